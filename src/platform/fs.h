@@ -1,0 +1,26 @@
+// Thin file-system layer under the stores, backups, lock file and font cache.
+// Nothing here throws or prints; failures come back in the result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::fs {
+
+bool ensureDir(std::string const& path);  // creates missing parents too
+bool isDir(std::string const& path);
+bool isFile(std::string const& path);
+long long fileSize(std::string const& path);  // -1 on any error
+bool remove(std::string const& path);         // a file or an empty directory
+std::vector<std::string> listDir(std::string const& path);  // names, byte order
+bool syncFile(std::string const& path);
+bool replaceAtomic(std::string const& from, std::string const& to);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool readFile(std::string const& path, std::string* out);
+// Writes `data` to `path` + ".tmp", flushes it to disk and renames it over
+// `path`. Readers see the old or the new file, never a partial one; on any
+// failure the old file is left as it was and the temporary file is removed.
+bool writeAtomic(std::string const& path, std::string const& data);
+
+}  // namespace platform::fs

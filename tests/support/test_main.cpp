@@ -1,0 +1,44 @@
+// Shared test entry: every test process gets a fresh temporary home, so no
+// test ever reads or writes the real user's data or cache directories.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_home.h"
+
+namespace testsupport {
+
+namespace {
+std::string gRoot;
+}
+
+std::string const& tempRoot() { return gRoot; }
+
+std::string makeTempDir(std::string const& tag) {
+    std::string pattern = gRoot + "/" + tag + "-XXXXXX";
+    char* made = ::mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+
+}  // namespace testsupport
+
+int main(int argc, char** argv) {
+    char pattern[] = "/tmp/tarrowby-test-XXXXXX";
+    char* root = ::mkdtemp(pattern);
+    if (!root) return 2;
+    testsupport::gRoot = root;
+    for (auto const& [var, sub] : {std::pair{"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}, {"HOME", "/home"}}) {
+        std::string dir = testsupport::gRoot + sub;
+        std::filesystem::create_directories(dir);
+        ::setenv(var, dir.c_str(), 1);
+    }
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(testsupport::gRoot, ec);
+    return rc;
+}
