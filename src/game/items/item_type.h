@@ -1,0 +1,121 @@
+// Item kinds and their constant catalogue rows: save id, display name, icon,
+// tool durability, food value, wearing slot and base value.
+#pragma once
+
+#include <string>
+
+#include "game/items/types.h"
+
+namespace game {
+
+// Every thing the player can hold. The numbering is fixed: saves keep the
+// upper-case names, but code elsewhere tests ranges (seeds, gems, ...).
+// -1 (kNoItem) means no item. Money is COIN: a player's coins are their COIN count.
+enum class ItemType : int {
+    // 0
+    COIN, WOOD, BIRCH_WOOD, OAK_WOOD, MAPLE_WOOD, WILLOW_WOOD, GUARD_DOG, STONE, FIBER, BERRY,
+    FLINT, PLANK, STONE_BRICK,
+    // 13
+    AXE, PICKAXE, HAMMER, HOE, SCYTHE, SPATEN, EIMER, WATERING_CAN,
+    // 21
+    SEED_WHEAT, SEED_CARROT, SEED_POTATO, SEED_HAY, SEED_COFFEE, SEED_GARLIC, SEED_ONION,
+    SEED_LEEK,
+    // 29
+    WHEAT, FLOUR, CARROT, POTATO, GARLIC, ONION, LEEK, HAY, COFFEE_BEAN, ROASTED_COFFEE,
+    CHOCOLATE, FIR_CONE, FLOWER_SEED, ACORN, MAPLE_SYRUP, WILLOW_BARK, MUSHROOM_AMANITA,
+    MUSHROOM_BOLETE, MUSHROOM_CHANTERELLE,
+    // 48
+    BREAD, SOUP, RABBIT_STEW, WOLF_STEAK, COOKED_FISH, FISH_SOUP, GRILLED_PIKE, SALMON_FILLET,
+    FISH_PAN, SUSHI, VEGETABLE_SOUP,
+    // 59
+    COAL, COPPER_ORE, SILVER_ORE, GOLD_ORE, COPPER_INGOT, BRASS_INGOT, SILVER_INGOT,
+    GOLD_INGOT,
+    // 67
+    FISHING_ROD, COPPER_ROD, BRASS_ROD, SILVER_ROD, GOLD_ROD, FISH_SMALL, FISH_MEDIUM,
+    FISH_LARGE, FISH_RARE, CRAB, COOKED_CRAB,
+    // 78
+    SWORD, BOW, COPPER_SWORD, COPPER_BOW, BRASS_SWORD, BRASS_BOW, SILVER_SWORD, SILVER_BOW,
+    GOLD_SWORD, GOLD_BOW, WOODEN_BUCKLER, COPPER_BUCKLER, IRON_BUCKLER, LEATHER_GLOVES,
+    IRON_GAUNTLETS, LEATHER_BRACER, COPPER_BRACER, IRON_BRACER, COPPER_RING, SILVER_RING,
+    GOLD_RING,
+    // 99
+    TRAP, BEAR_TRAP, RABBIT_FUR, RABBIT_MEAT, WOLF_PELT, WOLF_MEAT, BONE, BEAR_FUR, BEAR_MEAT,
+    BEAR_TOOTH, BEAVER_FUR, BEAVER_TAIL, BEAVER_MEAT, BEAVER_HAT, BEAVER_SCARF, BEAVER_GLOVES,
+    BEAVER_PANTS, BEAVER_BOOTS, DEER_HIDE, DEER_MEAT, ANTLER, BOAR_HIDE, BOAR_MEAT, TUSK,
+    IRON_ORE, IRON_INGOT,
+    // 125
+    CHICKEN_WHITE, CHICKEN_RED, CHICKEN_BLACK, CHICKEN_GOLDEN, EGG, COW, PIG, MILK, PORK,
+    SHEEP_WHITE, WOOL, SHEEP_MILK, SHEEP_CHEESE, FRIED_EGG, SCRAMBLED_EGGS, CHEESE, MILK_SOUP,
+    PANCAKES, NOODLES, POTATO_DUMPLING, PIZZA, PRETZEL, MUSHROOM_SOUP, MUSHROOM_RISOTTO,
+    FARMER_BREAKFAST, CAKE, SCHNITZEL, PORK_STEW, BRATWURST,
+    // 154
+    ROPE, LINEN_FABRIC, SHIRT, PANTS, HAT, BOOTS, FUR_VEST, BEAR_COAT, BEAR_HAT, BEAR_PANTS,
+    BEAR_BOOTS, BEAR_GLOVES, BEAR_TOOTH_NECKLACE, ROAST_DEER, ROAST_BOAR, WILD_GOULASH,
+    ROAST_BEAR, BEAR_STEW, ROAST_BEAVER, BEAVER_PIE, DEER_VEST, DEER_HAT, DEER_PANTS,
+    DEER_GLOVES, DEER_BOOTS, ICE_SKATES, WOOL_HAT, WOOL_VEST, WOOL_PANTS, WOOL_GLOVES,
+    WOOL_SCARF, WOOL_SOCKS, SHEEP_YOGURT, SHEEP_BUTTER, SHEEP_QUICHE, ANTLER_PENDANT,
+    TUSK_RING, COPPER_NECKLACE, SILVER_NECKLACE, GOLD_NECKLACE, AMBER_PENDANT, LUCKY_CHARM,
+    // 196
+    RUBY, SAPPHIRE, EMERALD, DIAMOND, AMETHYST, TOPAZ, RUBY_RING, SAPPHIRE_RING, EMERALD_RING,
+    // 205
+    COPPER_AXE, BRASS_AXE, SILVER_AXE, GOLD_AXE, COPPER_PICKAXE, BRASS_PICKAXE, SILVER_PICKAXE,
+    GOLD_PICKAXE, COPPER_HAMMER, BRASS_HAMMER, SILVER_HAMMER, GOLD_HAMMER, COPPER_HOE,
+    BRASS_HOE, SILVER_HOE, GOLD_HOE, COPPER_SCYTHE, BRASS_SCYTHE, SILVER_SCYTHE, GOLD_SCYTHE,
+    COPPER_WATERING_CAN, BRASS_WATERING_CAN, SILVER_WATERING_CAN, GOLD_WATERING_CAN, SPRINKLER,
+    COPPER_SPRINKLER, SILVER_SPRINKLER, BRASS_SPRINKLER, GOLD_SPRINKLER,
+    // 234
+    TELEPORTER, FENCE, FENCE_CORNER, GATE, WALL_BRICK, WALL_IRON, WALL_GATE, TESLA_COIL,
+    TESLA_COIL_2, TESLA_COIL_3, GLASS_VIAL, POTION_SPEED, POTION_STRENGTH, POTION_LUCK,
+    POTION_DEFENSE, POTION_GATHER, POTION_REGEN,
+    // 251
+    SAPLING_APPLE, SAPLING_PEAR, SAPLING_CHERRY, SAPLING_PLUM, APPLE, PEAR, CHERRY, PLUM,
+    FRUIT_PIE, JAM, COMPOTE, FRUIT_SALAD, TREASURE_CHEST, BEE_COLONY, HONEY, HONEY_BREAD,
+    HONEY_CAKE, HONEY_TEA, HORSE_BROWN, HORSE_BLACK, HORSE_WHITE, HORSE_SPOTTED,
+    // 273
+    BUILDING_WORKBENCH, BUILDING_FURNACE, BUILDING_TEXTILE, BUILDING_CARPENTER,
+    BUILDING_BLACKSMITH, BUILDING_CAMPFIRE, BUILDING_ROASTERY, BUILDING_JEWELRY,
+    BUILDING_ALCHEMY, BUILDING_SOCKET_BENCH, BUILDING_WELL, BUILDING_CHEST,
+    BUILDING_CHICKEN_COOP, BUILDING_COW_BARN, BUILDING_PIG_BARN, BUILDING_SHEEP_PEN,
+    BUILDING_BEE_HIVE, BUILDING_HORSE_STABLE, BUILDING_FISH_TRAP_SALMON,
+    BUILDING_FISH_TRAP_CRAB, BUILDING_WINDMILL, BUILDING_TORCH, BUILDING_BONFIRE,
+    BUILDING_LANTERN_IRON, BUILDING_LANTERN_GOLD, DOCK_PLANK, HOUSE,
+    // 300
+    FURNITURE_TABLE, FURNITURE_CHAIR, FURNITURE_BED, FURNITURE_BOOKSHELF, FURNITURE_RUG,
+    FURNITURE_LAMP, FURNITURE_WARDROBE, FURNITURE_STOVE,
+};
+
+inline constexpr int kItemCount = 308;
+inline constexpr ItemType kNoItem = static_cast<ItemType>(-1);
+static_assert(static_cast<int>(ItemType::SEED_WHEAT) == 21 && static_cast<int>(ItemType::RUBY) == 196 &&
+              static_cast<int>(ItemType::FURNITURE_STOVE) == kItemCount - 1);
+
+// One catalogue row. isTool is true exactly for the rows with a durability.
+struct ItemInfo {
+    const char* id;       // upper-case save id, equal to the enumerator name
+    const char* nameKey;  // "item." + lower-case id
+    const char* nameDe;   // German fallback name
+    const char* icon;     // UTF-8 icon text
+    bool isTool;
+    int maxDurability;    // durability of a fresh tool; 0 otherwise
+    int food;             // health restored per piece eaten; 0 = not edible
+    EquipSlot equipSlot;  // kNoEquipSlot (-1) = not wearable
+    int value;            // base value in coins; 0 = none
+};
+
+// The catalogue, one row per ItemType in value order, and the row given for
+// any value outside it.
+extern const ItemInfo kItems[kItemCount];
+extern const ItemInfo kUnknown;
+
+// Row of an item; any value outside 0..307 gives kUnknown. Constant time.
+const ItemInfo& itemInfo(ItemType type);
+
+// Display name in the current language; values outside the table give the
+// name of "item.none".
+std::string itemName(ItemType type);
+
+// The item whose save id equals the text exactly (case-sensitive, no
+// trimming); kNoItem for any other text, "NONE" and "" included.
+ItemType itemFromId(const std::string& id);
+
+}  // namespace game
