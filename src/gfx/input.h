@@ -1,0 +1,82 @@
+// One input language for every screen: Android key codes and touch events.
+// The desktop keyboard, the mouse (mapped in the frame loop) and game
+// controllers are all translated into it here.
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+namespace input {
+
+class MotionEvent {
+public:
+    struct P {
+        int id;
+        float x;
+        float y;
+    };
+    // Actions: 0 down, 1 up, 2 move, 3 cancel, 5 pointer down, 6 pointer up.
+    int action = 0;
+    std::vector<P> pointers;
+
+    MotionEvent() = default;
+    MotionEvent(int action, float x, float y) : action(action), pointers{{0, x, y}} {}
+
+    float x() const { return pointers.empty() ? 0.0f : pointers[0].x; }
+    float y() const { return pointers.empty() ? 0.0f : pointers[0].y; }
+    bool valid(int i) const { return i >= 0 && i < static_cast<int>(pointers.size()); }
+    float getX(int i) const { return valid(i) ? pointers[static_cast<size_t>(i)].x : 0.0f; }
+    float getY(int i) const { return valid(i) ? pointers[static_cast<size_t>(i)].y : 0.0f; }
+    int getPointerId(int i) const { return valid(i) ? pointers[static_cast<size_t>(i)].id : -1; }
+    int findPointerIndex(int id) const;
+};
+
+// The controller state of one frame; starts empty every frame.
+struct Pad {
+    bool connected = false;
+    float axisX = 0.0f;
+    float axisY = 0.0f;
+    std::vector<int> pressed;
+    std::vector<int> released;
+};
+
+// Android key codes that the desktop produces.
+enum KeyCode : int {
+    kKeyDpadUp = 19,
+    kKeyDpadDown = 20,
+    kKeyDpadLeft = 21,
+    kKeyDpadRight = 22,
+    kKeyA = 29,
+    kKeyD = 32,
+    kKeyE = 33,
+    kKeyF = 34,
+    kKeyI = 37,
+    kKeyS = 47,
+    kKeyW = 51,
+    kKeySpace = 62,
+    kKeyEnter = 66,
+    kKeyBack = 4,
+    kKeyEscape = 111,
+    kKeyF2 = 132,
+    kKeyF3 = 133,
+    kKeyF5 = 135,
+    kKeyF9 = 139,
+};
+
+// Movement keys by physical position, so they sit in the same place on
+// every layout; 0 for every other scancode.
+int keycodeFromScancode(SDL_Scancode scancode);
+// Position-matched keys first, then the keys matched by their symbol.
+int keycodeFromKeysym(SDL_Keysym const& keysym);
+// The key code of a controller button, 0 for buttons without one.
+int keycodeFromPadButton(int button);
+// Dead zone 0.22 with the live range rescaled to start at 0 right outside it.
+float applyDeadZone(float v);
+
+void padInit();
+bool padHandleEvent(SDL_Event const& event, Pad& pad);
+void padPoll(Pad& pad);
+void padShutdown();
+
+}  // namespace input
