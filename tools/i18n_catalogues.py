@@ -1,0 +1,472 @@
+#!/usr/bin/env python3
+"""The language catalogues: build step, regeneration and checks.
+
+Catalogue files live in data/i18n/: languages.txt lists the languages in menu
+order, and <code>.txt holds one language, one "key = text" line per key,
+sorted by key (byte order). In a text, "\\n" is a line break, "\\t" a tab,
+"\\\\" a backslash and "\\s" a space (written only at the start or end of a
+text, where a plain space would be invisible). Lines starting with "#" and
+blank lines are comments.
+
+The German catalogue (de.txt) is generated: it holds every key the game uses
+with the German text of its call site. Other languages may hold any subset of
+the German keys; a missing key falls back to German when the game runs.
+
+Commands:
+  build --data DIR --out FILE     write the C++ tables (used by the build)
+  extract [--write]               collect the keys from src/ and the key
+                                  tables below; print what changes in de.txt,
+                                  with --write rewrite de.txt and drop keys
+                                  no longer used from the other catalogues
+  check                           fail when a catalogue is malformed, unsorted
+                                  or not a subset of German, or when de.txt is
+                                  out of date with the sources
+
+Only the Python standard library is used.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Tables that build their keys at run time (for example "item." followed by
+# the lower-case id). Each entry names:
+#   file     the source file, relative to the repository root (a missing file
+#            is skipped, so a table can be listed before it exists);
+#   start    text that opens the table in that file (the search starts there;
+#            None: the whole file);
+#   end      text that closes the table, searched from start (None: "\n};");
+#   prefix   the key prefix, for example "item.";
+#   row      a regular expression matched on every row, with the group "id"
+#            (the identifier the key is built from) and the group "name"
+#            (the German text, a C string literal without its quotes);
+#   lower    whether the id is lower-cased in the key (True for upper-case
+#            enumerator names).
+# A row whose id is given by skip_ids (a set) is left out, for example the
+# "NONE" row of a table.
+KEY_TABLES = [
+    dict(file="src/game/items/item_table.cpp", start="kItems", end=None, prefix="item.",
+         row=r'\{\s*ItemId::(?P<id>\w+)\s*,\s*"(?P<name>(?:[^"\\]|\\.)*)"', lower=True,
+         skip_ids={"NONE"}),
+]
+
+KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")
+PLACEHOLDER_RE = re.compile(r"\{\{([A-Za-z]+)\}\}")
+# A tr call whose key and fallback are both string literals. The fallback may
+# be several adjacent literals.
+STRING = r'"(?:[^"\\\n]|\\.)*"'
+TR_CALL_RE = re.compile(r'(?<![\w.>])tr\s*\(\s*(' + STRING + r')\s*,\s*((?:' + STRING + r'\s*)+)')
+
+
+class CatalogueError(Exception):
+    pass
+
+
+# --- catalogue files -------------------------------------------------------
+
+def data_dir():
+    return os.path.join(ROOT, "data", "i18n")
+
+
+def unescape_text(s, where):
+    out = []
+    i = 0
+    while i < len(s):
+        c = s[i]
+        if c != "\\":
+            out.append(c)
+            i += 1
+            continue
+        if i + 1 >= len(s):
+            raise CatalogueError(f"{where}: backslash at the end of the text")
+        e = s[i + 1]
+        mapping = {"n": "\n", "t": "\t", "\\": "\\", "s": " "}
+        if e not in mapping:
+            raise CatalogueError(f"{where}: unknown escape \\{e}")
+        out.append(mapping[e])
+        i += 2
+    return "".join(out)
+
+
+def escape_text(s):
+    s = s.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+    lead = len(s) - len(s.lstrip(" "))
+    trail = len(s) - len(s.rstrip(" "))
+    if lead == len(s):
+        return "\\s" * len(s)
+    return "\\s" * lead + s[lead:len(s) - trail] + "\\s" * trail
+
+
+def read_languages(directory):
+    path = os.path.join(directory, "languages.txt")
+    langs = []
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) != 4 or cols[3] not in ("yes", "no"):
+                raise CatalogueError(f"{path}:{n}: expected code, native name, English name, yes/no")
+            langs.append((cols[0], cols[1], cols[2], cols[3] == "yes"))
+    if not langs or langs[0][0] != "de":
+        raise CatalogueError(f"{path}: German (de) must come first")
+    return langs
+
+
+def read_catalogue(path, strict_order=False):
+    """Returns the list of (key, text) pairs in file order."""
+    pairs = []
+    seen = set()
+    if not os.path.exists(path):
+        return pairs
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            where = f"{path}:{n}"
+            if not line.strip() or line.startswith("#"):
+                continue
+            if " = " not in line:
+                raise CatalogueError(f"{where}: expected \"key = text\"")
+            key, raw = line.split(" = ", 1)
+            if not KEY_RE.match(key):
+                raise CatalogueError(f"{where}: malformed key \"{key}\"")
+            if key in seen:
+                raise CatalogueError(f"{where}: key \"{key}\" appears twice")
+            text = unescape_text(raw, where)
+            if not text:
+                raise CatalogueError(f"{where}: empty text for \"{key}\"")
+            if strict_order and pairs and key.encode() < pairs[-1][0].encode():
+                raise CatalogueError(f"{where}: \"{key}\" is out of order (keys are sorted)")
+            seen.add(key)
+            pairs.append((key, text))
+    return pairs
+
+
+def write_catalogue(path, code, english_name, pairs):
+    lines = [
+        f"# Tarrowby texts: {english_name} ({code}). One \"key = text\" line per key, sorted.",
+        "# \\n line break, \\t tab, \\\\ backslash, \\s space at the start or end of a text.",
+    ]
+    if code == "de":
+        lines.append("# Generated from the game's sources by tools/i18n_catalogues.py extract --write.")
+    for key, text in sorted(pairs, key=lambda p: p[0].encode()):
+        lines.append(f"{key} = {escape_text(text)}")
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    os.replace(tmp, path)
+
+
+def load_all(directory, strict_order=False):
+    """Returns [(code, native, english, rtl, {key: text})], German first, and
+    checks every other catalogue against German."""
+    langs = read_languages(directory)
+    result = []
+    german = None
+    for code, native, english, rtl in langs:
+        path = os.path.join(directory, f"{code}.txt")
+        texts = dict(read_catalogue(path, strict_order))
+        if german is None:
+            german = texts
+        else:
+            for key, text in texts.items():
+                if key not in german:
+                    raise CatalogueError(f"{path}: \"{key}\" is not a German key")
+                want = set(PLACEHOLDER_RE.findall(german[key]))
+                have = set(PLACEHOLDER_RE.findall(text))
+                missing = sorted(want - have)
+                if missing:
+                    raise CatalogueError(
+                        f"{path}: \"{key}\" drops the placeholder(s) {', '.join(missing)}")
+        result.append((code, native, english, rtl, texts))
+    return result
+
+
+# --- build step ------------------------------------------------------------
+
+def c_literal(s):
+    out = ['"']
+    for b in s.encode("utf-8"):
+        if b == 0x22:
+            out.append('\\"')
+        elif b == 0x5C:
+            out.append("\\\\")
+        elif 0x20 <= b < 0x7F and b != 0x3F:
+            out.append(chr(b))
+        else:
+            out.append("\\%03o" % b)
+    out.append('"')
+    return "".join(out)
+
+
+def generate(directory):
+    cats = load_all(directory)
+    german_keys = sorted(cats[0][4], key=lambda k: k.encode())
+    lines = [
+        "// Generated by tools/i18n_catalogues.py from data/i18n/. Do not edit.",
+        '#include "i18n/i18n_data.h"',
+        "",
+        "namespace i18n_data {",
+        "namespace {",
+        "",
+    ]
+    for code, _, _, _, texts in cats:
+        keys = sorted(texts, key=lambda k: k.encode())
+        ident = re.sub(r"\W", "_", code)
+        for kind, items in (("kKeys", keys), ("kValues", [texts[k] for k in keys])):
+            lines.append(f"char const* const {kind}_{ident}[] = {{")
+            for item in items:
+                lines.append(f"    {c_literal(item)},")
+            lines.append("    nullptr,")
+            lines.append("};")
+        lines.append("")
+    lines.append("}  // namespace")
+    lines.append("")
+    lines.append("Catalogue const kCatalogues[kCatalogueCount] = {")
+    for code, native, english, rtl, texts in cats:
+        ident = re.sub(r"\W", "_", code)
+        lines.append(f"    {{{c_literal(code)}, {c_literal(native)}, {c_literal(english)}, "
+                     f"{'true' if rtl else 'false'}, kKeys_{ident}, kValues_{ident}, {len(texts)}}},")
+    lines.append("};")
+    lines.append("")
+    lines.append("char const* const* const kAllKeys = kKeys_de;")
+    lines.append(f"int const kKeyCount = {len(german_keys)};")
+    lines.append("")
+    lines.append("}  // namespace i18n_data")
+    return "\n".join(lines) + "\n", len(cats)
+
+
+def cmd_build(args):
+    text, count = generate(args.data)
+    if count != 22:
+        raise CatalogueError(f"{args.data}/languages.txt lists {count} languages, the game has 22")
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    old = None
+    if os.path.exists(args.out):
+        with open(args.out, encoding="utf-8") as f:
+            old = f.read()
+    if old != text:
+        tmp = args.out + ".tmp"
+        with open(tmp, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        os.replace(tmp, args.out)
+    return 0
+
+
+# --- key extraction --------------------------------------------------------
+
+C_ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0", "r": "\r"}
+
+
+def c_unquote(lit, where):
+    """The value of one C string literal body (no quotes), UTF-8 aware."""
+    out = bytearray()
+    i = 0
+    b = lit.encode("utf-8")
+    while i < len(b):
+        c = b[i]
+        if c != 0x5C:
+            out.append(c)
+            i += 1
+            continue
+        e = chr(b[i + 1])
+        if e in "01234567":
+            j = i + 1
+            while j < len(b) and j < i + 4 and chr(b[j]) in "01234567":
+                j += 1
+            out.append(int(b[i + 1:j], 8))
+            i = j
+        elif e == "x":
+            j = i + 2
+            while j < len(b) and chr(b[j]) in "0123456789abcdefABCDEF":
+                j += 1
+            out.append(int(b[i + 2:j], 16))
+            i = j
+        elif e == "u":
+            out += chr(int(b[i + 2:i + 6], 16)).encode("utf-8")
+            i += 6
+        elif e == "U":
+            out += chr(int(b[i + 2:i + 10], 16)).encode("utf-8")
+            i += 10
+        elif e in C_ESCAPES:
+            out += C_ESCAPES[e].encode()
+            i += 2
+        else:
+            raise CatalogueError(f"{where}: unsupported escape \\{e} in a string literal")
+    return out.decode("utf-8")
+
+
+def concat_literals(text, where):
+    return "".join(c_unquote(m[1:-1], where) for m in re.findall(STRING, text))
+
+
+def strip_comments(src):
+    """Blanks out comments but keeps string literals and line numbers."""
+    out = []
+    i = 0
+    n = len(src)
+    while i < n:
+        c = src[i]
+        # A quote after a letter or digit is a digit separator (1'000).
+        if c == '"' or (c == "'" and not (i > 0 and src[i - 1].isalnum())):
+            j = i + 1
+            while j < n and src[j] != c:
+                j += 2 if src[j] == "\\" else 1
+            out.append(src[i:j + 1])
+            i = j + 1
+        elif src.startswith("//", i):
+            j = src.find("\n", i)
+            j = n if j < 0 else j
+            i = j
+        elif src.startswith("/*", i):
+            j = src.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * src.count("\n", i, j))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def source_files(root):
+    for base, dirs, files in os.walk(os.path.join(root, "src")):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h", ".hpp", ".cc")):
+                yield os.path.join(base, name)
+
+
+class KeySet:
+    def __init__(self):
+        self.texts = {}
+        self.origin = {}
+        self.conflicts = []
+
+    def add(self, key, text, where):
+        if not KEY_RE.match(key):
+            raise CatalogueError(f"{where}: malformed key \"{key}\"")
+        if not text:
+            raise CatalogueError(f"{where}: empty fallback for \"{key}\"")
+        if key in self.texts:
+            if self.texts[key] != text:
+                self.conflicts.append(
+                    f"{where}: \"{key}\" has the fallback \"{text}\" here but "
+                    f"\"{self.texts[key]}\" at {self.origin[key]} (the first one is kept)")
+            return
+        self.texts[key] = text
+        self.origin[key] = where
+
+
+def collect_keys(root, tables=None):
+    keys = KeySet()
+    for path in source_files(root):
+        rel = os.path.relpath(path, root)
+        with open(path, encoding="utf-8") as f:
+            src = strip_comments(f.read())
+        for m in TR_CALL_RE.finditer(src):
+            line = src.count("\n", 0, m.start()) + 1
+            where = f"{rel}:{line}"
+            key = c_unquote(m.group(1)[1:-1], where)
+            keys.add(key, concat_literals(m.group(2), where), where)
+    for table in (KEY_TABLES if tables is None else tables):
+        path = os.path.join(root, table["file"])
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            src = strip_comments(f.read())
+        begin = 0
+        if table.get("start"):
+            begin = src.find(table["start"])
+            if begin < 0:
+                raise CatalogueError(f"{table['file']}: table start \"{table['start']}\" not found")
+        end = src.find(table.get("end") or "\n};", begin)
+        end = len(src) if end < 0 else end
+        skip = table.get("skip_ids", set())
+        for m in re.finditer(table["row"], src[begin:end]):
+            ident = m.group("id")
+            if ident in skip:
+                continue
+            line = src.count("\n", 0, begin + m.start()) + 1
+            where = f"{table['file']}:{line}"
+            key = table["prefix"] + (ident.lower() if table.get("lower") else ident)
+            keys.add(key, c_unquote(m.group("name"), where), where)
+    return keys
+
+
+def diff_german(old, new):
+    lines = []
+    for key in sorted(set(old) | set(new), key=lambda k: k.encode()):
+        if key not in new:
+            lines.append(f"- {key} = {escape_text(old[key])}")
+        elif key not in old:
+            lines.append(f"+ {key} = {escape_text(new[key])}")
+        elif old[key] != new[key]:
+            lines.append(f"~ {key} = {escape_text(new[key])}  (was {escape_text(old[key])})")
+    return lines
+
+
+def cmd_extract(args):
+    directory = data_dir()
+    keys = collect_keys(ROOT)
+    for c in keys.conflicts:
+        print("warning: " + c, file=sys.stderr)
+    langs = read_languages(directory)
+    old = dict(read_catalogue(os.path.join(directory, "de.txt")))
+    changes = diff_german(old, keys.texts)
+    for line in changes:
+        print(line)
+    print(f"{len(keys.texts)} keys, {len(changes)} change(s)")
+    if not args.write:
+        return 0
+    write_catalogue(os.path.join(directory, "de.txt"), "de", "German", keys.texts.items())
+    for code, _, english, _ in langs[1:]:
+        path = os.path.join(directory, f"{code}.txt")
+        pairs = read_catalogue(path)
+        kept = [(k, t) for k, t in pairs if k in keys.texts]
+        dropped = [k for k, _ in pairs if k not in keys.texts]
+        if dropped:
+            print(f"{code}: dropped {', '.join(dropped)}")
+        write_catalogue(path, code, english, kept)
+    return 0
+
+
+def cmd_check(args):
+    directory = data_dir()
+    load_all(directory, strict_order=True)
+    keys = collect_keys(ROOT)
+    problems = list(keys.conflicts)
+    old = dict(read_catalogue(os.path.join(directory, "de.txt")))
+    changes = diff_german(old, keys.texts)
+    if changes:
+        problems.append("de.txt is out of date with the sources "
+                        "(run tools/i18n_catalogues.py extract --write):")
+        problems += ["  " + c for c in changes]
+    for p in problems:
+        print(p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    sub = parser.add_subparsers(dest="command", required=True)
+    b = sub.add_parser("build")
+    b.add_argument("--data", required=True)
+    b.add_argument("--out", required=True)
+    e = sub.add_parser("extract")
+    e.add_argument("--write", action="store_true")
+    sub.add_parser("check")
+    args = parser.parse_args(argv)
+    try:
+        return {"build": cmd_build, "extract": cmd_extract, "check": cmd_check}[args.command](args)
+    except (CatalogueError, OSError, UnicodeDecodeError) as err:
+        print(f"i18n_catalogues: {err}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
