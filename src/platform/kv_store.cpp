@@ -1,0 +1,237 @@
+// The key-value store: text format, typed values, loading with migration and
+// tamper handling, and the atomic commit.
+#include "platform/kv_store.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+#include <locale.h>
+
+#include "platform/fs.h"
+#include "platform/sealed_store.h"
+
+namespace platform {
+
+namespace {
+
+char const kHeader[] = "# Tarrowby\n";
+
+bool validKey(std::string const& key) {
+    if (!key.empty() && key[0] == '#') return false;
+    return key.find_first_of("\n\r=") == std::string::npos;
+}
+
+void appendEscaped(std::string& out, std::string const& value) {
+    for (char c : value) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c; break;
+        }
+    }
+}
+
+std::string unescape(char const* p, char const* end) {
+    std::string out;
+    out.reserve(static_cast<size_t>(end - p));
+    while (p < end) {
+        char c = *p++;
+        if (c != '\\' || p == end) {  // a backslash ending the line stays
+            out += c;
+            continue;
+        }
+        char next = *p++;
+        out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
+// Numbers in the files always use "." whatever the process locale says.
+locale_t cLocale() {
+    static locale_t const loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+bool exists(std::string const& path) { return fs::isFile(path) || fs::isDir(path); }
+
+// A name for a damaged store that does not overwrite an earlier one:
+// path.manipuliert, else path.manipuliert.<local time>[-n].
+std::string asideName(std::string const& path) {
+    std::string base = path + ".manipuliert";
+    if (!exists(base)) return base;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string name = base + "." + stamp;
+    for (int n = 2; exists(name); ++n) name = base + "." + stamp + "-" + std::to_string(n);
+    return name;
+}
+
+}  // namespace
+
+Prefs::Prefs(std::string path, Mode mode, std::string legacyPath)
+    : path_(std::move(path)), mode_(mode), legacyPath_(std::move(legacyPath)) {
+    reload();
+    if (migrated_) commit();
+}
+
+bool Prefs::reload() {
+    entries_.clear();
+    tampered_ = false;
+    migrated_ = false;
+
+    std::string bytes;
+    if (fs::readFile(path_, &bytes)) {
+        if (mode_ == PLAIN) {
+            parse(bytes);
+            return true;
+        }
+        std::string text;
+        int rc = saveDecrypt(bytes, &text);
+        if (rc == 0) {
+            parse(text);
+            return true;
+        }
+        if (rc == 2) {
+            // Never delete it: a save that fails to open may still be rescued.
+            tampered_ = true;
+            fs::replaceAtomic(path_, asideName(path_));
+            return false;
+        }
+    }
+
+    if (mode_ == SEALED && !legacyPath_.empty()) {
+        std::string legacy;
+        if (fs::readFile(legacyPath_, &legacy) && !looksSealed(legacy)) {
+            migrated_ = true;
+            parse(legacy);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Prefs::commit() {
+    size_t slash = path_.find_last_of("/\\");
+    if (slash != std::string::npos && slash > 0) fs::ensureDir(path_.substr(0, slash));
+
+    std::string bytes = text();
+    if (mode_ == SEALED) bytes = saveEncrypt(bytes);
+    if (!fs::writeAtomic(path_, bytes)) return false;
+
+    if (migrated_ && !legacyPath_.empty()) {
+        fs::replaceAtomic(legacyPath_, legacyPath_ + ".alt");
+        migrated_ = false;
+    }
+    return true;
+}
+
+void Prefs::parse(std::string const& text) {
+    char const* p = text.data();
+    char const* const end = p + text.size();
+    while (p < end) {
+        char const* eol = p;
+        while (eol < end && *eol != '\n') ++eol;
+        char const* lineEnd = eol;
+        if (lineEnd > p && lineEnd[-1] == '\r') --lineEnd;
+        char const* line = p;
+        p = eol < end ? eol + 1 : end;
+
+        if (line == lineEnd || *line == '#') continue;
+        char const* eq = line;
+        while (eq < lineEnd && *eq != '=') ++eq;
+        if (eq == lineEnd) continue;
+        entries_[std::string(line, eq)] = unescape(eq + 1, lineEnd);
+    }
+}
+
+std::string Prefs::text() const {
+    size_t size = sizeof kHeader;
+    for (auto const& [key, value] : entries_) size += key.size() + value.size() + 2;
+    std::string out;
+    out.reserve(size + size / 16);
+    out += kHeader;
+    for (auto const& [key, value] : entries_) {
+        out += key;
+        out += '=';
+        appendEscaped(out, value);
+        out += '\n';
+    }
+    return out;
+}
+
+bool Prefs::has(std::string const& key) const { return entries_.count(key) != 0; }
+
+std::string Prefs::getString(std::string const& key, std::string const& def) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? def : it->second;
+}
+
+int Prefs::getInt(std::string const& key, int def) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return def;
+    char const* s = it->second.c_str();
+    char* stop = nullptr;
+    errno = 0;
+    long v = std::strtol(s, &stop, 10);
+    if (stop == s || errno == ERANGE || v < INT_MIN || v > INT_MAX) return def;
+    return static_cast<int>(v);
+}
+
+float Prefs::getFloat(std::string const& key, float def) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return def;
+    char const* s = it->second.c_str();
+    char* stop = nullptr;
+    errno = 0;
+    locale_t loc = cLocale();
+    float v = loc ? strtof_l(s, &stop, loc) : std::strtof(s, &stop);
+    if (stop == s || errno == ERANGE) return def;
+    return v;
+}
+
+bool Prefs::getBool(std::string const& key, bool def) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return def;
+    return it->second == "true" || it->second == "1";
+}
+
+void Prefs::putString(std::string const& key, std::string const& value) {
+    if (!validKey(key)) return;
+    entries_[key] = value;
+}
+
+void Prefs::putInt(std::string const& key, int value) { putString(key, std::to_string(value)); }
+
+void Prefs::putFloat(std::string const& key, float value) {
+    // Like "%.6g", but always with "." as the decimal point.
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+    putString(key, std::string(buf, res.ptr));
+}
+
+void Prefs::putBool(std::string const& key, bool value) { putString(key, value ? "true" : "false"); }
+
+void Prefs::removePrefix(std::string const& prefix) {
+    auto it = entries_.lower_bound(prefix);
+    while (it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0) it = entries_.erase(it);
+}
+
+Prefs openSettings(std::string const& dataDir) {
+    return Prefs(dataDir + "/settings.dat", Prefs::SEALED, dataDir + "/settings.txt");
+}
+
+Prefs openSaves(std::string const& dataDir) {
+    return Prefs(dataDir + "/saves.dat", Prefs::SEALED, dataDir + "/saves.txt");
+}
+
+Prefs openLegacySaves(std::string const& dataDir) { return Prefs(dataDir + "/saves.txt.alt", Prefs::PLAIN); }
+
+}  // namespace platform
