@@ -1,0 +1,114 @@
+// Message log lines, booking merges and the log's save form.
+#include "game/message_log.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace game {
+
+namespace {
+
+constexpr char kRecordSep = '\x1e';
+constexpr char kFieldSep = '\x1f';
+
+std::string withoutSeparators(std::string text) {
+    for (char& c : text)
+        if (c == kRecordSep || c == kFieldSep) c = ' ';
+    return text;
+}
+
+bool samePolarity(int a, int b) { return (a > 0) == (b > 0); }
+
+}  // namespace
+
+void MessageLog::add(std::string const& text, std::uint32_t colour, int day, float time) {
+    if (text.empty()) return;
+    // A plain line now stands in front of the last booking's line, so that
+    // booking must not be merged into any more.
+    hasLast = false;
+    entries.push_front(LogEntry{day, time, withoutSeparators(text), colour});
+    while (entries.size() > kMaxEntries) entries.pop_back();
+}
+
+void MessageLog::addBooking(std::string const& label, int amount, std::string const& note, std::uint32_t colour,
+                            int day, float time) {
+    if (amount == 0) return;
+    if (hasLast && !entries.empty() && label == lastLabel && note == lastNote && day == lastDay &&
+        time == lastTime && samePolarity(amount, lastAmount)) {
+        lastAmount += amount;
+        entries.front().text = withoutSeparators(bookingText(label, lastAmount, note));
+        return;
+    }
+    add(bookingText(label, amount, note), colour, day, time);
+    lastLabel = label;
+    lastNote = note;
+    lastAmount = amount;
+    lastDay = day;
+    lastTime = time;
+    hasLast = true;
+}
+
+std::string MessageLog::bookingText(std::string const& label, int amount, std::string const& note) {
+    long long magnitude = amount < 0 ? -static_cast<long long>(amount) : amount;
+    std::string text = amount >= 1 ? "+" : "\u2212";
+    text += std::to_string(magnitude);
+    text += ' ';
+    text += label;
+    if (!note.empty()) {
+        text += " \u00b7 ";
+        text += note;
+    }
+    return text;
+}
+
+void MessageLog::clear() {
+    entries.clear();
+    hasLast = false;
+}
+
+std::string MessageLog::serialize() const {
+    std::string out;
+    out.reserve(entries.size() * 64);
+    char num[64];
+    for (LogEntry const& e : entries) {
+        out += std::to_string(e.day);
+        out += kFieldSep;
+        std::snprintf(num, sizeof num, "%.4f", static_cast<double>(e.time));
+        out += num;
+        out += kFieldSep;
+        out += std::to_string(e.colour);
+        out += kFieldSep;
+        out += e.text;
+        out += kRecordSep;
+    }
+    return out;
+}
+
+void MessageLog::deserialize(std::string const& text) {
+    entries.clear();
+    hasLast = false;
+    std::size_t pos = 0;
+    while (pos < text.size() && entries.size() < kMaxEntries) {
+        std::size_t end = text.find(kRecordSep, pos);
+        if (end == std::string::npos) end = text.size();
+        std::string record = text.substr(pos, end - pos);
+        pos = end + 1;
+
+        std::size_t f1 = record.find(kFieldSep);
+        if (f1 == std::string::npos) continue;
+        std::size_t f2 = record.find(kFieldSep, f1 + 1);
+        if (f2 == std::string::npos) continue;
+        std::size_t f3 = record.find(kFieldSep, f2 + 1);
+        if (f3 == std::string::npos) continue;
+
+        LogEntry e;
+        e.text = record.substr(f3 + 1);
+        if (e.text.empty()) continue;
+        e.day = static_cast<int>(std::strtol(record.substr(0, f1).c_str(), nullptr, 10));
+        e.time = static_cast<float>(std::strtod(record.substr(f1 + 1, f2 - f1 - 1).c_str(), nullptr));
+        e.colour = static_cast<std::uint32_t>(std::strtoul(record.substr(f2 + 1, f3 - f2 - 1).c_str(), nullptr, 10));
+        entries.push_back(std::move(e));
+    }
+}
+
+}  // namespace game

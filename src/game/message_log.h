@@ -1,0 +1,58 @@
+// The player's history of messages: banner texts and one line per change of
+// money or items, newest first, with repeated bookings of one moment merged.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace game {
+
+struct LogEntry {
+    int day = 0;
+    float time = 0.0f;  // fraction 0..1 of the day
+    std::string text;   // UTF-8, never holding the bytes 0x1E or 0x1F
+    std::uint32_t colour = 0;  // ARGB
+};
+
+class MessageLog {
+public:
+    static constexpr std::size_t kMaxEntries = 1000;
+
+    // Newest at the front. The message log screen reads and empties them.
+    std::deque<LogEntry> entries;
+
+    // The last booking, remembered so that the next one of the same moment
+    // can merge into its line. Only valid while hasLast is set.
+    std::string lastLabel;
+    std::string lastNote;
+    int lastAmount = 0;
+    int lastDay = 0;
+    float lastTime = 0.0f;
+    bool hasLast = false;
+
+    // Puts a line at the front; an empty text adds nothing. The save form's
+    // separator bytes 0x1E and 0x1F in the text become blanks.
+    void add(std::string const& text, std::uint32_t colour, int day, float time);
+
+    // Books a change of a counted thing (an item, or "G" for coins). A booking
+    // equal in label, note, day and time to the line just booked, and with an
+    // amount on the same side of zero, adds to that line instead.
+    void addBooking(std::string const& label, int amount, std::string const& note, std::uint32_t colour, int day,
+                    float time);
+
+    // "+4 Mehl · gemahlen", "−120 G" (with the minus sign U+2212).
+    static std::string bookingText(std::string const& label, int amount, std::string const& note);
+
+    // Empties the log.
+    void clear();
+
+    // Save form: per entry, newest first, day 0x1F time ("%.4f") 0x1F colour
+    // 0x1F text 0x1E.
+    std::string serialize() const;
+    // Replaces the entries with those of a save form; unreadable records are
+    // skipped, at most kMaxEntries are read.
+    void deserialize(std::string const& text);
+};
+
+}  // namespace game
