@@ -4,6 +4,8 @@
 #include <array>
 #include <climits>
 
+#include "game/items/item_type.h"
+
 namespace game {
 
 // Scoped so the names (TELEPORTER, HOUSE, ...) do not clash with the item ids.
@@ -130,5 +132,10 @@ int buildingMaxHealth(ObjectType t);
 // Hit count a new object starts with.
 int objectMaxHealth(ObjectType t);
 TeslaSpec teslaSpec(ObjectType t);
+
+// The placeable item that builds the kind, or kNoItem.
+ItemType buildingItemType(ObjectType t);
+// The kind a placeable item builds, or kNoObjectType. Only items 234..299 build.
+ObjectType buildingObjectType(ItemType item);
 
 }  // namespace game
