@@ -14,13 +14,11 @@ add_custom_command(
   COMMENT "Generating the language catalogues"
   VERBATIM)
 
-get_target_property(_i18n_type tarrowby_i18n TYPE)
-if(_i18n_type STREQUAL "INTERFACE_LIBRARY")
-  target_sources(tarrowby_i18n INTERFACE "${_i18n_out}")
-else()
-  target_sources(tarrowby_i18n PRIVATE "${_i18n_out}")
-endif()
+target_sources(tarrowby_i18n PRIVATE "${_i18n_out}")
 
 # The catalogue files are sorted, well formed and a subset of German, and the
-# German catalogue holds exactly the keys the sources use.
+# German catalogue holds exactly the keys the sources use; then the tool's own
+# tests.
 add_test(NAME i18n.catalogue_files COMMAND Python3::Interpreter "${_i18n_tool}" check)
+add_test(NAME i18n.catalogue_tool
+         COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tests/i18n/i18n_catalogues_test.py")

@@ -14,10 +14,12 @@ the German keys; a missing key falls back to German when the game runs.
 
 Commands:
   build --data DIR --out FILE     write the C++ tables (used by the build)
-  extract [--write]               collect the keys from src/ and the key
-                                  tables below; print what changes in de.txt,
+  extract [--write] [--verbose]   collect the keys from src/ and the key
+                                  tables below; print what changes in de.txt;
                                   with --write rewrite de.txt and drop keys
-                                  no longer used from the other catalogues
+                                  no longer used from the other catalogues;
+                                  --verbose lists tr calls whose key is a
+                                  variable (their table belongs in KEY_TABLES)
   check                           fail when a catalogue is malformed, unsorted
                                   or not a subset of German, or when de.txt is
                                   out of date with the sources
@@ -32,25 +34,27 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# Tables that build their keys at run time (for example "item." followed by
-# the lower-case id). Each entry names:
-#   file     the source file, relative to the repository root (a missing file
-#            is skipped, so a table can be listed before it exists);
-#   start    text that opens the table in that file (the search starts there;
-#            None: the whole file);
-#   end      text that closes the table, searched from start (None: "\n};");
-#   prefix   the key prefix, for example "item.";
-#   row      a regular expression matched on every row, with the group "id"
-#            (the identifier the key is built from) and the group "name"
-#            (the German text, a C string literal without its quotes);
-#   lower    whether the id is lower-cased in the key (True for upper-case
-#            enumerator names).
-# A row whose id is given by skip_ids (a set) is left out, for example the
-# "NONE" row of a table.
+# Tables whose rows hold a text key and its German text, looked up at run
+# time through a variable (tr(row.nameKey, row.nameDe)), so the scan of
+# literal tr calls cannot see them. Each entry names:
+#   file    the source file, relative to the repository root (a missing file
+#           is skipped, so a table can be listed before it exists);
+#   table   the name of the table variable; its initializer is read, either
+#           an array of rows "{ {...}, {...} }" or a single row "{...}";
+#   name    the column (counted from 0) that holds the German text;
+#   key     the column that holds the whole key as a string literal, or
+#   id + prefix (+ lower)
+#           the column that holds the identifier the key is built from (a
+#           string literal or an enumerator such as ItemId::WOOD), the text
+#           put in front of it ("item.") and whether it is lower-cased.
+# Rows with an empty key are left out (the "no slot" rows of some tables).
 KEY_TABLES = [
-    dict(file="src/game/items/item_table.cpp", start="kItems", end=None, prefix="item.",
-         row=r'\{\s*ItemId::(?P<id>\w+)\s*,\s*"(?P<name>(?:[^"\\]|\\.)*)"', lower=True,
-         skip_ids={"NONE"}),
+    dict(file="src/game/items/item_type.cpp", table="kItems", key=1, name=2),
+    dict(file="src/game/items/item_type.cpp", table="kUnknown", key=1, name=2),
+    dict(file="src/game/items/types.cpp", table="kEquipSlots", key=0, name=1),
+    dict(file="src/game/skills.cpp", table="kSkills", key=1, name=2),
+    dict(file="src/game/items/crafting_recipe.cpp", table="kStations", key=1, name=2),
+    dict(file="src/game/world/pen_animal.cpp", table="kHorseColors", key=3, name=4),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")
@@ -59,6 +63,8 @@ PLACEHOLDER_RE = re.compile(r"\{\{([A-Za-z]+)\}\}")
 # be several adjacent literals.
 STRING = r'"(?:[^"\\\n]|\\.)*"'
 TR_CALL_RE = re.compile(r'(?<![\w.>])tr\s*\(\s*(' + STRING + r')\s*,\s*((?:' + STRING + r'\s*)+)')
+# A tr call whose key is not a literal: its keys must come from a table below.
+DYNAMIC_TR_RE = re.compile(r'(?<![\w.>])tr\s*\(\s*([^"\s)][^,)]*),')
 
 
 class CatalogueError(Exception):
@@ -67,8 +73,8 @@ class CatalogueError(Exception):
 
 # --- catalogue files -------------------------------------------------------
 
-def data_dir():
-    return os.path.join(ROOT, "data", "i18n")
+def data_dir(root):
+    return os.path.join(root, "data", "i18n")
 
 
 def unescape_text(s, where):
@@ -136,6 +142,8 @@ def read_catalogue(path, strict_order=False):
                 raise CatalogueError(f"{where}: malformed key \"{key}\"")
             if key in seen:
                 raise CatalogueError(f"{where}: key \"{key}\" appears twice")
+            if raw != raw.strip(" "):
+                raise CatalogueError(f"{where}: write a space at the start or end of a text as \\s")
             text = unescape_text(raw, where)
             if not text:
                 raise CatalogueError(f"{where}: empty text for \"{key}\"")
@@ -346,6 +354,7 @@ class KeySet:
         self.texts = {}
         self.origin = {}
         self.conflicts = []
+        self.dynamic = []
 
     def add(self, key, text, where):
         if not KEY_RE.match(key):
@@ -373,29 +382,109 @@ def collect_keys(root, tables=None):
             where = f"{rel}:{line}"
             key = c_unquote(m.group(1)[1:-1], where)
             keys.add(key, concat_literals(m.group(2), where), where)
+        for m in ([] if rel.startswith(os.path.join("src", "i18n", "")) else DYNAMIC_TR_RE.finditer(src)):
+            line = src.count("\n", 0, m.start()) + 1
+            keys.dynamic.append(f"{rel}:{line}: tr({m.group(1).strip()}, ...)")
     for table in (KEY_TABLES if tables is None else tables):
         path = os.path.join(root, table["file"])
         if not os.path.exists(path):
             continue
         with open(path, encoding="utf-8") as f:
             src = strip_comments(f.read())
-        begin = 0
-        if table.get("start"):
-            begin = src.find(table["start"])
-            if begin < 0:
-                raise CatalogueError(f"{table['file']}: table start \"{table['start']}\" not found")
-        end = src.find(table.get("end") or "\n};", begin)
-        end = len(src) if end < 0 else end
-        skip = table.get("skip_ids", set())
-        for m in re.finditer(table["row"], src[begin:end]):
-            ident = m.group("id")
-            if ident in skip:
-                continue
-            line = src.count("\n", 0, begin + m.start()) + 1
+        for line, fields in table_rows(src, table["table"], table["file"]):
             where = f"{table['file']}:{line}"
-            key = table["prefix"] + (ident.lower() if table.get("lower") else ident)
-            keys.add(key, c_unquote(m.group("name"), where), where)
+            if "key" in table:
+                key = literal_value(column(fields, table["key"], where), where)
+            else:
+                ident = column(fields, table["id"], where)
+                ident = literal_value(ident, where) if ident.startswith('"') else ident.split("::")[-1]
+                if not ident:
+                    continue
+                key = table["prefix"] + (ident.lower() if table.get("lower") else ident)
+            if not key:
+                continue
+            keys.add(key, literal_value(column(fields, table["name"], where), where), where)
     return keys
+
+
+def table_rows(src, name, rel):
+    """Yields (line, fields) for each row of the initializer of the variable
+    name; fields are the row's top-level comma-separated texts."""
+    m = re.search(r"\b" + re.escape(name) + r"\b[^=;{}()]*=\s*\{", src)
+    if not m:
+        raise CatalogueError(f"{rel}: table \"{name}\" not found")
+    i = m.end()
+    # An array of rows starts with a brace; anything else is a single row.
+    single = not src[i:].lstrip().startswith("{")
+    rows = []
+    depth = 1
+    row_start = None
+    n = len(src)
+    # Walk the braces, skipping string and character literals.
+    while i < n and depth > 0:
+        c = src[i]
+        if c == '"' or (c == "'" and not src[i - 1].isalnum()):
+            j = i + 1
+            while j < n and src[j] != c:
+                j += 2 if src[j] == "\\" else 1
+            i = j + 1
+            continue
+        if c == "{":
+            depth += 1
+            if depth == 2:
+                row_start = i + 1
+        elif c == "}":
+            if depth == 2 and not single:
+                rows.append((row_start, i))
+            depth -= 1
+        i += 1
+    if depth > 0:
+        raise CatalogueError(f"{rel}: table \"{name}\" is not closed")
+    if single:
+        rows = [(m.end(), i - 1)]
+    for begin, end in rows:
+        yield src.count("\n", 0, begin) + 1, split_fields(src[begin:end])
+
+
+def split_fields(text):
+    fields = []
+    depth = 0
+    start = 0
+    i = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+            continue
+        if c in "({[":
+            depth += 1
+        elif c in ")}]":
+            depth -= 1
+        elif c == "," and depth == 0:
+            fields.append(text[start:i])
+            start = i + 1
+        i += 1
+    fields.append(text[start:])
+    # Designated initializers: ".name = value".
+    return [re.sub(r"^\.\w+\s*=\s*", "", f.strip()) for f in fields]
+
+
+def column(fields, index, where):
+    if index >= len(fields):
+        raise CatalogueError(f"{where}: the row has no column {index}")
+    return fields[index]
+
+
+def literal_value(field, where):
+    """The value of a field made of string literals; "" for anything else
+    (nullptr, a name)."""
+    if not re.fullmatch(r"(?:u8)?(?:" + STRING + r"\s*)+", field):
+        return ""
+    return concat_literals(field, where)
 
 
 def diff_german(old, new):
@@ -411,36 +500,49 @@ def diff_german(old, new):
 
 
 def cmd_extract(args):
-    directory = data_dir()
-    keys = collect_keys(ROOT)
+    directory = data_dir(args.root)
+    keys = collect_keys(args.root)
     for c in keys.conflicts:
         print("warning: " + c, file=sys.stderr)
+    if args.verbose:
+        declared = {t["file"] for t in KEY_TABLES}
+        for d in keys.dynamic:
+            if d.split(":")[0] in declared:
+                continue
+            print("note: key from a variable (declare its table in KEY_TABLES): " + d,
+                  file=sys.stderr)
     langs = read_languages(directory)
     old = dict(read_catalogue(os.path.join(directory, "de.txt")))
     changes = diff_german(old, keys.texts)
     for line in changes:
         print(line)
     print(f"{len(keys.texts)} keys, {len(changes)} change(s)")
-    if not args.write:
-        return 0
-    write_catalogue(os.path.join(directory, "de.txt"), "de", "German", keys.texts.items())
+    changed = {k for k in old if k in keys.texts and old[k] != keys.texts[k]}
     for code, _, english, _ in langs[1:]:
         path = os.path.join(directory, f"{code}.txt")
         pairs = read_catalogue(path)
         kept = [(k, t) for k, t in pairs if k in keys.texts]
         dropped = [k for k, _ in pairs if k not in keys.texts]
+        review = [k for k, _ in kept if k in changed]
         if dropped:
-            print(f"{code}: dropped {', '.join(dropped)}")
-        write_catalogue(path, code, english, kept)
+            print(f"{code}: {'drops' if args.write else 'would drop'} {', '.join(dropped)}")
+        if review:
+            print(f"{code}: the German text changed, check {', '.join(review)}")
+        if args.write:
+            write_catalogue(path, code, english, kept)
+    if args.write:
+        write_catalogue(os.path.join(directory, "de.txt"), "de", "German", keys.texts.items())
     return 0
 
 
 def cmd_check(args):
-    directory = data_dir()
+    directory = data_dir(args.root)
     load_all(directory, strict_order=True)
-    keys = collect_keys(ROOT)
-    problems = list(keys.conflicts)
-    old = dict(read_catalogue(os.path.join(directory, "de.txt")))
+    keys = collect_keys(args.root)
+    for c in keys.conflicts:
+        print("warning: " + c, file=sys.stderr)
+    problems = []
+    old = dict(read_catalogue(os.path.join(directory, "de.txt"), strict_order=True))
     changes = diff_german(old, keys.texts)
     if changes:
         problems.append("de.txt is out of date with the sources "
@@ -459,7 +561,11 @@ def main(argv):
     b.add_argument("--out", required=True)
     e = sub.add_parser("extract")
     e.add_argument("--write", action="store_true")
-    sub.add_parser("check")
+    e.add_argument("--verbose", action="store_true",
+                   help="also list the tr calls whose key is not a literal")
+    c = sub.add_parser("check")
+    for p in (e, c):
+        p.add_argument("--root", default=ROOT, help="the repository (default: this one)")
     args = parser.parse_args(argv)
     try:
         return {"build": cmd_build, "extract": cmd_extract, "check": cmd_check}[args.command](args)
