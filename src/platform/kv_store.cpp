@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -40,10 +41,14 @@ std::string unescape(char const* p, char const* end) {
     std::string out;
     out.reserve(static_cast<size_t>(end - p));
     while (p < end) {
-        char c = *p++;
-        if (c != '\\' || p == end) {  // a backslash ending the line stays
-            out += c;
-            continue;
+        auto const* slash = static_cast<char const*>(std::memchr(p, '\\', static_cast<size_t>(end - p)));
+        if (!slash) slash = end;
+        out.append(p, slash);
+        p = slash;
+        if (p == end) break;
+        if (++p == end) {  // a backslash ending the line stays
+            out += '\\';
+            break;
         }
         char next = *p++;
         out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
@@ -137,17 +142,16 @@ void Prefs::parse(std::string const& text) {
     char const* p = text.data();
     char const* const end = p + text.size();
     while (p < end) {
-        char const* eol = p;
-        while (eol < end && *eol != '\n') ++eol;
+        auto const* eol = static_cast<char const*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!eol) eol = end;
         char const* lineEnd = eol;
         if (lineEnd > p && lineEnd[-1] == '\r') --lineEnd;
         char const* line = p;
         p = eol < end ? eol + 1 : end;
 
         if (line == lineEnd || *line == '#') continue;
-        char const* eq = line;
-        while (eq < lineEnd && *eq != '=') ++eq;
-        if (eq == lineEnd) continue;
+        auto const* eq = static_cast<char const*>(std::memchr(line, '=', static_cast<size_t>(lineEnd - line)));
+        if (!eq) continue;
         entries_[std::string(line, eq)] = unescape(eq + 1, lineEnd);
     }
 }
