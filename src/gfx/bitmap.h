@@ -50,12 +50,11 @@ public:
     SDL_Texture* displayTexture() const;
 
 private:
-    Bitmap(SDL_Texture* texture, int w, int h, bool renderTarget);
+    Bitmap(SDL_Texture* texture, int w, int h);
 
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    bool renderTarget_ = false;
     mutable SDL_Texture* display_ = nullptr;  // straight-alpha copy (fallback only)
     mutable bool displayStale_ = true;
 };

@@ -114,8 +114,19 @@ public:
 
 private:
     void applyClip();
+    // True when a clip is set and empty: nothing may be drawn.
+    bool clippedOut() const { return state_.clipOn && (state_.clip.w <= 0 || state_.clip.h <= 0); }
     void fillQuad(float l, float t, float r, float b, std::uint32_t argb);
     void blitMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t argb);
+    // Four device corners, top edge first, then down the left edge; us/vs
+    // texture coordinates or null for the whole texture; null texture: a
+    // plain quad in colour.
+    void blitQuad(SDL_Texture* texture, float const xs[4], float const ys[4], float const* us, float const* vs,
+                  std::uint32_t colour);
+    // Copies a texture (or its part src) to a device rectangle whose edges
+    // are rounded to whole pixels; a negative size mirrors.
+    void copyToDevice(SDL_Texture* texture, SDL_Rect const* src, float x, float y, float w, float h);
+    void cutHoleOnCpu(SDL_FRect const& rect, int maskHalf, int strength255);
     void closeLayer();
 
     SDL_Renderer* renderer_ = nullptr;
