@@ -89,24 +89,16 @@ void BM_SealAndWriteWithoutFsync(benchmark::State& state) {
 }
 BENCHMARK(BM_SealAndWriteWithoutFsync)->Unit(benchmark::kMillisecond);
 
-// The whole commit (build text, seal, write, flush, rename) on tmpfs, where
-// the flush costs nothing.
-void BM_CommitOnTmpfs(benchmark::State& state) {
-    platform::Prefs p(memDir() + "/saves.dat", platform::Prefs::SEALED);
+// The whole commit: build the text, seal, write, flush and rename. On tmpfs
+// the flush costs nothing; on disk it is the real fsync.
+void BM_Commit(benchmark::State& state, std::string const& (*dir)()) {
+    platform::Prefs p(dir() + "/saves.dat", platform::Prefs::SEALED);
     fillSlots(p);
     for (auto _ : state)
         if (!p.commit()) state.SkipWithError("commit failed");
 }
-BENCHMARK(BM_CommitOnTmpfs)->Unit(benchmark::kMillisecond);
-
-// The whole commit on disk with the real fsync, for reference.
-void BM_CommitOnDiskWithFsync(benchmark::State& state) {
-    platform::Prefs p(diskDir() + "/saves.dat", platform::Prefs::SEALED);
-    fillSlots(p);
-    for (auto _ : state)
-        if (!p.commit()) state.SkipWithError("commit failed");
-}
-BENCHMARK(BM_CommitOnDiskWithFsync)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Commit, OnTmpfs, memDir)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Commit, OnDiskWithFsync, diskDir)->Unit(benchmark::kMillisecond);
 
 // Open the sealed file: read, authenticate, decrypt and parse.
 void BM_OpenAndParse(benchmark::State& state) {

@@ -108,48 +108,42 @@ TEST(PrefsTest, UnescapingRules) {
     EXPECT_EQ(p.getString("both", "?"), "a\\\nb\rc\\");
 }
 
+template <class T>
+struct GetCase {
+    char const* stored;
+    T expected;
+};
+
+// Stores each text under one key and reads it back with `get`.
+template <class T, size_t N, class Get>
+void checkGetter(Prefs& p, GetCase<T> const (&cases)[N], Get get) {
+    for (auto const& c : cases) {
+        p.putString("v", c.stored);
+        EXPECT_EQ(get("v"), c.expected) << '"' << c.stored << '"';
+    }
+}
+
 TEST(PrefsTest, TypedGettersFollowTheStoredForms) {
     Prefs p(testsupport::makeTempDir("kv") + "/typed.txt", Prefs::PLAIN);
-    struct IntCase {
-        char const* stored;
-        int expected;
-    };
-    IntCase const ints[] = {
+    GetCase<int> const ints[] = {
         {"42", 42},           {"  42abc", 42},        {"\t-7", -7},           {"+5", 5},
         {"0x10", 0},          {"abc", -1},            {"", -1},               {"- 3", -1},
         {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"2147483648", -1}, {"-2147483649", -1},
         {"99999999999999999999999", -1},
     };
-    for (auto const& c : ints) {
-        p.putString("i", c.stored);
-        EXPECT_EQ(p.getInt("i", -1), c.expected) << '"' << c.stored << '"';
-    }
+    checkGetter(p, ints, [&](char const* key) { return p.getInt(key, -1); });
     EXPECT_EQ(p.getInt("absent", 9), 9);
 
-    struct FloatCase {
-        char const* stored;
-        float expected;
-    };
-    FloatCase const floats[] = {
+    GetCase<float> const floats[] = {
         {"0.5", 0.5f}, {"1e3", 1000.f}, {" 2.5x", 2.5f}, {"-0.25", -0.25f}, {"abc", -1.f},
         {"", -1.f},    {"1e39", -1.f},  {"-1e39", -1.f}, {"1e-50", -1.f},
     };
-    for (auto const& c : floats) {
-        p.putString("f", c.stored);
-        EXPECT_EQ(p.getFloat("f", -1.f), c.expected) << '"' << c.stored << '"';
-    }
+    checkGetter(p, floats, [&](char const* key) { return p.getFloat(key, -1.f); });
     EXPECT_EQ(p.getFloat("absent", 1.5f), 1.5f);
 
-    struct BoolCase {
-        char const* stored;
-        bool expected;
-    };
-    BoolCase const bools[] = {{"true", true}, {"1", true},  {"TRUE", false}, {"True", false},
-                              {"false", false}, {"0", false}, {"yes", false}, {"", false}};
-    for (auto const& c : bools) {
-        p.putString("b", c.stored);
-        EXPECT_EQ(p.getBool("b", true), c.expected) << '"' << c.stored << '"';
-    }
+    GetCase<bool> const bools[] = {{"true", true}, {"1", true},  {"TRUE", false}, {"True", false},
+                                   {"false", false}, {"0", false}, {"yes", false}, {"", false}};
+    checkGetter(p, bools, [&](char const* key) { return p.getBool(key, true); });
     EXPECT_TRUE(p.getBool("absent", true));
     EXPECT_FALSE(p.getBool("absent", false));
 }
