@@ -1,0 +1,99 @@
+// Large wild creatures (wolves, bears, boars, beavers, deer): one record with
+// the kind's tuning copied in. The world owns them through unique pointers.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+class World;
+
+class Creature {
+public:
+    // A kind's tuning: distances in tiles, times in seconds.
+    struct Stats {
+        int baseHealth;
+        int damage;
+        float attackCooldown;
+        float aggroRange;
+        float attackRange;
+        float aggroSeconds;
+        float wanderStepSeconds;
+        float chaseStepSeconds;
+        bool flees;
+        bool bearTrappable;
+    };
+
+    virtual ~Creature() = default;
+    Creature(const Creature&) = delete;
+    Creature& operator=(const Creature&) = delete;
+
+    virtual std::uint32_t healthBarColor() const { return 0xffdc281e; }
+
+    float ts() const;
+    // Level scaling: +12 % health and +10 % damage per level above 1.
+    int scaledMaxHealth() const;
+    int scaledDamage() const;
+    // Ignored when dead; at 0 health or below the creature is dead.
+    void takeDamage(int n);
+
+    float pixelX;  // top-left corner of the figure, world pixels
+    float pixelY;
+    int tileX;
+    int tileY;
+    int level;
+    int health;
+    bool dead = false;
+    int ageDays = 0;
+    World& world;
+    Stats stats;
+    int aiState = 0;  // 0 wander, 1 chase, 2 attack, 3 flee
+    bool aggressive = false;
+    float aggroTimer = 0.0f;
+    float stepTimer;
+    float attackTimer = 1.5f;
+    float fromX;
+    float fromY;
+    float toX;
+    float toY;
+    float stepProgress = 1.0f;  // 1 = standing
+    float stepDuration;
+    float walkPhase = 0.0f;
+    float hitFlash = 0.0f;
+    bool facingRight = false;
+
+protected:
+    Creature(int tileX, int tileY, World& world, const Stats& stats, int level);
+};
+
+class Wolf : public Creature {
+public:
+    static const Stats kStats;
+    Wolf(int tileX, int tileY, World& world, int level);
+};
+
+class Bear : public Creature {
+public:
+    static const Stats kStats;
+    Bear(int tileX, int tileY, World& world, int level);
+};
+
+class Boar : public Creature {
+public:
+    static const Stats kStats;
+    Boar(int tileX, int tileY, World& world, int level);
+};
+
+class Beaver : public Creature {
+public:
+    static const Stats kStats;
+    Beaver(int tileX, int tileY, World& world, int level);
+};
+
+class Deer : public Creature {
+public:
+    static const Stats kStats;
+    Deer(int tileX, int tileY, World& world, int level);
+};
+
+}  // namespace game

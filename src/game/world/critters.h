@@ -1,0 +1,67 @@
+// Small animals running about the map: rabbits and chickens (wild ones and
+// tame ones set down by the player). Held by value in the world's lists, so
+// they keep a pointer to the world (never null) instead of a reference.
+#pragma once
+
+#include "game/items/item_type.h"
+
+namespace game {
+
+class World;
+
+class Rabbit {
+public:
+    // At a pixel position (tile x tile size when spawned).
+    Rabbit(float pixelX, float pixelY, World& world);
+
+    float ts() const;
+
+    float pixelX;  // top-left corner of the figure, world pixels
+    float pixelY;
+    int tileX;  // nearest tile: int(pixel / tile size + 0.5)
+    int tileY;
+    bool caught = false;
+    World* world;
+    bool hopping = false;
+    float decisionTimer;
+    float hopFromX;
+    float hopFromY;
+    float hopToX;
+    float hopToY;
+    float hopTime = 0.0f;  // a hop lasts 0.22 s
+};
+
+enum class ChickenColor : int { WHITE, RED, BLACK, GOLDEN };
+
+class Chicken {
+public:
+    Chicken(int tileX, int tileY, ChickenColor color, World& world, bool tame);
+
+    float ts() const;
+    int tileX() const;
+    int tileY() const;
+    // The item the chicken becomes when picked up or caught.
+    ItemType itemType() const;
+
+    float pixelX;  // free movement, not tied to tiles
+    float pixelY;
+    ChickenColor color;
+    bool caught = false;  // caught by the player this frame
+    bool gone = false;    // lifetime ran out
+    bool tame;
+    int level = 1;  // at most 20
+    int xp = 0;
+    World* world;
+    float dirX = 0.0f;  // unit walking direction, (0, 0) while standing
+    float dirY = 0.0f;
+    float moveTimer;
+    float lifetime;  // 300 s for a wild golden chicken, -1 (unlimited) otherwise
+    float ageTimer = 0.0f;
+    float animTime;
+    bool facingRight = false;
+    float peckTimer = 0.0f;
+    float nextPeck;
+    bool walking = false;
+};
+
+}  // namespace game

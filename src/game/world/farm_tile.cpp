@@ -1,0 +1,38 @@
+#include "game/world/farm_tile.h"
+
+#include <string>
+
+namespace game {
+
+void FarmTile::advanceDay(Season season) {
+    if (season == Season::Winter) {
+        if (waterDays > 0) --waterDays;
+        return;
+    }
+    if (state != FarmState::PLANTED && state != FarmState::GROWING && state != FarmState::DRY) return;
+    if (waterDays <= 0) {
+        state = state == FarmState::DRY ? FarmState::WITHERED : FarmState::DRY;
+        return;
+    }
+    --waterDays;
+    --daysLeft;
+    state = daysLeft <= 0 ? FarmState::GROWN : FarmState::GROWING;
+}
+
+ItemType FarmTile::harvest() {
+    if (state != FarmState::GROWN) return kNoItem;
+    ItemType got = crop;
+    state = FarmState::TILLED;
+    crop = kNoItem;
+    return got;
+}
+
+const std::string& FarmTile::daysLabel() const {
+    if (labelDays != daysLeft) {
+        labelDays = daysLeft;
+        label = std::to_string(daysLeft) + "T";
+    }
+    return label;
+}
+
+}  // namespace game

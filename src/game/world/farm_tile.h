@@ -1,0 +1,36 @@
+// One worked farm plot: its soil state, crop and day counters.
+#pragma once
+
+#include <string>
+
+#include "game/items/item_type.h"
+#include "game/world/calendar.h"
+
+namespace game {
+
+// The names are the save ids.
+enum class FarmState : int { NONE, TILLED, PLANTED, GROWING, DRY, GROWN, WITHERED };
+
+inline constexpr int kFarmStateCount = 7;
+
+struct FarmTile {
+    FarmState state = FarmState::NONE;
+    ItemType crop = kNoItem;  // the harvest item
+    int growDays = 3;         // total growing days, set at planting
+    int daysLeft = 0;         // days until GROWN
+    int waterDays = 0;        // days of water left in the soil
+
+    // One day of the plot: growth on watered soil, drying and withering
+    // without water; in Winter only the water drains.
+    void advanceDay(Season season);
+    // The crop of a GROWN plot, which becomes TILLED with no crop; kNoItem otherwise.
+    ItemType harvest();
+    // "<daysLeft>T"; the same string object until daysLeft changes.
+    const std::string& daysLabel() const;
+
+    // Cache of daysLabel.
+    mutable std::string label;
+    mutable int labelDays = -1;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/world/house_furniture.h"
+
+#include "core/strings.h"
+
+namespace game {
+
+namespace {
+
+struct FurnitureSize {
+    ItemType item;
+    int width;
+    int height;
+};
+
+constexpr FurnitureSize kFurnitureSizes[] = {
+    {ItemType::FURNITURE_TABLE, 2, 2},     {ItemType::FURNITURE_CHAIR, 1, 1}, {ItemType::FURNITURE_BED, 2, 3},
+    {ItemType::FURNITURE_BOOKSHELF, 3, 2}, {ItemType::FURNITURE_RUG, 3, 3},   {ItemType::FURNITURE_LAMP, 1, 1},
+    {ItemType::FURNITURE_WARDROBE, 2, 1},  {ItemType::FURNITURE_STOVE, 2, 2},
+};
+
+const FurnitureSize* sizeOf(ItemType item) {
+    for (const FurnitureSize& s : kFurnitureSizes)
+        if (s.item == item) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+int HouseFurniture::baseWidth() const {
+    const FurnitureSize* s = sizeOf(type);
+    return s ? s->width : 1;
+}
+
+int HouseFurniture::baseHeight() const {
+    const FurnitureSize* s = sizeOf(type);
+    return s ? s->height : 1;
+}
+
+const std::vector<ItemType>& HouseFurniture::furnitureTypes() {
+    static const std::vector<ItemType> types = [] {
+        std::vector<ItemType> v;
+        for (const FurnitureSize& s : kFurnitureSizes) v.push_back(s.item);
+        return v;
+    }();
+    return types;
+}
+
+bool HouseFurniture::isFurniture(ItemType item) {
+    int v = static_cast<int>(item);
+    return v >= static_cast<int>(ItemType::FURNITURE_TABLE) && v <= static_cast<int>(ItemType::FURNITURE_STOVE);
+}
+
+std::string HouseFurniture::serialize() const {
+    return std::string(itemInfo(type).id) + ";" + std::to_string(x) + ";" + std::to_string(y) + ";" +
+           std::to_string(rotation);
+}
+
+bool HouseFurniture::deserialize(const std::string& text, HouseFurniture* out) {
+    const char sep = text.find(';') != std::string::npos ? ';' : ',';
+    std::vector<std::string> parts = core::split(text, sep);
+    if (parts.size() < 4) return false;
+    ItemType item = itemFromId(parts[0]);
+    if (item == kNoItem) return false;
+    if (out == nullptr) return true;
+    out->type = item;
+    out->x = out->y = out->rotation = 0;
+    core::toInt(parts[1], &out->x);
+    core::toInt(parts[2], &out->y);
+    core::toInt(parts[3], &out->rotation);
+    return true;
+}
+
+}  // namespace game

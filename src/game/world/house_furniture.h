@@ -1,0 +1,33 @@
+// One piece of furniture placed inside a house, with its save text form.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/items/item_type.h"
+
+namespace game {
+
+struct HouseFurniture {
+    ItemType type = kNoItem;  // one of the eight furniture items
+    int x = 0;                // cell of the top-left corner in the house interior
+    int y = 0;
+    int rotation = 0;         // quarter turns; odd values swap width and height
+
+    // Size in cells before rotation; 1 x 1 for anything that is not furniture.
+    int baseWidth() const;
+    int baseHeight() const;
+
+    // The eight furniture items in catalogue order.
+    static const std::vector<ItemType>& furnitureTypes();
+    static bool isFurniture(ItemType item);
+
+    // "ITEM_ID;x;y;rotation".
+    std::string serialize() const;
+    // Reads the text form (";" or, without any ";", "," between the parts).
+    // False, with *out untouched, for fewer than four parts or an unknown
+    // item; numbers that do not parse read as 0.
+    static bool deserialize(const std::string& text, HouseFurniture* out);
+};
+
+}  // namespace game

@@ -1,0 +1,197 @@
+// The model of the map: the ground grid, farm plots, placed objects, every
+// creature and critter list, the weather, the calendar position, the camera
+// and the lazily rebuilt caches.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/rng.h"
+#include "game/items/types.h"
+#include "game/world/calendar.h"
+#include "game/world/creature.h"
+#include "game/world/critters.h"
+#include "game/world/deco_animals.h"
+#include "game/world/farm_tile.h"
+#include "game/world/guard_dog.h"
+#include "game/world/night_mob.h"
+#include "game/world/object_type.h"
+#include "game/world/roaming_animals.h"
+#include "game/world/tile_key.h"
+#include "game/world/weather.h"
+#include "game/world/world_object.h"
+
+namespace game {
+
+class World {
+public:
+    // An object waiting to reappear at a random free spot.
+    struct RespawnEntry {
+        ObjectType type;
+        float secondsLeft;
+    };
+
+    // One frame of a night-mob kind: damage to the player, the building
+    // destroyed and the building hit this frame (null for none).
+    struct NightMobUpdate {
+        int damage = 0;
+        WorldObject* destroyed = nullptr;
+        WorldObject* hit = nullptr;
+    };
+
+    struct WildChickenUpdate {
+        std::vector<ChickenColor> caught;  // colours caught this frame
+        bool goldenSpawned = false;
+        bool goldenEscaped = false;
+    };
+
+    struct WildSheepUpdate {
+        bool caught = false;
+        bool spotted = false;
+        bool escaped = false;
+    };
+
+    // Selects the constructor that never generates a map: plain grass, for
+    // small test fixtures.
+    struct BareGround {};
+
+    World(int width, int height, int tileSize);
+    World(int width, int height, int tileSize, BareGround);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The stored tile; OutOfBounds outside the grid.
+    TileType tileAt(int x, int y) const;
+    // Outside the grid nothing happens. Marks the walk and colour caches stale.
+    void setTile(int x, int y, TileType t);
+    void invalidateAll();
+
+    std::uint32_t smoothGrassColor(int x, int y, std::uint32_t base) const;
+    std::uint32_t computeTileColor(int x, int y, TileType t) const;
+    // From the colour cache; (x, y) must lie in the grid.
+    std::uint32_t cachedTileColor(int x, int y, TileType t) const;
+    // Rebuilds the colour cache when it is empty or its key
+    // (season, blend step, snow step) changed.
+    void ensureTileColorCache();
+
+    // Centres the tile whose top-left map pixel is (px, py) in the view,
+    // clamped to the map.
+    void centerCameraOn(float px, float py, float viewW, float viewH);
+    void screenToTile(float sx, float sy, int& tx, int& ty) const;
+    // Screen position of the tile's centre.
+    void tileToScreen(int tx, int ty, float& sx, float& sy) const;
+
+    WorldObject* trapAt(int x, int y);
+    WorldObject* bearTrapAt(int x, int y);
+    // The first untriggered trap in list order within Manhattan distance r
+    // (not necessarily the nearest).
+    WorldObject* nearestUntriggeredTrap(int x, int y, int r);
+    // The intact damageable building nearest by Manhattan distance, at most r;
+    // the earlier one in the list on ties.
+    WorldObject* nearestDamageableBuilding(int x, int y, int r);
+    bool guardDogScares(float px, float py) const;
+    void guardDogPosition(float& px, float& py) const;
+    // A rabbit, a living wolf, bear, boar or deer, or a wild chicken stands
+    // on the tile. Beavers, night mobs and the other animals do not count.
+    bool hasEntityAt(int x, int y) const;
+
+    int width;
+    int height;
+    int tileSize;
+    std::vector<std::vector<TileType>> tiles;  // row y, then column x
+    std::map<std::uint64_t, FarmTile> farmTiles;
+    std::vector<std::unique_ptr<WorldObject>> objects;  // insertion order
+    std::vector<Rabbit> rabbits;
+    std::vector<std::unique_ptr<Wolf>> wolves;
+    std::vector<std::unique_ptr<Beaver>> beavers;
+    std::vector<std::unique_ptr<Bear>> bears;
+    std::vector<std::unique_ptr<Skeleton>> skeletons;
+    std::vector<std::unique_ptr<Zombie>> zombies;
+    std::vector<std::unique_ptr<Deer>> deer;
+    std::vector<std::unique_ptr<Boar>> boars;
+    std::vector<Chicken> wildChickens;
+    std::vector<Chicken> roamingChickens;  // tame ones set down by the player
+    std::vector<RoamingCow> roamingCows;
+    std::vector<RoamingSheep> roamingSheep;
+    std::unique_ptr<WildSheep> wildSheep;
+    std::vector<std::pair<int, int>> bridgeTiles;  // every tile ever set to Bridge
+    std::vector<DecoBird> decoBirds;
+    std::vector<JumpingFish> jumpingFish;
+    std::vector<Horse> horses;  // wild horses
+    std::unique_ptr<GuardDog> guardDog;
+    int guardDogHomeX = -1;
+    int guardDogHomeY = -1;
+    std::unique_ptr<DecoShark> shark;
+    float cameraX = 0.0f;
+    float cameraY = 0.0f;
+    float animClock = 0.0f;
+    WindSystem wind;
+    RainSystem rain;
+    SnowSystem snow;
+    FogSystem fog;
+    Season season = Season::Spring;
+    float seasonBlend = 0.0f;
+    int day = 1;
+    bool lakeFrozen = false;
+    bool farmMode = false;
+    int playerTileX = 0;
+    int playerTileY = 0;
+    bool teslaZapped = false;
+    std::unordered_set<std::uint64_t> safeZone;
+    bool safeZoneValid = false;
+    std::vector<std::uint32_t> tileColorCache;  // index y * width + x
+    int cachedSeason = -1;
+    int cachedBlendStep = -1;
+    int cachedSnowStep = -1;
+    std::vector<bool> walkable;  // bit y * width + x
+    bool walkDirty = true;
+    std::vector<std::vector<WorldObject*>> objectGrid;
+    bool objectGridDirty = true;
+    std::size_t objectGridCount = 0;
+    std::unordered_set<std::uint64_t> sprinkledTiles;
+    bool sprinklerCacheValid = false;
+    std::vector<WorldObject*> drawList;
+    std::vector<RespawnEntry> respawnQueue;
+    std::vector<float> wolfRespawns;
+    std::vector<float> bearRespawns;
+    std::vector<float> boarRespawns;
+    std::vector<float> beaverRespawns;
+    std::vector<float> deerRespawns;
+    core::Rng rng{42};  // the world's own generator
+    float populationTimer = 10.0f;
+    bool winterPurgeDone = false;
+    float rabbitSpawnTimer = 15.0f;
+    float wolfSpawnTimer = 25.0f;
+    float bearSpawnTimer = 20.0f;
+    float boarSpawnTimer = 20.0f;
+    float beaverSpawnTimer = 30.0f;
+    float deerSpawnTimer = 15.0f;
+    float wildChickenSpawnTimer = 30.0f;
+    float decoBirdTimer = 0.0f;
+    float jumpingFishTimer = 0.0f;
+    float wildSheepTimer = 0.0f;
+    float horseRespawnTimer = 0.0f;
+    bool horsesSeeded = false;
+    float spottedHorseTimer = 0.0f;
+    bool spottedHorseActive = false;
+    float spottedHorseTimeLeft = 0.0f;
+    float skeletonSpawnTimer = 0.0f;
+    bool skeletonsArmed = false;
+    bool skeletonNightStarted = false;
+    bool zombiesArmed = false;
+    float zombieSpawnTimer = 0.0f;
+
+private:
+    // The construction steps every world shares, before and after the map.
+    void initGround();
+    void placeShark();
+    void drawStartTimers();
+};
+
+}  // namespace game

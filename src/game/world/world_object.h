@@ -1,0 +1,144 @@
+// A placed object: everything on the map that is neither ground nor a
+// creature. One record serves all 86 kinds: common fields plus one group per
+// family of kinds; a field outside an object's family keeps its default.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/craft_manager.h"
+#include "game/items/crafting_recipe.h"
+#include "game/items/item_type.h"
+#include "game/world/house_furniture.h"
+#include "game/world/object_type.h"
+#include "game/world/pen_animal.h"
+
+namespace game {
+
+class WorldObject {
+public:
+    // hits < 0 takes objectMaxHealth(type); growthStage is clamped to 0..4.
+    WorldObject(ObjectType type, int x, int y, int hits = -1, int growthStage = 4);
+    WorldObject(const WorldObject&) = delete;
+    WorldObject& operator=(const WorldObject&) = delete;
+
+    // The crafting station the kind stands for; HAND for every other kind.
+    CraftingStation craftingStation() const;
+    bool isCraftingStation() const;
+    // Kinds with a construction time are finished once its days ran out.
+    bool isConstructed() const;
+    // One blow of n; true only when this blow destroyed the building.
+    bool damageBuilding(int n);
+    void repairFully();
+
+    int windmillCapacity() const;
+    float windmillGrindSeconds() const;  // seconds per wheat
+    float windmillBonusChance() const;
+
+    // Full hit count as tree growth, the tree drawings and gathering see it.
+    int maxHealth() const;
+    bool isMature() const;
+    float growDuration() const;  // days of the current growth stage
+    void advanceGrowth();        // one day of TREE / FIR_TREE growth
+    void advanceFruitTreeDay();  // one day of a fruit tree
+    // The fruit of a ripe fruit tree, which goes back to grown; kNoItem otherwise.
+    ItemType harvestFruit();
+
+    void triggerWobble(float dir);
+    void triggerFall(float dir);
+    // Per-frame step; true when the fall animation has finished, which tells
+    // the world to remove the object.
+    bool update(float dt);
+    // Moves a pen's animals: speed in pen widths per second, the pen's x range,
+    // and the chances to head for the hay trough (pHay) or for either trough
+    // (pHayOrWater) when an animal picks its next move.
+    void updatePenAnimals(float dt, const std::vector<PenAnimal*>& animals, float speed, float xMin, float xMax,
+                          float pHay, float pHayOrWater);
+
+    // Common fields
+    ObjectType type;
+    int x;  // anchor tile
+    int y;
+    int hitsLeft;  // hits to fell, mine or break; a fish trap's uses left
+    int variant;   // looks variant 0..2 from the position
+    std::map<ItemType, int> storage;              // CHEST contents
+    std::unique_ptr<CraftManager> craftManager;   // crafting stations only
+    bool triggered = false;  // TRAP / BEAR_TRAP has gone off
+    bool gateOpen = false;   // GATE / WALL_GATE
+    float teslaCharge = 0.0f;
+    float teslaFlash = 0.0f;
+    float boltDx = 0.0f;  // coil top centre to the last target, pixels
+    float boltDy = 0.0f;
+    int fenceDir = 0;  // orientation of fence and wall pieces and gates
+    float animClock = 0.0f;
+    bool stationBusy = false;
+    int constructionDaysLeft;
+
+    // Coop, bee hive, fish trap, loot bag
+    std::vector<CoopChicken> chickens;
+    int eggsStored = 0;  // at most 50
+    int beeCount = 0;
+    int honeyStored = 0;  // at most 40
+    int fishCaught = 0;   // 0 empty, else 1 or 2
+    std::map<ItemType, int> loot;
+    int buildingHealth;  // 0 = destroyed (out of order)
+
+    // Cow barn
+    std::vector<BarnCow> cows;
+    int milkStored = 0;  // at most 30
+    int cowPenLevel = 1;
+    int cowPenXp = 0;
+    bool cowTroughs = false;
+    int cowHay = 0;
+    int cowWater = 0;
+    // Pig barn
+    std::vector<BarnPig> pigs;
+    int porkStored = 0;  // at most 30
+    int pigPenLevel = 1;
+    int pigPenXp = 0;
+    bool pigTroughs = false;
+    int pigHay = 0;
+    int pigWater = 0;
+    // Sheep pen
+    std::vector<PenSheep> sheep;
+    int woolStored = 0;       // at most 80
+    int sheepMilkStored = 0;  // at most 20
+    int sheepPenLevel = 1;
+    int sheepPenXp = 0;
+    bool sheepTroughs = false;
+    int sheepHay = 0;
+    int sheepWater = 0;
+    // Horse stable
+    std::vector<StableHorse> horses;
+    int horsePenLevel = 1;
+    int horsePenXp = 0;
+    bool horseTroughs = false;
+    int horseHay = 0;
+    int horseWater = 0;
+
+    // House, windmill, plants and felling
+    std::vector<HouseFurniture> furniture;
+    int wheatStored = 0;
+    int flourStored = 0;
+    float grindProgress = 0.0f;
+    int windmillLevel = 1;  // 1..20
+    int windmillXp = 0;     // 0..49
+    int ageDays = 0;
+    bool fruitWatered = false;
+    int fruitDryDays = 0;
+    int fruitDaysLeft;
+    int growthStage;  // trees 0..4, fruit trees 0..3, a mine entrance's mine kind
+    bool falling = false;
+    float fallProgress = 0.0f;
+    float fallDir = 1.0f;
+    float wobbleTimer = 0.0f;
+    float wobbleDir = 1.0f;
+    float growthDaysLeft;
+    bool showPenAnimals = true;
+};
+
+// Days from placement until the kind is finished; 0 for kinds built at once.
+int constructionDays(ObjectType t);
+
+}  // namespace game
