@@ -57,6 +57,18 @@ add_custom_command(
   COMMENT "Drawing the logo pictures"
   VERBATIM)
 
+# Colour glyphs the installed emoji font lacks, drawn in its style.
+add_executable(tarrowby_draw_glyphs "${CMAKE_SOURCE_DIR}/tools/glyphs/draw_glyphs.cpp")
+target_link_libraries(tarrowby_draw_glyphs PRIVATE PkgConfig::CAIRO)
+file(MAKE_DIRECTORY "${_asset_dir}/glyphs")
+add_custom_command(
+  OUTPUT "${_asset_dir}/glyphs/drawn.stamp"
+  COMMAND tarrowby_draw_glyphs "${_asset_dir}/glyphs"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${_asset_dir}/glyphs/drawn.stamp"
+  DEPENDS tarrowby_draw_glyphs
+  COMMENT "Drawing the extra colour glyphs"
+  VERBATIM)
+
 # Everything the game may draw text from: the sources' literals and the data
 # files (language catalogues, tables).
 file(GLOB_RECURSE _asset_scanned CONFIGURE_DEPENDS
@@ -78,11 +90,11 @@ add_custom_command(
     --dejavu "${TARROWBY_FONT_DEJAVU}" --emoji "${TARROWBY_FONT_EMOJI}"
     --cjk "${TARROWBY_FONT_CJK}:${TARROWBY_FONT_CJK_INDEX}"
     --logo "${_asset_dir}/logo.png" --logo-menu "${_asset_dir}/logo_menu.png"
-    --stamp "${_asset_dir}/asset_pack.stamp"
+    --drawn-glyphs "${_asset_dir}/glyphs" --stamp "${_asset_dir}/asset_pack.stamp"
   DEPENDS
     "${CMAKE_SOURCE_DIR}/tools/asset_pack.py" "${CMAKE_SOURCE_DIR}/tools/font_chars.py"
     "${_asset_dir}/key.txt" "${_asset_dir}/logo.png" "${_asset_dir}/logo_menu.png"
-    "${TARROWBY_FONT_DEJAVU}" "${TARROWBY_FONT_EMOJI}" "${TARROWBY_FONT_CJK}"
+    "${_asset_dir}/glyphs/drawn.stamp" "${TARROWBY_FONT_DEJAVU}" "${TARROWBY_FONT_EMOJI}" "${TARROWBY_FONT_CJK}"
     ${_asset_scanned}
   COMMENT "Asset pack: scanning texts, cutting fonts when their characters changed"
   VERBATIM)

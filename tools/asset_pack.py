@@ -4,7 +4,8 @@ characters the game draws, scrambles the five assets under the 8-byte key and
 writes the C++ source that carries them into the program.
 
   asset_pack.py --root SRC --out DIR --key-file FILE --dejavu TTF --emoji TTF
-                --cjk TTC --logo PNG --logo-menu PNG --stamp FILE
+                --cjk TTC[:FACE] --logo PNG --logo-menu PNG --stamp FILE
+                [--drawn-glyphs DIR]
 
 Every output is written only when its contents change, so an unchanged pack
 costs neither a recompile nor a relink. The fonts are cut again only when the
@@ -74,6 +75,11 @@ def file_identity(path):
     return [os.path.abspath(path), st.st_size, st.st_mtime_ns]
 
 
+def file_digest(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
 def generator_digest():
     h = hashlib.sha256()
     here = os.path.dirname(os.path.abspath(__file__))
@@ -102,7 +108,40 @@ def rename_family(font, family):
                 setattr(top, attr, value)
 
 
-def cut_font(source, number, codepoints, family, out_path, layout_features):
+def add_drawn_glyphs(font, drawn):
+    """Adds our own colour bitmaps (cp -> PNG bytes, drawn at the emoji font's
+    strike size) to a cut CBDT font, after its last glyph."""
+    import copy
+    if not drawn:
+        return
+    order = list(font.getGlyphOrder())
+    strike = font["CBLC"].strikes[0]
+    bitmaps = font["CBDT"].strikeData[0]
+    template_name = strike.indexSubTables[0].names[0]
+    template_bitmap = bitmaps[template_name]
+    template_bitmap.ensureDecompiled()  # else the copies keep its raw bytes
+    new_names = []
+    for cp, png in sorted(drawn.items()):
+        name = "u%04X" % cp
+        order.append(name)
+        new_names.append(name)
+        bitmap = copy.deepcopy(template_bitmap)
+        bitmap.imageData = png
+        bitmaps[name] = bitmap
+        font["hmtx"].metrics[name] = font["hmtx"].metrics[template_name]
+        if "vmtx" in font:
+            font["vmtx"].metrics[name] = font["vmtx"].metrics[template_name]
+        for table in font["cmap"].tables:
+            if table.isUnicode() and (cp <= 0xFFFF or table.format in (12, 13)):
+                table.cmap[cp] = name
+    font.setGlyphOrder(order)
+    subtable = copy.deepcopy(strike.indexSubTables[0])
+    subtable.names = new_names
+    strike.indexSubTables.append(subtable)
+    strike.bitmapSizeTable.endGlyphIndex = len(order) - 1
+
+
+def cut_font(source, number, codepoints, family, out_path, layout_features, drawn=None):
     from fontTools import subset
     from fontTools.ttLib import TTFont
 
@@ -116,6 +155,7 @@ def cut_font(source, number, codepoints, family, out_path, layout_features):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(codepoints))
     subsetter.subset(font)
+    add_drawn_glyphs(font, drawn)
     rename_family(font, family)
     tmp = out_path + ".tmp"
     font.save(tmp)
@@ -131,19 +171,22 @@ def best_cmap(path, number=-1):
     return set(font.getBestCmap())
 
 
-def plan_fonts(chars, dejavu, emoji, cjk, cjk_number):
+def plan_fonts(chars, dejavu, emoji, cjk, cjk_number, drawable):
     """Splits the characters between the two cut fonts. DejaVu Sans comes
     first in the family list and is embedded whole, so the glyph font takes
-    the colour glyphs and what DejaVu Sans lacks from the emoji font, and the
-    CJK font takes what neither has. Returns (glyph set, cjk set, missing)."""
+    the colour glyphs and what DejaVu Sans lacks from the emoji font (or from
+    our own drawings), and the CJK font takes what neither has.
+    Returns (glyph set, drawn set, cjk set, missing)."""
     base = best_cmap(dejavu)
     colour_source = best_cmap(emoji)
     cjk_source = best_cmap(cjk, cjk_number)
     colour = set(font_chars.COLOUR_GLYPHS)
-    glyphs, ideographs, missing = set(), set(), []
+    glyphs, drawn, ideographs, missing = set(), set(), set(), []
     for cp in sorted(c for c in chars if c > 0x7F and c not in IGNORABLE):
         if cp in colour_source and (cp in colour or cp not in base):
             glyphs.add(cp)
+        elif cp in drawable and cp not in colour_source and (cp in colour or cp not in base):
+            drawn.add(cp)
         elif cp in base:
             continue
         elif cp in cjk_source:
@@ -156,14 +199,29 @@ def plan_fonts(chars, dejavu, emoji, cjk, cjk_number):
             glyphs.add(cp)
     if 0x20 in cjk_source:
         ideographs.add(0x20)
-    return glyphs, ideographs, missing
+    return glyphs, drawn, ideographs, missing
+
+
+def drawn_glyphs(directory):
+    """Our own colour glyphs: u<HEX>.png files -> {code point: path}."""
+    found = {}
+    for name in sorted(os.listdir(directory)) if directory and os.path.isdir(directory) else []:
+        stem, ext = os.path.splitext(name)
+        if ext == ".png" and stem.startswith("u"):
+            try:
+                found[int(stem[1:], 16)] = os.path.join(directory, name)
+            except ValueError:
+                pass
+    return found
 
 
 def build_fonts(args, chars, font_dir):
     """Cuts the glyph and CJK fonts when their inputs changed."""
     cjk_path, _, cjk_index = args.cjk.partition(":")
     cjk_number = int(cjk_index or "0")
+    drawable = drawn_glyphs(args.drawn_glyphs)
     recipe = {
+        "drawn": [[cp, file_digest(path)] for cp, path in sorted(drawable.items())],
         "generator": generator_digest(),
         "chars": sorted(c for c in chars if c > 0x7F),
         "dejavu": file_identity(args.dejavu),
@@ -179,14 +237,20 @@ def build_fonts(args, chars, font_dir):
     except (OSError, ValueError):
         pass
 
-    glyphs, ideographs, missing = plan_fonts(chars, args.dejavu, args.emoji, cjk_path, cjk_number)
-    cut_font(args.emoji, -1, glyphs, GLYPH_FAMILY, outputs[0], ["*"])
+    glyphs, drawn, ideographs, missing = plan_fonts(chars, args.dejavu, args.emoji, cjk_path, cjk_number,
+                                                    drawable)
+    pictures = {}
+    for cp in drawn:
+        with open(drawable[cp], "rb") as f:
+            pictures[cp] = f.read()
+    cut_font(args.emoji, -1, glyphs, GLYPH_FAMILY, outputs[0], ["*"], pictures)
     cut_font(cjk_path, cjk_number, ideographs, CJK_FAMILY, outputs[1],
              ["ccmp", "locl", "kern", "palt", "vert", "vkrn", "liga"])
     for cp in missing:
         print("asset_pack: no embedded font draws U+%04X %s" % (cp, chr(cp)), file=sys.stderr)
-    print("asset_pack: glyph font %d characters (%d bytes), CJK font %d characters (%d bytes)"
-          % (len(glyphs), os.path.getsize(outputs[0]), len(ideographs), os.path.getsize(outputs[1])))
+    print("asset_pack: glyph font %d characters (%d drawn here, %d bytes), CJK font %d characters (%d bytes)"
+          % (len(glyphs) + len(drawn), len(drawn), os.path.getsize(outputs[0]), len(ideographs),
+             os.path.getsize(outputs[1])))
     write_if_changed(recipe_path, json.dumps(recipe).encode())
     return outputs
 
@@ -250,6 +314,8 @@ def main():
     for opt in ("--root", "--out", "--key-file", "--dejavu", "--emoji", "--cjk",
                 "--logo", "--logo-menu", "--stamp"):
         parser.add_argument(opt, required=True)
+    parser.add_argument("--drawn-glyphs", default="",
+                        help="directory of u<HEX>.png colour glyphs the emoji font lacks")
     args = parser.parse_args()
 
     key = read_key(args.key_file)
