@@ -83,7 +83,7 @@ std::vector<std::uint32_t> surfacePixels(cairo_surface_t* surf, int w, int h) {
 }
 
 SDL_Texture* makeStraightCopy(SDL_Renderer* ren, std::vector<std::uint32_t>& px, int w, int h) {
-    SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* tex = detail::createTexture(ren, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return nullptr;
     detail::unpremultiply(px.data(), px.size());
     SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
@@ -103,7 +103,7 @@ Bitmap::~Bitmap() {
 Bitmap* Bitmap::create(int w, int h) {
     SDL_Renderer* ren = gfx::renderer();
     if (w <= 0 || h <= 0 || !ren) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* tex = detail::createTexture(ren, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, detail::textureBlend());
     {
@@ -129,7 +129,7 @@ Bitmap* Bitmap::fromSurface(cairo_surface_t* surf) {
         if (w > 0 && h > 0 && data) {
             // A render target, so that a loaded picture can be read back,
             // written out or drawn into like any other bitmap.
-            SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            SDL_Texture* tex = detail::createTexture(ren, SDL_TEXTUREACCESS_TARGET, w, h);
             if (tex) {
                 SDL_SetTextureBlendMode(tex, detail::textureBlend());
                 SDL_UpdateTexture(tex, nullptr, data, cairo_image_surface_get_stride(surf));

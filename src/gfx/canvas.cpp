@@ -229,7 +229,10 @@ void Canvas::drawColor(std::uint32_t argb) {
 
 void Canvas::fillQuad(float l, float t, float r, float b, std::uint32_t argb) {
     Mat const& m = state_.transform;
-    if (axisAligned()) {
+    // Quarter turns map the rectangle onto an upright one as well; filling
+    // it directly keeps its pixels exact.
+    bool quarterTurn = std::fabs(m.a) < 1e-6f && std::fabs(m.d) < 1e-6f;
+    if (axisAligned() || quarterTurn) {
         float x0 = m.a * l + m.c * t + m.e, y0 = m.b * l + m.d * t + m.f;
         float x1 = m.a * r + m.c * b + m.e, y1 = m.b * r + m.d * b + m.f;
         // Edges are rounded to whole pixels, so a pixel is filled exactly

@@ -24,6 +24,7 @@ bool g_premulOk = false;
 bool g_dstOutOk = false;
 bool g_forceFallback = false;
 std::uint64_t g_frame = 0;
+std::uint64_t g_texturesCreated = 0;
 int g_drawCalls = 0;
 std::unordered_map<std::string, Cached> g_cache;
 cairo_surface_t* g_measureSurf = nullptr;
@@ -153,6 +154,14 @@ bool dstOutSupported() { return g_dstOutOk; }
 void forceBlendFallback(bool on) { g_forceFallback = on; }
 SDL_BlendMode textureBlend() { return g_premulOk ? g_premul : SDL_BLENDMODE_BLEND; }
 
+SDL_Texture* createTexture(SDL_Renderer* ren, int access, int w, int h) {
+    SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+    if (tex) ++g_texturesCreated;
+    return tex;
+}
+
+std::uint64_t texturesCreated() { return g_texturesCreated; }
+
 std::uint64_t frame() { return g_frame; }
 void countDrawCall() { ++g_drawCalls; }
 
@@ -208,7 +217,7 @@ SDL_Texture* textureFromSurface(cairo_surface_t* surf) {
     int stride = cairo_image_surface_get_stride(surf);
     unsigned char* data = cairo_image_surface_get_data(surf);
     if (w <= 0 || h <= 0 || !data) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(g_ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* tex = detail::createTexture(g_ren, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, textureBlend());
     if (g_premulOk) {
@@ -229,7 +238,7 @@ SDL_Texture* whiteDot(SDL_Renderer* ren) {
     // A dot of another renderer is only freed while that renderer is the
     // module's one; otherwise it went with its renderer.
     if (g_whiteDot && g_whiteDotRen == g_ren) SDL_DestroyTexture(g_whiteDot);
-    g_whiteDot = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    g_whiteDot = detail::createTexture(ren, SDL_TEXTUREACCESS_STATIC, 1, 1);
     g_whiteDotRen = ren;
     if (g_whiteDot) {
         std::uint32_t white = 0xffffffffu;
@@ -289,7 +298,7 @@ SDL_Texture* acquireTarget(SDL_Renderer* ren, int w, int h) {
             return tex;
         }
     }
-    SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* tex = detail::createTexture(ren, SDL_TEXTUREACCESS_TARGET, w, h);
     if (tex) SDL_SetTextureBlendMode(tex, textureBlend());
     return tex;
 }
@@ -310,7 +319,7 @@ SDL_Texture* scratchTexture(SDL_Renderer* ren, int w, int h) {
     if (g_scratch && g_scratchRen == g_ren) SDL_DestroyTexture(g_scratch);
     g_scratchW = std::max(w, g_scratchRen == ren ? g_scratchW : 0);
     g_scratchH = std::max(h, g_scratchRen == ren ? g_scratchH : 0);
-    g_scratch = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, g_scratchW, g_scratchH);
+    g_scratch = detail::createTexture(ren, SDL_TEXTUREACCESS_STREAMING, g_scratchW, g_scratchH);
     g_scratchRen = ren;
     if (!g_scratch) g_scratchW = g_scratchH = 0;
     return g_scratch;

@@ -46,6 +46,11 @@ void forceBlendFallback(bool on);
 // on a renderer that refuses it.
 SDL_BlendMode textureBlend();
 
+// Every texture the drawing module makes goes through here (ARGB8888), so
+// that tests can check that a steady frame makes none.
+SDL_Texture* createTexture(SDL_Renderer* renderer, int access, int w, int h);
+std::uint64_t texturesCreated();
+
 std::uint64_t frame();
 void countDrawCall();
 
