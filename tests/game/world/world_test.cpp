@@ -1,0 +1,400 @@
+#include "game/world/world.h"
+
+#include <memory>
+#include <random>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "core/rng.h"
+
+namespace {
+
+using game::ObjectType;
+using game::Season;
+using game::TileType;
+using game::World;
+using game::WorldObject;
+
+float uOf(std::mt19937& mt) { return static_cast<float>(static_cast<uint32_t>(mt()) >> 8) * 0x1p-24f; }
+
+std::uint32_t rgb(int r, int g, int b) {
+    return 0xff000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
+           static_cast<std::uint32_t>(b);
+}
+
+// A few tiles of plain grass, no generated content.
+struct SmallWorld : ::testing::Test {
+    World world{12, 10, 16, World::BareGround{}};
+
+    WorldObject* add(ObjectType t, int x, int y) {
+        world.objects.push_back(std::make_unique<WorldObject>(t, x, y));
+        return world.objects.back().get();
+    }
+};
+
+TEST(WorldTest, FullSizeDefaults) {
+    World w(240, 240, 48, World::BareGround{});
+    EXPECT_EQ(w.width, 240);
+    EXPECT_EQ(w.height, 240);
+    EXPECT_EQ(w.tileSize, 48);
+    ASSERT_EQ(w.tiles.size(), 240u);
+    for (const auto& row : w.tiles) {
+        ASSERT_EQ(row.size(), 240u);
+        for (TileType t : row) ASSERT_EQ(t, TileType::Grass);
+    }
+    EXPECT_EQ(w.guardDogHomeX, -1);
+    EXPECT_EQ(w.guardDogHomeY, -1);
+    EXPECT_EQ(w.guardDog, nullptr);
+    EXPECT_EQ(w.wildSheep, nullptr);
+    ASSERT_NE(w.shark, nullptr);
+    EXPECT_EQ(w.shark->lakeCenterX, 120);
+    EXPECT_EQ(w.shark->lakeCenterY, 120);
+    EXPECT_EQ(w.shark->lakeRadius, 26);
+    EXPECT_EQ(w.day, 1);
+    EXPECT_EQ(w.season, Season::Spring);
+    EXPECT_EQ(w.seasonBlend, 0.0f);
+    EXPECT_EQ(w.cameraX, 0.0f);
+    EXPECT_EQ(w.cameraY, 0.0f);
+    EXPECT_FALSE(w.lakeFrozen || w.farmMode || w.teslaZapped || w.safeZoneValid || w.sprinklerCacheValid);
+    EXPECT_EQ(w.cachedSeason, -1);
+    EXPECT_EQ(w.cachedBlendStep, -1);
+    EXPECT_EQ(w.cachedSnowStep, -1);
+    EXPECT_TRUE(w.walkDirty);
+    EXPECT_TRUE(w.objectGridDirty);
+    EXPECT_EQ(w.objectGridCount, 0u);
+    EXPECT_TRUE(w.tileColorCache.empty());
+    EXPECT_TRUE(w.objects.empty() && w.farmTiles.empty() && w.wolves.empty() && w.respawnQueue.empty());
+
+    EXPECT_EQ(w.populationTimer, 10.0f);
+    EXPECT_EQ(w.rabbitSpawnTimer, 15.0f);
+    EXPECT_EQ(w.wolfSpawnTimer, 25.0f);
+    EXPECT_EQ(w.bearSpawnTimer, 20.0f);
+    EXPECT_EQ(w.boarSpawnTimer, 20.0f);
+    EXPECT_EQ(w.beaverSpawnTimer, 30.0f);
+    EXPECT_EQ(w.deerSpawnTimer, 15.0f);
+    EXPECT_EQ(w.wildChickenSpawnTimer, 30.0f);
+    EXPECT_EQ(w.decoBirdTimer, 0.0f);
+    EXPECT_EQ(w.horseRespawnTimer, 0.0f);
+    EXPECT_EQ(w.skeletonSpawnTimer, 0.0f);
+    EXPECT_EQ(w.zombieSpawnTimer, 0.0f);
+    EXPECT_FALSE(w.horsesSeeded || w.spottedHorseActive || w.winterPurgeDone || w.skeletonsArmed ||
+                 w.skeletonNightStarted || w.zombiesArmed);
+
+    // Without generation the three start timers are the world generator's first draws.
+    std::mt19937 ref(42);
+    EXPECT_FLOAT_EQ(w.wildSheepTimer, uOf(ref) * 300.0f + 300.0f);
+    EXPECT_FLOAT_EQ(w.spottedHorseTimer, uOf(ref) * 900.0f + 900.0f);
+    EXPECT_FLOAT_EQ(w.jumpingFishTimer, uOf(ref) * 3.0f + 2.0f);
+}
+
+TEST(WorldTest, WeatherDrawsFromTheSharedGeneratorInOrder) {
+    core::rng().engine().seed(2024);
+    std::mt19937 ref(2024);
+    World w(8, 8, 16, World::BareGround{});
+    EXPECT_FLOAT_EQ(w.wind.timer, uOf(ref) * 20.0f + 8.0f);
+    EXPECT_FLOAT_EQ(w.wind.gustOffset, uOf(ref) * 100.0f);
+    EXPECT_FLOAT_EQ(w.rain.timer, uOf(ref) * 120.0f + 60.0f);
+    EXPECT_FLOAT_EQ(w.snow.timer, uOf(ref) * 60.0f + 30.0f);
+    EXPECT_FLOAT_EQ(w.fog.timer, uOf(ref) * 300.0f + 120.0f);
+    EXPECT_FLOAT_EQ(w.shark->stateTimer, uOf(ref) * 8.0f + 5.0f);
+}
+
+TEST_F(SmallWorld, TilesInAndOutOfTheGrid) {
+    EXPECT_EQ(world.tileAt(0, 0), TileType::Grass);
+    EXPECT_EQ(world.tileAt(11, 9), TileType::Grass);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {12, 0}, {0, 10}, {12, 10}})
+        EXPECT_EQ(world.tileAt(x, y), TileType::OutOfBounds) << x << "," << y;
+
+    world.ensureTileColorCache();
+    world.walkDirty = false;
+    world.safeZoneValid = true;
+    world.objectGridDirty = false;
+    world.sprinklerCacheValid = true;
+    const int key = world.cachedSeason;
+    for (auto [x, y] : {std::pair{-1, 0}, {12, 3}, {3, 10}}) world.setTile(x, y, TileType::Bridge);
+    EXPECT_FALSE(world.walkDirty);
+    EXPECT_EQ(world.cachedSeason, key);
+    EXPECT_TRUE(world.bridgeTiles.empty());
+
+    world.setTile(3, 4, TileType::Water);
+    EXPECT_EQ(world.tileAt(3, 4), TileType::Water);
+    EXPECT_EQ(world.tiles[4][3], TileType::Water);
+    EXPECT_TRUE(world.walkDirty);
+    EXPECT_EQ(world.cachedSeason, -1);
+    // Only the walk and colour caches are touched.
+    EXPECT_TRUE(world.safeZoneValid);
+    EXPECT_FALSE(world.objectGridDirty);
+    EXPECT_TRUE(world.sprinklerCacheValid);
+
+    world.setTile(5, 5, TileType::Bridge);
+    world.setTile(5, 5, TileType::Bridge);
+    ASSERT_EQ(world.bridgeTiles.size(), 2u);
+    EXPECT_EQ(world.bridgeTiles[1], std::pair(5, 5));
+
+    world.invalidateAll();
+    EXPECT_FALSE(world.safeZoneValid);
+    EXPECT_TRUE(world.objectGridDirty);
+    EXPECT_FALSE(world.sprinklerCacheValid);
+    EXPECT_TRUE(world.walkDirty);
+    EXPECT_EQ(world.cachedSeason, -1);
+}
+
+TEST_F(SmallWorld, GroundColours) {
+    // Tile (0, 0): the noise corner there is -6, so the smoothed grass is
+    // (98, 184, 58), then 45 % toward the Spring tint (104, 210, 80).
+    EXPECT_EQ(world.computeTileColor(0, 0, TileType::Grass), rgb(100, 195, 67));
+    world.snow.cover = 0.5f;
+    EXPECT_EQ(world.computeTileColor(0, 0, TileType::Grass), rgb(165, 215, 153));
+    world.snow.cover = 0.0f;
+
+    // Dirt goes through the same noise but takes the dirt tint.
+    const std::uint32_t dirt = world.computeTileColor(0, 0, TileType::Dirt);  // (142, 92, 52) before tinting
+    EXPECT_EQ(dirt, game::season::modulateTileColor(rgb(142, 92, 52), TileType::Dirt, Season::Spring, 0, 0));
+
+    // The noise only ever shifts the channels by -6..9 (green twice that),
+    // and it does vary over the map.
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const std::uint32_t smooth = world.smoothGrassColor(x, y, 0xff808080u);
+            seen.insert(smooth);
+            const int r = static_cast<int>((smooth >> 16) & 0xff);
+            // The grass tint pulls toward (104, 210, 80) by 45 %; undo it roughly.
+            EXPECT_GE(r, static_cast<int>(122 + (104 - 122) * 0.45f) - 1);
+            EXPECT_LE(r, static_cast<int>(137 + (104 - 137) * 0.45f) + 1);
+        }
+    }
+
+    EXPECT_GT(seen.size(), 5u);
+
+    EXPECT_EQ(world.computeTileColor(2, 2, TileType::Water), 0xff4898f0u);
+    world.lakeFrozen = true;
+    EXPECT_EQ(world.computeTileColor(2, 2, TileType::Water), 0xffc8dcebu);
+    for (TileType t : {TileType::Tilled, TileType::Planted, TileType::Ripe, TileType::Bridge})
+        EXPECT_EQ(world.computeTileColor(1, 1, t), game::tileInfo(t).color);
+    world.season = Season::Winter;
+    EXPECT_EQ(world.computeTileColor(1, 1, TileType::Stone),
+              game::season::modulateTileColor(0xff808078u, TileType::Stone, Season::Winter, 0, 0));
+    EXPECT_EQ(world.computeTileColor(1, 1, TileType::Path),
+              game::season::modulateTileColor(0xffc4a868u, TileType::Path, Season::Winter, 0, 0));
+}
+
+TEST_F(SmallWorld, ColourCacheRebuildsOnlyWhenItsKeyChanges) {
+    EXPECT_EQ(world.cachedTileColor(4, 4, TileType::Grass), world.computeTileColor(4, 4, TileType::Grass));
+    world.ensureTileColorCache();
+    ASSERT_EQ(world.tileColorCache.size(), 120u);
+    EXPECT_EQ(world.cachedSeason, 0);
+    EXPECT_EQ(world.cachedBlendStep, 0);
+    EXPECT_EQ(world.cachedSnowStep, 0);
+    const std::uint32_t grass = world.cachedTileColor(3, 2, TileType::Grass);
+    EXPECT_EQ(grass, world.tileColorCache[2 * 12 + 3]);
+
+    // A change behind the cache's back stays unseen while the key holds.
+    world.tiles[2][3] = TileType::Water;
+    world.snow.cover = 0.049f;
+    world.seasonBlend = 0.049f;
+    world.ensureTileColorCache();
+    EXPECT_EQ(world.cachedTileColor(3, 2, TileType::Water), grass);
+
+    world.snow.cover = 0.05f;  // snow step 1
+    world.ensureTileColorCache();
+    EXPECT_EQ(world.cachedSnowStep, 1);
+    EXPECT_EQ(world.cachedTileColor(3, 2, TileType::Water), 0xff4898f0u);
+
+    world.tiles[2][3] = TileType::Stone;
+    world.seasonBlend = 0.1f;  // blend step 2
+    world.ensureTileColorCache();
+    EXPECT_EQ(world.cachedBlendStep, 2);
+    EXPECT_EQ(world.cachedTileColor(3, 2, TileType::Stone), world.computeTileColor(3, 2, TileType::Stone));
+
+    const std::uint32_t spring = world.cachedTileColor(0, 0, TileType::Grass);
+    world.season = Season::Autumn;
+    world.ensureTileColorCache();
+    EXPECT_EQ(world.cachedSeason, 2);
+    EXPECT_NE(world.cachedTileColor(0, 0, TileType::Grass), spring);
+
+    // setTile invalidates: the next use rebuilds.
+    world.setTile(0, 0, TileType::Tilled);
+    world.ensureTileColorCache();
+    EXPECT_EQ(world.cachedTileColor(0, 0, TileType::Tilled), 0xff764e2au);
+}
+
+TEST(WorldCameraTest, CentringClampsToTheMap) {
+    World big(240, 240, 48, World::BareGround{});
+    big.centerCameraOn(239.0f * 48, 239.0f * 48, 1280, 720);
+    EXPECT_EQ(big.cameraX, 240.0f * 48 - 1280);
+    EXPECT_EQ(big.cameraX, 10240.0f);
+    EXPECT_EQ(big.cameraY, 240.0f * 48 - 720);
+    big.centerCameraOn(100.0f * 48, 50.0f * 48, 1280, 720);
+    EXPECT_EQ(big.cameraX, 100.0f * 48 + 24 - 640);
+    EXPECT_EQ(big.cameraY, 50.0f * 48 + 24 - 360);
+    big.centerCameraOn(0, 0, 1280, 720);
+    EXPECT_EQ(big.cameraX, 0.0f);
+    EXPECT_EQ(big.cameraY, 0.0f);
+
+    World small(10, 8, 48, World::BareGround{});
+    small.centerCameraOn(9.0f * 48, 7.0f * 48, 1280, 720);
+    EXPECT_EQ(small.cameraX, 0.0f);
+    EXPECT_EQ(small.cameraY, 0.0f);
+}
+
+TEST_F(SmallWorld, ScreenAndTileConversion) {
+    int tx = -1;
+    int ty = -1;
+    world.screenToTile(0, 0, tx, ty);
+    EXPECT_EQ(tx, 0);
+    EXPECT_EQ(ty, 0);
+    world.screenToTile(-10, -15, tx, ty);  // truncation toward zero
+    EXPECT_EQ(tx, 0);
+    EXPECT_EQ(ty, 0);
+    float sx = 0;
+    float sy = 0;
+    world.tileToScreen(0, 0, sx, sy);
+    EXPECT_EQ(sx, 8.0f);
+    EXPECT_EQ(sy, 8.0f);
+
+    world.cameraX = 20;
+    world.cameraY = 5;
+    world.screenToTile(13, 12, tx, ty);
+    EXPECT_EQ(tx, 2);
+    EXPECT_EQ(ty, 1);
+    world.tileToScreen(2, 1, sx, sy);
+    EXPECT_EQ(sx, 2 * 16 - 20 + 8.0f);
+    EXPECT_EQ(sy, 16 - 5 + 8.0f);
+    world.screenToTile(sx, sy, tx, ty);
+    EXPECT_EQ(tx, 2);
+    EXPECT_EQ(ty, 1);
+}
+
+TEST_F(SmallWorld, TrapQueries) {
+    WorldObject* triggered = add(ObjectType::TRAP, 4, 4);
+    triggered->triggered = true;
+    WorldObject* far = add(ObjectType::TRAP, 7, 4);   // distance 3 from (4, 4)
+    WorldObject* near = add(ObjectType::TRAP, 5, 4);  // distance 1
+    WorldObject* bear = add(ObjectType::BEAR_TRAP, 1, 6);
+
+    EXPECT_EQ(world.trapAt(4, 4), nullptr);
+    EXPECT_EQ(world.trapAt(5, 4), near);
+    EXPECT_EQ(world.trapAt(5, 5), nullptr);
+    EXPECT_EQ(world.nearestUntriggeredTrap(4, 4, 3), far);  // first in list order
+    EXPECT_EQ(world.nearestUntriggeredTrap(4, 4, 2), near);
+    EXPECT_EQ(world.nearestUntriggeredTrap(4, 4, 0), nullptr);
+    EXPECT_EQ(world.nearestUntriggeredTrap(5, 4, 0), near);
+
+    for (auto [x, y] : {std::pair{1, 6}, {2, 6}, {1, 7}, {2, 7}}) EXPECT_EQ(world.bearTrapAt(x, y), bear);
+    for (auto [x, y] : {std::pair{0, 6}, {3, 6}, {1, 5}, {1, 8}}) EXPECT_EQ(world.bearTrapAt(x, y), nullptr);
+    EXPECT_EQ(world.trapAt(1, 6), nullptr);
+    bear->triggered = true;
+    EXPECT_EQ(world.bearTrapAt(1, 6), nullptr);
+}
+
+TEST_F(SmallWorld, NearestDamageableBuilding) {
+    add(ObjectType::TREE, 5, 5);
+    WorldObject* broken = add(ObjectType::WORKBENCH, 5, 6);
+    broken->buildingHealth = 0;
+    WorldObject* well = add(ObjectType::WELL, 7, 5);  // distance 2
+    WorldObject* fence = add(ObjectType::FENCE, 5, 3);  // distance 2, later in the list
+    add(ObjectType::TELEPORTER, 5, 4);                // not damageable
+    WorldObject* iron = add(ObjectType::WALL_IRON, 9, 9);
+
+    EXPECT_EQ(world.nearestDamageableBuilding(5, 5, 10), well);
+    EXPECT_EQ(world.nearestDamageableBuilding(5, 5, 1), nullptr);
+    EXPECT_EQ(world.nearestDamageableBuilding(5, 2, 10), fence);
+    EXPECT_EQ(world.nearestDamageableBuilding(9, 8, 1), iron);  // iron walls count too
+    broken->buildingHealth = 1;
+    EXPECT_EQ(world.nearestDamageableBuilding(5, 5, 10), broken);
+}
+
+TEST_F(SmallWorld, GuardDog) {
+    float px = 1;
+    float py = 1;
+    world.guardDogPosition(px, py);
+    EXPECT_EQ(px, 0.0f);
+    EXPECT_EQ(py, 0.0f);
+    EXPECT_FALSE(world.guardDogScares(0, 0));
+
+    world.guardDog = std::make_unique<game::GuardDog>(2, 3, world);
+    world.guardDogPosition(px, py);
+    EXPECT_EQ(px, 32.0f);
+    EXPECT_EQ(py, 48.0f);
+    EXPECT_TRUE(world.guardDogScares(32.0f + 8 * 16, 48.0f));
+    EXPECT_FALSE(world.guardDogScares(32.0f + 8 * 16 + 1, 48.0f));
+    EXPECT_TRUE(world.guardDogScares(32.0f + 5 * 16, 48.0f + 6 * 16));   // Euclidean: 7.8 tiles
+    EXPECT_FALSE(world.guardDogScares(32.0f + 6 * 16, 48.0f + 6 * 16));  // 8.5 tiles
+}
+
+TEST_F(SmallWorld, EntitiesOnTiles) {
+    EXPECT_FALSE(world.hasEntityAt(3, 3));
+
+    world.beavers.push_back(std::make_unique<game::Beaver>(3, 3, world, 1));
+    world.skeletons.push_back(std::make_unique<game::Skeleton>(3, 3, world));
+    world.zombies.push_back(std::make_unique<game::Zombie>(3, 3, world));
+    world.roamingChickens.emplace_back(3, 3, game::ChickenColor::RED, world, true);
+    world.roamingCows.emplace_back(3, 3, world);
+    world.horses.emplace_back(3, 3, game::HorseColor::BLACK, world);
+    EXPECT_FALSE(world.hasEntityAt(3, 3));
+
+    world.wolves.push_back(std::make_unique<game::Wolf>(3, 3, world, 1));
+    EXPECT_TRUE(world.hasEntityAt(3, 3));
+    world.wolves.back()->dead = true;
+    EXPECT_FALSE(world.hasEntityAt(3, 3));
+
+    world.deer.push_back(std::make_unique<game::Deer>(6, 2, world, 1));
+    EXPECT_TRUE(world.hasEntityAt(6, 2));
+    world.bears.push_back(std::make_unique<game::Bear>(7, 2, world, 1));
+    EXPECT_TRUE(world.hasEntityAt(7, 2));
+    world.boars.push_back(std::make_unique<game::Boar>(8, 2, world, 1));
+    EXPECT_TRUE(world.hasEntityAt(8, 2));
+
+    // A rabbit counts on its nearest tile, caught or not.
+    world.rabbits.emplace_back(16.0f * 4 + 9, 16.0f * 5, world);
+    world.rabbits.back().caught = true;
+    EXPECT_TRUE(world.hasEntityAt(5, 5));
+    EXPECT_FALSE(world.hasEntityAt(4, 5));
+
+    // A wild chicken counts on the tile its pixel position lies in.
+    world.wildChickens.emplace_back(9, 8, game::ChickenColor::WHITE, world, false);
+    world.wildChickens.back().pixelX += 15.0f;
+    EXPECT_TRUE(world.hasEntityAt(9, 8));
+}
+
+TEST_F(SmallWorld, CreatureRecords) {
+    game::Wolf wolf(2, 2, world, 2);  // a level-2 wolf: 33 health, hits for 11
+    EXPECT_EQ(wolf.health, 33);
+    EXPECT_EQ(wolf.scaledMaxHealth(), 33);
+    EXPECT_EQ(wolf.scaledDamage(), 11);
+    EXPECT_EQ(wolf.pixelX, 32.0f);
+    EXPECT_EQ(wolf.toY, 32.0f);
+    EXPECT_EQ(wolf.stepProgress, 1.0f);
+    EXPECT_FLOAT_EQ(wolf.stepDuration, 0.45f);
+    EXPECT_EQ(wolf.attackTimer, 1.5f);
+    EXPECT_GE(wolf.stepTimer, 0.0f);
+    EXPECT_LT(wolf.stepTimer, 2.0f);
+    EXPECT_EQ(wolf.healthBarColor(), 0xffdc281eu);
+    wolf.takeDamage(32);
+    EXPECT_FALSE(wolf.dead);
+    EXPECT_FLOAT_EQ(wolf.hitFlash, 0.3f);
+    wolf.takeDamage(1);
+    EXPECT_TRUE(wolf.dead);
+
+    EXPECT_TRUE(game::Bear::kStats.bearTrappable);
+    EXPECT_TRUE(game::Deer::kStats.flees);
+    EXPECT_EQ(game::Deer(0, 0, world, 1).scaledDamage(), 0);
+    EXPECT_EQ(game::Bear(0, 0, world, 11).scaledMaxHealth(), static_cast<int>(60 * 2.2));
+
+    game::Skeleton s(1, 2, world);
+    EXPECT_EQ(s.hp, 40);
+    EXPECT_EQ(s.attackCooldown, 1.0f);
+    EXPECT_EQ(s.pixelY, 32.0f);
+    EXPECT_EQ(game::Zombie(0, 0, world).hp, 120);
+
+    game::Chicken golden(1, 1, game::ChickenColor::GOLDEN, world, false);
+    EXPECT_EQ(golden.lifetime, 300.0f);
+    EXPECT_EQ(golden.itemType(), game::ItemType::CHICKEN_GOLDEN);
+    EXPECT_EQ(game::Chicken(1, 1, game::ChickenColor::GOLDEN, world, true).lifetime, -1.0f);
+    EXPECT_EQ(game::Chicken(1, 1, static_cast<game::ChickenColor>(9), world, true).itemType(),
+              game::ItemType::CHICKEN_WHITE);
+}
+
+}  // namespace
