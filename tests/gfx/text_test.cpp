@@ -1,0 +1,440 @@
+// Text drawing and measuring: cache keys, colour glyphs, right-to-left
+// layout, wrapping, the debug report and a sample picture of all scripts.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "gfx/bitmap.h"
+#include "gfx/fonts.h"
+#include "gfx/gfx_test_env.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using gfxtest::at;
+using gfxtest::Env;
+using BitmapPtr = std::unique_ptr<gfx::Bitmap>;
+
+gfx::Paint textPaint(float size, std::uint32_t colour = 0xffffffffu) {
+    gfx::Paint p;
+    p.textSize = size;
+    p.color = colour;
+    return p;
+}
+
+// Ink bounds of a picture: {x0, y0, x1, y1} of the pixels with alpha > 64,
+// or {-1, ...} when there are none.
+struct Box {
+    int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+};
+Box inkBox(std::vector<std::uint32_t> const& px, int w, int h) {
+    Box b;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (gfx::alphaOf(at(px, w, x, y)) <= 64) continue;
+            if (b.x0 < 0) {
+                b = {x, y, x, y};
+            } else {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x);
+                b.y1 = std::max(b.y1, y);
+            }
+        }
+    return b;
+}
+
+template <class Fn>
+std::vector<std::uint32_t> drawInto(int w, int h, Fn const& fn) {
+    BitmapPtr bm(gfx::Bitmap::create(w, h));
+    if (!bm) return {};
+    {
+        gfx::Canvas c = bm->beginDraw();
+        fn(c);
+    }
+    return bm->readPixels();
+}
+
+TEST(TextTest, NothingBeforeInitOrForEmptyText) {
+    gfx::Paint p = textPaint(12);
+    EXPECT_EQ(p.measureText("Hallo"), 0.0f);
+    auto fm = p.fontMetrics();
+    EXPECT_EQ(fm.ascent, 0.0f);
+    EXPECT_EQ(fm.descent, 0.0f);
+    Env env;
+    EXPECT_EQ(p.measureText(""), 0.0f);
+    int before = gfx::cachedTextures();
+    auto px = drawInto(100, 40, [&](gfx::Canvas& c) {
+        c.drawText("", 10, 20, p);
+        c.save();
+        c.scale(0.05f, 0.05f);  // pixel size 0.6: too small to draw
+        c.drawText("Hallo", 10, 20, p);
+        c.restore();
+    });
+    EXPECT_EQ(inkBox(px, 100, 40).x0, -1);
+    EXPECT_EQ(gfx::cachedTextures(), before);
+}
+
+TEST(TextTest, SizesShareAnEntryPerQuarterPixel) {
+    Env env;
+    std::string text = "Die Ernte dieses Jahres war reich an Weizen, Mais und Kuerbissen aller Art";
+    BitmapPtr bm(gfx::Bitmap::create(200, 50));
+    gfx::Canvas c = bm->beginDraw();
+    int before = gfx::cachedTextures();
+    c.drawText(text, 0, 30, textPaint(12.0f));
+    c.drawText(text, 0, 30, textPaint(12.1f));
+    EXPECT_EQ(gfx::cachedTextures(), before + 1);
+    c.drawText(text, 0, 30, textPaint(12.2f));
+    EXPECT_EQ(gfx::cachedTextures(), before + 2);
+    c.drawText(text, 0, 30, textPaint(12.0f, 0xff00ff00u));  // a white mask serves every colour
+    EXPECT_EQ(gfx::cachedTextures(), before + 2);
+    gfx::Paint bold = textPaint(12.0f);
+    bold.bold = true;
+    c.drawText(text, 0, 30, bold);
+    EXPECT_EQ(gfx::cachedTextures(), before + 3);
+
+    float w12 = textPaint(12.0f).measureText(text);
+    float w121 = textPaint(12.1f).measureText(text);
+    float w122 = textPaint(12.2f).measureText(text);
+    EXPECT_GT(w12, 300.0f);
+    EXPECT_EQ(w121, w12);  // the 12.0 width, not a layout at 12.1
+    EXPECT_GT(w122, w12);
+    EXPECT_GT(bold.measureText(text), w12);
+}
+
+TEST(TextTest, ColourGlyphsGetOneTexturePerColour) {
+    Env env;
+    EXPECT_EQ(gfx::kColorGlyphCount, 207u);
+    EXPECT_TRUE(std::is_sorted(gfx::kColorGlyphs, gfx::kColorGlyphs + gfx::kColorGlyphCount));
+    EXPECT_TRUE(gfx::isColorGlyph(0x2615));
+    EXPECT_TRUE(gfx::isColorGlyph(0x1FAD8));
+    EXPECT_FALSE(gfx::isColorGlyph(0x1F33D));
+    BitmapPtr bm(gfx::Bitmap::create(200, 50));
+    gfx::Canvas c = bm->beginDraw();
+    int before = gfx::cachedTextures();
+    c.drawText("\u2615 Kaffee", 0, 30, textPaint(14, 0xffff0000u));
+    c.drawText("\u2615 Kaffee", 0, 30, textPaint(14, 0x80ff0000u));  // same colour, other opacity
+    EXPECT_EQ(gfx::cachedTextures(), before + 1);
+    c.drawText("\u2615 Kaffee", 0, 30, textPaint(14, 0xff0000ffu));
+    EXPECT_EQ(gfx::cachedTextures(), before + 2);
+    c.drawText("\U0001F33D Mais", 0, 30, textPaint(14, 0xffff0000u));
+    c.drawText("\U0001F33D Mais", 0, 30, textPaint(14, 0xff0000ffu));
+    EXPECT_EQ(gfx::cachedTextures(), before + 3);
+}
+
+TEST(TextTest, ColourGlyphShowsItsOwnColours) {
+    Env env;
+    if (!font::glyphFontReady()) GTEST_SKIP() << "no glyph font";
+    // Drawn in blue, the star stays yellow: it is not tinted.
+    gfx::Paint blue = textPaint(40, 0xff0000ffu);
+    auto px = drawInto(60, 60, [&](gfx::Canvas& c) { c.drawText("\u2B50", 5, 45, blue); });
+    int yellow = 0;
+    for (auto p : px) yellow += gfx::redOf(p) > 200 && gfx::greenOf(p) > 150 && gfx::blueOf(p) < 100;
+    EXPECT_GT(yellow, 200);
+    // At half opacity it fades as a whole.
+    blue.color = 0x800000ffu;
+    auto faded = drawInto(60, 60, [&](gfx::Canvas& c) { c.drawText("\u2B50", 5, 45, blue); });
+    int maxAlpha = 0;
+    for (auto p : faded) maxAlpha = std::max(maxAlpha, gfx::alphaOf(p));
+    EXPECT_NEAR(maxAlpha, 128, 2);
+}
+
+TEST(TextTest, AlignmentAndBaseline) {
+    Env env;
+    gfx::Paint p = textPaint(20);
+    float advance = p.measureText("HHH");
+    ASSERT_GT(advance, 20.0f);
+    int leftInk = -1;
+    for (int align : {gfx::Paint::Left, gfx::Paint::Center, gfx::Paint::Right}) {
+        p.align = align;
+        auto px = drawInto(200, 60, [&](gfx::Canvas& c) { c.drawText("HHH", 100, 40, p); });
+        Box b = inkBox(px, 200, 60);
+        if (align == gfx::Paint::Left) {
+            leftInk = b.x0;
+            EXPECT_NEAR(b.x0, 100, 4);  // the letter's side bearing
+        }
+        float shift = align == gfx::Paint::Left ? 0 : align == gfx::Paint::Center ? advance / 2 : advance;
+        EXPECT_NEAR(b.x0, leftInk - shift, 1) << align;
+        EXPECT_NEAR(b.x1 - b.x0, advance, 5) << align;
+        EXPECT_EQ(b.y1, 39) << align;  // H sits on the baseline
+        EXPECT_NEAR(b.y0, 40 - 0.73 * 20, 2) << align;  // cap height of DejaVu Sans
+    }
+}
+
+TEST(TextTest, ScaledTextKeepsItsLocalSizeAndPlace) {
+    Env env;
+    gfx::Paint p = textPaint(10);
+    auto plain = drawInto(200, 80, [&](gfx::Canvas& c) { c.drawText("HHH", 20, 60, p); });
+    auto scaled = drawInto(200, 80, [&](gfx::Canvas& c) {
+        c.scale(2, 2);
+        c.drawText("HHH", 10, 30, p);
+    });
+    Box a = inkBox(plain, 200, 80), b = inkBox(scaled, 200, 80);
+    EXPECT_NEAR(b.x0, 20, 3);
+    EXPECT_EQ(b.y1, 59);
+    EXPECT_NEAR(b.x1 - b.x0, 2 * (a.x1 - a.x0), 4);  // laid out at 20 px, not stretched from 10
+    EXPECT_NEAR(b.y1 - b.y0, 2 * (a.y1 - a.y0), 3);
+}
+
+TEST(TextTest, FontMetrics) {
+    Env env;
+    auto fm = textPaint(20).fontMetrics();
+    EXPECT_LT(fm.ascent, -15.0f);
+    EXPECT_GT(fm.descent, 3.0f);
+    EXPECT_FLOAT_EQ(fm.top, 1.08f * fm.ascent);
+    EXPECT_FLOAT_EQ(fm.bottom, 1.08f * fm.descent);
+    EXPECT_EQ(fm.leading, 0.0f);
+}
+
+TEST(TextTest, RightToLeftHasItsOwnEntryAndLayout) {
+    Env env;
+    i18n::setLanguage("de");
+    ASSERT_FALSE(i18n::currentIsRtl());
+    gfx::Paint p = textPaint(30);
+    // "H." : left to right the dot follows the letter; right to left the
+    // neutral dot goes to the left of it.
+    auto firstInkColumnIsTall = [&](std::vector<std::uint32_t> const& px) {
+        Box b = inkBox(px, 120, 60);
+        for (int y = b.y0; y <= b.y1; ++y)
+            if (gfx::alphaOf(at(px, 120, b.x0, y)) > 64 || gfx::alphaOf(at(px, 120, b.x0 + 1, y)) > 64)
+                if (y < b.y0 + (b.y1 - b.y0) / 2) return true;
+        return false;
+    };
+    int before = gfx::cachedTextures();
+    auto ltr = drawInto(120, 60, [&](gfx::Canvas& c) { c.drawText("H.", 10, 45, p); });
+    i18n::setLanguage("ar");
+    ASSERT_TRUE(i18n::currentIsRtl());
+    auto rtl = drawInto(120, 60, [&](gfx::Canvas& c) { c.drawText("H.", 10, 45, p); });
+    EXPECT_EQ(gfx::cachedTextures(), before + 2);
+    float rtlWidth = p.measureText("H.");
+    i18n::setLanguage("de");
+    EXPECT_TRUE(firstInkColumnIsTall(ltr));
+    EXPECT_FALSE(firstInkColumnIsTall(rtl));
+    EXPECT_GT(rtlWidth, 0.0f);
+}
+
+TEST(TextTest, WrapText) {
+    Env env;
+    gfx::Paint p = textPaint(14);
+    auto w = [&](char const* s) { return p.measureText(s); };
+    using Lines = std::vector<std::string>;
+    struct Case {
+        char const* text;
+        float maxWidth;
+        Lines want;
+    };
+    Case const cases[] = {
+        {"", 100, {}},
+        {"eins", 0, {}},
+        {"eins", -3, {}},
+        {"  eins zwei", 1000, {"eins zwei"}},  // leading spaces vanish
+        {"eins  zwei", 1000, {"eins  zwei"}},  // runs of spaces stay
+        {"eins zwei ", 1000, {"eins zwei "}},  // so does a trailing one
+        {"eins zwei drei", w("eins zwei") + 0.5f, {"eins zwei", "drei"}},
+        {"eins  zwei", w("eins ") + 0.5f, {"eins ", "zwei"}},  // the break keeps the space that ended the line
+        {"eins\nzwei", 1000, {"eins\nzwei"}},  // only spaces separate words
+        {"WWW", 1, {"W", "W", "W"}},             // a code point wider than the line stands alone
+        {"\u00e4\u00e4\u00e4\u00e4\u00e4", w("\u00e4\u00e4") + 0.5f,
+         {"\u00e4\u00e4", "\u00e4\u00e4", "\u00e4"}},
+        {"aaaaaa b", w("aaaa") + 0.5f, {"aaaa", "aa b"}},  // the last chunk takes the next word
+    };
+    for (auto const& c : cases) EXPECT_EQ(gfx::wrapText(p, c.text, c.maxWidth), c.want) << '"' << c.text << '"';
+
+    // A long word splits between code points, never inside one.
+    std::string word = "Gr\u00fc\u00dfe\u65e5\u672c\U0001F33D\u00fcberall\u00e4\u00f6\u00fc";
+    float max = w("Gr\u00fc");
+    Lines lines = gfx::wrapText(p, word, max);
+    ASSERT_GT(lines.size(), 2u);
+    std::string joined;
+    for (auto const& l : lines) {
+        joined += l;
+        EXPECT_LE(p.measureText(l), max) << l;
+        ASSERT_FALSE(l.empty());
+        EXPECT_NE(static_cast<unsigned char>(l[0]) & 0xC0, 0x80) << "line starts inside a sequence: " << l;
+    }
+    EXPECT_EQ(joined, word);
+}
+
+// The report reads TARROW_DEBUG_TEXT once per process, so the report cases
+// run in a fresh process: this binary again, with only the named probe
+// below selected. Returns what the probe wrote to standard error, after
+// "count=<n>\n" with dumpOverflows' result.
+std::string runProbe(char const* probe, bool debugText) {
+    std::string self(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (n <= 0) return "<no exe>";
+    self.resize(static_cast<std::size_t>(n));
+    std::string cmd = std::string(debugText ? "TARROW_DEBUG_TEXT=1" : "env -u TARROW_DEBUG_TEXT") +
+                      " TARROWBY_TEXT_PROBE=1 '" + self + "' --gtest_filter=TextReportProbe." + probe +
+                      " 2>&1 >/dev/null";
+    std::FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return "<popen failed>";
+    std::string out;
+    char buf[1024];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, got);
+    ::pclose(pipe);
+    return out;
+}
+
+// Probes: they only run when started by runProbe.
+class TextReportProbe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("TARROWBY_TEXT_PROBE")) GTEST_SKIP() << "started by the report tests only";
+    }
+    static void finish() {
+        gfx::beginOverflowFrame();
+        int count = gfx::dumpOverflows();
+        std::fprintf(stderr, "count=%d\n", count);
+    }
+};
+
+TEST_F(TextReportProbe, Overflow) {
+    Env env;
+    gfx::Paint p = textPaint(16);
+    BitmapPtr wide(gfx::Bitmap::create(800, 600));
+    {
+        gfx::Canvas c = wide->beginDraw();
+        c.drawText("Halb draussen", 760, 100, p);
+        c.drawText("Ganz drinnen", 100, 100, p);
+        c.save();
+        c.clipRect(0, 0, 800, 600);
+        c.drawText("Geschnitten", 760, 200, p);  // clipped: not recorded
+        c.restore();
+        c.save();
+        c.scale(0.01f, 0.01f);
+        c.drawText("Winzig", 90000, 100, p);  // too small to draw: not recorded
+        c.restore();
+    }
+    BitmapPtr narrow(gfx::Bitmap::create(320, 200));
+    {
+        gfx::Canvas c = narrow->beginDraw();
+        c.drawText("Schmales Bild", 300, 100, p);  // canvas under 400 px: not recorded
+    }
+    i18n::setLanguage("en");
+    {
+        gfx::Canvas c = wide->beginDraw();
+        c.drawText("Stra\u00dfe", 10, 50, p);
+        gfx::TranslationCheckOff off;
+        c.drawText("Fu\u00dfweg", 10, 80, p);
+    }
+    i18n::setLanguage("de");
+    finish();
+}
+
+TEST_F(TextReportProbe, LastFrameOnly) {
+    Env env;
+    BitmapPtr wide(gfx::Bitmap::create(800, 600));
+    gfx::Canvas c = wide->beginDraw();
+    c.drawText("Vorletztes Bild", -50, 100, textPaint(16));
+    gfx::beginOverflowFrame();
+    c.drawText("Letztes Bild", -50, 100, textPaint(16));
+    finish();
+}
+
+TEST(TextTest, OverflowAndUntranslatedReport) {
+    std::string out = runProbe("Overflow", true);
+    EXPECT_NE(out.find("count=2\n"), std::string::npos) << out;
+    std::size_t overflow = out.find("[TEXT-UEBERLAUF] \"Halb draussen\"  x 760..");
+    ASSERT_NE(overflow, std::string::npos) << out;
+    EXPECT_EQ(out.substr(out.find('\n', overflow) - 16, 16), "  (Bild 800x600)") << out;
+    EXPECT_NE(out.find("  y "), std::string::npos) << out;
+    std::size_t untranslated = out.find("[NICHT-UEBERSETZT] \"Stra\u00dfe\" (Sprache en)\n");
+    EXPECT_NE(untranslated, std::string::npos) << out;
+    EXPECT_LT(overflow, untranslated);
+    for (char const* absent : {"drinnen", "Geschnitten", "Winzig", "Schmales", "Fu\u00dfweg"})
+        EXPECT_EQ(out.find(absent), std::string::npos) << absent << "\n" << out;
+}
+
+TEST(TextTest, ReportCoversTheFrameBeforeTheLastRotation) {
+    std::string out = runProbe("LastFrameOnly", true);
+    EXPECT_NE(out.find("count=1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Letztes Bild\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("Vorletztes"), std::string::npos) << out;
+}
+
+TEST(TextTest, ReportIsOffWithoutTheVariable) {
+    std::string out = runProbe("Overflow", false);
+    EXPECT_NE(out.find("count=0\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[TEXT-UEBERLAUF]"), std::string::npos) << out;
+}
+
+TEST(TextTest, SteadyScreenMakesNoNewTextTexture) {
+    Env env;
+    BitmapPtr bm(gfx::Bitmap::create(300, 200));
+    auto screen = [&] {
+        gfx::beginFrame();
+        gfx::Canvas c = bm->beginDraw();
+        c.drawColor(0xff000000u);
+        for (int i = 0; i < 8; ++i) {
+            gfx::Paint p = textPaint(12 + i, 0xff000000u | static_cast<std::uint32_t>(i * 0x203040));
+            p.align = i % 3;
+            c.drawText("Zeile " + std::to_string(i) + " \u2615", 150, 20.0f + 22 * i, p);
+            (void)p.measureText("Zeile " + std::to_string(i));
+        }
+    };
+    screen();
+    int entries = gfx::cachedTextures();
+    auto made = gfx::detail::texturesCreated();
+    screen();
+    screen();
+    EXPECT_EQ(gfx::cachedTextures(), entries);
+    EXPECT_EQ(gfx::detail::texturesCreated(), made);
+}
+
+TEST(TextTest, SampleOfAllScriptsLooksRight) {
+    Env env;
+    BitmapPtr bm(gfx::Bitmap::create(520, 330));
+    struct Line {
+        char const* text;
+        bool rtl;
+    };
+    Line const lines[] = {
+        {"Tarrowby: Latin text, 0123456789", false},
+        {"Gr\u00fc\u00dfe aus \u00dcbersee: \u00e4\u00f6\u00fc \u00c4\u00d6\u00dc \u00df", false},
+        {"\U0001F33D \U0001F414 \u2615 \u2B50 \U0001FA93 \U0001F41F Ernte", false},
+        {"\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8", false},
+        {"\ud55c\uad6d\uc5b4 \ud14d\uc2a4\ud2b8", false},
+        {"\u4e2d\u6587\u6587\u672c", false},
+        {"\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645!", true},
+        {"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd!", true},
+    };
+    std::vector<Box> boxes;
+    {
+        gfx::Canvas c = bm->beginDraw();
+        c.drawColor(0xff283040u);
+        float y = 34;
+        for (auto const& line : lines) {
+            i18n::setLanguage(line.rtl ? (line.text[0] == '\xd7' ? "he" : "ar") : "de");
+            gfx::Paint p = textPaint(22, 0xfff0f0e0u);
+            if (line.rtl) {
+                p.align = gfx::Paint::Right;
+                c.drawText(line.text, 505, y, p);
+            } else {
+                c.drawText(line.text, 15, y, p);
+            }
+            y += 38;
+        }
+        i18n::setLanguage("de");
+    }
+    gfxtest::keepPicture(*bm, "text_sample.png");
+    std::string path = testsupport::makeTempDir("sample") + "/text_sample.png";
+    EXPECT_TRUE(bm->writePng(path));
+    auto px = bm->readPixels();
+    // Every line left ink in its band (no empty line from a missing font).
+    for (int i = 0; i < 8; ++i) {
+        int y0 = 34 + 38 * i - 26, lit = 0;
+        for (int y = y0; y < y0 + 34; ++y)
+            for (int x = 0; x < 520; ++x) lit += gfx::redOf(at(px, 520, x, y)) > 150;
+        EXPECT_GT(lit, 100) << "line " << i;
+    }
+}
+
+}  // namespace
