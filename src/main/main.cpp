@@ -1,15 +1,4 @@
 // Program entry.
-#include <cstdio>
+#include "main/app.h"
 
-#include "platform/paths.h"
-#include "platform/single_instance.h"
-
-int main() {
-    platform::SingleInstance lock(paths::dataDir() + "/.lock");
-    if (!lock.acquired()) {
-        std::fprintf(stderr, "Tarrowby läuft bereits (PID %d).\n", lock.holderPid());
-        return 1;
-    }
-    std::printf("Tarrowby – Daten in %s\n", paths::dataDir().c_str());
-    return 0;
-}
+int main(int argc, char** argv) { return app::run(argc, argv); }

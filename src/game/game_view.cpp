@@ -1,0 +1,195 @@
+#include "game/game_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "game/items/item_type.h"
+#include "game/skills.h"
+#include "game/states/states.h"
+#include "game/world/calendar.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kWorldTiles = 240;
+constexpr int kStartTileX = 13;
+constexpr int kStartTileY = 8;
+
+void resetPaint(gfx::Paint& paint) {
+    paint = gfx::Paint{};
+    paint.color = 0xff000000u;
+    paint.textSize = 12.0f;
+}
+
+}  // namespace
+
+GameView::GameView() = default;
+
+GameView::~GameView() = default;
+
+void GameView::newPlayer() {
+    player = std::make_unique<Player>(kStartTileX, kStartTileY);
+    hookInventoryLog();
+    player->pixelX = static_cast<float>(kStartTileX * tileSize);
+    player->pixelY = static_cast<float>(kStartTileY * tileSize);
+}
+
+void GameView::onResize(float w, float h) {
+    viewWidth = w;
+    viewHeight = h;
+    if (!initialized) {
+        initialized = true;
+        tileSize = std::max(24, static_cast<int>(std::min(w, h) * 0.0625f));
+        uiUnit = static_cast<float>(tileSize) / 11.25f;
+        world = std::make_unique<World>(kWorldTiles, kWorldTiles, tileSize);
+        newPlayer();
+        states.push(makeSplashState(*this));
+        return;
+    }
+    uiUnit = static_cast<float>(tileSize) / 11.25f;
+    if (world && player) world->centerCameraOn(player->pixelX, player->pixelY, w, h);
+}
+
+void GameView::resetWorld() {
+    world = std::make_unique<World>(kWorldTiles, kWorldTiles, tileSize);
+    newPlayer();
+    timeOfDay = 0.0f;
+    hud.reset();
+    player->addItem(ItemType::SEED_WHEAT, 3);
+    player->addItem(ItemType::SEED_CARROT, 2);
+    player->addItem(ItemType::SEED_POTATO, 1);
+    player->addItem(ItemType::COIN, 10);
+}
+
+void GameView::recreateWorld(int w, int h) { world = std::make_unique<World>(w, h, tileSize); }
+
+void GameView::hookInventoryLog() {
+    if (!player) return;
+    player->onInventoryChange = [this](ItemType type, int amount, std::string const& reason) {
+        bool gain = amount > 0;
+        if (type == ItemType::COIN) {
+            hud.log.addBooking("G", amount, reason, gain ? 0xff78d26eu : 0xffe1826eu, hud.day, hud.dayFraction);
+        } else {
+            hud.log.addBooking(itemName(type), amount, reason, gain ? 0xff96c3ebu : 0xffbeaa96u, hud.day,
+                               hud.dayFraction);
+        }
+    };
+}
+
+void GameView::update(float dt) { states.update(dt); }
+
+void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
+    resetPaint(paint);
+    states.draw(canvas, paint);
+}
+
+bool GameView::onTouch(input::MotionEvent const& e) {
+    if (joystick.onTouch(e) && (e.action == 0 || e.action == 5)) return true;
+    return states.onTouch(e);
+}
+
+bool GameView::onKeyDown(int key) {
+    joystick.setKey(key, true);
+    return states.onKeyDown(key);
+}
+
+bool GameView::onKeyUp(int key) {
+    joystick.setKey(key, false);
+    return states.onKeyUp(key);
+}
+
+bool GameView::onRightClick(float x, float y) { return states.onRightClick(x, y); }
+
+bool GameView::onScroll(float amount, float x, float y) { return states.onScroll(amount, x, y); }
+
+void GameView::requestFarmAction(int x, int y, FarmAction action, ItemType seed) {
+    farmRequestX = x;
+    farmRequestY = y;
+    farmRequestAction = action;
+    farmRequestSeed = seed;
+    farmRequestPending = true;
+}
+
+bool GameView::takeFarmActionRequest(int* x, int* y, FarmAction* action, ItemType* seed) {
+    if (!farmRequestPending) return false;
+    *x = farmRequestX;
+    *y = farmRequestY;
+    *action = farmRequestAction;
+    *seed = farmRequestSeed;
+    farmRequestPending = false;
+    return true;
+}
+
+void GameView::requestTeleport(int x, int y) {
+    teleportX = x;
+    teleportY = y;
+    teleportPending = true;
+}
+
+bool GameView::takeTeleportRequest(int* x, int* y) {
+    if (!teleportPending) return false;
+    *x = teleportX;
+    *y = teleportY;
+    teleportPending = false;
+    return true;
+}
+
+void GameView::dumpState() const {
+    std::printf("--- Zustand ---------------------------------------------\n");
+    if (player && world) {
+        std::printf("Figur    Feld (%d,%d)  Pixel (%.1f,%.1f)  Leben %d/%d\n", player->tileX, player->tileY,
+                    static_cast<double>(player->pixelX), static_cast<double>(player->pixelY), player->health,
+                    100 + player->life);
+        std::printf("Welt     Tag %d  %s  Objekte %zu\n", world->day, season::displayName(world->season).c_str(),
+                    world->objects.size());
+    }
+    GameState* top = states.top();
+    std::printf("Zustand  %s (Stapel %d)\n", top ? top->name() : "-", states.size());
+    if (player) {
+        std::printf("Rucksack ");
+        int printed = 0;
+        for (auto const& [type, count] : player->inventory) {
+            if (count <= 0) continue;
+            std::printf("%s×%d ", itemName(type).c_str(), count);
+            if (++printed == 24) {
+                std::printf("…");
+                break;
+            }
+        }
+        if (printed == 0) std::printf("(leer)");
+        std::printf("\n");
+        std::printf("Koennen  ");
+        for (int i = 0; i < kSkillCount; ++i) {
+            auto type = static_cast<SkillType>(i);
+            int level = player->skills.level(type);
+            if (level > 1) std::printf("%s %d ", skillName(type).c_str(), level);
+        }
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+bool GameView::captureThumbnail(std::string const& path, int width) {
+    if (viewWidth <= 0.0f || viewHeight <= 0.0f || width <= 0) return false;
+    float scale = static_cast<float>(width) / viewWidth;
+    int height = std::max(1, static_cast<int>(viewHeight * scale));
+    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(width, height));
+    if (!bitmap) return false;
+    {
+        gfx::Canvas canvas = bitmap->beginDraw();
+        canvas.scale(scale, scale);
+        gfx::Paint paint;
+        resetPaint(paint);
+        states.draw(canvas, paint);
+    }
+    return bitmap->writePng(path);
+}
+
+bool isPlaying(GameView& view) { return view.states.find("Playing") != nullptr; }
+
+}  // namespace game

@@ -1,0 +1,34 @@
+// The save slots: every slot lives in the one sealed saves store, under keys
+// "s<slot>_<entry>". Slots 0 to 2 are saved by hand, 3 automatically.
+#pragma once
+
+#include "platform/kv_store.h"
+
+namespace game {
+
+class GameView;
+
+class SaveManager {
+public:
+    static constexpr int kAutoSlot = 3;
+
+    // Opens "saves.dat" in the data directory.
+    SaveManager();
+
+    // The slot's "_exists" flag; no side effects.
+    bool hasSave(int slot) const;
+    // Loads the slot into the view; false when the slot holds no save. The
+    // stored time of day goes to dayTimerOut when one is given.
+    bool load(GameView& view, int slot, float* dayTimerOut);
+    // Saves the running game into the automatic slot while the player lives
+    // and commits the store; true only when something was written and the
+    // commit succeeded.
+    bool autoSave(GameView& view, float dayTimer);
+
+    platform::Prefs& store() { return store_; }
+
+private:
+    platform::Prefs store_;
+};
+
+}  // namespace game

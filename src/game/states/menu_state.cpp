@@ -1,0 +1,14 @@
+// The main menu's process-wide quit request.
+#include "game/states/states.h"
+
+namespace game {
+
+namespace {
+bool gQuitRequested = false;
+}
+
+bool menuQuitRequested() { return gQuitRequested; }
+
+void requestQuit() { gQuitRequested = true; }
+
+}  // namespace game

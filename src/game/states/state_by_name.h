@@ -1,0 +1,22 @@
+// Named scenes that the command line opens directly (--state NAME), for
+// screenshots and checks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+
+namespace game {
+
+class GameView;
+
+std::vector<std::string> stateNames();
+bool stateNameKnown(std::string const& name);
+// Null for an unknown name. A known one first gives the player 5000 coins and
+// five of every other item, then builds the scene (null when the scene was
+// prepared on the play screen alone).
+std::unique_ptr<GameState> makeStateByName(GameView& view, std::string const& name);
+
+}  // namespace game

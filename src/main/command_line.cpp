@@ -1,0 +1,98 @@
+#include "main/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+int toInt(char const* s) { return static_cast<int>(std::strtol(s, nullptr, 10)); }
+float toFloat(char const* s) { return static_cast<float>(std::strtod(s, nullptr)); }
+
+}  // namespace
+
+Options parseCommandLine(int argc, char const* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        char const* a = argv[i];
+        bool one = i + 1 < argc;
+        bool two = i + 2 < argc;
+        if (!std::strcmp(a, "--help")) {
+            o.help = true;
+            return o;
+        } else if (!std::strcmp(a, "--fullscreen")) {
+            o.fullscreen = true;
+        } else if (!std::strcmp(a, "--headless")) {
+            o.headless = true;
+        } else if (!std::strcmp(a, "--play")) {
+            o.play = true;
+        } else if (!std::strcmp(a, "--load")) {
+            if (one) o.loadSlot = toInt(argv[++i]);
+        } else if (!std::strcmp(a, "--state")) {
+            if (one) o.sceneName = argv[++i];
+        } else if (!std::strcmp(a, "--seconds")) {
+            if (one) o.seconds = toFloat(argv[++i]);
+        } else if (!std::strcmp(a, "--window")) {
+            if (two) {
+                o.windowWidth = toInt(argv[++i]);
+                o.windowHeight = toInt(argv[++i]);
+                o.windowGiven = true;
+            }
+        } else if (!std::strcmp(a, "--png")) {
+            if (one) o.pngPath = argv[++i];
+        } else if (!std::strcmp(a, "--lang")) {
+            if (one) o.language = argv[++i];
+        } else if (!std::strcmp(a, "--stats")) {
+            o.stats = true;
+        } else if (!std::strcmp(a, "--novsync")) {
+            o.noVsync = true;
+        }
+    }
+    if (o.loadSlot < 0) o.loadSlot = -1;
+    return o;
+}
+
+std::string helpText() {
+    char head[64];
+    std::snprintf(head, sizeof head, "Tarrowby %s (Bau %d)\n", kVersion, kBuild);
+    return std::string(head) +
+           "\n"
+           "  --fullscreen        im Vollbild starten\n"
+           "  --window B H        Fenstergroesse (Vorgabe 1280×720)\n"
+           "  --lang CODE         Sprache erzwingen (de, en, …)\n"
+           "  --headless          ohne Fenster starten, ein Bild zeichnen, beenden\n"
+           "  --play              Titelbild und Menue ueberspringen, neues Spiel\n"
+           "  --seconds N         nach N Sekunden von selbst beenden (fuer Tests)\n"
+           "  --state NAME        einen Schirm direkt oeffnen (--state ? listet sie)\n"
+           "  --load N            Spielstand N laden (0-2 von Hand, 3 automatisch)\n"
+           "  --png DATEI         danach ein Bildschirmfoto schreiben\n"
+           "  --stats             Bildzeiten messen und am Ende auswerten\n"
+           "  --novsync           ohne VSync starten (Kontrollmessung)\n"
+           "  --help              diese Hilfe\n"
+           "\n"
+           "Im Spiel: F3 Bildrate · F5 speichern · F9 laden · F11 Zustand · F12 Foto\n";
+}
+
+Size firstStartSize(int dw, int dh) {
+    int w0 = static_cast<int>(static_cast<float>(dw) * 0.403f);
+    int maxW = static_cast<int>(static_cast<float>(dw) * 0.92f);
+    int maxH = static_cast<int>(static_cast<float>(dh) * 0.92f);
+    int width = std::max(1000, w0);
+    int height;
+    if (width <= maxW) {
+        height = std::max(680, static_cast<int>(static_cast<float>(w0) / 1.503f));
+    } else {
+        width = maxW;
+        height = static_cast<int>(static_cast<float>(maxW) / 1.503f);
+    }
+    if (maxH < height) {
+        height = maxH;
+        width = static_cast<int>(static_cast<float>(maxH) * 1.503f);
+    }
+    return {std::min(width, dw), std::min(height, dh)};
+}
+
+}  // namespace app
