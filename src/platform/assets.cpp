@@ -38,10 +38,20 @@ assets_data::Entry const* findEntry(std::string const& name) {
 }
 
 // Scrambling is its own inverse: byte i ^ key[i % 8] ^ (i >> 8).
+// Done in runs of 256 bytes, over which (i >> 8) stays the same, so the
+// inner loop is a plain XOR with a fixed pattern that the compiler widens.
 std::string unscramble(assets_data::Entry const& entry) {
-    std::string out(static_cast<size_t>(entry.size > 0 ? entry.size : 0), '\0');
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<char>(entry.data[i] ^ assets_data::kKey[i & 7] ^ static_cast<unsigned char>(i >> 8));
+    size_t const n = static_cast<size_t>(entry.size > 0 ? entry.size : 0);
+    std::string out(n, '\0');
+    unsigned char pattern[256];
+    for (size_t start = 0; start < n; start += 256) {
+        auto const high = static_cast<unsigned char>(start >> 8);
+        for (size_t k = 0; k < 256; ++k) pattern[k] = assets_data::kKey[k & 7] ^ high;
+        size_t const len = n - start < 256 ? n - start : 256;
+        unsigned char const* in = entry.data + start;
+        char* dst = out.data() + start;
+        for (size_t k = 0; k < len; ++k) dst[k] = static_cast<char>(in[k] ^ pattern[k]);
+    }
     return out;
 }
 
