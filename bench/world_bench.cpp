@@ -1,5 +1,7 @@
 // World model costs: the ground colour cache of a full 240 x 240 map, the
 // object id lookup used by saves, and the per-frame weather step.
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include "game/world/object_type.h"
@@ -55,5 +57,25 @@ void BM_WeatherFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WeatherFrame);
+
+}  // namespace
+
+namespace {
+
+// A map with the object count of a generated world: list scans such as the
+// trap lookups walk all of it.
+void BM_TrapLookupFullWorld(benchmark::State& state) {
+    game::World world(240, 240, 48, game::World::BareGround{});
+    for (int i = 0; i < 6200; ++i) {
+        const auto type = i % 97 == 0 ? game::ObjectType::TRAP : static_cast<game::ObjectType>(i % 20);
+        world.objects.push_back(std::make_unique<game::WorldObject>(type, (i * 37) % 240, (i * 53) % 240));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(world.trapAt(1, 1));
+        benchmark::DoNotOptimize(world.nearestDamageableBuilding(120, 120, 30));
+    }
+    state.counters["objectBytes"] = static_cast<double>(sizeof(game::WorldObject));
+}
+BENCHMARK(BM_TrapLookupFullWorld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

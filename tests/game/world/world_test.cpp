@@ -1,5 +1,6 @@
 #include "game/world/world.h"
 
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <set>
@@ -34,7 +35,7 @@ struct SmallWorld : ::testing::Test {
 };
 
 TEST(WorldTest, FullSizeDefaults) {
-    World w(240, 240, 48, World::BareGround{});
+    World w(240, 240, 48);
     EXPECT_EQ(w.width, 240);
     EXPECT_EQ(w.height, 240);
     EXPECT_EQ(w.tileSize, 48);
@@ -81,11 +82,41 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_FALSE(w.horsesSeeded || w.spottedHorseActive || w.winterPurgeDone || w.skeletonsArmed ||
                  w.skeletonNightStarted || w.zombiesArmed);
 
+    EXPECT_GE(w.wildSheepTimer, 300.0f);
+    EXPECT_LT(w.wildSheepTimer, 600.0f);
+    EXPECT_GE(w.spottedHorseTimer, 900.0f);
+    EXPECT_LT(w.spottedHorseTimer, 1800.0f);
+    EXPECT_GE(w.jumpingFishTimer, 2.0f);
+    EXPECT_LT(w.jumpingFishTimer, 5.0f);
+}
+
+TEST(WorldTest, BareWorldDrawsItsTimersFirst) {
     // Without generation the three start timers are the world generator's first draws.
+    World w(20, 20, 16, World::BareGround{});
     std::mt19937 ref(42);
     EXPECT_FLOAT_EQ(w.wildSheepTimer, uOf(ref) * 300.0f + 300.0f);
     EXPECT_FLOAT_EQ(w.spottedHorseTimer, uOf(ref) * 900.0f + 900.0f);
     EXPECT_FLOAT_EQ(w.jumpingFishTimer, uOf(ref) * 3.0f + 2.0f);
+    EXPECT_EQ(w.rng.next(), static_cast<uint32_t>(ref()));
+}
+
+TEST(WorldTest, SharkStartsOnSafeWater) {
+    World w(40, 40, 16, World::BareGround{});
+    for (auto& row : w.tiles)
+        for (TileType& t : row) t = TileType::Water;
+    w.tiles[20][23] = TileType::Grass;
+    game::DecoShark shark(w, 20, 20, 10);
+    EXPECT_EQ(shark.state, 2);
+    const int tx = static_cast<int>(shark.pixelX / 16);
+    const int ty = static_cast<int>(shark.pixelY / 16);
+    EXPECT_EQ(shark.pixelX, (tx + 0.5f) * 16);
+    EXPECT_EQ(shark.pixelY, (ty + 0.5f) * 16);
+    EXPECT_TRUE(shark.isSafeWater(tx, ty));
+    EXPECT_LE(std::abs(tx - 20), 4);
+    EXPECT_LE(std::abs(ty - 20), 4);
+    EXPECT_FALSE(shark.isSafeWater(21, 20));  // the grass tile lies in its square
+    EXPECT_FALSE(shark.isSafeWater(1, 10));   // the square leaves the map
+    EXPECT_TRUE(shark.isSafeWater(2, 10));
 }
 
 TEST(WorldTest, WeatherDrawsFromTheSharedGeneratorInOrder) {
