@@ -16,18 +16,21 @@
 #include <pango/pangocairo.h>
 
 #include "gfx/text.h"
+#include "platform/font_cache_dir.h"
 #include "platform/fs.h"
 #include "support/child_process.h"
 #include "support/temp_home.h"
 
 namespace {
 
-// Runs body in a fresh process with standard error sent to a file and its own
-// cache directory; returns what body returned, "--stderr--" and the errors.
-std::string inChildCapturingStderr(std::function<std::string()> const& body) {
+// Runs body in a fresh process with standard error sent to a file, the font
+// module reset and no font files in the cache yet (or, with blockedCache, no
+// way to write them); returns what body returned, "--stderr--" and the errors.
+std::string inChildCapturingStderr(std::function<std::string()> const& body, bool blockedCache = false) {
     std::string dir = testsupport::makeTempDir("fonts");
     return testsupport::inChild([&] {
-        ::setenv("XDG_CACHE_HOME", (dir + "/cache").c_str(), 1);
+        font::shutdown();
+        testsupport::FontCacheDir fonts(blockedCache);
         std::string path = dir + "/err.txt";
         int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
         ::dup2(fd, 2);
@@ -171,15 +174,14 @@ TEST(FontsTest, InitRunsOnceUntilShutdown) {
 }
 
 TEST(FontsTest, MissingFontsAreReportedAndSansRemains) {
-    std::string root = testsupport::makeTempDir("nocache");
-    ASSERT_TRUE(platform::fs::writeAtomic(root + "/file", "not a directory"));
-    std::string out = inChildCapturingStderr([&] {
-        // No cache directory to write the fonts to, no installed fonts.
-        ::setenv("XDG_CACHE_HOME", (root + "/file").c_str(), 1);
-        useNoInstalledFonts();
-        font::init();
-        return std::string(font::familyName()) + " glyphs=" + (font::glyphFontReady() ? "1" : "0") + "\n";
-    });
+    std::string out = inChildCapturingStderr(
+        [] {
+            // No cache directory to write the fonts to, no installed fonts.
+            useNoInstalledFonts();
+            font::init();
+            return std::string(font::familyName()) + " glyphs=" + (font::glyphFontReady() ? "1" : "0") + "\n";
+        },
+        true);
     EXPECT_EQ(out,
               "Sans glyphs=0\n--stderr--\n"
               "[font] Emoji-Subset fehlt — Symbole erscheinen als Kaestchen\n"
@@ -189,13 +191,18 @@ TEST(FontsTest, MissingFontsAreReportedAndSansRemains) {
 
 TEST(FontsTest, InstalledDejaVuSansCountsWhenThePackCannotBeWritten) {
     if (!platform::fs::isFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) GTEST_SKIP() << "no DejaVu Sans";
-    std::string root = testsupport::makeTempDir("nocache");
-    ASSERT_TRUE(platform::fs::writeAtomic(root + "/file", "not a directory"));
-    std::string out = inChildCapturingStderr([&] {
-        ::setenv("XDG_CACHE_HOME", (root + "/file").c_str(), 1);
-        font::init();  // the system's own fontconfig set-up
-        return std::string(font::familyName()) + "\n";
-    });
+    std::string out = inChildCapturingStderr(
+        [] {
+            // The system's own fontconfig set-up, with a fresh configuration
+            // in case the parent registered the pack's fonts already.
+            FcConfig* system = FcInitLoadConfigAndFonts();
+            FcConfigSetCurrent(system);
+            FcConfigDestroy(system);
+            pango_cairo_font_map_set_default(nullptr);
+            font::init();
+            return std::string(font::familyName()) + "\n";
+        },
+        true);
     EXPECT_EQ(out,
               "DejaVu Sans,Sans\n--stderr--\n"
               "[font] Emoji-Subset fehlt — Symbole erscheinen als Kaestchen\n"

@@ -15,6 +15,7 @@
 #include "platform/assets_data.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
+#include "platform/font_cache_dir.h"
 #include "support/child_process.h"
 #include "support/temp_home.h"
 
@@ -151,9 +152,8 @@ TEST(AssetsTest, UnusableOverrideFallsBackToThePack) {
 }
 
 TEST(AssetsTest, MaterializeFontsWritesOnlyFilesOfTheWrongSize) {
-    std::string cache = testsupport::makeTempDir("cache");
-    std::string out = inChildCapturingStderr([&] {
-        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    std::string out = inChildCapturingStderr([] {
+        testsupport::FontCacheDir fresh(false);
         std::string r;
         std::string dir = assets::materializeFonts();
         r += (dir == paths::cacheDir() + "/fonts" ? "dir ok\n" : "dir " + dir + "\n");
@@ -185,10 +185,9 @@ TEST(AssetsTest, MaterializeFontsWritesOnlyFilesOfTheWrongSize) {
 }
 
 TEST(AssetsTest, MaterializeFontsReportsFilesItCannotWrite) {
-    std::string cache = testsupport::makeTempDir("cache");
-    std::string out = inChildCapturingStderr([&] {
-        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-        std::string dir = paths::cacheDir() + "/fonts";
+    std::string out = inChildCapturingStderr([] {
+        testsupport::FontCacheDir fresh(false);
+        std::string dir = fresh.path();
         platform::fs::ensureDir(dir + "/CorvaneFarmGlyphs.ttf");  // a directory in the way
         std::string r = assets::materializeFonts().empty() ? "failed\n" : "ok\n";
         // The other two are still written.
@@ -207,10 +206,9 @@ TEST(AssetsTest, MaterializeFontsReportsAFailedWrite) {
     // The file opens but the bytes do not fit: a truncated font must not be
     // handed to fontconfig as if it were whole.
     if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-    std::string cache = testsupport::makeTempDir("cache");
-    std::string out = inChildCapturingStderr([&] {
-        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-        std::string dir = paths::cacheDir() + "/fonts";
+    std::string out = inChildCapturingStderr([] {
+        testsupport::FontCacheDir fresh(false);
+        std::string dir = fresh.path();
         platform::fs::ensureDir(dir);
         if (::symlink("/dev/full", (dir + "/CorvaneFarmCJK.ttf").c_str()) != 0) return std::string("no symlink\n");
         return std::string(assets::materializeFonts().empty() ? "failed\n" : "ok\n") + "dir=" + dir + "\n";
@@ -220,10 +218,8 @@ TEST(AssetsTest, MaterializeFontsReportsAFailedWrite) {
 }
 
 TEST(AssetsTest, MaterializeFontsWithoutCacheDirectoryGivesEmpty) {
-    std::string root = testsupport::makeTempDir("nocache");
-    ASSERT_TRUE(platform::fs::writeAtomic(root + "/file", "not a directory"));
-    std::string out = inChildCapturingStderr([&] {
-        ::setenv("XDG_CACHE_HOME", (root + "/file").c_str(), 1);
+    std::string out = inChildCapturingStderr([] {
+        testsupport::FontCacheDir blocked(true);
         return std::string(assets::materializeFonts().empty() ? "empty\n" : "not empty\n");
     });
     EXPECT_EQ(out, "empty\n--stderr--\n");
