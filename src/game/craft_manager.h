@@ -6,15 +6,25 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/items/crafting_recipe.h"
+#include "game/items/item_registry.h"
+#include "game/skills.h"
 
 namespace game {
+
+class Player;
+class World;
 
 struct CraftJob {
     const CraftingRecipe* recipe = nullptr;  // owned by the recipe registry; null never finishes
     CraftingStation station = CraftingStation::HAND;
     float elapsed = 0.0f;  // seconds the job has run
+
+    // elapsed / craftSeconds in 0..1; 1 without recipe or craft time.
+    float progress() const;
+    bool isDone() const;
 };
 
 class CraftManager {
@@ -25,9 +35,77 @@ public:
         std::string levelUp;  // skill level-up text, empty when no level was gained
     };
 
+    // Parallel active jobs at a skill level: level / 20 + 1, within 1..6.
+    static int maxSlots(int skillLevel);
+    // The skill whose level sets a station's slots: JEWELRY at the jewelry
+    // bench, ALCHEMY at the alchemy bench, WEAVING at the textile bench,
+    // CRAFTING everywhere else.
+    static SkillType stationSkill(CraftingStation station);
+    // maxSlots of the station's skill level.
+    static int slotsFor(CraftingStation station, const Skills& skills);
+
+    // A station without jobs reads as an empty queue.
+    const std::deque<CraftJob>& queue(CraftingStation station) const;
+    const std::deque<CraftJob>& pendingJobs(CraftingStation station) const;
+    const CraftJob* activeJob(CraftingStation station) const;  // first active job or null
+    int usedSlots(CraftingStation station) const;
+    int pendingCount(CraftingStation station) const;
+    bool hasAnyJob() const;
+
+    // Starts a job unless the station already runs maxSlots(skillLevel) jobs.
+    bool enqueue(const CraftingRecipe* recipe, CraftingStation station, int skillLevel);
+    // Files a paid job behind the running ones; no limit.
+    void enqueuePending(const CraftingRecipe* recipe, CraftingStation station);
+    // Loading: an active job with its elapsed time, ignoring the slot limit.
+    void enqueueRestored(const CraftingRecipe* recipe, CraftingStation station, float elapsed);
+    void enqueuePendingRestored(const CraftingRecipe* recipe, CraftingStation station);
+
+    // Drops the active job at index (nothing is refunded); waiting jobs then
+    // move up into the free slots. False for a bad station or index.
+    bool cancelJob(CraftingStation station, int index, const Skills& skills);
+    // Drops the station's active and waiting jobs.
+    void cancelAll(CraftingStation station);
+
+    // Advances every active job by dt and returns the finished ones, station
+    // by station in queue order. Afterwards waiting jobs move up while their
+    // station runs fewer jobs than its slot limit (slotsFor the skills);
+    // a job that moved up gets no time in this call.
+    std::vector<CraftJob> update(float dt, const Skills& skills);
+    // Catch-up over the time the game was closed: per station, steps to the
+    // next finishing job, one waiting job moving up per step, no slot limit.
+    std::vector<CraftJob> simulateOffline(float seconds);
+
+    // Books a finished job for the player: failure, rolled gear into the bag
+    // or the output (with a possible bonus piece) into the inventory, skill
+    // experience, and the banner texts. Draws from core::rng().
+    static CraftResult applyResult(const CraftJob& job, Player& player, int completedQuests);
+
     // Only stations with a non-empty queue have an entry.
     std::map<CraftingStation, std::deque<CraftJob>> active;
     std::map<CraftingStation, std::deque<CraftJob>> pending;
+
+private:
+    // Moves waiting jobs of the station up while fewer than limit run.
+    void fillSlots(CraftingStation station, int limit);
 };
+
+// The queues in their save form, one text per save key: craft_jobs and
+// pending_jobs hold the hand jobs of the game view's manager, building_craft_jobs
+// and building_pending_jobs the jobs of every station object of the world.
+struct CraftJobTexts {
+    std::string craftJobs;
+    std::string pendingJobs;
+    std::string buildingCraftJobs;
+    std::string buildingPendingJobs;
+};
+
+CraftJobTexts saveCraftJobs(const CraftManager& hand, const World& world);
+// Drops the hand jobs, then restores every element whose item, station,
+// object and recipe are found; the rest is dropped without a message. Runs
+// after the world of the slot is restored.
+void loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world, const ItemRegistry& registry);
+// The first recipe making output at station: base list, then the shop,
+// quest, jeweler and wood lists, whether unlocked or not. Null if none.
+const CraftingRecipe* recipeForJob(const ItemRegistry& registry, ItemType output, CraftingStation station);
 
 }  // namespace game
