@@ -1,0 +1,187 @@
+// Whole-program runs of the real binary: exit status, console and files.
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/fs.h"
+#include "platform/kv_store.h"
+#include "platform/single_instance.h"
+#include "support/run_binary.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using testsupport::runGame;
+using testsupport::RunOptions;
+
+bool contains(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
+
+int countLines(std::string const& text, std::string const& prefix) {
+    int n = 0;
+    size_t pos = 0;
+    while ((pos = text.find(prefix, pos)) != std::string::npos) {
+        ++n;
+        pos += prefix.size();
+    }
+    return n;
+}
+
+// PNG width and height from the IHDR chunk.
+std::pair<int, int> pngSize(std::string const& path) {
+    std::ifstream f(path, std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), 24);
+    auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST(AppTest, HelpPrintsAndCreatesNothing) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.args = {"--play", "--help", "--bogus"};
+    auto r = runGame(o);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Tarrowby 1.0.8 (Bau 2733)\n", 0), 0u);
+    EXPECT_EQ(countLines(r.out, "\n"), 16);
+    EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty());
+}
+
+TEST(AppTest, SceneListAndUnknownSceneWorkWhileAnotherInstanceRuns) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    platform::SingleInstance holder(o.dataHome + "/Tarrowby/.lock");
+    ASSERT_TRUE(holder.acquired());
+
+    o.args = {"--state", "?"};
+    auto r = runGame(o);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Bekannte Schirme fuer --state:\n  menu\n  pause\n", 0), 0u);
+    EXPECT_EQ(countLines(r.out, "\n  "), 66);
+    EXPECT_TRUE(contains(r.out, "  ruestung\n"));
+
+    o.args = {"--state", "Menu"};
+    r = runGame(o);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Unbekannter Schirm: Menu (--state ? listet sie)\n");
+}
+
+TEST(AppTest, SecondInstanceIsRefusedWithTheHoldersPid) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    platform::SingleInstance holder(o.dataHome + "/Tarrowby/.lock");
+    ASSERT_TRUE(holder.acquired());
+    o.args = {"--headless"};
+    auto r = runGame(o);
+    EXPECT_EQ(r.status, 1);
+    std::string pid = std::to_string(::getpid());
+    EXPECT_EQ(r.err.rfind("Tarrowby läuft bereits (Prozess " + pid + ")\nEs kann immer nur ein Spiel laufen", 0), 0u)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(AppTest, HeadlessRunWritesOnePngOfTheWindowSize) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.workDir = testsupport::makeTempDir("work");
+    o.args = {"--headless", "--window", "640", "360", "--png", "out.png"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "Tarrowby 1.0.8 (Bau 2733), portiert aus "));
+    EXPECT_TRUE(contains(r.out, "SDL-Videotreiber: dummy\n"));
+    EXPECT_TRUE(contains(r.out, "Spielstaende: " + o.dataHome + "/Tarrowby\n"));
+    EXPECT_TRUE(contains(r.out, "SDL-Renderer: software"));
+    EXPECT_TRUE(contains(r.out, "Schriftfamilien: DejaVu Sans,"));
+    EXPECT_TRUE(contains(r.out, "geschrieben: out.png\n"));
+    EXPECT_FALSE(contains(r.out, "Erster Start"));
+    EXPECT_FALSE(contains(r.out, "Beim Beenden automatisch gesichert."));
+    EXPECT_TRUE(contains(r.err, "Keine Grafikbeschleunigung — weiter auf der CPU: "));
+    EXPECT_EQ(pngSize(o.workDir + "/out.png"), std::make_pair(640, 360));
+    // A headless run stores nothing about its window.
+    platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
+    EXPECT_FALSE(settings.has("window_w"));
+}
+
+TEST(AppTest, PlayRunForFixedTimeWithStats) {
+    RunOptions o;
+    o.args = {"--play", "--seconds", "1", "--novsync", "--stats", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "--- Bildstatistik ---------------------------------------\n"));
+    for (char const* line : {"Bilder      ", "Mittel      ", "Median      ", "1 % schlecht ", "schlechtest ",
+                             "Zeichenaufrufe je Bild  "})
+        EXPECT_TRUE(contains(r.out, line)) << line;
+    // --novsync: no vsync fallback line
+    EXPECT_FALSE(contains(r.err, "VSync nicht verfuegbar"));
+}
+
+TEST(AppTest, ShortRunRecordsNoStats) {
+    RunOptions o;
+    o.args = {"--seconds", "0.3", "--stats", "--novsync", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.out, "Bildstatistik"));
+}
+
+TEST(AppTest, TerminationSignalsEndInAnOrderlyWay) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        RunOptions o;
+        o.args = {"--window", "320", "200", "--png", "last.png"};
+        o.workDir = testsupport::makeTempDir("work");
+        o.signalAfterMs = 1500;
+        o.signal = sig;
+        auto r = runGame(o);
+        EXPECT_EQ(r.status, 0) << "signal " << sig << ": " << r.err;
+        EXPECT_TRUE(platform::fs::isFile(o.workDir + "/last.png")) << "signal " << sig;
+    }
+}
+
+TEST(AppTest, FirstStartAndStoredGeometry) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.args = {"--seconds", "0.2"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The dummy display is 1024x768.
+    EXPECT_TRUE(contains(r.out, "Erster Start: Bildschirm 1024×768 → Fenster 942×626\n")) << r.out;
+    {
+        // 942x626 is below the smallest size worth keeping.
+        platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
+        EXPECT_FALSE(settings.has("window_w"));
+        settings.putInt("window_w", 1000);
+        settings.putInt("window_h", 680);
+        settings.putInt("window_x", 5);
+        settings.putInt("window_y", 7);
+        ASSERT_TRUE(settings.commit());
+    }
+    r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.out, "Erster Start"));
+    platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
+    EXPECT_EQ(settings.getInt("window_w", 0), 1000);
+    EXPECT_EQ(settings.getInt("window_h", 0), 680);
+    EXPECT_FALSE(settings.getBool("window_maximized", true));
+
+    // A stored size just below the limit falls back to the first-start rule.
+    settings.putInt("window_h", 679);
+    ASSERT_TRUE(settings.commit());
+    r = runGame(o);
+    EXPECT_TRUE(contains(r.out, "Erster Start"));
+}
+
+TEST(AppTest, RunsInARealWindowUnderXvfb) {
+    if (!platform::fs::isFile("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    RunOptions o;
+    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+    o.env = {"SDL_RENDER_DRIVER=software"};
+    o.workDir = testsupport::makeTempDir("work");
+    o.args = {"--seconds", "0.5", "--png", "x.png"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "SDL-Videotreiber: x11\n"));
+    EXPECT_TRUE(contains(r.out, "Erster Start: Bildschirm 1920×1080 → Fenster 1000×680\n")) << r.out;
+    EXPECT_EQ(pngSize(o.workDir + "/x.png"), std::make_pair(1000, 680));
+}
+
+}  // namespace
