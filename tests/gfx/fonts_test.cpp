@@ -7,39 +7,27 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
 #include "gfx/text.h"
-#include "platform/font_cache_dir.h"
+#include "platform/asset_test_support.h"
 #include "platform/fs.h"
 #include "support/child_process.h"
 #include "support/temp_home.h"
 
 namespace {
 
-// Runs body in a fresh process with standard error sent to a file, the font
-// module reset and no font files in the cache yet (or, with blockedCache, no
-// way to write them); returns what body returned, "--stderr--" and the errors.
-std::string inChildCapturingStderr(std::function<std::string()> const& body, bool blockedCache = false) {
-    std::string dir = testsupport::makeTempDir("fonts");
-    return testsupport::inChild([&] {
+// Runs body in a fresh process with standard error captured, the font module
+// reset and no font files in the cache yet (or, with blockedCache, no way to
+// write them).
+std::string inFontChild(std::function<std::string()> const& body, bool blockedCache = false) {
+    return testsupport::inChildCapturingStderr([&] {
         font::shutdown();
         testsupport::FontCacheDir fonts(blockedCache);
-        std::string path = dir + "/err.txt";
-        int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
-        ::dup2(fd, 2);
-        ::close(fd);
-        std::string out = body();
-        std::fflush(stderr);
-        std::string err;
-        platform::fs::readFile(path, &err);
-        return out + "--stderr--\n" + err;
+        return body();
     });
 }
 
@@ -144,7 +132,7 @@ std::vector<std::string> catalogueTexts(std::string const& path) {
 }
 
 TEST(FontsTest, AllThreeFamiliesComeFromThePack) {
-    std::string out = inChildCapturingStderr([] {
+    std::string out = inFontChild([] {
         useNoInstalledFonts();
         std::string r = std::string("before=") + font::familyName() + "\n";
         font::init();
@@ -156,7 +144,7 @@ TEST(FontsTest, AllThreeFamiliesComeFromThePack) {
 }
 
 TEST(FontsTest, InitRunsOnceUntilShutdown) {
-    std::string out = inChildCapturingStderr([] {
+    std::string out = inFontChild([] {
         useNoInstalledFonts();
         font::init();
         font::init();
@@ -174,7 +162,7 @@ TEST(FontsTest, InitRunsOnceUntilShutdown) {
 }
 
 TEST(FontsTest, MissingFontsAreReportedAndSansRemains) {
-    std::string out = inChildCapturingStderr(
+    std::string out = inFontChild(
         [] {
             // No cache directory to write the fonts to, no installed fonts.
             useNoInstalledFonts();
@@ -191,7 +179,7 @@ TEST(FontsTest, MissingFontsAreReportedAndSansRemains) {
 
 TEST(FontsTest, InstalledDejaVuSansCountsWhenThePackCannotBeWritten) {
     if (!platform::fs::isFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) GTEST_SKIP() << "no DejaVu Sans";
-    std::string out = inChildCapturingStderr(
+    std::string out = inFontChild(
         [] {
             // The system's own fontconfig set-up, with a fresh configuration
             // in case the parent registered the pack's fonts already.
@@ -212,7 +200,7 @@ TEST(FontsTest, InstalledDejaVuSansCountsWhenThePackCannotBeWritten) {
 // Every text of every catalogue, the language names and every colour glyph
 // find a glyph in the three embedded fonts alone.
 TEST(FontsTest, EmbeddedFontsCoverTheGamesTexts) {
-    std::string out = inChildCapturingStderr([] {
+    std::string out = inFontChild([] {
         useNoInstalledFonts();
         font::init();
         std::string r;
@@ -246,7 +234,7 @@ TEST(FontsTest, EmbeddedFontsCoverTheGamesTexts) {
 // emoji font holds one bitmap size only), Latin, CJK and Arabic beside them.
 TEST(FontsTest, ColourGlyphsDrawInColourAtTheTextSize) {
     std::string pictures = testsupport::makeTempDir("pictures");
-    std::string out = inChildCapturingStderr([&] {
+    std::string out = inFontChild([&] {
         useNoInstalledFonts();
         font::init();
         std::string r;

@@ -3,19 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/asset_test_support.h"
 #include "platform/assets_data.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
-#include "platform/font_cache_dir.h"
 #include "support/child_process.h"
 #include "support/temp_home.h"
 
@@ -25,22 +22,7 @@ constexpr char const* kNames[] = {"fonts/DejaVuSans.ttf", "fonts/CorvaneFarmGlyp
                                   "images/logo.png", "images/logo_menu.png"};
 constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
-// Runs body in a fresh process with standard error sent to a file; returns
-// what body returned, a line "--stderr--" and what was printed.
-std::string inChildCapturingStderr(std::function<std::string()> const& body) {
-    std::string dir = testsupport::makeTempDir("stderr");
-    return testsupport::inChild([&] {
-        std::string path = dir + "/err.txt";
-        int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
-        ::dup2(fd, 2);
-        ::close(fd);
-        std::string out = body();
-        std::fflush(stderr);
-        std::string err;
-        platform::fs::readFile(path, &err);
-        return out + "--stderr--\n" + err;
-    });
-}
+using testsupport::inChildCapturingStderr;
 
 std::string makeOverrideDir() {
     std::string root = testsupport::makeTempDir("override");
