@@ -241,7 +241,9 @@ void Canvas::fillQuad(float l, float t, float r, float b, std::uint32_t argb) {
         float left = std::round(std::min(x0, x1)), right = std::round(std::max(x0, x1));
         float top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
         if (right <= left || bottom <= top) return;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque colour blended over anything is that colour: the plain
+        // fill gives the same pixels and is far cheaper in software.
+        SDL_SetRenderDrawBlendMode(renderer_, alphaOf(argb) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, byte(argb, 16), byte(argb, 8), byte(argb, 0), byte(argb, 24));
         SDL_FRect rect{left, top, right - left, bottom - top};
         SDL_RenderFillRectF(renderer_, &rect);
@@ -444,19 +446,24 @@ void Canvas::cutHoleOnCpu(SDL_FRect const& rect, int half, int amount) {
     SDL_Rect area{x0, y0, w, h};
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) return;
     int size = 2 * half;
-    double spanX = fx1 - fx0, spanY = fy1 - fy0;
-    std::vector<int> col(static_cast<std::size_t>(w));
-    for (int x = 0; x < w; ++x)
-        col[static_cast<std::size_t>(x)] = std::clamp(static_cast<int>((x0 + x - fx0 + 0.5) * size / spanX), 0, size - 1);
+    float spanX = fx1 - fx0, spanY = fy1 - fy0;
+    std::vector<float> dx(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        int col = std::clamp(static_cast<int>((x0 + x - fx0 + 0.5f) * size / spanX), 0, size - 1);
+        dx[static_cast<std::size_t>(x)] = (col + 0.5f - half) / half;
+    }
+    float strength = static_cast<float>(amount) / 255.0f;
     for (int y = 0; y < h; ++y) {
-        int row = std::clamp(static_cast<int>((y0 + y - fy0 + 0.5) * size / spanY), 0, size - 1);
+        int row = std::clamp(static_cast<int>((y0 + y - fy0 + 0.5f) * size / spanY), 0, size - 1);
+        float dy = (row + 0.5f - half) / half;
         std::uint32_t* line = &px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
         for (int x = 0; x < w; ++x) {
-            float cut = detail::glowAlphaAt(half, col[static_cast<std::size_t>(x)], row) * static_cast<float>(amount) / 255.0f;
-            if (cut <= 0.0f) continue;
-            float keep = 1.0f - cut;
+            float t = std::sqrt(dx[static_cast<std::size_t>(x)] * dx[static_cast<std::size_t>(x)] + dy * dy);
+            if (t >= 1.0f) continue;
+            float mask = t < 0.55f ? 1.0f - t * (0.45f / 0.55f) : 0.55f * (1.0f - t) / 0.45f;
+            auto keep = static_cast<std::uint32_t>((1.0f - mask * strength) * 65536.0f + 0.5f);
             std::uint32_t p = line[x];
-            auto ch = [keep](std::uint32_t v) { return static_cast<std::uint32_t>(std::lround(static_cast<float>(v) * keep)); };
+            auto ch = [keep](std::uint32_t v) { return (v * keep + 32768u) >> 16; };
             line[x] = (ch(p >> 24) << 24) | (ch((p >> 16) & 255) << 16) | (ch((p >> 8) & 255) << 8) | ch(p & 255);
         }
     }

@@ -196,6 +196,14 @@ void cacheClear() {
 }
 
 void unpremultiply(std::uint32_t* px, std::size_t count) {
+    // straight = round(v * 255 / a), looked up instead of divided.
+    static auto const* table = [] {
+        auto* t = new std::uint8_t[256 * 256];
+        for (unsigned a = 0; a < 256; ++a)
+            for (unsigned v = 0; v < 256; ++v)
+                t[a * 256 + v] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
+        return t;
+    }();
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t p = px[i];
         std::uint32_t a = p >> 24;
@@ -204,8 +212,9 @@ void unpremultiply(std::uint32_t* px, std::size_t count) {
             px[i] = 0;
             continue;
         }
-        auto ch = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
-        px[i] = (a << 24) | (ch((p >> 16) & 255) << 16) | (ch((p >> 8) & 255) << 8) | ch(p & 255);
+        std::uint8_t const* row = table + a * 256;
+        px[i] = (a << 24) | (std::uint32_t{row[(p >> 16) & 255]} << 16) | (std::uint32_t{row[(p >> 8) & 255]} << 8) |
+                row[p & 255];
     }
 }
 
@@ -281,13 +290,6 @@ Cached const* glowMask(int n) {
         cairo_paint(cr);
         cairo_pattern_destroy(grad);
     });
-}
-
-float glowAlphaAt(int a, int i, int j) {
-    double t = std::hypot(i + 0.5 - a, j + 0.5 - a) / a;
-    if (t < 0.55) return static_cast<float>(1.0 - t * (0.45 / 0.55));
-    if (t < 1.0) return static_cast<float>(0.55 * (1.0 - t) / 0.45);
-    return 0.0f;
 }
 
 SDL_Texture* acquireTarget(SDL_Renderer* ren, int w, int h) {

@@ -78,9 +78,6 @@ SDL_Texture* whiteDot(SDL_Renderer* renderer);
 Cached const* discMask(int radius);
 Cached const* ringMask(int radius, int width);
 Cached const* glowMask(int deviceRadius);
-// Opacity of the glow mask of half-size a at mask pixel (i, j) in 0..1,
-// the same gradient the cached mask is painted with.
-float glowAlphaAt(int a, int i, int j);
 
 // Render-target textures of a given size, reused across frames.
 SDL_Texture* acquireTarget(SDL_Renderer* renderer, int w, int h);
