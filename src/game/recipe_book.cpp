@@ -3,6 +3,7 @@
 #include "game/recipe_book.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -87,6 +88,19 @@ void loadNames(const std::vector<UnlockableRecipe>& list, RecipeSet& set, const 
     }
 }
 
+// The unlockable lists with their sets, in the order shop, quest, jeweler,
+// wood; the sets are const for a const book.
+template <typename Book>
+auto unlockLists(Book& book) {
+    using SetPtr = decltype(&book.shopUnlocked);
+    return std::array<std::pair<const std::vector<UnlockableRecipe>*, SetPtr>, 4>{{
+        {&book.registry.shopRecipes, &book.shopUnlocked},
+        {&book.registry.questRecipes, &book.questUnlocked},
+        {&book.registry.jewelerRecipes, &book.jewelerUnlocked},
+        {&book.registry.woodRecipes, &book.woodUnlocked},
+    }};
+}
+
 bool sameRecipe(const CraftingRecipe& a, const CraftingRecipe& b) {
     if (a.output != b.output || a.station != b.station || a.buildObject != b.buildObject ||
         a.outputCount != b.outputCount || a.ingredients.size() != b.ingredients.size()) {
@@ -160,13 +174,7 @@ void RecipeBook::resetUnlocks() {
 
 void RecipeBook::unlockByBuiltObjects(const std::vector<ObjectType>& kinds) {
     if (kinds.empty()) return;
-    const std::pair<const std::vector<UnlockableRecipe>*, RecipeSet*> lists[] = {
-        {&registry.shopRecipes, &shopUnlocked},
-        {&registry.questRecipes, &questUnlocked},
-        {&registry.jewelerRecipes, &jewelerUnlocked},
-        {&registry.woodRecipes, &woodUnlocked},
-    };
-    for (auto [list, set] : lists) {
+    for (auto [list, set] : unlockLists(*this)) {
         for (const UnlockableRecipe& u : *list) {
             ObjectType object = u.recipe.buildObject;
             if (object != kNoObjectType && std::find(kinds.begin(), kinds.end(), object) != kinds.end()) {
@@ -181,13 +189,7 @@ std::vector<const CraftingRecipe*> RecipeBook::unlockedFor(CraftingStation stati
     for (const CraftingRecipe* r : registry.recipesFor(station)) {
         if (r != nullptr && known.count(r) != 0) named.emplace_back(recipeDisplayName(*r), r);
     }
-    const std::pair<const std::vector<UnlockableRecipe>*, const RecipeSet*> lists[] = {
-        {&registry.shopRecipes, &shopUnlocked},
-        {&registry.questRecipes, &questUnlocked},
-        {&registry.jewelerRecipes, &jewelerUnlocked},
-        {&registry.woodRecipes, &woodUnlocked},
-    };
-    for (auto [list, set] : lists) {
+    for (auto [list, set] : unlockLists(*this)) {
         for (const UnlockableRecipe& u : *list) {
             if (u.recipe.station == station && set->count(&u.recipe) != 0) {
                 named.emplace_back(recipeDisplayName(u.recipe), &u.recipe);
