@@ -377,6 +377,7 @@ void Canvas::drawLine(float x0, float y0, float x1, float y1, Paint const& paint
 void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     if (!renderer_ || clippedOut() || r <= 0) return;
     float s = std::hypot(state_.transform.a, state_.transform.b);
+    if (s <= 0) return;
     int g = static_cast<int>(std::lround(r * s));
     Cached const* mask;
     if (paint.style == Paint::Stroke) {
@@ -389,7 +390,7 @@ void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
         if (g <= 1) g = 1;
         mask = detail::discMask(g);
     }
-    if (!mask || s <= 0) return;
+    if (!mask) return;
     float t = mask->width / s;
     blitMask(mask->texture, cx - t / 2.0f, cy - t / 2.0f, t, t, paint.color);
 }

@@ -125,7 +125,9 @@ PangoLayout* makeLayout(cairo_t* cr, std::string const& text, double pixelSize, 
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, font::familyName());
     pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    // pango refuses a negative size and would lay the text out at its
+    // default size instead; a size below zero measures as nothing.
+    pango_font_description_set_absolute_size(desc, std::max(0.0, pixelSize) * PANGO_SCALE);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     pango_layout_set_text(layout, text.c_str(), -1);

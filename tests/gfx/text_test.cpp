@@ -69,6 +69,8 @@ TEST(TextTest, NothingBeforeInitOrForEmptyText) {
     EXPECT_EQ(fm.descent, 0.0f);
     Env env;
     EXPECT_EQ(p.measureText(""), 0.0f);
+    gfx::Paint negative = textPaint(-4);  // not the default size
+    EXPECT_EQ(negative.measureText("Hallo"), 0.0f);
     int before = gfx::cachedTextures();
     auto px = drawInto(100, 40, [&](gfx::Canvas& c) {
         c.drawText("", 10, 20, p);
