@@ -53,6 +53,8 @@ KEY_TABLES = [
     dict(file="src/game/items/item_type.cpp", table="kUnknown", key=1, name=2),
     dict(file="src/game/items/types.cpp", table="kEquipSlots", key=0, name=1),
     dict(file="src/game/skills.cpp", table="kSkills", key=1, name=2),
+    dict(file="src/game/job_board.cpp", table="kJobInfos", key=1, name=2),
+    dict(file="src/game/job_board.cpp", table="kJobInfos", key=4, name=5),
     dict(file="src/game/items/crafting_recipe.cpp", table="kStations", key=1, name=2),
     dict(file="src/game/world/pen_animal.cpp", table="kHorseColors", key=3, name=4),
 ]

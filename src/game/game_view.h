@@ -11,6 +11,7 @@
 #include "game/hud.h"
 #include "game/items/item_registry.h"
 #include "game/items/item_type.h"
+#include "game/job_board.h"
 #include "game/player.h"
 #include "game/save_manager.h"
 #include "game/sound_manager.h"
@@ -70,6 +71,7 @@ public:
     VirtualJoystick joystick;
     CraftManager craftManager;
     SoundManager soundManager;
+    JobBoard jobBoard;
     SaveManager saveManager;
     GameStateManager states;
 

@@ -28,6 +28,8 @@
 
 namespace game {
 
+class Player;
+
 class World {
 public:
     // An object waiting to reappear at a random free spot.
@@ -100,6 +102,15 @@ public:
     // A rabbit, a living wolf, bear, boar or deer, or a wild chicken stands
     // on the tile. Beavers, night mobs and the other animals do not count.
     bool hasEntityAt(int x, int y) const;
+
+    // Queues a new object of the kind at a random free spot in `seconds`.
+    void scheduleRespawn(ObjectType type, float seconds);
+    // Sets the ground of every farm plot from its state; plots under a fruit
+    // tree's footprint are dropped and turn back into grass.
+    void refreshFarmTiles();
+    // The mill workers' round: fills every windmill with the player's wheat up
+    // to its capacity and hands all its flour to the player. Returns the flour.
+    int processWindmillWorkers(Player& player);
 
     int width;
     int height;
