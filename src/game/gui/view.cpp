@@ -3,10 +3,52 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "gfx/input.h"
 
 namespace game::gui {
+
+namespace {
+
+// Stores the rectangle and stacks the visible children along one axis:
+// fixed sizes and their margins first, then the rest (less the spacing)
+// shared by weight. Only columns honour minSize, and they do not reserve it
+// for weighted children, which may then push the column past its end.
+void stackChildren(Container& box, float lx, float ly, float w, float h, bool vertical) {
+    box.View::layout(lx, ly, w, h);
+    if (w <= 0 || h <= 0) return;
+    auto floorOf = [vertical](View const& v) { return vertical ? v.minSize : std::numeric_limits<float>::lowest(); };
+    auto marginOf = [vertical](View const& v) { return vertical ? v.marginY : v.marginX; };
+    int n = 0;
+    float weights = 0, fixed = 0;
+    for (auto const& child : box.children) {
+        if (!child->visible) continue;
+        ++n;
+        if (child->weight > 0) {
+            weights += child->weight;
+        } else {
+            fixed += std::max(floorOf(*child), child->fixedSize) + 2.0f * marginOf(*child);
+        }
+    }
+    if (n == 0) return;
+    float rest = std::max(0.0f, (vertical ? h : w) - fixed - static_cast<float>(n - 1) * box.spacing);
+    float cursor = vertical ? ly : lx;
+    for (auto const& child : box.children) {
+        if (!child->visible) continue;
+        cursor += marginOf(*child);
+        float share = child->weight > 0 ? (weights > 0 ? child->weight / weights * rest : 0.0f) : child->fixedSize;
+        float size = std::max(floorOf(*child), share);
+        if (vertical) {
+            child->layout(lx + child->marginX, cursor, w - 2.0f * child->marginX, size);
+        } else {
+            child->layout(cursor, ly + child->marginY, size, h - 2.0f * child->marginY);
+        }
+        cursor += size + marginOf(*child) + box.spacing;
+    }
+}
+
+}  // namespace
 
 void View::measure(UiScale const&, float, float) {}
 
@@ -44,39 +86,7 @@ void Column::measure(UiScale const& ui, float availableWidth, float availableHei
     }
 }
 
-void Column::layout(float lx, float ly, float w, float h) {
-    View::layout(lx, ly, w, h);
-    if (w <= 0 || h <= 0) return;
-    int n = 0;
-    float weights = 0, fixed = 0;
-    for (auto const& child : children) {
-        if (!child->visible) continue;
-        ++n;
-        if (child->weight > 0) {
-            weights += child->weight;
-        } else {
-            fixed += std::max(child->minSize, child->fixedSize) + 2.0f * child->marginY;
-        }
-    }
-    if (n == 0) return;
-    // Minimum sizes of weighted children are not reserved here, so they may
-    // push the column past its height.
-    float rest = std::max(0.0f, h - fixed - static_cast<float>(n - 1) * spacing);
-    float cursor = ly;
-    for (auto const& child : children) {
-        if (!child->visible) continue;
-        cursor += child->marginY;
-        float size;
-        if (child->weight > 0) {
-            float share = weights > 0 ? child->weight / weights * rest : 0.0f;
-            size = std::max(child->minSize, share);
-        } else {
-            size = std::max(child->minSize, child->fixedSize);
-        }
-        child->layout(lx + child->marginX, cursor, w - 2.0f * child->marginX, size);
-        cursor += size + child->marginY + spacing;
-    }
-}
+void Column::layout(float lx, float ly, float w, float h) { stackChildren(*this, lx, ly, w, h, true); }
 
 void Row::measure(UiScale const& ui, float availableWidth, float availableHeight) {
     for (auto const& child : children) {
@@ -84,30 +94,6 @@ void Row::measure(UiScale const& ui, float availableWidth, float availableHeight
     }
 }
 
-void Row::layout(float lx, float ly, float w, float h) {
-    View::layout(lx, ly, w, h);
-    if (w <= 0 || h <= 0) return;
-    int n = 0;
-    float weights = 0, fixed = 0;
-    for (auto const& child : children) {
-        if (!child->visible) continue;
-        ++n;
-        if (child->weight > 0) {
-            weights += child->weight;
-        } else {
-            fixed += child->fixedSize + 2.0f * child->marginX;
-        }
-    }
-    if (n == 0) return;
-    float rest = std::max(0.0f, w - fixed - static_cast<float>(n - 1) * spacing);
-    float cursor = lx;
-    for (auto const& child : children) {
-        if (!child->visible) continue;
-        cursor += child->marginX;
-        float size = child->weight > 0 ? (weights > 0 ? child->weight / weights * rest : 0.0f) : child->fixedSize;
-        child->layout(cursor, ly + child->marginY, size, h - 2.0f * child->marginY);
-        cursor += size + child->marginX + spacing;
-    }
-}
+void Row::layout(float lx, float ly, float w, float h) { stackChildren(*this, lx, ly, w, h, false); }
 
 }  // namespace game::gui
