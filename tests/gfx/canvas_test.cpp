@@ -1,10 +1,13 @@
 // Canvas primitives, transforms, clips, layers, light holes and the shared
 // texture cache, drawn through the real SDL renderer and read back.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -554,6 +557,7 @@ TEST(CanvasTest, FallbackDrawsTheSamePicture) {
         Env env(false);
         if (!gfx::detail::premulSupported()) {
             EXPECT_EQ(env.rendererName(), "software");  // it is the software renderer that refuses them
+            if (std::getenv("TARROWBY_EXPECT_OPENGL")) FAIL() << "no OpenGL renderer under Xvfb";
             GTEST_SKIP() << "renderer " << env.rendererName() << " has no premultiplied blend mode";
         }
         native = drawInto(200, 140, scene, "scene_native.png");
@@ -573,6 +577,32 @@ TEST(CanvasTest, FallbackDrawsTheSamePicture) {
     }
     EXPECT_LE(worst, 8);
     EXPECT_LT(off, native.size() / 100);
+}
+
+// The blending cases again in a second process on the OpenGL renderer of an
+// Xvfb server, where the custom blend modes are available.
+TEST(CanvasTest, BlendingCasesOnOpenGlUnderXvfb) {
+    if (std::getenv("TARROWBY_EXPECT_OPENGL")) GTEST_SKIP() << "already the OpenGL run";
+    if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::string self(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+    ASSERT_GT(n, 0);
+    self.resize(static_cast<std::size_t>(n));
+    std::string cmd = "/usr/bin/xvfb-run -a env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 '" +
+                      self +
+                      "' --gtest_filter='CanvasTest.FallbackDrawsTheSamePicture:CanvasTest.SoftwareRendererIsDetected:"
+                      "CanvasTest.Layer*:CanvasTest.OpaqueLayer*:CanvasTest.LightHole*:CanvasTest.NightLayer*:"
+                      "CanvasTest.RectanglesFill*:CanvasTest.DiscsAndRings:BitmapTest.WrittenBitmap*:"
+                      "BitmapTest.DrawBitmap*:TextTest.ColourGlyphShows*' 2>&1";
+    std::FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[4096];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, got);
+    int status = ::pclose(pipe);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 12 tests"), std::string::npos) << out;
 }
 
 TEST(CanvasTest, SoftwareRendererIsDetected) {
