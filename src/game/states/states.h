@@ -2,6 +2,7 @@
 // menus. Each screen is a private class in its own file.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "game/game_state.h"
@@ -9,9 +10,16 @@
 namespace game {
 
 class GameView;
+class WorldObject;
+enum class ItemType : int;
+enum class ObjectType : int;
 
 std::unique_ptr<GameState> makeSplashState(GameView& view);
 std::unique_ptr<GameState> makePlayingState(GameView& view);
+// Placement mode for a new object of type, or for moving relocate (which must
+// outlive the screen); fromStock: the opener took one placeable item already.
+std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,
+                                             WorldObject* relocate, bool fromStock);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);

@@ -1,0 +1,74 @@
+// The building placement screen, pushed over the play screen to put a new
+// object on the map or to move a placed one. For now it holds what its
+// openers hand over and can be left again; the ghost, the placement checks
+// and the button bar come with the placement rules.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/game_view.h"
+#include "game/states/states.h"
+#include "game/world/object_type.h"
+#include "game/world/world_object.h"
+#include "gfx/input.h"
+
+namespace game {
+
+namespace {
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+class BuildingState : public GameState {
+public:
+    BuildingState(GameView& gameView, ObjectType objectType, std::map<ItemType, int> buildCost,
+                  WorldObject* moved, bool takenFromStock)
+        : view(gameView), type(objectType), cost(std::move(buildCost)), relocate(moved), fromStock(takenFromStock) {}
+
+    void update(float /*dt*/) override {}
+    void draw(gfx::Canvas& /*canvas*/, gfx::Paint& /*paint*/) override {}
+    bool onTouch(input::MotionEvent const& /*e*/) override { return true; }
+
+    bool onKeyDown(int key) override {
+        if (key != input::kKeyBack && key != input::kKeyEscape) return false;
+        cancelBuild();
+        return true;
+    }
+
+    char const* name() const override { return "Building"; }
+
+    GameView& view;
+    ObjectType type;
+    std::map<ItemType, int> cost;  // paid on each placement
+    WorldObject* relocate;         // the object being moved; null for a new one
+    bool fromStock;                // the opener took one placeable item from the backpack
+    int hoverX = -1;
+    int hoverY = -1;
+    bool canPlace = false;
+    int rotation = 0;
+    std::string message;
+    Rect cancelRect;
+    Rect confirmRect;
+    Rect rotateRect;
+
+private:
+    // Leaves the mode; an item taken from the backpack goes back into it.
+    void cancelBuild() {
+        if (fromStock && view.player) {
+            ItemType item = buildingItemType(type);
+            if (item != kNoItem) view.player->addItem(item, 1);
+        }
+        view.states.pop();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,
+                                             WorldObject* relocate, bool fromStock) {
+    return std::make_unique<BuildingState>(view, type, std::move(cost), relocate, fromStock);
+}
+
+}  // namespace game
