@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr std::uint32_t kIceColor = 0xffc8dceb;
+constexpr int kStartRabbits = 10;
+constexpr int kRabbitSpawnTries = 40;
 
 int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::abs(ay - by); }
 
@@ -21,6 +23,8 @@ std::uint32_t baseColor(TileType t) { return tileInfo(t).color; }
 // the world generator is seeded with 42 and the timers take their defaults.
 World::World(int w, int h, int ts) : width(w), height(h), tileSize(ts) {
     initGround();
+    generateDefaultMap();
+    for (int i = 0; i < kStartRabbits; ++i) spawnRabbit();
     placeShark();
     drawStartTimers();
 }
@@ -36,6 +40,17 @@ World::~World() = default;
 void World::initGround() {
     tiles.assign(static_cast<std::size_t>(std::max(0, height)),
                  std::vector<TileType>(static_cast<std::size_t>(std::max(0, width)), TileType::Grass));
+}
+
+void World::spawnRabbit() {
+    for (int i = 0; i < kRabbitSpawnTries; ++i) {
+        const int x = width >= 9 ? 4 + rng.nextInt(width - 8) : 4;
+        const int y = height >= 9 ? 4 + rng.nextInt(height - 8) : 4;
+        if (tileAt(x, y) == TileType::Grass && isWalkable(x, y, false, false)) {
+            rabbits.emplace_back(static_cast<float>(x * tileSize), static_cast<float>(y * tileSize), *this);
+            return;
+        }
+    }
 }
 
 void World::placeShark() {

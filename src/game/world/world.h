@@ -20,6 +20,7 @@
 #include "game/world/farm_tile.h"
 #include "game/world/guard_dog.h"
 #include "game/world/night_mob.h"
+#include "game/world/object_index.h"
 #include "game/world/object_type.h"
 #include "game/world/roaming_animals.h"
 #include "game/world/tile_key.h"
@@ -88,6 +89,54 @@ public:
     void screenToTile(float sx, float sy, int& tx, int& ty) const;
     // Screen position of the tile's centre.
     void tileToScreen(int tx, int ty, float& sx, float& sy) const;
+
+    // Placed objects. addObject and removeObject mark the object grid and the
+    // walk cache stale and the safe zone invalid; neither checks the tiles.
+    WorldObject* addObject(ObjectType kind, int x, int y, int growthStage);
+    WorldObject* addObject(ObjectType kind, int x, int y);  // full grown
+    // Removes and frees the object; a pointer not in the list removes nothing.
+    void removeObject(WorldObject* object);
+    // The 16 x 16-tile cells of anchors, rebuilt first when stale.
+    std::vector<std::vector<WorldObject*>>& ensureObjectGrid();
+    // The tiles the object covers, column by column.
+    std::vector<std::pair<int, int>> objectFootprint(const WorldObject& object) const;
+    // The object a tap on the tile finds: an exact anchor first, then the
+    // nearby multi-tile kinds, then fruit trees and merchants; null for none.
+    WorldObject* objectAt(int x, int y);
+    // A footprint tile lies within one tile of (x, y) and is not (x, y) itself.
+    bool isAdjacentToObject(const WorldObject& object, int x, int y) const;
+    // A building's anchor lies within one tile of (x, y) on both axes.
+    bool isTooCloseToBuilding(int x, int y) const;
+    // A walkable tile without an object, from (x, y) outward in rings up to r.
+    bool findNearbyFreeTile(int x, int y, int r, int& fx, int& fy);
+    // A walkable tile next to (x, y) nearest to (rx, ry), else the first one a
+    // breadth-first search through blocked tiles reaches.
+    bool findAdjacentWalkable(int x, int y, int rx, int ry, int& ax, int& ay);
+    // The walkable tile next to the object's footprint nearest to (rx, ry).
+    bool findAdjacentWalkableForObject(const WorldObject& object, int rx, int ry, int& ax, int& ay);
+
+    // Without flags the walk cache; gatesBlock makes open gates block too,
+    // riding lets rocks and bushes pass. False outside the map.
+    bool isWalkable(int x, int y, bool gatesBlock, bool riding);
+    bool isWalkableFast(int x, int y);
+    void ensureWalkCache();
+    bool isSafeZone(int x, int y);
+    // A* over the walk cache: first step first, the target last, the start
+    // left out; the target itself may be blocked. Empty when the start is the
+    // target or no path was found within 2000 pops.
+    std::vector<std::pair<int, int>> findPath(int sx, int sy, int tx, int ty);
+
+    // Fills an all-grass world without objects with the default map.
+    void generateDefaultMap();
+    // Places each of the three mine entrances that is missing.
+    void spawnMines();
+    // Up to 100 random tries for an entrance to mine `index`; may place none.
+    void spawnSingleMine(int index);
+    void clearMineSurroundings(int x, int y);
+    // Moves the entrance of mine `index` to a new random spot.
+    void despawnAndRespawnMine(int index);
+    // Up to 40 tries for a rabbit on a walkable grass tile.
+    void spawnRabbit();
 
     WorldObject* trapAt(int x, int y);
     WorldObject* bearTrapAt(int x, int y);
@@ -203,6 +252,10 @@ private:
     void initGround();
     void placeShark();
     void drawStartTimers();
+
+    // Fruit trees and merchants by tile, and what blocks each tile, derived
+    // from the object list after each rebuild of the object grid.
+    ObjectIndex objectIndex_;
 };
 
 }  // namespace game

@@ -40,10 +40,7 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.height, 240);
     EXPECT_EQ(w.tileSize, 48);
     ASSERT_EQ(w.tiles.size(), 240u);
-    for (const auto& row : w.tiles) {
-        ASSERT_EQ(row.size(), 240u);
-        for (TileType t : row) ASSERT_EQ(t, TileType::Grass);
-    }
+    for (const auto& row : w.tiles) ASSERT_EQ(row.size(), 240u);  // the generated map: map_gen_test
     EXPECT_EQ(w.guardDogHomeX, -1);
     EXPECT_EQ(w.guardDogHomeY, -1);
     EXPECT_EQ(w.guardDog, nullptr);
@@ -61,11 +58,10 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.cachedSeason, -1);
     EXPECT_EQ(w.cachedBlendStep, -1);
     EXPECT_EQ(w.cachedSnowStep, -1);
-    EXPECT_TRUE(w.walkDirty);
-    EXPECT_TRUE(w.objectGridDirty);
-    EXPECT_EQ(w.objectGridCount, 0u);
+    EXPECT_TRUE(w.objectGridDirty);  // the start rabbits asked the walk cache only
     EXPECT_TRUE(w.tileColorCache.empty());
-    EXPECT_TRUE(w.objects.empty() && w.farmTiles.empty() && w.wolves.empty() && w.respawnQueue.empty());
+    EXPECT_TRUE(w.farmTiles.empty() && w.wolves.empty() && w.respawnQueue.empty());
+    EXPECT_EQ(w.rabbits.size(), 10u);
 
     EXPECT_EQ(w.populationTimer, 10.0f);
     EXPECT_EQ(w.rabbitSpawnTimer, 15.0f);

@@ -1,0 +1,203 @@
+// The world's object list: adding and removing, footprints, the 16 x 16-tile
+// grid of anchors, the tap look-up and the searches for a free or walkable
+// tile near a point or an object.
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <set>
+
+#include "game/world/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCell = 16;
+
+struct Step {
+    int dx;
+    int dy;
+};
+// Up, down, left, right.
+constexpr Step kAround[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+
+int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::abs(ay - by); }
+
+}  // namespace
+
+WorldObject* World::addObject(ObjectType kind, int x, int y, int growthStage) {
+    objects.push_back(std::make_unique<WorldObject>(kind, x, y, -1, growthStage));
+    objectGridDirty = true;
+    walkDirty = true;
+    safeZoneValid = false;
+    return objects.back().get();
+}
+
+WorldObject* World::addObject(ObjectType kind, int x, int y) { return addObject(kind, x, y, 4); }
+
+void World::removeObject(WorldObject* object) {
+    const auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == object; });
+    if (it != objects.end()) objects.erase(it);
+    objectGridDirty = true;
+    walkDirty = true;
+    safeZoneValid = false;
+}
+
+std::vector<std::vector<WorldObject*>>& World::ensureObjectGrid() {
+    const int cols = (width + kCell - 1) / kCell;
+    const int rows = (height + kCell - 1) / kCell;
+    const std::size_t cells = static_cast<std::size_t>(std::max(0, cols) * std::max(0, rows));
+    if (!objectGridDirty && objectGrid.size() == cells) return objectGrid;
+    objectGrid.assign(cells, {});
+    if (cells > 0) {
+        for (const auto& o : objects) {
+            const int col = std::clamp(o->x / kCell, 0, cols - 1);
+            const int row = std::clamp(o->y / kCell, 0, rows - 1);
+            objectGrid[static_cast<std::size_t>(row * cols + col)].push_back(o.get());
+        }
+    }
+    objectGridDirty = false;
+    objectGridCount = objects.size();
+    ++objectIndex_.gridBuilds;
+    return objectGrid;
+}
+
+std::vector<std::pair<int, int>> World::objectFootprint(const WorldObject& object) const {
+    return footprintArea(object.type, object.x, object.y).tiles();
+}
+
+WorldObject* World::objectAt(int x, int y) {
+    const auto& grid = ensureObjectGrid();
+    const int cols = (width + kCell - 1) / kCell;
+    const int rows = (height + kCell - 1) / kCell;
+    const int colLo = x >= -12 ? (x - 3) / kCell : 0;
+    const int colHi = std::min(cols - 1, (x + 3) / kCell);
+    const int rowLo = y >= -12 ? (y - 3) / kCell : 0;
+    const int rowHi = std::min(rows - 1, (y + 3) / kCell);
+
+    // Pass 1: an exact anchor. All objects anchored on one tile share a cell,
+    // so the first in cell order is the first in list order.
+    for (int r = rowLo; r <= rowHi; ++r)
+        for (int c = colLo; c <= colHi; ++c)
+            for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)])
+                if (o->x == x && o->y == y) return o;
+    // Pass 2: the nearby multi-tile kinds, in candidate order.
+    for (int r = rowLo; r <= rowHi; ++r)
+        for (int c = colLo; c <= colHi; ++c)
+            for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)])
+                if (tapPass(o->type) == 2 && tapArea(o->type, o->x, o->y).contains(x, y)) return o;
+    // Pass 3: the first fruit tree or merchant in list order covering the tile.
+    if (objectIndex_.wideTapStale(objects.size())) objectIndex_.rebuildWideTap(objects, objects.size());
+    return objectIndex_.wideTapAt(x, y);
+}
+
+bool World::isAdjacentToObject(const WorldObject& object, int x, int y) const {
+    for (const auto& [fx, fy] : objectFootprint(object))
+        if (std::abs(fx - x) <= 1 && std::abs(fy - y) <= 1 && !(fx == x && fy == y)) return true;
+    return false;
+}
+
+bool World::isTooCloseToBuilding(int x, int y) const {
+    for (const auto& o : objects)
+        if (countsAsBuildingNearby(o->type) && std::abs(o->x - x) <= 1 && std::abs(o->y - y) <= 1) return true;
+    return false;
+}
+
+bool World::findNearbyFreeTile(int x, int y, int r, int& fx, int& fy) {
+    auto isFree = [&](int tx, int ty) { return objectAt(tx, ty) == nullptr && isWalkable(tx, ty, false, false); };
+    if (isFree(x, y)) {
+        fx = x;
+        fy = y;
+        return true;
+    }
+    for (int i = 1; i <= r; ++i) {
+        for (int dx = -i; dx <= i; ++dx) {
+            for (int dy = -i; dy <= i; ++dy) {
+                if (std::abs(dx) != i && std::abs(dy) != i) continue;
+                const int tx = x + dx;
+                const int ty = y + dy;
+                if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
+                if (isFree(tx, ty)) {
+                    fx = tx;
+                    fy = ty;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool World::findAdjacentWalkable(int x, int y, int rx, int ry, int& ax, int& ay) {
+    int best = -1;
+    int bestDist = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int nx = x + kAround[i].dx;
+        const int ny = y + kAround[i].dy;
+        if (!isWalkable(nx, ny, false, false)) continue;
+        const int d = manhattan(nx, ny, rx, ry);
+        if (best < 0 || d < bestDist) {
+            best = i;
+            bestDist = d;
+        }
+    }
+    if (best >= 0) {
+        ax = x + kAround[best].dx;
+        ay = y + kAround[best].dy;
+        return true;
+    }
+
+    // Breadth-first through blocked tiles. Only map tiles are visited and
+    // queued; a neighbour off the map is skipped, so it can never stand in
+    // for a map tile that shares its row-major index.
+    if (width <= 0 || height <= 0) return false;
+    std::vector<char> visited(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    auto inMap = [&](int tx, int ty) { return tx >= 0 && ty >= 0 && tx < width && ty < height; };
+    auto index = [&](int tx, int ty) { return static_cast<std::size_t>(tx) + static_cast<std::size_t>(ty) * static_cast<std::size_t>(width); };
+    std::deque<std::pair<int, int>> queue;
+    if (inMap(x, y)) visited[index(x, y)] = 1;
+    queue.emplace_back(x, y);
+    while (!queue.empty()) {
+        const auto [cx, cy] = queue.front();
+        queue.pop_front();
+        for (const Step& s : kAround) {
+            const int nx = cx + s.dx;
+            const int ny = cy + s.dy;
+            if (!inMap(nx, ny)) continue;
+            char& seen = visited[index(nx, ny)];
+            if (seen) continue;
+            seen = 1;
+            if (isWalkable(nx, ny, false, false)) {
+                ax = nx;
+                ay = ny;
+                return true;
+            }
+            queue.emplace_back(nx, ny);
+        }
+    }
+    return false;
+}
+
+bool World::findAdjacentWalkableForObject(const WorldObject& object, int rx, int ry, int& ax, int& ay) {
+    const auto footprint = objectFootprint(object);
+    const std::set<std::pair<int, int>> covered(footprint.begin(), footprint.end());
+    bool found = false;
+    int bestDist = 0;
+    for (const auto& [fx, fy] : footprint) {
+        for (const Step& s : kAround) {
+            const int nx = fx + s.dx;
+            const int ny = fy + s.dy;
+            if (covered.count({nx, ny}) != 0 || !isWalkable(nx, ny, false, false)) continue;
+            const int d = manhattan(nx, ny, rx, ry);
+            if (!found || d < bestDist) {
+                found = true;
+                bestDist = d;
+                ax = nx;
+                ay = ny;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace game
