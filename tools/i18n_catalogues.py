@@ -57,6 +57,12 @@ KEY_TABLES = [
     dict(file="src/game/job_board.cpp", table="kJobInfos", key=4, name=5),
     dict(file="src/game/items/crafting_recipe.cpp", table="kStations", key=1, name=2),
     dict(file="src/game/world/pen_animal.cpp", table="kHorseColors", key=3, name=4),
+    dict(file="src/game/achievements.cpp", table="kAchievements", key=1, name=2),
+    dict(file="src/game/achievements.cpp", table="kAchievements", key=3, name=4),
+    dict(file="src/game/achievements.cpp", table="kAchievements", key=6, name=7),
+    dict(file="src/game/tutorial.cpp", table="kSteps", key=0, name=1),
+    dict(file="src/game/tutorial.cpp", table="kSteps", key=2, name=3),
+    dict(file="src/game/tutorial.cpp", table="kSteps", key=4, name=5),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")

@@ -28,7 +28,7 @@ void resetPaint(gfx::Paint& paint) {
 
 }  // namespace
 
-GameView::GameView() = default;
+GameView::GameView() { quests.generateOffered(); }
 
 GameView::~GameView() = default;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/achievements.h"
 #include "game/craft_manager.h"
 #include "game/game_state_manager.h"
 #include "game/hud.h"
@@ -13,8 +14,10 @@
 #include "game/items/item_type.h"
 #include "game/job_board.h"
 #include "game/player.h"
+#include "game/quest_manager.h"
 #include "game/save_manager.h"
 #include "game/sound_manager.h"
+#include "game/tutorial.h"
 #include "game/virtual_joystick.h"
 #include "game/world/world.h"
 
@@ -69,8 +72,11 @@ public:
     std::unique_ptr<Player> player;
     HUD hud;
     VirtualJoystick joystick;
+    Tutorial tutorial;
     CraftManager craftManager;
     SoundManager soundManager;
+    AchievementManager achievements;
+    QuestManager quests;
     JobBoard jobBoard;
     SaveManager saveManager;
     GameStateManager states;

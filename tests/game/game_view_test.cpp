@@ -135,4 +135,26 @@ TEST(GameViewTest, PlayScreenIsFoundOnTheStack) {
     EXPECT_TRUE(game::isPlaying(view));
 }
 
+TEST(GameViewTest, ProgressManagersLiveWithTheViewAndSurviveAReset) {
+    game::GameView view;
+    ASSERT_EQ(view.quests.offered.size(), 4u);  // the first offers come with the view
+    EXPECT_EQ(view.quests.nextId, 4);
+    EXPECT_TRUE(view.quests.active.empty());
+    EXPECT_TRUE(view.achievements.unlocked.empty());
+    EXPECT_EQ(view.tutorial.pickedIndex, -1);
+    EXPECT_TRUE(view.tutorial.expanded);
+    EXPECT_FALSE(view.tutorial.hidden);
+    EXPECT_EQ(view.tutorial.doneMask, 0u);
+
+    view.onResize(640, 480);
+    view.resetWorld();
+    game::TutorialScene scene{*view.player, *view.world, view.saveManager, view.saveSlot};
+    EXPECT_EQ(view.tutorial.shownIndex(scene), 0);
+    view.quests.accept(view.quests.offered[0]);
+    view.achievements.unlock("first_hut");
+    view.resetWorld();
+    EXPECT_EQ(view.quests.active.size(), 1u);
+    EXPECT_TRUE(view.achievements.isUnlocked("first_hut"));
+}
+
 }  // namespace

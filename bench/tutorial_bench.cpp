@@ -1,0 +1,95 @@
+// The tutorial's per-frame check on a full generated map: the HUD asks for
+// the step to show every frame, so the tests of steps already done must not
+// run again. Also the achievements' catch-up scan of the same map.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "game/achievements.h"
+#include "game/player.h"
+#include "game/save_manager.h"
+#include "game/tutorial.h"
+#include "game/world/world.h"
+
+namespace {
+
+// The save manager opens the saves store in the data directory: point that at
+// a scratch directory before anything asks for it, never at the real home.
+struct ScratchDataHome {
+    ScratchDataHome() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarrowby-bench-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data())) {
+            dir = made;
+            ::setenv("XDG_DATA_HOME", made, 1);
+        }
+    }
+    ~ScratchDataHome() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    std::string dir;
+};
+ScratchDataHome gScratch;
+
+struct Game {
+    game::World world{240, 240, 48};
+    game::Player player{13, 8};
+    game::SaveManager saves;
+    game::TutorialScene scene() const { return {player, world, saves, 0}; }
+};
+
+Game& fullMap() {
+    static Game g;
+    return g;
+}
+
+// A fresh game: every test runs, the workbench test walks the whole object list.
+void BM_TutorialFrameNothingDone(benchmark::State& state) {
+    Game& g = fullMap();
+    game::Tutorial tutorial;
+    game::TutorialStep step;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tutorial.current(g.scene(), &step));
+    }
+    state.counters["objects"] = static_cast<double>(g.world.objects.size());
+}
+BENCHMARK(BM_TutorialFrameNothingDone);
+
+// Everything but the save done: only the save test runs.
+void BM_TutorialFrameWaitingForSave(benchmark::State& state) {
+    Game& g = fullMap();
+    game::Tutorial tutorial;
+    tutorial.doneMask = 0x3f;
+    game::TutorialStep step;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tutorial.current(g.scene(), &step));
+    }
+}
+BENCHMARK(BM_TutorialFrameWaitingForSave);
+
+// All done and the panel following progress: nothing is shown.
+void BM_TutorialFrameAllDone(benchmark::State& state) {
+    Game& g = fullMap();
+    game::Tutorial tutorial;
+    tutorial.doneMask = 0x7f;
+    game::TutorialStep step;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tutorial.current(g.scene(), &step));
+    }
+}
+BENCHMARK(BM_TutorialFrameAllDone);
+
+void BM_AchievementRetroCheck(benchmark::State& state) {
+    Game& g = fullMap();
+    for (auto _ : state) {
+        game::AchievementManager achievements;
+        achievements.retroCheck(g.world, g.player);
+        benchmark::DoNotOptimize(achievements.unlocked.data());
+    }
+}
+BENCHMARK(BM_AchievementRetroCheck)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
