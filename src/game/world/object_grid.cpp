@@ -75,17 +75,19 @@ WorldObject* World::objectAt(int x, int y) {
     const int rowLo = y >= -12 ? (y - 3) / kCell : 0;
     const int rowHi = std::min(rows - 1, (y + 3) / kCell);
 
-    // Pass 1: an exact anchor. All objects anchored on one tile share a cell,
-    // so the first in cell order is the first in list order.
-    for (int r = rowLo; r <= rowHi; ++r)
-        for (int c = colLo; c <= colHi; ++c)
-            for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)])
+    // Passes 1 and 2 in one walk over the candidates: an exact anchor wins at
+    // once; otherwise the first nearby multi-tile kind whose area holds the
+    // tile, in candidate order.
+    WorldObject* wide = nullptr;
+    for (int r = rowLo; r <= rowHi; ++r) {
+        for (int c = colLo; c <= colHi; ++c) {
+            for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)]) {
                 if (o->x == x && o->y == y) return o;
-    // Pass 2: the nearby multi-tile kinds, in candidate order.
-    for (int r = rowLo; r <= rowHi; ++r)
-        for (int c = colLo; c <= colHi; ++c)
-            for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)])
-                if (tapPass(o->type) == 2 && tapArea(o->type, o->x, o->y).contains(x, y)) return o;
+                if (wide == nullptr && tapPass(o->type) == 2 && tapArea(o->type, o->x, o->y).contains(x, y)) wide = o;
+            }
+        }
+    }
+    if (wide != nullptr) return wide;
     // Pass 3: the first fruit tree or merchant in list order covering the tile.
     if (objectIndex_.wideTapStale(objects.size())) objectIndex_.rebuildWideTap(objects, objects.size());
     return objectIndex_.wideTapAt(x, y);

@@ -80,13 +80,31 @@ TileArea footprintArea(ObjectType k, int x, int y) {
     return one(x, y, x, y);
 }
 
-int tapPass(ObjectType k) {
+namespace {
+
+int computeTapPass(ObjectType k) {
     if (isFruitTree(k) || isMerchant(k)) return 3;
     if (k == OT::BLACKSMITH || k == OT::JEWELRY_BENCH) return 0;
     if (isSquareTwo(k) || k == OT::MINE_ENTRANCE || isPenBuilding(k) || k == OT::HOUSE || isStation(k) ||
         isMachine(k) || k == OT::TELEPORTER || k == OT::WINDMILL)
         return 2;
     return 0;
+}
+
+// Asked for every candidate of every tap look-up: one table read.
+struct TapPassTable {
+    signed char pass[kObjectTypeCount];
+    TapPassTable() {
+        for (int i = 0; i < kObjectTypeCount; ++i) pass[i] = static_cast<signed char>(computeTapPass(static_cast<OT>(i)));
+    }
+};
+
+}  // namespace
+
+int tapPass(ObjectType k) {
+    static const TapPassTable table;
+    const int i = toInt(k);
+    return i >= 0 && i < kObjectTypeCount ? table.pass[i] : 0;
 }
 
 TileArea tapArea(ObjectType k, int x, int y) {

@@ -29,11 +29,16 @@ void World::ensureWalkCache() {
     const std::size_t n = static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height));
     if (!walkDirty && walkable.size() == n && n > 0) return;
     walkable.assign(n, true);
+    bool groundOk[kTileTypeCount];
+    for (int t = 0; t < kTileTypeCount; ++t) groundOk[t] = groundWalkable(static_cast<TileType>(t), lakeFrozen);
+    std::size_t i = 0;
     for (int y = 0; y < height; ++y) {
         const std::vector<TileType>& row = tiles[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x)
-            if (!groundWalkable(row[static_cast<std::size_t>(x)], lakeFrozen))
-                walkable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = false;
+        for (int x = 0; x < width; ++x, ++i) {
+            const TileType tile = row[static_cast<std::size_t>(x)];
+            const int t = static_cast<int>(tile);
+            if (!(t >= 0 && t < kTileTypeCount ? groundOk[t] : groundWalkable(tile, lakeFrozen))) walkable[i] = false;
+        }
     }
     for (const auto& o : objects) {
         if (blockKind(o->type) == BlockKind::Gate && o->gateOpen) continue;
