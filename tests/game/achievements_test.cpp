@@ -75,6 +75,12 @@ TEST(AchievementsTest, IncrementCountsStepsAndUnlocksAtTheGoal) {
     EXPECT_TRUE(a.increment("quests_10", 12));
     EXPECT_EQ(a.progress("quests_10"), 12);
 
+    // A counter at the top of the int range stays there instead of wrapping.
+    a.counters["wood_1000"] = 2147483647 - 1;
+    a.increment("wood_1000", 5);
+    EXPECT_EQ(a.progress("wood_1000"), 2147483647);
+    EXPECT_TRUE(a.isUnlocked("wood_1000"));
+
     EXPECT_EQ(AchievementManager::stepsNeeded("wood_1000"), 1000);
     EXPECT_EQ(AchievementManager::stepsNeeded("quests_50"), 50);
     EXPECT_EQ(AchievementManager::stepsNeeded("fuse_5"), 0);
