@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji python3-fonttools
+  xvfb xauth xdotool fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji python3-fonttools
 )
 
 missing=()

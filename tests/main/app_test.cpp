@@ -185,3 +185,31 @@ TEST(AppTest, RunsInARealWindowUnderXvfb) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppTest, FunctionKeysUnderXvfb) {
+    if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    // The game runs as "$@"; the script presses F12 twice and F11 into its window.
+    char const* script =
+        "\"$@\" & pid=$!; "
+        "w=$(xdotool search --sync --name '^Tarrowby$' | head -n 1); "
+        "sleep 0.5; xdotool windowfocus --sync \"$w\"; "
+        "xdotool key --window \"$w\" F12; sleep 0.3; xdotool key --window \"$w\" F12; sleep 0.3; "
+        "xdotool key --window \"$w\" F11; wait $pid";
+    RunOptions o;
+    o.wrapper = {"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script, "sh"};
+    o.env = {"SDL_RENDER_DRIVER=software"};
+    o.workDir = testsupport::makeTempDir("work");
+    o.args = {"--seconds", "4", "--window", "400", "300"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "Bildschirmfoto: tarrow-shot-1.png\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "Bildschirmfoto: tarrow-shot-2.png\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "--- Zustand ---")) << r.out;
+    EXPECT_TRUE(contains(r.out, "Zustand  Splash (Stapel 1)\n")) << r.out;
+    EXPECT_EQ(pngSize(o.workDir + "/tarrow-shot-1.png"), std::make_pair(400, 300));
+}
+
+}  // namespace
