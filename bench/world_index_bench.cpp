@@ -86,30 +86,22 @@ void BM_SafeZoneRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SafeZoneRebuild)->Unit(benchmark::kMicrosecond);
 
-// About 100 steps through the eastern forest.
-void BM_FindPath100(benchmark::State& state) {
+// About 100 steps through the eastern forest; then a target in open water,
+// for which the search uses up its 2000 pops.
+void BM_FindPath(benchmark::State& state) {
     game::World& w = generatedWorld();
+    const int sx = static_cast<int>(state.range(0));
+    const int sy = static_cast<int>(state.range(1));
+    const int tx = static_cast<int>(state.range(2));
+    const int ty = static_cast<int>(state.range(3));
     std::size_t steps = 0;
     for (auto _ : state) {
-        const auto path = w.findPath(160, 40, 220, 80);
+        const auto path = w.findPath(sx, sy, tx, ty);
         steps = path.size();
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["steps"] = static_cast<double>(steps);
 }
-BENCHMARK(BM_FindPath100)->Unit(benchmark::kMicrosecond);
-
-// A target in open water: the search uses up its 2000 pops.
-void BM_FindPathGivesUp(benchmark::State& state) {
-    game::World& w = generatedWorld();
-    std::size_t steps = 1;
-    for (auto _ : state) {
-        const auto path = w.findPath(60, 60, 120, 100);
-        steps = path.size();
-        benchmark::DoNotOptimize(path.data());
-    }
-    state.counters["steps"] = static_cast<double>(steps);
-}
-BENCHMARK(BM_FindPathGivesUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPath)->Args({160, 40, 220, 80})->Args({60, 60, 120, 100})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -178,7 +178,11 @@ bool isMineClearable(ObjectType k) {
     }
 }
 
-bool countsAsBuildingNearby(ObjectType k) {
+namespace {
+
+// The crafting stations, animal buildings, house, hive, chest and teleporter:
+// both the field-distance rule and the safe zone count these.
+bool isHomesteadBuilding(ObjectType k) {
     switch (k) {
     case OT::HUT:
     case OT::WORKBENCH:
@@ -193,54 +197,31 @@ bool countsAsBuildingNearby(ObjectType k) {
     case OT::CARPENTER:
     case OT::ROASTERY:
     case OT::JEWELRY_BENCH:
-    case OT::SHOP_NPC:
-    case OT::QUEST_ROBOT:
-    case OT::JEWELER_NPC:
     case OT::TELEPORTER:
     case OT::PIG_BARN:
     case OT::SHEEP_PEN:
     case OT::ALCHEMY_BENCH:
-    case OT::JOB_BOARD:
     case OT::HOUSE:
     case OT::BEE_HIVE:
-    case OT::COOK_NPC:
-    case OT::ARMORER_NPC:
     case OT::SOCKET_BENCH: return true;
     default: return false;
     }
 }
 
+}  // namespace
+
+bool countsAsBuildingNearby(ObjectType k) {
+    return isHomesteadBuilding(k) || k == OT::SHOP_NPC || k == OT::QUEST_ROBOT || k == OT::JEWELER_NPC ||
+           k == OT::JOB_BOARD || k == OT::COOK_NPC || k == OT::ARMORER_NPC;
+}
+
 int safeZoneHalfSize(ObjectType k) {
     if (k == OT::FENCE || k == OT::FENCE_CORNER || k == OT::GATE) return 3;
-    if (isFruitTree(k) || isSprinkler(k) || isWallPart(k)) return 6;
-    switch (k) {
-    case OT::HUT:
-    case OT::WORKBENCH:
-    case OT::FURNACE:
-    case OT::CHEST:
-    case OT::TEXTILE_BENCH:
-    case OT::WELL:
-    case OT::BLACKSMITH:
-    case OT::CAMPFIRE:
-    case OT::CHICKEN_COOP:
-    case OT::COW_BARN:
-    case OT::CARPENTER:
-    case OT::ROASTERY:
-    case OT::JEWELRY_BENCH:
-    case OT::TELEPORTER:
-    case OT::PIG_BARN:
-    case OT::SHEEP_PEN:
-    case OT::TESLA_COIL:
-    case OT::TESLA_COIL_2:
-    case OT::TESLA_COIL_3:
-    case OT::ALCHEMY_BENCH:
-    case OT::HOUSE:
-    case OT::BEE_HIVE:
-    case OT::HORSE_STABLE:
-    case OT::MINE_ENTRANCE:
-    case OT::SOCKET_BENCH: return 6;
-    default: return 0;
-    }
+    const bool coil = k == OT::TESLA_COIL || k == OT::TESLA_COIL_2 || k == OT::TESLA_COIL_3;
+    if (isHomesteadBuilding(k) || isFruitTree(k) || isSprinkler(k) || isWallPart(k) || coil ||
+        k == OT::HORSE_STABLE || k == OT::MINE_ENTRANCE)
+        return 6;
+    return 0;
 }
 
 bool ObjectIndex::wideTapStale(std::size_t objectCount) const {

@@ -226,6 +226,19 @@ TEST_F(WalkTest, SafeZoneDiscsAndSquares) {
     EXPECT_TRUE(w.isSafeZone(-5, -5));
 }
 
+TEST(SafeZoneKindsTest, SquareSizeByKind) {
+    const std::pair<ObjectType, int> cases[] = {
+        {ObjectType::FENCE_CORNER, 3},   {ObjectType::GATE, 3},          {ObjectType::SPRINKLER, 6},
+        {ObjectType::GOLD_SPRINKLER, 6}, {ObjectType::TESLA_COIL_3, 6},  {ObjectType::HORSE_STABLE, 6},
+        {ObjectType::FRUIT_TREE_PLUM, 6}, {ObjectType::WALL_GATE, 6},    {ObjectType::WALL_IRON_CORNER, 6},
+        {ObjectType::HOUSE, 6},          {ObjectType::TELEPORTER, 6},    {ObjectType::SOCKET_BENCH, 6},
+        {ObjectType::SHOP_NPC, 0},       {ObjectType::WINDMILL, 0},      {ObjectType::LANTERN_GOLD, 0},
+        {ObjectType::FISH_TRAP_CRAB, 0}, {ObjectType::BEAR_TRAP, 0},     {ObjectType::JOB_BOARD, 0},
+        {ObjectType::ARCADE, 0},         {ObjectType::OAK_TREE, 0},
+    };
+    for (const auto& [kind, half] : cases) EXPECT_EQ(game::safeZoneHalfSize(kind), half) << game::objectTypeId(kind);
+}
+
 bool isStepChain(const Path& path, int sx, int sy) {
     int px = sx;
     int py = sy;
