@@ -71,16 +71,6 @@ int leadingInt(std::string const& s) {
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-bool isBarnOfItsKind(WorldObject const& o) {
-    switch (o.type) {
-    case ObjectType::COW_BARN: return o.cowTroughs && !o.cows.empty();
-    case ObjectType::PIG_BARN: return o.pigTroughs && !o.pigs.empty();
-    case ObjectType::SHEEP_PEN: return o.sheepTroughs && !o.sheep.empty();
-    case ObjectType::HORSE_STABLE: return o.horseTroughs && !o.horses.empty();
-    default: return false;
-    }
-}
-
 int countObjects(World const& world, int limit, bool (*take)(WorldObject const&)) {
     int n = 0;
     for (auto const& o : world.objects) {
@@ -99,6 +89,17 @@ int countLiving(List const& list) {
 }
 
 }  // namespace
+
+int stableKind(WorldObject const& o) {
+    if (!o.isConstructed()) return -1;
+    switch (o.type) {
+    case ObjectType::COW_BARN: return o.cowTroughs && !o.cows.empty() ? 0 : -1;
+    case ObjectType::PIG_BARN: return o.pigTroughs && !o.pigs.empty() ? 1 : -1;
+    case ObjectType::SHEEP_PEN: return o.sheepTroughs && !o.sheep.empty() ? 2 : -1;
+    case ObjectType::HORSE_STABLE: return o.horseTroughs && !o.horses.empty() ? 3 : -1;
+    default: return -1;
+    }
+}
 
 JobTypeInfo const& jobTypeInfo(JobType type) { return kJobInfos[inTable(type) ? static_cast<int>(type) : 0]; }
 
@@ -174,8 +175,7 @@ int JobBoard::countAffectedTiles(JobType type, World const& world) const {
                                countLiving(world.deer));
     case JobType::AUTO_TREASURE: return 1;
     case JobType::AUTO_STABLE:
-        return countObjects(world, INT_MAX,
-                            [](WorldObject const& o) { return o.isConstructed() && isBarnOfItsKind(o); });
+        return countObjects(world, INT_MAX, [](WorldObject const& o) { return stableKind(o) >= 0; });
     case JobType::AUTO_FISH: return 3;
     case JobType::AUTO_MILL:
         return countObjects(world, INT_MAX, [](WorldObject const& o) { return o.type == ObjectType::WINDMILL; });

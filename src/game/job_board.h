@@ -13,6 +13,7 @@ namespace game {
 
 class Player;
 class World;
+class WorldObject;
 
 // The enumerator names are the save ids.
 enum class JobType : int {
@@ -51,6 +52,11 @@ extern const JobTypeInfo kJobInfos[kJobTypeCount];
 JobTypeInfo const& jobTypeInfo(JobType type);
 // The type whose save id equals the text exactly; kNoJobType when none does.
 JobType jobTypeFromId(std::string const& id);
+
+// Which barn the stable hands serve: 0 cow barn, 1 pig barn, 2 sheep pen,
+// 3 horse stable when it is finished, its trough bought and animals of its
+// kind live in it; -1 for every other object.
+int stableKind(WorldObject const& object);
 
 // Save words "ONCE", "TIMES", "INFINITE".
 enum class RepeatMode : int { ONCE, TIMES, INFINITE };

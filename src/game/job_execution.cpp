@@ -82,32 +82,20 @@ std::string cutTrees(World& world, Player& player) {
 
 std::string feedStables(World& world) {
     // Cow barns, pig barns, sheep pens, horse stables.
+    // Hay and water of each kind's trough, in the order of stableKind.
+    static constexpr std::pair<int WorldObject::*, int WorldObject::*> kTroughs[4] = {
+        {&WorldObject::cowHay, &WorldObject::cowWater},
+        {&WorldObject::pigHay, &WorldObject::pigWater},
+        {&WorldObject::sheepHay, &WorldObject::sheepWater},
+        {&WorldObject::horseHay, &WorldObject::horseWater},
+    };
     int counts[4] = {0, 0, 0, 0};
     for (auto const& o : world.objects) {
-        if (!o->isConstructed()) continue;
-        switch (o->type) {
-        case ObjectType::COW_BARN:
-            if (!o->cowTroughs || o->cows.empty()) break;
-            o->cowHay = o->cowWater = 20;
-            ++counts[0];
-            break;
-        case ObjectType::PIG_BARN:
-            if (!o->pigTroughs || o->pigs.empty()) break;
-            o->pigHay = o->pigWater = 20;
-            ++counts[1];
-            break;
-        case ObjectType::SHEEP_PEN:
-            if (!o->sheepTroughs || o->sheep.empty()) break;
-            o->sheepHay = o->sheepWater = 20;
-            ++counts[2];
-            break;
-        case ObjectType::HORSE_STABLE:
-            if (!o->horseTroughs || o->horses.empty()) break;
-            o->horseHay = o->horseWater = 20;
-            ++counts[3];
-            break;
-        default: break;
-        }
+        int kind = stableKind(*o);
+        if (kind < 0) continue;
+        (*o).*kTroughs[kind].first = 20;
+        (*o).*kTroughs[kind].second = 20;
+        ++counts[kind];
     }
     std::string const titles[4] = {
         i18n::tr("barn.title", "Kuhstall"),
