@@ -28,7 +28,10 @@ void resetPaint(gfx::Paint& paint) {
 
 }  // namespace
 
-GameView::GameView() { quests.generateOffered(); }
+GameView::GameView() {
+    quests.generateOffered();
+    recipeBook = std::make_unique<RecipeBook>(itemRegistry);
+}
 
 GameView::~GameView() = default;
 
@@ -60,6 +63,7 @@ void GameView::resetWorld() {
     newPlayer();
     timeOfDay = 0.0f;
     hud.reset();
+    recipeBook = std::make_unique<RecipeBook>(itemRegistry);
     player->addItem(ItemType::SEED_WHEAT, 3);
     player->addItem(ItemType::SEED_CARROT, 2);
     player->addItem(ItemType::SEED_POTATO, 1);

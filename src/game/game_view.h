@@ -14,6 +14,7 @@
 #include "game/items/item_type.h"
 #include "game/job_board.h"
 #include "game/player.h"
+#include "game/recipe_book.h"
 #include "game/quest_manager.h"
 #include "game/save_manager.h"
 #include "game/sound_manager.h"
@@ -68,6 +69,7 @@ public:
     bool initialized = false;
     bool virtualStick = false;  // the on-screen stick setting
     ItemRegistry itemRegistry;
+    std::unique_ptr<RecipeBook> recipeBook;
     std::unique_ptr<World> world;
     std::unique_ptr<Player> player;
     HUD hud;

@@ -213,3 +213,30 @@ TEST(AppTest, FunctionKeysUnderXvfb) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppTest, StoredPositionOffEveryDisplayIsCentred) {
+    if (!platform::fs::isFile("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    RunOptions o;
+    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+    o.env = {"SDL_RENDER_DRIVER=software"};
+    o.dataHome = testsupport::makeTempDir("data");
+    {
+        platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
+        settings.putInt("window_w", 1100);
+        settings.putInt("window_h", 700);
+        settings.putInt("window_x", 40000);
+        settings.putInt("window_y", 100);
+        ASSERT_TRUE(settings.commit());
+    }
+    o.args = {"--seconds", "0.3"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "Fensterplatz lag auf keinem Schirm — wieder mittig.\n")) << r.out;
+    platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
+    EXPECT_EQ(settings.getInt("window_w", 0), 1100);
+    EXPECT_LT(settings.getInt("window_x", 40000), 1920);
+}
+
+}  // namespace
