@@ -252,6 +252,16 @@ TEST_F(JobRunTest, HarvestGivesOneOrTwoPerCrop) {
         EXPECT_EQ(world.tileAt(x, y), game::TileType::Tilled);
     }
     EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world), "🌾 Nichts zu ernten");
+
+    // A ripe plot without a crop (a damaged save) is cleared but yields no item.
+    farm(6, 6, FarmState::GROWN, game::kNoItem);
+    core::rng().engine().seed(8);
+    Replay none(8);
+    EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world), "🌾 Nichts zu ernten");
+    EXPECT_EQ(world.farmTiles.at(game::tileKey(6, 6)).state, FarmState::TILLED);
+    EXPECT_EQ(world.tileAt(6, 6), game::TileType::Tilled);
+    EXPECT_EQ(player.inventory.count(game::kNoItem), 0u);
+    EXPECT_EQ(core::rng().next(), none.next());
 }
 
 TEST_F(JobRunTest, WoodcutterFellsFiveGrownTrees) {
