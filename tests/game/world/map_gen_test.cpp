@@ -265,6 +265,15 @@ TEST(MapGenTest, GenerationLeavesCachesStaleAndBareGroundEmpty) {
     EXPECT_EQ(bare.cachedSeason, -1);
 }
 
+TEST(MapGenTest, TinyWorldsStayInsideTheirGrid) {
+    for (int size : {1, 9, 12, 13, 17, 30}) {
+        World w(size, size, 16);
+        EXPECT_EQ(w.tiles.size(), static_cast<std::size_t>(size));
+        for (const auto& o : w.objects) EXPECT_TRUE(isVillageKind(o->type)) << size;
+        EXPECT_LE(w.rabbits.size(), 10u);
+    }
+}
+
 struct MineTest : ::testing::Test {
     World world{100, 100, 16, World::BareGround{}};
 
