@@ -14,9 +14,9 @@
 #include "game/overlay_panel.h"
 #include "game/ui_scale.h"
 #include "game/world/world_object.h"
-#include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/color.h"
+#include "game/gui/gui_test_env.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 
@@ -24,31 +24,14 @@ namespace {
 
 using game::OverlayPanel;
 
-struct Picture {
-    int w = 0;
-    int h = 0;
-    std::vector<std::uint32_t> px;
-    std::uint32_t at(float x, float y) const { return gfxtest::at(px, w, static_cast<int>(x), static_cast<int>(y)); }
-};
+using guitest::Picture;
 
-// Draws fn over an opaque background into a w x h bitmap and reads it back.
 Picture render(int w, int h, std::uint32_t background, std::function<void(gfx::Canvas&, gfx::Paint&)> const& fn,
                std::string const& keepAs = "") {
-    Picture pic;
-    std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(w, h));
-    if (!bm) return pic;
-    {
-        gfx::Canvas canvas = bm->beginDraw();
-        canvas.drawColor(background);
-        gfx::Paint paint;
-        fn(canvas, paint);
-    }
-    if (!keepAs.empty()) gfxtest::keepPicture(*bm, keepAs);
-    pic.w = w;
-    pic.h = h;
-    pic.px = bm->readPixels();
-    return pic;
+    return guitest::draw(w, h, fn, background, keepAs);
 }
+
+std::uint32_t at(Picture const& pic, float x, float y) { return pic.at(static_cast<int>(x), static_cast<int>(y)); }
 
 bool near(std::uint32_t p, std::uint32_t q, int tol = 3) { return gfxtest::channelDiff(p, q) <= tol; }
 
@@ -248,22 +231,22 @@ TEST_F(OverlayPanelTest, DrawsVeilBodyBorderButtonsAndShadow) {
     ASSERT_NEAR(panel.x, 24, 1e-3);
     ASSERT_NEAR(panel.y, 12, 1e-3);
 
-    EXPECT_TRUE(near(pic.at(5, 5), 0xff4b4b4bu));               // black veil of alpha 180 over white
-    EXPECT_TRUE(near(pic.at(24 + 352 + 1, 12 + 276 + 1), 0xff333333u));  // shadow over the veil
-    EXPECT_TRUE(near(pic.at(24 + 352 + 1, 12 + 1), 0xff4b4b4bu));        // the shadow starts 3 px lower
-    EXPECT_EQ(pic.at(24, 150), 0xff8c6428u);                    // left border bar
-    EXPECT_EQ(pic.at(375, 150), 0xff8c6428u);                   // right border bar
-    EXPECT_EQ(pic.at(200, 12), 0xff8c6428u);                    // top border bar
-    EXPECT_EQ(pic.at(200, 287), 0xff8c6428u);                   // bottom border bar
-    EXPECT_EQ(pic.at(200, 250), 0xff140f08u);                   // body
-    EXPECT_EQ(pic.at(panel.closeX + 1, panel.closeY + 1), 0xff78231cu);
-    EXPECT_EQ(pic.at(panel.moveX + 1, panel.moveY + 1), 0xff1c4182u);
+    EXPECT_TRUE(near(at(pic, 5, 5), 0xff4b4b4bu));               // black veil of alpha 180 over white
+    EXPECT_TRUE(near(at(pic, 24 + 352 + 1, 12 + 276 + 1), 0xff333333u));  // shadow over the veil
+    EXPECT_TRUE(near(at(pic, 24 + 352 + 1, 12 + 1), 0xff4b4b4bu));        // the shadow starts 3 px lower
+    EXPECT_EQ(at(pic, 24, 150), 0xff8c6428u);                    // left border bar
+    EXPECT_EQ(at(pic, 375, 150), 0xff8c6428u);                   // right border bar
+    EXPECT_EQ(at(pic, 200, 12), 0xff8c6428u);                    // top border bar
+    EXPECT_EQ(at(pic, 200, 287), 0xff8c6428u);                   // bottom border bar
+    EXPECT_EQ(at(pic, 200, 250), 0xff140f08u);                   // body
+    EXPECT_EQ(at(pic, panel.closeX + 1, panel.closeY + 1), 0xff78231cu);
+    EXPECT_EQ(at(pic, panel.moveX + 1, panel.moveY + 1), 0xff1c4182u);
     // The white cross inside the close button, around its middle.
     int cross = 0;
     float crossX = 0, crossY = 0;
     for (int yy = static_cast<int>(panel.closeY); yy < static_cast<int>(panel.closeY + panel.closeSize); ++yy)
         for (int xx = static_cast<int>(panel.closeX); xx < static_cast<int>(panel.closeX + panel.closeSize); ++xx)
-            if (near(pic.at(xx, yy), 0xffffffffu, 100)) {
+            if (near(at(pic, xx, yy), 0xffffffffu, 100)) {
                 ++cross;
                 crossX += static_cast<float>(xx) + 0.5f;
                 crossY += static_cast<float>(yy) + 0.5f;
@@ -277,7 +260,7 @@ TEST_F(OverlayPanelTest, DrawsVeilBodyBorderButtonsAndShadow) {
     float baseline = panel.closeY + panel.closeSize + 7.5f;
     for (int yy = static_cast<int>(baseline - 12); yy < static_cast<int>(baseline + 3); ++yy)
         for (int xx = 26; xx < 370; ++xx)
-            if (near(pic.at(xx, yy), 0xffdcbe50u, 40)) {
+            if (near(at(pic, xx, yy), 0xffdcbe50u, 40)) {
                 ++titlePixels;
                 titleLeft = std::min(titleLeft, static_cast<float>(xx));
             }
@@ -293,15 +276,15 @@ TEST_F(OverlayPanelTest, DrawsVeilBodyBorderButtonsAndShadow) {
     panel.centerTitle = true;
     panel.innerBorder = false;
     pic = render(400, 300, 0xffffffffu, [&](gfx::Canvas& c, gfx::Paint& p) { panel.drawPanel(c, p); });
-    EXPECT_EQ(pic.at(panel.closeX + 1, panel.closeY + 1), 0xffb43228u);
-    EXPECT_EQ(pic.at(panel.moveX + 1, panel.moveY + 1), 0xff285aaau);
-    EXPECT_TRUE(near(pic.at(24, 150), 0xff8c6428u, 60));  // the outline lies on the edge
-    EXPECT_EQ(pic.at(27, 150), 0xff140f08u);
+    EXPECT_EQ(at(pic, panel.closeX + 1, panel.closeY + 1), 0xffb43228u);
+    EXPECT_EQ(at(pic, panel.moveX + 1, panel.moveY + 1), 0xff285aaau);
+    EXPECT_TRUE(near(at(pic, 24, 150), 0xff8c6428u, 60));  // the outline lies on the edge
+    EXPECT_EQ(at(pic, 27, 150), 0xff140f08u);
     float sum = 0;
     int n = 0;
     for (int yy = static_cast<int>(baseline - 12); yy < static_cast<int>(baseline + 3); ++yy)
         for (int xx = 26; xx < 370; ++xx)
-            if (near(pic.at(xx, yy), 0xffdcbe50u, 40)) {
+            if (near(at(pic, xx, yy), 0xffdcbe50u, 40)) {
                 sum += static_cast<float>(xx);
                 ++n;
             }
@@ -325,12 +308,12 @@ TEST_F(OverlayPanelTest, ScrollClipsShiftsAndClamps) {
         EXPECT_EQ(c.depth(), depth);
     });
     float const clipTop = panel.contentTop - 7.5f;
-    EXPECT_EQ(pic.at(200, clipTop - 2), 0xff140f08u);
-    EXPECT_EQ(pic.at(200, clipTop + 2), 0xff00ff00u);
-    EXPECT_TRUE(near(pic.at(10, 150), 0xff4b4b4bu));  // the veil beside the panel
-    EXPECT_NE(pic.at(200, panel.y + panel.h + 2), 0xff00ff00u);
-    EXPECT_EQ(pic.at(105, panel.contentTop + 35), 0xffff0000u);
-    EXPECT_NE(pic.at(105, panel.contentTop + 55), 0xffff0000u);
+    EXPECT_EQ(at(pic, 200, clipTop - 2), 0xff140f08u);
+    EXPECT_EQ(at(pic, 200, clipTop + 2), 0xff00ff00u);
+    EXPECT_TRUE(near(at(pic, 10, 150), 0xff4b4b4bu));  // the veil beside the panel
+    EXPECT_NE(at(pic, 200, panel.y + panel.h + 2), 0xff00ff00u);
+    EXPECT_EQ(at(pic, 105, panel.contentTop + 35), 0xffff0000u);
+    EXPECT_NE(at(pic, 105, panel.contentTop + 55), 0xffff0000u);
     EXPECT_FLOAT_EQ(panel.maxScroll, 100);
     EXPECT_FLOAT_EQ(panel.scrollOffset, 20);
 

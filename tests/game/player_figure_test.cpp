@@ -18,9 +18,9 @@
 #include "game/overlay_panel.h"
 #include "game/player.h"
 #include "game/player_figure.h"
-#include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/color.h"
+#include "game/gui/gui_test_env.h"
 #include "gfx/gfx_test_env.h"
 
 namespace {
@@ -44,34 +44,16 @@ constexpr std::uint32_t kBow = 0xffd23755u;
 constexpr std::uint32_t kHair = 0xffa04b12u;
 constexpr std::uint32_t kApron = 0xfff5eed7u;
 
-struct Picture {
-    int w = 0;
-    int h = 0;
-    std::vector<std::uint32_t> px;
+using guitest::Picture;
 
-    std::uint32_t pixel(int x, int y) const { return gfxtest::at(px, w, x, y); }
-    // The pixel under grid point (gx, gy) of the figure at (kX, kY).
-    std::uint32_t grid(float gx, float gy) const {
-        return pixel(static_cast<int>(kX + gx * kUnit), static_cast<int>(kY + gy * kUnit));
-    }
-};
+// The pixel under grid point (gx, gy) of the figure at (kX, kY).
+std::uint32_t grid(Picture const& pic, float gx, float gy) {
+    return pic.at(static_cast<int>(kX + gx * kUnit), static_cast<int>(kY + gy * kUnit));
+}
 
 Picture render(std::function<void(gfx::Canvas&, gfx::Paint&)> const& fn, std::string const& keepAs = "",
                int w = kW, int h = kH) {
-    Picture pic;
-    std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(w, h));
-    if (!bm) return pic;
-    {
-        gfx::Canvas canvas = bm->beginDraw();
-        canvas.drawColor(kBackground);
-        gfx::Paint paint;
-        fn(canvas, paint);
-    }
-    if (!keepAs.empty()) gfxtest::keepPicture(*bm, keepAs);
-    pic.w = w;
-    pic.h = h;
-    pic.px = bm->readPixels();
-    return pic;
+    return guitest::draw(w, h, fn, kBackground, keepAs);
 }
 
 Picture figure(Player& player, std::string const& keepAs = "") {
@@ -168,9 +150,9 @@ TEST_F(PlayerFigureTest, GearColoursShowInEveryView) {
         player.faceDir = p.dir;
         Picture pic = figure(player);
         ASSERT_FALSE(pic.px.empty());
-        EXPECT_EQ(pic.grid(p.dressX, p.dressY), 0xff825528u);
-        EXPECT_EQ(pic.grid(p.legX, p.legY), 0xff303a64u);
-        EXPECT_EQ(pic.grid(p.shoeX, p.shoeY), 0xffb4c8dcu);
+        EXPECT_EQ(grid(pic, p.dressX, p.dressY), 0xff825528u);
+        EXPECT_EQ(grid(pic, p.legX, p.legY), 0xff303a64u);
+        EXPECT_EQ(grid(pic, p.shoeX, p.shoeY), 0xffb4c8dcu);
     }
 }
 
@@ -178,35 +160,35 @@ TEST_F(PlayerFigureTest, FrontBackAndSideViews) {
     player.faceDir = FaceDir::DOWN;
     Picture front = figure(player, "figure_front.png");
     ASSERT_FALSE(front.px.empty());
-    EXPECT_EQ(front.grid(3.2f, 3.5f), 0xff321e82u);  // eye
-    EXPECT_EQ(front.grid(3.2f, 2.9f), 0xffffffffu);  // its highlight
-    EXPECT_EQ(front.grid(5, 7), kApron);
-    EXPECT_EQ(front.grid(3, -0.5f), kBow);
-    EXPECT_EQ(front.grid(5, -0.2f), kBow);  // knot
-    EXPECT_EQ(front.grid(5, -2), kBackground);
-    EXPECT_EQ(front.grid(1, 8), kSkin);  // arms
-    EXPECT_EQ(front.grid(9, 8), kSkin);
-    EXPECT_EQ(front.grid(1.5f, 4), kHair);
-    EXPECT_EQ(front.grid(5, 5.9f), kSkin);  // no necklace chain
-    EXPECT_EQ(front.grid(5, 5.05f), 0xffd75a58u);  // mouth
+    EXPECT_EQ(grid(front, 3.2f, 3.5f), 0xff321e82u);  // eye
+    EXPECT_EQ(grid(front, 3.2f, 2.9f), 0xffffffffu);  // its highlight
+    EXPECT_EQ(grid(front, 5, 7), kApron);
+    EXPECT_EQ(grid(front, 3, -0.5f), kBow);
+    EXPECT_EQ(grid(front, 5, -0.2f), kBow);  // knot
+    EXPECT_EQ(grid(front, 5, -2), kBackground);
+    EXPECT_EQ(grid(front, 1, 8), kSkin);  // arms
+    EXPECT_EQ(grid(front, 9, 8), kSkin);
+    EXPECT_EQ(grid(front, 1.5f, 4), kHair);
+    EXPECT_EQ(grid(front, 5, 5.9f), kSkin);  // no necklace chain
+    EXPECT_EQ(grid(front, 5, 5.05f), 0xffd75a58u);  // mouth
 
     player.faceDir = FaceDir::UP;
     Picture back = figure(player, "figure_back.png");
-    EXPECT_EQ(back.grid(3.2f, 3.5f), kHair);  // the back of the head, no face
-    EXPECT_EQ(back.grid(5, 8), kHair);        // braid, no apron
-    EXPECT_EQ(back.grid(3, -0.5f), kBackground);  // no bow
-    EXPECT_EQ(back.grid(2.5f, 8), 0xff5284d7u);
+    EXPECT_EQ(grid(back, 3.2f, 3.5f), kHair);  // the back of the head, no face
+    EXPECT_EQ(grid(back, 5, 8), kHair);        // braid, no apron
+    EXPECT_EQ(grid(back, 3, -0.5f), kBackground);  // no bow
+    EXPECT_EQ(grid(back, 2.5f, 8), 0xff5284d7u);
 
     player.faceDir = FaceDir::LEFT;
     Picture side = figure(player, "figure_side.png");
-    EXPECT_EQ(side.grid(2.2f, 4), kSkin);        // the nose sticks out
-    EXPECT_EQ(side.grid(7, 3.7f), 0xfff0be9bu);  // ear
-    EXPECT_EQ(side.grid(8.5f, 5.5f), kBow);      // hair tie
-    EXPECT_EQ(side.grid(8.5f, 9), kHair);        // long hair behind
-    EXPECT_EQ(side.grid(4, 8), kApron);
-    EXPECT_EQ(side.grid(2, 8), kSkin);  // the one arm
-    EXPECT_EQ(side.grid(9, 8), kBackground);
-    EXPECT_EQ(side.grid(3, -0.5f), kBackground);
+    EXPECT_EQ(grid(side, 2.2f, 4), kSkin);        // the nose sticks out
+    EXPECT_EQ(grid(side, 7, 3.7f), 0xfff0be9bu);  // ear
+    EXPECT_EQ(grid(side, 8.5f, 5.5f), kBow);      // hair tie
+    EXPECT_EQ(grid(side, 8.5f, 9), kHair);        // long hair behind
+    EXPECT_EQ(grid(side, 4, 8), kApron);
+    EXPECT_EQ(grid(side, 2, 8), kSkin);  // the one arm
+    EXPECT_EQ(grid(side, 9, 8), kBackground);
+    EXPECT_EQ(grid(side, 3, -0.5f), kBackground);
 }
 
 TEST_F(PlayerFigureTest, WalkSwingsLegsAndArms) {
@@ -221,32 +203,32 @@ TEST_F(PlayerFigureTest, WalkSwingsLegsAndArms) {
     player.walkPhase = 0.25f;  // legSwing 1, armSwing -0.6
     Picture walking = figure(player);
     std::uint32_t const shoe = 0xff482e16u;
-    EXPECT_EQ(still.grid(3, 16.5f), kBackground);
-    EXPECT_EQ(walking.grid(3, 16.5f), shoe);  // the left shoe one unit lower
-    EXPECT_EQ(still.grid(3, 14.8f), shoe);
-    EXPECT_EQ(walking.grid(3, 15.2f), kSkin);  // the bare left leg reaches further down
-    EXPECT_EQ(still.grid(7.2f, 14.2f), kBackground);
-    EXPECT_EQ(walking.grid(7.2f, 14.2f), shoe);  // the right shoe one unit higher
-    EXPECT_EQ(walking.grid(7.2f, 15.2f), kBackground);
-    EXPECT_EQ(still.grid(1, 5.8f), kBackground);
-    EXPECT_EQ(walking.grid(1, 5.8f), kSkin);  // left arm up by 0.9
-    EXPECT_EQ(still.grid(9, 10.5f), kBackground);
-    EXPECT_EQ(walking.grid(9, 10.5f), kSkin);  // right arm down by 0.9
+    EXPECT_EQ(grid(still, 3, 16.5f), kBackground);
+    EXPECT_EQ(grid(walking, 3, 16.5f), shoe);  // the left shoe one unit lower
+    EXPECT_EQ(grid(still, 3, 14.8f), shoe);
+    EXPECT_EQ(grid(walking, 3, 15.2f), kSkin);  // the bare left leg reaches further down
+    EXPECT_EQ(grid(still, 7.2f, 14.2f), kBackground);
+    EXPECT_EQ(grid(walking, 7.2f, 14.2f), shoe);  // the right shoe one unit higher
+    EXPECT_EQ(grid(walking, 7.2f, 15.2f), kBackground);
+    EXPECT_EQ(grid(still, 1, 5.8f), kBackground);
+    EXPECT_EQ(grid(walking, 1, 5.8f), kSkin);  // left arm up by 0.9
+    EXPECT_EQ(grid(still, 9, 10.5f), kBackground);
+    EXPECT_EQ(grid(walking, 9, 10.5f), kSkin);  // right arm down by 0.9
 
     // The back view swings the other way round.
     player.faceDir = FaceDir::UP;
     Picture back = figure(player);
-    EXPECT_EQ(back.grid(3, 16.5f), kBackground);
-    EXPECT_EQ(back.grid(7.2f, 16.5f), shoe);
-    EXPECT_EQ(back.grid(1, 10.5f), kSkin);
-    EXPECT_EQ(back.grid(9, 5.8f), kSkin);
+    EXPECT_EQ(grid(back, 3, 16.5f), kBackground);
+    EXPECT_EQ(grid(back, 7.2f, 16.5f), shoe);
+    EXPECT_EQ(grid(back, 1, 10.5f), kSkin);
+    EXPECT_EQ(grid(back, 9, 5.8f), kSkin);
 
     // The side view swings by one and a half.
     player.faceDir = FaceDir::LEFT;
     Picture side = figure(player);
-    EXPECT_EQ(side.grid(2, 17.2f), shoe);       // front shoe down to 17.5
-    EXPECT_EQ(side.grid(7.2f, 13.2f), shoe);    // back shoe up to 13
-    EXPECT_EQ(side.grid(2, 5.6f), kSkin);       // the arm up by 1.2
+    EXPECT_EQ(grid(side, 2, 17.2f), shoe);       // front shoe down to 17.5
+    EXPECT_EQ(grid(side, 7.2f, 13.2f), shoe);    // back shoe up to 13
+    EXPECT_EQ(grid(side, 2, 5.6f), kSkin);       // the arm up by 1.2
 }
 
 TEST_F(PlayerFigureTest, RightIsTheExactMirrorOfLeft) {
@@ -267,8 +249,8 @@ TEST_F(PlayerFigureTest, RightIsTheExactMirrorOfLeft) {
     int painted = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            painted += bareRight.pixel(x, y) != kBackground;
-            ASSERT_EQ(bareRight.pixel(x, y), bareLeft.pixel(kW - 1 - x, y)) << x << "," << y;
+            painted += bareRight.at(x, y) != kBackground;
+            ASSERT_EQ(bareRight.at(x, y), bareLeft.at(kW - 1 - x, y)) << x << "," << y;
         }
     EXPECT_GT(painted, 5000);
 
@@ -285,11 +267,11 @@ TEST_F(PlayerFigureTest, RightIsTheExactMirrorOfLeft) {
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
                 int const mx = kW - 1 - x;
-                bool const inRight = right.pixel(x, y) != bareRight.pixel(x, y);
-                bool const inLeft = left.pixel(mx, y) != bareLeft.pixel(mx, y);
+                bool const inRight = right.at(x, y) != bareRight.at(x, y);
+                bool const inLeft = left.at(mx, y) != bareLeft.at(mx, y);
                 if (inRight) rx += x + 0.5, ry += y + 0.5, ++rn;
                 if (inLeft) lx += x + 0.5, ly += y + 0.5, ++ln;  // mirrored position
-                if (!inRight && !inLeft) outside += right.pixel(x, y) != left.pixel(mx, y);
+                if (!inRight && !inLeft) outside += right.at(x, y) != left.at(mx, y);
             }
         EXPECT_EQ(outside, 0);
         ASSERT_GT(rn, 300);
@@ -313,14 +295,14 @@ TEST_F(PlayerFigureTest, HatsBowAndNecklace) {
         for (FaceDir dir : {FaceDir::DOWN, FaceDir::UP, FaceDir::LEFT}) {
             player.faceDir = dir;
             Picture pic = figure(player);
-            EXPECT_EQ(pic.grid(5, -2), c.crown);
+            EXPECT_EQ(grid(pic, 5, -2), c.crown);
             if (c.crown != kBackground) {
-                EXPECT_EQ(pic.grid(5, 0.25f), 0xff966e19u);  // band
-                EXPECT_EQ(pic.grid(0, 1.5f), c.crown);       // brim
-                EXPECT_EQ(pic.grid(10.2f, 1.5f), c.crown);
+                EXPECT_EQ(grid(pic, 5, 0.25f), 0xff966e19u);  // band
+                EXPECT_EQ(grid(pic, 0, 1.5f), c.crown);       // brim
+                EXPECT_EQ(grid(pic, 10.2f, 1.5f), c.crown);
             }
             bool bow = dir == FaceDir::DOWN && c.crown == kBackground;
-            EXPECT_EQ(pic.grid(3, -0.5f), bow ? kBow : (c.crown == kBackground ? kBackground : c.crown));
+            EXPECT_EQ(grid(pic, 3, -0.5f), bow ? kBow : (c.crown == kBackground ? kBackground : c.crown));
         }
     }
 
@@ -330,18 +312,18 @@ TEST_F(PlayerFigureTest, HatsBowAndNecklace) {
     std::uint32_t const chainOverSkin = 0xffd8be7au;
     wear(player, EquipSlot::NECK, ItemType::ANTLER_PENDANT);
     Picture antler = figure(player);
-    EXPECT_EQ(antler.grid(5, 5.85f), kSkin);
-    EXPECT_EQ(antler.grid(5, 6.6f), kApron);
+    EXPECT_EQ(grid(antler, 5, 5.85f), kSkin);
+    EXPECT_EQ(grid(antler, 5, 6.6f), kApron);
     wear(player, EquipSlot::NECK, ItemType::GOLD_NECKLACE);
     Picture gold = figure(player, "figure_necklace.png");
-    EXPECT_TRUE(near(gold.grid(5, 5.85f), chainOverSkin)) << std::hex << gold.grid(5, 5.85f);
-    EXPECT_TRUE(near(gold.grid(4.3f, 5.85f), chainOverSkin));
-    EXPECT_EQ(gold.grid(5, 6.1f), kApron);
-    EXPECT_EQ(gold.grid(5, 6.6f), 0xffffd21eu);
+    EXPECT_TRUE(near(grid(gold, 5, 5.85f), chainOverSkin)) << std::hex << grid(gold, 5, 5.85f);
+    EXPECT_TRUE(near(grid(gold, 4.3f, 5.85f), chainOverSkin));
+    EXPECT_EQ(grid(gold, 5, 6.1f), kApron);
+    EXPECT_EQ(grid(gold, 5, 6.6f), 0xffffd21eu);
     wear(player, EquipSlot::NECK, ItemType::LUCKY_CHARM);
-    EXPECT_EQ(figure(player).grid(5, 6.6f), 0xff3cc850u);
+    EXPECT_EQ(grid(figure(player), 5, 6.6f), 0xff3cc850u);
     player.faceDir = FaceDir::LEFT;  // no chain in the side view
-    EXPECT_EQ(figure(player).grid(4, 5.85f), kSkin);
+    EXPECT_EQ(grid(figure(player), 4, 5.85f), kSkin);
 }
 
 // Centre of the pixels that differ between two pictures.
@@ -350,7 +332,7 @@ bool changedCentre(Picture const& a, Picture const& b, float* cx, float* cy, int
     int n = 0;
     for (int y = 0; y < a.h; ++y)
         for (int x = 0; x < a.w; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
+            if (a.at(x, y) != b.at(x, y)) {
                 sx += x + 0.5;
                 sy += y + 0.5;
                 ++n;
@@ -378,6 +360,7 @@ TEST_F(PlayerFigureTest, ToolSwingTurnsTheIconAboutTheHand) {
         {1, 1, false, ItemType::PICKAXE, -135},
         {1, -1, false, ItemType::PICKAXE, 0},
         {2, 0, false, ItemType::SCYTHE, 20},
+        {2, 0.5f, false, ItemType::SCYTHE, -15},
         {2, 1, false, ItemType::SCYTHE, -120},
         {0, 0.5f, true, ItemType::AXE, -33.75f},  // the hand follows the arm's swing
     };
@@ -478,12 +461,12 @@ TEST_F(PlayerFigureTest, HealFlashFadesAndRises) {
         float const a = static_cast<float>(c.boxAlpha) / 255.0f;
         std::uint32_t box = gfx::rgb(static_cast<int>(0x50 * a + 0.5f), static_cast<int>(0xff * a + 0.5f),
                                      static_cast<int>(0x50 * a + 0.5f));
-        EXPECT_TRUE(near(pic.grid(0.5f, 0.5f), box)) << std::hex << pic.grid(0.5f, 0.5f);
+        EXPECT_TRUE(near(grid(pic, 0.5f, 0.5f), box)) << std::hex << grid(pic, 0.5f, 0.5f);
         // The "+25" above the figure: its fully covered pixels have the text's alpha.
         int brightest = 0, count = 0;
         for (int y = 0; y < static_cast<int>(kY - 1.2f * kUnit); ++y)
             for (int x = 0; x < kW; ++x) {
-                std::uint32_t p = pic.pixel(x, y);
+                std::uint32_t p = pic.at(x, y);
                 if (p == kBackground) continue;
                 ++count;
                 brightest = std::max(brightest, gfx::greenOf(p));
@@ -502,7 +485,7 @@ TEST_F(PlayerFigureTest, HealFlashFadesAndRises) {
     player.healFlashTimer = 0;
     Picture quiet = figure(player);
     EXPECT_FLOAT_EQ(player.healFlashRise, 0.96f);
-    EXPECT_EQ(quiet.grid(0.5f, 0.5f), kBackground);
+    EXPECT_EQ(grid(quiet, 0.5f, 0.5f), kBackground);
 }
 
 // A panel as the game shows it: item icons in a row and the figure in all
@@ -557,7 +540,7 @@ TEST_F(PlayerFigureTest, SamplePanelWithIconsAndFigures) {
     float const dressX[4] = {2.5f, 2.5f, 6, 4};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(pic.pixel(static_cast<int>(figureX[i] + dressX[i] * unit), static_cast<int>(figureY + 8 * unit)),
+        EXPECT_EQ(pic.at(static_cast<int>(figureX[i] + dressX[i] * unit), static_cast<int>(figureY + 8 * unit)),
                   0xff4b9b50u);
     }
     // The carrot's emoji came out orange on the white paint.
@@ -565,7 +548,7 @@ TEST_F(PlayerFigureTest, SamplePanelWithIconsAndFigures) {
     float const carrotX = panel.x + 4 * panel.ui.unit + 40 * 7.5f;
     for (int y = static_cast<int>(panel.contentTop); y < static_cast<int>(panel.contentTop + 40); ++y)
         for (int x = static_cast<int>(carrotX - 20); x < static_cast<int>(carrotX + 20); ++x) {
-            std::uint32_t p = pic.pixel(x, y);
+            std::uint32_t p = pic.at(x, y);
             if (gfx::redOf(p) > 180 && gfx::redOf(p) - gfx::blueOf(p) > 100 && gfx::greenOf(p) < gfx::redOf(p)) ++orange;
         }
     EXPECT_GT(orange, 50);
