@@ -43,6 +43,16 @@ bool toFloat(std::string_view s, float* out) {
     return parseWhole<float>(s, out, [](char const* b, char** e) { return std::strtof(b, e); });
 }
 
+int leadingInt(std::string_view s) {
+    std::string buf(s);
+    char const* begin = buf.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(begin, &end, 10);
+    if (end == begin || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return 0;
+    return static_cast<int>(v);
+}
+
 std::string str(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", v);

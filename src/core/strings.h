@@ -13,6 +13,10 @@ namespace core {
 bool toInt(std::string_view s, int* out);
 bool toLong(std::string_view s, long long* out);
 bool toFloat(std::string_view s, float* out);
+// The base-10 integer at the start of s, as save readers take it: white space
+// skipped, a sign taken, reading stops at the first non-digit. No digits, or
+// a value outside int, reads as 0.
+int leadingInt(std::string_view s);
 
 std::string str(int v);
 std::string str(long long v);

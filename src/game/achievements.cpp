@@ -65,17 +65,6 @@ const ItemType kJewelry[] = {
 
 bool isJewelry(ItemType type) { return std::find(std::begin(kJewelry), std::end(kJewelry), type) != std::end(kJewelry); }
 
-// A leading decimal integer: white space skipped, a sign taken, anything
-// after the digits ignored. No digits, or a value outside int, reads as 0.
-int leadingInt(std::string const& text) {
-    char const* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || v < INT_MIN || v > INT_MAX) return 0;
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 namespace achievement {
@@ -247,7 +236,7 @@ void AchievementManager::deserialize(std::string const& unlockedText, std::strin
     for (std::string const& piece : core::split(countersText, '|')) {
         size_t colon = piece.rfind(':');
         if (colon == std::string::npos) continue;
-        values[piece.substr(0, colon)] = leadingInt(piece.substr(colon + 1));
+        values[piece.substr(0, colon)] = core::leadingInt(piece.substr(colon + 1));
     }
     restore(std::move(ids), std::move(values));
 }

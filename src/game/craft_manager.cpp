@@ -93,16 +93,6 @@ float leadingFloat(const std::string& text) {
     return v;
 }
 
-// A leading base-10 integer; 0 without digits.
-int leadingInt(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(begin, &end, 10);
-    if (end == begin || errno == ERANGE || v < -2147483647L - 1 || v > 2147483647L) return 0;
-    return static_cast<int>(v);
-}
-
 std::string secondsText(float elapsed) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%f", static_cast<double>(elapsed));
@@ -118,8 +108,8 @@ WorldObject* objectForKey(World& world, const std::string& key) {
     if (parts.size() != 3) return nullptr;
     ObjectType type = objectTypeFromId(parts[0].c_str());
     if (type == kNoObjectType) return nullptr;
-    int x = leadingInt(parts[1]);
-    int y = leadingInt(parts[2]);
+    int x = core::leadingInt(parts[1]);
+    int y = core::leadingInt(parts[2]);
     for (const auto& object : world.objects) {
         if (object != nullptr && object->type == type && object->x == x && object->y == y) return object.get();
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/rng.h"
+#include "core/strings.h"
 #include "game/hud.h"
 #include "game/items/price.h"
 #include "game/player.h"
@@ -32,18 +33,6 @@ std::vector<std::string> splitPieces(std::string_view text, char sep) {
         start = pos + 1;
     }
     return pieces;
-}
-
-// A base-10 integer at the start of the text: white space skipped, a sign
-// taken, reading stops at the first non-digit. No digits, or a value outside
-// int, reads as 0.
-int leadingInt(std::string const& text) {
-    char const* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || v < INT_MIN || v > INT_MAX) return 0;
-    return static_cast<int>(v);
 }
 
 }  // namespace
@@ -230,7 +219,7 @@ bool QuestManager::deserializeQuest(std::string const& text, int id, Quest* out)
     if (text.empty()) return false;
     std::vector<std::string> fields = splitPieces(text, '|');
     if (fields.size() < 2) return false;
-    int reward = leadingInt(fields[1]);
+    int reward = core::leadingInt(fields[1]);
     std::vector<QuestRequirement> requirements;
     for (std::string const& piece : splitPieces(fields[0], ',')) {
         std::vector<std::string> parts = splitPieces(piece, ':');
@@ -238,7 +227,7 @@ bool QuestManager::deserializeQuest(std::string const& text, int id, Quest* out)
         ItemType item = itemFromId(parts[0]);
         if (item == kNoItem) continue;
         int kind = parts.size() >= 3 && parts[2] == kCraftWord ? QuestRequirement::kCraft : QuestRequirement::kCollect;
-        requirements.push_back({item, leadingInt(parts[1]), kind});
+        requirements.push_back({item, core::leadingInt(parts[1]), kind});
     }
     if (requirements.empty()) return false;
     if (out) {

@@ -36,6 +36,14 @@ TEST(StringsTest, ToLongAndToFloat) {
     EXPECT_TRUE(core::toFloat("inf", &f));
 }
 
+TEST(StringsTest, LeadingIntReadsWhatSavesHold) {
+    struct Case { char const* text; int value; };
+    Case const cases[] = {{"42", 42}, {"  -7x", -7}, {"+3|4", 3}, {"12.9", 12}, {"", 0},
+                          {"abc", 0}, {"-", 0}, {"2147483647", 2147483647}, {"2147483648", 0},
+                          {"99999999999999999999", 0}};
+    for (auto const& c : cases) EXPECT_EQ(core::leadingInt(c.text), c.value) << c.text;
+}
+
 TEST(StringsTest, FormattingUsesAPoint) {
     EXPECT_EQ(core::str(-12), "-12");
     EXPECT_EQ(core::str(12345678901LL), "12345678901");
