@@ -1,6 +1,7 @@
 // The tutorial's per-frame check on a full generated map: the HUD asks for
 // the step to show every frame, so the tests of steps already done must not
 // run again. Also the achievements' catch-up scan of the same map.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -58,29 +59,18 @@ void BM_TutorialFrameNothingDone(benchmark::State& state) {
 }
 BENCHMARK(BM_TutorialFrameNothingDone);
 
-// Everything but the save done: only the save test runs.
-void BM_TutorialFrameWaitingForSave(benchmark::State& state) {
+// Later steps done: 0x3f leaves only the save test to run; 0x7f is all done
+// and nothing is shown.
+void BM_TutorialFrameStepsDone(benchmark::State& state) {
     Game& g = fullMap();
     game::Tutorial tutorial;
-    tutorial.doneMask = 0x3f;
+    tutorial.doneMask = static_cast<std::uint32_t>(state.range(0));
     game::TutorialStep step;
     for (auto _ : state) {
         benchmark::DoNotOptimize(tutorial.current(g.scene(), &step));
     }
 }
-BENCHMARK(BM_TutorialFrameWaitingForSave);
-
-// All done and the panel following progress: nothing is shown.
-void BM_TutorialFrameAllDone(benchmark::State& state) {
-    Game& g = fullMap();
-    game::Tutorial tutorial;
-    tutorial.doneMask = 0x7f;
-    game::TutorialStep step;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tutorial.current(g.scene(), &step));
-    }
-}
-BENCHMARK(BM_TutorialFrameAllDone);
+BENCHMARK(BM_TutorialFrameStepsDone)->Arg(0x3f)->Arg(0x7f);
 
 void BM_AchievementRetroCheck(benchmark::State& state) {
     Game& g = fullMap();

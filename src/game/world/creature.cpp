@@ -12,19 +12,12 @@ const Creature::Stats Beaver::kStats = {35, 12, 1.8f, 5.0f, 1.8f, 3.0f, 0.5f, 0.
 const Creature::Stats Deer::kStats = {20, 0, 1.0f, 6.0f, 0.0f, 3.0f, 0.45f, 0.22f, true, false};
 
 Creature::Creature(int tx, int ty, World& w, const Stats& s, int lv)
-    : pixelX(static_cast<float>(tx * w.tileSize)),
-      pixelY(static_cast<float>(ty * w.tileSize)),
-      tileX(tx),
-      tileY(ty),
+    : TileStepper(tx, ty, w.tileSize),
       level(lv),
       health(0),
       world(w),
       stats(s),
       stepTimer(2.0f * core::rng().nextFloat()),
-      fromX(pixelX),
-      fromY(pixelY),
-      toX(pixelX),
-      toY(pixelY),
       stepDuration(s.wanderStepSeconds) {
     health = scaledMaxHealth();
 }

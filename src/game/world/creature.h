@@ -2,13 +2,15 @@
 // the kind's tuning copied in. The world owns them through unique pointers.
 #pragma once
 
+#include "game/world/tile_stepper.h"
+
 #include <cstdint>
 
 namespace game {
 
 class World;
 
-class Creature {
+class Creature : public TileStepper {
 public:
     // A kind's tuning: distances in tiles, times in seconds.
     struct Stats {
@@ -37,10 +39,6 @@ public:
     // Ignored when dead; at 0 health or below the creature is dead.
     void takeDamage(int n);
 
-    float pixelX;  // top-left corner of the figure, world pixels
-    float pixelY;
-    int tileX;
-    int tileY;
     int level;
     int health;
     bool dead = false;
@@ -52,15 +50,9 @@ public:
     float aggroTimer = 0.0f;
     float stepTimer;
     float attackTimer = 1.5f;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;  // 1 = standing
     float stepDuration;
     float walkPhase = 0.0f;
     float hitFlash = 0.0f;
-    bool facingRight = false;
 
 protected:
     Creature(int tileX, int tileY, World& world, const Stats& stats, int level);

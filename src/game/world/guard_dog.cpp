@@ -7,17 +7,10 @@
 namespace game {
 
 GuardDog::GuardDog(int hx, int hy, World& w)
-    : pixelX(static_cast<float>(hx * w.tileSize)),
-      pixelY(static_cast<float>(hy * w.tileSize)),
-      tileX(hx),
-      tileY(hy),
+    : TileStepper(hx, hy, w.tileSize),
       homeX(hx),
       homeY(hy),
-      world(w),
-      fromX(pixelX),
-      fromY(pixelY),
-      toX(pixelX),
-      toY(pixelY) {}
+      world(w) {}
 
 float GuardDog::ts() const { return static_cast<float>(world.tileSize); }
 

@@ -1,6 +1,8 @@
 // The guard dog: patrols round its home and keeps wild creatures away.
 #pragma once
 
+#include "game/world/tile_stepper.h"
+
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -9,7 +11,7 @@ namespace game {
 
 class World;
 
-class GuardDog {
+class GuardDog : public TileStepper {
 public:
     GuardDog(int homeX, int homeY, World& world);
     GuardDog(const GuardDog&) = delete;
@@ -20,20 +22,10 @@ public:
     // (x, y), in tiles, is at most r.
     bool isNear(float x, float y, float r) const;
 
-    float pixelX;  // top-left corner of the figure, world pixels
-    float pixelY;
-    int tileX;
-    int tileY;
     int homeX;
     int homeY;
     World& world;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;
     float animTime = 0.0f;
-    bool facingRight = false;
     bool alert = false;  // a wild creature is within 10 tiles this frame
     float barkTimer = 0.0f;
     float barkCooldown = 0.0f;

@@ -2,12 +2,14 @@
 // the world owns them through unique pointers.
 #pragma once
 
+#include "game/world/tile_stepper.h"
+
 namespace game {
 
 class World;
 class WorldObject;
 
-class Skeleton {
+class Skeleton : public TileStepper {
 public:
     static constexpr int kHitPoints = 40;
 
@@ -17,10 +19,6 @@ public:
 
     float ts() const;
 
-    float pixelX;  // top-left corner of the figure, world pixels
-    float pixelY;
-    int tileX;
-    int tileY;
     int hp = kHitPoints;
     bool dead = false;
     WorldObject* target = nullptr;        // building it heads for; not owned
@@ -28,18 +26,12 @@ public:
     World& world;
     float stepTimer = 0.0f;
     float attackCooldown = 1.0f;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;
     float hitFlash = 0.0f;
     float burnTimer = 0.0f;  // > 0 while burning away
-    bool facingRight = false;
     float animTime = 0.0f;
 };
 
-class Zombie {
+class Zombie : public TileStepper {
 public:
     static constexpr int kHitPoints = 120;
 
@@ -49,10 +41,6 @@ public:
 
     float ts() const;
 
-    float pixelX;
-    float pixelY;
-    int tileX;
-    int tileY;
     int hp = kHitPoints;
     bool dead = false;
     WorldObject* target = nullptr;
@@ -60,14 +48,8 @@ public:
     World& world;
     float stepTimer = 0.0f;
     float attackCooldown = 1.0f;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;
     float hitFlash = 0.0f;
     float burnTimer = 0.0f;
-    bool facingRight = false;
     float animTime = 0.0f;
 };
 

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "game/world/pen_animal.h"
+#include "game/world/tile_stepper.h"
 
 namespace game {
 
 class World;
 
-class WildSheep {
+class WildSheep : public TileStepper {
 public:
     WildSheep(int tileX, int tileY, World& world);
     WildSheep(const WildSheep&) = delete;
@@ -17,87 +18,47 @@ public:
 
     float ts() const;
 
-    float pixelX;  // top-left corner of the figure, world pixels
-    float pixelY;
-    int tileX;
-    int tileY;
     bool caught = false;
     bool gone = false;
     World& world;
     float stepTimer = 0.0f;
     float lifetime = 240.0f;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;
     float animTime;
-    bool facingRight = false;
 };
 
-class RoamingCow {
+class RoamingCow : public TileStepper {
 public:
     RoamingCow(int tileX, int tileY, World& world);
 
     float ts() const;
 
-    float pixelX;
-    float pixelY;
-    int tileX;
-    int tileY;
     World* world;
     float stepTimer = 0.0f;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;
-    bool facingRight = false;
 };
 
-class RoamingSheep {
+class RoamingSheep : public TileStepper {
 public:
     RoamingSheep(int tileX, int tileY, World& world);
 
     float ts() const;
 
-    float pixelX;
-    float pixelY;
-    int tileX;
-    int tileY;
     World* world;
     float stepTimer = 0.0f;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;
-    bool facingRight = false;
 };
 
-class Horse {
+class Horse : public TileStepper {
 public:
     Horse(int tileX, int tileY, HorseColor color, World& world);
 
     float ts() const;
 
-    float pixelX;
-    float pixelY;
-    int tileX;
-    int tileY;
     HorseColor color;
     bool caught = false;
     World* world;
     float stepTimer;
-    float fromX;
-    float fromY;
-    float toX;
-    float toY;
-    float stepProgress = 1.0f;
     bool alarmed = false;
     float alarmTimer = 0.0f;
     float animTime;
-    bool facingRight;
 };
 
 }  // namespace game
