@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sound_manager.h"
+#include "game/audio/sound_manager.h"
 
 namespace {
 

@@ -17,15 +17,12 @@
 
 namespace {
 
-// The save manager opens the saves store in the data directory: point that at
-// a scratch directory before anything asks for it, never at the real home.
+// The save manager opens its saves store in a scratch directory, never in
+// the real home.
 struct ScratchDataHome {
     ScratchDataHome() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tarrowby-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) {
-            dir = made;
-            ::setenv("XDG_DATA_HOME", made, 1);
-        }
+        if (char* made = ::mkdtemp(pattern.data())) dir = made;
     }
     ~ScratchDataHome() {
         std::error_code ec;
@@ -38,7 +35,7 @@ ScratchDataHome gScratch;
 struct Game {
     game::World world{240, 240, 48};
     game::Player player{13, 8};
-    game::SaveManager saves;
+    game::SaveManager saves{gScratch.dir};
     game::TutorialScene scene() const { return {player, world, saves, 0}; }
 };
 

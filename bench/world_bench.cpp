@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 #include "game/world/weather.h"
 #include "game/world/world.h"
 

@@ -1,37 +1,25 @@
 # Helpers that turn a list of source folders into one library layer or one
-# test executable. Folders are globbed non-recursively; EXCLUDE_NAMES drops
-# files by stem (tests: by stem without "_test"), EXTRA_GAME_FILES adds those
-# stems from src/game (tests: from tests/game).
+# test executable. Folders are globbed non-recursively and every folder
+# belongs to exactly one layer; the program entry (main.cpp) is never part of
+# a layer.
 
-function(_tarrowby_collect out root)
-  cmake_parse_arguments(A "" "SUFFIX" "DIRS;EXCLUDE_NAMES;EXTRA_GAME_FILES" ${ARGN})
+function(_tarrowby_collect out)
   set(files)
-  foreach(dir IN LISTS A_DIRS)
+  foreach(dir IN LISTS ARGN)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     foreach(f IN LISTS found)
-      get_filename_component(stem "${f}" NAME_WE)
-      set(base "${stem}")
-      if(A_SUFFIX)
-        string(REGEX REPLACE "${A_SUFFIX}$" "" base "${stem}")
-      endif()
-      if(NOT base IN_LIST A_EXCLUDE_NAMES)
+      get_filename_component(name "${f}" NAME)
+      if(NOT name STREQUAL "main.cpp")
         list(APPEND files "${f}")
       endif()
     endforeach()
-  endforeach()
-  foreach(name IN LISTS A_EXTRA_GAME_FILES)
-    set(f "${CMAKE_SOURCE_DIR}/${root}/game/${name}${A_SUFFIX}.cpp")
-    if(EXISTS "${f}")
-      list(APPEND files "${f}")
-    endif()
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 function(tarrowby_layer name)
-  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE_NAMES;EXTRA_GAME_FILES;DEPENDS" ${ARGN})
-  _tarrowby_collect(srcs src DIRS ${A_DIRS} EXCLUDE_NAMES ${A_EXCLUDE_NAMES}
-                    EXTRA_GAME_FILES ${A_EXTRA_GAME_FILES})
+  cmake_parse_arguments(A "" "" "DIRS;DEPENDS" ${ARGN})
+  _tarrowby_collect(srcs ${A_DIRS})
   set(target tarrowby_${name})
   if(srcs)
     add_library(${target} STATIC ${srcs})
@@ -45,9 +33,8 @@ function(tarrowby_layer name)
 endfunction()
 
 function(tarrowby_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE_NAMES;EXTRA_GAME_FILES;DEPENDS" ${ARGN})
-  _tarrowby_collect(srcs tests SUFFIX "_test" DIRS ${A_DIRS} EXCLUDE_NAMES ${A_EXCLUDE_NAMES}
-                    EXTRA_GAME_FILES ${A_EXTRA_GAME_FILES})
+  cmake_parse_arguments(A "" "" "DIRS;DEPENDS" ${ARGN})
+  _tarrowby_collect(srcs ${A_DIRS})
   if(NOT srcs)
     return()
   endif()
@@ -58,4 +45,38 @@ function(tarrowby_tests name)
   target_compile_definitions(${target} PRIVATE TARROWBY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
+endfunction()
+
+# Every target that `target` links, directly or through other targets.
+function(_tarrowby_link_closure target out)
+  set(seen ${${out}})
+  foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(libs ${target} ${prop})
+    if(NOT libs)
+      continue()
+    endif()
+    foreach(lib IN LISTS libs)
+      if(lib IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${lib})
+      if(TARGET ${lib})
+        _tarrowby_link_closure(${lib} seen)
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Stops the configuration when `target` links any of the FORBIDDEN libraries,
+# so a layer cannot pick up a window, drawing or sound dependency by accident.
+function(tarrowby_forbid_links target)
+  cmake_parse_arguments(A "" "" "FORBIDDEN" ${ARGN})
+  set(closure)
+  _tarrowby_link_closure(${target} closure)
+  foreach(lib IN LISTS A_FORBIDDEN)
+    if(lib IN_LIST closure)
+      message(FATAL_ERROR "${target} must not link ${lib}")
+    endif()
+  endforeach()
 endfunction()

@@ -51,7 +51,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KEY_TABLES = [
     dict(file="src/game/items/item_type.cpp", table="kItems", key=1, name=2),
     dict(file="src/game/items/item_type.cpp", table="kUnknown", key=1, name=2),
-    dict(file="src/game/items/types.cpp", table="kEquipSlots", key=0, name=1),
+    dict(file="src/game/kinds/types.cpp", table="kEquipSlots", key=0, name=1),
     dict(file="src/game/skills.cpp", table="kSkills", key=1, name=2),
     dict(file="src/game/job_board.cpp", table="kJobInfos", key=1, name=2),
     dict(file="src/game/job_board.cpp", table="kJobInfos", key=4, name=5),

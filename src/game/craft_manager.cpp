@@ -13,6 +13,7 @@
 #include "core/strings.h"
 #include "game/item_instance.h"
 #include "game/items/item_type.h"
+#include "game/items/building_item.h"
 #include "game/player.h"
 #include "game/recipe_book.h"
 #include "game/stat_roll.h"
@@ -299,7 +300,8 @@ std::vector<CraftJob> CraftManager::simulateOffline(float seconds) {
     return finished;
 }
 
-CraftManager::CraftResult CraftManager::applyResult(const CraftJob& job, Player& player, int completedQuests) {
+CraftManager::CraftResult CraftManager::applyResult(const CraftJob& job, Player& player, int completedQuests,
+                                                    core::Rng& rng) {
     CraftResult result;
     if (job.recipe == nullptr) return result;
     const CraftingRecipe& recipe = *job.recipe;
@@ -309,7 +311,7 @@ CraftManager::CraftResult CraftManager::applyResult(const CraftJob& job, Player&
 
     if (!recipe.isBuilding) {
         float chance = std::max(0.0f, (skills.*rules.missChance)() - std::min(0.2f, luck * 0.002f));
-        if (core::rng().nextFloat() < chance) {
+        if (rng.nextFloat() < chance) {
             result.levelUp = skills.addXp(rules.failSkill, rules.failXp);
             result.message = i18n::tr("craft.failed", "⚠ {{what}} fehlgeschlagen! Material verloren.",
                                       {{"what", stationVerb(job.station)}});
@@ -322,9 +324,9 @@ CraftManager::CraftResult CraftManager::applyResult(const CraftJob& job, Player&
     const std::string name = recipeDisplayName(recipe);
     if (isGear(recipe)) {
         int level = skills.level(rules.gearSkill);
-        StatRoll stats = StatRoll::roll(output.equipSlot, job.station, level, completedQuests);
+        StatRoll stats = StatRoll::roll(output.equipSlot, job.station, level, completedQuests, rng);
         std::shared_ptr<ItemInstance> piece = makeItemInstance(recipe.output, stats);
-        piece->socketCount = ItemInstance::rollSocketCount(piece->starCount());
+        piece->socketCount = ItemInstance::rollSocketCount(piece->starCount(), rng);
         player.bag.push_back(piece);
         result.levelUp = skills.addXp(rules.gearSkill, rules.gearXp);
         result.message = i18n::tr("craft.done_gear", "{{icon}} {{name}} [{{stars}}] fertig!",
@@ -340,7 +342,7 @@ CraftManager::CraftResult CraftManager::applyResult(const CraftJob& job, Player&
         ItemType building = buildingItemType(recipe.buildObject);
         if (building != kNoItem) made = building;
         count = 1;
-    } else if (core::rng().nextFloat() < rules.bonusChance(skills) + luck * 0.001f) {
+    } else if (rng.nextFloat() < rules.bonusChance(skills) + luck * 0.001f) {
         ++count;
     }
     {

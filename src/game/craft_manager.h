@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rng.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_registry.h"
 #include "game/skills.h"
@@ -77,8 +78,8 @@ public:
 
     // Books a finished job for the player: failure, rolled gear into the bag
     // or the output (with a possible bonus piece) into the inventory, skill
-    // experience, and the banner texts. Draws from core::rng().
-    static CraftResult applyResult(const CraftJob& job, Player& player, int completedQuests);
+    // experience, and the banner texts. Draws from rng.
+    static CraftResult applyResult(const CraftJob& job, Player& player, int completedQuests, core::Rng& rng);
 
     // Only stations with a non-empty queue have an entry.
     std::map<CraftingStation, std::deque<CraftJob>> active;

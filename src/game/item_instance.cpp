@@ -126,14 +126,14 @@ int ItemInstance::starCount() const {
     return 0;
 }
 
-int ItemInstance::rollSocketCount(int stars) {
+int ItemInstance::rollSocketCount(int stars, core::Rng& rng) {
     int low;
     if (stars == 0 || stars == 1) return 0;
     if (stars == 2) low = 1;
     else if (stars == 3 || stars == 4) low = 2;
     else if (stars == 5) low = 3;
     else low = 4;
-    return low + static_cast<int>(core::rng().next() & 1u);
+    return low + static_cast<int>(rng.next() & 1u);
 }
 
 std::string ItemInstance::starString() const {

@@ -41,7 +41,7 @@ public:
 
     // Sockets of a new piece from its star count: none for 0 or 1 star
     // (without a draw), else one of two counts by the low bit of one draw.
-    static int rollSocketCount(int stars);
+    static int rollSocketCount(int stars, core::Rng& rng);
 
     std::string starString() const;       // "★★☆☆☆☆"
     std::string statLine() const;         // "⚡12 ❤30"

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/rng.h"
 #include "game/items/item_type.h"
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 
 namespace game {
 
@@ -112,13 +113,14 @@ public:
     void deserialize(std::string const& text);
 
     // The day change: bills and runs every due job in board order, then drops
-    // the finished and the unpaid ones. One report per due job.
-    std::vector<JobResult> executeDailyJobs(Player& player, World& world);
+    // the finished and the unpaid ones. One report per due job. The work's
+    // luck (which trees, how many fish, ...) is drawn from rng.
+    std::vector<JobResult> executeDailyJobs(Player& player, World& world, core::Rng& rng);
     // One run of the work, unpaid; returns the report line.
-    std::string executeJob(JobType type, Player& player, World& world);
+    std::string executeJob(JobType type, Player& player, World& world, core::Rng& rng);
     std::string mineOre(World& world, Player& player, ObjectType rockKind, ItemType ore, char const* icon,
-                        std::string const& oreName, int maxRocks);
-    std::string huntAnimals(World& world, Player& player, int maxKills);
+                        std::string const& oreName, int maxRocks, core::Rng& rng);
+    std::string huntAnimals(World& world, Player& player, int maxKills, core::Rng& rng);
 };
 
 }  // namespace game

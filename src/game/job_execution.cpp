@@ -19,16 +19,14 @@ namespace {
 
 // Fisher-Yates from the last index down, then cut to the first n.
 template <typename T>
-std::vector<T> takeRandom(std::vector<T> v, int n) {
+std::vector<T> takeRandom(std::vector<T> v, int n, core::Rng& rng) {
     for (std::size_t i = v.size(); i-- > 1;) {
-        std::size_t j = core::rng().next() % static_cast<std::uint32_t>(i + 1);
+        std::size_t j = rng.next() % static_cast<std::uint32_t>(i + 1);
         std::swap(v[i], v[j]);
     }
     if (n < static_cast<int>(v.size())) v.resize(static_cast<std::size_t>(std::max(0, n)));
     return v;
 }
-
-float uniform() { return core::rng().nextFloat(); }
 
 std::string num(int v) { return std::to_string(v); }
 
@@ -46,7 +44,7 @@ std::string waterFields(World& world) {
     return "💧 " + i18n::tr("job.watered", "{{a}} Felder bewässert", {{"a", num(watered)}});
 }
 
-std::string harvestFields(World& world, Player& player) {
+std::string harvestFields(World& world, Player& player, core::Rng& rng) {
     int tiles = 0;
     int pieces = 0;
     for (auto& [key, tile] : world.farmTiles) {
@@ -56,7 +54,7 @@ std::string harvestFields(World& world, Player& player) {
         // A ripe plot without a crop (only a damaged save makes one) is
         // cleared but yields nothing.
         if (crop == kNoItem) continue;
-        int n = static_cast<int>(core::rng().next() & 1u) + 1;
+        int n = static_cast<int>(rng.next() & 1u) + 1;
         player.addItem(crop, n);
         pieces += n;
     }
@@ -65,16 +63,16 @@ std::string harvestFields(World& world, Player& player) {
     return "🌾 " + i18n::tr("job.harvested", "{{a}} Stück geerntet", {{"a", num(pieces)}});
 }
 
-std::string cutTrees(World& world, Player& player) {
+std::string cutTrees(World& world, Player& player, core::Rng& rng) {
     std::vector<WorldObject*> trees;
     for (auto const& o : world.objects)
         if ((o->type == ObjectType::TREE || o->type == ObjectType::FIR_TREE) && o->hitsLeft > 0 && o->growthStage > 1)
             trees.push_back(o.get());
     if (trees.empty()) return "🪓 " + i18n::tr("job.no_trees", "Keine Bäume gefunden");
-    trees = takeRandom(std::move(trees), 5);
+    trees = takeRandom(std::move(trees), 5, rng);
     for (WorldObject* tree : trees) {
         player.addItem(ItemType::WOOD, tree->growthStage + 2);
-        if (uniform() < 0.3f) player.addItem(ItemType::FIBER, 1);
+        if (rng.nextFloat() < 0.3f) player.addItem(ItemType::FIBER, 1);
         world.removeObject(tree);
     }
     return "🪓 " + i18n::tr("job.trees_chopped", "{{a}} Bäume gefällt", {{"a", num(static_cast<int>(trees.size()))}});
@@ -113,7 +111,7 @@ std::string feedStables(World& world) {
     return "🐄 " + i18n::tr("job.stables_fed", "{{a}} versorgt (Heu+Wasser voll)", {{"a", parts}});
 }
 
-std::string catchFish(Player& player) {
+std::string catchFish(Player& player, core::Rng& rng) {
     struct Catch {
         ItemType fish;
         float weight;
@@ -124,9 +122,9 @@ std::string catchFish(Player& player) {
         {ItemType::FISH_LARGE, 0.18f},
         {ItemType::FISH_RARE, 0.07f},
     };
-    int n = static_cast<int>(core::rng().next() % 3u) + 2;
+    int n = static_cast<int>(rng.next() % 3u) + 2;
     for (int i = 0; i < n; ++i) {
-        float u = uniform();
+        float u = rng.nextFloat();
         float threshold = 0.0f;
         // The weights sum to exactly 1 in single precision, so the last kind
         // catches every draw the others leave.
@@ -155,7 +153,7 @@ std::string runMill(World& world, Player& player) {
 
 }  // namespace
 
-std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world) {
+std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world, core::Rng& rng) {
     std::vector<JobResult> results;
     float const discount = player.skills.jobCostDiscount();
     for (BoardJob& job : jobs) {
@@ -181,7 +179,7 @@ std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world) 
             player.removeItem(ItemType::COIN, cost);
         }
         int const left = player.itemCount(ItemType::COIN);
-        std::string const report = executeJob(job.type, player, world);
+        std::string const report = executeJob(job.type, player, world, rng);
         ++job.done;
         std::string const levelUp = player.skills.addXp(SkillType::MANAGEMENT, 15);
         int const percent = static_cast<int>(discount * 100.0f);
@@ -196,43 +194,43 @@ std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world) 
     return results;
 }
 
-std::string JobBoard::executeJob(JobType type, Player& player, World& world) {
+std::string JobBoard::executeJob(JobType type, Player& player, World& world, core::Rng& rng) {
     switch (type) {
     case JobType::AUTO_WATER: return waterFields(world);
-    case JobType::AUTO_HARVEST: return harvestFields(world, player);
-    case JobType::AUTO_WOODCUT: return cutTrees(world, player);
+    case JobType::AUTO_HARVEST: return harvestFields(world, player, rng);
+    case JobType::AUTO_WOODCUT: return cutTrees(world, player, rng);
     case JobType::AUTO_MINE_COPPER:
         return mineOre(world, player, ObjectType::COPPER_ROCK, ItemType::COPPER_ORE, "🟠",
-                       i18n::tr("ore.copper", "Kupfererz"), 3);
+                       i18n::tr("ore.copper", "Kupfererz"), 3, rng);
     case JobType::AUTO_MINE_SILVER:
         return mineOre(world, player, ObjectType::SILVER_ROCK, ItemType::SILVER_ORE, "🔘",
-                       i18n::tr("ore.silver", "Silbererz"), 3);
+                       i18n::tr("ore.silver", "Silbererz"), 3, rng);
     case JobType::AUTO_MINE_GOLD:
         return mineOre(world, player, ObjectType::GOLD_ROCK, ItemType::GOLD_ORE, "🟡",
-                       i18n::tr("ore.gold", "Golderz"), 3);
-    case JobType::AUTO_HUNT: return huntAnimals(world, player, 3);
+                       i18n::tr("ore.gold", "Golderz"), 3, rng);
+    case JobType::AUTO_HUNT: return huntAnimals(world, player, 3, rng);
     case JobType::AUTO_TREASURE:
         player.addItem(ItemType::TREASURE_CHEST, 1);
         return "🗺 " + i18n::tr("job.treasure_found", "Schatztruhe gefunden! Öffne sie aus der Leiste.");
     case JobType::AUTO_STABLE: return feedStables(world);
-    case JobType::AUTO_FISH: return catchFish(player);
+    case JobType::AUTO_FISH: return catchFish(player, rng);
     case JobType::AUTO_MILL: return runMill(world, player);
     default: return std::string();
     }
 }
 
 std::string JobBoard::mineOre(World& world, Player& player, ObjectType rockKind, ItemType ore, char const* icon,
-                              std::string const& oreName, int maxRocks) {
+                              std::string const& oreName, int maxRocks, core::Rng& rng) {
     std::vector<WorldObject*> rocks;
     for (auto const& o : world.objects)
         if (o->type == rockKind && o->hitsLeft > 0) rocks.push_back(o.get());
-    rocks = takeRandom(std::move(rocks), maxRocks);
+    rocks = takeRandom(std::move(rocks), maxRocks, rng);
     if (rocks.empty()) return std::string(icon) + " " + i18n::tr("job.no_ore", "Kein {{a}} gefunden", {{"a", oreName}});
     int oreGiven = 0;
     int stoneGiven = 0;
     for (WorldObject* rock : rocks) {
-        std::uint32_t r1 = core::rng().next();
-        std::uint32_t r2 = core::rng().next();
+        std::uint32_t r1 = rng.next();
+        std::uint32_t r2 = rng.next();
         int oreN = static_cast<int>(r1 % 3u) + 2;
         int stoneN = static_cast<int>(r2 & 1u) + 1;
         player.addItem(ore, oreN);
@@ -240,14 +238,14 @@ std::string JobBoard::mineOre(World& world, Player& player, ObjectType rockKind,
         oreGiven += oreN;
         stoneGiven += stoneN;
         world.removeObject(rock);
-        world.scheduleRespawn(rockKind, 150.0f + 60.0f * uniform());
+        world.scheduleRespawn(rockKind, 150.0f + 60.0f * rng.nextFloat());
     }
     return std::string(icon) + " " +
            i18n::tr("job.ore", "{{a}} ×{{b}}, Stein ×{{c}}",
                     {{"a", oreName}, {"b", num(oreGiven)}, {"c", num(stoneGiven)}});
 }
 
-std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills) {
+std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills, core::Rng& rng) {
     struct Prey {
         std::string name;
         Creature* creature;
@@ -263,7 +261,7 @@ std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills) {
     collect(world.boars, i18n::tr("prey.boar", "Wildschwein"), 2);
     collect(world.deer, i18n::tr("prey.deer", "Reh"), 3);
     if (prey.empty()) return "🏹 " + i18n::tr("job.no_wildlife", "Keine Wildtiere gefunden");
-    prey = takeRandom(std::move(prey), maxKills);
+    prey = takeRandom(std::move(prey), maxKills, rng);
 
     std::map<std::string, int> kills;  // byte order of the names
     for (Prey const& p : prey) {
@@ -272,16 +270,16 @@ std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills) {
         switch (p.kind) {
         case 0:
             player.addItem(ItemType::WOLF_PELT, 1);
-            if (uniform() < 0.6f) player.addItem(ItemType::WOLF_MEAT, 1);
+            if (rng.nextFloat() < 0.6f) player.addItem(ItemType::WOLF_MEAT, 1);
             break;
         case 1:
             player.addItem(ItemType::BEAR_FUR, 1);
-            if (uniform() < 0.7f) player.addItem(ItemType::BEAR_MEAT, 1);
-            if (uniform() < 0.4f) player.addItem(ItemType::BEAR_TOOTH, 1);
+            if (rng.nextFloat() < 0.7f) player.addItem(ItemType::BEAR_MEAT, 1);
+            if (rng.nextFloat() < 0.4f) player.addItem(ItemType::BEAR_TOOTH, 1);
             break;
         case 2:
             player.addItem(ItemType::BOAR_HIDE, 1);
-            if (uniform() < 0.6f) player.addItem(ItemType::BOAR_MEAT, 1);
+            if (rng.nextFloat() < 0.6f) player.addItem(ItemType::BOAR_MEAT, 1);
             break;
         default: player.addItem(ItemType::DEER_HIDE, 1); break;
         }

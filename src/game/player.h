@@ -15,7 +15,7 @@
 #include "game/item_instance.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
-#include "game/items/types.h"
+#include "game/kinds/types.h"
 #include "game/skills.h"
 #include "game/world/pen_animal.h"
 

@@ -11,7 +11,7 @@
 
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_registry.h"
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 
 namespace game {
 

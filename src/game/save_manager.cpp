@@ -1,13 +1,24 @@
 #include "game/save_manager.h"
 
-#include <string>
-
-#include "platform/paths.h"
+#include "game/game_model.h"
 
 namespace game {
 
-SaveManager::SaveManager() : store_(platform::openSaves(paths::dataDir())) {}
+SaveManager::SaveManager(std::string const& dataDir) : store_(platform::openSaves(dataDir)) {}
 
 bool SaveManager::hasSave(int slot) const { return store_.getBool("s" + std::to_string(slot) + "_exists", false); }
+
+bool SaveManager::load(GameModel&, int slot, float*) {
+    // Slot contents are read by the save format; until a slot can hold a game
+    // there is nothing to load.
+    if (!hasSave(slot)) return false;
+    return false;
+}
+
+bool SaveManager::autoSave(GameModel&, float) {
+    // Nothing is written for a dead player, and nothing yet for a live one:
+    // the save format decides what a slot holds.
+    return false;
+}
 
 }  // namespace game

@@ -2,28 +2,30 @@
 // "s<slot>_<entry>". Slots 0 to 2 are saved by hand, 3 automatically.
 #pragma once
 
+#include <string>
+
 #include "platform/kv_store.h"
 
 namespace game {
 
-class GameView;
+class GameModel;
 
 class SaveManager {
 public:
     static constexpr int kAutoSlot = 3;
 
-    // Opens "saves.dat" in the data directory.
-    SaveManager();
+    // Opens "saves.dat" in dataDir.
+    explicit SaveManager(std::string const& dataDir);
 
     // The slot's "_exists" flag; no side effects.
     bool hasSave(int slot) const;
-    // Loads the slot into the view; false when the slot holds no save. The
+    // Loads the slot into the game; false when the slot holds no save. The
     // stored time of day goes to dayTimerOut when one is given.
-    bool load(GameView& view, int slot, float* dayTimerOut);
+    bool load(GameModel& game, int slot, float* dayTimerOut);
     // Saves the running game into the automatic slot while the player lives
     // and commits the store; true only when something was written and the
     // commit succeeded.
-    bool autoSave(GameView& view, float dayTimer);
+    bool autoSave(GameModel& game, float dayTimer);
 
     platform::Prefs& store() { return store_; }
 

@@ -117,8 +117,7 @@ std::array<int, 4> splitTotal(int total, std::array<float, 4> const& shares) {
 
 }  // namespace statroll
 
-StatRoll StatRoll::roll(EquipSlot slot, CraftingStation station, int level, int quests) {
-    core::Rng& rng = core::rng();
+StatRoll StatRoll::roll(EquipSlot slot, CraftingStation station, int level, int quests, core::Rng& rng) {
     Tiers w = statroll::tierWeights(statroll::quality(slot, station, level, quests));
 
     float sum = 0.0f;

@@ -4,8 +4,10 @@
 
 #include <array>
 
+#include "core/rng.h"
+
 #include "game/items/crafting_recipe.h"
-#include "game/items/types.h"
+#include "game/kinds/types.h"
 
 namespace game {
 
@@ -17,10 +19,10 @@ struct StatRoll {
 
     bool operator==(StatRoll const&) const = default;
 
-    // Draws a new quadruple from core::rng(): one uniform for the tier, one raw
+    // Draws a new quadruple from rng: one uniform for the tier, one raw
     // draw for the total, four uniforms for the per-stat jitter. The four
     // values are non-negative and add up to the tier's total.
-    static StatRoll roll(EquipSlot slot, CraftingStation station, int level, int quests);
+    static StatRoll roll(EquipSlot slot, CraftingStation station, int level, int quests, core::Rng& rng);
 };
 
 // The pieces of a roll, exposed for the screens that explain them and for tests.

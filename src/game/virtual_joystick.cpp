@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "core/key_codes.h"
+
 namespace game {
 
 void VirtualJoystick::setKey(int key, bool isDown) {
     switch (key) {
-        case 19: case 51: up = isDown; break;
-        case 20: case 47: down = isDown; break;
-        case 21: case 29: left = isDown; break;
-        case 22: case 32: right = isDown; break;
+        case input::kKeyDpadUp: case input::kKeyW: up = isDown; break;
+        case input::kKeyDpadDown: case input::kKeyS: down = isDown; break;
+        case input::kKeyDpadLeft: case input::kKeyA: left = isDown; break;
+        case input::kKeyDpadRight: case input::kKeyD: right = isDown; break;
         default: return;
     }
     if (capturedPointer < 0 && !padActive) applyKeys();

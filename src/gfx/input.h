@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "core/key_codes.h"
+
 namespace input {
 
 class MotionEvent {
@@ -39,29 +41,6 @@ struct Pad {
     float axisY = 0.0f;
     std::vector<int> pressed;
     std::vector<int> released;
-};
-
-// Android key codes that the desktop produces.
-enum KeyCode : int {
-    kKeyDpadUp = 19,
-    kKeyDpadDown = 20,
-    kKeyDpadLeft = 21,
-    kKeyDpadRight = 22,
-    kKeyA = 29,
-    kKeyD = 32,
-    kKeyE = 33,
-    kKeyF = 34,
-    kKeyI = 37,
-    kKeyS = 47,
-    kKeyW = 51,
-    kKeySpace = 62,
-    kKeyEnter = 66,
-    kKeyBack = 4,
-    kKeyEscape = 111,
-    kKeyF2 = 132,
-    kKeyF3 = 133,
-    kKeyF5 = 135,
-    kKeyF9 = 139,
 };
 
 // Movement keys by physical position, so they sit in the same place on

@@ -12,7 +12,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include "game/game_view.h"
+#include "game/view/game_view.h"
 #include "game/states/state_by_name.h"
 #include "game/states/states.h"
 #include "gfx/canvas.h"
@@ -249,7 +249,7 @@ int run(int argc, char** argv) {
     input::padInit();
     std::printf("Schriftfamilien: %s\n", font::familyName());
 
-    auto view = std::make_unique<game::GameView>();
+    auto view = std::make_unique<game::GameView>(game::makeSplashState);
     game::loadSettings(*view);
     int outW = width, outH = height;
     SDL_GetWindowSize(window, &outW, &outH);

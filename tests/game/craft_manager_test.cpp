@@ -47,19 +47,21 @@ game::Skills skillsAt(SkillType type, int level) {
     return s;
 }
 
-// The first seed whose first uniforms pass the tests, so a test can force a
-// failure, a success or a bonus without knowing the generator's numbers.
+// A generator with a fixed seed whose first two uniforms are what the test
+// needs of them (a miss, a success, a bonus); checked, so a changed
+// generator shows here and not as a puzzling rule failure.
 template <typename Pred>
-std::uint32_t seedWhere(Pred pred) {
-    for (std::uint32_t seed = 1; seed < 100000; ++seed) {
-        core::Rng r(seed);
-        float u1 = r.nextFloat();
-        float u2 = r.nextFloat();
-        if (pred(u1, u2)) return seed;
-    }
-    ADD_FAILURE() << "no seed found";
-    return 0;
+core::Rng rngWhose(std::uint32_t seed, Pred pred) {
+    core::Rng probe(seed);
+    float u1 = probe.nextFloat();
+    float u2 = probe.nextFloat();
+    EXPECT_TRUE(pred(u1, u2)) << "seed " << seed << " draws " << u1 << ", " << u2;
+    return core::Rng(seed);
 }
+
+bool misses(float u1, float) { return u1 < 0.2f; }       // seed 7: 0.076
+bool missesBarely(float u1, float) { return u1 < 0.01f; } // seed 106: 0.0086
+bool succeeds(float u1, float) { return u1 >= 0.35f; }    // seed 1: 0.417
 
 class CraftManagerTest : public ::testing::Test {
 protected:
@@ -337,11 +339,10 @@ TEST_F(ApplyResultTest, FailureLosesTheMaterialAndBooksFailureExperience) {
         {RecipeId::GLASS_VIAL, S::ALCHEMY_BENCH, "⚠ Brauen fehlgeschlagen! Material verloren.", SkillType::ALCHEMY, 6},
     };
     // At level 0 every miss chance is at least 0.2.
-    const std::uint32_t seed = seedWhere([](float u1, float) { return u1 < 0.2f; });
     for (const Case& c : cases) {
         game::Player p(0, 0);
-        core::rng() = core::Rng(seed);
-        auto result = CraftManager::applyResult({byId(reg, c.recipe), c.station, 100.0f}, p, 0);
+        core::Rng rng = rngWhose(7, misses);
+        auto result = CraftManager::applyResult({byId(reg, c.recipe), c.station, 100.0f}, p, 0, rng);
         EXPECT_TRUE(result.failed);
         EXPECT_EQ(result.message, c.message);
         EXPECT_EQ(result.levelUp, "");
@@ -352,8 +353,8 @@ TEST_F(ApplyResultTest, FailureLosesTheMaterialAndBooksFailureExperience) {
     // The failure experience reports a level gained.
     game::Player p(0, 0);
     p.skills.get(SkillType::CRAFTING).xp = 18;
-    core::rng() = core::Rng(seed);
-    auto result = CraftManager::applyResult({byId(reg, RecipeId::COAL), S::FURNACE, 0.0f}, p, 0);
+    core::Rng rng = rngWhose(7, misses);
+    auto result = CraftManager::applyResult({byId(reg, RecipeId::COAL), S::FURNACE, 0.0f}, p, 0, rng);
     EXPECT_NE(result.levelUp, "");
 }
 
@@ -361,17 +362,16 @@ TEST_F(ApplyResultTest, LuckLowersTheMissChanceToNothing) {
     // CRAFTING 40: miss (1 - 0.4) x 0.25 = 0.15; luck 100 takes 0.2 off.
     player.skills.get(SkillType::CRAFTING).xp = 20 * 40 * 40;
     player.luck = 100;
-    const std::uint32_t seed = seedWhere([](float u1, float) { return u1 < 0.01f; });
-    core::rng() = core::Rng(seed);
-    auto result = CraftManager::applyResult({axe, S::WORKBENCH, 65.0f}, player, 0);
+    core::Rng rng = rngWhose(106, missesBarely);
+    auto result = CraftManager::applyResult({axe, S::WORKBENCH, 65.0f}, player, 0, rng);
     EXPECT_FALSE(result.failed);
     EXPECT_GE(player.itemCount(ItemType::AXE), 1);
 
     // Without the luck the same draw fails.
     game::Player unlucky(0, 0);
     unlucky.skills.get(SkillType::CRAFTING).xp = 20 * 40 * 40;
-    core::rng() = core::Rng(seed);
-    EXPECT_TRUE(CraftManager::applyResult({axe, S::WORKBENCH, 65.0f}, unlucky, 0).failed);
+    core::Rng same = rngWhose(106, missesBarely);
+    EXPECT_TRUE(CraftManager::applyResult({axe, S::WORKBENCH, 65.0f}, unlucky, 0, same).failed);
 }
 
 TEST_F(ApplyResultTest, GearIsRolledIntoTheBag) {
@@ -386,28 +386,27 @@ TEST_F(ApplyResultTest, GearIsRolledIntoTheBag) {
         {RecipeId::SWORD, S::WORKBENCH, SkillType::CRAFTING, 15},  // a tool, but worn as a weapon
         {RecipeId::COPPER_NECKLACE_JEWELER, S::JEWELRY_BENCH, SkillType::JEWELRY, 20},
     };
-    const std::uint32_t seed = seedWhere([](float u1, float) { return u1 >= 0.35f; });
     for (const Case& c : cases) {
         const CraftingRecipe* recipe = byId(reg, c.recipe);
         const auto& info = game::itemInfo(recipe->output);
         game::Player p(0, 0);
         p.skills.get(c.skill).xp = 20 * 30 * 30;  // level 30
         // Replay the draws: failure uniform, the roll, the socket count.
-        core::rng() = core::Rng(seed);
-        core::rng().nextFloat();
-        game::StatRoll stats = game::StatRoll::roll(info.equipSlot, c.station, 30, 60);
+        core::Rng mirror = rngWhose(1, succeeds);
+        mirror.nextFloat();
+        game::StatRoll stats = game::StatRoll::roll(info.equipSlot, c.station, 30, 60, mirror);
         game::ItemInstance probe(recipe->output, stats);
-        int sockets = game::ItemInstance::rollSocketCount(probe.starCount());
-        std::uint32_t after = core::rng().next();
+        int sockets = game::ItemInstance::rollSocketCount(probe.starCount(), mirror);
+        std::uint32_t after = mirror.next();
 
-        core::rng() = core::Rng(seed);
-        auto result = CraftManager::applyResult({recipe, c.station, 999.0f}, p, 60);
+        core::Rng rng = rngWhose(1, succeeds);
+        auto result = CraftManager::applyResult({recipe, c.station, 999.0f}, p, 60, rng);
         EXPECT_FALSE(result.failed);
         ASSERT_EQ(p.bag.size(), 1u);
         EXPECT_EQ(p.bag[0]->type, recipe->output);
         EXPECT_EQ(p.bag[0]->stats, stats);
         EXPECT_EQ(p.bag[0]->socketCount, sockets);
-        EXPECT_EQ(core::rng().next(), after);
+        EXPECT_EQ(rng.next(), after);
         EXPECT_EQ(p.itemCount(recipe->output), 0);
         EXPECT_EQ(p.skills.get(c.skill).xp, 20 * 30 * 30 + c.xp);
         EXPECT_EQ(result.message, std::string(info.icon) + " " + game::recipeDisplayName(*recipe) + " [" +
@@ -420,9 +419,10 @@ TEST_F(ApplyResultTest, OutputAndBonusAreAddedOneByOne) {
     ASSERT_EQ(planks->outputCount, 2);
     // CRAFTING 50: miss 0.125, bonus 0.2.
     player.skills.get(SkillType::CRAFTING).xp = 20 * 50 * 50;
-    const std::uint32_t bonusSeed = seedWhere([](float u1, float u2) { return u1 >= 0.125f && u2 < 0.2f; });
-    core::rng() = core::Rng(bonusSeed);
-    auto result = CraftManager::applyResult({planks, S::HAND, 2.0f}, player, 0);
+    auto bonus = [](float u1, float u2) { return u1 >= 0.125f && u2 < 0.2f; };  // seed 2: 0.436, 0.185
+    auto plain = [](float u1, float u2) { return u1 >= 0.125f && u2 >= 0.2f; };  // seed 1: 0.417, 0.997
+    core::Rng rng = rngWhose(2, bonus);
+    auto result = CraftManager::applyResult({planks, S::HAND, 2.0f}, player, 0, rng);
     EXPECT_FALSE(result.failed);
     EXPECT_EQ(result.message, "📦 Holzplanke ×3 +Bonus! fertig!");
     EXPECT_EQ(player.itemCount(ItemType::PLANK), 3);
@@ -435,16 +435,15 @@ TEST_F(ApplyResultTest, OutputAndBonusAreAddedOneByOne) {
     EXPECT_EQ(player.inventoryReason, "");
     EXPECT_EQ(player.skills.get(SkillType::CRAFTING).xp, 20 * 50 * 50 + 15);
 
-    const std::uint32_t plainSeed = seedWhere([](float u1, float u2) { return u1 >= 0.125f && u2 >= 0.2f; });
-    core::rng() = core::Rng(plainSeed);
-    result = CraftManager::applyResult({planks, S::HAND, 2.0f}, player, 0);
+    rng = rngWhose(1, plain);
+    result = CraftManager::applyResult({planks, S::HAND, 2.0f}, player, 0, rng);
     EXPECT_EQ(result.message, "📦 Holzplanke ×2 fertig!");
     EXPECT_EQ(player.itemCount(ItemType::PLANK), 5);
 
     // An outer reason comes back after the booking.
     game::Player::Reason outer(player, "gekauft");
-    core::rng() = core::Rng(plainSeed);
-    CraftManager::applyResult({planks, S::HAND, 2.0f}, player, 0);
+    rng = rngWhose(1, plain);
+    CraftManager::applyResult({planks, S::HAND, 2.0f}, player, 0, rng);
     EXPECT_EQ(player.inventoryReason, "gekauft");
     EXPECT_EQ(bookings.back().reason, "hergestellt");
 }
@@ -464,12 +463,11 @@ TEST_F(ApplyResultTest, OutputExperienceByStation) {
         {RecipeId::COAL, S::FURNACE, ItemType::COAL, SkillType::CRAFTING, 15},
         {RecipeId::AXE, S::WORKBENCH, ItemType::AXE, SkillType::CRAFTING, 15},  // a tool not worn
     };
-    const std::uint32_t seed = seedWhere([](float u1, float) { return u1 >= 0.35f; });
     for (const Case& c : cases) {
         game::Player p(0, 0);
         const CraftingRecipe* recipe = byId(reg, c.recipe);
-        core::rng() = core::Rng(seed);
-        auto result = CraftManager::applyResult({recipe, c.station, 999.0f}, p, 0);
+        core::Rng rng = rngWhose(1, succeeds);
+        auto result = CraftManager::applyResult({recipe, c.station, 999.0f}, p, 0, rng);
         EXPECT_FALSE(result.failed);
         EXPECT_EQ(p.itemCount(c.item), recipe->outputCount);  // level 0: no bonus
         EXPECT_TRUE(p.bag.empty());
@@ -484,9 +482,9 @@ TEST_F(ApplyResultTest, BuildingRecipesNeverFailNorGetABonusAndYieldTheBuilding)
     const CraftingRecipe* furnace = byId(reg, RecipeId::BUILD_FURNACE);
     ASSERT_TRUE(furnace->isBuilding);
     player.luck = 500;  // would otherwise make a bonus certain
-    core::rng() = core::Rng(7);
-    auto result = CraftManager::applyResult({furnace, S::HAND, 0.0f}, player, 0);
-    EXPECT_EQ(core::rng().next(), core::Rng(7).next());  // nothing drawn
+    core::Rng rng(7);
+    auto result = CraftManager::applyResult({furnace, S::HAND, 0.0f}, player, 0, rng);
+    EXPECT_EQ(rng.next(), core::Rng(7).next());  // nothing drawn
     EXPECT_FALSE(result.failed);
     EXPECT_EQ(player.itemCount(ItemType::BUILDING_FURNACE), 1);
     EXPECT_EQ(player.itemCount(furnace->output), 0);  // the list icon is not made
@@ -495,7 +493,7 @@ TEST_F(ApplyResultTest, BuildingRecipesNeverFailNorGetABonusAndYieldTheBuilding)
                                   game::recipeDisplayName(*furnace) + " ×1 fertig!");
 
     // A job without recipe books nothing.
-    auto none = CraftManager::applyResult({nullptr, S::HAND, 0.0f}, player, 0);
+    auto none = CraftManager::applyResult({nullptr, S::HAND, 0.0f}, player, 0, rng);
     EXPECT_EQ(none.message, "");
     EXPECT_FALSE(none.failed);
 }

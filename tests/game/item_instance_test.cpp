@@ -88,16 +88,16 @@ TEST(ItemInstanceTest, StatLines) {
 }
 
 TEST(ItemInstanceTest, SocketCountRolls) {
-    core::rng().engine().seed(5);
+    core::Rng rng(5);
     std::mt19937 mirror(5);
-    EXPECT_EQ(ItemInstance::rollSocketCount(0), 0);
-    EXPECT_EQ(ItemInstance::rollSocketCount(1), 0);
-    EXPECT_EQ(core::rng().next(), mirror()) << "no draw for 0 or 1 star";
+    EXPECT_EQ(ItemInstance::rollSocketCount(0, rng), 0);
+    EXPECT_EQ(ItemInstance::rollSocketCount(1, rng), 0);
+    EXPECT_EQ(rng.next(), mirror()) << "no draw for 0 or 1 star";
     struct Case { int stars; int low; };
     for (Case c : {Case{2, 1}, Case{3, 2}, Case{4, 2}, Case{5, 3}, Case{6, 4}, Case{9, 4}, Case{-1, 4}}) {
         for (int i = 0; i < 8; ++i) {
             int expect = c.low + static_cast<int>(mirror() & 1u);
-            EXPECT_EQ(ItemInstance::rollSocketCount(c.stars), expect) << c.stars;
+            EXPECT_EQ(ItemInstance::rollSocketCount(c.stars, rng), expect) << c.stars;
         }
     }
 }

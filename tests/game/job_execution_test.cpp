@@ -32,7 +32,7 @@ using game::WorldObject;
 
 using Booking = std::tuple<ItemType, int, std::string>;
 
-// The shared generator's draws, replayed from the same seed.
+// The job generator's draws, replayed from the same seed.
 struct Replay {
     std::mt19937 mt;
     explicit Replay(unsigned seed) : mt(seed) {}
@@ -63,6 +63,7 @@ struct JobRunTest : ::testing::Test {
     World world{24, 24, 16, World::BareGround{}};
     Player player{5, 5};
     JobBoard board;
+    core::Rng rng{1};
     std::vector<Booking> bookings;
 
     void SetUp() override {
@@ -91,7 +92,7 @@ struct JobRunTest : ::testing::Test {
 TEST_F(JobRunTest, ShortPurseCancelsTheJobsItCannotPay) {
     board.jobs = {job(JobType::AUTO_WOODCUT, RepeatMode::INFINITE), job(JobType::AUTO_FISH, RepeatMode::INFINITE)};
     coins(25);
-    std::vector<JobResult> r = board.executeDailyJobs(player, world);
+    std::vector<JobResult> r = board.executeDailyJobs(player, world, rng);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_FALSE(r[0].ok);
     EXPECT_EQ(r[0].cost, 0);
@@ -104,7 +105,7 @@ TEST_F(JobRunTest, ShortPurseCancelsTheJobsItCannotPay) {
     board.jobs = {job(JobType::AUTO_WOODCUT, RepeatMode::INFINITE), job(JobType::AUTO_FISH, RepeatMode::INFINITE)};
     coins(40);
     bookings.clear();
-    r = board.executeDailyJobs(player, world);
+    r = board.executeDailyJobs(player, world, rng);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].type, JobType::AUTO_WOODCUT);
     EXPECT_TRUE(r[0].ok);
@@ -128,7 +129,7 @@ TEST_F(JobRunTest, PerTileJobWithNothingToDoIsFree) {
     board.jobs = {job(JobType::AUTO_WATER), job(JobType::AUTO_HARVEST)};
     coins(0);
     for (int day = 0; day < 2; ++day) {
-        std::vector<JobResult> r = board.executeDailyJobs(player, world);
+        std::vector<JobResult> r = board.executeDailyJobs(player, world, rng);
         ASSERT_EQ(r.size(), 2u);
         EXPECT_TRUE(r[0].ok);
         EXPECT_EQ(r[0].cost, 0);
@@ -152,7 +153,7 @@ TEST_F(JobRunTest, RepeatModesDecideWhatStays) {
     board.jobs.push_back(spent);
     coins(100000);
 
-    std::vector<JobResult> r = board.executeDailyJobs(player, world);
+    std::vector<JobResult> r = board.executeDailyJobs(player, world, rng);
     ASSERT_EQ(r.size(), 3u);  // the inactive and the finished job are not due
     EXPECT_EQ(r[0].type, JobType::AUTO_TREASURE);
     EXPECT_EQ(r[0].text, "Minka: 🗺 Schatztruhe gefunden! Öffne sie aus der Leiste.  −1000 G (99000 G übrig)");
@@ -163,7 +164,7 @@ TEST_F(JobRunTest, RepeatModesDecideWhatStays) {
     EXPECT_EQ(board.jobs[0].done, 1);
     EXPECT_EQ(board.jobs[1].type, JobType::AUTO_MILL);
 
-    r = board.executeDailyJobs(player, world);
+    r = board.executeDailyJobs(player, world, rng);
     ASSERT_EQ(r.size(), 2u);
     ASSERT_EQ(board.jobs.size(), 1u);
     EXPECT_EQ(board.jobs[0].type, JobType::AUTO_MILL);
@@ -185,7 +186,7 @@ TEST_F(JobRunTest, DiscountTextUsesSinglePrecision) {
         setManagement(c.level);
         coins(100);
         board.jobs = {job(JobType::AUTO_FISH)};
-        std::vector<JobResult> r = board.executeDailyJobs(player, world);
+        std::vector<JobResult> r = board.executeDailyJobs(player, world, rng);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].cost, c.cost) << "level " << c.level;
         const std::string prefix = "Minka: 🎣 Angler: ";
@@ -203,7 +204,7 @@ TEST_F(JobRunTest, LevelUpFollowsTheReport) {
     ASSERT_FALSE(levelUp.empty());
     coins(1000);
     board.jobs = {job(JobType::AUTO_TREASURE)};
-    std::vector<JobResult> r = board.executeDailyJobs(player, world);
+    std::vector<JobResult> r = board.executeDailyJobs(player, world, rng);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].text, "Minka: 🗺 Schatztruhe gefunden! Öffne sie aus der Leiste.  −1000 G (0 G übrig)\n🌟 " + levelUp);
 }
@@ -215,7 +216,7 @@ TEST_F(JobRunTest, WateringKeepsEveryCropWet) {
     game::FarmTile& dry = farm(3, 1, FarmState::DRY, ItemType::CARROT, 4);
     game::FarmTile& tilled = farm(4, 1, FarmState::TILLED, game::kNoItem, 0);
     game::FarmTile& ripe = farm(5, 1, FarmState::GROWN, ItemType::CARROT, 0);
-    EXPECT_EQ(board.executeJob(JobType::AUTO_WATER, player, world), "💧 3 Felder bewässert");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_WATER, player, world, rng), "💧 3 Felder bewässert");
     EXPECT_EQ(young.waterDays, 5);
     EXPECT_EQ(late.waterDays, 3);
     EXPECT_EQ(dry.waterDays, 4);
@@ -234,13 +235,13 @@ TEST_F(JobRunTest, HarvestGivesOneOrTwoPerCrop) {
     farm(1, 2, FarmState::GROWN, ItemType::CARROT);
     farm(2, 7, FarmState::GROWN, ItemType::WHEAT);
     farm(4, 4, FarmState::GROWING, ItemType::POTATO);
-    core::rng().engine().seed(7);
+    rng = core::Rng(7);
     Replay replay(7);
     // Plots in key order: (1,2) carrot, (2,7) wheat, (3,2) wheat.
     int carrots = static_cast<int>(replay.next() & 1u) + 1;
     int wheat = static_cast<int>(replay.next() & 1u) + 1;
     wheat += static_cast<int>(replay.next() & 1u) + 1;
-    EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world),
+    EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world, rng),
               "🌾 " + std::to_string(carrots + wheat) + " Stück geerntet");
     EXPECT_EQ(player.itemCount(ItemType::CARROT), carrots);
     EXPECT_EQ(player.itemCount(ItemType::WHEAT), wheat);
@@ -251,17 +252,17 @@ TEST_F(JobRunTest, HarvestGivesOneOrTwoPerCrop) {
         EXPECT_EQ(t.crop, game::kNoItem);
         EXPECT_EQ(world.tileAt(x, y), game::TileType::Tilled);
     }
-    EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world), "🌾 Nichts zu ernten");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world, rng), "🌾 Nichts zu ernten");
 
     // A ripe plot without a crop (a damaged save) is cleared but yields no item.
     farm(6, 6, FarmState::GROWN, game::kNoItem);
-    core::rng().engine().seed(8);
+    rng = core::Rng(8);
     Replay none(8);
-    EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world), "🌾 Nichts zu ernten");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world, rng), "🌾 Nichts zu ernten");
     EXPECT_EQ(world.farmTiles.at(game::tileKey(6, 6)).state, FarmState::TILLED);
     EXPECT_EQ(world.tileAt(6, 6), game::TileType::Tilled);
     EXPECT_EQ(player.inventory.count(game::kNoItem), 0u);
-    EXPECT_EQ(core::rng().next(), none.next());
+    EXPECT_EQ(rng.next(), none.next());
 }
 
 TEST_F(JobRunTest, WoodcutterFellsFiveGrownTrees) {
@@ -271,7 +272,7 @@ TEST_F(JobRunTest, WoodcutterFellsFiveGrownTrees) {
     WorldObject* sapling = add(ObjectType::TREE, 3, 8, -1, 1);
     WorldObject* stripped = add(ObjectType::TREE, 5, 8, 0, 4);
     WorldObject* oak = add(ObjectType::OAK_TREE, 7, 8);
-    core::rng().engine().seed(11);
+    rng = core::Rng(11);
     Replay replay(11);
     int wood = 0;
     int fiber = 0;
@@ -282,7 +283,7 @@ TEST_F(JobRunTest, WoodcutterFellsFiveGrownTrees) {
         wood += t->growthStage + 2;
         if (replay.u() < 0.3f) ++fiber;
     }
-    EXPECT_EQ(board.executeJob(JobType::AUTO_WOODCUT, player, world), "🪓 5 Bäume gefällt");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_WOODCUT, player, world, rng), "🪓 5 Bäume gefällt");
     EXPECT_EQ(player.itemCount(ItemType::WOOD), wood);
     EXPECT_EQ(player.itemCount(ItemType::FIBER), fiber);
     for (WorldObject* t : trees)
@@ -291,7 +292,7 @@ TEST_F(JobRunTest, WoodcutterFellsFiveGrownTrees) {
     EXPECT_TRUE(present(stripped));
     EXPECT_TRUE(present(oak));
     EXPECT_TRUE(world.respawnQueue.empty());
-    EXPECT_EQ(core::rng().next(), replay.next());  // no draw more or less
+    EXPECT_EQ(rng.next(), replay.next());  // no draw more or less
 }
 
 TEST_F(JobRunTest, MiningTakesThreeRocksAndQueuesTheirReturn) {
@@ -299,7 +300,7 @@ TEST_F(JobRunTest, MiningTakesThreeRocksAndQueuesTheirReturn) {
     for (int i = 0; i < 4; ++i) rocks.push_back(add(ObjectType::COPPER_ROCK, 2 * i, 4));
     WorldObject* spent = add(ObjectType::COPPER_ROCK, 9, 4, 0);
     WorldObject* silver = add(ObjectType::SILVER_ROCK, 11, 4);
-    core::rng().engine().seed(5);
+    rng = core::Rng(5);
     Replay replay(5);
     int ore = 0;
     int stone = 0;
@@ -313,7 +314,7 @@ TEST_F(JobRunTest, MiningTakesThreeRocksAndQueuesTheirReturn) {
         stone += static_cast<int>(r2 & 1u) + 1;
         respawn.push_back(150.0f + 60.0f * replay.u());
     }
-    EXPECT_EQ(board.executeJob(JobType::AUTO_MINE_COPPER, player, world),
+    EXPECT_EQ(board.executeJob(JobType::AUTO_MINE_COPPER, player, world, rng),
               "🟠 Kupfererz ×" + std::to_string(ore) + ", Stein ×" + std::to_string(stone));
     EXPECT_EQ(player.itemCount(ItemType::COPPER_ORE), ore);
     EXPECT_EQ(player.itemCount(ItemType::STONE), stone);
@@ -331,14 +332,14 @@ TEST_F(JobRunTest, MiningTakesThreeRocksAndQueuesTheirReturn) {
     }
 
     // One candidate is not shuffled: exactly three draws for it.
-    core::rng().engine().seed(9);
+    rng = core::Rng(9);
     Replay one(9);
     one.next();
     one.next();
     one.u();
-    EXPECT_EQ(board.executeJob(JobType::AUTO_MINE_SILVER, player, world).rfind("🔘 Silbererz ×", 0), 0u);
-    EXPECT_EQ(core::rng().next(), one.next());
-    EXPECT_EQ(board.executeJob(JobType::AUTO_MINE_GOLD, player, world), "🟡 Kein Golderz gefunden");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_MINE_SILVER, player, world, rng).rfind("🔘 Silbererz ×", 0), 0u);
+    EXPECT_EQ(rng.next(), one.next());
+    EXPECT_EQ(board.executeJob(JobType::AUTO_MINE_GOLD, player, world, rng), "🟡 Kein Golderz gefunden");
 }
 
 TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
@@ -348,7 +349,7 @@ TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
     world.beavers.push_back(std::make_unique<game::Beaver>(5, 10, world, 1));
     world.boars.push_back(std::make_unique<game::Boar>(6, 10, world, 1));
     world.boars.back()->dead = true;
-    core::rng().engine().seed(3);
+    rng = core::Rng(3);
     Replay replay(3);
     replay.pick(3, 3);
     int wolfMeat = 0;
@@ -357,7 +358,7 @@ TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
         // wolves draw, the deer does not.
         if (replay.u() < 0.6f) ++wolfMeat;
     }
-    EXPECT_EQ(board.huntAnimals(world, player, 3), "🏹 1× Reh, 2× Wolf erlegt");
+    EXPECT_EQ(board.huntAnimals(world, player, 3, rng), "🏹 1× Reh, 2× Wolf erlegt");
     for (auto const& w : world.wolves) {
         EXPECT_TRUE(w->dead);
         EXPECT_EQ(w->health, 0);
@@ -368,9 +369,9 @@ TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
     EXPECT_EQ(player.itemCount(ItemType::WOLF_MEAT), wolfMeat);
     EXPECT_EQ(player.itemCount(ItemType::DEER_HIDE), 1);
     EXPECT_EQ(player.itemCount(ItemType::BOAR_HIDE), 0);
-    EXPECT_EQ(core::rng().next(), replay.next());
+    EXPECT_EQ(rng.next(), replay.next());
 
-    EXPECT_EQ(board.executeJob(JobType::AUTO_HUNT, player, world), "🏹 Keine Wildtiere gefunden");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_HUNT, player, world, rng), "🏹 Keine Wildtiere gefunden");
 }
 
 TEST_F(JobRunTest, HuntKeepsAtMostMaxKills) {
@@ -380,8 +381,8 @@ TEST_F(JobRunTest, HuntKeepsAtMostMaxKills) {
         for (auto& b : world.bears) b->dead = false;
         world.boars[0]->dead = false;
         Player p(0, 0);
-        core::rng().engine().seed(seed);
-        std::string report = board.executeJob(JobType::AUTO_HUNT, p, world);
+        rng = core::Rng(seed);
+        std::string report = board.executeJob(JobType::AUTO_HUNT, p, world, rng);
         int bears = 0;
         for (auto const& b : world.bears) bears += b->dead;
         const bool boar = world.boars[0]->dead;
@@ -394,7 +395,7 @@ TEST_F(JobRunTest, HuntKeepsAtMostMaxKills) {
 }
 
 TEST_F(JobRunTest, StableHandsFillTroughsOfUsedBarns) {
-    EXPECT_EQ(board.executeJob(JobType::AUTO_STABLE, player, world), "🐄 Keine Ställe mit Trog");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_STABLE, player, world, rng), "🐄 Keine Ställe mit Trog");
     WorldObject* cows = add(ObjectType::COW_BARN, 0, 0);
     cows->constructionDaysLeft = 0;
     cows->cowTroughs = true;
@@ -414,7 +415,7 @@ TEST_F(JobRunTest, StableHandsFillTroughsOfUsedBarns) {
         s->horses.resize(1);
         stables.push_back(s);
     }
-    EXPECT_EQ(board.executeJob(JobType::AUTO_STABLE, player, world),
+    EXPECT_EQ(board.executeJob(JobType::AUTO_STABLE, player, world, rng),
               "🐄 1 Kuhstall + 2 Pferdestall versorgt (Heu+Wasser voll)");
     EXPECT_EQ(cows->cowHay, 20);
     EXPECT_EQ(cows->cowWater, 20);
@@ -430,7 +431,7 @@ TEST_F(JobRunTest, AnglerCatchesTwoToFourFish) {
     const ItemType kFish[] = {ItemType::FISH_SMALL, ItemType::FISH_MEDIUM, ItemType::FISH_LARGE, ItemType::FISH_RARE};
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         Player p(0, 0);
-        core::rng().engine().seed(seed);
+        rng = core::Rng(seed);
         Replay replay(seed);
         int n = static_cast<int>(replay.next() % 3u) + 2;
         std::map<ItemType, int> expected;
@@ -438,20 +439,20 @@ TEST_F(JobRunTest, AnglerCatchesTwoToFourFish) {
             float u = replay.u();
             expected[u < 0.4f ? kFish[0] : u < 0.75f ? kFish[1] : u < 0.93f ? kFish[2] : kFish[3]] += 1;
         }
-        EXPECT_EQ(board.executeJob(JobType::AUTO_FISH, p, world),
+        EXPECT_EQ(board.executeJob(JobType::AUTO_FISH, p, world, rng),
                   "🎣 Angler: " + std::to_string(n) + " Fisch(e) gefangen!");
         EXPECT_EQ(p.inventory, expected) << "seed " << seed;
         EXPECT_EQ(p.skills.get(SkillType::FISHING).xp, 10 * n);
     }
-    EXPECT_EQ(board.executeJob(static_cast<JobType>(11), player, world), "");
+    EXPECT_EQ(board.executeJob(static_cast<JobType>(11), player, world, rng), "");
 }
 
 TEST_F(JobRunTest, MillWorkersGrindForTheBoard) {
     WorldObject* mill = add(ObjectType::WINDMILL, 2, 2);
-    EXPECT_EQ(board.executeJob(JobType::AUTO_MILL, player, world), "🌬 Mühlarbeiter: nichts zu mahlen");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_MILL, player, world, rng), "🌬 Mühlarbeiter: nichts zu mahlen");
     mill->flourStored = 6;
     player.addItem(ItemType::WHEAT, 3);
-    EXPECT_EQ(board.executeJob(JobType::AUTO_MILL, player, world), "🌬 Mühlarbeiter: +6 Mehl");
+    EXPECT_EQ(board.executeJob(JobType::AUTO_MILL, player, world, rng), "🌬 Mühlarbeiter: +6 Mehl");
     EXPECT_EQ(player.itemCount(ItemType::FLOUR), 6);
     EXPECT_EQ(mill->wheatStored, 3);
 }

@@ -20,8 +20,6 @@ constexpr Tiers kLvl100 = {3.0f, 15.0f, 30.0f, 30.0f, 18.0f, 4.0f};
 
 float uniform(std::mt19937& mt) { return static_cast<float>(mt() >> 8) * 0x1p-24f; }
 
-void seedShared(std::uint32_t seed) { core::rng().engine().seed(seed); }
-
 TEST(StatRollTest, QualityFromLevelStationAndQuests) {
     struct Case { EquipSlot slot; CraftingStation station; int level; int quests; float q; };
     for (Case c : {Case{EquipSlot::HEAD, CraftingStation::HAND, 100, 0, 100.0f * 0.7f},
@@ -77,9 +75,9 @@ TEST(StatRollTest, LargestRemainderTiesGoToTheEarlierStat) {
 // The draws of one roll, mirrored: tier uniform, raw total, four jitters.
 TEST(StatRollTest, SeededRollFollowsTheDrawOrder) {
     for (std::uint32_t seed : {1u, 7u, 12345u, 99999u}) {
-        seedShared(seed);
+        core::Rng rng(seed);
         std::mt19937 mirror(seed);
-        StatRoll r = StatRoll::roll(EquipSlot::HEAD, CraftingStation::WORKBENCH, 0, 0);
+        StatRoll r = StatRoll::roll(EquipSlot::HEAD, CraftingStation::WORKBENCH, 0, 0, rng);
 
         float u = uniform(mirror) * 100.0f;  // the level-0 weights add up to 100
         float running = 0;
@@ -98,7 +96,7 @@ TEST(StatRollTest, SeededRollFollowsTheDrawOrder) {
         std::array<int, 4> expect = sr::splitTotal(total, share);
         EXPECT_EQ(r, (StatRoll{expect[0], expect[1], expect[2], expect[3]})) << seed;
         EXPECT_EQ(r.speed + r.strength + r.life + r.luck, total);
-        EXPECT_EQ(core::rng().next(), mirror()) << "a roll takes exactly six draws";
+        EXPECT_EQ(rng.next(), mirror()) << "a roll takes exactly six draws";
     }
 }
 
@@ -109,11 +107,11 @@ TEST(StatRollTest, RollsSumToTheirTierTotal) {
         EXPECT_EQ(sr::tierBase(t), tiers[t - 1].lo);
         EXPECT_EQ(sr::tierBase(t) + sr::tierSpread(t) - 1, tiers[t - 1].hi);
     }
-    seedShared(2024);
+    core::Rng rng(2024);
     int seen[7] = {};
     for (int i = 0; i < 20000; ++i) {
         auto slot = static_cast<EquipSlot>(i % 13 - 1);
-        StatRoll r = StatRoll::roll(slot, CraftingStation::BLACKSMITH, i % 120, i % 300);
+        StatRoll r = StatRoll::roll(slot, CraftingStation::BLACKSMITH, i % 120, i % 300, rng);
         int sum = r.speed + r.strength + r.life + r.luck;
         ASSERT_GE(r.speed, 0);
         ASSERT_GE(r.strength, 0);

@@ -8,6 +8,7 @@
 #include "game/save_manager.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
 
     game::Player player{0, 0};
     game::World world{20, 20, 16, game::World::BareGround{}};
-    game::SaveManager saves;
+    game::SaveManager saves{testsupport::makeTempDir("saves")};
     int slot = 0;
     Tutorial tut;
 };
@@ -73,7 +74,7 @@ TEST_F(TutorialTest, StepTestsAndTheStepsTheyImply) {
     for (Case const& c : cases) {
         game::Player p(0, 0);
         game::World w(20, 20, 16, game::World::BareGround{});
-        game::SaveManager s;
+        game::SaveManager s(testsupport::makeTempDir("saves"));
         s.store().putBool("s1_exists", true);
         int useSlot = 1;
         std::string what = c.what;

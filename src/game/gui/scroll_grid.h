@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/gui/view.h"
-#include "game/scroll_helper.h"
+#include "game/view/scroll_helper.h"
 
 namespace game::gui {
 

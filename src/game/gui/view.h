@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/ui_scale.h"
+#include "game/gui/ui_scale.h"
 
 namespace gfx {
 class Canvas;

@@ -6,7 +6,7 @@
 
 #include "game/items/item_type.h"
 #include "game/items/recipe_id.h"
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/items/types.h"
+#include "game/kinds/types.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/items/item_type.h"
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 
 namespace game::price {
 

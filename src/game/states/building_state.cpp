@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "game/game_view.h"
+#include "game/view/game_view.h"
 #include "game/states/states.h"
-#include "game/world/object_type.h"
+#include "game/items/building_item.h"
 #include "game/world/world_object.h"
 #include "gfx/input.h"
 

@@ -11,4 +11,6 @@ bool menuQuitRequested() { return gQuitRequested; }
 
 void requestQuit() { gQuitRequested = true; }
 
+void clearQuitRequest() { gQuitRequested = false; }
+
 }  // namespace game

@@ -1,5 +1,5 @@
 // The play screen.
-#include "game/game_view.h"
+#include "game/view/game_view.h"
 #include "game/states/states.h"
 #include "gfx/canvas.h"
 

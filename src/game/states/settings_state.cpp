@@ -1,9 +1,9 @@
 // The player's stored settings.
 #include <algorithm>
 
-#include "game/game_view.h"
+#include "game/view/game_view.h"
 #include "game/states/states.h"
-#include "game/ui_scale.h"
+#include "game/gui/ui_scale.h"
 #include "i18n/i18n.h"
 #include "platform/kv_store.h"
 #include "platform/paths.h"

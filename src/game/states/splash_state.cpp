@@ -1,5 +1,5 @@
 // The title screen shown while the game starts.
-#include "game/game_view.h"
+#include "game/view/game_view.h"
 #include "game/states/states.h"
 #include "gfx/canvas.h"
 

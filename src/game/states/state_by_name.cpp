@@ -1,6 +1,6 @@
 #include "game/states/state_by_name.h"
 
-#include "game/game_view.h"
+#include "game/view/game_view.h"
 #include "game/items/item_type.h"
 
 namespace game {

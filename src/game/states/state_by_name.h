@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/view/game_state.h"
 
 namespace game {
 

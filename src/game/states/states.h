@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "game/game_state.h"
+#include "game/view/game_state.h"
 
 namespace game {
 
@@ -24,8 +24,9 @@ std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, st
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);
 
-// The process-wide quit request of the main menu; once set it stays set.
+// The process-wide quit request of the main menu; it stays set until cleared.
 bool menuQuitRequested();
 void requestQuit();
+void clearQuitRequest();
 
 }  // namespace game

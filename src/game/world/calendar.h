@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/items/types.h"
-#include "game/world/object_type.h"
+#include "game/kinds/types.h"
+#include "game/kinds/object_type.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/rng.h"
-#include "game/items/types.h"
+#include "game/kinds/types.h"
 #include "game/world/calendar.h"
 #include "game/world/creature.h"
 #include "game/world/critters.h"
@@ -21,7 +21,7 @@
 #include "game/world/guard_dog.h"
 #include "game/world/night_mob.h"
 #include "game/world/object_index.h"
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 #include "game/world/roaming_animals.h"
 #include "game/world/tile_key.h"
 #include "game/world/weather.h"

@@ -11,7 +11,7 @@
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
 #include "game/world/house_furniture.h"
-#include "game/world/object_type.h"
+#include "game/kinds/object_type.h"
 #include "game/world/pen_animal.h"
 
 namespace game {

@@ -1,13 +1,8 @@
-#include "game/ui_scale.h"
+#include "game/gui/ui_scale.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Puts the player's size factor back when a test leaves.
-struct FactorGuard {
-    ~FactorGuard() { game::UiScale::globalScaleFactor = 1.0f; }
-};
 
 TEST(UiScale, LandscapeFullHd) {
     game::UiScale ui(1920, 1080, 67.0f / 11.25f);
@@ -72,10 +67,8 @@ TEST(UiScale, EveryUnitSizeInItsMultiple) {
 }
 
 TEST(UiScale, PlayerFactorGrowsUnitSizesButNotLimits) {
-    FactorGuard guard;
     game::UiScale plain(1920, 1080, 100.0f);
-    game::UiScale::globalScaleFactor = 1.25f;
-    game::UiScale big(1920, 1080, 100.0f);
+    game::UiScale big(1920, 1080, 100.0f, 1.25f);
     EXPECT_FLOAT_EQ(big.unit, plain.unit * 1.25f);
     EXPECT_FLOAT_EQ(big.buttonHeight, plain.buttonHeight * 1.25f);
     EXPECT_FLOAT_EQ(big.textSize, plain.textSize * 1.25f);
@@ -84,7 +77,6 @@ TEST(UiScale, PlayerFactorGrowsUnitSizesButNotLimits) {
     EXPECT_FLOAT_EQ(big.wideLimit, plain.wideLimit);
     EXPECT_FLOAT_EQ(big.tallLimit, plain.tallLimit);
     EXPECT_FLOAT_EQ(big.narrowLimit, plain.narrowLimit);
-    // Scales built before the change keep their sizes.
     EXPECT_FLOAT_EQ(plain.unit, 11.52f);
 }
 

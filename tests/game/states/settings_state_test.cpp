@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/game_view.h"
+#include "game/view/game_view.h"
 #include "game/states/states.h"
-#include "game/ui_scale.h"
+#include "game/gui/ui_scale.h"
 #include "i18n/i18n.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"

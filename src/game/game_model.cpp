@@ -1,0 +1,86 @@
+#include "game/game_model.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kWorldTiles = 240;
+constexpr int kStartTileX = 13;
+constexpr int kStartTileY = 8;
+
+}  // namespace
+
+GameModel::GameModel(std::string const& dataDir) : saveManager(dataDir) {
+    quests.generateOffered();
+    recipeBook = std::make_unique<RecipeBook>(itemRegistry);
+}
+
+void GameModel::newWorld() { world = std::make_unique<World>(kWorldTiles, kWorldTiles, tileSize); }
+
+void GameModel::newPlayer() {
+    player = std::make_unique<Player>(kStartTileX, kStartTileY);
+    hookInventoryLog();
+    player->pixelX = static_cast<float>(kStartTileX * tileSize);
+    player->pixelY = static_cast<float>(kStartTileY * tileSize);
+}
+
+void GameModel::resetWorld() {
+    newWorld();
+    newPlayer();
+    timeOfDay = 0.0f;
+    hud.reset();
+    recipeBook = std::make_unique<RecipeBook>(itemRegistry);
+    player->addItem(ItemType::SEED_WHEAT, 3);
+    player->addItem(ItemType::SEED_CARROT, 2);
+    player->addItem(ItemType::SEED_POTATO, 1);
+    player->addItem(ItemType::COIN, 10);
+}
+
+void GameModel::recreateWorld(int w, int h) { world = std::make_unique<World>(w, h, tileSize); }
+
+void GameModel::hookInventoryLog() {
+    if (!player) return;
+    player->onInventoryChange = [this](ItemType type, int amount, std::string const& reason) {
+        bool gain = amount > 0;
+        if (type == ItemType::COIN) {
+            hud.log.addBooking("G", amount, reason, gain ? 0xff78d26eu : 0xffe1826eu, hud.day, hud.dayFraction);
+        } else {
+            hud.log.addBooking(itemName(type), amount, reason, gain ? 0xff96c3ebu : 0xffbeaa96u, hud.day,
+                               hud.dayFraction);
+        }
+    };
+}
+
+void GameModel::requestFarmAction(int x, int y, FarmAction action, ItemType seed) {
+    farmRequestX = x;
+    farmRequestY = y;
+    farmRequestAction = action;
+    farmRequestSeed = seed;
+    farmRequestPending = true;
+}
+
+bool GameModel::takeFarmActionRequest(int* x, int* y, FarmAction* action, ItemType* seed) {
+    if (!farmRequestPending) return false;
+    *x = farmRequestX;
+    *y = farmRequestY;
+    *action = farmRequestAction;
+    *seed = farmRequestSeed;
+    farmRequestPending = false;
+    return true;
+}
+
+void GameModel::requestTeleport(int x, int y) {
+    teleportX = x;
+    teleportY = y;
+    teleportPending = true;
+}
+
+bool GameModel::takeTeleportRequest(int* x, int* y) {
+    if (!teleportPending) return false;
+    *x = teleportX;
+    *y = teleportY;
+    teleportPending = false;
+    return true;
+}
+
+}  // namespace game

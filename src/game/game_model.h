@@ -1,0 +1,84 @@
+// The running game without its window: registry and recipes, world, player,
+// the HUD's state, the managers, saves, the play settings and the two
+// one-slot requests through which screens hand work back to the play screen.
+// Rules, the day change and the save procedures work on this; the game view
+// adds the screens, sound and input on top.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/achievements.h"
+#include "game/craft_manager.h"
+#include "game/hud.h"
+#include "game/items/item_registry.h"
+#include "game/items/item_type.h"
+#include "game/job_board.h"
+#include "game/player.h"
+#include "game/quest_manager.h"
+#include "game/recipe_book.h"
+#include "game/save_manager.h"
+#include "game/tutorial.h"
+#include "game/world/world.h"
+
+namespace game {
+
+enum class FarmAction : int { Till = 0, Plant = 1, Water = 2, Harvest = 3 };
+
+class GameModel {
+public:
+    // The saves store is opened in dataDir; four quest offers are drawn.
+    explicit GameModel(std::string const& dataDir);
+    GameModel(GameModel const&) = delete;
+    GameModel& operator=(GameModel const&) = delete;
+
+    // A fresh game in place: new world, player and recipe book, time of day
+    // 0, an empty HUD, then the starter kit booked in the message log.
+    void resetWorld();
+    // Replaces only the world, by one of w x h tiles at the current tile size.
+    void recreateWorld(int w, int h);
+    // Books every inventory change of the player in the message log.
+    void hookInventoryLog();
+
+    // One-slot requests: a second request before the first is taken replaces
+    // it; a take with nothing waiting leaves the out-parameters untouched.
+    void requestFarmAction(int x, int y, FarmAction action, ItemType seed);
+    bool takeFarmActionRequest(int* x, int* y, FarmAction* action, ItemType* seed);
+    void requestTeleport(int x, int y);
+    bool takeTeleportRequest(int* x, int* y);
+
+    int saveSlot = 0;
+    float timeOfDay = 0.0f;
+    float pendingTimeOfDay = -1.0f;
+    bool darknessEnabled = true;
+    float dayLength = 2400.0f;
+    int tileSize = 48;
+    ItemRegistry itemRegistry;
+    std::unique_ptr<RecipeBook> recipeBook;
+    std::unique_ptr<World> world;
+    std::unique_ptr<Player> player;
+    HUD hud;
+    Tutorial tutorial;
+    CraftManager craftManager;
+    AchievementManager achievements;
+    QuestManager quests;
+    JobBoard jobBoard;
+    SaveManager saveManager;
+
+    bool farmRequestPending = false;
+    int teleportX = 0;
+    int teleportY = 0;
+    bool teleportPending = false;
+    int farmRequestX = 0;
+    int farmRequestY = 0;
+    FarmAction farmRequestAction = FarmAction::Till;
+    ItemType farmRequestSeed = kNoItem;
+
+protected:
+    // A new world of the start size at the current tile size.
+    void newWorld();
+    // A new player on the start tile, its inventory booked in the log.
+    void newPlayer();
+};
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "game/view/game_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "game/items/item_type.h"
+#include "game/skills.h"
+#include "game/world/calendar.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "platform/paths.h"
+
+namespace game {
+
+namespace {
+
+void resetPaint(gfx::Paint& paint) {
+    paint = gfx::Paint{};
+    paint.color = 0xff000000u;
+    paint.textSize = 12.0f;
+}
+
+}  // namespace
+
+GameView::GameView(ScreenFactory splash) : GameView(paths::dataDir(), splash) {}
+
+GameView::GameView(std::string const& dataDir, ScreenFactory splash) : GameModel(dataDir), splash_(splash) {}
+
+GameView::~GameView() = default;
+
+void GameView::onResize(float w, float h) {
+    viewWidth = w;
+    viewHeight = h;
+    if (!initialized) {
+        initialized = true;
+        tileSize = std::max(24, static_cast<int>(std::min(w, h) * 0.0625f));
+        uiUnit = static_cast<float>(tileSize) / 11.25f;
+        newWorld();
+        newPlayer();
+        if (splash_) states.push(splash_(*this));
+        return;
+    }
+    uiUnit = static_cast<float>(tileSize) / 11.25f;
+    if (world && player) world->centerCameraOn(player->pixelX, player->pixelY, w, h);
+}
+
+void GameView::update(float dt) { states.update(dt); }
+
+void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
+    resetPaint(paint);
+    states.draw(canvas, paint);
+    states.applyPending();
+}
+
+bool GameView::onTouch(input::MotionEvent const& e) {
+    if (joystick.onTouch(e) && (e.action == 0 || e.action == 5)) return true;
+    return states.onTouch(e);
+}
+
+bool GameView::onKeyDown(int key) {
+    joystick.setKey(key, true);
+    return states.onKeyDown(key);
+}
+
+bool GameView::onKeyUp(int key) {
+    joystick.setKey(key, false);
+    return states.onKeyUp(key);
+}
+
+bool GameView::onRightClick(float x, float y) { return states.onRightClick(x, y); }
+
+bool GameView::onScroll(float amount, float x, float y) { return states.onScroll(amount, x, y); }
+
+void GameView::dumpState() const {
+    std::printf("--- Zustand ---------------------------------------------\n");
+    if (player && world) {
+        std::printf("Figur    Feld (%d,%d)  Pixel (%.1f,%.1f)  Leben %d/%d\n", player->tileX, player->tileY,
+                    static_cast<double>(player->pixelX), static_cast<double>(player->pixelY), player->health,
+                    100 + player->life);
+        std::printf("Welt     Tag %d  %s  Objekte %zu\n", world->day, season::displayName(world->season).c_str(),
+                    world->objects.size());
+    }
+    GameState* top = states.top();
+    std::printf("Zustand  %s (Stapel %d)\n", top ? top->name() : "-", states.size());
+    if (player) {
+        std::printf("Rucksack ");
+        int printed = 0;
+        for (auto const& [type, count] : player->inventory) {
+            if (count <= 0) continue;
+            std::printf("%s×%d ", itemName(type).c_str(), count);
+            if (++printed == 24) {
+                std::printf("…");
+                break;
+            }
+        }
+        if (printed == 0) std::printf("(leer)");
+        std::printf("\n");
+        std::printf("Koennen  ");
+        for (int i = 0; i < kSkillCount; ++i) {
+            auto type = static_cast<SkillType>(i);
+            int level = player->skills.level(type);
+            if (level > 1) std::printf("%s %d ", skillName(type).c_str(), level);
+        }
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+bool GameView::captureThumbnail(std::string const& path, int width) {
+    if (viewWidth <= 0.0f || viewHeight <= 0.0f || width <= 0) return false;
+    float scale = static_cast<float>(width) / viewWidth;
+    int height = std::max(1, static_cast<int>(viewHeight * scale));
+    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(width, height));
+    if (!bitmap) return false;
+    {
+        gfx::Canvas canvas = bitmap->beginDraw();
+        canvas.scale(scale, scale);
+        gfx::Paint paint;
+        resetPaint(paint);
+        states.draw(canvas, paint);
+    }
+    states.applyPending();
+    return bitmap->writePng(path);
+}
+
+bool isPlaying(GameView const& view) { return view.states.find("Playing") != nullptr; }
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// The game with its window: the model plus the screen stack, sound, the
+// movement axis, the view size and the interface unit, and the routing of
+// input. Every screen, substate and factory reaches the game through it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/audio/sound_manager.h"
+#include "game/game_model.h"
+#include "game/view/game_state_manager.h"
+#include "game/virtual_joystick.h"
+
+namespace gfx {
+class Canvas;
+class Paint;
+}  // namespace gfx
+
+namespace game {
+
+class GameView : public GameModel {
+public:
+    using ScreenFactory = std::unique_ptr<GameState> (*)(GameView&);
+
+    // splash makes the first screen, pushed by the first resize; without one
+    // the stack stays empty until a caller pushes.
+    explicit GameView(ScreenFactory splash = nullptr);
+    GameView(std::string const& dataDir, ScreenFactory splash);
+    ~GameView();
+
+    void onResize(float w, float h);
+
+    void update(float dt);
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint);
+    bool onTouch(input::MotionEvent const& e);
+    bool onKeyDown(int key);
+    bool onKeyUp(int key);
+    bool onRightClick(float x, float y);
+    bool onScroll(float amount, float x, float y);
+
+    void dumpState() const;
+    // Renders the screen stack into a PNG `width` pixels wide.
+    bool captureThumbnail(std::string const& path, int width);
+
+    int fenceVariant = 0;
+    int wallVariant = 0;
+    float viewWidth = 0.0f;
+    float viewHeight = 0.0f;
+    float uiUnit = 0.0f;
+    bool initialized = false;
+    bool virtualStick = false;  // the on-screen stick setting
+    VirtualJoystick joystick;
+    SoundManager soundManager;
+    GameStateManager states;
+
+private:
+    ScreenFactory splash_;
+};
+
+// True when a play screen is anywhere on the stack.
+bool isPlaying(GameView const& view);
+
+}  // namespace game

@@ -1,0 +1,255 @@
+#include "game/view/overlay_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "game/view/game_view.h"
+#include "game/states/states.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/color.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDragThreshold = 12.0f;  // pixels before a touch scrolls the body
+constexpr std::uint32_t kShadowColor = 0x50000000u;
+constexpr std::uint32_t kMovePressedColor = 0xff285aaau;
+constexpr std::uint32_t kMoveLabelColor = 0xffa0c8ffu;
+
+// The interface unit of a w x h view, with or without the player's size factor.
+UiScale panelScale(float w, float h, float t, bool raw) {
+    return raw ? UiScale(w, h, t, 1.0f) : UiScale(w, h, t);
+}
+
+}  // namespace
+
+OverlayPanel::OverlayPanel(GameView& gameView, Config config)
+    : view(gameView),
+      widthFrac(config.widthFrac),
+      widthFracPortrait(config.widthFracPortrait),
+      heightFrac(config.heightFrac),
+      heightFracPortrait(config.heightFracPortrait),
+      centerVertically(config.centerVertically),
+      topFrac(config.topFrac),
+      dimAlpha(config.dimAlpha),
+      fillColor(config.fillColor),
+      borderColor(config.borderColor),
+      innerBorder(config.innerBorder),
+      showClose(config.showClose),
+      closeColor(config.closeColor),
+      closePressedColor(config.closePressedColor),
+      closeGlyphColor(config.closeGlyphColor),
+      showMove(config.showMove),
+      moveColor(config.moveColor),
+      title(std::move(config.title)),
+      titleColor(config.titleColor),
+      centerTitle(config.centerTitle),
+      subtitle(std::move(config.subtitle)),
+      subtitleColor(config.subtitleColor),
+      openSound(std::move(config.openSound)),
+      closeSound(std::move(config.closeSound)),
+      shadow(config.shadow),
+      rawUnit(config.rawUnit),
+      ui(panelScale(1.0f, 1.0f, gameView.uiUnit, config.rawUnit)) {}
+
+void OverlayPanel::playOpenSound() {
+    if (!openSound.empty()) view.soundManager.play(openSound);
+}
+
+float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
+    float const W = view.viewWidth;
+    float const H = view.viewHeight;
+    ui = panelScale(W, H, view.uiUnit, rawUnit);
+    portrait = W < H;
+    float const u = ui.unit;
+    float const b = ui.borderWidth;
+
+    paint.style = gfx::Paint::Fill;
+    paint.color = gfx::argb(dimAlpha, 0, 0, 0);
+    canvas.drawRect(0, 0, W, H, paint);
+
+    float wf, hf;
+    if (portrait) {
+        wf = widthFracPortrait;
+        hf = heightFracPortrait > 0 ? heightFracPortrait : heightFrac;
+    } else {
+        wf = widthFrac;
+        hf = heightFrac;
+        // Short landscape panels would leave too little room for their content.
+        if (hf < 0.55f) hf = std::min(hf * 1.8f, 0.85f);
+    }
+    w = wf * W;
+    h = hf * H;
+    x = (W - w) / 2;
+    y = centerVertically ? (H - h) / 2 : topFrac * H;
+    widthUnit = w / 100;
+    narrow = w < 60 * u;
+
+    if (shadow > 0) {
+        float const s = shadow * u / 2;
+        paint.color = kShadowColor;
+        canvas.drawRect(x + s, y + s, x + w + s, y + h + s, paint);
+    }
+
+    paint.color = fillColor;
+    canvas.drawRect(x, y, x + w, y + h, paint);
+
+    paint.color = borderColor;
+    if (innerBorder) {
+        canvas.drawRect(x, y, x + w, y + b, paint);
+        canvas.drawRect(x, y + h - b, x + w, y + h, paint);
+        canvas.drawRect(x, y, x + b, y + h, paint);
+        canvas.drawRect(x + w - b, y, x + w, y + h, paint);
+    } else {
+        paint.style = gfx::Paint::Stroke;
+        paint.strokeWidth = b;
+        canvas.drawRect(x, y, x + w, y + h, paint);
+        paint.style = gfx::Paint::Fill;
+    }
+
+    closeSize = std::max(4 * u, std::min(0.06f * h, 7 * u));
+
+    if (showClose) {
+        closeX = x + w - closeSize - 3 * widthUnit;
+        closeY = y + b + u;
+        paint.color = closePressed ? closePressedColor : closeColor;
+        canvas.drawRect(closeX, closeY, closeX + closeSize, closeY + closeSize, paint);
+        paint.color = closeGlyphColor;
+        paint.textSize = 0.55f * closeSize;
+        paint.align = gfx::Paint::Center;
+        canvas.drawText("✕", closeX + closeSize / 2, closeY + 0.73f * closeSize, paint);
+        paint.align = gfx::Paint::Left;
+
+        if (showMove) {
+            std::string const& label = i18n::tr("panel.move", "↕ Verschieben");
+            paint.textSize = 0.4f * closeSize;
+            moveW = paint.measureText(label) + 0.6f * closeSize;
+            moveH = closeSize;
+            moveX = closeX - moveW - 2 * widthUnit;
+            moveY = closeY;
+            paint.color = movePressed ? kMovePressedColor : moveColor;
+            canvas.drawRect(moveX, moveY, moveX + moveW, moveY + moveH, paint);
+            paint.color = kMoveLabelColor;
+            paint.align = gfx::Paint::Center;
+            canvas.drawText(label, moveX + moveW / 2, moveY + 0.7f * moveH, paint);
+            paint.align = gfx::Paint::Left;
+        }
+    }
+
+    float line = (showClose ? closeY + closeSize : y + b + u) + 2.5f * u;
+    float const textX = centerTitle ? x + w / 2 : x + 2 * u;
+    if (!title.empty()) {
+        paint.color = titleColor;
+        paint.textSize = 4 * u;
+        if (centerTitle) paint.align = gfx::Paint::Center;
+        canvas.drawText(title, textX, line, paint);
+        paint.align = gfx::Paint::Left;
+    }
+    line += 2.5f * u;
+    if (!subtitle.empty()) {
+        paint.color = subtitleColor;
+        paint.textSize = 2 * u;
+        if (centerTitle) paint.align = gfx::Paint::Center;
+        canvas.drawText(subtitle, textX, line, paint);
+        paint.align = gfx::Paint::Left;
+        line += 2.5f * u;
+    }
+    contentTop = line;
+    return contentTop;
+}
+
+void OverlayPanel::beginScroll(gfx::Canvas& canvas) {
+    canvas.save();
+    canvas.clipRect(x, contentTop - 2.5f * ui.unit, x + w, y + h);
+    canvas.translate(0, -scrollOffset);
+}
+
+void OverlayPanel::endScroll(gfx::Canvas& canvas, float contentBottom) {
+    maxScroll = std::max(0.0f, contentBottom - (y + h));
+    scrollOffset = scrollOffset < 0 ? 0 : std::min(scrollOffset, maxScroll);
+    canvas.restore();
+}
+
+bool OverlayPanel::inClose(float px, float py) const {
+    return px >= closeX && px <= closeX + closeSize && py >= closeY && py <= closeY + closeSize;
+}
+
+bool OverlayPanel::inMove(float px, float py) const {
+    return px >= moveX && px <= moveX + moveW && py >= moveY && py <= moveY + moveH;
+}
+
+void OverlayPanel::checkPressedDown(float px, float py) {
+    closePressed = showClose && inClose(px, py);
+    movePressed = showMove && inMove(px, py);
+}
+
+bool OverlayPanel::handleClose(float px, float py) {
+    if (!showClose) return false;
+    if (closePressed && inClose(px, py)) {
+        closePressed = false;
+        if (!closeSound.empty()) view.soundManager.play(closeSound);
+        view.states.pop();
+        return true;
+    }
+    closePressed = false;
+    return false;
+}
+
+bool OverlayPanel::handleMove(float px, float py, WorldObject* object) {
+    if (!showMove || !object) return false;
+    if (movePressed && inMove(px, py)) {
+        movePressed = false;
+        if (!closeSound.empty()) view.soundManager.play(closeSound);
+        // This panel's screen stays alive until the dispatch is over, so the
+        // view reference is still good after the pop.
+        GameView& game = view;
+        game.states.pop();
+        game.states.push(makeBuildingState(game, object->type, std::map<ItemType, int>{}, object, false));
+        return true;
+    }
+    movePressed = false;
+    return false;
+}
+
+bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* object) {
+    float const px = event.x();
+    float const py = event.y();
+    switch (event.action) {
+        case 0:
+            dragging = false;
+            scrolled = false;
+            touchDown = true;
+            dragStartOffset = scrollOffset;
+            dragStartY = py;
+            checkPressedDown(px, py);
+            return true;
+        case 2:
+            if (!dragging && std::fabs(dragStartY - py) <= kDragThreshold) return true;
+            dragging = true;
+            scrollOffset = std::clamp(dragStartOffset + (dragStartY - py), 0.0f, std::max(0.0f, maxScroll));
+            scrolled = true;
+            return true;
+        case 1:
+            // The release of the tap that opened the screen.
+            if (!touchDown) return true;
+            if (scrolled) {
+                dragging = false;
+                scrolled = false;
+                return true;
+            }
+            dragging = false;
+            if (handleClose(px, py)) return true;
+            return handleMove(px, py, object);
+        default:
+            return true;
+    }
+}
+
+}  // namespace game

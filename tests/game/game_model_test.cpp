@@ -1,0 +1,114 @@
+#include "game/game_model.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/rng.h"
+#include "platform/kv_store.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using game::GameModel;
+using game::ItemType;
+
+TEST(GameModelTest, ResetStartsAFreshGameAndBooksTheStarterKit) {
+    GameModel model(testsupport::makeTempDir("model"));
+    EXPECT_EQ(model.world, nullptr);
+    EXPECT_EQ(model.player, nullptr);
+    EXPECT_EQ(model.quests.offered.size(), 4u);
+    ASSERT_NE(model.recipeBook, nullptr);
+
+    model.tileSize = 40;
+    model.timeOfDay = 700.0f;
+    model.resetWorld();
+    ASSERT_TRUE(model.world && model.player);
+    EXPECT_EQ(model.world->width, 240);
+    EXPECT_EQ(model.player->tileX, 13);
+    EXPECT_EQ(model.player->pixelX, 13.0f * 40);
+    EXPECT_EQ(model.player->pixelY, 8.0f * 40);
+    EXPECT_EQ(model.timeOfDay, 0.0f);
+    EXPECT_EQ(model.player->itemCount(ItemType::SEED_WHEAT), 3);
+    EXPECT_EQ(model.player->itemCount(ItemType::SEED_CARROT), 2);
+    EXPECT_EQ(model.player->itemCount(ItemType::SEED_POTATO), 1);
+    EXPECT_EQ(model.player->itemCount(ItemType::COIN), 10);
+    ASSERT_EQ(model.hud.log.entries.size(), 4u);
+    EXPECT_EQ(model.hud.log.entries.front().text.rfind("+10 G", 0), 0u) << model.hud.log.entries.front().text;
+    EXPECT_EQ(model.hud.log.entries.front().colour, 0xff78d26eu);
+    EXPECT_EQ(model.hud.log.entries.back().colour, 0xff96c3ebu);
+
+    // Losses book in their own colours.
+    model.player->removeItem(ItemType::COIN, 3);
+    model.player->removeItem(ItemType::SEED_WHEAT, 1);
+    EXPECT_EQ(model.hud.log.entries[0].colour, 0xffbeaa96u);
+    EXPECT_EQ(model.hud.log.entries[1].colour, 0xffe1826eu);
+
+    // Re-creating the world keeps the player where it is.
+    game::Player* player = model.player.get();
+    model.recreateWorld(60, 50);
+    EXPECT_EQ(model.world->width, 60);
+    EXPECT_EQ(model.world->height, 50);
+    EXPECT_EQ(model.player.get(), player);
+}
+
+TEST(GameModelTest, OnlyTheLastRequestIsTaken) {
+    GameModel model(testsupport::makeTempDir("model"));
+    model.requestFarmAction(1, 2, game::FarmAction::Till, game::kNoItem);
+    model.requestFarmAction(3, 4, game::FarmAction::Plant, ItemType::SEED_CARROT);
+    int x = 0, y = 0;
+    game::FarmAction action = game::FarmAction::Till;
+    ItemType seed = game::kNoItem;
+    ASSERT_TRUE(model.takeFarmActionRequest(&x, &y, &action, &seed));
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 4);
+    EXPECT_EQ(action, game::FarmAction::Plant);
+    EXPECT_EQ(seed, ItemType::SEED_CARROT);
+    x = -7;
+    EXPECT_FALSE(model.takeFarmActionRequest(&x, &y, &action, &seed));
+    EXPECT_EQ(x, -7) << "nothing waiting leaves the out-parameters alone";
+
+    model.requestTeleport(5, 6);
+    model.requestTeleport(7, 9);
+    int tx = 0, ty = 0;
+    EXPECT_TRUE(model.takeTeleportRequest(&tx, &ty));
+    EXPECT_EQ(tx, 7);
+    EXPECT_EQ(ty, 9);
+    tx = -1;
+    EXPECT_FALSE(model.takeTeleportRequest(&tx, &ty));
+    EXPECT_EQ(tx, -1);
+}
+
+TEST(GameModelTest, ADaysJobsRunOnTheModel) {
+    GameModel model(testsupport::makeTempDir("model"));
+    model.resetWorld();
+    model.player->addItem(ItemType::COIN, 1000);
+    game::BoardJob job;
+    job.type = game::JobType::AUTO_TREASURE;
+    ASSERT_TRUE(model.jobBoard.addJob(job, 0));
+    core::Rng rng(3);
+    std::vector<game::JobResult> results = model.jobBoard.executeDailyJobs(*model.player, *model.world, rng);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(model.player->itemCount(ItemType::TREASURE_CHEST), 1);
+    EXPECT_LT(model.player->itemCount(ItemType::COIN), 1010);
+}
+
+TEST(GameModelTest, SlotQueriesReadTheStoreInTheGivenDirectory) {
+    std::string const dir = testsupport::makeTempDir("saves");
+    {
+        platform::Prefs saves = platform::openSaves(dir);
+        saves.putBool("s2_exists", true);
+        ASSERT_TRUE(saves.commit());
+    }
+    GameModel model(dir);
+    EXPECT_FALSE(model.saveManager.hasSave(0));
+    EXPECT_TRUE(model.saveManager.hasSave(2));
+    EXPECT_FALSE(model.saveManager.hasSave(game::SaveManager::kAutoSlot));
+
+    GameModel elsewhere(testsupport::makeTempDir("other"));
+    EXPECT_FALSE(elsewhere.saveManager.hasSave(2));
+    model.resetWorld();
+    EXPECT_FALSE(model.saveManager.load(model, 0, nullptr)) << "an empty slot loads nothing";
+}
+
+}  // namespace
