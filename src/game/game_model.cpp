@@ -28,8 +28,18 @@ void GameModel::resetWorld() {
     newWorld();
     newPlayer();
     timeOfDay = 0.0f;
+    particles.clear();
     hud.reset();
     recipeBook = std::make_unique<RecipeBook>(itemRegistry);
+    // A new game must not inherit the progress of one played before it in
+    // the same run; a load overwrites all of these from the slot anyway.
+    hud.day = 1;
+    craftManager = CraftManager{};
+    jobBoard = JobBoard{};
+    quests = QuestManager{};
+    quests.generateOffered();
+    achievements = AchievementManager{};
+    saveManager.secondsSinceSave = 0.0f;
     player->addItem(ItemType::SEED_WHEAT, 3);
     player->addItem(ItemType::SEED_CARROT, 2);
     player->addItem(ItemType::SEED_POTATO, 1);

@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/achievements.h"
+#include "game/companion_cat.h"
 #include "game/craft_manager.h"
 #include "game/hud.h"
 #include "game/items/item_registry.h"
@@ -19,6 +21,7 @@
 #include "game/recipe_book.h"
 #include "game/save_manager.h"
 #include "game/tutorial.h"
+#include "game/world/particle.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -33,7 +36,9 @@ public:
     GameModel& operator=(GameModel const&) = delete;
 
     // A fresh game in place: new world, player and recipe book, time of day
-    // 0, an empty HUD, then the starter kit booked in the message log.
+    // 0, no particles, an empty HUD; nothing of an earlier game carries over
+    // (day 1, no hand crafting, no jobs, fresh quest offers, no achievements,
+    // no absence to replay); then the starter kit booked in the message log.
     void resetWorld();
     // Replaces only the world, by one of w x h tiles at the current tile size.
     void recreateWorld(int w, int h);
@@ -58,12 +63,14 @@ public:
     std::unique_ptr<World> world;
     std::unique_ptr<Player> player;
     HUD hud;
+    CompanionCat cat;
     Tutorial tutorial;
     CraftManager craftManager;
     AchievementManager achievements;
     QuestManager quests;
     JobBoard jobBoard;
     SaveManager saveManager;
+    std::vector<Particle> particles;
 
     bool farmRequestPending = false;
     int teleportX = 0;

@@ -29,6 +29,10 @@ public:
 
     platform::Prefs& store() { return store_; }
 
+    // Seconds between the last loaded save and its load; the play screen
+    // replays that absence when it is entered.
+    float secondsSinceSave = 0.0f;
+
 private:
     platform::Prefs store_;
 };

@@ -1,5 +1,7 @@
 #include "game/hud.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,27 @@ TEST(HudTest, BannersShowOneAfterAnotherForTheirTime) {
     EXPECT_EQ(hud.bannerText, "two");
     EXPECT_EQ(hud.bannerColor, 2u);
     EXPECT_FLOAT_EQ(hud.bannerTimer, 2.7f);
+}
+
+TEST(HudTest, ThreeBannersTakeTheirTurnsAndAnEmptyOneTakesATurnUnlogged) {
+    game::HUD hud;
+    hud.showBanner("a", 1);
+    hud.showBanner("", 2);
+    hud.showBanner("c", 3);
+    EXPECT_EQ(hud.log.entries.size(), 2u) << "an empty text is not logged";
+    EXPECT_EQ(hud.banners.size(), 3u) << "but it queues";
+    // Each banner is taken in the frame the one before runs out, so the three
+    // together show for 3 x 2.7 s (up to a frame each at 1/64 s frames).
+    std::string shown;
+    int frames = 0;
+    for (; frames < 1000; ++frames) {
+        hud.update(1.0f / 64.0f);
+        if (hud.bannerTimer <= 0.0f && hud.banners.empty()) break;
+        if (shown.empty() || shown.back() != (hud.bannerText.empty() ? '_' : hud.bannerText[0]))
+            shown += hud.bannerText.empty() ? '_' : hud.bannerText[0];
+    }
+    EXPECT_EQ(shown, "a_c");
+    EXPECT_NEAR(frames / 64.0f, 8.1f, 3.0f / 64.0f);
 }
 
 TEST(HudTest, ResetClearsQueueAndLogAndSkillsScrollIsClamped) {

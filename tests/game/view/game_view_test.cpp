@@ -16,8 +16,11 @@ namespace {
 
 TEST(GameViewTest, FirstResizeFixesTheTileSizeAndBuildsTheGame) {
     struct Case { float w, h; int tile; float unit; };
-    for (Case c : {Case{300, 200, 24, 2.1333334f}, Case{1920, 1080, 67, 5.9555554f}}) {
+    for (Case c : {Case{300, 200, 24, 2.1333334f}, Case{1280, 720, 45, 4.0f}, Case{1920, 1080, 67, 5.9555554f}}) {
         game::GameView view(game::makeSplashState);
+        EXPECT_EQ(view.cat.x, 384.0f);
+        EXPECT_EQ(view.cat.y, 384.0f);
+        EXPECT_TRUE(view.particles.empty());
         view.onResize(c.w, c.h);
         EXPECT_EQ(view.tileSize, c.tile);
         EXPECT_FLOAT_EQ(view.uiUnit, c.unit);
@@ -27,23 +30,33 @@ TEST(GameViewTest, FirstResizeFixesTheTileSizeAndBuildsTheGame) {
         EXPECT_EQ(view.player->tileX, 13);
         EXPECT_EQ(view.player->pixelY, 8.0f * c.tile);
         EXPECT_STREQ(view.states.top()->name(), "Splash");
+        EXPECT_EQ(view.world->cameraX, 0.0f) << "the first resize leaves the camera";
+        EXPECT_EQ(view.world->cameraY, 0.0f);
 
-        view.onResize(800, 600);  // later sizes keep the tile size
+        // Later sizes keep the tile size, recompute the unit and centre the
+        // camera on the player.
+        view.player->pixelX = 100.0f * c.tile;
+        view.player->pixelY = 90.0f * c.tile;
+        view.onResize(800, 600);
         EXPECT_EQ(view.tileSize, c.tile);
+        EXPECT_FLOAT_EQ(view.uiUnit, c.unit);
         EXPECT_EQ(view.viewWidth, 800);
         EXPECT_EQ(view.states.size(), 1);
+        game::World expected(240, 240, c.tile, game::World::BareGround{});
+        expected.centerCameraOn(view.player->pixelX, view.player->pixelY, 800, 600);
+        EXPECT_EQ(view.world->cameraX, expected.cameraX);
+        EXPECT_EQ(view.world->cameraY, expected.cameraY);
+        EXPECT_GT(view.world->cameraX, 0.0f);
     }
 }
 
-TEST(GameViewTest, StateDumpListsAtMost24Items) {
-    game::GameView view(game::makeSplashState);
-    view.onResize(1280, 720);
-    for (int t = 1; t <= 30; ++t) view.player->addItem(static_cast<game::ItemType>(t), 1);
+// What dumpState prints to standard output.
+std::string dumpOf(game::GameView const& view) {
     std::string path = testsupport::makeTempDir("dump") + "/out.txt";
     std::fflush(stdout);
     int keep = ::dup(1);
     FILE* file = std::fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
+    if (!file) return "";
     ::dup2(::fileno(file), 1);
     view.dumpState();
     std::fflush(stdout);
@@ -52,8 +65,26 @@ TEST(GameViewTest, StateDumpListsAtMost24Items) {
     std::fclose(file);
     std::string text;
     platform::fs::readFile(path, &text);
+    return text;
+}
+
+TEST(GameViewTest, StateDump) {
+    game::GameView bare;
+    EXPECT_EQ(dumpOf(bare), "--- Zustand ---------------------------------------------\nZustand  - (Stapel 0)\n")
+        << "no figure, world, bag or skill lines without a game";
+
+    game::GameView view(game::makeSplashState);
+    view.onResize(1280, 720);
+    std::string text = dumpOf(view);
+    EXPECT_NE(text.find("Rucksack (leer)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Koennen  \n"), std::string::npos) << "no skill above level 1" << text;
+
+    for (int t = 1; t <= 30; ++t) view.player->addItem(static_cast<game::ItemType>(t), 1);
+    view.player->skills.get(game::SkillType::FISHING).xp = 20 * 5 * 5;
+    text = dumpOf(view);
     EXPECT_EQ(text.rfind("--- Zustand ", 0), 0u);
     EXPECT_NE(text.find("Figur    Feld (13,8)"), std::string::npos);
+    EXPECT_NE(text.find("Welt     Tag 1  "), std::string::npos);
     EXPECT_NE(text.find("Zustand  Splash (Stapel 1)"), std::string::npos);
     size_t line = text.find("Rucksack ");
     ASSERT_NE(line, std::string::npos);
@@ -62,6 +93,9 @@ TEST(GameViewTest, StateDumpListsAtMost24Items) {
     size_t entries = 0;
     for (size_t p = bag.find("×"); p != std::string::npos; p = bag.find("×", p + 1)) ++entries;
     EXPECT_EQ(entries, 24u);
+    line = text.find("Koennen  ");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(text.substr(line), "Koennen  " + game::skillName(game::SkillType::FISHING) + " 5 \n");
 }
 
 TEST(GameViewTest, ThumbnailKeepsTheViewsProportions) {
@@ -104,26 +138,42 @@ TEST(GameViewTest, PlayScreenIsFoundOnTheStack) {
     EXPECT_TRUE(game::isPlaying(view));
 }
 
-TEST(GameViewTest, ProgressManagersLiveWithTheViewAndSurviveAReset) {
+TEST(GameViewTest, AResetLeavesNothingOfTheGameBefore) {
     game::GameView view;
     ASSERT_EQ(view.quests.offered.size(), 4u);  // the first offers come with the view
-    EXPECT_EQ(view.quests.nextId, 4);
-    EXPECT_TRUE(view.quests.active.empty());
-    EXPECT_TRUE(view.achievements.unlocked.empty());
     EXPECT_EQ(view.tutorial.pickedIndex, -1);
     EXPECT_TRUE(view.tutorial.expanded);
     EXPECT_FALSE(view.tutorial.hidden);
-    EXPECT_EQ(view.tutorial.doneMask, 0u);
 
     view.onResize(640, 480);
     view.resetWorld();
-    game::TutorialScene scene{*view.player, *view.world, view.saveManager, view.saveSlot};
-    EXPECT_EQ(view.tutorial.shownIndex(scene), 0);
-    view.quests.accept(view.quests.offered[0]);
-    view.achievements.unlock("first_hut");
+    // A game on day 3 with a hand job, a board job, an active quest, an
+    // achievement, an absence waiting to be replayed and flying chips.
+    view.hud.day = 3;
+    ASSERT_TRUE(view.craftManager.enqueue(&view.itemRegistry.recipes[0], game::CraftingStation::HAND, 0));
+    game::BoardJob job;
+    job.type = game::JobType::AUTO_WATER;
+    ASSERT_TRUE(view.jobBoard.addJob(job, 0));
+    ASSERT_TRUE(view.quests.accept(view.quests.offered[0]));
+    view.quests.completed = 2;
+    ASSERT_TRUE(view.achievements.unlock("first_hut"));
+    view.achievements.counters["wood_chopper"] = 7;
+    view.saveManager.secondsSinceSave = 5000.0f;
+    view.particles.emplace_back(1.0f, 2.0f, 0.0f, 0.0f, 0xffffffffu, 3.0f, 3.0f, 1.0f);
+
     view.resetWorld();
-    EXPECT_EQ(view.quests.active.size(), 1u);
-    EXPECT_TRUE(view.achievements.isUnlocked("first_hut"));
+    EXPECT_EQ(view.hud.day, 1);
+    EXPECT_FALSE(view.craftManager.hasAnyJob());
+    EXPECT_TRUE(view.jobBoard.jobs.empty());
+    EXPECT_TRUE(view.quests.active.empty());
+    EXPECT_EQ(view.quests.completed, 0);
+    EXPECT_EQ(view.quests.offered.size(), 4u);
+    EXPECT_TRUE(view.achievements.unlocked.empty());
+    EXPECT_TRUE(view.achievements.counters.empty());
+    EXPECT_EQ(view.saveManager.secondsSinceSave, 0.0f);
+    EXPECT_TRUE(view.particles.empty());
+    ASSERT_EQ(view.hud.log.entries.size(), 4u);
+    for (auto const& entry : view.hud.log.entries) EXPECT_EQ(entry.day, 1) << entry.text;
 }
 
 }  // namespace
