@@ -8,6 +8,20 @@ SaveManager::SaveManager(std::string const& dataDir) : store_(platform::openSave
 
 bool SaveManager::hasSave(int slot) const { return store_.getBool("s" + std::to_string(slot) + "_exists", false); }
 
+int SaveManager::mostRecentSlot() const {
+    int result = -1;
+    int best = -1;
+    for (int slot = 0; slot <= kAutoSlot; ++slot) {
+        if (!hasSave(slot)) continue;
+        int stamp = store_.getInt("s" + std::to_string(slot) + "_timestamp", 0);
+        if (stamp >= best) {
+            result = slot;
+            best = stamp;
+        }
+    }
+    return result;
+}
+
 bool SaveManager::load(GameModel&, int slot, float*) {
     // Slot contents are read by the save format; until a slot can hold a game
     // there is nothing to load.

@@ -17,8 +17,14 @@ public:
     // Opens "saves.dat" in dataDir.
     explicit SaveManager(std::string const& dataDir);
 
+    // True for the whole run when "saves.dat" could not be read at opening
+    // and was set aside; the store then started empty.
+    bool tampered() const { return store_.tampered(); }
     // The slot's "_exists" flag; no side effects.
     bool hasSave(int slot) const;
+    // The used slot saved last (by its "timestamp", equal stamps to the higher
+    // slot, a used slot without a stamp counting as 0), or -1.
+    int mostRecentSlot() const;
     // Loads the slot into the game; false when the slot holds no save. The
     // stored time of day goes to dayTimerOut when one is given.
     bool load(GameModel& game, int slot, float* dayTimerOut);

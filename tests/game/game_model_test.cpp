@@ -1,6 +1,8 @@
 #include "game/game_model.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,35 @@ TEST(GameModelTest, SlotQueriesReadTheStoreInTheGivenDirectory) {
     EXPECT_FALSE(elsewhere.saveManager.hasSave(2));
     model.resetWorld();
     EXPECT_FALSE(model.saveManager.load(model, 0, nullptr)) << "an empty slot loads nothing";
+}
+
+TEST(GameModelTest, MostRecentSlotFollowsTheStamps) {
+    struct Case {
+        char const* name;
+        std::vector<std::pair<std::string, std::string>> entries;
+        int expected;
+    };
+    Case const cases[] = {
+        {"no slot used", {}, -1},
+        {"equal stamps go to the higher slot",
+         {{"s0_exists", "true"}, {"s0_timestamp", "500"}, {"s2_exists", "true"}, {"s2_timestamp", "500"}}, 2},
+        {"the later stamp wins",
+         {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s3_exists", "true"}, {"s3_timestamp", "500"}}, 0},
+        {"a used slot without a stamp", {{"s1_exists", "true"}}, 1},
+        {"an exists of 1 counts", {{"s2_exists", "1"}}, 2},
+        {"an exists of yes does not", {{"s2_exists", "yes"}}, -1},
+    };
+    for (Case const& c : cases) {
+        std::string const dir = testsupport::makeTempDir("recent");
+        {
+            platform::Prefs saves = platform::openSaves(dir);
+            for (auto const& [key, value] : c.entries) saves.putString(key, value);
+            ASSERT_TRUE(saves.commit());
+        }
+        game::SaveManager manager(dir);
+        EXPECT_EQ(manager.mostRecentSlot(), c.expected) << c.name;
+        EXPECT_FALSE(manager.tampered());
+    }
 }
 
 }  // namespace
