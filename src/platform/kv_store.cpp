@@ -26,36 +26,6 @@ bool validKey(std::string const& key) {
     return key.find_first_of("\n\r=") == std::string::npos;
 }
 
-void appendEscaped(std::string& out, std::string const& value) {
-    for (char c : value) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c; break;
-        }
-    }
-}
-
-std::string unescape(char const* p, char const* end) {
-    std::string out;
-    out.reserve(static_cast<size_t>(end - p));
-    while (p < end) {
-        auto const* slash = static_cast<char const*>(std::memchr(p, '\\', static_cast<size_t>(end - p)));
-        if (!slash) slash = end;
-        out.append(p, slash);
-        p = slash;
-        if (p == end) break;
-        if (++p == end) {  // a backslash ending the line stays
-            out += '\\';
-            break;
-        }
-        char next = *p++;
-        out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-    }
-    return out;
-}
-
 // Numbers in the files always use "." whatever the process locale says.
 locale_t cLocale() {
     static locale_t const loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -152,7 +122,8 @@ void Prefs::parse(std::string const& text) {
         if (line == lineEnd || *line == '#') continue;
         auto const* eq = static_cast<char const*>(std::memchr(line, '=', static_cast<size_t>(lineEnd - line)));
         if (!eq) continue;
-        entries_[std::string(line, eq)] = unescape(eq + 1, lineEnd);
+        char const* value = eq + 1;
+        entries_[std::string(line, eq)] = unescapeValue(std::string_view(value, static_cast<size_t>(lineEnd - value)));
     }
 }
 
@@ -165,7 +136,7 @@ std::string Prefs::text() const {
     for (auto const& [key, value] : entries_) {
         out += key;
         out += '=';
-        appendEscaped(out, value);
+        appendEscapedValue(out, value);
         out += '\n';
     }
     return out;
@@ -226,6 +197,45 @@ void Prefs::putBool(std::string const& key, bool value) { putString(key, value ?
 void Prefs::removePrefix(std::string const& prefix) {
     auto it = entries_.lower_bound(prefix);
     while (it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0) it = entries_.erase(it);
+}
+
+Prefs::EntryRange Prefs::entriesWithPrefix(std::string const& prefix) const {
+    auto first = entries_.lower_bound(prefix);
+    auto last = first;
+    while (last != entries_.end() && last->first.compare(0, prefix.size(), prefix) == 0) ++last;
+    return {first, last};
+}
+
+void appendEscapedValue(std::string& out, std::string_view value) {
+    for (char c : value) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c; break;
+        }
+    }
+}
+
+std::string unescapeValue(std::string_view text) {
+    char const* p = text.data();
+    char const* const end = p + text.size();
+    std::string out;
+    out.reserve(text.size());
+    while (p < end) {
+        auto const* slash = static_cast<char const*>(std::memchr(p, '\\', static_cast<size_t>(end - p)));
+        if (!slash) slash = end;
+        out.append(p, slash);
+        p = slash;
+        if (p == end) break;
+        if (++p == end) {  // a backslash ending the line stays
+            out += '\\';
+            break;
+        }
+        char next = *p++;
+        out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return out;
 }
 
 Prefs openSettings(std::string const& dataDir) {

@@ -4,13 +4,17 @@
 #pragma once
 
 #include <map>
+#include <ranges>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 class Prefs {
 public:
     enum Mode { PLAIN = 0, SEALED = 1 };
+    using Entries = std::map<std::string, std::string>;
+    using EntryRange = std::ranges::subrange<Entries::const_iterator>;
 
     // Loads the store. When the entries came from the plain forerunner file
     // `legacyPath`, commits at once so the sealed file exists from then on.
@@ -40,6 +44,11 @@ public:
 
     // Erases every entry whose key begins with `prefix` (all for "").
     void removePrefix(std::string const& prefix);
+    // The entries whose key begins with `prefix` (all for ""), in ascending
+    // byte order of their keys. Valid until the store next changes.
+    EntryRange entriesWithPrefix(std::string const& prefix) const;
+
+    std::string const& path() const { return path_; }
 
     // The last reload found a damaged sealed file and moved it aside.
     bool tampered() const { return tampered_; }
@@ -53,8 +62,16 @@ private:
     std::string legacyPath_;
     bool tampered_ = false;
     bool migrated_ = false;
-    std::map<std::string, std::string> entries_;
+    Entries entries_;
 };
+
+// The one-line file form of a value, also used by the slot backups: a
+// backslash is doubled, a line feed and a carriage return become a backslash
+// followed by "n" and "r".
+void appendEscapedValue(std::string& out, std::string_view value);
+// The reverse; a backslash before any other byte gives that byte, a backslash
+// at the very end stays.
+std::string unescapeValue(std::string_view text);
 
 // dataDir + "/settings.dat", sealed, migrating "settings.txt".
 Prefs openSettings(std::string const& dataDir);

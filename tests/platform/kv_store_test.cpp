@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,28 @@ TEST(PrefsTest, RemovePrefixErasesOneSlotOrEverything) {
     for (char const* key : {"s10_day", "s1", "s2_day", "s0_day", "t"}) EXPECT_TRUE(p.has(key)) << key;
     p.removePrefix("");
     for (char const* key : {"s10_day", "s1", "s2_day", "s0_day", "t"}) EXPECT_FALSE(p.has(key)) << key;
+}
+
+TEST(PrefsTest, EntriesWithPrefixListOneSlotInKeyOrder) {
+    Prefs p(testsupport::makeTempDir("kv") + "/slots.txt", Prefs::PLAIN);
+    for (char const* key : {"s1_world", "s10_day", "s1", "s1_", "s2_day", "s0_day", "s1_Z", "s1_\xc3\xa4", "t"})
+        p.putString(key, std::string("v:") + key);
+    p.putString("s1_day", kAwkward);
+
+    auto listed = [&](std::string const& prefix) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (auto const& [key, value] : p.entriesWithPrefix(prefix)) out.emplace_back(key, value);
+        return out;
+    };
+    std::vector<std::pair<std::string, std::string>> const slot1 = {
+        {"s1_", "v:s1_"}, {"s1_Z", "v:s1_Z"}, {"s1_day", kAwkward}, {"s1_world", "v:s1_world"},
+        {"s1_\xc3\xa4", "v:s1_\xc3\xa4"}};
+    EXPECT_EQ(listed("s1_"), slot1);
+    EXPECT_TRUE(listed("s3_").empty());
+    EXPECT_TRUE(listed("u").empty()) << "a prefix past every key";
+    EXPECT_EQ(listed("").size(), 10u);
+    EXPECT_EQ(listed("").front().first, "s0_day");
+    EXPECT_EQ(listed("").back().first, "t");
 }
 
 TEST(PrefsTest, CommitReplacesTheFileAndCreatesItsDirectory) {
