@@ -1,0 +1,241 @@
+// Slot backups: writing, listing, pruning, restoring and previewing the plain
+// backup files of the save slots.
+#include "game/save_backup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <map>
+#include <utility>
+
+#include "core/strings.h"
+#include "game/items/item_type.h"
+#include "i18n/i18n.h"
+#include "platform/fs.h"
+#include "platform/kv_store.h"
+#include "platform/paths.h"
+
+namespace game {
+
+namespace {
+
+char const kHeader[] = "# Tarrowby — Sicherung eines Spielstandplatzes.\n";
+constexpr std::size_t kMaxReasonBytes = 20;
+
+std::string slotPrefix(int slot) { return "s" + core::str(slot) + "_"; }
+
+std::int64_t systemNowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The reason as it may stand in a file name: ASCII letters and digits only,
+// so the name splits cleanly at its "_" and means the same on every system.
+std::string cleanReason(std::string const& reason) {
+    std::string out;
+    for (char c : reason) {
+        if (out.size() == kMaxReasonBytes) break;
+        bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        out += keep ? c : '-';
+    }
+    return out;
+}
+
+std::string thumbnailPathOf(std::string const& path) {
+    if (core::endsWith(path, ".bak")) return path.substr(0, path.size() - 4) + ".png";
+    return path + ".png";
+}
+
+// The entries of a backup file by key; empty when it cannot be read.
+std::map<std::string, std::string> readBackupData(std::string const& path) {
+    std::map<std::string, std::string> data;
+    std::string text;
+    if (!platform::fs::readFile(path, &text)) return data;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t eol = text.find('\n', pos);
+        if (eol == std::string::npos) eol = text.size();
+        std::string_view line(text.data() + pos, eol - pos);
+        pos = eol + 1;
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        data[std::string(line.substr(0, eq))] = platform::unescapeValue(line.substr(eq + 1));
+    }
+    return data;
+}
+
+std::string lookUp(std::map<std::string, std::string> const& data, std::string const& key) {
+    auto it = data.find(key);
+    return it == data.end() ? std::string() : it->second;
+}
+
+int intOrZero(std::string const& text) {
+    int v = 0;
+    return core::toInt(text, &v) ? v : 0;
+}
+
+void sortNewestFirst(std::vector<BackupInfo>& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](BackupInfo const& a, BackupInfo const& b) { return a.timestampMs > b.timestampMs; });
+}
+
+}  // namespace
+
+std::string BackupInfo::thumbnailPath() const { return thumbnailPathOf(path); }
+
+std::string BackupInfo::dateLabel() const {
+    std::time_t seconds = static_cast<std::time_t>(timestampMs / 1000);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return {};
+    char buf[64];
+    std::size_t n = std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M", &local);
+    return std::string(buf, n);
+}
+
+std::string BackupInfo::reasonLabel() const {
+    if (reason == "save") return i18n::tr("backup.reason.save", "Speichern");
+    if (reason == "premigration") return i18n::tr("backup.reason.premigration", "Vor Update");
+    if (reason == "autosave") return i18n::tr("backup.reason.autosave", "Auto-Save");
+    if (reason == "pre_restore" || reason == "pre-restore")
+        return i18n::tr("backup.reason.pre_restore", "Vor Wiederherstellen");
+    std::string shown = core::trim(core::replaceAll(reason, "-", " "));
+    if (shown.empty()) return i18n::tr("backup.reason.other", "Sicherung");
+    return shown;
+}
+
+std::string BackupInfo::slotLabel() const {
+    if (slot == 3) return i18n::tr("backup.slot.auto", "Auto");
+    return i18n::tr("backup.slot.n", "Platz {{n}}", {{"n", core::str(static_cast<long long>(slot) + 1)}});
+}
+
+SaveBackupManager::SaveBackupManager(std::string dataDir, Clock nowMs)
+    : dataDir_(std::move(dataDir)), nowMs_(nowMs ? std::move(nowMs) : Clock(systemNowMs)) {}
+
+std::string SaveBackupManager::slotDir(int slot) const {
+    std::string dir = dataDir_ + "/slot_backups/slot_" + core::str(slot);
+    paths::ensureDir(dir);
+    return dir;
+}
+
+std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
+                                        ThumbnailWriter const& writeThumbnail) const {
+    std::string const prefix = slotPrefix(slot);
+    std::string text = kHeader;
+    int entries = 0;
+    for (auto const& [key, value] : store.entriesWithPrefix(prefix)) {
+        text += key;
+        text += '=';
+        platform::appendEscapedValue(text, value);
+        text += '\n';
+        ++entries;
+    }
+    if (entries == 0) return {};
+
+    std::string const path = slotDir(slot) + "/" + core::str(static_cast<long long>(nowMs_())) + "_" +
+                             core::str(store.getInt(prefix + "day_count", 0)) + "_" + cleanReason(reason) + ".bak";
+    // Written under a ".tmp" name the listing never accepts and renamed when
+    // complete: a cut-off backup under its real name could be restored over
+    // a slot.
+    if (!platform::fs::writeAtomic(path, text)) return {};
+    if (writeThumbnail) writeThumbnail(thumbnailPathOf(path));
+
+    std::vector<BackupInfo> const kept = listBackups(slot);
+    for (std::size_t i = kKeptPerSlot; i < kept.size(); ++i) remove(kept[i]);
+    return path;
+}
+
+std::vector<BackupInfo> SaveBackupManager::listBackups(int slot) const {
+    std::string const dir = slotDir(slot);
+    std::vector<BackupInfo> list;
+    for (std::string const& name : platform::fs::listDir(dir)) {
+        if (!core::endsWith(name, ".bak")) continue;
+        std::string_view const stem(name.data(), name.size() - 4);
+        std::size_t const first = stem.find('_');
+        if (first == std::string_view::npos) continue;
+        std::size_t const second = stem.find('_', first + 1);
+        if (second == std::string_view::npos) continue;
+        long long ms = 0;
+        if (!core::toLong(stem.substr(0, first), &ms)) continue;
+        BackupInfo info;
+        info.timestampMs = ms;
+        if (!core::toInt(stem.substr(first + 1, second - first - 1), &info.day)) info.day = 0;
+        info.reason = std::string(stem.substr(second + 1));
+        info.path = dir + "/" + name;
+        info.slot = slot;
+        list.push_back(std::move(info));
+    }
+    sortNewestFirst(list);
+    return list;
+}
+
+std::vector<BackupInfo> SaveBackupManager::listAllBackups() const {
+    std::vector<BackupInfo> all;
+    for (int slot = 0; slot <= 3; ++slot) {
+        std::vector<BackupInfo> one = listBackups(slot);
+        all.insert(all.end(), std::make_move_iterator(one.begin()), std::make_move_iterator(one.end()));
+    }
+    sortNewestFirst(all);
+    return all;
+}
+
+bool SaveBackupManager::remove(BackupInfo const& backup) const {
+    platform::fs::remove(backup.thumbnailPath());
+    return platform::fs::remove(backup.path);
+}
+
+bool SaveBackupManager::restoreIntoSlot(BackupInfo const& backup, int targetSlot, platform::Prefs& store) const {
+    std::string const source = slotPrefix(backup.slot);
+    std::string const target = slotPrefix(targetSlot);
+
+    // Entry names after the prefix. Nothing is touched before it is known
+    // that something will be copied: emptying the slot for a file without
+    // entries of its own slot would reach the disk with the next commit.
+    std::vector<std::pair<std::string, std::string>> copied;
+    for (auto& [key, value] : readBackupData(backup.path)) {
+        // The store cannot hold a key with a carriage return; it only comes
+        // from a file edited by hand.
+        if (!core::startsWith(key, source) || key.find('\r') != std::string::npos) continue;
+        copied.emplace_back(key.substr(source.size()), std::move(value));
+    }
+    if (copied.empty()) return false;
+
+    std::vector<std::pair<std::string, std::string>> previous;
+    for (auto const& [key, value] : store.entriesWithPrefix(target)) previous.emplace_back(key, value);
+
+    store.removePrefix(target);
+    for (auto const& [name, value] : copied) store.putString(target + name, value);
+    if (store.commit()) return true;
+
+    // The player is told the restore failed, so no later commit may write it.
+    store.removePrefix(target);
+    for (auto const& [key, value] : previous) store.putString(key, value);
+    return false;
+}
+
+int SaveBackupManager::previewCoins(BackupInfo const& backup) const {
+    std::string const inventory = lookUp(readBackupData(backup.path), slotPrefix(backup.slot) + "inventory");
+    char const* const coinId = itemInfo(ItemType::COIN).id;
+    for (std::string const& piece : core::split(inventory, '|')) {
+        std::vector<std::string> fields = core::split(piece, ',');
+        if (fields.size() == 2 && fields[0] == coinId) return intOrZero(fields[1]);
+    }
+    return 0;
+}
+
+int SaveBackupManager::previewCharRating(BackupInfo const& backup) const {
+    std::string const equipment = lookUp(readBackupData(backup.path), slotPrefix(backup.slot) + "equipment");
+    long long sum = 0;
+    for (std::string const& piece : core::split(equipment, ';')) {
+        if (core::trim(piece).empty()) continue;
+        std::size_t const colon = piece.find(':');
+        if (colon == std::string::npos) continue;
+        std::vector<std::string> fields = core::split(std::string_view(piece).substr(colon + 1), ',');
+        if (fields.size() < 5) continue;
+        for (std::size_t i = 1; i <= 4; ++i) sum = std::clamp<long long>(sum + intOrZero(fields[i]), INT_MIN, INT_MAX);
+    }
+    return static_cast<int>(sum);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+// Plain-text backups of single save slots, one folder per slot below the data
+// directory, taken before a slot is overwritten, loaded or restored over.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Prefs;
+}
+
+namespace game {
+
+// One backup file as listed: "<ms>_<day>_<reason>.bak" in its slot's folder.
+struct BackupInfo {
+    std::int64_t timestampMs = 0;
+    int day = 0;             // 0 when the name's day does not parse
+    std::string reason;      // the cleaned reason of the name
+    std::string path;        // folder + "/" + name
+    int slot = 0;            // the slot whose folder held it
+
+    // The picture beside the file: ".bak" replaced by ".png", or ".png" added.
+    std::string thumbnailPath() const;
+    // Local time of the backup, "%d.%m.%Y %H:%M", like a slot's date.
+    std::string dateLabel() const;
+    std::string reasonLabel() const;
+    std::string slotLabel() const;
+};
+
+class SaveBackupManager {
+public:
+    // Milliseconds since the epoch; the system clock unless a test fixes it.
+    using Clock = std::function<std::int64_t()>;
+    // Writes the picture of a new backup to the given ".png" path; the view
+    // passes one, because the model cannot draw.
+    using ThumbnailWriter = std::function<void(std::string const& pngPath)>;
+
+    static constexpr int kKeptPerSlot = 80;
+
+    explicit SaveBackupManager(std::string dataDir, Clock nowMs = {});
+
+    // dataDir + "/slot_backups/slot_<n>", created (with its parents) when
+    // missing; a failure to create it shows later as a failed write.
+    std::string slotDir(int slot) const;
+
+    // Copies every store entry of the slot into a new backup file and keeps
+    // the newest kKeptPerSlot of the slot. The path of the new file, or ""
+    // when the slot has no entries or the file could not be written; a file
+    // appears under its final name only once it was written completely.
+    std::string snapshot(int slot, std::string const& reason, platform::Prefs const& store,
+                         ThumbnailWriter const& writeThumbnail = {}) const;
+
+    // Newest first; names that do not fit the pattern are left out.
+    std::vector<BackupInfo> listBackups(int slot) const;
+    std::vector<BackupInfo> listAllBackups() const;
+
+    // Deletes the picture (if any) and the file; true when the file went.
+    bool remove(BackupInfo const& backup) const;
+
+    // Replaces the target slot's entries by the backup's entries of its own
+    // slot and commits the store. False, with the store's memory as it was,
+    // when the file holds no such entry or the commit fails.
+    bool restoreIntoSlot(BackupInfo const& backup, int targetSlot, platform::Prefs& store) const;
+    bool restore(int targetSlot, BackupInfo const& backup, platform::Prefs& store) const {
+        return restoreIntoSlot(backup, targetSlot, store);
+    }
+
+    // The COIN count of the backup's inventory; 0 when there is none.
+    int previewCoins(BackupInfo const& backup) const;
+    // Speed, strength, life and luck of all worn gear, summed.
+    int previewCharRating(BackupInfo const& backup) const;
+
+private:
+    std::string dataDir_;
+    Clock nowMs_;
+};
+
+}  // namespace game

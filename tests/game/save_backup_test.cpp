@@ -1,0 +1,378 @@
+#include "game/save_backup.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "i18n/i18n.h"
+#include "platform/fs.h"
+#include "platform/kv_store.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using game::BackupInfo;
+using game::SaveBackupManager;
+using platform::Prefs;
+
+std::string const kHeader = "# Tarrowby \xe2\x80\x94 Sicherung eines Spielstandplatzes.\n";
+// Everything the file form has to escape, and an "=" that it must not.
+std::string const kAwkward = "a=b\nnext line\r\\back\\nslash\\";
+
+void writeText(std::string const& path, std::string const& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(std::string const& path) {
+    std::string s;
+    platform::fs::readFile(path, &s);
+    return s;
+}
+
+std::map<std::string, std::string> entries(Prefs const& store, std::string const& prefix) {
+    std::map<std::string, std::string> out;
+    for (auto const& [key, value] : store.entriesWithPrefix(prefix)) out.emplace(key, value);
+    return out;
+}
+
+// A data directory with its saves store and a backup manager whose clock
+// counts up by one second per backup from a fixed start, so names are known.
+struct Fixture {
+    std::string dir = testsupport::makeTempDir("backups");
+    Prefs store = platform::openSaves(dir);
+    std::int64_t nextMs = 1700000000000;
+    SaveBackupManager backups{dir, [this] {
+                                  std::int64_t now = nextMs;
+                                  nextMs += 1000;
+                                  return now;
+                              }};
+
+    void fill(std::map<std::string, std::string> const& values) {
+        for (auto const& [key, value] : values) store.putString(key, value);
+    }
+    // A listed backup of the slot made by hand in its folder.
+    BackupInfo handMade(int slot, std::string const& name, std::string const& text) {
+        std::string path = backups.slotDir(slot) + "/" + name;
+        writeText(path, text);
+        for (BackupInfo const& info : backups.listBackups(slot))
+            if (info.path == path) return info;
+        ADD_FAILURE() << name << " is not listed";
+        return {};
+    }
+};
+
+TEST(SaveBackupTest, SnapshotWritesTheSlotsLinesInKeyOrderAndRestoresThemUnchanged) {
+    Fixture f;
+    f.fill({{"s0_day_count", "7"}, {"s0_b", "plain"}, {"s0_a", kAwkward}, {"s00_other", "x"}, {"s1_a", "slot 1"},
+            {"auto_save_source_slot", "0"}});
+    std::vector<std::string> thumbnails;
+    std::string path = f.backups.snapshot(0, "save", f.store, [&](std::string const& png) { thumbnails.push_back(png); });
+
+    std::string const dir = f.dir + "/slot_backups/slot_0";
+    EXPECT_EQ(path, dir + "/1700000000000_7_save.bak");
+    EXPECT_EQ(readText(path), kHeader + "s0_a=a=b\\nnext line\\r\\\\back\\\\nslash\\\\\ns0_b=plain\ns0_day_count=7\n");
+    EXPECT_EQ(thumbnails, std::vector<std::string>{dir + "/1700000000000_7_save.png"});
+    EXPECT_EQ(platform::fs::listDir(dir), std::vector<std::string>{"1700000000000_7_save.bak"}) << "no .tmp left";
+
+    f.store.putString("s0_a", "changed");
+    f.store.putString("s0_new", "only after the backup");
+    std::vector<BackupInfo> listed = f.backups.listBackups(0);
+    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_TRUE(f.backups.restoreIntoSlot(listed[0], 0, f.store));
+    std::map<std::string, std::string> const restored = {
+        {"s0_a", kAwkward}, {"s0_b", "plain"}, {"s0_day_count", "7"}};
+    EXPECT_EQ(entries(f.store, "s0_"), restored);
+    Prefs reopened = platform::openSaves(f.dir);
+    EXPECT_EQ(entries(reopened, "s0_"), restored) << "the restore was committed";
+    EXPECT_EQ(reopened.getString("s00_other", ""), "x");
+}
+
+TEST(SaveBackupTest, SnapshotOfASlotWithoutEntriesWritesNothing) {
+    Fixture f;
+    f.fill({{"s10_exists", "true"}, {"s1", "not a slot entry"}, {"s2_exists", "true"}});
+    std::string const dir = f.backups.slotDir(1);
+    writeText(dir + "/5_1_save.bak", "# old\ns1_exists=true\n");
+    writeText(dir + "/notes.txt", "mine");
+    bool called = false;
+    EXPECT_EQ(f.backups.snapshot(1, "save", f.store, [&](std::string const&) { called = true; }), "");
+    EXPECT_FALSE(called);
+    EXPECT_EQ(platform::fs::listDir(dir), (std::vector<std::string>{"5_1_save.bak", "notes.txt"}));
+}
+
+TEST(SaveBackupTest, FileNamesCarryTheDayAndTheCleanedReason) {
+    struct Case {
+        std::string reason;
+        char const* dayCount;  // nullptr: no entry
+        std::string name;
+    };
+    Case const cases[] = {
+        {"save", "12", "1700000000000_12_save.bak"},
+        {"pre_restore", "1", "1700000000000_1_pre-restore.bak"},
+        {"abcdefghijklmnopqrstuvwxy", "1", "1700000000000_1_abcdefghijklmnopqrst.bak"},
+        {"\xc3\x84", "1", "1700000000000_1_--.bak"},
+        {"a b.c/9", "1", "1700000000000_1_a-b-c-9.bak"},
+        {"", "1", "1700000000000_1_.bak"},
+        {"save", nullptr, "1700000000000_0_save.bak"},
+        {"save", "zwei", "1700000000000_0_save.bak"},
+        {"save", "-3", "1700000000000_-3_save.bak"},
+        {"save", "99999999999", "1700000000000_0_save.bak"},
+    };
+    for (Case const& c : cases) {
+        Fixture f;
+        f.fill({{"s1_exists", "true"}});
+        if (c.dayCount) f.store.putString("s1_day_count", c.dayCount);
+        EXPECT_EQ(f.backups.snapshot(1, c.reason, f.store), f.backups.slotDir(1) + "/" + c.name) << c.reason;
+    }
+}
+
+// A backup whose writing fails must not appear under a name the listing takes:
+// it would be offered for restoring with part of the slot missing.
+TEST(SaveBackupTest, AFailedWriteLeavesNoBackupAndKeepsAnEarlierOne) {
+    Fixture f;
+    f.fill({{"s0_exists", "true"}, {"s0_inventory", std::string(20000, 'x')}});
+    f.nextMs = 5000;
+    std::string const first = f.backups.snapshot(0, "save", f.store);
+    ASSERT_FALSE(first.empty());
+    std::string const before = readText(first);
+
+    // The same millisecond again, with the file landing on a full device.
+    f.nextMs = 5000;
+    f.store.putString("s0_inventory", "changed");
+    ASSERT_EQ(::symlink("/dev/full", (first + ".tmp").c_str()), 0);
+    bool thumbnail = false;
+    EXPECT_EQ(f.backups.snapshot(0, "save", f.store, [&](std::string const&) { thumbnail = true; }), "");
+    EXPECT_FALSE(thumbnail);
+    EXPECT_EQ(readText(first), before);
+    EXPECT_EQ(platform::fs::listDir(f.backups.slotDir(0)), std::vector<std::string>{"5000_0_save.bak"});
+
+    // A file that cannot be created at all.
+    f.nextMs = 6000;
+    ASSERT_TRUE(platform::fs::ensureDir(f.backups.slotDir(0) + "/6000_0_save.bak.tmp/blocked"));
+    EXPECT_EQ(f.backups.snapshot(0, "save", f.store), "");
+    ASSERT_EQ(f.backups.listBackups(0).size(), 1u);
+    EXPECT_EQ(f.backups.listBackups(0)[0].path, first);
+}
+
+TEST(SaveBackupTest, PruningKeepsTheNewestEightyAndIgnoresForeignNames) {
+    Fixture f;
+    f.fill({{"s3_exists", "true"}});
+    std::string const dir = f.backups.slotDir(3);
+    std::vector<std::string> const foreign = {"abc_1_save.bak", "1_save.bak", "notes.txt", "7_1_save.png",
+                                              "7_1_save.bak.tmp"};
+    for (std::string const& name : foreign) writeText(dir + "/" + name, "x");
+    for (int i = 0; i < 80; ++i) writeText(dir + "/" + std::to_string(1000 + i) + "_1_autosave.bak", "# x\n");
+    writeText(dir + "/1000_1_autosave.png", "png");
+    writeText(dir + "/1001_1_autosave.png", "png");
+
+    std::string const newest = f.backups.snapshot(3, "autosave", f.store);
+    std::vector<BackupInfo> listed = f.backups.listBackups(3);
+    ASSERT_EQ(listed.size(), 80u);
+    EXPECT_EQ(listed.front().path, newest);
+    EXPECT_EQ(listed.back().timestampMs, 1001);
+    EXPECT_FALSE(platform::fs::isFile(dir + "/1000_1_autosave.bak"));
+    EXPECT_FALSE(platform::fs::isFile(dir + "/1000_1_autosave.png"));
+    EXPECT_TRUE(platform::fs::isFile(dir + "/1001_1_autosave.png"));
+    for (std::string const& name : foreign) EXPECT_TRUE(platform::fs::isFile(dir + "/" + name)) << name;
+
+    // 85 put there by hand are cut to 80 by the next backup.
+    Fixture g;
+    g.fill({{"s0_exists", "true"}});
+    for (int i = 0; i < 85; ++i) writeText(g.backups.slotDir(0) + "/" + std::to_string(i) + "_2_save.bak", "# x\n");
+    g.backups.snapshot(0, "save", g.store);
+    listed = g.backups.listBackups(0);
+    ASSERT_EQ(listed.size(), 80u);
+    EXPECT_EQ(listed.back().timestampMs, 6);
+    EXPECT_EQ(platform::fs::listDir(g.backups.slotDir(0)).size(), 80u);
+}
+
+TEST(SaveBackupTest, ListingReadsTheNamesAndSortsNewestFirst) {
+    Fixture f;
+    for (char const* name : {"123_7_save.bak", "123_x_save.bak", "abc_7_save.bak", "123_save.bak",
+                             "123_7_save.png", "999_7_save.BAK", "500_3_pre-restore_x.bak"})
+        writeText(f.backups.slotDir(1) + "/" + name, "x");
+    writeText(f.backups.slotDir(0) + "/200_1_save.bak", "x");
+    writeText(f.backups.slotDir(3) + "/50_9_autosave.bak", "x");
+    writeText(f.backups.slotDir(2) + "/300_1_save.bak", "x");
+
+    std::vector<BackupInfo> one = f.backups.listBackups(1);
+    ASSERT_EQ(one.size(), 3u);
+    EXPECT_EQ(one[0].timestampMs, 500);
+    EXPECT_EQ(one[0].day, 3);
+    EXPECT_EQ(one[0].reason, "pre-restore_x");
+    std::map<std::string, BackupInfo> byName;
+    for (BackupInfo const& info : one) byName[info.path.substr(info.path.rfind('/') + 1)] = info;
+    ASSERT_EQ(byName.count("123_7_save.bak"), 1u);
+    BackupInfo const& plain = byName["123_7_save.bak"];
+    EXPECT_EQ(plain.timestampMs, 123);
+    EXPECT_EQ(plain.day, 7);
+    EXPECT_EQ(plain.reason, "save");
+    EXPECT_EQ(plain.path, f.dir + "/slot_backups/slot_1/123_7_save.bak");
+    EXPECT_EQ(plain.slot, 1);
+    ASSERT_EQ(byName.count("123_x_save.bak"), 1u);
+    EXPECT_EQ(byName["123_x_save.bak"].day, 0);
+
+    std::vector<std::pair<std::int64_t, int>> all;
+    for (BackupInfo const& info : f.backups.listAllBackups()) all.emplace_back(info.timestampMs, info.slot);
+    EXPECT_EQ(all, (std::vector<std::pair<std::int64_t, int>>{{500, 1}, {300, 2}, {200, 0}, {123, 1}, {123, 1}, {50, 3}}));
+}
+
+TEST(SaveBackupTest, RestoreReplacesExactlyTheTargetSlot) {
+    Fixture f;
+    f.fill({{"s1_exists", "true"}, {"s1_name", "Hof"}, {"s1_day_count", "4"}});
+    std::string const path = f.backups.snapshot(1, "save", f.store);
+    ASSERT_FALSE(path.empty());
+    BackupInfo const backup = f.backups.listBackups(1).at(0);
+    f.fill({{"s0_exists", "true"}, {"s0_name", "Alt"}, {"s0_only_here", "x"}, {"s2_name", "fremd"}});
+
+    ASSERT_TRUE(f.backups.restoreIntoSlot(backup, 0, f.store));
+    std::map<std::string, std::string> const expected = {{"s0_day_count", "4"}, {"s0_exists", "true"}, {"s0_name", "Hof"}};
+    EXPECT_EQ(entries(f.store, "s0_"), expected);
+    EXPECT_EQ(entries(f.store, "s1_"),
+              (std::map<std::string, std::string>{{"s1_day_count", "4"}, {"s1_exists", "true"}, {"s1_name", "Hof"}}));
+    EXPECT_EQ(f.store.getString("s2_name", ""), "fremd");
+    EXPECT_EQ(entries(platform::openSaves(f.dir), "s0_"), expected);
+}
+
+TEST(SaveBackupTest, UnusableBackupFilesRestoreNothing) {
+    struct Case {
+        char const* name;
+        char const* text;  // nullptr: no file
+    };
+    // The last one holds only entries of another slot, as a file moved
+    // between folders would: the target keeps its entries.
+    Case const cases[] = {
+        {"missing file", nullptr},
+        {"empty file", ""},
+        {"comments and lines without =", "# Tarrowby\n#s1_exists=true\nno equals sign\n\n"},
+        {"entries of another slot only", "# Tarrowby\ns2_exists=true\nauto_save_source_slot=2\n"},
+    };
+    for (Case const& c : cases) {
+        Fixture f;
+        f.fill({{"s0_exists", "true"}, {"s0_name", "bleibt"}});
+        BackupInfo backup;
+        backup.slot = 1;
+        backup.path = f.backups.slotDir(1) + "/1_1_save.bak";
+        if (c.text) writeText(backup.path, c.text);
+        EXPECT_FALSE(f.backups.restoreIntoSlot(backup, 0, f.store)) << c.name;
+        EXPECT_EQ(entries(f.store, "s0_"),
+                  (std::map<std::string, std::string>{{"s0_exists", "true"}, {"s0_name", "bleibt"}}))
+            << c.name;
+        EXPECT_FALSE(f.store.has("s2_exists")) << c.name;
+        EXPECT_FALSE(platform::fs::isFile(f.dir + "/saves.dat")) << c.name << ": nothing was committed";
+        EXPECT_EQ(f.backups.previewCoins(backup), 0) << c.name;
+        EXPECT_EQ(f.backups.previewCharRating(backup), 0) << c.name;
+    }
+}
+
+TEST(SaveBackupTest, ReadingTakesTheLastOfARepeatedKeyAndKeepsAStrayCarriageReturn) {
+    Fixture f;
+    BackupInfo const backup = f.handMade(
+        2, "1_1_save.bak", "# header\ns2_name=erst\r\ns2_name=zweit\r\ns2_note=a\\qb\\\ns2_tail=x\\");
+    ASSERT_TRUE(f.backups.restoreIntoSlot(backup, 2, f.store));
+    EXPECT_EQ(f.store.getString("s2_name", ""), "zweit\r");
+    EXPECT_EQ(f.store.getString("s2_note", ""), "aqb\\");
+    EXPECT_EQ(f.store.getString("s2_tail", ""), "x\\") << "a last line without a line feed counts";
+}
+
+// The player is told the restore failed: nothing of it may reach the disk
+// with a later commit.
+TEST(SaveBackupTest, AFailedCommitPutsTheTargetsEntriesBack) {
+    Fixture f;
+    f.fill({{"s1_exists", "true"}, {"s1_name", "Sicherung"}});
+    f.backups.snapshot(1, "save", f.store);
+    BackupInfo const backup = f.backups.listBackups(1).at(0);
+    f.store.removePrefix("s1_");
+    f.fill({{"s0_exists", "true"}, {"s0_name", "vorher"}, {"s0_only_here", "x"}});
+    ASSERT_TRUE(f.store.commit());
+
+    ASSERT_TRUE(platform::fs::ensureDir(f.dir + "/saves.dat.tmp/blocked"));
+    EXPECT_FALSE(f.backups.restoreIntoSlot(backup, 0, f.store));
+    std::map<std::string, std::string> const before = {
+        {"s0_exists", "true"}, {"s0_name", "vorher"}, {"s0_only_here", "x"}};
+    EXPECT_EQ(entries(f.store, "s0_"), before);
+
+    ASSERT_TRUE(platform::fs::remove(f.dir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(platform::fs::remove(f.dir + "/saves.dat.tmp"));
+    f.store.putString("settings_elsewhere", "1");
+    ASSERT_TRUE(f.store.commit());
+    EXPECT_EQ(entries(platform::openSaves(f.dir), "s0_"), before);
+}
+
+TEST(SaveBackupTest, RowLabels) {
+    i18n::setLanguage("xx");  // no catalogue: the German texts show
+    BackupInfo info;
+    info.path = "/d/slot_backups/slot_0/1700000000000_3_save.bak";
+    EXPECT_EQ(info.thumbnailPath(), "/d/slot_backups/slot_0/1700000000000_3_save.png");
+    info.path = "/d/odd.txt";
+    EXPECT_EQ(info.thumbnailPath(), "/d/odd.txt.png");
+
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    info.timestampMs = 1999;
+    std::string const late = info.dateLabel();
+    info.timestampMs = 1000;
+    EXPECT_EQ(info.dateLabel(), late);
+    EXPECT_EQ(late, "01.01.1970 00:00");
+    info.timestampMs = 1700000000000;
+    EXPECT_EQ(info.dateLabel(), "14.11.2023 22:13");
+
+    std::pair<char const*, std::string> const reasons[] = {
+        {"save", "Speichern"},
+        {"premigration", "Vor Update"},
+        {"autosave", "Auto-Save"},
+        {"pre_restore", "Vor Wiederherstellen"},
+        {"pre-restore", "Vor Wiederherstellen"},
+        {"my-save-", "my save"},
+        {"---", i18n::tr("backup.reason.other", "Sicherung")},
+        {"", "Sicherung"},
+        {"Save", "Save"},
+    };
+    for (auto const& [reason, label] : reasons) {
+        info.reason = reason;
+        EXPECT_EQ(info.reasonLabel(), label) << reason;
+    }
+
+    std::pair<int, std::string> const slots[] = {{0, "Platz 1"}, {2, "Platz 3"}, {3, "Auto"}};
+    for (auto const& [slot, label] : slots) {
+        info.slot = slot;
+        EXPECT_EQ(info.slotLabel(), label) << slot;
+    }
+}
+
+TEST(SaveBackupTest, PreviewsReadCoinsAndGearFromTheFile) {
+    struct Case {
+        char const* name;
+        std::string inventory;
+        std::string equipment;
+        int coins;
+        int rating;
+    };
+    Case const cases[] = {
+        {"wood and coins, two worn pieces", "WOOD,12|COIN,350", "HEAD:IRON_HELMET,3,0,5,1,0,0;CHEST:ROBE,2,2,2,2,0,0",
+         350, 17},
+        {"a count that is not a number, a record of four fields", "COIN,viele|COIN,5", "HEAD:IRON_HELMET,3,0,5", 0, 0},
+        {"a COIN piece of three fields is passed over", "COIN,1,2|WOOD,3|COIN,44", "  ;HEAD;RING_LEFT:RING,1,x,1,1", 44,
+         3},
+        {"no coins, gear at the int limits", "WOOD,12|", "A:X,2147483647,1,0,0;B:Y,2147483647,0,0,0", 0, 2147483647},
+        {"nothing at all", "", "", 0, 0},
+    };
+    for (Case const& c : cases) {
+        Fixture f;
+        f.fill({{"s2_inventory", c.inventory}, {"s2_equipment", c.equipment}, {"s1_inventory", "COIN,999"}});
+        std::string const path = f.backups.snapshot(2, "save", f.store);
+        ASSERT_FALSE(path.empty());
+        BackupInfo const backup = f.backups.listBackups(2).at(0);
+        EXPECT_EQ(f.backups.previewCoins(backup), c.coins) << c.name;
+        EXPECT_EQ(f.backups.previewCharRating(backup), c.rating) << c.name;
+    }
+}
+
+}  // namespace
