@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "core/version.h"
+
 namespace app {
 
-inline constexpr char const* kVersion = "1.0.8";
-inline constexpr int kBuild = 2733;
+inline constexpr char const* kVersion = core::kVersion;
+inline constexpr int kBuild = core::kBuild;
 
 struct Options {
     bool fullscreen = false;

@@ -188,6 +188,15 @@ TEST(AppTest, RunsInARealWindowUnderXvfb) {
 
 namespace {
 
+// A run under Xvfb in which `script` drives the game, which it starts as "$@".
+RunOptions scriptedUnderXvfb(char const* script) {
+    RunOptions o;
+    o.wrapper = {"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script, "sh"};
+    o.env = {"SDL_RENDER_DRIVER=software"};
+    o.workDir = testsupport::makeTempDir("work");
+    return o;
+}
+
 TEST(AppTest, FunctionKeysUnderXvfb) {
     if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
@@ -198,10 +207,7 @@ TEST(AppTest, FunctionKeysUnderXvfb) {
         "sleep 0.5; xdotool windowfocus --sync \"$w\"; "
         "xdotool key --window \"$w\" F12; sleep 0.3; xdotool key --window \"$w\" F12; sleep 0.3; "
         "xdotool key --window \"$w\" F11; wait $pid";
-    RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script, "sh"};
-    o.env = {"SDL_RENDER_DRIVER=software"};
-    o.workDir = testsupport::makeTempDir("work");
+    RunOptions o = scriptedUnderXvfb(script);
     o.args = {"--seconds", "4", "--window", "400", "300"};
     auto r = runGame(o);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -237,6 +243,27 @@ TEST(AppTest, StoredPositionOffEveryDisplayIsCentred) {
     platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
     EXPECT_EQ(settings.getInt("window_w", 0), 1100);
     EXPECT_LT(settings.getInt("window_x", 40000), 1920);
+}
+
+TEST(AppTest, EscapeOnTheMainMenuEndsTheProgramInTheUsualWay) {
+    if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    // The game runs as "$@" without a time limit. Escape goes to its window
+    // until it has ended: the first one the splash takes as any key, a later
+    // one reaches the menu, the only screen that quits on it.
+    char const* script =
+        "\"$@\" & pid=$!; "
+        "w=$(xdotool search --sync --name '^Tarrowby$' | head -n 1); "
+        "xdotool windowfocus --sync \"$w\"; "
+        "while kill -0 $pid 2>/dev/null; do xdotool key --window \"$w\" Escape 2>/dev/null; sleep 0.3; done; "
+        "wait $pid";
+    RunOptions o = scriptedUnderXvfb(script);
+    o.args = {"--window", "400", "300", "--png", "end.png"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "geschrieben: end.png\n")) << r.out;
+    EXPECT_FALSE(contains(r.out, "Beim Beenden automatisch gesichert."));
+    EXPECT_EQ(pngSize(o.workDir + "/end.png"), std::make_pair(400, 300));
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ public:
                            float amplitude, int square);
 
     bool hasOutput() const { return device != 0 || bufferOutput; }
+    // The name of the track playing, empty for none. Main thread only.
+    std::string const& currentMusic() const { return musicName; }
 
     // Written directly by the settings code.
     float sfxVolume = 0.75f;

@@ -1,14 +1,47 @@
-// The player's stored settings.
+// The player's stored settings and the screen that changes them; so far the
+// screen can only be opened and closed.
 #include <algorithm>
 
 #include "game/view/game_view.h"
 #include "game/states/states.h"
 #include "game/gui/ui_scale.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
 #include "i18n/i18n.h"
 #include "platform/kv_store.h"
 #include "platform/paths.h"
 
 namespace game {
+
+namespace {
+
+// Dims the menu below it until Escape or Back closes it again.
+class SettingsState : public GameState {
+public:
+    explicit SettingsState(GameView& view) : view_(view) {}
+
+    void update(float) override {}
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        paint.style = gfx::Paint::Fill;
+        paint.color = 0xb4000000u;
+        canvas.drawRect(0.0f, 0.0f, view_.viewWidth, view_.viewHeight, paint);
+    }
+    bool onTouch(input::MotionEvent const&) override { return true; }
+    char const* name() const override { return "Settings"; }
+
+    bool onKeyDown(int key) override {
+        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
+        view_.states.pop();
+        return true;
+    }
+
+private:
+    GameView& view_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameState> makeSettingsState(GameView& view) { return std::make_unique<SettingsState>(view); }
 
 void loadSettings(GameView& view) {
     platform::Prefs prefs = platform::openSettings(paths::dataDir());

@@ -2,6 +2,7 @@
 
 #include "game/view/game_view.h"
 #include "game/items/item_type.h"
+#include "game/states/states.h"
 
 namespace game {
 
@@ -9,13 +10,16 @@ namespace {
 
 using Factory = std::unique_ptr<GameState> (*)(GameView&);
 
+std::unique_ptr<GameState> saveSlots(GameView& view) { return makeSlotSelectState(view, true); }
+std::unique_ptr<GameState> loadSlots(GameView& view) { return makeSlotSelectState(view, false); }
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
 };
 
 constexpr Entry kEntries[] = {
-    {"menu", nullptr},         {"pause", nullptr},           {"inventar", nullptr},
+    {"menu", makeMenuState},   {"pause", nullptr},           {"inventar", nullptr},
     {"ausruestung", nullptr},  {"fertigkeiten", nullptr},    {"erfolge", nullptr},
     {"gesperrt", nullptr},     {"abwehr", nullptr},          {"nachtangriff", nullptr},
     {"mauerabriss", nullptr},  {"mauerbau", nullptr},        {"mauern", nullptr},
@@ -32,8 +36,8 @@ constexpr Entry kEntries[] = {
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
     {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},
     {"schafstall", nullptr},   {"pferdestall", nullptr},     {"muehle", nullptr},
-    {"reparieren", nullptr},   {"einstellungen", nullptr},   {"sprache", nullptr},
-    {"speichern", nullptr},    {"laden", nullptr},           {"acker", nullptr},
+    {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", nullptr},
+    {"speichern", saveSlots},  {"laden", loadSlots},         {"acker", nullptr},
     {"bauen", nullptr},        {"freihand", nullptr},        {"werkbank", nullptr},
     {"schmiede", nullptr},     {"laden_npc", nullptr},       {"juwelier", nullptr},
     {"holz", nullptr},         {"koch", nullptr},            {"ruestung", nullptr},

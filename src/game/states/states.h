@@ -15,7 +15,12 @@ enum class ItemType : int;
 enum class ObjectType : int;
 
 std::unique_ptr<GameState> makeSplashState(GameView& view);
+std::unique_ptr<GameState> makeMenuState(GameView& view);
 std::unique_ptr<GameState> makePlayingState(GameView& view);
+// The slot list: saveMode saves the running game into a slot kept by hand,
+// otherwise a slot is loaded.
+std::unique_ptr<GameState> makeSlotSelectState(GameView& view, bool saveMode);
+std::unique_ptr<GameState> makeSettingsState(GameView& view);
 // Placement mode for a new object of type, or for moving relocate (which must
 // outlive the screen); fromStock: the opener took one placeable item already.
 std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,

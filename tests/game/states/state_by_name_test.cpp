@@ -1,0 +1,65 @@
+#include "game/states/state_by_name.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/gfx_test_env.h"
+#include "gfx/input.h"
+#include "support/temp_home.h"
+
+namespace {
+
+// The game as the entry point prepares it for a scene: reset, with the play
+// screen at the bottom of the stack.
+struct SceneView {
+    SceneView() : view(testsupport::makeTempDir("data"), nullptr) {
+        view.onResize(640.0f, 360.0f);
+        view.resetWorld();
+        view.states.replaceAll(game::makePlayingState(view));
+    }
+    game::GameView view;
+};
+
+TEST(StateByNameTest, MenuSlotAndSettingsRowsOpenTheirScreens) {
+    struct Case {
+        char const* scene;
+        char const* screen;
+    };
+    for (Case c : {Case{"menu", "Menu"}, Case{"einstellungen", "Settings"}, Case{"speichern", "SlotSelect"},
+                   Case{"laden", "SlotSelect"}}) {
+        SceneView s;
+        std::unique_ptr<game::GameState> screen = game::makeStateByName(s.view, c.scene);
+        ASSERT_TRUE(screen) << c.scene;
+        EXPECT_STREQ(screen->name(), c.screen);
+        s.view.states.push(std::move(screen));
+        // Back closes the two screens still to be filled in, as Escape does.
+        bool const closes = std::string(c.screen) != "Menu";
+        EXPECT_EQ(s.view.onKeyDown(input::kKeyBack), closes) << c.scene;
+        EXPECT_STREQ(s.view.states.top()->name(), closes ? "Playing" : "Menu");
+    }
+}
+
+TEST(StateByNameTest, EveryScenePreparesAndDrawsOverThePlayScreen) {
+    gfxtest::Env env;
+    ASSERT_TRUE(env.renderer);
+    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(640, 360));
+    ASSERT_TRUE(bitmap);
+    SceneView s;
+    for (std::string const& name : game::stateNames()) {
+        s.view.states.replaceAll(game::makePlayingState(s.view));
+        if (auto screen = game::makeStateByName(s.view, name)) s.view.states.push(std::move(screen));
+        s.view.update(0.016f);
+        gfx::Canvas canvas = bitmap->beginDraw();
+        gfx::Paint paint;
+        s.view.draw(canvas, paint);
+        EXPECT_GE(s.view.states.size(), 1) << name;
+    }
+}
+
+}  // namespace
