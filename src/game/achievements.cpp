@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/fields.h"
 #include "core/strings.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -223,7 +224,7 @@ std::string AchievementManager::serializeCounters() const {
         if (!out.empty()) out += '|';
         out += id;
         out += ':';
-        out += std::to_string(count);
+        out += core::intField(count);
     }
     return out;
 }
@@ -236,7 +237,12 @@ void AchievementManager::deserialize(std::string const& unlockedText, std::strin
     for (std::string const& piece : core::split(countersText, '|')) {
         size_t colon = piece.rfind(':');
         if (colon == std::string::npos) continue;
-        values[piece.substr(0, colon)] = core::leadingInt(piece.substr(colon + 1));
+        // A count without digits reads as 0; a negative one is dropped.
+        int count = 0;
+        if (core::readInt(std::string_view(piece).substr(colon + 1), 0, INT_MAX, &count) ==
+            core::FieldRead::OutOfRange)
+            continue;
+        values[piece.substr(0, colon)] = count;
     }
     restore(std::move(ids), std::move(values));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "core/saturate.h"
 #include "game/job_board.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -182,7 +183,7 @@ std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world) 
         }
         int const left = player.itemCount(ItemType::COIN);
         std::string const report = executeJob(job.type, player, world);
-        ++job.done;
+        job.done = core::addSaturated(job.done, 1);
         std::string const levelUp = player.skills.addXp(SkillType::MANAGEMENT, 15);
         int const percent = static_cast<int>(discount * 100.0f);
         std::string const discountText =

@@ -167,8 +167,9 @@ TEST(AchievementsTest, SaveTextsRoundTripAndRetiredIdsMigrate) {
 
 TEST(AchievementsTest, CounterTextIsReadLeniently) {
     AchievementManager a;
-    a.deserialize("", "a:12xyz|b|c: 5|d:x|e:99999999999|f:g:4|h:-6");
-    EXPECT_EQ(a.counters, (std::map<std::string, int>{{"a", 12}, {"c", 5}, {"d", 0}, {"e", 0}, {"f:g", 4}, {"h", -6}}));
+    // A count without digits reads 0; one no counter can hold is dropped.
+    a.deserialize("", "a:12xyz|b|c: 5|d:x|e:99999999999|f:g:4|h:-6|i:2147483647");
+    EXPECT_EQ(a.counters, (std::map<std::string, int>{{"a", 12}, {"c", 5}, {"d", 0}, {"f:g", 4}, {"i", 2147483647}}));
 }
 
 class RetroCheckTest : public ::testing::Test {

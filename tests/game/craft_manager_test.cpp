@@ -264,19 +264,36 @@ TEST_F(CraftManagerTest, OfflineCatchUpStepsToEachFinish) {
     EXPECT_EQ(mixed.queue(S::CARPENTER)[1].elapsed, 2.0f);
 }
 
-TEST_F(CraftManagerTest, OfflineCatchUpWithAJobAlreadyDone) {
+TEST_F(CraftManagerTest, OfflineCatchUpGoesOnAfterAZeroStep) {
+    // A restored job already past its time makes the first step 0; the
+    // catch-up finishes it and goes on until the absence is used up.
     CraftManager m;
     m.enqueueRestored(plank, S::CARPENTER, 9.0f);  // past its 8 s
     m.enqueueRestored(axe, S::CARPENTER, 3.0f);
     m.enqueuePending(rope, S::CARPENTER);
     m.enqueuePending(rope, S::CARPENTER);
     auto done = m.simulateOffline(50.0f);
-    ASSERT_EQ(done.size(), 1u);
+    ASSERT_EQ(done.size(), 3u);
     EXPECT_EQ(done[0].recipe, plank);
-    ASSERT_EQ(m.usedSlots(S::CARPENTER), 2);
-    EXPECT_EQ(m.queue(S::CARPENTER)[0].elapsed, 3.0f);  // a zero step: no time for the others
-    EXPECT_EQ(m.queue(S::CARPENTER)[1].recipe, rope);
-    EXPECT_EQ(m.pendingCount(S::CARPENTER), 1);
+    EXPECT_EQ(done[1].recipe, rope);
+    EXPECT_EQ(done[2].recipe, rope);
+    ASSERT_EQ(m.usedSlots(S::CARPENTER), 1);
+    EXPECT_EQ(m.queue(S::CARPENTER)[0].recipe, axe);
+    EXPECT_EQ(m.queue(S::CARPENTER)[0].elapsed, 53.0f);
+    EXPECT_EQ(m.pendingCount(S::CARPENTER), 0);
+
+    // Buildings take no time: a queue of them in front of a plank is worked
+    // off in one catch-up, plank included.
+    const CraftingRecipe* furnace = byId(reg, RecipeId::BUILD_FURNACE);
+    ASSERT_NE(furnace, nullptr);
+    CraftManager builds;
+    builds.enqueueRestored(furnace, S::HAND, 0.0f);
+    builds.enqueuePending(furnace, S::HAND);
+    builds.enqueuePending(plank, S::HAND);
+    done = builds.simulateOffline(20.0f);
+    ASSERT_EQ(done.size(), 3u);
+    EXPECT_EQ(done[2].recipe, plank);
+    EXPECT_FALSE(builds.hasAnyJob());
 }
 
 TEST_F(CraftManagerTest, OfflineCatchUpOrderAndStationsWithOnlyWaitingJobs) {

@@ -456,4 +456,19 @@ TEST_F(JobRunTest, MillWorkersGrindForTheBoard) {
     EXPECT_EQ(mill->wheatStored, 3);
 }
 
+TEST_F(JobRunTest, RunCounterStopsAtTheTopOfItsRange) {
+    // A save may hold any count up to the top of int; the day change must not
+    // wrap it round to a negative count.
+    BoardJob loaded;
+    ASSERT_TRUE(BoardJob::deserialize("AUTO_FISH|INFINITE|1|2147483647|1", &loaded));
+    board.jobs = {loaded};
+    coins(100);
+    std::vector<JobResult> r = board.executeDailyJobs(player, world);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].ok);
+    ASSERT_EQ(board.jobs.size(), 1u);
+    EXPECT_EQ(board.jobs[0].done, 2147483647);
+    EXPECT_EQ(player.itemCount(ItemType::COIN), 65);
+}
+
 }  // namespace
