@@ -154,7 +154,7 @@ void AchievementManager::retroCheck(World const& world, Player const& player) {
     // player's.
     int villageX = world.width / 2 - 3;
     int villageY = world.height / 2 + 2;
-    for (auto const& object : world.objects) {
+    for (auto const& object : world.objects()) {
         if (!object) continue;
         switch (object->type) {
             case ObjectType::HUT:
@@ -167,7 +167,7 @@ void AchievementManager::retroCheck(World const& world, Player const& player) {
                 unlock("first_barn");
                 break;
             case ObjectType::TELEPORTER:
-                if (object->x != villageX || object->y != villageY) unlock("first_teleporter");
+                if (object->x() != villageX || object->y() != villageY) unlock("first_teleporter");
                 break;
             default:
                 break;

@@ -92,7 +92,7 @@ float leadingSeconds(const std::string& text) {
 std::string secondsText(float elapsed) { return core::fixedField(elapsed, 6); }
 
 std::string objectKey(const WorldObject& object) {
-    return std::string(objectTypeId(object.type)) + "," + core::intField(object.x) + "," + core::intField(object.y);
+    return std::string(objectTypeId(object.type)) + "," + core::intField(object.x()) + "," + core::intField(object.y());
 }
 
 // A coordinate of an object key; 0 without digits or outside int.
@@ -108,8 +108,8 @@ WorldObject* objectForKey(World& world, const std::string& key) {
     if (type == kNoObjectType) return nullptr;
     int x = keyCoordinate(parts[1]);
     int y = keyCoordinate(parts[2]);
-    for (const auto& object : world.objects) {
-        if (object != nullptr && object->type == type && object->x == x && object->y == y) return object.get();
+    for (const auto& object : world.objects()) {
+        if (object != nullptr && object->type == type && object->x() == x && object->y() == y) return object.get();
     }
     return nullptr;
 }
@@ -366,7 +366,7 @@ CraftJobTexts saveCraftJobs(const CraftManager& hand, const World& world) {
         if (job.recipe == nullptr) continue;
         appendElement(texts.pendingJobs, std::string("HAND|") + itemInfo(job.recipe->output).id);
     }
-    for (const auto& object : world.objects) {
+    for (const auto& object : world.objects()) {
         if (object == nullptr || object->craftManager == nullptr) continue;
         const CraftManager& manager = *object->craftManager;
         const CraftingStation station = object->craftingStation();

@@ -68,7 +68,7 @@ std::string harvestFields(World& world, Player& player) {
 
 std::string cutTrees(World& world, Player& player) {
     std::vector<WorldObject*> trees;
-    for (auto const& o : world.objects)
+    for (auto const& o : world.objects())
         if ((o->type == ObjectType::TREE || o->type == ObjectType::FIR_TREE) && o->hitsLeft > 0 && o->growthStage > 1)
             trees.push_back(o.get());
     if (trees.empty()) return "🪓 " + i18n::tr("job.no_trees", "Keine Bäume gefunden");
@@ -91,7 +91,7 @@ std::string feedStables(World& world) {
         {&WorldObject::horseHay, &WorldObject::horseWater},
     };
     int counts[4] = {0, 0, 0, 0};
-    for (auto const& o : world.objects) {
+    for (auto const& o : world.objects()) {
         int kind = stableKind(*o);
         if (kind < 0) continue;
         (*o).*kTroughs[kind].first = 20;
@@ -146,7 +146,7 @@ std::string catchFish(Player& player) {
 }
 
 std::string runMill(World& world, Player& player) {
-    bool anyMill = std::any_of(world.objects.begin(), world.objects.end(),
+    bool anyMill = std::any_of(world.objects().begin(), world.objects().end(),
                                [](auto const& o) { return o->type == ObjectType::WINDMILL; });
     if (!anyMill) return "🌬 " + i18n::tr("job.no_mill", "Keine Windmühle gebaut");
     int flour = world.processWindmillWorkers(player);
@@ -225,7 +225,7 @@ std::string JobBoard::executeJob(JobType type, Player& player, World& world) {
 std::string JobBoard::mineOre(World& world, Player& player, ObjectType rockKind, ItemType ore, char const* icon,
                               std::string const& oreName, int maxRocks) {
     std::vector<WorldObject*> rocks;
-    for (auto const& o : world.objects)
+    for (auto const& o : world.objects())
         if (o->type == rockKind && o->hitsLeft > 0) rocks.push_back(o.get());
     rocks = takeRandom(std::move(rocks), maxRocks);
     if (rocks.empty()) return std::string(icon) + " " + i18n::tr("job.no_ore", "Kein {{a}} gefunden", {{"a", oreName}});

@@ -47,8 +47,8 @@ struct JobWorldTest : JobBoardTest {
     JobBoard board;
 
     WorldObject* add(ObjectType t, int x, int y, int hits = -1, int stage = 4) {
-        world.objects.push_back(std::make_unique<WorldObject>(t, x, y, hits, stage));
-        return world.objects.back().get();
+        world.addObject(std::make_unique<WorldObject>(t, x, y, hits, stage));
+        return world.objects().back().get();
     }
     void farm(int x, int y, FarmState s) { world.farmTiles[game::tileKey(x, y)].state = s; }
 };

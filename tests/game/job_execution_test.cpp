@@ -71,8 +71,8 @@ struct JobRunTest : ::testing::Test {
     }
 
     WorldObject* add(ObjectType t, int x, int y, int hits = -1, int stage = 4) {
-        world.objects.push_back(std::make_unique<WorldObject>(t, x, y, hits, stage));
-        return world.objects.back().get();
+        world.addObject(std::make_unique<WorldObject>(t, x, y, hits, stage));
+        return world.objects().back().get();
     }
     game::FarmTile& farm(int x, int y, FarmState s, ItemType crop = ItemType::WHEAT, int daysLeft = 2) {
         game::FarmTile& t = world.farmTiles[game::tileKey(x, y)];
@@ -82,7 +82,7 @@ struct JobRunTest : ::testing::Test {
         return t;
     }
     bool present(WorldObject const* o) const {
-        return std::any_of(world.objects.begin(), world.objects.end(), [o](auto const& p) { return p.get() == o; });
+        return std::any_of(world.objects().begin(), world.objects().end(), [o](auto const& p) { return p.get() == o; });
     }
     void setManagement(int level) { player.skills.get(SkillType::MANAGEMENT).xp = xpForLevel(level); }
     void coins(int n) { player.inventory[ItemType::COIN] = n; }
