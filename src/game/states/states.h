@@ -16,8 +16,9 @@ enum class ObjectType : int;
 
 std::unique_ptr<GameState> makeSplashState(GameView& view);
 std::unique_ptr<GameState> makePlayingState(GameView& view);
-// Placement mode for a new object of type, or for moving relocate (which must
-// outlive the screen); fromStock: the opener took one placeable item already.
+// Placement mode for a new object of type, or for moving relocate (kept by
+// its id: when it leaves the world the mode ends); fromStock: the opener took
+// one placeable item already.
 std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,
                                              WorldObject* relocate, bool fromStock);
 

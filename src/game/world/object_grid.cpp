@@ -26,7 +26,10 @@ int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::
 }  // namespace
 
 WorldObject* World::adopt(std::unique_ptr<WorldObject> object) {
-    object->id_ = ++lastObjectId_;
+    // One count for the whole run, so that an id kept across a new world or
+    // a load finds nothing rather than a stranger.
+    static std::uint64_t lastId = 0;
+    object->id_ = ++lastId;
     objects_.push_back(std::move(object));
     return objects_.back().get();
 }

@@ -271,7 +271,6 @@ private:
     void objectsChanged();
 
     std::vector<std::unique_ptr<WorldObject>> objects_;
-    std::uint64_t lastObjectId_ = 0;
     bool lakeFrozen_ = false;
 
     // Fruit trees and merchants by tile, and what blocks each tile, derived

@@ -29,9 +29,9 @@ public:
     int x() const { return x_; }
     int y() const { return y_; }
     bool gateOpen() const { return gateOpen_; }  // GATE / WALL_GATE
-    // Given by the world when the object is placed, unique within that world
-    // and never reused; 0 before. Screens hold it instead of a pointer that
-    // the day's jobs may free (World::objectById).
+    // Given by the world when the object is placed, never the same twice in
+    // a run; 0 before. Screens hold it instead of a pointer that the day's
+    // jobs may free (World::objectById).
     std::uint64_t id() const { return id_; }
 
     // The crafting station the kind stands for; HAND for every other kind.
