@@ -570,7 +570,7 @@ TEST_F(CraftSaveTest, QueuesRoundTrip) {
 TEST_F(CraftSaveTest, UnreadableElementsAreDropped) {
     game::CraftJobTexts texts;
     texts.craftJobs = ";HAND|NO_SUCH_ITEM|1.0;HAND|AXE|1.0;WORKBENCH|PLANK|1.0;HAND|PLANK;HAND|PLANK|1|2;"
-                      "HAND|PLANK|7.25abc;HAND|PLANK|abc;HAND|PLANK|1e999;HAND|PLANK|nan;;";
+                      "HAND|PLANK|7.25abc;HAND|PLANK|abc;HAND|PLANK|1e999;HAND|PLANK|nan;HAND|PLANK|-5.5;;";
     texts.pendingJobs = "HAND|PLANK|1.0;HAND|SEED_POTATO;hand|PLANK";
     texts.buildingCraftJobs = "WORKBENCH,99,99|AXE|1.0;CHEST,1,1|AXE|1.0;WORKBENCH,5|AXE|1.0;"
                               "WORKBENCH,5,6,0|AXE|1.0;WORKBENCH,5,6|BREAD|1.0;FURNACE,10,2|COAL|2.5;"
@@ -580,11 +580,12 @@ TEST_F(CraftSaveTest, UnreadableElementsAreDropped) {
     auto world = makeWorld();
     game::loadCraftJobs(texts, hand, *world, reg);
 
-    ASSERT_EQ(hand.usedSlots(S::HAND), 4);
+    ASSERT_EQ(hand.usedSlots(S::HAND), 5);
     EXPECT_EQ(hand.queue(S::HAND)[0].elapsed, 7.25f);
     EXPECT_EQ(hand.queue(S::HAND)[1].elapsed, 0.0f);
     EXPECT_EQ(hand.queue(S::HAND)[2].elapsed, 0.0f);
     EXPECT_EQ(hand.queue(S::HAND)[3].elapsed, 0.0f);
+    EXPECT_EQ(hand.queue(S::HAND)[4].elapsed, 0.0f);  // no job has run for less than nothing
     EXPECT_EQ(hand.pendingCount(S::HAND), 1);
     EXPECT_EQ(hand.pendingJobs(S::HAND)[0].recipe, byId(reg, RecipeId::SEED_POTATO));
     EXPECT_EQ(hand.active.size(), 1u);
