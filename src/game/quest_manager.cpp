@@ -209,7 +209,7 @@ bool QuestManager::deserializeQuest(std::string const& text, int id, Quest* out)
     if (text.empty()) return false;
     std::vector<std::string> fields = core::splitLines(text, '|');
     if (fields.size() < 2) return false;
-    // A field without digits reads as 0, which a count may not be.
+    // A field without digits reads as 0: a reward may be 0, a count may not.
     int reward = 0;
     if (core::readInt(fields[1], 0, kMaxSavedReward, &reward) == core::FieldRead::OutOfRange) return false;
     std::vector<QuestRequirement> requirements;

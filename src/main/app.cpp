@@ -97,11 +97,13 @@ std::optional<Box> displaysBox() {
             box = Box{b.x, b.y, b.w, b.h};
             continue;
         }
-        long long x0 = std::min<long long>(box->x, b.x), y0 = std::min<long long>(box->y, b.y);
-        long long x1 = std::max<long long>(static_cast<long long>(box->x) + box->w, static_cast<long long>(b.x) + b.w);
-        long long y1 = std::max<long long>(static_cast<long long>(box->y) + box->h, static_cast<long long>(b.y) + b.h);
-        box = Box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::min<long long>(x1 - x0, INT_MAX)),
-                  static_cast<int>(std::min<long long>(y1 - y0, INT_MAX))};
+        // In 64 bits: the far edges of two displays may lie beyond int.
+        using Wide = long long;
+        Wide x0 = std::min<Wide>(box->x, b.x), y0 = std::min<Wide>(box->y, b.y);
+        Wide x1 = std::max(Wide{box->x} + box->w, Wide{b.x} + b.w);
+        Wide y1 = std::max(Wide{box->y} + box->h, Wide{b.y} + b.h);
+        box = Box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::min<Wide>(x1 - x0, INT_MAX)),
+                  static_cast<int>(std::min<Wide>(y1 - y0, INT_MAX))};
     }
     return box;
 }

@@ -91,7 +91,8 @@ std::string badLoadSlotText(std::string const& word) {
 }
 
 std::string unreadableStoreText(std::string const& path) {
-    return path + " laesst sich nicht lesen — die Datei bleibt unberuehrt, in diesem Lauf wird nichts darin gespeichert.";
+    return path +
+           " laesst sich nicht lesen — die Datei bleibt unberuehrt, in diesem Lauf wird nichts darin gespeichert.";
 }
 
 Size firstStartSize(int dw, int dh) {

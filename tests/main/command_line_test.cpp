@@ -87,7 +87,8 @@ TEST(CommandLineTest, LoadWithoutASlotNumberIsRefused) {
     app::Options o = parse({"--load", "x", "--load", "2"});  // the last one counts
     EXPECT_FALSE(o.badLoadSlot);
     EXPECT_EQ(o.loadSlot, 2);
-    EXPECT_EQ(app::badLoadSlotText("x"), "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".");
+    EXPECT_EQ(app::badLoadSlotText("x"),
+              "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".");
 }
 
 TEST(CommandLineTest, StoredWindowSizeMustFitTheDisplays) {

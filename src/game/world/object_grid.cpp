@@ -123,7 +123,8 @@ WorldObject* World::objectAt(int x, int y) {
         for (int c = colLo; c <= colHi; ++c) {
             for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)]) {
                 if (o->x() == x && o->y() == y) return o;
-                if (wide == nullptr && tapPass(o->type) == 2 && tapArea(o->type, o->x(), o->y()).contains(x, y)) wide = o;
+                if (wide == nullptr && tapPass(o->type) == 2 && tapArea(o->type, o->x(), o->y()).contains(x, y))
+                    wide = o;
             }
         }
     }
