@@ -1,5 +1,6 @@
 #include "core/fields.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -35,6 +36,14 @@ FieldRead readWide(std::string_view s, long long* v, FieldExtent extent) {
     if (ec == std::errc::result_out_of_range) return FieldRead::OutOfRange;
     if (ec != std::errc()) return FieldRead::NoNumber;
     return FieldRead::Ok;
+}
+
+// to_chars with a precision prints exactly as printf does in the C locale.
+std::string printed(double v, std::chars_format format, int precision) {
+    // Room for the largest double in fixed form (309 digits) and 30 decimals.
+    char buf[384];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, format, precision);
+    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
 }
 
 }  // namespace
@@ -85,20 +94,11 @@ std::string intField(long long v) {
 }
 
 std::string fixedField(double v, int decimals) {
-    // Room for the largest double in fixed form (309 digits) and the decimals.
-    char buf[384];
-    int precision = decimals < 0 ? 0 : decimals > 30 ? 30 : decimals;
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
-    if (res.ec != std::errc()) return "0";
-    return std::string(buf, res.ptr);
+    return printed(v, std::chars_format::fixed, std::clamp(decimals, 0, 30));
 }
 
 std::string shortField(double v, int digits) {
-    char buf[64];
-    int precision = digits < 1 ? 1 : digits > 17 ? 17 : digits;
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
-    if (res.ec != std::errc()) return "0";
-    return std::string(buf, res.ptr);
+    return printed(v, std::chars_format::general, std::clamp(digits, 1, 17));
 }
 
 }  // namespace core
