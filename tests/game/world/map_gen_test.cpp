@@ -134,7 +134,8 @@ TEST_P(GeneratedMapTest, MineEntrances) {
             for (int dy = 0; dy <= 1; ++dy) EXPECT_EQ(w.tileAt(o->x() + dx, o->y() + dy), TileType::Grass);
         for (const auto& other : w.objects()) {
             if (!game::isMineClearable(other->type)) continue;
-            EXPECT_FALSE(other->x() >= o->x() - 2 && other->x() <= o->x() + 4 && other->y() >= o->y() - 3 && other->y() <= o->y() + 3)
+            EXPECT_FALSE(other->x() >= o->x() - 2 && other->x() <= o->x() + 4 && other->y() >= o->y() - 3 &&
+                         other->y() <= o->y() + 3)
                 << game::objectTypeId(other->type) << " at " << other->x() << "," << other->y();
         }
     }
