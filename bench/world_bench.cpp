@@ -68,7 +68,7 @@ void BM_TrapLookupFullWorld(benchmark::State& state) {
     game::World world(240, 240, 48, game::World::BareGround{});
     for (int i = 0; i < 6200; ++i) {
         const auto type = i % 97 == 0 ? game::ObjectType::TRAP : static_cast<game::ObjectType>(i % 20);
-        world.objects.push_back(std::make_unique<game::WorldObject>(type, (i * 37) % 240, (i * 53) % 240));
+        world.addObject(std::make_unique<game::WorldObject>(type, (i * 37) % 240, (i * 53) % 240));
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(world.trapAt(1, 1));

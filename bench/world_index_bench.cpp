@@ -15,16 +15,16 @@ game::World& generatedWorld() {
 void BM_GenerateWorld240(benchmark::State& state) {
     for (auto _ : state) {
         game::World world(240, 240, 48);
-        benchmark::DoNotOptimize(world.objects.data());
+        benchmark::DoNotOptimize(world.objects().data());
     }
-    state.counters["objects"] = static_cast<double>(generatedWorld().objects.size());
+    state.counters["objects"] = static_cast<double>(generatedWorld().objects().size());
 }
 BENCHMARK(BM_GenerateWorld240)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateWorld80(benchmark::State& state) {
     for (auto _ : state) {
         game::World world(80, 80, 48);
-        benchmark::DoNotOptimize(world.objects.data());
+        benchmark::DoNotOptimize(world.objects().data());
     }
 }
 BENCHMARK(BM_GenerateWorld80)->Unit(benchmark::kMicrosecond);

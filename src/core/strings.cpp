@@ -43,16 +43,6 @@ bool toFloat(std::string_view s, float* out) {
     return parseWhole<float>(s, out, [](char const* b, char** e) { return std::strtof(b, e); });
 }
 
-int leadingInt(std::string_view s) {
-    std::string buf(s);
-    char const* begin = buf.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return 0;
-    return static_cast<int>(v);
-}
-
 std::string str(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", v);
@@ -97,6 +87,18 @@ std::vector<std::string> split(std::string_view s, char c) {
         parts.emplace_back(s.substr(start, pos - start));
         start = pos + 1;
     }
+}
+
+std::vector<std::string> splitLines(std::string_view s, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start < s.size()) {
+        size_t pos = s.find(sep, start);
+        if (pos == std::string_view::npos) pos = s.size();
+        parts.emplace_back(s.substr(start, pos - start));
+        start = pos + 1;
+    }
+    return parts;
 }
 
 std::string join(std::vector<std::string> const& parts, std::string_view sep) {

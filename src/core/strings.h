@@ -13,10 +13,6 @@ namespace core {
 bool toInt(std::string_view s, int* out);
 bool toLong(std::string_view s, long long* out);
 bool toFloat(std::string_view s, float* out);
-// The base-10 integer at the start of s, as save readers take it: white space
-// skipped, a sign taken, reading stops at the first non-digit. No digits, or
-// a value outside int, reads as 0.
-int leadingInt(std::string_view s);
 
 std::string str(int v);
 std::string str(long long v);
@@ -25,6 +21,9 @@ std::string fmt2(float v);
 
 std::string trim(std::string_view s);
 std::vector<std::string> split(std::string_view s, char c);
+// Splits the way lines are read: empty pieces are kept, but a separator at
+// the very end opens no further piece and an empty text has no pieces.
+std::vector<std::string> splitLines(std::string_view s, char sep);
 std::string join(std::vector<std::string> const& parts, std::string_view sep);
 std::string repeat(std::string_view s, int n);
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);

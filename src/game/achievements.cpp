@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/fields.h"
 #include "core/strings.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -153,7 +154,7 @@ void AchievementManager::retroCheck(World const& world, Player const& player) {
     // player's.
     int villageX = world.width / 2 - 3;
     int villageY = world.height / 2 + 2;
-    for (auto const& object : world.objects) {
+    for (auto const& object : world.objects()) {
         if (!object) continue;
         switch (object->type) {
             case ObjectType::HUT:
@@ -166,7 +167,7 @@ void AchievementManager::retroCheck(World const& world, Player const& player) {
                 unlock("first_barn");
                 break;
             case ObjectType::TELEPORTER:
-                if (object->x != villageX || object->y != villageY) unlock("first_teleporter");
+                if (object->x() != villageX || object->y() != villageY) unlock("first_teleporter");
                 break;
             default:
                 break;
@@ -223,7 +224,7 @@ std::string AchievementManager::serializeCounters() const {
         if (!out.empty()) out += '|';
         out += id;
         out += ':';
-        out += std::to_string(count);
+        out += core::intField(count);
     }
     return out;
 }
@@ -236,7 +237,12 @@ void AchievementManager::deserialize(std::string const& unlockedText, std::strin
     for (std::string const& piece : core::split(countersText, '|')) {
         size_t colon = piece.rfind(':');
         if (colon == std::string::npos) continue;
-        values[piece.substr(0, colon)] = core::leadingInt(piece.substr(colon + 1));
+        // A count without digits reads as 0; a negative one is dropped.
+        int count = 0;
+        if (core::readInt(std::string_view(piece).substr(colon + 1), 0, INT_MAX, &count) ==
+            core::FieldRead::OutOfRange)
+            continue;
+        values[piece.substr(0, colon)] = count;
     }
     restore(std::move(ids), std::move(values));
 }

@@ -3,12 +3,11 @@
 #include "game/craft_manager.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cfloat>
+#include <climits>
 #include <memory>
 
+#include "core/fields.h"
 #include "core/rng.h"
 #include "core/strings.h"
 #include "game/item_instance.h"
@@ -83,25 +82,24 @@ bool isGear(const CraftingRecipe& recipe) {
     return !info.isTool || info.equipSlot == EquipSlot::WEAPON;
 }
 
-// A leading decimal number; 0 for a text that starts with none, for one out
-// of range and for infinities and NaN.
-float leadingFloat(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    float v = std::strtof(begin, &end);
-    if (end == begin || errno == ERANGE || !std::isfinite(v)) return 0.0f;
-    return v;
+// A leading decimal number of seconds; 0 for a text that starts with none,
+// and for a negative, unbounded or undefined time.
+float leadingSeconds(const std::string& text) {
+    float v = 0.0f;
+    return core::readFloat(text, 0.0f, FLT_MAX, &v) == core::FieldRead::Ok ? v : 0.0f;
 }
 
-std::string secondsText(float elapsed) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%f", static_cast<double>(elapsed));
-    return buf;
-}
+// Six decimals, "%f" with a point.
+std::string secondsText(float elapsed) { return core::fixedField(elapsed, 6); }
 
 std::string objectKey(const WorldObject& object) {
-    return std::string(objectTypeId(object.type)) + "," + std::to_string(object.x) + "," + std::to_string(object.y);
+    return std::string(objectTypeId(object.type)) + "," + core::intField(object.x()) + "," + core::intField(object.y());
+}
+
+// A coordinate of an object key; 0 without digits or outside int.
+int keyCoordinate(const std::string& text) {
+    int v = 0;
+    return core::readInt(text, INT_MIN, INT_MAX, &v) == core::FieldRead::Ok ? v : 0;
 }
 
 WorldObject* objectForKey(World& world, const std::string& key) {
@@ -109,10 +107,10 @@ WorldObject* objectForKey(World& world, const std::string& key) {
     if (parts.size() != 3) return nullptr;
     ObjectType type = objectTypeFromId(parts[0].c_str());
     if (type == kNoObjectType) return nullptr;
-    int x = core::leadingInt(parts[1]);
-    int y = core::leadingInt(parts[2]);
-    for (const auto& object : world.objects) {
-        if (object != nullptr && object->type == type && object->x == x && object->y == y) return object.get();
+    int x = keyCoordinate(parts[1]);
+    int y = keyCoordinate(parts[2]);
+    for (const auto& object : world.objects()) {
+        if (object != nullptr && object->type == type && object->x() == x && object->y() == y) return object.get();
     }
     return nullptr;
 }
@@ -264,35 +262,38 @@ std::vector<CraftJob> CraftManager::simulateOffline(float seconds) {
             q.push_back(waiting.front());
             waiting.pop_front();
         };
+        // A step of 0 (a building, or a restored job already past its time)
+        // still finishes jobs and moves one up; only a step that changes
+        // nothing ends the station, so the whole absence is worked off.
         float left = seconds;
-        if (left > 0.0f) {
-            float step = 0.0f;
-            do {
-                if (q.empty()) {
-                    if (waiting.empty()) break;
-                    moveUp();
+        while (left > 0.0f) {
+            if (q.empty()) {
+                if (waiting.empty()) break;
+                moveUp();
+            }
+            float step = 1e9f;
+            for (const CraftJob& job : q) {
+                float remaining = job.recipe != nullptr ? job.recipe->craftSeconds - job.elapsed : 0.0f;
+                step = std::min(step, remaining);
+            }
+            step = std::min(std::max(step, 0.0f), left);
+            const std::size_t finishedBefore = finished.size();
+            for (auto job = q.begin(); job != q.end();) {
+                bool reached = job->recipe != nullptr && job->recipe->craftSeconds - job->elapsed <= step;
+                job->elapsed += step;
+                // The job that set the step finishes even when the float
+                // sum falls a hair short of its craft time.
+                if (job->recipe != nullptr && (reached || job->elapsed >= job->recipe->craftSeconds)) {
+                    finished.push_back(*job);
+                    job = q.erase(job);
+                } else {
+                    ++job;
                 }
-                step = 1e9f;
-                for (const CraftJob& job : q) {
-                    float remaining = job.recipe != nullptr ? job.recipe->craftSeconds - job.elapsed : 0.0f;
-                    step = std::min(step, remaining);
-                }
-                step = std::min(std::max(step, 0.0f), left);
-                for (auto job = q.begin(); job != q.end();) {
-                    bool reached = job->recipe != nullptr && job->recipe->craftSeconds - job->elapsed <= step;
-                    job->elapsed += step;
-                    // The job that set the step finishes even when the float
-                    // sum falls a hair short of its craft time.
-                    if (job->recipe != nullptr && (reached || job->elapsed >= job->recipe->craftSeconds)) {
-                        finished.push_back(*job);
-                        job = q.erase(job);
-                    } else {
-                        ++job;
-                    }
-                }
-                if (!waiting.empty()) moveUp();
-                left -= step;
-            } while (step > 0.0f && left > 0.0f);
+            }
+            const bool movedUp = !waiting.empty();
+            if (movedUp) moveUp();
+            left -= step;
+            if (step <= 0.0f && finished.size() == finishedBefore && !movedUp) break;
         }
         if (waiting.empty()) pending.erase(station);
         if (q.empty()) active.erase(station);
@@ -367,7 +368,7 @@ CraftJobTexts saveCraftJobs(const CraftManager& hand, const World& world) {
         if (job.recipe == nullptr) continue;
         appendElement(texts.pendingJobs, std::string("HAND|") + itemInfo(job.recipe->output).id);
     }
-    for (const auto& object : world.objects) {
+    for (const auto& object : world.objects()) {
         if (object == nullptr || object->craftManager == nullptr) continue;
         const CraftManager& manager = *object->craftManager;
         const CraftingStation station = object->craftingStation();
@@ -407,7 +408,7 @@ void loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world,
     };
     forEachElement(texts.craftJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 3) return;
-        if (const CraftingRecipe* r = handRecipe(parts)) hand.enqueueRestored(r, CraftingStation::HAND, leadingFloat(parts[2]));
+        if (const CraftingRecipe* r = handRecipe(parts)) hand.enqueueRestored(r, CraftingStation::HAND, leadingSeconds(parts[2]));
     });
     forEachElement(texts.pendingJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 2) return;
@@ -424,7 +425,7 @@ void loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world,
         if (parts.size() != 3) return;
         auto [manager, recipe] = stationJob(parts);
         if (manager != nullptr && recipe != nullptr) {
-            manager->enqueueRestored(recipe, recipe->station, leadingFloat(parts[2]));
+            manager->enqueueRestored(recipe, recipe->station, leadingSeconds(parts[2]));
         }
     });
     forEachElement(texts.buildingPendingJobs, [&](const std::vector<std::string>& parts) {

@@ -73,7 +73,8 @@ public:
     // a job that moved up gets no time in this call.
     std::vector<CraftJob> update(float dt, const Skills& skills);
     // Catch-up over the time the game was closed: per station, steps to the
-    // next finishing job, one waiting job moving up per step, no slot limit.
+    // next finishing job, one waiting job moving up per step, no slot limit,
+    // until the time or the jobs run out.
     std::vector<CraftJob> simulateOffline(float seconds);
 
     // Books a finished job for the player: failure, rolled gear into the bag

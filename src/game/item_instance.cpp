@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <vector>
 
+#include "core/fields.h"
 #include "core/rng.h"
+#include "core/saturate.h"
 #include "core/strings.h"
 
 namespace game {
@@ -41,14 +44,20 @@ std::string statText(StatRoll const& s, std::array<char const*, 4> const& after)
 std::string socketText(std::shared_ptr<ItemInstance> const& gem) {
     if (!gem) return "_";
     StatRoll const& s = gem->stats;
-    return std::string(itemInfo(gem->type).id) + ":" + std::to_string(s.speed) + ":" + std::to_string(s.strength) +
-           ":" + std::to_string(s.life) + ":" + std::to_string(s.luck);
+    return std::string(itemInfo(gem->type).id) + ":" + core::intField(s.speed) + ":" + core::intField(s.strength) +
+           ":" + core::intField(s.life) + ":" + core::intField(s.luck);
 }
 
-int intOrZero(std::string const& s) {
+// Rolled stats lie far inside this; a saved stat beyond it is not a stat.
+constexpr int kStatLimit = 1000000;
+
+// A whole-field number; 0 when the field holds none or one out of range.
+int intOrZero(std::string const& s, int lo, int hi) {
     int v = 0;
-    return core::toInt(s, &v) ? v : 0;
+    return core::readInt(s, lo, hi, &v, core::FieldExtent::Whole) == core::FieldRead::Ok ? v : 0;
 }
+
+int statOrZero(std::string const& s) { return intOrZero(s, -kStatLimit, kStatLimit); }
 
 std::shared_ptr<ItemInstance> readSocket(std::string const& part) {
     if (part == "_") return nullptr;
@@ -56,8 +65,8 @@ std::shared_ptr<ItemInstance> readSocket(std::string const& part) {
     if (sub.size() >= 5) {
         ItemType gem = itemFromId(sub[0]);
         if (gem == kNoItem) return nullptr;
-        return makeItemInstance(gem, StatRoll{intOrZero(sub[1]), intOrZero(sub[2]), intOrZero(sub[3]),
-                                              intOrZero(sub[4])});
+        return makeItemInstance(gem, StatRoll{statOrZero(sub[1]), statOrZero(sub[2]), statOrZero(sub[3]),
+                                              statOrZero(sub[4])});
     }
     if (sub.size() == 1) {  // older saves kept the gem id alone
         ItemType gem = itemFromId(sub[0]);
@@ -100,10 +109,10 @@ StatRoll ItemInstance::totalStats() const {
     for (int i = 0; i < counted(socketCount); ++i) {
         if (!sockets[i]) continue;
         StatRoll g = sockets[i]->effectiveStats();
-        total.speed += g.speed;
-        total.strength += g.strength;
-        total.life += g.life;
-        total.luck += g.luck;
+        total.speed = core::addSaturated(total.speed, g.speed);
+        total.strength = core::addSaturated(total.strength, g.strength);
+        total.life = core::addSaturated(total.life, g.life);
+        total.luck = core::addSaturated(total.luck, g.luck);
     }
     return total;
 }
@@ -156,13 +165,13 @@ std::string ItemInstance::socketLabel() const {
 
 std::string ItemInstance::serialize() const {
     std::string out = itemInfo(type).id;
-    for (int v : {stats.speed, stats.strength, stats.life, stats.luck}) out += "," + std::to_string(v);
+    for (int v : {stats.speed, stats.strength, stats.life, stats.luck}) out += "," + core::intField(v);
     out += ",";
     for (int i = 0; i < kMaxSockets; ++i) {
         if (i > 0) out += "|";
         out += socketText(sockets[i]);
     }
-    out += "," + std::to_string(socketCount);
+    out += "," + core::intField(socketCount);
     return out;
 }
 
@@ -173,7 +182,9 @@ std::shared_ptr<ItemInstance> ItemInstance::deserialize(std::string const& text)
     if (type == kNoItem) return nullptr;
     int v[4];
     for (int i = 0; i < 4; ++i)
-        if (!core::toInt(piece[i + 1], &v[i])) return nullptr;
+        if (core::readInt(piece[i + 1], -kStatLimit, kStatLimit, &v[i], core::FieldExtent::Whole) !=
+            core::FieldRead::Ok)
+            return nullptr;
 
     auto item = makeItemInstance(type, StatRoll{v[0], v[1], v[2], v[3]});
     if (piece.size() >= 6) {
@@ -182,7 +193,7 @@ std::shared_ptr<ItemInstance> ItemInstance::deserialize(std::string const& text)
             item->sockets[i] = readSocket(parts[i]);
     }
     if (piece.size() >= 7) {
-        item->socketCount = intOrZero(piece[6]);
+        item->socketCount = intOrZero(piece[6], INT_MIN, INT_MAX);
     } else {  // older saves: the count followed from the stat sum
         long long sum = statSum(item->stats);
         item->socketCount = sum > 139 ? 3 : sum > 64 ? 2 : sum > 17 ? 1 : 0;

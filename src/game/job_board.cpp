@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/fields.h"
+#include "core/strings.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -38,42 +40,9 @@ bool inTable(JobType type) {
     return i >= 0 && i < kJobTypeCount;
 }
 
-// Splits like reading lines: empty pieces are kept, but a separator at the
-// very end opens no further piece and an empty text has no pieces at all.
-std::vector<std::string> splitLines(std::string const& text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t pos = text.find(sep, start);
-        if (pos == std::string::npos) {
-            parts.push_back(text.substr(start));
-            break;
-        }
-        parts.push_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-    return parts;
-}
-
-// Leading white space and a sign, then digits up to the first non-digit; no
-// digits read as 0. Values beyond the int range stop at its ends.
-int leadingInt(std::string const& s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    long long v = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        v = v * 10 + (s[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) v = -v;
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
 int countObjects(World const& world, int limit, bool (*take)(WorldObject const&)) {
     int n = 0;
-    for (auto const& o : world.objects) {
+    for (auto const& o : world.objects()) {
         if (n >= limit) break;
         if (take(*o)) ++n;
     }
@@ -120,7 +89,8 @@ bool BoardJob::finished() const {
 std::string BoardJob::remainingRuns() const {
     switch (mode) {
     case RepeatMode::TIMES:
-        return i18n::tr("job.remaining", "{{a}}× übrig", {{"a", std::to_string(std::max(0, runs - done))}});
+        return i18n::tr("job.remaining", "{{a}}× übrig",
+                        {{"a", core::intField(std::max(0LL, static_cast<long long>(runs) - done))}});
     case RepeatMode::INFINITE: return "∞";
     case RepeatMode::ONCE: return done <= 0 ? std::string("1×") : i18n::tr("job.done", "Fertig");
     default: return std::string();
@@ -129,19 +99,24 @@ std::string BoardJob::remainingRuns() const {
 
 std::string BoardJob::serialize() const {
     char const* word = mode == RepeatMode::TIMES ? "TIMES" : mode == RepeatMode::INFINITE ? "INFINITE" : "ONCE";
-    return std::string(jobTypeInfo(type).id) + "|" + word + "|" + std::to_string(runs) + "|" + std::to_string(done) +
+    return std::string(jobTypeInfo(type).id) + "|" + word + "|" + core::intField(runs) + "|" + core::intField(done) +
            "|" + (active ? "1" : "0");
 }
 
 bool BoardJob::deserialize(std::string const& text, BoardJob* out) {
-    std::vector<std::string> f = splitLines(text, '|');
+    std::vector<std::string> f = core::splitLines(text, '|');
     if (f.size() < 5) return false;
     JobType type = jobTypeFromId(f[0]);
     if (type == kNoJobType) return false;
+    // A field without digits reads as 0; a negative count is not a job.
+    int runs = 0;
+    int done = 0;
+    if (core::readInt(f[2], 0, INT_MAX, &runs) == core::FieldRead::OutOfRange) return false;
+    if (core::readInt(f[3], 0, INT_MAX, &done) == core::FieldRead::OutOfRange) return false;
     out->type = type;
     out->mode = f[1] == "TIMES" ? RepeatMode::TIMES : f[1] == "INFINITE" ? RepeatMode::INFINITE : RepeatMode::ONCE;
-    out->runs = leadingInt(f[2]);
-    out->done = leadingInt(f[3]);
+    out->runs = runs;
+    out->done = done;
     out->active = f[4] == "1";
     return true;
 }
@@ -220,7 +195,7 @@ std::string JobBoard::serialize() const {
 void JobBoard::deserialize(std::string const& text) {
     jobs.clear();
     if (text.empty()) return;
-    for (std::string const& piece : splitLines(text, ';')) {
+    for (std::string const& piece : core::splitLines(text, ';')) {
         BoardJob job;
         if (BoardJob::deserialize(piece, &job)) jobs.push_back(job);
     }

@@ -77,8 +77,9 @@ struct BoardJob {
 
     // "AUTO_WATER|TIMES|5|2|1": id, mode word, runs, done, active.
     std::string serialize() const;
-    // False, leaving *out unchanged, for fewer than five fields or an
-    // unknown id. An unknown mode word reads as ONCE, unreadable numbers as 0.
+    // False, leaving *out unchanged, for fewer than five fields, an unknown
+    // id or a negative count. An unknown mode word reads as ONCE, a count
+    // without digits as 0.
     static bool deserialize(std::string const& text, BoardJob* out);
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "core/saturate.h"
 #include "game/job_board.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -65,7 +66,7 @@ std::string harvestFields(World& world, Player& player, core::Rng& rng) {
 
 std::string cutTrees(World& world, Player& player, core::Rng& rng) {
     std::vector<WorldObject*> trees;
-    for (auto const& o : world.objects)
+    for (auto const& o : world.objects())
         if ((o->type == ObjectType::TREE || o->type == ObjectType::FIR_TREE) && o->hitsLeft > 0 && o->growthStage > 1)
             trees.push_back(o.get());
     if (trees.empty()) return "🪓 " + i18n::tr("job.no_trees", "Keine Bäume gefunden");
@@ -88,7 +89,7 @@ std::string feedStables(World& world) {
         {&WorldObject::horseHay, &WorldObject::horseWater},
     };
     int counts[4] = {0, 0, 0, 0};
-    for (auto const& o : world.objects) {
+    for (auto const& o : world.objects()) {
         int kind = stableKind(*o);
         if (kind < 0) continue;
         (*o).*kTroughs[kind].first = 20;
@@ -143,7 +144,7 @@ std::string catchFish(Player& player, core::Rng& rng) {
 }
 
 std::string runMill(World& world, Player& player) {
-    bool anyMill = std::any_of(world.objects.begin(), world.objects.end(),
+    bool anyMill = std::any_of(world.objects().begin(), world.objects().end(),
                                [](auto const& o) { return o->type == ObjectType::WINDMILL; });
     if (!anyMill) return "🌬 " + i18n::tr("job.no_mill", "Keine Windmühle gebaut");
     int flour = world.processWindmillWorkers(player);
@@ -180,7 +181,7 @@ std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world, 
         }
         int const left = player.itemCount(ItemType::COIN);
         std::string const report = executeJob(job.type, player, world, rng);
-        ++job.done;
+        job.done = core::addSaturated(job.done, 1);
         std::string const levelUp = player.skills.addXp(SkillType::MANAGEMENT, 15);
         int const percent = static_cast<int>(discount * 100.0f);
         std::string const discountText =
@@ -222,7 +223,7 @@ std::string JobBoard::executeJob(JobType type, Player& player, World& world, cor
 std::string JobBoard::mineOre(World& world, Player& player, ObjectType rockKind, ItemType ore, char const* icon,
                               std::string const& oreName, int maxRocks, core::Rng& rng) {
     std::vector<WorldObject*> rocks;
-    for (auto const& o : world.objects)
+    for (auto const& o : world.objects())
         if (o->type == rockKind && o->hitsLeft > 0) rocks.push_back(o.get());
     rocks = takeRandom(std::move(rocks), maxRocks, rng);
     if (rocks.empty()) return std::string(icon) + " " + i18n::tr("job.no_ore", "Kein {{a}} gefunden", {{"a", oreName}});

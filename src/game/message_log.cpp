@@ -1,8 +1,11 @@
 // Message log lines, booking merges and the log's save form.
 #include "game/message_log.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <climits>
+#include <string_view>
+
+#include "core/fields.h"
+#include "core/saturate.h"
 
 namespace game {
 
@@ -35,7 +38,7 @@ void MessageLog::addBooking(std::string const& label, int amount, std::string co
     if (amount == 0) return;
     if (hasLast && !entries.empty() && label == lastLabel && note == lastNote && day == lastDay &&
         time == lastTime && samePolarity(amount, lastAmount)) {
-        lastAmount += amount;
+        lastAmount = core::addSaturated(lastAmount, amount);
         entries.front().text = withoutSeparators(bookingText(label, lastAmount, note));
         return;
     }
@@ -69,14 +72,12 @@ void MessageLog::clear() {
 std::string MessageLog::serialize() const {
     std::string out;
     out.reserve(entries.size() * 64);
-    char num[64];
     for (LogEntry const& e : entries) {
-        out += std::to_string(e.day);
+        out += core::intField(e.day);
         out += kFieldSep;
-        std::snprintf(num, sizeof num, "%.4f", static_cast<double>(e.time));
-        out += num;
+        out += core::fixedField(e.time, 4);
         out += kFieldSep;
-        out += std::to_string(e.colour);
+        out += core::intField(e.colour);
         out += kFieldSep;
         out += e.text;
         out += kRecordSep;
@@ -104,9 +105,19 @@ void MessageLog::deserialize(std::string const& text) {
         LogEntry e;
         e.text = record.substr(f3 + 1);
         if (e.text.empty()) continue;
-        e.day = static_cast<int>(std::strtol(record.substr(0, f1).c_str(), nullptr, 10));
-        e.time = static_cast<float>(std::strtod(record.substr(f1 + 1, f2 - f1 - 1).c_str(), nullptr));
-        e.colour = static_cast<std::uint32_t>(std::strtoul(record.substr(f2 + 1, f3 - f2 - 1).c_str(), nullptr, 10));
+        // A field without a number reads as 0; a number no log line can hold
+        // makes the record unreadable.
+        std::string_view fields(record);
+        int day = 0;
+        float time = 0.0f;
+        std::uint32_t colour = 0;
+        if (core::readInt(fields.substr(0, f1), INT_MIN, INT_MAX, &day) == core::FieldRead::OutOfRange ||
+            core::readFloat(fields.substr(f1 + 1, f2 - f1 - 1), 0.0f, 1.0f, &time) == core::FieldRead::OutOfRange ||
+            core::readUint32(fields.substr(f2 + 1, f3 - f2 - 1), &colour) == core::FieldRead::OutOfRange)
+            continue;
+        e.day = day;
+        e.time = time;
+        e.colour = colour;
         entries.push_back(std::move(e));
     }
 }

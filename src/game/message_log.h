@@ -50,8 +50,9 @@ public:
     // Save form: per entry, newest first, day 0x1F time ("%.4f") 0x1F colour
     // 0x1F text 0x1E.
     std::string serialize() const;
-    // Replaces the entries with those of a save form; unreadable records are
-    // skipped, at most kMaxEntries are read.
+    // Replaces the entries with those of a save form; unreadable records (a
+    // day beyond int, a time outside 0..1, a colour beyond 32 bits among
+    // them) are skipped, at most kMaxEntries are read.
     void deserialize(std::string const& text);
 };
 

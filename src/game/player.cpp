@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/saturate.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -86,7 +87,7 @@ int Player::itemCount(ItemType type) const {
 int Player::totalCount(ItemType type) const {
     int n = itemCount(type);
     for (auto const& piece : bag)
-        if (piece && piece->type == type) ++n;
+        if (piece && piece->type == type) n = core::addSaturated(n, 1);
     return n;
 }
 
@@ -97,11 +98,13 @@ bool Player::hasItems(std::vector<Ingredient> const& ingredients) const {
 }
 
 void Player::addItem(ItemType type, int n) {
-    inventory[type] += n;
+    int& held = inventory[type];
+    held = core::addSaturated(held, n);
     if (n != 0 && onInventoryChange) onInventoryChange(type, n, inventoryReason);
 }
 
 bool Player::removeItem(ItemType type, int n) {
+    if (n < 0) return false;  // a removal never adds
     auto it = inventory.find(type);
     int held = it == inventory.end() ? 0 : it->second;
     if (held < n) return false;
@@ -146,7 +149,7 @@ void Player::equip(std::shared_ptr<ItemInstance> const& piece) {
     }
     equipment[slot] = keep;
     recalcStats();
-    health = std::min(health, 100 + life);
+    health = std::min(health, core::addSaturated(100, life));
 }
 
 void Player::unequip(EquipSlot slot) {
@@ -155,7 +158,7 @@ void Player::unequip(EquipSlot slot) {
     if (it->second) bag.push_back(it->second);
     equipment.erase(it);
     recalcStats();
-    health = std::min(health, 100 + life);
+    health = std::min(health, core::addSaturated(100, life));
 }
 
 void Player::recalcStats() {
@@ -163,12 +166,12 @@ void Player::recalcStats() {
     for (auto const& [slot, piece] : equipment) {
         if (!piece) continue;
         StatRoll t = piece->totalStats();
-        speed += t.speed;
-        strength += t.strength;
-        life += t.life;
-        luck += t.luck;
-        statTotal += t.speed + t.strength + t.life + t.luck;
-        if (isBodySlot(slot)) defense += t.strength;
+        speed = core::addSaturated(speed, t.speed);
+        strength = core::addSaturated(strength, t.strength);
+        life = core::addSaturated(life, t.life);
+        luck = core::addSaturated(luck, t.luck);
+        for (int v : {t.speed, t.strength, t.life, t.luck}) statTotal = core::addSaturated(statTotal, v);
+        if (isBodySlot(slot)) defense = core::addSaturated(defense, t.strength);
     }
 }
 

@@ -127,8 +127,9 @@ public:
     int itemCount(ItemType type) const;
     int totalCount(ItemType type) const;  // inventory plus bag pieces
     bool hasItems(std::vector<Ingredient> const& ingredients) const;
+    // Counts stop at the ends of int.
     void addItem(ItemType type, int n);
-    // False, changing nothing, when fewer than n are held. n must not be negative.
+    // False, changing nothing, when fewer than n are held or n is negative.
     bool removeItem(ItemType type, int n);
     // From the inventory first, then the first matching bag pieces.
     void removeFromAll(ItemType type, int n);

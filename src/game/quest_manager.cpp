@@ -1,12 +1,11 @@
 #include "game/quest_manager.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <string_view>
 
+#include "core/fields.h"
 #include "core/rng.h"
+#include "core/saturate.h"
 #include "core/strings.h"
 #include "game/hud.h"
 #include "game/items/price.h"
@@ -20,20 +19,10 @@ namespace {
 constexpr char const* kCollectWord = "SAMMELN";
 constexpr char const* kCraftWord = "HERSTELLEN";
 
-// Split by the rules of reading lines: the pieces between separators in
-// order, empty ones kept, but none after a separator at the very end and none
-// at all for an empty text.
-std::vector<std::string> splitPieces(std::string_view text, char sep) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t pos = text.find(sep, start);
-        if (pos == std::string_view::npos) pos = text.size();
-        pieces.emplace_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-    return pieces;
-}
+// A saved quest asks for at least one piece and pays no less than nothing;
+// the upper ends lie far above anything a generated quest holds.
+constexpr int kMaxSavedCount = 1000000;
+constexpr int kMaxSavedReward = 1000000000;
 
 }  // namespace
 
@@ -167,7 +156,8 @@ bool QuestManager::handIn(Quest const& quest, Player& player, HUD& hud) {
     Quest const delivered = quest;
     for (QuestRequirement const& req : delivered.requirements) player.removeFromAll(req.item, req.count);
     player.addItem(ItemType::COIN, delivered.rewardCoins);
-    int n = ++completed;
+    completed = core::addSaturated(completed, 1);
+    int n = completed;
     std::string coins = std::to_string(delivered.rewardCoins);
     if (n % 5 == 0) {
         int level = n / 5 + 1;
@@ -197,12 +187,12 @@ std::string QuestManager::serializeQuest(Quest const& quest) {
         if (i) out += ',';
         out += itemInfo(req.item).id;
         out += ':';
-        out += std::to_string(req.count);
+        out += core::intField(req.count);
         out += ':';
         out += req.kind == QuestRequirement::kCraft ? kCraftWord : kCollectWord;
     }
     out += '|';
-    out += std::to_string(quest.rewardCoins);
+    out += core::intField(quest.rewardCoins);
     return out;
 }
 
@@ -217,17 +207,21 @@ std::string QuestManager::serializeActive() const {
 
 bool QuestManager::deserializeQuest(std::string const& text, int id, Quest* out) {
     if (text.empty()) return false;
-    std::vector<std::string> fields = splitPieces(text, '|');
+    std::vector<std::string> fields = core::splitLines(text, '|');
     if (fields.size() < 2) return false;
-    int reward = core::leadingInt(fields[1]);
+    // A field without digits reads as 0: a reward may be 0, a count may not.
+    int reward = 0;
+    if (core::readInt(fields[1], 0, kMaxSavedReward, &reward) == core::FieldRead::OutOfRange) return false;
     std::vector<QuestRequirement> requirements;
-    for (std::string const& piece : splitPieces(fields[0], ',')) {
-        std::vector<std::string> parts = splitPieces(piece, ':');
+    for (std::string const& piece : core::splitLines(fields[0], ',')) {
+        std::vector<std::string> parts = core::splitLines(piece, ':');
         if (parts.size() < 2) continue;
         ItemType item = itemFromId(parts[0]);
         if (item == kNoItem) continue;
+        int count = 0;
+        if (core::readInt(parts[1], 1, kMaxSavedCount, &count) != core::FieldRead::Ok) return false;
         int kind = parts.size() >= 3 && parts[2] == kCraftWord ? QuestRequirement::kCraft : QuestRequirement::kCollect;
-        requirements.push_back({item, core::leadingInt(parts[1]), kind});
+        requirements.push_back({item, count, kind});
     }
     if (requirements.empty()) return false;
     if (out) {
@@ -240,7 +234,7 @@ bool QuestManager::deserializeQuest(std::string const& text, int id, Quest* out)
 
 void QuestManager::deserializeActive(std::string const& text) {
     active.clear();
-    for (std::string const& piece : splitPieces(text, ';')) {
+    for (std::string const& piece : core::splitLines(text, ';')) {
         int id = nextId++;
         Quest quest;
         if (deserializeQuest(piece, id, &quest)) active.push_back(std::move(quest));

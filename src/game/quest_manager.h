@@ -68,8 +68,9 @@ public:
     static std::string serializeQuest(Quest const& quest);
     // The active quests' texts joined by ";".
     std::string serializeActive() const;
-    // False for a text without a reward field or without one readable
-    // requirement; *out is left alone then.
+    // False for a text without a reward field, without one readable
+    // requirement, or with a count below 1 or a reward below 0; *out is left
+    // alone then.
     static bool deserializeQuest(std::string const& text, int id, Quest* out);
     // Replaces the active list; every piece takes an id from the counter,
     // also one that cannot be read.

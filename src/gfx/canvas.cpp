@@ -47,6 +47,9 @@ Canvas::Canvas(Canvas&& other) noexcept
 }
 
 Canvas::~Canvas() {
+    // A missing restore must not leave a layer open: its pooled texture would
+    // never come back, one more every frame.
+    while (!stack_.empty()) restore();
     if (restoreTarget_ && renderer_) {
         SDL_SetRenderTarget(renderer_, previousTarget_);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -186,13 +189,24 @@ void Canvas::applyClip() {
 }
 
 bool Canvas::clipRect(float l, float t, float r, float b) {
+    // The device box of all four corners: under a rotation two opposite
+    // corners can span nothing (at 45 degrees they share a column).
     Mat const& m = state_.transform;
-    double ax = m.a * l + m.c * t + m.e, ay = m.b * l + m.d * t + m.f;
-    double bx = m.a * r + m.c * b + m.e, by = m.b * r + m.d * b + m.f;
-    int x0 = toDeviceInt(std::floor(std::min(ax, bx)));
-    int y0 = toDeviceInt(std::floor(std::min(ay, by)));
-    int x1 = toDeviceInt(std::ceil(std::max(ax, bx)));
-    int y1 = toDeviceInt(std::ceil(std::max(ay, by)));
+    double const xs[4] = {l, r, r, l};
+    double const ys[4] = {t, t, b, b};
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        double dx = m.a * xs[i] + m.c * ys[i] + m.e;
+        double dy = m.b * xs[i] + m.d * ys[i] + m.f;
+        minX = i == 0 ? dx : std::min(minX, dx);
+        minY = i == 0 ? dy : std::min(minY, dy);
+        maxX = i == 0 ? dx : std::max(maxX, dx);
+        maxY = i == 0 ? dy : std::max(maxY, dy);
+    }
+    int x0 = toDeviceInt(std::floor(minX));
+    int y0 = toDeviceInt(std::floor(minY));
+    int x1 = toDeviceInt(std::ceil(maxX));
+    int y1 = toDeviceInt(std::ceil(maxY));
     if (state_.clipOn) {
         SDL_Rect const& c = state_.clip;
         x0 = std::max(x0, c.x);

@@ -58,6 +58,8 @@ public:
     Canvas(Canvas const&) = delete;
     Canvas& operator=(Canvas const&) = delete;
     Canvas& operator=(Canvas&&) = delete;
+    // Restores every saved state first, closing open layers onto their
+    // targets, then gives a bitmap canvas's target back.
     ~Canvas();
 
     float width() const { return width_; }
@@ -85,8 +87,8 @@ public:
     void rotate(float degrees, float px, float py);
     bool axisAligned() const;
 
-    // Narrows the clip to the device box of the two corners; false when the
-    // resulting clip is empty.
+    // Narrows the clip to the device box of the rectangle's four corners;
+    // false when the resulting clip is empty.
     bool clipRect(float l, float t, float r, float b);
     bool clipCircle(float cx, float cy, float r);
 

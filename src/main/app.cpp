@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -78,9 +80,32 @@ bool positionOnSomeDisplay(SDL_Window* window) {
     for (int i = 0; i < displays; ++i) {
         SDL_Rect b;
         if (SDL_GetDisplayBounds(i, &b) != 0) continue;
-        if (px + 80 >= b.x && px + 80 < b.x + b.w && py >= b.y - 8 && py < b.y + b.h) return true;
+        if (titleBarOnDisplay(px, py, Box{b.x, b.y, b.w, b.h})) return true;
     }
     return false;
+}
+
+// The box around every display whose bounds can be read; none when no
+// display answers.
+std::optional<Box> displaysBox() {
+    std::optional<Box> box;
+    int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(i, &b) != 0 || b.w <= 0 || b.h <= 0) continue;
+        if (!box) {
+            box = Box{b.x, b.y, b.w, b.h};
+            continue;
+        }
+        // In 64 bits: the far edges of two displays may lie beyond int.
+        using Wide = long long;
+        Wide x0 = std::min<Wide>(box->x, b.x), y0 = std::min<Wide>(box->y, b.y);
+        Wide x1 = std::max(Wide{box->x} + box->w, Wide{b.x} + b.w);
+        Wide y1 = std::max(Wide{box->y} + box->h, Wide{b.y} + b.h);
+        box = Box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::min<Wide>(x1 - x0, INT_MAX)),
+                  static_cast<int>(std::min<Wide>(y1 - y0, INT_MAX))};
+    }
+    return box;
 }
 
 void storeWindowGeometry(SDL_Window* window) {
@@ -108,9 +133,7 @@ void storeWindowGeometry(SDL_Window* window) {
 
 void takeScreenshot(game::GameView& view, Options const& options, int outputWidth) {
     static int shotIndex = 0;
-    ++shotIndex;
-    std::string name = (options.pngPath.empty() ? std::string("tarrow-shot") : options.pngPath) + "-" +
-                       std::to_string(shotIndex) + ".png";
+    std::string name = nextScreenshotName(options.pngPath, &shotIndex);
     if (view.captureThumbnail(name, outputWidth)) {
         std::printf("Bildschirmfoto: %s\n", name.c_str());
     } else {
@@ -126,6 +149,10 @@ int run(int argc, char** argv) {
     if (options.help) {
         std::fputs(helpText().c_str(), stdout);
         return 0;
+    }
+    if (options.badLoadSlot) {
+        std::fprintf(stderr, "%s\n", badLoadSlotText(*options.badLoadSlot).c_str());
+        return 1;
     }
     i18n::forceLanguage(options.language);
 
@@ -174,6 +201,8 @@ int run(int argc, char** argv) {
     if (options.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
     platform::Prefs startSettings = platform::openSettings(paths::dataDir());
+    if (startSettings.unreadable())
+        std::fprintf(stderr, "%s\n", unreadableStoreText(paths::dataDir() + "/settings.dat").c_str());
     SDL_DisplayMode desktop{};
     bool desktopKnown = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
 
@@ -183,7 +212,8 @@ int run(int argc, char** argv) {
     if (!options.headless && !options.windowGiven) {
         int storedW = startSettings.getInt("window_w", 0);
         int storedH = startSettings.getInt("window_h", 0);
-        if (storedW >= 1000 && storedH >= 680) {
+        // A size the displays cannot hold would make every start fail.
+        if (storedSizeUsable(storedW, storedH, displaysBox())) {
             width = storedW;
             height = storedH;
             posX = startSettings.getInt("window_x", SDL_WINDOWPOS_CENTERED);
@@ -250,6 +280,8 @@ int run(int argc, char** argv) {
     std::printf("Schriftfamilien: %s\n", font::familyName());
 
     auto view = std::make_unique<game::GameView>(game::makeSplashState);
+    if (view->saveManager.store().unreadable())
+        std::fprintf(stderr, "%s\n", unreadableStoreText(paths::dataDir() + "/saves.dat").c_str());
     game::loadSettings(*view);
     int outW = width, outH = height;
     SDL_GetWindowSize(window, &outW, &outH);

@@ -1,9 +1,13 @@
 #include "main/command_line.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/strings.h"
+#include "platform/fs.h"
 
 namespace app {
 
@@ -30,7 +34,13 @@ Options parseCommandLine(int argc, char const* const* argv) {
         } else if (!std::strcmp(a, "--play")) {
             o.play = true;
         } else if (!std::strcmp(a, "--load")) {
-            if (one) o.loadSlot = toInt(argv[++i]);
+            if (one) {
+                char const* word = argv[++i];
+                if (core::toInt(word, &o.loadSlot))
+                    o.badLoadSlot.reset();
+                else
+                    o.badLoadSlot = word;
+            }
         } else if (!std::strcmp(a, "--state")) {
             if (one) o.sceneName = argv[++i];
         } else if (!std::strcmp(a, "--seconds")) {
@@ -76,6 +86,15 @@ std::string helpText() {
            "Im Spiel: F3 Bildrate · F5 speichern · F9 laden · F11 Zustand · F12 Foto\n";
 }
 
+std::string badLoadSlotText(std::string const& word) {
+    return "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"" + word + "\".";
+}
+
+std::string unreadableStoreText(std::string const& path) {
+    return path +
+           " laesst sich nicht lesen — die Datei bleibt unberuehrt, in diesem Lauf wird nichts darin gespeichert.";
+}
+
 Size firstStartSize(int dw, int dh) {
     int w0 = static_cast<int>(static_cast<float>(dw) * 0.403f);
     int maxW = static_cast<int>(static_cast<float>(dw) * 0.92f);
@@ -93,6 +112,34 @@ Size firstStartSize(int dw, int dh) {
         width = static_cast<int>(static_cast<float>(maxH) * 1.503f);
     }
     return {std::min(width, dw), std::min(height, dh)};
+}
+
+bool storedSizeUsable(int w, int h, std::optional<Box> displays) {
+    constexpr int kLargestWindow = 16384;  // SDL refuses anything wider or taller
+    if (w < 1000 || h < 680 || w > kLargestWindow || h > kLargestWindow) return false;
+    return !displays || (w <= displays->w && h <= displays->h);
+}
+
+bool titleBarOnDisplay(int px, int py, Box display) {
+    // In 64 bits: a stored position may lie anywhere in int.
+    long long x = static_cast<long long>(px) + 80;
+    long long y = py;
+    long long left = display.x, top = display.y;
+    return x >= left && x < left + display.w && y >= top - 8 && y < top + display.h;
+}
+
+std::string nextScreenshotName(std::string const& pngPath, int* lastNumber) {
+    std::string const base = pngPath.empty() ? std::string("tarrow-shot") : pngPath;
+    for (int n = *lastNumber; n < INT_MAX;) {
+        ++n;
+        std::string name = base + "-" + std::to_string(n) + ".png";
+        if (platform::fs::isFile(name) || platform::fs::isDir(name)) continue;
+        *lastNumber = n;
+        return name;
+    }
+    // Every number is taken: write over the last one rather than not at all.
+    *lastNumber = INT_MAX;
+    return base + "-" + std::to_string(INT_MAX) + ".png";
 }
 
 }  // namespace app

@@ -2,16 +2,13 @@
 // tamper handling, and the atomic commit.
 #include "platform/kv_store.h"
 
-#include <cerrno>
-#include <charconv>
+#include <cfloat>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <utility>
 
-#include <locale.h>
-
+#include "core/fields.h"
 #include "platform/fs.h"
 #include "platform/sealed_store.h"
 
@@ -26,11 +23,6 @@ bool validKey(std::string const& key) {
     return key.find_first_of("\n\r=") == std::string::npos;
 }
 
-// Numbers in the files always use "." whatever the process locale says.
-locale_t cLocale() {
-    static locale_t const loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
 
 bool exists(std::string const& path) { return fs::isFile(path) || fs::isDir(path); }
 
@@ -61,9 +53,17 @@ bool Prefs::reload() {
     entries_.clear();
     tampered_ = false;
     migrated_ = false;
+    unreadable_ = false;
 
     std::string bytes;
-    if (fs::readFile(path_, &bytes)) {
+    bool read = fs::readFile(path_, &bytes);
+    if (!read && fs::isFile(path_)) {
+        // A file that is there but cannot be read (permissions, an I/O error)
+        // is not the same as none: it stays as it is and no commit replaces it.
+        unreadable_ = true;
+        return false;
+    }
+    if (read) {
         if (mode_ == PLAIN) {
             parse(bytes);
             return true;
@@ -94,6 +94,7 @@ bool Prefs::reload() {
 }
 
 bool Prefs::commit() {
+    if (unreadable_) return false;
     size_t slash = path_.find_last_of("/\\");
     if (slash != std::string::npos && slash > 0) fs::ensureDir(path_.substr(0, slash));
 
@@ -152,23 +153,17 @@ std::string Prefs::getString(std::string const& key, std::string const& def) con
 int Prefs::getInt(std::string const& key, int def) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return def;
-    char const* s = it->second.c_str();
-    char* stop = nullptr;
-    errno = 0;
-    long v = std::strtol(s, &stop, 10);
-    if (stop == s || errno == ERANGE || v < INT_MIN || v > INT_MAX) return def;
-    return static_cast<int>(v);
+    int v = def;
+    core::readInt(it->second, INT_MIN, INT_MAX, &v);
+    return v;
 }
 
 float Prefs::getFloat(std::string const& key, float def) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return def;
-    char const* s = it->second.c_str();
-    char* stop = nullptr;
-    errno = 0;
-    locale_t loc = cLocale();
-    float v = loc ? strtof_l(s, &stop, loc) : std::strtof(s, &stop);
-    if (stop == s || errno == ERANGE) return def;
+    // NaN and the infinities are no setting either.
+    float v = def;
+    core::readFloat(it->second, -FLT_MAX, FLT_MAX, &v);
     return v;
 }
 
@@ -183,14 +178,9 @@ void Prefs::putString(std::string const& key, std::string const& value) {
     entries_[key] = value;
 }
 
-void Prefs::putInt(std::string const& key, int value) { putString(key, std::to_string(value)); }
+void Prefs::putInt(std::string const& key, int value) { putString(key, core::intField(value)); }
 
-void Prefs::putFloat(std::string const& key, float value) {
-    // Like "%.6g", but always with "." as the decimal point.
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
-    putString(key, std::string(buf, res.ptr));
-}
+void Prefs::putFloat(std::string const& key, float value) { putString(key, core::shortField(value, 6)); }
 
 void Prefs::putBool(std::string const& key, bool value) { putString(key, value ? "true" : "false"); }
 

@@ -24,11 +24,13 @@ public:
     // file that fails to open is moved aside and leaves the store empty.
     bool reload();
     // Writes the whole store to `path` + ".tmp", flushes and renames it over
-    // the store file. On failure the previous file stays complete.
+    // the store file. On failure the previous file stays complete. Refused
+    // while the file that is there could not be read.
     bool commit();
 
     bool has(std::string const& key) const;
-    // Typed getters never fail: an absent or unreadable value gives `def`.
+    // Typed getters never fail: an absent or unreadable value gives `def`,
+    // and so do NaN and the infinities.
     std::string getString(std::string const& key, std::string const& def) const;
     int getInt(std::string const& key, int def) const;
     float getFloat(std::string const& key, float def) const;
@@ -52,6 +54,10 @@ public:
 
     // The last reload found a damaged sealed file and moved it aside.
     bool tampered() const { return tampered_; }
+    // The last reload found the file but could not read it (permissions, an
+    // I/O error). The store is empty and commit refuses to write over the
+    // file, so the player's data in it is kept.
+    bool unreadable() const { return unreadable_; }
 
 private:
     void parse(std::string const& text);
@@ -62,6 +68,7 @@ private:
     std::string legacyPath_;
     bool tampered_ = false;
     bool migrated_ = false;
+    bool unreadable_ = false;
     Entries entries_;
 };
 

@@ -1,12 +1,14 @@
 #include "platform/single_instance.h"
 
-#include <cstdlib>
+#include <climits>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "core/fields.h"
 #include "platform/fs.h"
 
 namespace platform {
@@ -25,7 +27,8 @@ SingleInstance::SingleInstance(std::string path) : path_(std::move(path)) {
         char buf[32] = {};
         ::lseek(fd_, 0, SEEK_SET);
         ssize_t n = ::read(fd_, buf, 31);
-        if (n > 0) holderPid_ = static_cast<int>(std::strtol(buf, nullptr, 10));
+        // Only a number a process id can be names the holder.
+        if (n > 0) core::readInt(std::string_view(buf, static_cast<size_t>(n)), 1, INT_MAX, &holderPid_);
         ::close(fd_);
         fd_ = -1;
         return;

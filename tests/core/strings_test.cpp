@@ -36,14 +36,6 @@ TEST(StringsTest, ToLongAndToFloat) {
     EXPECT_TRUE(core::toFloat("inf", &f));
 }
 
-TEST(StringsTest, LeadingIntReadsWhatSavesHold) {
-    struct Case { char const* text; int value; };
-    Case const cases[] = {{"42", 42}, {"  -7x", -7}, {"+3|4", 3}, {"12.9", 12}, {"", 0},
-                          {"abc", 0}, {"-", 0}, {"2147483647", 2147483647}, {"2147483648", 0},
-                          {"99999999999999999999", 0}};
-    for (auto const& c : cases) EXPECT_EQ(core::leadingInt(c.text), c.value) << c.text;
-}
-
 TEST(StringsTest, FormattingUsesAPoint) {
     EXPECT_EQ(core::str(-12), "-12");
     EXPECT_EQ(core::str(12345678901LL), "12345678901");
@@ -57,6 +49,10 @@ TEST(StringsTest, TrimSplitJoinRepeat) {
     EXPECT_EQ(core::split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(core::split("a,", ','), (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(core::split("", ','), (std::vector<std::string>{""}));
+    // Line rules: no piece after a closing separator, none for an empty text.
+    EXPECT_EQ(core::splitLines("a;;b;", ';'), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(core::splitLines(";", ';'), (std::vector<std::string>{""}));
+    EXPECT_TRUE(core::splitLines("", ';').empty());
     EXPECT_EQ(core::join({"a", "b", "c"}, "; "), "a; b; c");
     EXPECT_EQ(core::join({}, ","), "");
     EXPECT_EQ(core::repeat("ab", 3), "ababab");

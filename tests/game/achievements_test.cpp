@@ -167,13 +167,14 @@ TEST(AchievementsTest, SaveTextsRoundTripAndRetiredIdsMigrate) {
 
 TEST(AchievementsTest, CounterTextIsReadLeniently) {
     AchievementManager a;
-    a.deserialize("", "a:12xyz|b|c: 5|d:x|e:99999999999|f:g:4|h:-6");
-    EXPECT_EQ(a.counters, (std::map<std::string, int>{{"a", 12}, {"c", 5}, {"d", 0}, {"e", 0}, {"f:g", 4}, {"h", -6}}));
+    // A count without digits reads 0; one no counter can hold is dropped.
+    a.deserialize("", "a:12xyz|b|c: 5|d:x|e:99999999999|f:g:4|h:-6|i:2147483647");
+    EXPECT_EQ(a.counters, (std::map<std::string, int>{{"a", 12}, {"c", 5}, {"d", 0}, {"f:g", 4}, {"i", 2147483647}}));
 }
 
 class RetroCheckTest : public ::testing::Test {
 protected:
-    void place(ObjectType type, int x, int y) { world.objects.push_back(std::make_unique<game::WorldObject>(type, x, y)); }
+    void place(ObjectType type, int x, int y) { world.addObject(std::make_unique<game::WorldObject>(type, x, y)); }
 
     game::World world{40, 30, 16, game::World::BareGround{}};
     game::Player player{0, 0};

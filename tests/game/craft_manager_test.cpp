@@ -266,19 +266,36 @@ TEST_F(CraftManagerTest, OfflineCatchUpStepsToEachFinish) {
     EXPECT_EQ(mixed.queue(S::CARPENTER)[1].elapsed, 2.0f);
 }
 
-TEST_F(CraftManagerTest, OfflineCatchUpWithAJobAlreadyDone) {
+TEST_F(CraftManagerTest, OfflineCatchUpGoesOnAfterAZeroStep) {
+    // A restored job already past its time makes the first step 0; the
+    // catch-up finishes it and goes on until the absence is used up.
     CraftManager m;
     m.enqueueRestored(plank, S::CARPENTER, 9.0f);  // past its 8 s
     m.enqueueRestored(axe, S::CARPENTER, 3.0f);
     m.enqueuePending(rope, S::CARPENTER);
     m.enqueuePending(rope, S::CARPENTER);
     auto done = m.simulateOffline(50.0f);
-    ASSERT_EQ(done.size(), 1u);
+    ASSERT_EQ(done.size(), 3u);
     EXPECT_EQ(done[0].recipe, plank);
-    ASSERT_EQ(m.usedSlots(S::CARPENTER), 2);
-    EXPECT_EQ(m.queue(S::CARPENTER)[0].elapsed, 3.0f);  // a zero step: no time for the others
-    EXPECT_EQ(m.queue(S::CARPENTER)[1].recipe, rope);
-    EXPECT_EQ(m.pendingCount(S::CARPENTER), 1);
+    EXPECT_EQ(done[1].recipe, rope);
+    EXPECT_EQ(done[2].recipe, rope);
+    ASSERT_EQ(m.usedSlots(S::CARPENTER), 1);
+    EXPECT_EQ(m.queue(S::CARPENTER)[0].recipe, axe);
+    EXPECT_EQ(m.queue(S::CARPENTER)[0].elapsed, 53.0f);
+    EXPECT_EQ(m.pendingCount(S::CARPENTER), 0);
+
+    // Buildings take no time: a queue of them in front of a plank is worked
+    // off in one catch-up, plank included.
+    const CraftingRecipe* furnace = byId(reg, RecipeId::BUILD_FURNACE);
+    ASSERT_NE(furnace, nullptr);
+    CraftManager builds;
+    builds.enqueueRestored(furnace, S::HAND, 0.0f);
+    builds.enqueuePending(furnace, S::HAND);
+    builds.enqueuePending(plank, S::HAND);
+    done = builds.simulateOffline(20.0f);
+    ASSERT_EQ(done.size(), 3u);
+    EXPECT_EQ(done[2].recipe, plank);
+    EXPECT_FALSE(builds.hasAnyJob());
 }
 
 TEST_F(CraftManagerTest, OfflineCatchUpOrderAndStationsWithOnlyWaitingJobs) {
@@ -504,14 +521,14 @@ class CraftSaveTest : public CraftManagerTest {
 protected:
     static std::unique_ptr<game::World> makeWorld() {
         auto w = std::make_unique<game::World>(30, 30, 32, game::World::BareGround{});
-        w->objects.clear();
+        w->clearObjects();
         for (auto [t, x, y] : {std::tuple{game::ObjectType::WORKBENCH, 5, 6}, {game::ObjectType::CHEST, 1, 1},
                                {game::ObjectType::FURNACE, 10, 2}, {game::ObjectType::WORKBENCH, 7, 6}}) {
-            w->objects.push_back(std::make_unique<game::WorldObject>(t, x, y));
+            w->addObject(std::make_unique<game::WorldObject>(t, x, y));
         }
         return w;
     }
-    static CraftManager& managerOf(game::World& w, std::size_t i) { return *w.objects[i]->craftManager; }
+    static CraftManager& managerOf(game::World& w, std::size_t i) { return *w.objects()[i]->craftManager; }
 };
 
 TEST_F(CraftSaveTest, QueuesRoundTrip) {
@@ -551,7 +568,7 @@ TEST_F(CraftSaveTest, QueuesRoundTrip) {
 TEST_F(CraftSaveTest, UnreadableElementsAreDropped) {
     game::CraftJobTexts texts;
     texts.craftJobs = ";HAND|NO_SUCH_ITEM|1.0;HAND|AXE|1.0;WORKBENCH|PLANK|1.0;HAND|PLANK;HAND|PLANK|1|2;"
-                      "HAND|PLANK|7.25abc;HAND|PLANK|abc;HAND|PLANK|1e999;HAND|PLANK|nan;;";
+                      "HAND|PLANK|7.25abc;HAND|PLANK|abc;HAND|PLANK|1e999;HAND|PLANK|nan;HAND|PLANK|-5.5;;";
     texts.pendingJobs = "HAND|PLANK|1.0;HAND|SEED_POTATO;hand|PLANK";
     texts.buildingCraftJobs = "WORKBENCH,99,99|AXE|1.0;CHEST,1,1|AXE|1.0;WORKBENCH,5|AXE|1.0;"
                               "WORKBENCH,5,6,0|AXE|1.0;WORKBENCH,5,6|BREAD|1.0;FURNACE,10,2|COAL|2.5;"
@@ -561,11 +578,12 @@ TEST_F(CraftSaveTest, UnreadableElementsAreDropped) {
     auto world = makeWorld();
     game::loadCraftJobs(texts, hand, *world, reg);
 
-    ASSERT_EQ(hand.usedSlots(S::HAND), 4);
+    ASSERT_EQ(hand.usedSlots(S::HAND), 5);
     EXPECT_EQ(hand.queue(S::HAND)[0].elapsed, 7.25f);
     EXPECT_EQ(hand.queue(S::HAND)[1].elapsed, 0.0f);
     EXPECT_EQ(hand.queue(S::HAND)[2].elapsed, 0.0f);
     EXPECT_EQ(hand.queue(S::HAND)[3].elapsed, 0.0f);
+    EXPECT_EQ(hand.queue(S::HAND)[4].elapsed, 0.0f);  // no job has run for less than nothing
     EXPECT_EQ(hand.pendingCount(S::HAND), 1);
     EXPECT_EQ(hand.pendingJobs(S::HAND)[0].recipe, byId(reg, RecipeId::SEED_POTATO));
     EXPECT_EQ(hand.active.size(), 1u);
@@ -578,7 +596,7 @@ TEST_F(CraftSaveTest, UnreadableElementsAreDropped) {
     EXPECT_EQ(managerOf(*world, 2).queue(S::FURNACE)[0].recipe, byId(reg, RecipeId::COAL));
     EXPECT_EQ(managerOf(*world, 2).queue(S::FURNACE)[0].elapsed, 2.5f);
     EXPECT_FALSE(managerOf(*world, 3).hasAnyJob());
-    EXPECT_EQ(world->objects[1]->craftManager, nullptr);
+    EXPECT_EQ(world->objects()[1]->craftManager, nullptr);
 }
 
 TEST_F(CraftSaveTest, RecipeLookupSearchesBaseThenShopQuestJewelerWood) {

@@ -167,4 +167,23 @@ TEST(ItemInstanceTest, ReadsOlderFormsAndRejectsBrokenPieces) {
         EXPECT_EQ(ItemInstance::deserialize(bad), nullptr) << bad;
 }
 
+TEST(ItemInstanceTest, StatsOutsideTheirRangeAreNotRead) {
+    // A saved stat no roll can make is refused where it is read; a gem's
+    // stat like that reads as 0, as one that does not parse.
+    for (char const* bad : {"WOOL_HAT,2147483647,0,0,0", "WOOL_HAT,0,-2147483648,0,0", "WOOL_HAT,0,0,1000001,0"})
+        EXPECT_EQ(ItemInstance::deserialize(bad), nullptr) << bad;
+    auto edge = ItemInstance::deserialize("WOOL_HAT,1000000,-1000000,0,0,RUBY:2147483647:9:0:0|_|_|_|_,1");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->stats, (StatRoll{1000000, -1000000, 0, 0}));
+    ASSERT_NE(edge->sockets[0], nullptr);
+    EXPECT_EQ(edge->sockets[0]->stats, (StatRoll{0, 9, 0, 0}));
+}
+
+TEST(ItemInstanceTest, StatSumsStopAtTheEndsOfInt) {
+    auto hat = piece(ItemType::HAT, {2147483647, -2147483647 - 1, 5, 0}, 2);
+    hat->sockets[0] = piece(ItemType::RUBY, {1, -1, 0, 1});
+    hat->sockets[1] = piece(ItemType::DIAMOND, {3, -3, 3, 3});
+    EXPECT_EQ(hat->totalStats(), (StatRoll{2147483647, -2147483647 - 1, 8, 4}));
+}
+
 }  // namespace

@@ -47,8 +47,8 @@ struct JobWorldTest : JobBoardTest {
     JobBoard board;
 
     WorldObject* add(ObjectType t, int x, int y, int hits = -1, int stage = 4) {
-        world.objects.push_back(std::make_unique<WorldObject>(t, x, y, hits, stage));
-        return world.objects.back().get();
+        world.addObject(std::make_unique<WorldObject>(t, x, y, hits, stage));
+        return world.objects().back().get();
     }
     void farm(int x, int y, FarmState s) { world.farmTiles[game::tileKey(x, y)].state = s; }
 };
@@ -98,6 +98,8 @@ TEST_F(JobBoardTest, FinishedAndRemainingRuns) {
         {RepeatMode::TIMES, 5, 2, false, "3× übrig"},
         {RepeatMode::TIMES, 3, 3, true, "0× übrig"},
         {RepeatMode::TIMES, 3, 5, true, "0× übrig"},
+        {RepeatMode::TIMES, 5, -2147483647 - 1, false, "2147483653× übrig"},  // no wrap
+        {RepeatMode::TIMES, -2147483647 - 1, 2147483647, true, "0× übrig"},
         {RepeatMode::INFINITE, 1, 0, false, "∞"},
         {RepeatMode::INFINITE, 1, 1000, false, "∞"},
         {static_cast<RepeatMode>(7), 1, 5, false, ""},
@@ -206,10 +208,15 @@ TEST_F(JobBoardTest, ReadingOneJob) {
     };
     const Case kCases[] = {
         {"AUTO_HUNT|times|4|1|1", true, RepeatMode::ONCE, 4, 1, true},
-        {"AUTO_HUNT|TIMES| +12abc|-3|1", true, RepeatMode::TIMES, 12, -3, true},
+        {"AUTO_HUNT|TIMES| +12abc|3|1", true, RepeatMode::TIMES, 12, 3, true},
         {"AUTO_HUNT|INFINITE|x|\t7|0", true, RepeatMode::INFINITE, 0, 7, false},
         {"AUTO_HUNT|INFINITE|1|0|yes", true, RepeatMode::INFINITE, 1, 0, false},
-        {"AUTO_HUNT|TIMES|99999999999|0|1|extra|fields", true, RepeatMode::TIMES, 2147483647, 0, true},
+        {"AUTO_HUNT|TIMES|2147483647|0|1|extra|fields", true, RepeatMode::TIMES, 2147483647, 0, true},
+        // A count no job can have makes the job unreadable.
+        {"AUTO_HUNT|TIMES|99999999999|0|1", false, RepeatMode::ONCE, 0, 0, false},
+        {"AUTO_HUNT|TIMES|5|-3|1", false, RepeatMode::ONCE, 0, 0, false},
+        {"AUTO_WATER|TIMES|5|-2147483648|1", false, RepeatMode::ONCE, 0, 0, false},
+        {"AUTO_HUNT|TIMES|-1|0|1", false, RepeatMode::ONCE, 0, 0, false},
         {"AUTO_HUNT|ONCE|1|0|", false, RepeatMode::ONCE, 0, 0, false},  // only four fields
         {"AUTO_HUNT|ONCE|1|0", false, RepeatMode::ONCE, 0, 0, false},
         {"auto_hunt|ONCE|1|0|1", false, RepeatMode::ONCE, 0, 0, false},

@@ -72,8 +72,8 @@ struct JobRunTest : ::testing::Test {
     }
 
     WorldObject* add(ObjectType t, int x, int y, int hits = -1, int stage = 4) {
-        world.objects.push_back(std::make_unique<WorldObject>(t, x, y, hits, stage));
-        return world.objects.back().get();
+        world.addObject(std::make_unique<WorldObject>(t, x, y, hits, stage));
+        return world.objects().back().get();
     }
     game::FarmTile& farm(int x, int y, FarmState s, ItemType crop = ItemType::WHEAT, int daysLeft = 2) {
         game::FarmTile& t = world.farmTiles[game::tileKey(x, y)];
@@ -83,7 +83,7 @@ struct JobRunTest : ::testing::Test {
         return t;
     }
     bool present(WorldObject const* o) const {
-        return std::any_of(world.objects.begin(), world.objects.end(), [o](auto const& p) { return p.get() == o; });
+        return std::any_of(world.objects().begin(), world.objects().end(), [o](auto const& p) { return p.get() == o; });
     }
     void setManagement(int level) { player.skills.get(SkillType::MANAGEMENT).xp = xpForLevel(level); }
     void coins(int n) { player.inventory[ItemType::COIN] = n; }
@@ -455,6 +455,21 @@ TEST_F(JobRunTest, MillWorkersGrindForTheBoard) {
     EXPECT_EQ(board.executeJob(JobType::AUTO_MILL, player, world, rng), "🌬 Mühlarbeiter: +6 Mehl");
     EXPECT_EQ(player.itemCount(ItemType::FLOUR), 6);
     EXPECT_EQ(mill->wheatStored, 3);
+}
+
+TEST_F(JobRunTest, RunCounterStopsAtTheTopOfItsRange) {
+    // A save may hold any count up to the top of int; the day change must not
+    // wrap it round to a negative count.
+    BoardJob loaded;
+    ASSERT_TRUE(BoardJob::deserialize("AUTO_FISH|INFINITE|1|2147483647|1", &loaded));
+    board.jobs = {loaded};
+    coins(100);
+    std::vector<JobResult> r = board.executeDailyJobs(player, world, rng);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].ok);
+    ASSERT_EQ(board.jobs.size(), 1u);
+    EXPECT_EQ(board.jobs[0].done, 2147483647);
+    EXPECT_EQ(player.itemCount(ItemType::COIN), 65);
 }
 
 }  // namespace

@@ -60,6 +60,18 @@ TEST(MessageLogTest, BookingsMergeOnlyWithinOneMomentAndOneSide) {
     EXPECT_EQ(log.entries.size(), 6u);
 }
 
+TEST(MessageLogTest, MergedBookingStopsAtTheEndsOfInt) {
+    MessageLog log;
+    log.addBooking("G", 2147483647, "", 0xff78d26eu, 1, 0.5f);
+    log.addBooking("G", 1, "", 0xff78d26eu, 1, 0.5f);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].text, "+2147483647 G");
+    log.addBooking("G", -2147483647 - 1, "", 0xffe1826eu, 1, 0.5f);
+    log.addBooking("G", -5, "", 0xffe1826eu, 1, 0.5f);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0].text, kMinus + "2147483648 G");
+}
+
 TEST(MessageLogTest, BookingOnEmptiedLogNeverMerges) {
     MessageLog log;
     log.addBooking("G", 10, "", 1, 1, 0.2f);
@@ -144,13 +156,19 @@ TEST(MessageLogTest, ReaderSkipsBadRecordsAndStopsAtAThousand) {
     text += "1\x1f" "0.5\x1f" "7\x1e";                       // only two separators
     text += "2\x1f" "0.5\x1f" "7\x1f\x1e";                   // empty text
     text += "\x1e";                                          // empty record
-    text += "x3\x1f" "abc\x1f" "-1\x1f" "kaputt\x1f" "rest\x1e";  // numbers that do not parse
+    text += "x3\x1f" "abc\x1f" "zz\x1f" "kaputt\x1f" "rest\x1e";  // numbers that do not parse
+    // Numbers no log line can hold.
+    text += "1\x1f" "0.5\x1f" "-1\x1f" "colour below 0\x1e";
+    text += "1\x1f" "0.5\x1f" "4294967296\x1f" "colour beyond 32 bits\x1e";
+    text += "99999999999\x1f" "0.5\x1f" "7\x1f" "day beyond int\x1e";
+    text += "1\x1f" "1.5\x1f" "7\x1f" "time after the day\x1e";
+    text += "1\x1f" "-0.25\x1f" "7\x1f" "time before the day\x1e";
     text += "4\x1f" "0.5\x1f" "9\x1f" "ohne Ende";           // no final separator
     log.deserialize(text);
     ASSERT_EQ(log.entries.size(), 2u);
     EXPECT_EQ(log.entries[0].day, 0);
     EXPECT_EQ(log.entries[0].time, 0.0f);
-    EXPECT_EQ(log.entries[0].colour, 0xffffffffu);
+    EXPECT_EQ(log.entries[0].colour, 0u);
     EXPECT_EQ(log.entries[0].text, "kaputt\x1f" "rest");
     EXPECT_EQ(log.entries[1].text, "ohne Ende");
     EXPECT_EQ(log.entries[1].day, 4);

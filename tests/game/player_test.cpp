@@ -117,6 +117,45 @@ TEST(PlayerTest, CountsAndRemovalAcrossInventoryAndBag) {
     EXPECT_EQ(rec.seen.size(), 1u);
 }
 
+TEST(PlayerTest, NegativeRemovalChangesNothing) {
+    Player p(0, 0);
+    Recorder rec;
+    rec.attach(p);
+    EXPECT_FALSE(p.removeItem(ItemType::STONE, -3));  // never held
+    p.addItem(ItemType::WOOD, 4);
+    EXPECT_FALSE(p.removeItem(ItemType::WOOD, -3));   // held: a removal never adds
+    EXPECT_EQ(p.itemCount(ItemType::WOOD), 4);
+    EXPECT_EQ(p.inventory.count(ItemType::STONE), 0u);
+    EXPECT_EQ(rec.seen, (std::vector<Booking>{{ItemType::WOOD, 4, ""}}));
+}
+
+TEST(PlayerTest, CountsAndStatsStopAtTheEndsOfInt) {
+    // Counts and gear come from saves: a sum on them must not wrap round.
+    Player p(0, 0);
+    p.addItem(ItemType::COIN, 2147483600);
+    p.addItem(ItemType::COIN, 100);
+    EXPECT_EQ(p.itemCount(ItemType::COIN), 2147483647);
+    p.addItem(ItemType::STONE, -2147483647);
+    p.addItem(ItemType::STONE, -100);
+    EXPECT_EQ(p.itemCount(ItemType::STONE), -2147483647 - 1);
+
+    p.addItem(ItemType::SHIRT, 2147483647);
+    p.bag = {gear(ItemType::SHIRT, {}), gear(ItemType::SHIRT, {})};
+    EXPECT_EQ(p.totalCount(ItemType::SHIRT), 2147483647);
+
+    auto hat = gear(ItemType::HAT, {2147483647, 0, 2147483647, 0});
+    hat->socketCount = 1;
+    hat->sockets[0] = gear(ItemType::RUBY, {1, 1, 1, 1});
+    auto boots = gear(ItemType::BOOTS, {5, 0, 5, 0});
+    p.equip(hat);
+    p.equip(boots);
+    EXPECT_EQ(p.speed, 2147483647);
+    EXPECT_EQ(p.life, 2147483647);
+    EXPECT_EQ(p.statTotal, 2147483647);
+    EXPECT_EQ(p.strength, 1);
+    EXPECT_EQ(p.health, 100);  // the ceiling 100 + life does not wrap below it
+}
+
 TEST(PlayerTest, EquipMovesPiecesAndRecalculates) {
     Player p(0, 0);
     auto hat1 = gear(ItemType::HAT, {1, 2, 3, 4});

@@ -189,6 +189,24 @@ TEST_F(QuestManagerTest, HandInTakesInventoryFirstThenBagPieces) {
     EXPECT_EQ(player.bag[0]->type, ItemType::RUBY);
 }
 
+TEST_F(QuestManagerTest, HandInNeverWrapsACount) {
+    // Inventory counts come from the save as well: the reward stops at the
+    // top of int, and so does the count of a piece held in both places.
+    player.addItem(ItemType::COIN, 2147483600);
+    player.addItem(ItemType::SHIRT, 2147483647);
+    player.bag = {game::makeItemInstance(ItemType::SHIRT, game::StatRoll{})};
+    Quest q = quest(1, {{ItemType::SHIRT, 2147483647, kCraft}}, 500);
+    EXPECT_EQ(player.totalCount(ItemType::SHIRT), 2147483647);
+    ASSERT_TRUE(quests.handIn(q, player, hud));
+    EXPECT_EQ(player.itemCount(ItemType::COIN), 2147483647);
+    EXPECT_EQ(player.itemCount(ItemType::SHIRT), 0);
+    EXPECT_EQ(player.bag.size(), 1u);
+
+    quests.completed = 2147483647;
+    ASSERT_TRUE(quests.handIn(quest(2, {}, 0), player, hud));
+    EXPECT_EQ(quests.completed, 2147483647);
+}
+
 // The caller passes an element of the active list; only that quest leaves.
 TEST_F(QuestManagerTest, HandInOfAnActiveElementRemovesOnlyIt) {
     quests.accept(quest(7, {{ItemType::STONE, 1, kCollect}}, 100));
@@ -273,8 +291,8 @@ TEST_F(QuestManagerTest, QuestSaveTextRoundTrips) {
 TEST_F(QuestManagerTest, DamagedSaveTextLosesOnlyTheBadParts) {
     quests.nextId = 20;
     quests.active.push_back(quest(1, {}, 1));  // replaced by the load
-    quests.deserializeActive("WOOD:12|200;FOO:3:SAMMELN|90;;PLANK:x:HERSTELLEN,BAR|150");
-    EXPECT_EQ(quests.nextId, 24);
+    quests.deserializeActive("WOOD:12|200;FOO:3:SAMMELN|90;;PLANK:3:HERSTELLEN,BAR|150;PLANK:x|150");
+    EXPECT_EQ(quests.nextId, 25);
     ASSERT_EQ(quests.active.size(), 2u);
     EXPECT_EQ(quests.active[0].id, 20);
     ASSERT_EQ(quests.active[0].requirements.size(), 1u);
@@ -285,16 +303,16 @@ TEST_F(QuestManagerTest, DamagedSaveTextLosesOnlyTheBadParts) {
     EXPECT_EQ(quests.active[1].id, 23);
     ASSERT_EQ(quests.active[1].requirements.size(), 1u);
     EXPECT_EQ(quests.active[1].requirements[0].item, ItemType::PLANK);
-    EXPECT_EQ(quests.active[1].requirements[0].count, 0);
+    EXPECT_EQ(quests.active[1].requirements[0].count, 3);
     EXPECT_EQ(quests.active[1].requirements[0].kind, kCraft);
     EXPECT_EQ(quests.active[1].rewardCoins, 150);
 
     // A separator at the very end adds no piece; an empty text none at all.
     quests.deserializeActive("WOOD:1|90;");
-    EXPECT_EQ(quests.nextId, 25);
+    EXPECT_EQ(quests.nextId, 26);
     EXPECT_EQ(quests.active.size(), 1u);
     quests.deserializeActive("");
-    EXPECT_EQ(quests.nextId, 25);
+    EXPECT_EQ(quests.nextId, 26);
     EXPECT_TRUE(quests.active.empty());
 }
 
@@ -314,10 +332,19 @@ TEST_F(QuestManagerTest, ReadingOneQuest) {
         {"wood:3|5", false, 0, 0, 0},         // save ids match exactly
         {"WOOD:12:|7", true, 12, kCollect, 7},
         {"WOOD:12|7|junk", true, 12, kCollect, 7},
-        {"WOOD: 4:HERSTELLEN:x|  -3abc", true, 4, kCraft, -3},
+        {"WOOD: 4:HERSTELLEN:x|  3abc", true, 4, kCraft, 3},
         {"WOOD:+9kg:herstellen|abc", true, 9, kCollect, 0},
-        {"WOOD:5|99999999999", true, 5, kCollect, 0},  // out of range reads 0
-        {"WOOD:-2|+12", true, -2, kCollect, 12},
+        {"WOOD:1000000|+1000000000", true, 1000000, kCollect, 1000000000},
+        // Counts below 1 and rewards below 0 cannot be a quest, nor numbers
+        // beyond what a quest could ever ask or pay.
+        {"WOOD:5|99999999999", false, 0, 0, 0},
+        {"WOOD:-2|+12", false, 0, 0, 0},
+        {"WOOD:x|12", false, 0, 0, 0},
+        {"WOOD:0|12", false, 0, 0, 0},
+        {"WOOD:12|-1", false, 0, 0, 0},
+        {"WOOD:-5:SAMMELN|-100", false, 0, 0, 0},
+        {"WOOD:2147483647:SAMMELN|10", false, 0, 0, 0},
+        {"WOOD:1000001|10", false, 0, 0, 0},
     };
     for (Case const& c : cases) {
         Quest out = quest(99, {{ItemType::STONE, 1, kCraft}}, 1);

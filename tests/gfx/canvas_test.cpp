@@ -189,6 +189,24 @@ TEST(CanvasTest, ClipUsesTheBoxOfTheMappedCorners) {
     EXPECT_EQ(rectMismatches(px, 100, 100, 0xff00ff00u, 10, 10, 21, 20), 0);
 }
 
+TEST(CanvasTest, RotatedClipTakesTheBoxOfAllFourCorners) {
+    Env env;
+    bool clipped = false;
+    auto px = drawInto(100, 100, [&](gfx::Canvas& c) {
+        c.rotate(45, 50, 50);
+        // Two opposite corners of this square share a device column at 45
+        // degrees; the clip is the box of all four, about 28..72 each way.
+        clipped = c.clipRect(35, 35, 65, 65);
+        c.drawColor(0xff00ff00u);
+    });
+    EXPECT_TRUE(clipped);
+    EXPECT_EQ(at(px, 100, 50, 50), 0xff00ff00u);
+    EXPECT_EQ(at(px, 100, 30, 50), 0xff00ff00u);
+    EXPECT_EQ(at(px, 100, 50, 70), 0xff00ff00u);
+    EXPECT_EQ(at(px, 100, 26, 50), 0u);
+    EXPECT_EQ(at(px, 100, 50, 74), 0u);
+}
+
 TEST(CanvasTest, RestoreToCount) {
     Env env;
     gfx::Canvas c(env.renderer, 100, 100);
@@ -645,6 +663,30 @@ TEST(CanvasTest, MovedCanvasHandsBackTheTargetOnce) {
         EXPECT_EQ(SDL_GetRenderTarget(env.renderer), a->texture());
     }
     EXPECT_EQ(SDL_GetRenderTarget(env.renderer), nullptr);
+}
+
+TEST(CanvasTest, DestroyingACanvasClosesItsOpenLayers) {
+    Env env;
+    std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(40, 30));
+    gfx::Paint opaque = fill(0xffffffffu);
+    auto frame = [&] {
+        gfx::beginFrame();
+        gfx::Canvas c = bm->beginDraw();
+        c.drawColor(0xff0000ffu);
+        c.saveLayer(0, 0, 40, 30, &opaque);
+        c.save();
+        c.drawRect(0, 0, 20, 30, fill(0xffff0000u));
+        // no restore: the canvas ends with the layer open
+    };
+    frame();
+    frame();
+    auto made = gfx::detail::texturesCreated();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(gfx::detail::texturesCreated(), made);  // the layer's texture came back to the pool
+    EXPECT_EQ(SDL_GetRenderTarget(env.renderer), nullptr);
+    auto px = bm->readPixels();
+    EXPECT_EQ(at(px, 40, 5, 5), 0xffff0000u);   // the layer was composited
+    EXPECT_EQ(at(px, 40, 30, 5), 0xff0000ffu);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/fs.h"
@@ -208,14 +209,20 @@ TEST(AppTest, FunctionKeysUnderXvfb) {
         "xdotool key --window \"$w\" F12; sleep 0.3; xdotool key --window \"$w\" F12; sleep 0.3; "
         "xdotool key --window \"$w\" F11; wait $pid";
     RunOptions o = scriptedUnderXvfb(script);
+    // A picture of an earlier run is not replaced: the numbers go round it.
+    std::ofstream(o.workDir + "/tarrow-shot-2.png") << "an earlier run";
     o.args = {"--seconds", "4", "--window", "400", "300"};
     auto r = runGame(o);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "Bildschirmfoto: tarrow-shot-1.png\n")) << r.out;
-    EXPECT_TRUE(contains(r.out, "Bildschirmfoto: tarrow-shot-2.png\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "Bildschirmfoto: tarrow-shot-3.png\n")) << r.out;
     EXPECT_TRUE(contains(r.out, "--- Zustand ---")) << r.out;
     EXPECT_TRUE(contains(r.out, "Zustand  Splash (Stapel 1)\n")) << r.out;
     EXPECT_EQ(pngSize(o.workDir + "/tarrow-shot-1.png"), std::make_pair(400, 300));
+    EXPECT_EQ(pngSize(o.workDir + "/tarrow-shot-3.png"), std::make_pair(400, 300));
+    std::string earlier;
+    platform::fs::readFile(o.workDir + "/tarrow-shot-2.png", &earlier);
+    EXPECT_EQ(earlier, "an earlier run");
 }
 
 }  // namespace
@@ -264,6 +271,87 @@ TEST(AppTest, EscapeOnTheMainMenuEndsTheProgramInTheUsualWay) {
     EXPECT_TRUE(contains(r.out, "geschrieben: end.png\n")) << r.out;
     EXPECT_FALSE(contains(r.out, "Beim Beenden automatisch gesichert."));
     EXPECT_EQ(pngSize(o.workDir + "/end.png"), std::make_pair(400, 300));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppTest, LoadWithoutASlotNumberIsRefused) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.args = {"--load", "x"};
+    auto r = runGame(o);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty());
+}
+
+TEST(AppTest, StoredSizeTheDisplayCannotHoldIsDropped) {
+    // 16385 x 700 used to make every start fail until the file was deleted.
+    for (auto [w, h] : {std::pair{16385, 700}, {1100, 700}}) {  // the dummy display is 1024x768
+        RunOptions o;
+        o.dataHome = testsupport::makeTempDir("data");
+        {
+            platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
+            settings.putInt("window_w", w);
+            settings.putInt("window_h", h);
+            settings.putInt("window_x", 2147483600);  // and a position near the end of int
+            settings.putInt("window_y", 10);
+            ASSERT_TRUE(settings.commit());
+        }
+        o.args = {"--seconds", "0.2"};
+        auto r = runGame(o);
+        ASSERT_EQ(r.status, 0) << w << "x" << h << ": " << r.err;
+        EXPECT_TRUE(contains(r.out, "Erster Start: Bildschirm 1024×768 → Fenster 942×626\n")) << r.out;
+    }
+}
+
+TEST(AppTest, UnreadableStoresAreLeftAloneAndReportedOnce) {
+    // Unreadable for the game while its folder stays writable. As root the
+    // game runs as another user, since root reads any file.
+    bool root = ::geteuid() == 0;
+    if (root && !platform::fs::isFile("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is not installed";
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.cacheHome = testsupport::makeTempDir("cache");
+    o.workDir = testsupport::makeTempDir("work");
+    std::string dir = o.dataHome + "/Tarrowby";
+    {
+        platform::Prefs settings = platform::openSettings(dir);
+        settings.putFloat("music_volume", 0.5f);
+        settings.putInt("window_w", 1000);
+        settings.putInt("window_h", 680);
+        ASSERT_TRUE(settings.commit());
+        platform::Prefs saves = platform::openSaves(dir);
+        saves.putBool("s0_exists", true);
+        ASSERT_TRUE(saves.commit());
+    }
+    std::string settingsBefore, savesBefore;
+    platform::fs::readFile(dir + "/settings.dat", &settingsBefore);
+    platform::fs::readFile(dir + "/saves.dat", &savesBefore);
+    for (std::string const& d : {o.dataHome, dir, o.cacheHome, o.workDir}) ::chmod(d.c_str(), 0777);
+    for (char const* f : {"/settings.dat", "/saves.dat"}) ::chmod((dir + f).c_str(), root ? 0600 : 0000);
+    if (root) {
+        ::chmod(testsupport::tempRoot().c_str(), 0711);
+        o.wrapper = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        o.env = {"SDL_VIDEODRIVER=dummy"};
+    }
+    o.args = {"--play", "--seconds", "0.3", "--window", "1000", "700"};
+    auto r = runGame(o);
+    if (root) ::chmod(testsupport::tempRoot().c_str(), 0700);
+    for (char const* f : {"/settings.dat", "/saves.dat"}) ::chmod((dir + f).c_str(), 0600);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string const tail = " laesst sich nicht lesen — die Datei bleibt unberuehrt, in diesem Lauf wird nichts darin "
+                             "gespeichert.\n";
+    EXPECT_EQ(countLines(r.err, dir + "/settings.dat" + tail), 1) << r.err;
+    EXPECT_EQ(countLines(r.err, dir + "/saves.dat" + tail), 1) << r.err;
+    std::string settingsAfter, savesAfter;
+    platform::fs::readFile(dir + "/settings.dat", &settingsAfter);
+    platform::fs::readFile(dir + "/saves.dat", &savesAfter);
+    EXPECT_EQ(settingsAfter, settingsBefore);
+    EXPECT_EQ(savesAfter, savesBefore);
 }
 
 }  // namespace

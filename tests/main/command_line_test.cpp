@@ -1,8 +1,13 @@
 #include "main/command_line.h"
 
+#include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/temp_home.h"
 
 namespace {
 
@@ -21,9 +26,9 @@ TEST(CommandLineTest, OptionsConsumeTheirValuesWhateverTheyAre) {
     o = parse({"--play", "--load"});  // trailing option without its value
     EXPECT_TRUE(o.play);
     EXPECT_EQ(o.loadSlot, -1);
-    EXPECT_EQ(parse({"--load", "zwei"}).loadSlot, 0);
     EXPECT_EQ(parse({"--load", "-1"}).loadSlot, -1);
     EXPECT_EQ(parse({"--load", "3"}).loadSlot, 3);
+    EXPECT_FALSE(parse({"--load", "3"}).badLoadSlot);
 
     o = parse({"--window", "640"});  // only one of two values
     EXPECT_FALSE(o.windowGiven);
@@ -69,6 +74,62 @@ TEST(CommandLineTest, FirstStartSizes) {
         EXPECT_EQ(s.width, c.w) << c.dw << "x" << c.dh;
         EXPECT_EQ(s.height, c.h) << c.dw << "x" << c.dh;
     }
+}
+
+TEST(CommandLineTest, LoadWithoutASlotNumberIsRefused) {
+    // Not slot 0: a word that is no whole number is kept for the refusal.
+    for (char const* word : {"zwei", "x", "", "1x", "0x1", "99999999999", " "}) {
+        app::Options o = parse({"--load", word});
+        ASSERT_TRUE(o.badLoadSlot) << '"' << word << '"';
+        EXPECT_EQ(*o.badLoadSlot, word);
+        EXPECT_EQ(o.loadSlot, -1) << word;
+    }
+    app::Options o = parse({"--load", "x", "--load", "2"});  // the last one counts
+    EXPECT_FALSE(o.badLoadSlot);
+    EXPECT_EQ(o.loadSlot, 2);
+    EXPECT_EQ(app::badLoadSlotText("x"),
+              "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".");
+}
+
+TEST(CommandLineTest, StoredWindowSizeMustFitTheDisplays) {
+    app::Box const fullHd{0, 0, 1920, 1080};
+    struct Case { int w, h; bool usable; };
+    Case const cases[] = {
+        {1000, 680, true},  {1920, 1080, true}, {999, 800, false},   {1200, 679, false},
+        {1921, 700, false}, {1100, 1081, false}, {16385, 700, false}, {2147483647, 2147483647, false},
+    };
+    for (auto const& c : cases) EXPECT_EQ(app::storedSizeUsable(c.w, c.h, fullHd), c.usable) << c.w << "x" << c.h;
+    // Displays unknown: only SDL's own limit applies.
+    EXPECT_TRUE(app::storedSizeUsable(16384, 16384, std::nullopt));
+    EXPECT_FALSE(app::storedSizeUsable(16385, 700, std::nullopt));
+}
+
+TEST(CommandLineTest, TitleBarOnADisplay) {
+    app::Box const d{0, 0, 1920, 1080};
+    EXPECT_TRUE(app::titleBarOnDisplay(5, 7, d));
+    EXPECT_TRUE(app::titleBarOnDisplay(-80, -8, d));
+    EXPECT_FALSE(app::titleBarOnDisplay(-81, 0, d));
+    EXPECT_FALSE(app::titleBarOnDisplay(1840, 0, d));
+    EXPECT_FALSE(app::titleBarOnDisplay(0, 1080, d));
+    // Near the ends of int nothing wraps round onto a display.
+    app::Box const farLeft{-2147483647 - 1, 0, 1920, 1080};
+    EXPECT_FALSE(app::titleBarOnDisplay(2147483647 - 40, 100, d));
+    EXPECT_FALSE(app::titleBarOnDisplay(2147483647 - 40, 100, farLeft));
+    EXPECT_FALSE(app::titleBarOnDisplay(100, -2147483647 - 1, d));
+    EXPECT_TRUE(app::titleBarOnDisplay(-2147483647 - 1, 0, farLeft));
+}
+
+TEST(CommandLineTest, ScreenshotsNeverReplaceAnEarlierPicture) {
+    std::string dir = testsupport::makeTempDir("shots");
+    std::string base = dir + "/shot.png";
+    std::ofstream(base + "-1.png") << "from an earlier run";
+    std::ofstream(base + "-3.png") << "from an earlier run";
+    int last = 0;
+    EXPECT_EQ(app::nextScreenshotName(base, &last), base + "-2.png");
+    EXPECT_EQ(last, 2);
+    std::ofstream(base + "-2.png") << "this run";
+    EXPECT_EQ(app::nextScreenshotName(base, &last), base + "-4.png");
+    EXPECT_EQ(last, 4);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/fs.h"
@@ -449,6 +450,56 @@ TEST(PrefsTest, MissingFileGivesAnEmptyStore) {
     EXPECT_FALSE(p.tampered());
     EXPECT_FALSE(p.has(""));
     EXPECT_TRUE(platform::fs::listDir(dir).empty());
+}
+
+TEST(PrefsTest, NanAndInfinityGiveTheDefault) {
+    // A NaN would pass every later clamp (std::clamp keeps it) and reach the
+    // interface scale or a volume.
+    Prefs p(testsupport::makeTempDir("kv") + "/nan.txt", Prefs::PLAIN);
+    for (char const* text : {"nan", "NAN", "-nan", "inf", "-inf", "infinity", "+Infinity"}) {
+        p.putString("ui_scale", text);
+        EXPECT_EQ(p.getFloat("ui_scale", 1.0f), 1.0f) << text;
+    }
+}
+
+TEST(PrefsTest, StoreThatCannotBeReadIsKeptAndNotCommittedOver) {
+    std::string dir = testsupport::makeTempDir("kv");
+    std::string path = dir + "/settings.dat";
+    {
+        Prefs p(path, Prefs::SEALED);
+        for (int i = 0; i < 20; ++i) p.putInt("setting_" + std::to_string(i), i);
+        ASSERT_TRUE(p.commit());
+    }
+    std::string const before = readText(path);
+    // Unreadable by whoever opens it next, while its folder stays writable:
+    // a commit could replace it.
+    bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(path.c_str(), root ? 0600 : 0000), 0);
+    if (root) {
+        ASSERT_EQ(::chmod(testsupport::tempRoot().c_str(), 0711), 0);
+    }
+
+    std::string result = testsupport::inChild([&] {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("no other user");
+        Prefs p(path, Prefs::SEALED, dir + "/settings.txt");
+        std::string out = p.unreadable() ? "unreadable" : "read";
+        out += p.has("setting_3") ? "|entries" : "|empty";
+        p.putInt("window_w", 1200);
+        out += p.commit() ? "|committed" : "|refused";
+        return out;
+    });
+    if (root) ::chmod(testsupport::tempRoot().c_str(), 0700);
+    ::chmod(path.c_str(), 0600);
+    ASSERT_NE(result, "no other user");
+    EXPECT_EQ(result, "unreadable|empty|refused");
+    EXPECT_EQ(readText(path), before);
+    EXPECT_FALSE(platform::fs::isFile(path + ".tmp"));
+
+    // Readable again: everything is still there.
+    Prefs again(path, Prefs::SEALED);
+    EXPECT_FALSE(again.unreadable());
+    EXPECT_EQ(again.getInt("setting_19", 0), 19);
 }
 
 }  // namespace

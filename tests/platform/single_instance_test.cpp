@@ -86,4 +86,19 @@ TEST(SingleInstanceTest, BareFileNameCreatesNoDirectory) {
     EXPECT_EQ(platform::fs::listDir(dir), (std::vector<std::string>{"plain.lock"}));
 }
 
+TEST(SingleInstanceTest, HolderNumberBeyondAProcessIdReadsAsZero) {
+    for (char const* text : {"99999999999\n", "-42\n", "0\n"}) {
+        std::string path = testsupport::makeTempDir("lock") + "/.lock";
+        std::string child = testsupport::inChild([&] {
+            platform::SingleInstance holder(path);
+            std::ofstream(path) << text;
+            return testsupport::inChild([&] {
+                platform::SingleInstance refused(path);
+                return std::to_string(refused.acquired()) + ":" + std::to_string(refused.holderPid());
+            });
+        });
+        EXPECT_EQ(child, "0:0") << text;
+    }
+}
+
 }  // namespace

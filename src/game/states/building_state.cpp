@@ -2,6 +2,7 @@
 // object on the map or to move a placed one. For now it holds what its
 // openers hand over and can be left again; the ghost, the placement checks
 // and the button bar come with the placement rules.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,9 +26,17 @@ class BuildingState : public GameState {
 public:
     BuildingState(GameView& gameView, ObjectType objectType, std::map<ItemType, int> buildCost,
                   WorldObject* moved, bool takenFromStock)
-        : view(gameView), type(objectType), cost(std::move(buildCost)), relocate(moved), fromStock(takenFromStock) {}
+        : view(gameView),
+          type(objectType),
+          cost(std::move(buildCost)),
+          relocateId(moved ? moved->id() : 0),
+          fromStock(takenFromStock) {}
 
-    void update(float /*dt*/) override {}
+    void update(float /*dt*/) override {
+        // The day's jobs (or a load) may have taken the object away. Only the
+        // top screen may pop itself.
+        if (relocateId != 0 && view.states.top() == this && !relocated()) cancelBuild();
+    }
     void draw(gfx::Canvas& /*canvas*/, gfx::Paint& /*paint*/) override {}
     bool onTouch(input::MotionEvent const& /*e*/) override { return true; }
 
@@ -42,8 +51,10 @@ public:
     GameView& view;
     ObjectType type;
     std::map<ItemType, int> cost;  // paid on each placement
-    WorldObject* relocate;         // the object being moved; null for a new one
-    bool fromStock;                // the opener took one placeable item from the backpack
+    // The object being moved, by id (0 for a new one): a pointer could
+    // outlive it. Look it up with relocated() before every use.
+    std::uint64_t relocateId;
+    bool fromStock;  // the opener took one placeable item from the backpack
     int hoverX = -1;
     int hoverY = -1;
     bool canPlace = false;
@@ -54,6 +65,9 @@ public:
     Rect rotateRect;
 
 private:
+    // The object being moved while it still exists; null otherwise.
+    WorldObject* relocated() const { return view.world ? view.world->objectById(relocateId) : nullptr; }
+
     // Leaves the mode; an item taken from the backpack goes back into it.
     void cancelBuild() {
         if (fromStock && view.player) {

@@ -21,8 +21,9 @@ std::unique_ptr<GameState> makePlayingState(GameView& view);
 // otherwise a slot is loaded.
 std::unique_ptr<GameState> makeSlotSelectState(GameView& view, bool saveMode);
 std::unique_ptr<GameState> makeSettingsState(GameView& view);
-// Placement mode for a new object of type, or for moving relocate (which must
-// outlive the screen); fromStock: the opener took one placeable item already.
+// Placement mode for a new object of type, or for moving relocate (kept by
+// its id: when it leaves the world the mode ends); fromStock: the opener took
+// one placeable item already.
 std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,
                                              WorldObject* relocate, bool fromStock);
 

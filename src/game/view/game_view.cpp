@@ -80,7 +80,7 @@ void GameView::dumpState() const {
                     static_cast<double>(player->pixelX), static_cast<double>(player->pixelY), player->health,
                     100 + player->life);
         std::printf("Welt     Tag %d  %s  Objekte %zu\n", world->day, season::displayName(world->season).c_str(),
-                    world->objects.size());
+                    world->objects().size());
     }
     GameState* top = states.top();
     std::printf("Zustand  %s (Stapel %d)\n", top ? top->name() : "-", states.size());

@@ -1,5 +1,6 @@
 #include "game/world/house_furniture.h"
 
+#include "core/fields.h"
 #include "core/strings.h"
 
 namespace game {
@@ -51,8 +52,8 @@ bool HouseFurniture::isFurniture(ItemType item) {
 }
 
 std::string HouseFurniture::serialize() const {
-    return std::string(itemInfo(type).id) + ";" + std::to_string(x) + ";" + std::to_string(y) + ";" +
-           std::to_string(rotation);
+    return std::string(itemInfo(type).id) + ";" + core::intField(x) + ";" + core::intField(y) + ";" +
+           core::intField(rotation);
 }
 
 bool HouseFurniture::deserialize(const std::string& text, HouseFurniture* out) {
@@ -64,9 +65,12 @@ bool HouseFurniture::deserialize(const std::string& text, HouseFurniture* out) {
     if (out == nullptr) return true;
     out->type = item;
     out->x = out->y = out->rotation = 0;
-    core::toInt(parts[1], &out->x);
-    core::toInt(parts[2], &out->y);
-    core::toInt(parts[3], &out->rotation);
+    // A house interior is a few cells wide; numbers far beyond that (where
+    // sums on them could wrap) read as 0 like numbers that do not parse.
+    constexpr int kLimit = 1 << 20;
+    core::readInt(parts[1], -kLimit, kLimit, &out->x, core::FieldExtent::Whole);
+    core::readInt(parts[2], -kLimit, kLimit, &out->y, core::FieldExtent::Whole);
+    core::readInt(parts[3], -kLimit, kLimit, &out->rotation, core::FieldExtent::Whole);
     return true;
 }
 

@@ -63,7 +63,7 @@ void World::generateDefaultMap() {
         if (x < 0 || y < 0 || x >= w || y >= h) return;
         tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
     };
-    auto place = [&](ObjectType kind, int x, int y) { objects.push_back(std::make_unique<WorldObject>(kind, x, y, -1, 4)); };
+    auto place = [&](ObjectType kind, int x, int y) { adopt(std::make_unique<WorldObject>(kind, x, y, -1, 4)); };
     // Stone inside radius 4, a path ring out to radius 5.
     auto island = [&](int icx, int icy, int x0, int x1, int y0, int y1) {
         for (int x = x0; x <= x1; ++x) {
@@ -119,8 +119,8 @@ void World::generateDefaultMap() {
     for (int x = cx - 26; x <= cx - 5; ++x)
         for (int y = cy - 1; y <= cy + 1; ++y) put(x, y, TileType::Bridge);
 
-    std::erase_if(objects, [&](const auto& o) {
-        const TileType t = tileAt(o->x, o->y);
+    std::erase_if(objects_, [&](const auto& o) {
+        const TileType t = tileAt(o->x(), o->y());
         return t == TileType::Water || t == TileType::Stone || t == TileType::Bridge;
     });
     place(OT::SHOP_NPC, cx, cy - 3);
@@ -159,7 +159,7 @@ void World::generateDefaultMap() {
 
 void World::spawnMines() {
     for (int index = 0; index < kMineCount; ++index) {
-        const bool present = std::any_of(objects.begin(), objects.end(), [&](const auto& o) {
+        const bool present = std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) {
             return o->type == OT::MINE_ENTRANCE && o->growthStage == index;
         });
         if (!present) spawnSingleMine(index);
@@ -213,7 +213,7 @@ void World::clearMineSurroundings(int x, int y) {
 }
 
 void World::despawnAndRespawnMine(int index) {
-    std::erase_if(objects, [&](const auto& o) { return o->type == OT::MINE_ENTRANCE && o->growthStage == index; });
+    std::erase_if(objects_, [&](const auto& o) { return o->type == OT::MINE_ENTRANCE && o->growthStage == index; });
     invalidateAll();
     spawnSingleMine(index);
     safeZoneValid = false;

@@ -25,22 +25,62 @@ int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::
 
 }  // namespace
 
-WorldObject* World::addObject(ObjectType kind, int x, int y, int growthStage) {
-    objects.push_back(std::make_unique<WorldObject>(kind, x, y, -1, growthStage));
+WorldObject* World::adopt(std::unique_ptr<WorldObject> object) {
+    // One count for the whole run, so that an id kept across a new world or
+    // a load finds nothing rather than a stranger.
+    static std::uint64_t lastId = 0;
+    object->id_ = ++lastId;
+    objects_.push_back(std::move(object));
+    return objects_.back().get();
+}
+
+void World::objectsChanged() {
     objectGridDirty = true;
     walkDirty = true;
     safeZoneValid = false;
-    return objects.back().get();
+    sprinklerCacheValid = false;
+}
+
+WorldObject* World::addObject(ObjectType kind, int x, int y, int growthStage) {
+    return addObject(std::make_unique<WorldObject>(kind, x, y, -1, growthStage));
 }
 
 WorldObject* World::addObject(ObjectType kind, int x, int y) { return addObject(kind, x, y, 4); }
 
+WorldObject* World::addObject(std::unique_ptr<WorldObject> object) {
+    if (!object) return nullptr;
+    WorldObject* placed = adopt(std::move(object));
+    objectsChanged();
+    return placed;
+}
+
 void World::removeObject(WorldObject* object) {
-    const auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == object; });
-    if (it != objects.end()) objects.erase(it);
-    objectGridDirty = true;
+    const auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+    if (it != objects_.end()) objects_.erase(it);
+    objectsChanged();
+}
+
+void World::clearObjects() {
+    objects_.clear();
+    objectsChanged();
+}
+
+void World::moveObject(WorldObject& object, int x, int y) {
+    object.x_ = x;
+    object.y_ = y;
+    objectsChanged();
+}
+
+void World::setGateOpen(WorldObject& gate, bool open) {
+    gate.gateOpen_ = open;
     walkDirty = true;
-    safeZoneValid = false;
+}
+
+WorldObject* World::objectById(std::uint64_t id) const {
+    if (id == 0) return nullptr;
+    for (const auto& o : objects_)
+        if (o->id_ == id) return o.get();
+    return nullptr;
 }
 
 std::vector<std::vector<WorldObject*>>& World::ensureObjectGrid() {
@@ -50,20 +90,20 @@ std::vector<std::vector<WorldObject*>>& World::ensureObjectGrid() {
     if (!objectGridDirty && objectGrid.size() == cells) return objectGrid;
     objectGrid.assign(cells, {});
     if (cells > 0) {
-        for (const auto& o : objects) {
-            const int col = std::clamp(o->x / kCell, 0, cols - 1);
-            const int row = std::clamp(o->y / kCell, 0, rows - 1);
+        for (const auto& o : objects_) {
+            const int col = std::clamp(o->x() / kCell, 0, cols - 1);
+            const int row = std::clamp(o->y() / kCell, 0, rows - 1);
             objectGrid[static_cast<std::size_t>(row * cols + col)].push_back(o.get());
         }
     }
     objectGridDirty = false;
-    objectGridCount = objects.size();
+    objectGridCount = objects_.size();
     ++objectIndex_.gridBuilds;
     return objectGrid;
 }
 
 std::vector<std::pair<int, int>> World::objectFootprint(const WorldObject& object) const {
-    return footprintArea(object.type, object.x, object.y).tiles();
+    return footprintArea(object.type, object.x(), object.y()).tiles();
 }
 
 WorldObject* World::objectAt(int x, int y) {
@@ -82,14 +122,15 @@ WorldObject* World::objectAt(int x, int y) {
     for (int r = rowLo; r <= rowHi; ++r) {
         for (int c = colLo; c <= colHi; ++c) {
             for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)]) {
-                if (o->x == x && o->y == y) return o;
-                if (wide == nullptr && tapPass(o->type) == 2 && tapArea(o->type, o->x, o->y).contains(x, y)) wide = o;
+                if (o->x() == x && o->y() == y) return o;
+                if (wide == nullptr && tapPass(o->type) == 2 && tapArea(o->type, o->x(), o->y()).contains(x, y))
+                    wide = o;
             }
         }
     }
     if (wide != nullptr) return wide;
     // Pass 3: the first fruit tree or merchant in list order covering the tile.
-    if (objectIndex_.wideTapStale(objects.size())) objectIndex_.rebuildWideTap(objects, objects.size());
+    if (objectIndex_.wideTapStale(objects_.size())) objectIndex_.rebuildWideTap(objects_, objects_.size());
     return objectIndex_.wideTapAt(x, y);
 }
 
@@ -100,8 +141,8 @@ bool World::isAdjacentToObject(const WorldObject& object, int x, int y) const {
 }
 
 bool World::isTooCloseToBuilding(int x, int y) const {
-    for (const auto& o : objects)
-        if (countsAsBuildingNearby(o->type) && std::abs(o->x - x) <= 1 && std::abs(o->y - y) <= 1) return true;
+    for (const auto& o : objects_)
+        if (countsAsBuildingNearby(o->type) && std::abs(o->x() - x) <= 1 && std::abs(o->y() - y) <= 1) return true;
     return false;
 }
 

@@ -232,7 +232,7 @@ void ObjectIndex::rebuildWideTap(const ObjectList& objects, std::size_t objectCo
     wideTap_.clear();
     for (const auto& o : objects) {
         if (tapPass(o->type) != 3) continue;
-        const TileRect r = tapArea(o->type, o->x, o->y).rects[0];
+        const TileRect r = tapArea(o->type, o->x(), o->y()).rects[0];
         for (int x = r.x0; x <= r.x1; ++x)
             for (int y = r.y0; y <= r.y1; ++y) wideTap_.emplace(tileKey(x, y), o.get());  // keeps the first
     }
@@ -257,7 +257,7 @@ void ObjectIndex::rebuildBlockers(const ObjectList& objects, int width, int heig
         const BlockKind kind = blockKind(o->type);
         if (kind == BlockKind::None) continue;
         const std::uint8_t flag = kind == BlockKind::Gate ? kGate : kind == BlockKind::Rock ? kRock : kSolid;
-        const TileArea area = blockingArea(o->type, o->x, o->y);
+        const TileArea area = blockingArea(o->type, o->x(), o->y());
         for (int i = 0; i < area.count; ++i) {
             const TileRect& r = area.rects[i];
             for (int y = r.y0; y <= r.y1; ++y) {
@@ -286,7 +286,7 @@ bool ObjectIndex::blocked(int x, int y, int width, bool gatesBlock, bool riding)
         // The open flag is read live: opening a gate changes no list.
         const auto [lo, hi] = gates_.equal_range(idx);
         for (auto it = lo; it != hi; ++it)
-            if (!it->second->gateOpen) return true;
+            if (!it->second->gateOpen()) return true;
     }
     return false;
 }

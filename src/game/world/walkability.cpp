@@ -30,19 +30,19 @@ void World::ensureWalkCache() {
     if (!walkDirty && walkable.size() == n && n > 0) return;
     walkable.assign(n, true);
     bool groundOk[kTileTypeCount];
-    for (int t = 0; t < kTileTypeCount; ++t) groundOk[t] = groundWalkable(static_cast<TileType>(t), lakeFrozen);
+    for (int t = 0; t < kTileTypeCount; ++t) groundOk[t] = groundWalkable(static_cast<TileType>(t), lakeFrozen_);
     std::size_t i = 0;
     for (int y = 0; y < height; ++y) {
         const std::vector<TileType>& row = tiles[static_cast<std::size_t>(y)];
         for (int x = 0; x < width; ++x, ++i) {
             const TileType tile = row[static_cast<std::size_t>(x)];
             const int t = static_cast<int>(tile);
-            if (!(t >= 0 && t < kTileTypeCount ? groundOk[t] : groundWalkable(tile, lakeFrozen))) walkable[i] = false;
+            if (!(t >= 0 && t < kTileTypeCount ? groundOk[t] : groundWalkable(tile, lakeFrozen_))) walkable[i] = false;
         }
     }
-    for (const auto& o : objects) {
-        if (blockKind(o->type) == BlockKind::Gate && o->gateOpen) continue;
-        const TileArea area = blockingArea(o->type, o->x, o->y);
+    for (const auto& o : objects_) {
+        if (blockKind(o->type) == BlockKind::Gate && o->gateOpen()) continue;
+        const TileArea area = blockingArea(o->type, o->x(), o->y());
         for (int i = 0; i < area.count; ++i) {
             const TileRect& r = area.rects[i];
             for (int y = std::max(r.y0, 0); y <= std::min(r.y1, height - 1); ++y)
@@ -62,11 +62,11 @@ bool World::isWalkableFast(int x, int y) {
 bool World::isWalkable(int x, int y, bool gatesBlock, bool riding) {
     if (!gatesBlock && !riding) return isWalkableFast(x, y);
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    if (!groundWalkable(tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], lakeFrozen)) return false;
+    if (!groundWalkable(tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], lakeFrozen_)) return false;
     // The blockers table follows the object grid: it is rebuilt whenever the
     // grid is, so it always matches the object list.
     ensureObjectGrid();
-    if (objectIndex_.blockersStale(objects.size())) objectIndex_.rebuildBlockers(objects, width, height);
+    if (objectIndex_.blockersStale(objects_.size())) objectIndex_.rebuildBlockers(objects_, width, height);
     return !objectIndex_.blocked(x, y, width, gatesBlock, riding);
 }
 
@@ -83,10 +83,10 @@ bool World::isSafeZone(int x, int y) {
                 safeZone.insert(tileKey(cx + dx, cy + kSouthVillageOffset + dy));
             }
         }
-        for (const auto& o : objects) {
+        for (const auto& o : objects_) {
             const int half = safeZoneHalfSize(o->type);
             for (int dx = -half; half > 0 && dx <= half; ++dx)
-                for (int dy = -half; dy <= half; ++dy) safeZone.insert(tileKey(o->x + dx, o->y + dy));
+                for (int dy = -half; dy <= half; ++dy) safeZone.insert(tileKey(o->x() + dx, o->y() + dy));
         }
         for (int ty = 0; ty < height; ++ty) {
             const std::vector<TileType>& row = tiles[static_cast<std::size_t>(ty)];

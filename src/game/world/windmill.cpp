@@ -9,7 +9,7 @@ namespace game {
 
 int World::processWindmillWorkers(Player& player) {
     int handedOver = 0;
-    for (auto const& o : objects) {
+    for (auto const& o : objects_) {
         if (o->type != ObjectType::WINDMILL) continue;
         WorldObject& mill = *o;
         int free = mill.windmillCapacity() - mill.wheatStored;

@@ -76,6 +76,13 @@ void World::setTile(int x, int y, TileType t) {
     cachedSeason = -1;
 }
 
+void World::setLakeFrozen(bool frozen) {
+    if (frozen == lakeFrozen_) return;
+    lakeFrozen_ = frozen;
+    walkDirty = true;
+    cachedSeason = -1;
+}
+
 void World::invalidateAll() {
     safeZoneValid = false;
     cachedSeason = -1;
@@ -115,7 +122,7 @@ std::uint32_t World::computeTileColor(int x, int y, TileType t) const {
     switch (t) {
     case TileType::Grass:
     case TileType::Dirt: return smoothGrassColor(x, y, base);
-    case TileType::Water: return lakeFrozen ? kIceColor : base;
+    case TileType::Water: return lakeFrozen_ ? kIceColor : base;
     case TileType::Stone:
     case TileType::Path: return season::modulateTileColor(base, t, season, seasonBlend, snow.cover);
     default: return base;
@@ -165,31 +172,31 @@ void World::tileToScreen(int tx, int ty, float& sx, float& sy) const {
 }
 
 WorldObject* World::trapAt(int x, int y) {
-    for (const auto& o : objects)
-        if (o->type == ObjectType::TRAP && !o->triggered && o->x == x && o->y == y) return o.get();
+    for (const auto& o : objects_)
+        if (o->type == ObjectType::TRAP && !o->triggered && o->x() == x && o->y() == y) return o.get();
     return nullptr;
 }
 
 WorldObject* World::bearTrapAt(int x, int y) {
-    for (const auto& o : objects) {
+    for (const auto& o : objects_) {
         if (o->type != ObjectType::BEAR_TRAP || o->triggered) continue;
-        if (x >= o->x && x <= o->x + 1 && y >= o->y && y <= o->y + 1) return o.get();
+        if (x >= o->x() && x <= o->x() + 1 && y >= o->y() && y <= o->y() + 1) return o.get();
     }
     return nullptr;
 }
 
 WorldObject* World::nearestUntriggeredTrap(int x, int y, int r) {
-    for (const auto& o : objects)
-        if (o->type == ObjectType::TRAP && !o->triggered && manhattan(o->x, o->y, x, y) <= r) return o.get();
+    for (const auto& o : objects_)
+        if (o->type == ObjectType::TRAP && !o->triggered && manhattan(o->x(), o->y(), x, y) <= r) return o.get();
     return nullptr;
 }
 
 WorldObject* World::nearestDamageableBuilding(int x, int y, int r) {
     WorldObject* best = nullptr;
     int bestDist = 0;
-    for (const auto& o : objects) {
+    for (const auto& o : objects_) {
         if (!isDamageableBuilding(o->type) || o->buildingHealth <= 0) continue;
-        const int d = manhattan(o->x, o->y, x, y);
+        const int d = manhattan(o->x(), o->y(), x, y);
         if (d > r) continue;
         if (best == nullptr || d < bestDist) {
             best = o.get();

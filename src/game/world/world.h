@@ -90,12 +90,22 @@ public:
     // Screen position of the tile's centre.
     void tileToScreen(int tx, int ty, float& sx, float& sy) const;
 
-    // Placed objects. addObject and removeObject mark the object grid and the
-    // walk cache stale and the safe zone invalid; neither checks the tiles.
+    // Placed objects, in insertion order. The list, an object's anchor and a
+    // gate's state feed the object grid, the walk cache, the safe zone and
+    // the sprinkler cover, so they change only through the calls below,
+    // which mark those caches stale; none of them checks the tiles.
+    const std::vector<std::unique_ptr<WorldObject>>& objects() const { return objects_; }
     WorldObject* addObject(ObjectType kind, int x, int y, int growthStage);
     WorldObject* addObject(ObjectType kind, int x, int y);  // full grown
+    // Places an object made elsewhere (with its own hits or fields).
+    WorldObject* addObject(std::unique_ptr<WorldObject> object);
     // Removes and frees the object; a pointer not in the list removes nothing.
     void removeObject(WorldObject* object);
+    void clearObjects();
+    void moveObject(WorldObject& object, int x, int y);
+    void setGateOpen(WorldObject& gate, bool open);
+    // The placed object with this id; null once it is gone.
+    WorldObject* objectById(std::uint64_t id) const;
     // The 16 x 16-tile cells of anchors, rebuilt first when stale.
     std::vector<std::vector<WorldObject*>>& ensureObjectGrid();
     // The tiles the object covers, column by column.
@@ -125,6 +135,11 @@ public:
     // left out; the target itself may be blocked. Empty when the start is the
     // target or no path was found within 2000 pops.
     std::vector<std::pair<int, int>> findPath(int sx, int sy, int tx, int ty);
+
+    // Water is walkable while the lake is frozen, and drawn as ice; setting
+    // it marks the walk and tile colour caches stale.
+    bool lakeFrozen() const { return lakeFrozen_; }
+    void setLakeFrozen(bool frozen);
 
     // Fills an all-grass world without objects with the default map.
     void generateDefaultMap();
@@ -166,7 +181,6 @@ public:
     int tileSize;
     std::vector<std::vector<TileType>> tiles;  // row y, then column x
     std::map<std::uint64_t, FarmTile> farmTiles;
-    std::vector<std::unique_ptr<WorldObject>> objects;  // insertion order
     std::vector<Rabbit> rabbits;
     std::vector<std::unique_ptr<Wolf>> wolves;
     std::vector<std::unique_ptr<Beaver>> beavers;
@@ -198,7 +212,6 @@ public:
     Season season = Season::Spring;
     float seasonBlend = 0.0f;
     int day = 1;
-    bool lakeFrozen = false;
     bool farmMode = false;
     int playerTileX = 0;
     int playerTileY = 0;
@@ -252,6 +265,13 @@ private:
     void initGround();
     void placeShark();
     void drawStartTimers();
+    // Appends the object with a fresh id; the caller marks the caches.
+    WorldObject* adopt(std::unique_ptr<WorldObject> object);
+    // Marks everything derived from the object list stale.
+    void objectsChanged();
+
+    std::vector<std::unique_ptr<WorldObject>> objects_;
+    bool lakeFrozen_ = false;
 
     // Fruit trees and merchants by tile, and what blocks each tile, derived
     // from the object list after each rebuild of the object grid.

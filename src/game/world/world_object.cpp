@@ -44,8 +44,6 @@ int constructionDays(ObjectType t) {
 
 WorldObject::WorldObject(ObjectType t, int ax, int ay, int hits, int stage)
     : type(t),
-      x(ax),
-      y(ay),
       hitsLeft(hits < 0 ? objectMaxHealth(t) : hits),
       // Computed unsigned so that large coordinates cannot overflow.
       variant(static_cast<int>(((static_cast<std::uint32_t>(ax) * 31u + static_cast<std::uint32_t>(ay) * 17u) &
@@ -55,7 +53,9 @@ WorldObject::WorldObject(ObjectType t, int ax, int ay, int hits, int stage)
       buildingHealth(buildingMaxHealth(t)),
       fruitDaysLeft(0),
       growthStage(std::clamp(stage, 0, 4)),
-      growthDaysLeft(0.0f) {
+      growthDaysLeft(0.0f),
+      x_(ax),
+      y_(ay) {
     if (isCraftingStation()) craftManager = std::make_unique<CraftManager>();
     if (isFruitTree(t)) fruitDaysLeft = fruitDaysForStage(growthStage);
     growthDaysLeft = growDuration();

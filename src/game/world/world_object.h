@@ -3,6 +3,7 @@
 // family of kinds; a field outside an object's family keeps its default.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +23,16 @@ public:
     WorldObject(ObjectType type, int x, int y, int hits = -1, int growthStage = 4);
     WorldObject(const WorldObject&) = delete;
     WorldObject& operator=(const WorldObject&) = delete;
+
+    // The anchor tile and the gate's state feed the world's caches, so only
+    // the world changes them (World::moveObject, World::setGateOpen).
+    int x() const { return x_; }
+    int y() const { return y_; }
+    bool gateOpen() const { return gateOpen_; }  // GATE / WALL_GATE
+    // Given by the world when the object is placed, never the same twice in
+    // a run; 0 before. Screens hold it instead of a pointer that the day's
+    // jobs may free (World::objectById).
+    std::uint64_t id() const { return id_; }
 
     // The crafting station the kind stands for; HAND for every other kind.
     CraftingStation craftingStation() const;
@@ -58,14 +69,11 @@ public:
 
     // Common fields
     ObjectType type;
-    int x;  // anchor tile
-    int y;
     int hitsLeft;  // hits to fell, mine or break; a fish trap's uses left
     int variant;   // looks variant 0..2 from the position
     std::map<ItemType, int> storage;              // CHEST contents
     std::unique_ptr<CraftManager> craftManager;   // crafting stations only
     bool triggered = false;  // TRAP / BEAR_TRAP has gone off
-    bool gateOpen = false;   // GATE / WALL_GATE
     float teslaCharge = 0.0f;
     float teslaFlash = 0.0f;
     float boltDx = 0.0f;  // coil top centre to the last target, pixels
@@ -136,6 +144,14 @@ public:
     float wobbleDir = 1.0f;
     float growthDaysLeft;
     bool showPenAnimals = true;
+
+private:
+    friend class World;
+
+    int x_;  // anchor tile
+    int y_;
+    bool gateOpen_ = false;
+    std::uint64_t id_ = 0;
 };
 
 // Days from placement until the kind is finished; 0 for kinds built at once.

@@ -31,10 +31,10 @@ void World::refreshFarmTiles() {
     };
     if (!farmTiles.empty()) {
         // A fruit tree covers two columns and three rows up from its anchor.
-        for (auto const& o : objects) {
+        for (auto const& o : objects_) {
             if (!isFruitTree(o->type)) continue;
-            for (int x = o->x; x <= o->x + 1; ++x) {
-                for (int y = o->y - 2; y <= o->y; ++y) {
+            for (int x = o->x(); x <= o->x() + 1; ++x) {
+                for (int y = o->y() - 2; y <= o->y(); ++y) {
                     if (farmTiles.erase(tileKey(x, y)) > 0) setGround(x, y, TileType::Grass);
                 }
             }

@@ -102,19 +102,19 @@ TEST_P(GeneratedMapTest, VillageObjectsAtTheirOffsets) {
     };
     std::vector<std::pair<ObjectType, std::pair<int, int>>> found;
     int mines = 0;
-    for (const auto& o : w.objects) {
+    for (const auto& o : w.objects()) {
         if (o->type == ObjectType::MINE_ENTRANCE)
             ++mines;
         else if (isVillageKind(o->type))
-            found.push_back({o->type, {o->x, o->y}});
+            found.push_back({o->type, {o->x(), o->y()}});
     }
     EXPECT_EQ(found, expected);  // in this order
     EXPECT_EQ(mines, 3);
     // The village closes the list; the shop comes before the mines.
-    EXPECT_EQ(w.objects.back()->type, ObjectType::ARMORER_NPC);
-    EXPECT_EQ(w.objects[w.objects.size() - 16]->type, ObjectType::SHOP_NPC);
-    for (std::size_t i = w.objects.size() - 15; i < w.objects.size() - 12; ++i)
-        EXPECT_EQ(w.objects[i]->type, ObjectType::MINE_ENTRANCE);
+    EXPECT_EQ(w.objects().back()->type, ObjectType::ARMORER_NPC);
+    EXPECT_EQ(w.objects()[w.objects().size() - 16]->type, ObjectType::SHOP_NPC);
+    for (std::size_t i = w.objects().size() - 15; i < w.objects().size() - 12; ++i)
+        EXPECT_EQ(w.objects()[i]->type, ObjectType::MINE_ENTRANCE);
 }
 
 TEST_P(GeneratedMapTest, MineEntrances) {
@@ -122,20 +122,21 @@ TEST_P(GeneratedMapTest, MineEntrances) {
     const int cx = w.width / 2;
     const int cy = w.height / 2;
     std::set<int> kinds;
-    for (const auto& o : w.objects) {
+    for (const auto& o : w.objects()) {
         if (o->type != ObjectType::MINE_ENTRANCE) continue;
         kinds.insert(o->growthStage);
-        EXPECT_GE((o->x - cx) * (o->x - cx) + (o->y - cy) * (o->y - cy), 625);
-        EXPECT_GE(o->x, 8);
-        EXPECT_LE(o->x, w.width - 9);
-        EXPECT_GE(o->y, 8);
-        EXPECT_LE(o->y, w.height - 9);
+        EXPECT_GE((o->x() - cx) * (o->x() - cx) + (o->y() - cy) * (o->y() - cy), 625);
+        EXPECT_GE(o->x(), 8);
+        EXPECT_LE(o->x(), w.width - 9);
+        EXPECT_GE(o->y(), 8);
+        EXPECT_LE(o->y(), w.height - 9);
         for (int dx = 0; dx <= 1; ++dx)
-            for (int dy = 0; dy <= 1; ++dy) EXPECT_EQ(w.tileAt(o->x + dx, o->y + dy), TileType::Grass);
-        for (const auto& other : w.objects) {
+            for (int dy = 0; dy <= 1; ++dy) EXPECT_EQ(w.tileAt(o->x() + dx, o->y() + dy), TileType::Grass);
+        for (const auto& other : w.objects()) {
             if (!game::isMineClearable(other->type)) continue;
-            EXPECT_FALSE(other->x >= o->x - 2 && other->x <= o->x + 4 && other->y >= o->y - 3 && other->y <= o->y + 3)
-                << game::objectTypeId(other->type) << " at " << other->x << "," << other->y;
+            EXPECT_FALSE(other->x() >= o->x() - 2 && other->x() <= o->x() + 4 && other->y() >= o->y() - 3 &&
+                         other->y() <= o->y() + 3)
+                << game::objectTypeId(other->type) << " at " << other->x() << "," << other->y();
         }
     }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2}));
@@ -146,18 +147,18 @@ TEST_P(GeneratedMapTest, ScatterRules) {
     const int cx = w.width / 2;
     const int cy = w.height / 2;
     std::set<std::pair<int, int>> anchors;
-    for (const auto& o : w.objects) {
+    for (const auto& o : w.objects()) {
         if (isVillageKind(o->type)) continue;
-        const int d2 = (o->x - cx) * (o->x - cx) + (o->y - cy) * (o->y - cy);
+        const int d2 = (o->x() - cx) * (o->x() - cx) + (o->y() - cy) * (o->y() - cy);
         EXPECT_GT(d2, 841);
-        EXPECT_GE(o->x, 10);
-        EXPECT_LE(o->x, w.width - 3);
-        EXPECT_GE(o->y, 2);
-        EXPECT_LE(o->y, w.height - 3);
-        EXPECT_FALSE(o->x <= 23 && o->y >= 3 && o->y <= 16) << o->x << "," << o->y;
-        const TileType ground = w.tileAt(o->x, o->y);
+        EXPECT_GE(o->x(), 10);
+        EXPECT_LE(o->x(), w.width - 3);
+        EXPECT_GE(o->y(), 2);
+        EXPECT_LE(o->y(), w.height - 3);
+        EXPECT_FALSE(o->x() <= 23 && o->y() >= 3 && o->y() <= 16) << o->x() << "," << o->y();
+        const TileType ground = w.tileAt(o->x(), o->y());
         EXPECT_TRUE(ground == TileType::Grass || ground == TileType::Dirt);
-        const int r = std::abs(o->x - 13) + std::abs(o->y - 8);
+        const int r = std::abs(o->x() - 13) + std::abs(o->y() - 8);
         if (o->type == ObjectType::COPPER_ROCK) {
             EXPECT_GE(r, 13);
         } else if (o->type == ObjectType::SILVER_ROCK) {
@@ -168,7 +169,7 @@ TEST_P(GeneratedMapTest, ScatterRules) {
             EXPECT_TRUE(d2 >= 900 && d2 <= 1600);
         }
         EXPECT_EQ(o->growthStage, 4);
-        EXPECT_TRUE(anchors.insert({o->x, o->y}).second);
+        EXPECT_TRUE(anchors.insert({o->x(), o->y()}).second);
     }
     // No two scattered objects touch orthogonally; diagonals happen.
     int diagonals = 0;
@@ -183,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedMapTest, ::testing::Values(240, 80));
 
 TEST(MapGenTest, FullWorldFacts) {
     World& w = generated(240);
-    EXPECT_EQ(w.objects.size(), 6229u);
+    EXPECT_EQ(w.objects().size(), 6229u);
     std::map<ObjectType, int> counts;
-    for (const auto& o : w.objects) ++counts[o->type];
+    for (const auto& o : w.objects()) ++counts[o->type];
     const std::map<ObjectType, int> expected = {
         {ObjectType::TREE, 885},          {ObjectType::ROCK, 863},
         {ObjectType::BUSH, 668},          {ObjectType::COPPER_ROCK, 344},
@@ -209,13 +210,13 @@ TEST(MapGenTest, FullWorldFacts) {
     EXPECT_EQ(counts, expected);
 
     // The first scattered objects and the three mines.
-    EXPECT_EQ(w.objects[0]->type, ObjectType::MUSHROOM_AMANITA);
-    EXPECT_EQ(std::make_pair(w.objects[0]->x, w.objects[0]->y), std::make_pair(18, 2));
-    EXPECT_EQ(w.objects[2]->type, ObjectType::COPPER_ROCK);
-    EXPECT_EQ(std::make_pair(w.objects[2]->x, w.objects[2]->y), std::make_pair(23, 2));
+    EXPECT_EQ(w.objects()[0]->type, ObjectType::MUSHROOM_AMANITA);
+    EXPECT_EQ(std::make_pair(w.objects()[0]->x(), w.objects()[0]->y()), std::make_pair(18, 2));
+    EXPECT_EQ(w.objects()[2]->type, ObjectType::COPPER_ROCK);
+    EXPECT_EQ(std::make_pair(w.objects()[2]->x(), w.objects()[2]->y()), std::make_pair(23, 2));
     std::vector<std::vector<int>> mines;
-    for (const auto& o : w.objects)
-        if (o->type == ObjectType::MINE_ENTRANCE) mines.push_back({o->growthStage, o->x, o->y});
+    for (const auto& o : w.objects())
+        if (o->type == ObjectType::MINE_ENTRANCE) mines.push_back({o->growthStage, o->x(), o->y()});
     EXPECT_EQ(mines, (std::vector<std::vector<int>>{{0, 169, 156}, {1, 199, 220}, {2, 67, 141}}));
 
     // The start: ten rabbits on walkable grass, the shark over the lake.
@@ -234,11 +235,11 @@ TEST(MapGenTest, SameSizeSameWorld) {
     World a(240, 240, 48);
     World& b = generated(240);
     ASSERT_EQ(a.tiles, b.tiles);
-    ASSERT_EQ(a.objects.size(), b.objects.size());
-    for (std::size_t i = 0; i < a.objects.size(); ++i) {
-        const WorldObject& p = *a.objects[i];
-        const WorldObject& q = *b.objects[i];
-        ASSERT_TRUE(p.type == q.type && p.x == q.x && p.y == q.y && p.growthStage == q.growthStage &&
+    ASSERT_EQ(a.objects().size(), b.objects().size());
+    for (std::size_t i = 0; i < a.objects().size(); ++i) {
+        const WorldObject& p = *a.objects()[i];
+        const WorldObject& q = *b.objects()[i];
+        ASSERT_TRUE(p.type == q.type && p.x() == q.x() && p.y() == q.y() && p.growthStage == q.growthStage &&
                     p.hitsLeft == q.hitsLeft)
             << i;
     }
@@ -255,7 +256,7 @@ TEST(MapGenTest, SameSizeSameWorld) {
 
 TEST(MapGenTest, GenerationLeavesCachesStaleAndBareGroundEmpty) {
     World bare(240, 240, 48, World::BareGround{});
-    EXPECT_TRUE(bare.objects.empty());
+    EXPECT_TRUE(bare.objects().empty());
     EXPECT_TRUE(bare.rabbits.empty());
     EXPECT_EQ(bare.tileAt(120, 120), TileType::Grass);
 
@@ -269,7 +270,7 @@ TEST(MapGenTest, TinyWorldsStayInsideTheirGrid) {
     for (int size : {1, 9, 12, 13, 17, 30}) {
         World w(size, size, 16);
         EXPECT_EQ(w.tiles.size(), static_cast<std::size_t>(size));
-        for (const auto& o : w.objects) EXPECT_TRUE(isVillageKind(o->type)) << size;
+        for (const auto& o : w.objects()) EXPECT_TRUE(isVillageKind(o->type)) << size;
         EXPECT_LE(w.rabbits.size(), 10u);
     }
 }
@@ -279,7 +280,7 @@ struct MineTest : ::testing::Test {
 
     std::vector<WorldObject*> mines(int index) {
         std::vector<WorldObject*> out;
-        for (const auto& o : world.objects)
+        for (const auto& o : world.objects())
             if (o->type == ObjectType::MINE_ENTRANCE && o->growthStage == index) out.push_back(o.get());
         return out;
     }
@@ -297,7 +298,7 @@ TEST_F(MineTest, ClearingRemovesOnlyClutterAndEachObjectOnce) {
     WorldObject* outsideAbove = world.addObject(ObjectType::ROCK, 60, 56);
     world.clearMineSurroundings(60, 60);
     std::vector<WorldObject*> left;
-    for (const auto& o : world.objects) left.push_back(o.get());
+    for (const auto& o : world.objects()) left.push_back(o.get());
     EXPECT_EQ(left, (std::vector<WorldObject*>{keepBirch, keepBench, keepMushroom, outside, outsideAbove}));
 }
 
@@ -307,17 +308,17 @@ TEST_F(MineTest, SpawnAvoidsTheCentreAndSafeGround) {
         const auto found = mines(i);
         ASSERT_EQ(found.size(), 1u) << i;
         const WorldObject* m = found[0];
-        EXPECT_GE((m->x - 50) * (m->x - 50) + (m->y - 50) * (m->y - 50), 625);
+        EXPECT_GE((m->x() - 50) * (m->x() - 50) + (m->y() - 50) * (m->y() - 50), 625);
         for (int j = 0; j < i; ++j) {
             // An earlier entrance's safe square keeps the next one 7 tiles away.
             const WorldObject* e = mines(j)[0];
-            EXPECT_TRUE(std::abs(m->x - e->x) > 6 || std::abs(m->y - e->y) > 6);
+            EXPECT_TRUE(std::abs(m->x() - e->x()) > 6 || std::abs(m->y() - e->y()) > 6);
         }
     }
     // A second call adds nothing: every mine has its entrance.
-    const std::size_t count = world.objects.size();
+    const std::size_t count = world.objects().size();
     world.spawnMines();
-    EXPECT_EQ(world.objects.size(), count);
+    EXPECT_EQ(world.objects().size(), count);
     EXPECT_FALSE(world.safeZoneValid);
 }
 
@@ -329,25 +330,25 @@ TEST_F(MineTest, RespawnReplacesEveryEntranceOfThatMine) {
     world.despawnAndRespawnMine(1);
     const auto silver = mines(1);
     ASSERT_EQ(silver.size(), 1u);
-    EXPECT_FALSE(silver[0]->x == 10 && silver[0]->y == 10);
-    EXPECT_FALSE(silver[0]->x == 90 && silver[0]->y == 90);
+    EXPECT_FALSE(silver[0]->x() == 10 && silver[0]->y() == 10);
+    EXPECT_FALSE(silver[0]->x() == 90 && silver[0]->y() == 90);
     EXPECT_EQ(mines(0), std::vector<WorldObject*>{copper});
-    EXPECT_EQ(world.objects.size(), 3u);
-    EXPECT_EQ(world.objects[0]->type, ObjectType::TREE);
-    EXPECT_EQ(world.objects.back().get(), silver[0]);
+    EXPECT_EQ(world.objects().size(), 3u);
+    EXPECT_EQ(world.objects()[0]->type, ObjectType::TREE);
+    EXPECT_EQ(world.objects().back().get(), silver[0]);
 }
 
 TEST_F(MineTest, NoSpotNoEntrance) {
     // Non-clearable trees on every tile: all 100 tries fail quietly.
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) world.objects.push_back(std::make_unique<WorldObject>(ObjectType::OAK_TREE, x, y));
+        for (int x = 0; x < 100; ++x) world.addObject(std::make_unique<WorldObject>(ObjectType::OAK_TREE, x, y));
     world.invalidateAll();
     const std::uint32_t before = world.rng.next();
     World twin(100, 100, 16, World::BareGround{});
     EXPECT_EQ(twin.rng.next(), before);
     world.spawnSingleMine(2);
     EXPECT_TRUE(mines(2).empty());
-    EXPECT_EQ(world.objects.size(), 10000u);
+    EXPECT_EQ(world.objects().size(), 10000u);
     // Exactly two draws per try.
     for (int i = 0; i < 200; ++i) twin.rng.next();
     EXPECT_EQ(world.rng.next(), twin.rng.next());

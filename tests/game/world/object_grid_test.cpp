@@ -147,17 +147,38 @@ TEST_F(ObjectGridTest, AddAndRemoveKeepOrderAndMarkCaches) {
 
     WorldObject stranger(ObjectType::TREE, 1, 1);
     world.removeObject(&stranger);
-    EXPECT_EQ(world.objects.size(), 3u);
+    EXPECT_EQ(world.objects().size(), 3u);
     EXPECT_TRUE(world.objectGridDirty && world.walkDirty && !world.safeZoneValid);
 
     world.ensureObjectGrid();
     world.removeObject(b);
-    ASSERT_EQ(world.objects.size(), 2u);
-    EXPECT_EQ(world.objects[0].get(), a);
-    EXPECT_EQ(world.objects[1].get(), c);
+    ASSERT_EQ(world.objects().size(), 2u);
+    EXPECT_EQ(world.objects()[0].get(), a);
+    EXPECT_EQ(world.objects()[1].get(), c);
     EXPECT_EQ(world.objectAt(2, 2), nullptr);
     EXPECT_TRUE(world.isWalkable(2, 2, false, false));
     EXPECT_EQ(world.objectAt(3, 3), c);
+}
+
+TEST_F(ObjectGridTest, IdsNameObjectsUntilTheyAreGone) {
+    WorldObject* a = world.addObject(ObjectType::TREE, 1, 1);
+    WorldObject* b = world.addObject(std::make_unique<WorldObject>(ObjectType::ROCK, 2, 2, 1));
+    EXPECT_NE(a->id(), 0u);
+    EXPECT_NE(a->id(), b->id());
+    EXPECT_EQ(world.objectById(a->id()), a);
+    EXPECT_EQ(world.objectById(b->id()), b);
+    EXPECT_EQ(b->hitsLeft, 1);
+    const std::uint64_t gone = a->id();
+    world.removeObject(a);
+    EXPECT_EQ(world.objectById(gone), nullptr);
+    WorldObject* c = world.addObject(ObjectType::TREE, 1, 1);  // never the old id again
+    EXPECT_NE(c->id(), gone);
+    EXPECT_EQ(world.objectById(gone), nullptr);
+    EXPECT_EQ(world.objectById(0), nullptr);
+    const std::uint64_t last = c->id();
+    world.clearObjects();
+    EXPECT_TRUE(world.objects().empty());
+    EXPECT_EQ(world.objectById(last), nullptr);
 }
 
 TEST_F(ObjectGridTest, GridCellsHoldAnchorsClamped) {
@@ -187,13 +208,13 @@ WorldObject* referenceObjectAt(World& w, int x, int y) {
         for (int c = colLo; c <= colHi; ++c)
             for (WorldObject* o : grid[static_cast<std::size_t>(r * cols + c)]) cand.push_back(o);
     for (WorldObject* o : cand)
-        if (o->x == x && o->y == y) return o;
+        if (o->x() == x && o->y() == y) return o;
     for (WorldObject* o : cand)
-        if (game::tapPass(o->type) == 2 && game::tapArea(o->type, o->x, o->y).contains(x, y)) return o;
-    for (const auto& o : w.objects) {
+        if (game::tapPass(o->type) == 2 && game::tapArea(o->type, o->x(), o->y()).contains(x, y)) return o;
+    for (const auto& o : w.objects()) {
         const bool merchant = game::isMerchant(o->type);
-        if (game::isFruitTree(o->type) && x >= o->x && x <= o->x + 1 && y >= o->y - 2 && y <= o->y) return o.get();
-        if (merchant && x >= o->x - 1 && x <= o->x + 2 && y >= o->y - 2 && y <= o->y) return o.get();
+        if (game::isFruitTree(o->type) && x >= o->x() && x <= o->x() + 1 && y >= o->y() - 2 && y <= o->y()) return o.get();
+        if (merchant && x >= o->x() - 1 && x <= o->x() + 2 && y >= o->y() - 2 && y <= o->y()) return o.get();
     }
     return nullptr;
 }
@@ -215,13 +236,11 @@ TEST(ObjectGridIndexTest, MatchesTheFullListWalkEverywhere) {
                 ASSERT_EQ(w.objectAt(x, y), referenceObjectAt(w, x, y)) << stage << " at " << x << "," << y;
     };
     compareAll("built");
-    for (int i = 0; i < 300; ++i) w.removeObject(w.objects[mt() % w.objects.size()].get());
+    for (int i = 0; i < 300; ++i) w.removeObject(w.objects()[mt() % w.objects().size()].get());
     compareAll("after removals");
-    // Pushed past addObject: the changed count alone refreshes the pass-3 table.
-    w.objects.push_back(std::make_unique<WorldObject>(ObjectType::ARMORER_NPC, 33, 33));
+    w.addObject(std::make_unique<WorldObject>(ObjectType::ARMORER_NPC, 33, 33));
     EXPECT_EQ(w.objectAt(35, 31), referenceObjectAt(w, 35, 31));
-    w.invalidateAll();
-    compareAll("after a push");
+    compareAll("after an addition");
 }
 
 TEST_F(ObjectGridTest, AdjacencyAndBuildingDistance) {

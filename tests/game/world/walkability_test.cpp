@@ -34,16 +34,15 @@ TEST_F(WalkTest, GatesFollowTheirOpenFlagUnlessAskedToBlock) {
         EXPECT_FALSE(w.isWalkable(5, 5, false, true));
         EXPECT_FALSE(w.isWalkable(5, 5, true, false));
 
-        gate->gateOpen = true;
-        w.walkDirty = true;  // as the screen that opened it does
+        w.setGateOpen(*gate, true);
         EXPECT_TRUE(w.isWalkable(5, 5, false, false));
         EXPECT_TRUE(w.isWalkable(5, 5, false, true));
         EXPECT_FALSE(w.isWalkable(5, 5, true, false));
         EXPECT_FALSE(w.isWalkable(5, 5, true, true));
 
-        // The flagged form reads the flag itself; the cache waits for its rebuild.
-        gate->gateOpen = false;
-        EXPECT_TRUE(w.isWalkable(5, 5, false, false));
+        // Closing it again reaches the cache at once, too.
+        w.setGateOpen(*gate, false);
+        EXPECT_FALSE(w.isWalkable(5, 5, false, false));
         EXPECT_FALSE(w.isWalkable(5, 5, false, true));
     }
 }
@@ -129,26 +128,26 @@ TEST_F(WalkTest, GroundAndBounds) {
 TEST_F(WalkTest, FrozenLake) {
     world.setTile(7, 7, TileType::Water);
     EXPECT_FALSE(world.isWalkable(7, 7, false, false));
-    world.lakeFrozen = true;
-    // The cache keeps its answer until rebuilt; a flagged ask reads the frost.
-    EXPECT_FALSE(world.isWalkable(7, 7, false, false));
+    world.setLakeFrozen(true);
+    // The cache and the flagged forms see the frost at once.
+    EXPECT_TRUE(world.isWalkable(7, 7, false, false));
     EXPECT_TRUE(world.isWalkable(7, 7, false, true));
     EXPECT_TRUE(world.isWalkable(7, 7, true, false));
-    world.walkDirty = true;
-    EXPECT_TRUE(world.isWalkable(7, 7, false, false));
     EXPECT_TRUE(world.isWalkableFast(7, 7));
+    world.setLakeFrozen(false);
+    EXPECT_FALSE(world.isWalkableFast(7, 7));
 }
 
 // The flagged answer as described: the ground, then every object in the list.
 bool referenceWalkable(World& w, int x, int y, bool gatesBlock, bool riding) {
     const TileType t = w.tileAt(x, y);
     if (t == TileType::OutOfBounds) return false;
-    if (!game::tileInfo(t).walkable && !(t == TileType::Water && w.lakeFrozen)) return false;
-    for (const auto& o : w.objects) {
+    if (!game::tileInfo(t).walkable && !(t == TileType::Water && w.lakeFrozen())) return false;
+    for (const auto& o : w.objects()) {
         const game::BlockKind kind = game::blockKind(o->type);
-        if (kind == game::BlockKind::Gate && o->gateOpen && !gatesBlock) continue;
+        if (kind == game::BlockKind::Gate && o->gateOpen() && !gatesBlock) continue;
         if (kind == game::BlockKind::Rock && riding) continue;
-        if (game::blockingArea(o->type, o->x, o->y).contains(x, y)) return false;
+        if (game::blockingArea(o->type, o->x(), o->y()).contains(x, y)) return false;
     }
     return true;
 }
@@ -175,12 +174,12 @@ TEST(WalkIndexTest, FlaggedAnswersMatchTheFullListWalk) {
                 }
     };
     compareAll("built");
-    for (std::size_t i = 0; i < gates.size(); i += 2) gates[i]->gateOpen = true;  // no list change
+    for (std::size_t i = 0; i < gates.size(); i += 2) w.setGateOpen(*gates[i], true);  // no list change
     compareAll("gates opened");
-    w.lakeFrozen = true;
+    w.setLakeFrozen(true);
     compareAll("frozen");
     for (int i = 0; i < 150; ++i) {
-        auto& victim = w.objects[mt() % w.objects.size()];
+        auto& victim = w.objects()[mt() % w.objects().size()];
         if (victim->type != ObjectType::GATE) w.removeObject(victim.get());
     }
     compareAll("after removals");
@@ -290,6 +289,56 @@ TEST_F(WalkTest, EnclosedTargetGivesNoPath) {
     World big(240, 240, 48, World::BareGround{});
     for (int y = 0; y < 239; ++y) big.setTile(120, y, TileType::Water);
     EXPECT_TRUE(big.findPath(100, 5, 140, 5).empty());
+}
+
+TEST_F(WalkTest, PathFollowsAGateAsSoonAsItOpensOrCloses) {
+    for (int y = 0; y < 60; ++y)
+        if (y != 30) world.addObject(ObjectType::FENCE, 20, y);
+    WorldObject* gate = world.addObject(ObjectType::GATE, 20, 30);
+    EXPECT_TRUE(world.findPath(10, 30, 30, 30).empty());
+    world.setGateOpen(*gate, true);
+    Path through = world.findPath(10, 30, 30, 30);
+    ASSERT_EQ(through.size(), 20u);
+    EXPECT_EQ(through[9], std::make_pair(20, 30));
+    world.setGateOpen(*gate, false);
+    EXPECT_TRUE(world.findPath(10, 30, 30, 30).empty());
+}
+
+TEST_F(WalkTest, FrozenLakeReachesEveryCacheAtOnce) {
+    for (int x = 5; x <= 15; ++x) world.setTile(x, 12, TileType::Water);
+    world.ensureTileColorCache();
+    EXPECT_TRUE(world.findPath(10, 11, 10, 13).size() > 2);  // around the water
+    EXPECT_EQ(world.cachedTileColor(10, 12, TileType::Water), 0xff4898f0u);
+    world.setLakeFrozen(true);
+    world.ensureTileColorCache();
+    EXPECT_EQ(world.findPath(10, 11, 10, 13), (Path{{10, 12}, {10, 13}}));  // straight over the ice
+    EXPECT_EQ(world.cachedTileColor(10, 12, TileType::Water), 0xffc8dcebu);
+    world.setLakeFrozen(false);
+    world.ensureTileColorCache();
+    EXPECT_FALSE(world.isWalkable(10, 12, false, false));
+    EXPECT_EQ(world.cachedTileColor(10, 12, TileType::Water), 0xff4898f0u);
+}
+
+TEST_F(WalkTest, MovedObjectTakesItsBlockAndSafeZoneAlong) {
+    WorldObject* rock = world.addObject(ObjectType::ROCK, 5, 5);
+    WorldObject* bench = world.addObject(ObjectType::WORKBENCH, 5, 55);  // far from both villages
+    EXPECT_FALSE(world.isWalkable(5, 5, false, false));
+    EXPECT_FALSE(world.isWalkable(5, 5, true, false));
+    EXPECT_TRUE(world.isSafeZone(5, 50));
+    EXPECT_FALSE(world.isSafeZone(55, 50));
+    EXPECT_EQ(world.objectAt(5, 5), rock);
+
+    world.moveObject(*rock, 8, 9);
+    world.moveObject(*bench, 55, 55);
+    EXPECT_EQ(std::make_pair(rock->x(), rock->y()), std::make_pair(8, 9));
+    EXPECT_TRUE(world.isWalkable(5, 5, false, false));
+    EXPECT_TRUE(world.isWalkable(5, 5, true, false));
+    EXPECT_FALSE(world.isWalkable(8, 9, false, false));
+    EXPECT_FALSE(world.isWalkable(8, 9, true, false));
+    EXPECT_EQ(world.objectAt(5, 5), nullptr);
+    EXPECT_EQ(world.objectAt(8, 9), rock);
+    EXPECT_FALSE(world.isSafeZone(5, 50));
+    EXPECT_TRUE(world.isSafeZone(55, 50));
 }
 
 }  // namespace

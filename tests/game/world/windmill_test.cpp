@@ -29,8 +29,8 @@ struct MillWorkerTest : ::testing::Test {
         player.onInventoryChange = [this](ItemType t, int n, std::string const& r) { bookings.emplace_back(t, n, r); };
     }
     WorldObject* add(ObjectType t, int x, int y) {
-        world.objects.push_back(std::make_unique<WorldObject>(t, x, y));
-        return world.objects.back().get();
+        world.addObject(std::make_unique<WorldObject>(t, x, y));
+        return world.objects().back().get();
     }
 };
 

@@ -29,8 +29,8 @@ struct SmallWorld : ::testing::Test {
     World world{12, 10, 16, World::BareGround{}};
 
     WorldObject* add(ObjectType t, int x, int y) {
-        world.objects.push_back(std::make_unique<WorldObject>(t, x, y));
-        return world.objects.back().get();
+        world.addObject(std::make_unique<WorldObject>(t, x, y));
+        return world.objects().back().get();
     }
 };
 
@@ -54,7 +54,7 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.seasonBlend, 0.0f);
     EXPECT_EQ(w.cameraX, 0.0f);
     EXPECT_EQ(w.cameraY, 0.0f);
-    EXPECT_FALSE(w.lakeFrozen || w.farmMode || w.teslaZapped || w.safeZoneValid || w.sprinklerCacheValid);
+    EXPECT_FALSE(w.lakeFrozen() || w.farmMode || w.teslaZapped || w.safeZoneValid || w.sprinklerCacheValid);
     EXPECT_EQ(w.cachedSeason, -1);
     EXPECT_EQ(w.cachedBlendStep, -1);
     EXPECT_EQ(w.cachedSnowStep, -1);
@@ -196,7 +196,7 @@ TEST_F(SmallWorld, GroundColours) {
     EXPECT_GT(seen.size(), 5u);
 
     EXPECT_EQ(world.computeTileColor(2, 2, TileType::Water), 0xff4898f0u);
-    world.lakeFrozen = true;
+    world.setLakeFrozen(true);
     EXPECT_EQ(world.computeTileColor(2, 2, TileType::Water), 0xffc8dcebu);
     for (TileType t : {TileType::Tilled, TileType::Planted, TileType::Ripe, TileType::Bridge})
         EXPECT_EQ(world.computeTileColor(1, 1, t), game::tileInfo(t).color);

@@ -16,8 +16,8 @@ struct UpkeepTest : ::testing::Test {
     World world{16, 12, 16, World::BareGround{}};
 
     WorldObject* add(ObjectType t, int x, int y) {
-        world.objects.push_back(std::make_unique<WorldObject>(t, x, y));
-        return world.objects.back().get();
+        world.addObject(std::make_unique<WorldObject>(t, x, y));
+        return world.objects().back().get();
     }
     void farm(int x, int y, FarmState s) { world.farmTiles[game::tileKey(x, y)].state = s; }
 };
@@ -31,7 +31,7 @@ TEST_F(UpkeepTest, RespawnsQueueInOrder) {
     EXPECT_EQ(world.respawnQueue[0].secondsLeft, 170.5f);
     EXPECT_EQ(world.respawnQueue[1].type, ObjectType::TREE);
     EXPECT_EQ(world.respawnQueue[2].secondsLeft, 150.0f);
-    EXPECT_TRUE(world.objects.empty());
+    EXPECT_TRUE(world.objects().empty());
 }
 
 TEST_F(UpkeepTest, GroundFollowsThePlotStates) {
