@@ -36,6 +36,7 @@ public:
     int fps = 0;
     float saveIconTimer = 0.0f;
     bool showFps = false;
+    bool farmMode = false;  // presses on soil farm instead of walking
 
     std::deque<Banner> banners;
     std::string bannerText;

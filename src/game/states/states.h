@@ -17,6 +17,8 @@ enum class ObjectType : int;
 std::unique_ptr<GameState> makeSplashState(GameView& view);
 std::unique_ptr<GameState> makeMenuState(GameView& view);
 std::unique_ptr<GameState> makePlayingState(GameView& view);
+// Pushed by the play screen once when the player dies.
+std::unique_ptr<GameState> makeGameOverState(GameView& view);
 // The slot list: saveMode saves the running game into a slot kept by hand,
 // otherwise a slot is loaded.
 std::unique_ptr<GameState> makeSlotSelectState(GameView& view, bool saveMode);

@@ -1,0 +1,76 @@
+// The play screen: the screen that runs the game. It sits at the bottom of
+// the stack while a game is played and keeps simulating under menus and
+// panels; its update fixes the order in which everything advances within a
+// frame. Declared here because the activities, the HUD's drawing, the
+// screen's input and tests read and set its fields.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/craft_manager.h"
+#include "game/substates/sub_state.h"
+#include "game/view/game_state.h"
+
+namespace game {
+
+class Creature;
+class GameView;
+class WorldObject;
+
+class PlayingState : public GameState {
+public:
+    explicit PlayingState(GameView& view);
+    ~PlayingState() override;
+
+    void update(float dt) override;
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
+    bool onTouch(input::MotionEvent const& e) override;
+    void onEnter() override;
+    char const* name() const override { return "Playing"; }
+
+    GameView& view;
+    float timeOfDay = 600.0f;  // the master clock: seconds into the current day
+    float nightSoundTimer = 3.0f;
+    float attackAlertTimer = 0.0f;
+    int attackAlertX = -9999;
+    int attackAlertY = -9999;
+    float autosaveTimer = 0.0f;
+    bool exitDialogOpen = false;
+    bool gameOverShown = false;  // pushed once per death
+    bool teleportActive = false;
+    bool teleportMoved = false;
+    float regenBuffTimer = 0.0f;
+    float teleportTimer = 0.0f;  // 0 .. 1.5 s of the running fade
+    int teleportX = 0;
+    int teleportY = 0;
+    // Natural regeneration: two steps of the update add to it, so the safe
+    // zone's short period and the slow one elsewhere race on one timer.
+    float regenTimer = 0.0f;
+    // The hurt flash; while it runs no hurt banner repeats and the slow
+    // regeneration waits.
+    float hurtFlashTimer = 0.0f;
+    std::unique_ptr<SubState> subState;
+    // The object whose build buttons show. Whoever sets it sets selectedId
+    // too: the update drops a selection whose object has left the world.
+    WorldObject* selected = nullptr;
+    std::uint64_t selectedId = 0;
+    float pulsePhase = 0.0f;  // 0..1
+    Creature* deerTarget = nullptr;
+    float deerAttackTimer = 0.0f;
+    float animTime = 0.0f;
+    float footprintTimer = 0.0f;
+    bool cloudsSeeded = false;
+
+private:
+    // The day length in use: the setting, never below 60 s.
+    float dayLength() const;
+    // Makes a fresh idle activity current and enters it.
+    void startIdle();
+    void updateActivity(float dt);
+    void finishActivity(std::unique_ptr<SubState> finished);
+    void applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests);
+};
+
+}  // namespace game

@@ -1,0 +1,594 @@
+#include "game/states/playing_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/rng.h"
+#include "game/states/states.h"
+#include "game/items/item_type.h"
+#include "game/substates/idle_sub_state.h"
+#include "game/view/game_view.h"
+#include "game/world/calendar.h"
+#include "game/world/world.h"
+
+namespace game {
+
+// Stops the audio thread so that effects stay in their voices until a test
+// reads them; the effects still start as in the game.
+struct SoundManagerProbe {
+    static void holdStill(SoundManager& s) {
+        s.shutdown();
+        s.bufferOutput = true;
+    }
+    // Names of the effects in the voices, in voice order.
+    static std::vector<std::string> playing(SoundManager& s) {
+        std::vector<std::string> names;
+        for (SoundManager::Voice const& v : s.voices) {
+            if (!v.samples) continue;
+            for (std::string const& name : SoundManager::effectNames())
+                if (s.ensureSound(name) == v.samples) names.push_back(name);
+        }
+        return names;
+    }
+};
+
+}  // namespace game
+
+namespace {
+
+using game::ItemType;
+using game::PlayingState;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::uint32_t kInfo = 0xffffe650u;
+
+// An activity that writes what happens to it into a shared log.
+class Recorder : public game::SubStateBase {
+public:
+    Recorder(std::vector<std::string>& log, std::string id) : log_(log), id_(std::move(id)) {}
+    ~Recorder() override { log_.push_back(id_ + ":deleted"); }
+    void update(float) override { log_.push_back(id_ + ":update"); }
+    void draw(gfx::Canvas&, gfx::Paint&) override {}
+    void onEnter() override { log_.push_back(id_ + ":enter"); }
+    void onExit() override { log_.push_back(id_ + ":exit"); }
+    char const* name() const override { return name_; }
+
+    char const* name_ = "Recorder";
+
+private:
+    std::vector<std::string>& log_;
+    std::string id_;
+};
+
+// A screen that notes the play screen's activity at the moment it is pushed.
+class Witness : public game::GameState {
+public:
+    Witness(PlayingState& play, game::SubState*& seen, char const* name) : play_(play), seen_(seen), name_(name) {}
+    void update(float) override {}
+    void draw(gfx::Canvas&, gfx::Paint&) override {}
+    bool onTouch(input::MotionEvent const&) override { return false; }
+    void onEnter() override { seen_ = play_.subState.get(); }
+    char const* name() const override { return name_; }
+
+private:
+    PlayingState& play_;
+    game::SubState*& seen_;
+    char const* name_;
+};
+
+struct PlayingStateTest : ::testing::Test {
+    std::vector<std::string> log;  // outlives the view, whose screens hold recorders
+    game::GameView view;
+    PlayingState* play = nullptr;
+
+    void SetUp() override {
+        view.onResize(1280, 720);
+        view.resetWorld();
+        enter();
+    }
+    // A new play screen replaces the stack, as a new game or a load does.
+    void enter() {
+        view.states.replaceAll(game::makePlayingState(view));
+        play = static_cast<PlayingState*>(view.states.top());
+    }
+    game::Player& player() { return *view.player; }
+    void run(float seconds) {
+        int frames = static_cast<int>(std::lround(seconds / kFrame));
+        for (int i = 0; i < frames; ++i) view.update(kFrame);
+    }
+    // A plain grass world, so the safe zone is just the village circles.
+    void bareWorld() {
+        view.world = std::make_unique<game::World>(64, 64, view.tileSize, game::World::BareGround{});
+    }
+    void placePlayer(int x, int y) {
+        player().tileX = x;
+        player().tileY = y;
+        player().pixelX = static_cast<float>(x * view.tileSize);
+        player().pixelY = static_cast<float>(y * view.tileSize);
+    }
+    bool logged(std::string const& text, std::uint32_t colour) const {
+        for (auto const& e : view.hud.log.entries)
+            if (e.text == text && e.colour == colour) return true;
+        return false;
+    }
+    game::IdleSubState* idle() { return dynamic_cast<game::IdleSubState*>(play->subState.get()); }
+    int screensNamed(char const* name) const {
+        return static_cast<int>(std::count_if(view.states.stack.begin(), view.states.stack.end(),
+                                              [&](auto const& s) { return std::string(s->name()) == name; }));
+    }
+};
+
+TEST_F(PlayingStateTest, TheClockStartsAtTenMinutesAndUsesADayOfAtLeastOneMinute) {
+    EXPECT_EQ(play->timeOfDay, 600.0f);
+    view.update(0.0f);
+    EXPECT_FLOAT_EQ(view.hud.dayFraction, 0.25f);
+
+    struct Case {
+        float dayLength;
+        float pending;
+        float fraction;
+    };
+    for (Case c : {Case{300.0f, 150.0f, 0.5f}, Case{30.0f, 45.0f, 0.75f}, Case{0.0f, 15.0f, 0.25f},
+                   Case{-100.0f, 30.0f, 0.5f}}) {
+        view.dayLength = c.dayLength;
+        view.pendingTimeOfDay = c.pending;
+        view.update(0.0f);
+        EXPECT_FLOAT_EQ(view.hud.dayFraction, c.fraction) << "day length setting " << c.dayLength;
+    }
+}
+
+TEST_F(PlayingStateTest, APendingTimeIsTakenOnceAndTheViewMirrorsTheClock) {
+    view.pendingTimeOfDay = 2160.0f;
+    view.update(0.5f);
+    EXPECT_FLOAT_EQ(play->timeOfDay, 2160.5f);
+    EXPECT_EQ(view.pendingTimeOfDay, -1.0f);
+    EXPECT_FLOAT_EQ(view.timeOfDay, 2160.5f);
+    view.update(0.5f);
+    EXPECT_FLOAT_EQ(play->timeOfDay, 2161.0f);
+    EXPECT_FLOAT_EQ(view.timeOfDay, 2161.0f);
+
+    // Late in the evening: dark with the night system, never without it.
+    float const fraction = view.hud.dayFraction;
+    ASSERT_GT(game::night::darkness(fraction), 0.0f);
+    EXPECT_FLOAT_EQ(game::night::currentDarkness, game::night::darkness(fraction));
+    view.darknessEnabled = false;
+    view.update(kFrame);
+    EXPECT_EQ(game::night::currentDarkness, 0.0f);
+}
+
+TEST_F(PlayingStateTest, TheWorldsSeasonFollowsTheHudsDay) {
+    view.hud.day = 39;  // late Summer: the blend toward Autumn has begun
+    view.update(kFrame);
+    EXPECT_EQ(view.world->season, game::Season::Summer);
+    EXPECT_FLOAT_EQ(view.world->seasonBlend, game::season::blend(39, view.hud.dayFraction));
+    EXPECT_GT(view.world->seasonBlend, 0.0f);
+}
+
+TEST_F(PlayingStateTest, NaturalRegenerationRunsOnOneSharedTimer) {
+    bareWorld();
+    ASSERT_TRUE(view.world->isSafeZone(32, 32));
+    ASSERT_FALSE(view.world->isSafeZone(3, 3));
+    struct Case {
+        char const* what;
+        int x, y;
+        int life;          // max health is 100 + life
+        float hurtFlash;   // seconds of hurt flash at the start
+        float seconds;
+        int healed;
+    };
+    Case const cases[] = {
+        {"safe zone, just before 1.5 s", 32, 32, 0, 0.0f, 1.4f, 0},
+        {"safe zone, 5 % at 1.5 s", 32, 32, 0, 0.0f, 1.6f, 5},
+        {"safe zone, twice by 3.1 s", 32, 32, 0, 0.0f, 3.1f, 10},
+        {"safe zone, 5 % of 200", 32, 32, 100, 0.0f, 1.6f, 10},
+        {"safe zone, at least 1", 32, 32, -85, 0.0f, 1.6f, 1},
+        {"elsewhere, just before 4 s", 3, 3, 0, 0.0f, 3.9f, 0},
+        {"elsewhere, 1 at 4 s", 3, 3, 0, 0.0f, 4.1f, 1},
+        {"elsewhere, 2 by 8.1 s", 3, 3, 0, 0.0f, 8.1f, 2},
+        {"elsewhere, not during a hurt flash", 3, 3, 0, 100.0f, 12.0f, 0},
+    };
+    for (Case const& c : cases) {
+        placePlayer(c.x, c.y);
+        player().life = c.life;
+        player().health = 10;
+        play->regenTimer = 0.0f;
+        play->hurtFlashTimer = c.hurtFlash;
+        run(c.seconds);
+        EXPECT_EQ(player().health, 10 + c.healed) << c.what;
+    }
+}
+
+TEST_F(PlayingStateTest, NoNaturalRegenerationUnderACombatScreen) {
+    bareWorld();
+    game::SubState* unused = nullptr;
+    view.states.push(std::make_unique<Witness>(*play, unused, "Combat"));
+    for (int x : {32, 3}) {
+        placePlayer(x, x);
+        player().health = 50;
+        run(12.0f);
+        EXPECT_EQ(player().health, 50) << "at tile " << x;
+    }
+}
+
+TEST_F(PlayingStateTest, ARegenerationBuffAddsOneEveryTenSeconds) {
+    bareWorld();
+    placePlayer(3, 3);
+    player().health = 50;
+    player().buffs.push_back({game::BuffType::REGEN, 100.0f, 1.0f});
+    play->hurtFlashTimer = 1000.0f;  // keeps natural regeneration out of the count
+    run(9.9f);
+    EXPECT_EQ(player().health, 50);
+    run(0.2f);
+    EXPECT_EQ(player().health, 51);
+
+    player().health = 100;  // full health stays full
+    run(10.0f);
+    EXPECT_EQ(player().health, 100);
+
+    player().buffs.clear();
+    view.update(kFrame);
+    EXPECT_EQ(play->regenBuffTimer, 0.0f);
+}
+
+TEST_F(PlayingStateTest, BuffsAndCooldownsRunDownAndDropOut) {
+    game::Player& p = player();
+    p.buffs = {{game::BuffType::SPEED_BOOST, 0.5f, 0.25f}, {game::BuffType::LUCK_BOOST, 2.0f, 0.25f},
+               {game::BuffType::SPEED_BOOST, 0.4f, 0.25f}};
+    p.coffeeTimer = 0.3f;
+    p.hearthstoneCooldown = 0.4f;
+    p.mineCooldowns = {{1, 0.5f}, {2, 5.0f}, {7, 0.2f}};
+    view.update(0.5f);
+    ASSERT_EQ(p.buffs.size(), 1u);
+    EXPECT_EQ(p.buffs[0].type, game::BuffType::LUCK_BOOST);
+    EXPECT_FLOAT_EQ(p.buffs[0].remaining, 1.5f);
+    EXPECT_EQ(p.coffeeTimer, 0.0f);
+    EXPECT_EQ(p.hearthstoneCooldown, 0.0f);
+    ASSERT_EQ(p.mineCooldowns.size(), 1u);
+    EXPECT_FLOAT_EQ(p.mineCooldowns.at(2), 4.5f);
+}
+
+TEST_F(PlayingStateTest, ATeleportMovesThePlayerHalfwayThroughTheFade) {
+    int const ts = view.tileSize;
+    view.requestTeleport(100, 90);
+    view.update(0.5f);
+    EXPECT_TRUE(play->teleportActive);
+    EXPECT_EQ(player().tileX, 13);
+    view.update(0.3f);
+    EXPECT_TRUE(play->teleportMoved);
+    EXPECT_EQ(player().tileX, 100);
+    EXPECT_EQ(player().tileY, 90);
+    EXPECT_EQ(player().pixelX, 100.0f * ts);
+    EXPECT_EQ(player().pixelY, 90.0f * ts);
+    EXPECT_TRUE(logged("Teleportiert!", kInfo));
+    float const camX = view.world->cameraX, camY = view.world->cameraY;
+    EXPECT_GT(camX, 0.0f);
+    view.world->centerCameraOn(player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
+    EXPECT_EQ(view.world->cameraX, camX);
+    EXPECT_EQ(view.world->cameraY, camY);
+
+    // A request during the fade starts it over.
+    view.requestTeleport(50, 60);
+    view.update(0.5f);
+    EXPECT_TRUE(play->teleportActive);
+    EXPECT_FALSE(play->teleportMoved);
+    EXPECT_FLOAT_EQ(play->teleportTimer, 0.5f);
+    view.update(0.5f);
+    EXPECT_EQ(player().tileX, 50);
+    view.update(0.49f);
+    EXPECT_TRUE(play->teleportActive);
+    view.update(0.02f);
+    EXPECT_FALSE(play->teleportActive);
+    EXPECT_EQ(play->teleportTimer, 0.0f);
+}
+
+TEST_F(PlayingStateTest, EveryMinuteAnAutosaveLightsTheSaveIcon) {
+    view.update(59.9f);
+    EXPECT_EQ(view.hud.saveIconTimer, 0.0f);
+    view.update(0.2f);
+    EXPECT_EQ(play->autosaveTimer, 0.0f);
+    EXPECT_FLOAT_EQ(view.hud.saveIconTimer, 1.8f);
+    view.update(1.0f);
+    EXPECT_FLOAT_EQ(view.hud.saveIconTimer, 0.8f);
+}
+
+TEST_F(PlayingStateTest, TheWeatherSystemsAdvance) {
+    game::World& w = *view.world;
+    w.rain.timer = 100.0f;
+    w.fog.timer = 100.0f;
+    w.snow.cover = 0.5f;  // melts outside Winter
+    view.update(1.0f);
+    EXPECT_FLOAT_EQ(w.rain.timer, 99.0f);
+    EXPECT_FLOAT_EQ(w.fog.timer, 99.0f);
+    EXPECT_LT(w.snow.cover, 0.5f);
+
+    view.hud.day = 61;  // Winter: no new rain
+    w.rain.state = 0;
+    w.rain.timer = 0.5f;
+    view.update(1.0f);
+    EXPECT_EQ(w.season, game::Season::Winter);
+    EXPECT_EQ(w.rain.state, 0);
+}
+
+// Crafting by hand at level 0 misses with a chance of 0.25; the seed decides.
+struct CraftingTest : PlayingStateTest {
+    game::CraftingRecipe plank;
+
+    void SetUp() override {
+        PlayingStateTest::SetUp();
+        plank.output = ItemType::PLANK;
+        plank.craftSeconds = 1.0f;
+        game::SoundManagerProbe::holdStill(view.soundManager);
+    }
+    // Seeds the shared generator so that the next craft fails or succeeds.
+    static void nextCraft(bool fails) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            float u = core::Rng(seed).nextFloat();
+            if (fails ? u < 0.1f : u > 0.5f) {
+                core::rng().engine().seed(seed);
+                return;
+            }
+        }
+    }
+    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
+    // Texts of the finished-job banners, newest first.
+    std::vector<std::string> doneBanners() const {
+        std::vector<std::string> texts;
+        for (auto const& e : view.hud.log.entries)
+            if (e.colour == 0xff5ae678u) texts.push_back(e.text);
+        return texts;
+    }
+};
+
+TEST_F(CraftingTest, AFinishedHandJobGivesItsBannerAndSounds) {
+    ASSERT_TRUE(view.craftManager.enqueue(&plank, game::CraftingStation::HAND, 0));
+    int const planks = player().itemCount(ItemType::PLANK);
+    nextCraft(false);
+    view.update(0.5f);
+    EXPECT_EQ(player().itemCount(ItemType::PLANK), planks);
+    view.update(0.6f);
+    EXPECT_GT(player().itemCount(ItemType::PLANK), planks);
+    ASSERT_FALSE(view.hud.log.entries.empty());
+    auto const& banner = view.hud.log.entries.front();
+    EXPECT_EQ(banner.colour, 0xff5ae678u);
+    EXPECT_NE(banner.text.find("fertig!"), std::string::npos) << banner.text;
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"complete", "craft_done"}));
+}
+
+TEST_F(CraftingTest, AFailedJobGivesTheRedBannerAndTheMissSound) {
+    ASSERT_TRUE(view.craftManager.enqueue(&plank, game::CraftingStation::HAND, 0));
+    nextCraft(true);
+    view.update(1.1f);
+    ASSERT_FALSE(view.hud.log.entries.empty());
+    auto const& banner = view.hud.log.entries.front();
+    EXPECT_EQ(banner.colour, 0xffff503cu);
+    EXPECT_NE(banner.text.find("fehlgeschlagen"), std::string::npos) << banner.text;
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"miss"}));
+}
+
+TEST_F(CraftingTest, ALevelUpFollowsAsAGoldBanner) {
+    player().skills.get(game::SkillType::CRAFTING).xp = 79;  // one short of level 2
+    ASSERT_TRUE(view.craftManager.enqueue(&plank, game::CraftingStation::HAND, 1));
+    nextCraft(false);
+    view.update(1.1f);
+    ASSERT_GE(view.hud.log.entries.size(), 2u);
+    auto const& levelUp = view.hud.log.entries.front();  // newest first
+    EXPECT_EQ(levelUp.colour, 0xffffd700u);
+    EXPECT_EQ(levelUp.text.rfind("🌟 ", 0), 0u) << levelUp.text;
+    EXPECT_EQ(view.hud.log.entries[1].colour, 0xff5ae678u);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"level_up", "complete", "craft_done"}));
+}
+
+TEST_F(CraftingTest, StationsReportBusyAndFinishInTheWorldsOrder) {
+    game::CraftingRecipe brick = plank;
+    brick.output = ItemType::STONE_BRICK;
+    brick.station = game::CraftingStation::FURNACE;
+    plank.station = game::CraftingStation::WORKBENCH;
+    game::WorldObject* bench = view.world->addObject(game::ObjectType::WORKBENCH, 30, 30);
+    game::WorldObject* furnace = view.world->addObject(game::ObjectType::FURNACE, 34, 30);
+    ASSERT_TRUE(bench->craftManager && furnace->craftManager);
+    player().skills.get(game::SkillType::CRAFTING).xp = 20 * 100 * 100;  // level 100 never misses
+    ASSERT_TRUE(furnace->craftManager->enqueue(&brick, game::CraftingStation::FURNACE, 0));
+    ASSERT_TRUE(bench->craftManager->enqueue(&plank, game::CraftingStation::WORKBENCH, 0));
+    view.update(0.5f);
+    EXPECT_TRUE(bench->stationBusy);
+    EXPECT_TRUE(furnace->stationBusy);
+    EXPECT_TRUE(doneBanners().empty());
+    view.update(0.6f);
+    EXPECT_TRUE(bench->stationBusy) << "set before the update that finished the job";
+    std::vector<std::string> const done = doneBanners();
+    ASSERT_EQ(done.size(), 2u);
+    // Newest first: the bench stands first in the list, so its banner came first.
+    EXPECT_NE(done[1].find(game::itemInfo(ItemType::PLANK).icon), std::string::npos) << done[1];
+    EXPECT_NE(done[0].find(game::itemInfo(ItemType::STONE_BRICK).icon), std::string::npos) << done[0];
+    view.update(kFrame);
+    EXPECT_FALSE(bench->stationBusy);
+    EXPECT_FALSE(furnace->stationBusy);
+}
+
+TEST_F(PlayingStateTest, DeathPushesOneGameOverScreenAndFreezesPlayerAndHud) {
+    player().health = 0;
+    player().walking = true;
+    view.hud.showBanner("wartet", kInfo);
+    std::size_t const waiting = view.hud.banners.size();
+    for (int i = 0; i < 20; ++i) view.update(kFrame);
+    EXPECT_FALSE(player().alive);
+    EXPECT_TRUE(play->gameOverShown);
+    EXPECT_EQ(screensNamed("GameOver"), 1);
+    EXPECT_STREQ(view.states.top()->name(), "GameOver");
+    EXPECT_TRUE(game::isPlaying(view)) << "found below the top";
+    EXPECT_EQ(player().walkPhase, 0.0f) << "the player was not updated";
+    EXPECT_EQ(view.hud.banners.size(), waiting) << "the HUD was not updated";
+
+    // A dead flag alone, with health left, counts as dead too.
+    player().health = 40;
+    view.update(kFrame);
+    EXPECT_EQ(screensNamed("GameOver"), 1);
+    EXPECT_TRUE(play->gameOverShown);
+
+    player().alive = true;
+    view.update(kFrame);
+    EXPECT_FALSE(play->gameOverShown);
+    EXPECT_GT(player().walkPhase, 0.0f);
+}
+
+TEST_F(PlayingStateTest, AFrameWithoutActivityOnlyMakesAnIdleOne) {
+    play->subState.reset();
+    player().walking = true;
+    view.update(kFrame);
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(idle()->isDone());
+    EXPECT_FALSE(player().walking) << "entered";
+}
+
+TEST_F(PlayingStateTest, AnIdleActivityWithAScreenIsFollowedByAFreshIdleBeforeThePush) {
+    game::SubState* seen = nullptr;
+    ASSERT_NE(idle(), nullptr);
+    idle()->pendingScreen = std::make_unique<Witness>(*play, seen, "Probe");
+    idle()->next = std::make_unique<Recorder>(log, "leftover");  // still owned when it ends
+    idle()->done = true;
+    view.update(kFrame);
+    EXPECT_STREQ(view.states.top()->name(), "Probe");
+    ASSERT_NE(seen, nullptr) << "an activity was current when the screen was pushed";
+    EXPECT_EQ(seen, play->subState.get());
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(idle()->isDone());
+    EXPECT_EQ(idle()->pendingScreen, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"leftover:deleted"}));
+}
+
+TEST_F(PlayingStateTest, AnIdleActivityThatSelectedAnObjectHandsItOver) {
+    game::WorldObject* fence = view.world->addObject(game::ObjectType::FENCE, 20, 20);
+    idle()->selected = fence;
+    idle()->done = true;
+    view.update(kFrame);
+    EXPECT_EQ(play->selected, fence);
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(idle()->isDone());
+    EXPECT_EQ(idle()->selected, nullptr);
+    EXPECT_EQ(view.states.size(), 1);
+
+    view.update(kFrame);
+    EXPECT_EQ(play->selected, fence);
+    view.world->removeObject(fence);
+    view.world->addObject(game::ObjectType::FENCE, 20, 20);  // may even reuse its memory
+    view.update(kFrame);
+    EXPECT_EQ(play->selected, nullptr) << "a selection never outlives its object";
+}
+
+TEST_F(PlayingStateTest, AnIdleActivityWithANextOneMakesItCurrent) {
+    auto next = std::make_unique<Recorder>(log, "walk");
+    Recorder* walk = next.get();
+    idle()->next = std::move(next);
+    idle()->done = true;
+    view.update(kFrame);
+    EXPECT_EQ(play->subState.get(), walk);
+    EXPECT_EQ(log, (std::vector<std::string>{"walk:enter"}));
+    view.update(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"walk:enter", "walk:update"}));
+}
+
+TEST_F(PlayingStateTest, AnyOtherFinishedActivityIsFollowedByAnIdleOne) {
+    auto farming = std::make_unique<Recorder>(log, "farm");
+    farming->name_ = "Farming";
+    farming->done = true;
+    play->subState = std::move(farming);
+    player().walking = true;
+    view.update(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"farm:update", "farm:exit", "farm:deleted"}));
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(player().walking) << "the new idle activity was entered";
+}
+
+TEST_F(PlayingStateTest, AnUnfinishedActivityIsUpdatedEveryFrame) {
+    play->subState = std::make_unique<Recorder>(log, "fish");
+    view.update(kFrame);
+    view.update(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"fish:update", "fish:update"}));
+}
+
+TEST_F(PlayingStateTest, EnteringStartsTheMusicAndLinksLevelUpsToTheAchievements) {
+    ASSERT_TRUE(view.soundManager.hasOutput()) << "the dummy audio driver opens";
+    EXPECT_EQ(view.soundManager.currentMusic(), "game");
+
+    bool oldCallback = false;
+    player().skills.onLevelUp = [&](game::SkillType, int) { oldCallback = true; };
+    enter();
+    player().skills.addXp(game::SkillType::MINING, 20 * 10 * 10);
+    EXPECT_TRUE(view.achievements.isUnlocked("any_skill_10"));
+    EXPECT_FALSE(oldCallback);
+}
+
+TEST_F(PlayingStateTest, EnteringReplacesTheActivityWithAFreshIdleOne) {
+    play->subState = std::make_unique<Recorder>(log, "old");
+    player().walking = true;
+    play->onEnter();
+    EXPECT_EQ(log, (std::vector<std::string>{"old:exit", "old:deleted"}));
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(player().walking);
+}
+
+TEST_F(PlayingStateTest, EnteringBringsTheCalendarAndTheCameraInLine) {
+    view.hud.day = 25;
+    placePlayer(120, 110);
+    view.world->cameraX = 0.0f;
+    view.world->cameraY = 0.0f;
+    enter();
+    game::World& w = *view.world;
+    EXPECT_EQ(w.day, 25);
+    EXPECT_EQ(w.season, game::Season::Summer);
+    float const camX = w.cameraX, camY = w.cameraY;
+    EXPECT_GT(camX, 0.0f);
+    EXPECT_GT(camY, 0.0f);
+    w.centerCameraOn(player().pixelX, player().pixelY, 1280.0f, 720.0f);
+    EXPECT_EQ(w.cameraX, camX);
+    EXPECT_EQ(w.cameraY, camY);
+}
+
+TEST_F(PlayingStateTest, EnteringHandsOutStarterSeedsOnlyToAPlayerWithoutAny) {
+    struct Case {
+        int wheat, carrot, potato;  // held before
+        int wheatAfter, carrotAfter, potatoAfter;
+    };
+    for (Case c : {Case{0, 0, 0, 3, 2, 1}, Case{0, 0, 1, 0, 0, 1}, Case{5, 0, 0, 5, 0, 0}}) {
+        game::Player& p = player();
+        p.inventory.erase(ItemType::SEED_WHEAT);
+        p.inventory.erase(ItemType::SEED_CARROT);
+        p.inventory.erase(ItemType::SEED_POTATO);
+        p.addItem(ItemType::SEED_WHEAT, c.wheat);
+        p.addItem(ItemType::SEED_CARROT, c.carrot);
+        p.addItem(ItemType::SEED_POTATO, c.potato);
+        for (int time = 0; time < 2; ++time) {  // each time, not once per game
+            if (time == 1 && c.wheat + c.carrot + c.potato == 0) {
+                p.removeItem(ItemType::SEED_WHEAT, 3);
+                p.removeItem(ItemType::SEED_CARROT, 2);
+                p.removeItem(ItemType::SEED_POTATO, 1);
+            }
+            enter();
+            EXPECT_EQ(p.itemCount(ItemType::SEED_WHEAT), c.wheatAfter);
+            EXPECT_EQ(p.itemCount(ItemType::SEED_CARROT), c.carrotAfter);
+            EXPECT_EQ(p.itemCount(ItemType::SEED_POTATO), c.potatoAfter);
+        }
+    }
+}
+
+TEST_F(PlayingStateTest, TheWorldLearnsThePlayersTileAndFarmMode) {
+    placePlayer(40, 41);
+    view.hud.farmMode = true;
+    view.update(kFrame);
+    EXPECT_EQ(view.world->playerTileX, 40);
+    EXPECT_EQ(view.world->playerTileY, 41);
+    EXPECT_TRUE(view.world->farmMode);
+}
+
+TEST(GameOverStateTest, IsNamedGameOver) {
+    game::GameView view;
+    EXPECT_STREQ(game::makeGameOverState(view)->name(), "GameOver");
+}
+
+}  // namespace
