@@ -77,7 +77,9 @@ std::uint32_t stripeColour(ItemType item) {
     return 0;
 }
 
-static_assert(static_cast<int>(ItemType::POTION_REGEN) - static_cast<int>(ItemType::POTION_SPEED) == kBuffTypeCount - 1);
+// The six potions stand for the buff types in order.
+static_assert(static_cast<int>(ItemType::POTION_REGEN) - static_cast<int>(ItemType::POTION_SPEED) ==
+              kBuffTypeCount - 1);
 
 // The running buff a potion stands for, or null.
 ActiveBuff const* potionBuff(Player const& player, ItemType item) {
@@ -111,20 +113,22 @@ void drawRowArrows(gfx::Canvas& canvas, gfx::Paint& paint, HUD::Arrows const& a,
               gfx::Paint::Center);
 }
 
-// A gauge along the slot's lower edge: backdrop, then a fill of fraction f.
-void drawGauge(gfx::Canvas& canvas, gfx::Paint& paint, float x, float bottom, float m, float u, float top,
+// A gauge along the slot's lower edge, reaching `rise` above it: backdrop,
+// then a fill of fraction f.
+void drawGauge(gfx::Canvas& canvas, gfx::Paint& paint, float x, float bottom, float m, float u, float rise,
                float f, std::uint32_t fillColour) {
-    fillRect(canvas, paint, 0xa0000000u, x + u, bottom - top, x + m - u, bottom - 0.5f * u);
+    fillRect(canvas, paint, 0xa0000000u, x + u, bottom - rise, x + m - u, bottom - 0.5f * u);
     float const width = std::clamp(f, 0.0f, 1.0f) * (m - 2.0f * u);
-    if (width > 0.0f) fillRect(canvas, paint, fillColour, x + u, bottom - top, x + u + width, bottom - 0.5f * u);
+    if (width > 0.0f) fillRect(canvas, paint, fillColour, x + u, bottom - rise, x + u + width, bottom - 0.5f * u);
 }
 
 void drawPotionTimer(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, ActiveBuff const& buff, float x,
                      float top, float m, float u) {
     float const bottom = top + m;
     std::uint32_t const colour = buffInfo(buff.type).color;
-    int const pulse = static_cast<int>((0.3f * std::sin(5.0f * hud.clock) + 0.7f) * 255.0f);
-    strokeRect(canvas, paint, withAlpha(colour, std::clamp(pulse, 120, 255)), 2.5f * u, x, top, x + m, bottom);
+    float const pulse = (0.3f * std::sin(5.0f * hud.clock) + 0.7f) * 255.0f;
+    int const alpha = pulse >= 120.0f ? static_cast<int>(std::min(pulse, 255.0f)) : 120;
+    strokeRect(canvas, paint, withAlpha(colour, alpha), 2.5f * u, x, top, x + m, bottom);
 
     std::string const text = buffTimeText(buff.remaining);
     paint.textSize = 3.2f * u;

@@ -239,6 +239,13 @@ TEST_F(HudFrameDrawTest, ColoursAtTheCentresAndEdgesOfTheRectangles) {
              h.player().buffs.push_back({game::BuffType::SPEED_BOOST, 75.9f, 0.25f});
          },
          slotX(2) - 5, 690, onBg(withAlpha(kSpeed, 178))},
+        {"potion's outline at its faintest",
+         [](HudView& h) {
+             h.put(2, ItemType::POTION_SPEED);
+             h.player().buffs.push_back({game::BuffType::SPEED_BOOST, 75.9f, 0.25f});
+             h.hud().clock = 0.3f * 3.14159265f;  // sin(5 t) = -1: 102, raised to 120
+         },
+         slotX(2) - 5, 690, onBg(withAlpha(kSpeed, 120))},
         {"potion without its buff", [](HudView& h) { h.put(2, ItemType::POTION_SPEED); }, slotX(2) - 5, 690, kBg},
         {"potion with 75.9 s: bar ends early",
          [](HudView& h) {
