@@ -1,24 +1,446 @@
 #include "game/view/hud_draw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "game/hud.h"
+#include "game/items/item_type.h"
+#include "game/player.h"
+#include "game/skills.h"
+#include "game/view/game_view.h"
+#include "game/view/item_icons.h"
+#include "game/watering_cans.h"
+#include "game/world/calendar.h"
+#include "game/world/world.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kShowSeconds = 2.7f;
-constexpr float kSlideSeconds = 0.2f;
-constexpr float kFadeSeconds = 0.3f;
-constexpr std::uint32_t kBoxRgb = 0x12141au;
-constexpr int kBoxAlpha = 210;
+constexpr std::uint32_t kWhite = 0xffffffffu;
+
+void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, std::uint32_t argb, float l, float t, float r, float b) {
+    paint.style = gfx::Paint::Fill;
+    paint.color = argb;
+    canvas.drawRect(l, t, r, b, paint);
+}
+
+void strokeRect(gfx::Canvas& canvas, gfx::Paint& paint, std::uint32_t argb, float width, float l, float t, float r,
+                float b) {
+    paint.style = gfx::Paint::Stroke;
+    paint.strokeWidth = width;
+    paint.color = argb;
+    canvas.drawRect(l, t, r, b, paint);
+    paint.style = gfx::Paint::Fill;
+}
+
+void drawLabel(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float baseline,
+               float size, std::uint32_t argb, int align = gfx::Paint::Left) {
+    paint.textSize = size;
+    paint.color = argb;
+    paint.align = align;
+    canvas.drawText(text, x, baseline, paint);
+    paint.align = gfx::Paint::Left;
+}
+
+std::uint32_t withAlpha(std::uint32_t argb, int alpha) {
+    return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (argb & 0xffffffu);
+}
+
+// ---- hotbar ---------------------------------------------------------------
+
+struct Stripe {
+    char const* keyPrefix;
+    std::uint32_t colour;
+};
+
+constexpr Stripe kMetalStripes[] = {
+    {"item.gold_", 0xfff0c832u},
+    {"item.silver_", 0xffa0c8f0u},
+    {"item.brass_", 0xffcda528u},
+    {"item.copper_", 0xffb96928u},
+};
+constexpr std::uint32_t kBucketStripe = 0xff648296u;
+
+// 0 when the item has no metal stripe.
+std::uint32_t stripeColour(ItemType item) {
+    if (item == ItemType::EIMER) return kBucketStripe;
+    char const* key = itemInfo(item).nameKey;
+    for (Stripe const& s : kMetalStripes)
+        if (std::strncmp(key, s.keyPrefix, std::strlen(s.keyPrefix)) == 0) return s.colour;
+    return 0;
+}
+
+// The six potions stand for the buff types in order.
+static_assert(static_cast<int>(ItemType::POTION_REGEN) - static_cast<int>(ItemType::POTION_SPEED) ==
+              kBuffTypeCount - 1);
+
+// The running buff a potion stands for, or null.
+ActiveBuff const* potionBuff(Player const& player, ItemType item) {
+    int const index = static_cast<int>(item) - static_cast<int>(ItemType::POTION_SPEED);
+    if (index < 0 || index >= kBuffTypeCount) return nullptr;
+    auto const type = static_cast<BuffType>(index);
+    for (ActiveBuff const& buff : player.buffs)
+        if (buff.type == type) return &buff;
+    return nullptr;
+}
+
+bool isWateringCan(ItemType item) {
+    std::vector<ItemType> const& cans = allWateringCans();
+    return std::find(cans.begin(), cans.end(), item) != cans.end();
+}
+
+void drawRowArrows(gfx::Canvas& canvas, gfx::Paint& paint, HUD::Arrows const& a, float stripTop, float m, int row,
+                   float u) {
+    constexpr std::uint32_t kOn = 0xff50783cu, kOff = 0xff323228u;
+    constexpr std::uint32_t kGlyphOn = 0xffc8f0a0u, kGlyphOff = 0xff646450u;
+    float const cx = a.prevX + 4.0f * u;
+    bool const prevGrey = row == 0;
+    bool const nextGrey = row >= 4;
+    fillRect(canvas, paint, prevGrey ? kOff : kOn, a.prevX, a.prevY, a.prevX + a.width, a.prevY + a.height);
+    drawLabel(canvas, paint, "▲", cx, a.prevY + 0.7f * a.height, 0.6f * a.height, prevGrey ? kGlyphOff : kGlyphOn,
+              gfx::Paint::Center);
+    drawLabel(canvas, paint, std::to_string(row + 1) + "/5", cx, stripTop + 0.55f * m, 2.5f * u, 0xffc8b464u,
+              gfx::Paint::Center);
+    fillRect(canvas, paint, nextGrey ? kOff : kOn, a.nextX, a.nextY, a.nextX + a.width, a.nextY + a.height);
+    drawLabel(canvas, paint, "▼", cx, a.nextY + 0.7f * a.height, 0.6f * a.height, nextGrey ? kGlyphOff : kGlyphOn,
+              gfx::Paint::Center);
+}
+
+// A gauge along the slot's lower edge, reaching `rise` above it: backdrop,
+// then a fill of fraction f.
+void drawGauge(gfx::Canvas& canvas, gfx::Paint& paint, float x, float bottom, float m, float u, float rise,
+               float f, std::uint32_t fillColour) {
+    fillRect(canvas, paint, 0xa0000000u, x + u, bottom - rise, x + m - u, bottom - 0.5f * u);
+    float const width = std::clamp(f, 0.0f, 1.0f) * (m - 2.0f * u);
+    if (width > 0.0f) fillRect(canvas, paint, fillColour, x + u, bottom - rise, x + u + width, bottom - 0.5f * u);
+}
+
+void drawPotionTimer(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, ActiveBuff const& buff, float x,
+                     float top, float m, float u) {
+    float const bottom = top + m;
+    std::uint32_t const colour = buffInfo(buff.type).color;
+    float const pulse = (0.3f * std::sin(5.0f * hud.clock) + 0.7f) * 255.0f;
+    int const alpha = pulse >= 120.0f ? static_cast<int>(std::min(pulse, 255.0f)) : 120;
+    strokeRect(canvas, paint, withAlpha(colour, alpha), 2.5f * u, x, top, x + m, bottom);
+
+    std::string const text = buffTimeText(buff.remaining);
+    paint.textSize = 3.2f * u;
+    float const tw = paint.measureText(text);
+    fillRect(canvas, paint, 0xc8000000u, x + (m - tw) / 2.0f - u, bottom - 5.5f * u, x + (m + tw) / 2.0f + u,
+             bottom - u);
+    drawLabel(canvas, paint, text, x + m / 2.0f, bottom - 2.0f * u, 3.2f * u, kWhite, gfx::Paint::Center);
+    float const left = std::clamp(buff.remaining / 180.0f, 0.0f, 1.0f);
+    if (left > 0.0f) fillRect(canvas, paint, withAlpha(colour, 0xb4), x, bottom - u, x + left * m, bottom);
+}
+
+void drawSlot(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, ItemType item, int v,
+              float x, float top, float m, float u, bool selected) {
+    bool const empty = item == kNoItem;
+    bool const tool = !empty && itemInfo(item).isTool;
+    float const bottom = top + m;
+
+    std::uint32_t fill, outline;
+    if (tool) {
+        fill = selected ? 0xff3c285au : 0xff231937u;
+        outline = selected ? 0xffc88cffu : 0xff8c64c8u;
+    } else {
+        fill = selected ? 0xff503c0au : 0xff2d1e0cu;
+        outline = selected ? 0xffffdc3cu : 0xff6e4e23u;
+    }
+    fillRect(canvas, paint, fill, x, top, x + m, bottom);
+    strokeRect(canvas, paint, outline, (selected ? 2.0f : 1.2f) * u, x, top, x + m, bottom);
+    drawLabel(canvas, paint, std::to_string(v + 1), x + u, top + 3.5f * u, 2.8f * u, 0xffdcd2b4u);
+    if (empty) return;
+
+    if (std::uint32_t stripe = stripeColour(item)) fillRect(canvas, paint, stripe, x, top, x + 2.8f * u, bottom);
+    // The selected fence slot is meant to preview the piece chosen in the
+    // fence panel; it shows the item's icon until objects can be drawn here.
+    paint.color = kWhite;
+    drawItemIcon(canvas, paint, item, x + m / 2.0f, top + m / 2.0f, 0.6f * m);
+
+    if (isWateringCan(item)) {
+        int const max = player.maxWaterLevel(item);
+        int const water = player.getWaterLevel(item);
+        float const f = max > 0 ? static_cast<float>(water) / static_cast<float>(max) : 0.0f;
+        std::uint32_t const colour = f > 0.5f ? 0xff288cffu : f > 0.2f ? 0xff64b4ffu : 0xffb45050u;
+        drawGauge(canvas, paint, x, bottom, m, u, 2.7f * u, f, colour);
+        drawLabel(canvas, paint, std::to_string(water) + "/" + std::to_string(max), x + m - 0.5f * u,
+                  top + 4.0f * u, 2.8f * u, water <= 0 ? 0xffff6464u : 0xffa0dcffu, gfx::Paint::Right);
+    } else if (tool) {
+        float const d = player.durabilityFraction(item);
+        std::uint32_t const colour = d > 0.5f ? 0xff50c850u : d > 0.25f ? 0xffdcb41eu : 0xffd23232u;
+        drawGauge(canvas, paint, x, bottom, m, u, 2.3f * u, d, colour);
+    } else {
+        std::string const count = hotbarCountText(player.itemCount(item));
+        if (!count.empty())
+            drawLabel(canvas, paint, count, x + m - u, bottom - 1.5f * u, 3.0f * u, 0xfffff064u, gfx::Paint::Right);
+    }
+
+    if (ActiveBuff const* buff = potionBuff(player, item)) drawPotionTimer(hud, canvas, paint, *buff, x, top, m, u);
+}
+
+// ---- top-right and bottom-right buttons ----------------------------------
+
+constexpr std::uint32_t kButtonFill = 0xaa1c1c20u;
+constexpr std::uint32_t kButtonOutline = 0xa0c8be96u;
+
+void drawTopButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, float x, float y, float s, float u,
+                   std::uint32_t fill, std::uint32_t outline) {
+    fillRect(canvas, paint, fill, x, y, x + s, y + s);
+    strokeRect(canvas, paint, outline, 0.6f * u, x, y, x + s, y + s);
+    drawLabel(canvas, paint, glyph, x + 0.5f * s, y + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
+}
+
+void drawTopButtons(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u) {
+    float const s = 11.0f * u;
+    float const y = 3.0f * u;
+    struct Button {
+        HUD::Spot* spot;
+        char const* glyph;
+    };
+    Button const buttons[] = {
+        {&hud.charBtn, "👤"}, {&hud.questBtn, "📋"}, {&hud.craftingBtn, "⚒"}, {&hud.inventoryBtn, "🎒"},
+        {&hud.logBtn, "📜"},
+    };
+    float x = vw - s - 2.0f * u;
+    for (Button const& b : buttons) {
+        *b.spot = {x, y};
+        drawTopButton(canvas, paint, b.glyph, x, y, s, u, kButtonFill, kButtonOutline);
+        x -= 1.5f * u + s;
+    }
+    hud.topButtonSize = s;
+
+    float const fx = vw - s - 2.0f * u;
+    float const fy = y + s + 1.5f * u;
+    hud.farmBtn = {fx, fy, s};
+    drawTopButton(canvas, paint, "🌾", fx, fy, s, u, hud.farmMode ? 0xd23c6e2du : kButtonFill,
+                  hud.farmMode ? 0xff8ce66eu : kButtonOutline);
+}
+
+void drawBottomButtons(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float vh, float u) {
+    float const b = 12.0f * u;
+    float const top = vh - b - 2.0f * u;
+    float const pauseX = vw - b - 2.0f * u;
+    float const exitX = pauseX - b - 2.0f * u;
+    float const saveX = exitX - b - 2.0f * u;
+    hud.bottomButtonSize = b;
+    hud.pauseBtn = {pauseX, top};
+    hud.exitBtn = {exitX, top};
+    hud.saveBtn = {saveX, top};
+
+    fillRect(canvas, paint, 0xa0282828u, pauseX, top, pauseX + b, top + b);
+    float const mid = pauseX + b / 2.0f;
+    fillRect(canvas, paint, kWhite, mid - 3.0f * u, top + 1.5f * u, mid - u, top + b - 1.5f * u);
+    fillRect(canvas, paint, kWhite, mid + u, top + 1.5f * u, mid + 3.0f * u, top + b - 1.5f * u);
+
+    fillRect(canvas, paint, 0xa0501414u, exitX, top, exitX + b, top + b);
+    strokeRect(canvas, paint, 0xffdc503cu, 0.8f * u, exitX, top, exitX + b, top + b);
+    drawLabel(canvas, paint, "✕", exitX + b / 2.0f, top + 0.7f * b, 5.5f * u, kWhite, gfx::Paint::Center);
+
+    // Blinks green for a while after a save, four phases a second.
+    bool const green = hud.saveIconTimer > 0.0f && static_cast<int>(hud.saveIconTimer * 4.0f) % 2 == 0;
+    fillRect(canvas, paint, green ? 0xc81e5028u : 0xa0143250u, saveX, top, saveX + b, top + b);
+    strokeRect(canvas, paint, green ? 0xff50dc64u : 0xff3c82c8u, 0.8f * u, saveX, top, saveX + b, top + b);
+    drawLabel(canvas, paint, "💾", saveX + b / 2.0f, top + 0.7f * b, 5.5f * u, green ? 0xff50ff64u : kWhite,
+              gfx::Paint::Center);
+}
+
+void drawFrameRate(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float u) {
+    std::string const text = std::to_string(hud.fps) + " fps";
+    paint.textSize = 4.5f * u;
+    float const tw = paint.measureText(text);
+    fillRect(canvas, paint, 0xaa000000u, 15.0f * u, 15.0f * u - paint.textSize, 17.0f * u + tw, 16.0f * u);
+    std::uint32_t const colour = hud.fps >= 55 ? 0xff78e678u : hud.fps >= 30 ? 0xffe6d25au : 0xffe66e5au;
+    drawLabel(canvas, paint, text, 16.0f * u, 15.0f * u, 4.5f * u, colour);
+}
 
 }  // namespace
 
+// ---- texts ------------------------------------------------------------------
+
+std::string hotbarCountText(int count) {
+    if (count <= 1) return {};
+    if (count >= 1000) return std::to_string(count / 1000) + "k";
+    return std::to_string(count);
+}
+
+std::string buffTimeText(float secondsLeft) {
+    int const s = secondsLeft > 0.0f && secondsLeft < 1e9f ? static_cast<int>(secondsLeft) : 0;
+    char text[32];
+    if (s < 60)
+        std::snprintf(text, sizeof text, "%ds", s);
+    else
+        std::snprintf(text, sizeof text, "%d:%02d", s / 60, s % 60);
+    return text;
+}
+
+namespace {
+
+// Minutes since midnight, in single precision as the clock has always read.
+int clockMinutes(float dayFraction) {
+    float const minutes = 24.0f * dayFraction * 60.0f;
+    if (!(minutes > 0.0f)) return 0;
+    return std::min(static_cast<int>(std::min(minutes, 1439.0f)), 1439);
+}
+
+}  // namespace
+
+std::string clockTimeText(float dayFraction) {
+    int const t = clockMinutes(dayFraction);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", t / 60, t % 60 / 5 * 5);
+    return text;
+}
+
+char const* clockIcon(float dayFraction) {
+    if (night::isNight(dayFraction)) return "🌙";
+    int const hour = clockMinutes(dayFraction) / 60;
+    return hour >= 8 && hour <= 17 ? "☀" : "🌇";
+}
+
+// ---- panels -----------------------------------------------------------------
+
+void drawHealthBar(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u) {
+    float const l = 2.0f * u, t = 4.0f * u, r = 64.0f * u, b = 9.5f * u;
+    fillRect(canvas, paint, 0xb40f0f0fu, l, t, r, b);
+    int const max = 100 + player.life;
+    float const f = max > 0 ? std::clamp(static_cast<float>(player.health) / static_cast<float>(max), 0.0f, 1.0f)
+                            : 0.0f;
+    if (f > 0.0f) fillRect(canvas, paint, 0xffdc3c28u, l, t, l + f * 62.0f * u, b);
+    strokeRect(canvas, paint, 0xc8b43c3cu, 0.8f * u, l, t, r, b);
+
+    struct Box {
+        float l, t, r, b;
+    };
+    constexpr Box kRim[] = {{3.65f, 4.9f, 5.25f, 7.4f}, {5.45f, 4.9f, 7.05f, 7.4f}, {3.65f, 5.8f, 7.05f, 7.4f},
+                            {4.55f, 6.7f, 6.15f, 8.3f}};
+    constexpr Box kRed[] = {{4.0f, 5.25f, 4.9f, 7.05f}, {5.8f, 5.25f, 6.7f, 7.05f}, {4.0f, 6.15f, 6.7f, 7.05f},
+                            {4.9f, 7.05f, 5.8f, 7.95f}};
+    for (Box const& x : kRim) fillRect(canvas, paint, 0xbe280808u, x.l * u, x.t * u, x.r * u, x.b * u);
+    for (Box const& x : kRed) fillRect(canvas, paint, 0xffdc2828u, x.l * u, x.t * u, x.r * u, x.b * u);
+
+    drawLabel(canvas, paint, std::to_string(player.health) + "/" + std::to_string(max), 7.6f * u, 8.5f * u,
+              3.8f * u, kWhite);
+}
+
+void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float vw, float vh,
+                float u, GameView const&) {
+    float m, left, top;
+    if (vw >= vh) {
+        m = 14.0f * u;
+        left = (vw - 126.0f * u - 10.0f * u) / 2.0f + 10.0f * u;
+        top = vh - m - 4.0f * u;
+    } else {
+        m = (vw - 30.0f * u) / 8.0f;
+        left = 13.0f * u;
+        top = vh - 2.0f * m - 4.0f * u;
+    }
+    float const pitch = m + 2.0f * u;
+    hud.hotbarStrip = {left, top, pitch, m};
+    float const a = 0.28f * m;
+    float const ax = left - 10.0f * u;
+    hud.hotbarArrows = {ax, top, ax, top + m - a, 8.0f * u, a};
+
+    // Out-of-range positions show as the nearest row and slot.
+    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    int const selected = std::clamp(player.activeSlot, 0, kHotbarColumns - 1);
+    drawRowArrows(canvas, paint, hud.hotbarArrows, top, m, row, u);
+
+    auto const slotItem = [&](int v) { return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + v)]; };
+    for (int v = 0; v < kHotbarColumns; ++v)
+        drawSlot(hud, canvas, paint, player, slotItem(v), v, left + static_cast<float>(v) * pitch, top, m, u,
+                 v == selected);
+
+    ItemType const item = slotItem(selected);
+    if (item == kNoItem) return;
+    std::string const name = itemName(item);
+    paint.textSize = 3.5f * u;
+    float const tw = paint.measureText(name);
+    float const slotX = left + static_cast<float>(selected) * pitch;
+    float const l = std::max(u, slotX + m / 2.0f - tw / 2.0f - 2.0f * u);
+    float const baseline = top - 2.0f * u;
+    fillRect(canvas, paint, 0xc8000000u, l, baseline - 3.5f * u, std::min(l + tw + 4.0f * u, vw - u), baseline + u);
+    drawLabel(canvas, paint, name, l + 2.0f * u, baseline, 3.5f * u, 0xffffe664u);
+}
+
+void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u) {
+    std::string const line = std::string(clockIcon(hud.dayFraction)) + " " + clockTimeText(hud.dayFraction) + "  " +
+                             i18n::tr("hud.day", "Tag") + " " + std::to_string(hud.day);
+    Season const season = season::fromDay(hud.day);
+    std::string const seasonName = season::displayName(season);
+    float const size = 4.2f * u;
+    paint.textSize = size;
+    float const nameW = paint.measureText(seasonName);
+    float const w = nameW + 2.0f * u + paint.measureText(line);
+    float const x0 = vw / 2.0f - w / 2.0f;
+    float const baseline = 2.0f * u + 1.15f * size;
+    fillRect(canvas, paint, 0x960f0f12u, x0 - 2.0f * u, 2.0f * u, x0 + w + 2.0f * u, 2.0f * u + 1.5f * size);
+    drawLabel(canvas, paint, seasonName, x0, baseline, size, season::displayColor(season));
+    drawLabel(canvas, paint, line, x0 + nameW + 2.0f * u, baseline, size, 0xfff0ebdcu);
+
+    if (hud.coins < 0) return;
+    std::string const coins = i18n::formatInt(hud.coins);
+    char const* icon = "🪙";
+    paint.textSize = 4.0f * u;
+    float const iconW = paint.measureText(icon);
+    float const c = x0 + w + 6.0f * u;
+    float const numberX = c + iconW + 1.5f * u;
+    float const right = numberX + paint.measureText(coins);
+    fillRect(canvas, paint, 0x960f0f12u, c - 2.0f * u, 2.0f * u, right + 2.0f * u, 2.0f * u + 1.5f * 4.0f * u);
+    drawLabel(canvas, paint, icon, c, baseline, 4.0f * u, 0xffffd700u);
+    drawLabel(canvas, paint, coins, numberX, baseline, 4.0f * u, 0xffffd700u);
+}
+
+void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u,
+                     float vh) {
+    float const s = 9.0f * u;
+    float const bx = 2.0f * u, by = 12.0f * u;
+    hud.skillsBtn = {bx, by, s};
+    fillRect(canvas, paint, hud.skillsOpen ? 0xd22d374bu : kButtonFill, bx, by, bx + s, by + s);
+    drawLabel(canvas, paint, "📊", bx + 0.5f * s, by + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
+    if (!hud.skillsOpen) return;
+
+    float const y0 = 22.0f * u;
+    float const content = 104.0f * u;
+    float const h = std::min(std::max(vh - y0 - 20.0f * u, 34.0f * u), content);
+    hud.skillsMaxScroll = std::max(content - h, 0.0f);
+    // A list that grew roomier since the last scroll shows from its new end.
+    float const scroll = std::clamp(hud.skillsScroll, 0.0f, hud.skillsMaxScroll);
+    fillRect(canvas, paint, 0xc812141au, 2.0f * u, y0, 66.0f * u, y0 + h);
+
+    canvas.save();
+    canvas.clipRect(2.0f * u, y0, 66.0f * u, y0 + h);
+    for (int i = 0; i < kSkillCount; ++i) {
+        float const r = y0 + u + 6.0f * u * static_cast<float>(i) - scroll;
+        if (r + 6.0f * u < y0 || r > y0 + h) continue;
+        auto const type = static_cast<SkillType>(i);
+        SkillLevel const& skill = player.skills.get(type);
+        float const baseline = r + 3.6f * u;
+        drawLabel(canvas, paint, skillIcon(type) + " " + skillName(type), 3.5f * u, baseline, 3.4f * u, kWhite);
+        drawLabel(canvas, paint, std::to_string(skill.level()), 64.5f * u, baseline, 3.4f * u, 0xffffe182u,
+                  gfx::Paint::Right);
+        fillRect(canvas, paint, 0xb41e2028u, 3.5f * u, r + 4.4f * u, 64.5f * u, r + 5.3f * u);
+        float const progress = std::clamp(skill.levelProgress(), 0.0f, 1.0f);
+        if (progress > 0.0f)
+            fillRect(canvas, paint, 0xff5abef0u, 3.5f * u, r + 4.4f * u, 3.5f * u + 61.0f * u * progress, r + 5.3f * u);
+    }
+    canvas.restore();
+}
+
 void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit) {
+    constexpr float kShowSeconds = 2.7f;
+    constexpr float kSlideSeconds = 0.2f;
+    constexpr float kFadeSeconds = 0.3f;
+    constexpr std::uint32_t kBoxRgb = 0x12141au;
+    constexpr int kBoxAlpha = 210;
+
     float const timer = hud.bannerTimer;
     if (timer <= 0.0f || hud.bannerText.empty()) return;
     float const age = kShowSeconds - timer;
@@ -52,6 +474,41 @@ void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float v
     paint.align = gfx::Paint::Center;
     canvas.drawText(hud.bannerText, viewWidth / 2.0f, top + 0.68f * h, paint);
     paint.align = gfx::Paint::Left;
+}
+
+// ---- the whole overlay ----------------------------------------------------
+
+void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view) {
+    float const vw = view.viewWidth;
+    float const vh = view.viewHeight;
+    float const u = view.uiUnit;
+    paint.bold = false;
+    paint.align = gfx::Paint::Left;
+    paint.style = gfx::Paint::Fill;
+
+    if (view.player) {
+        Player const& player = *view.player;
+        hud.coins = player.itemCount(ItemType::COIN);
+        drawHealthBar(hud, canvas, paint, player, u);
+        drawHotbar(hud, canvas, paint, player, vw, vh, u, view);
+    }
+
+    bool hidden = false;
+    if (vh > vw && view.player && view.world) {
+        float const screenY = view.player->pixelY - view.world->cameraY;
+        hidden = screenY <= 3.5f * static_cast<float>(view.world->tileSize);
+    }
+    hud.topButtonsHidden = hidden;
+    if (!hidden) drawTopButtons(hud, canvas, paint, vw, u);
+
+    drawClock(hud, canvas, paint, vw, u);
+    if (view.player) drawSkillsPanel(hud, canvas, paint, *view.player, u, vh);
+    drawBanners(hud, canvas, paint, vw, u);
+    drawBottomButtons(hud, canvas, paint, vw, vh, u);
+    if (hud.showFps) drawFrameRate(hud, canvas, paint, u);
+
+    view.joystick.stickX = -999.0f;
+    view.joystick.stickRadius = 0.0f;
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
-// Drawing of the HUD's state.
+// Drawing of the HUD's state: the whole overlay of the play screen and its
+// panels. The drawing stores the rectangles of what it drew in the HUD's
+// layout members, which the next input tests.
 #pragma once
+
+#include <string>
 
 namespace gfx {
 class Canvas;
@@ -8,11 +12,44 @@ class Paint;
 
 namespace game {
 
+class GameView;
 class HUD;
+class Player;
+
+// The overlay in its fixed order: health bar, hotbar, the top-right buttons
+// with the farm toggle (left out in a portrait view while the player stands
+// near the top), clock, skills panel, banner, the bottom-right buttons and
+// the frame-rate readout. Refreshes the coin count and parks the on-screen
+// stick, so touches always pass it by.
+void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view);
+
+// Health bar with its heart at the top left.
+void drawHealthBar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float unit);
+// The eight slots of the current hotbar row at the bottom centre with the
+// row arrows, counts, tool wear, water levels, potion timers and the
+// selected item's name.
+void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float viewWidth,
+                float viewHeight, float unit, GameView const& view);
+// Season, time of day and day number at the top centre, the coins beside.
+void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
+// The skills toggle under the health bar and, when open, the scrolling list
+// of the skills with their levels.
+void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float unit,
+                     float viewHeight);
 
 // The banner on screen, a dark box with an outline and text in the banner's
 // colour at the top centre: it drops in over 0.2 s and fades over its last
 // 0.3 s. viewWidth in pixels, unit the interface unit.
 void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
+
+// Texts of the panels.
+// A hotbar stack: nothing for 1 or less, thousands as "12k".
+std::string hotbarCountText(int count);
+// Time left of a potion: "59s" below a minute, else "1:15".
+std::string buffTimeText(float secondsLeft);
+// "16:45": the time of day, minutes rounded down to five.
+std::string clockTimeText(float dayFraction);
+// Moon at night, sun from 08:00 to 17:59, sunset otherwise.
+char const* clockIcon(float dayFraction);
 
 }  // namespace game
