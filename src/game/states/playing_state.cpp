@@ -478,31 +478,13 @@ bool PlayingState::followDragRoute(float targetX, float targetY, float step, flo
     }
     float const nx = player.pixelX + step * ex / de;
     float const ny = player.pixelY + step * ey / de;
-    if (posFree(nx, ny)) {
-        player.pixelX = nx;
-        player.pixelY = ny;
-        return true;
+    if (!posFree(nx, ny)) {
+        dragPath.clear();
+        return false;
     }
-    // Straight and sliding steps leave the box off the tile grid, and from
-    // there the line to the next waypoint can clip the corner that the route
-    // turns round, which would hold the player at that corner for as long
-    // as the finger stays down. The way back onto the own tile's corner only
-    // crosses tiles the box already covers, and from there the route is clear.
-    float const bx = static_cast<float>(player.tileX) * t - player.pixelX;
-    float const by = static_cast<float>(player.tileY) * t - player.pixelY;
-    float const db = std::sqrt(bx * bx + by * by);
-    if (db > 0.0f) {
-        float const share = std::min(1.0f, step / db);
-        float const cx = player.pixelX + share * bx;
-        float const cy = player.pixelY + share * by;
-        if (posFree(cx, cy)) {
-            player.pixelX = cx;
-            player.pixelY = cy;
-            return true;
-        }
-    }
-    dragPath.clear();
-    return false;
+    player.pixelX = nx;
+    player.pixelY = ny;
+    return true;
 }
 
 void PlayingState::applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests) {

@@ -71,7 +71,7 @@ public:
     float pointerY = 0.0f;
     // Route of drag walking around what blocks the straight way, first step
     // first. For the same target tile it is planned again at most every
-    // quarter second, since a search may cost a good part of a frame.
+    // quarter second: a search is the dearest part of a frame.
     std::vector<std::pair<int, int>> dragPath;
     float dragRepathTimer = 0.0f;
     int dragPathTargetX = -1;

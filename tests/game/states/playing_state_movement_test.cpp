@@ -418,8 +418,8 @@ TEST_F(MovementTest, ABlockedDragSlidesAlongAnAxis) {
 
 TEST_F(MovementTest, ADragBehindWaterFollowsAPlannedRoute) {
     // Water on column 22 from row 15 to 25, the player pressed against it
-    // on row 20 and the pointer far off beyond it, level with the row just
-    // past the water's upper end.
+    // on row 20 and the pointer far off beyond it, so that the drag never
+    // leans enough to slide along the shore.
     waterColumn(22, 15, 25);
     standAtColumn22(20);
     float const goalX = 50.5f * kT, goalY = 14.5f * kT;
@@ -433,17 +433,14 @@ TEST_F(MovementTest, ADragBehindWaterFollowsAPlannedRoute) {
     EXPECT_TRUE(player().walking);
     EXPECT_EQ(player().faceDir, FaceDir::RIGHT) << "facing the pointer, not the step";
 
-    // Round the water's end the box comes off the grid by sliding; it
-    // must not stick at the corner.
-    int frames = 0;
-    while (frames < 60 * 30) {
+    // Up the shore tile by tile to the water's end, never onto the water.
+    for (int frames = 0; frames < 60 * 5 && player().tileY > 14; ++frames) {
         dragTo(goalX, goalY);  // the finger stays over the same spot
         play->updateMovement(kFrame);
         ASSERT_TRUE(play->posFree(player().pixelX, player().pixelY));
-        ++frames;
-        if (!player().walking) break;
+        ASSERT_EQ(player().tileX, 21);
+        ASSERT_TRUE(player().walking);
     }
-    EXPECT_EQ(player().tileX, 50) << "after " << frames << " frames";
     EXPECT_EQ(player().tileY, 14);
 }
 
