@@ -9,6 +9,7 @@
 #include "core/saturate.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
+#include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "gfx/canvas.h"
@@ -28,6 +29,13 @@ constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr std::uint32_t kCraftDoneColour = 0xff5ae678u;
 constexpr std::uint32_t kCraftFailedColour = 0xffff503cu;
+constexpr float kWalkTilesPerSecond = 5.0f;
+constexpr float kSkateFactor = 2.2f;
+constexpr float kIceDecayPerFrame = 0.92f;
+constexpr float kIceStopSpeed = 0.5f;
+constexpr float kDragStopTiles = 0.4f;     // closer than this to the pointer the player stands
+constexpr float kDragSideSlide = 0.3f;     // least share of the smaller axis worth sliding along
+constexpr float kDragRepathSeconds = 0.25f;
 
 int maxHealth(Player const& player) { return core::addSaturated(100, player.life); }
 
@@ -46,6 +54,11 @@ void countDownCooldowns(Player& player, float dt) {
         else
             ++it;
     }
+}
+
+// Keeps a figure's top-left corner on the map's tiles.
+float clampToMap(float p, int tiles, float t) {
+    return std::clamp(p, 0.0f, static_cast<float>(std::max(0, tiles - 1)) * t);
 }
 
 bool topIsCombat(GameView const& view) {
@@ -182,6 +195,7 @@ void PlayingState::update(float dt) {
     world.snow.update(dt, world.season);
     world.fog.update(dt, world.season);
 
+    updateMovement(dt);
     updateActivity(dt);
 
     world.playerTileX = player.tileX;
@@ -231,6 +245,22 @@ void PlayingState::updateActivity(float dt) {
 }
 
 void PlayingState::finishActivity(std::unique_ptr<SubState> finished) {
+    if (auto* walk = dynamic_cast<WalkingSubState*>(finished.get()); walk && walk->hasInteractTarget) {
+        startIdle();
+        WorldObject const* object = view.world->objectAt(walk->interactX, walk->interactY);
+        if (!object) return;  // water or soil: the next press acts there
+        auto& fresh = static_cast<IdleSubState&>(*subState);
+        fresh.interact(object->type, walk->interactX, walk->interactY);
+        if (fresh.pendingScreen) {
+            view.states.push(std::move(fresh.pendingScreen));
+        } else if (fresh.next) {
+            std::unique_ptr<SubState> next = std::move(fresh.next);
+            fresh.onExit();
+            subState = std::move(next);
+            subState->onEnter();
+        }
+        return;
+    }
     auto* idle = dynamic_cast<IdleSubState*>(finished.get());
     if (!idle) {
         startIdle();
@@ -252,6 +282,209 @@ void PlayingState::finishActivity(std::unique_ptr<SubState> finished) {
     } else {
         startIdle();
     }
+}
+
+bool PlayingState::activityIs(char const* name) const {
+    return subState && std::strcmp(subState->name(), name) == 0;
+}
+
+void PlayingState::replaceWithIdle() {
+    subState->onExit();
+    subState.reset();
+    startIdle();
+}
+
+bool PlayingState::posFree(float x, float y) { return playerBoxFree(*view.world, x, y, view.player->riding); }
+
+void PlayingState::updatePlayerTile() {
+    Player& player = *view.player;
+    World const& world = *view.world;
+    float const t = static_cast<float>(world.tileSize);
+    player.tileX = std::clamp(static_cast<int>((player.pixelX + 0.5f * t) / t), 0, std::max(0, world.width - 1));
+    player.tileY = std::clamp(static_cast<int>((player.pixelY + 0.5f * t) / t), 0, std::max(0, world.height - 1));
+}
+
+void PlayingState::centreCamera() {
+    view.world->centerCameraOn(view.player->pixelX, view.player->pixelY, view.viewWidth, view.viewHeight);
+}
+
+void PlayingState::updateMovement(float dt) {
+    float const ax = view.joystick.axisX;
+    float const ay = view.joystick.axisY;
+    if (ax != 0.0f || ay != 0.0f) {
+        // The keys take over from a walk to a tapped tile, but farming,
+        // gathering or fishing go on while the player steps about.
+        if (activityIs("Walking")) replaceWithIdle();
+        moveByAxis(ax, ay, dt);
+    } else if (dragging && (activityIs("Idle") || activityIs("Walking"))) {
+        if (activityIs("Walking")) replaceWithIdle();
+        dragWalk(dt);
+    } else if (std::fabs(iceVelocityX) > kIceStopSpeed || std::fabs(iceVelocityY) > kIceStopSpeed) {
+        coast(dt);
+    } else {
+        view.player->walking = false;
+    }
+}
+
+void PlayingState::moveByAxis(float ax, float ay, float dt) {
+    Player& player = *view.player;
+    World& world = *view.world;
+    float const t = static_cast<float>(world.tileSize);
+    float speed = player.speedMultiplier() * kWalkTilesPerSecond * t;
+    bool const onIce = world.lakeFrozen() && player.hasIceSkates() &&
+                       world.tileAt(static_cast<int>(player.pixelX / t), static_cast<int>(player.pixelY / t)) ==
+                           TileType::Water;
+    if (onIce) {
+        speed *= kSkateFactor;
+        iceVelocityX = ax * speed;
+        iceVelocityY = ay * speed;
+    } else {
+        iceVelocityX = 0.0f;
+        iceVelocityY = 0.0f;
+    }
+    float const nx = player.pixelX + ax * speed * dt;
+    float const ny = player.pixelY + ay * speed * dt;
+    // One axis at a time, so a wall ahead still lets the player slide along it.
+    bool const xFree = posFree(nx, player.pixelY);
+    if (xFree) player.pixelX = clampToMap(nx, world.width, t);
+    bool const yFree = posFree(player.pixelX, ny);
+    if (yFree) player.pixelY = clampToMap(ny, world.height, t);
+    player.walking = xFree || yFree;
+    if (std::fabs(ax) > std::fabs(ay))
+        player.faceDir = ax > 0.0f ? FaceDir::RIGHT : FaceDir::LEFT;
+    else
+        player.faceDir = ay > 0.0f ? FaceDir::DOWN : FaceDir::UP;
+    updatePlayerTile();
+    centreCamera();
+}
+
+void PlayingState::coast(float dt) {
+    Player& player = *view.player;
+    World const& world = *view.world;
+    float const t = static_cast<float>(world.tileSize);
+    float const nx = player.pixelX + iceVelocityX * dt;
+    float const ny = player.pixelY + iceVelocityY * dt;
+    if (!posFree(nx, ny)) {
+        iceVelocityX = 0.0f;
+        iceVelocityY = 0.0f;
+        return;
+    }
+    player.pixelX = clampToMap(nx, world.width, t);
+    player.pixelY = clampToMap(ny, world.height, t);
+    updatePlayerTile();
+    centreCamera();
+    player.walking = true;
+    // Per frame, not per second: the slide's length follows the frame rate.
+    iceVelocityX *= kIceDecayPerFrame;
+    iceVelocityY *= kIceDecayPerFrame;
+    if (std::fabs(iceVelocityX) < kIceStopSpeed) iceVelocityX = 0.0f;
+    if (std::fabs(iceVelocityY) < kIceStopSpeed) iceVelocityY = 0.0f;
+}
+
+void PlayingState::dragWalk(float dt) {
+    Player& player = *view.player;
+    World const& world = *view.world;
+    float const t = static_cast<float>(world.tileSize);
+    float const targetX = world.cameraX + pointerX;
+    float const targetY = world.cameraY + pointerY;
+    float const dx = targetX - (player.pixelX + 0.5f * t);
+    float const dy = targetY - (player.pixelY + 0.5f * t);
+    float const dist = std::sqrt(dx * dx + dy * dy);
+    if (dist <= kDragStopTiles * t) {
+        player.walking = false;
+        return;
+    }
+    float const step = player.speedMultiplier() * kWalkTilesPerSecond * t * dt;
+    float const ux = dx / dist;
+    float const uy = dy / dist;
+    float const nx = player.pixelX + step * ux;
+    float const ny = player.pixelY + step * uy;
+
+    // The straight step, else a slide along the main direction, else along
+    // the other one when the drag leans far enough that way.
+    bool const mostlyVertical = std::fabs(uy) > std::fabs(ux);
+    bool moveX = false, moveY = false;
+    if (posFree(nx, ny)) {
+        moveX = moveY = true;
+    } else if (mostlyVertical) {
+        if (posFree(player.pixelX, ny))
+            moveY = true;
+        else if (std::fabs(ux) > kDragSideSlide && posFree(nx, player.pixelY))
+            moveX = true;
+    } else {
+        if (posFree(nx, player.pixelY))
+            moveX = true;
+        else if (std::fabs(uy) > kDragSideSlide && posFree(player.pixelX, ny))
+            moveY = true;
+    }
+
+    bool moved = moveX || moveY;
+    if (moved) {
+        if (moveX) player.pixelX = clampToMap(nx, world.width, t);
+        if (moveY) player.pixelY = clampToMap(ny, world.height, t);
+        dragPath.clear();
+    } else {
+        moved = followDragRoute(targetX, targetY, step, dt);
+    }
+
+    updatePlayerTile();
+    if (moved) {
+        if (std::fabs(ux) >= std::fabs(uy))
+            player.faceDir = ux > 0.0f ? FaceDir::RIGHT : FaceDir::LEFT;
+        else
+            player.faceDir = uy > 0.0f ? FaceDir::DOWN : FaceDir::UP;
+        centreCamera();
+    }
+    player.walking = moved;
+}
+
+bool PlayingState::followDragRoute(float targetX, float targetY, float step, float dt) {
+    Player& player = *view.player;
+    World& world = *view.world;
+    float const t = static_cast<float>(world.tileSize);
+    int const tx = std::clamp(static_cast<int>(targetX / t), 0, std::max(0, world.width - 1));
+    int const ty = std::clamp(static_cast<int>(targetY / t), 0, std::max(0, world.height - 1));
+    dragRepathTimer -= dt;
+    bool const planned = tx == dragPathTargetX && ty == dragPathTargetY && !dragPath.empty() && dragRepathTimer > 0.0f;
+    if (!planned) {
+        dragPathTargetX = tx;
+        dragPathTargetY = ty;
+        dragRepathTimer = kDragRepathSeconds;
+        int gx = tx, gy = ty;
+        // Onto a tree or a house: walk to its free side nearest the player.
+        if (!world.isWalkable(tx, ty, false, false) &&
+            !world.findAdjacentWalkable(tx, ty, player.tileX, player.tileY, gx, gy)) {
+            dragPath.clear();
+            return false;
+        }
+        dragPath = world.findPath(player.tileX, player.tileY, gx, gy);
+        if (dragPath.empty()) return false;
+    }
+
+    float const wx = static_cast<float>(dragPath.front().first) * t;
+    float const wy = static_cast<float>(dragPath.front().second) * t;
+    float const ex = wx - player.pixelX;
+    float const ey = wy - player.pixelY;
+    float const de = std::sqrt(ex * ex + ey * ey);
+    if (step >= de || de < 0.5f) {
+        if (!posFree(wx, wy)) {
+            dragPath.clear();
+            return false;
+        }
+        player.pixelX = wx;
+        player.pixelY = wy;
+        dragPath.erase(dragPath.begin());
+        return true;
+    }
+    float const nx = player.pixelX + step * ex / de;
+    float const ny = player.pixelY + step * ey / de;
+    if (!posFree(nx, ny)) {
+        dragPath.clear();
+        return false;
+    }
+    player.pixelX = nx;
+    player.pixelY = ny;
+    return true;
 }
 
 void PlayingState::applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/craft_manager.h"
@@ -25,6 +26,12 @@ public:
     ~PlayingState() override;
 
     void update(float dt) override;
+    // Moves the player by the keys or stick, a drag on the world, or what is
+    // left of a slide on the ice; keeps tile, facing, walk flag and camera.
+    void updateMovement(float dt);
+    // Whether the player's box at world pixel (x, y) touches walkable tiles
+    // only; a rider passes rocks and bushes.
+    bool posFree(float x, float y);
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
     bool onTouch(input::MotionEvent const& e) override;
     void onEnter() override;
@@ -57,6 +64,21 @@ public:
     WorldObject* selected = nullptr;
     std::uint64_t selectedId = 0;
     float pulsePhase = 0.0f;  // 0..1
+    // The held press on the world, which steers the player; set by input.
+    bool pressActive = false;
+    bool dragging = false;  // the press has moved beyond 8 px
+    float pointerX = 0.0f;  // screen pixels
+    float pointerY = 0.0f;
+    // Route of drag walking around what blocks the straight way, first step
+    // first. For the same target tile it is planned again at most every
+    // quarter second: a search is the dearest part of a frame.
+    std::vector<std::pair<int, int>> dragPath;
+    float dragRepathTimer = 0.0f;
+    int dragPathTargetX = -1;
+    int dragPathTargetY = -1;
+    // Momentum from skating on the frozen lake, world pixels a second.
+    float iceVelocityX = 0.0f;
+    float iceVelocityY = 0.0f;
     Creature* deerTarget = nullptr;
     float deerAttackTimer = 0.0f;
     float animTime = 0.0f;
@@ -68,6 +90,17 @@ private:
     float dayLength() const;
     // Makes a fresh idle activity current and enters it.
     void startIdle();
+    bool activityIs(char const* name) const;
+    // The activity gets onExit and gives way to a fresh, entered idle one.
+    void replaceWithIdle();
+    void moveByAxis(float ax, float ay, float dt);
+    void coast(float dt);
+    void dragWalk(float dt);
+    // Follows dragPath, planning it first when due; true when the player moved.
+    bool followDragRoute(float targetX, float targetY, float step, float dt);
+    // Keeps the player's tile under the middle of its pixel position.
+    void updatePlayerTile();
+    void centreCamera();
     void updateActivity(float dt);
     void finishActivity(std::unique_ptr<SubState> finished);
     void applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/states/states.h"
 #include "game/items/item_type.h"
 #include "game/substates/idle_sub_state.h"
+#include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
@@ -39,6 +41,26 @@ struct SoundManagerProbe {
 };
 
 }  // namespace game
+
+// No placed object reacts to use yet, so this test program links its own
+// interaction in place of the game's empty one: it notes every call and
+// leaves behind whatever the running test asks for.
+namespace interaction {
+
+struct Call {
+    game::ObjectType type;
+    int x, y;
+    bool operator==(Call const&) const = default;
+};
+std::vector<Call> calls;
+std::function<void(game::IdleSubState&)> outcome;
+
+}  // namespace interaction
+
+void game::IdleSubState::interact(ObjectType type, int x, int y) {
+    interaction::calls.push_back({type, x, y});
+    if (interaction::outcome) interaction::outcome(*this);
+}
 
 namespace {
 
@@ -88,10 +110,13 @@ struct PlayingStateTest : ::testing::Test {
     PlayingState* play = nullptr;
 
     void SetUp() override {
+        interaction::calls.clear();
+        interaction::outcome = nullptr;
         view.onResize(1280, 720);
         view.resetWorld();
         enter();
     }
+    void TearDown() override { interaction::outcome = nullptr; }
     // A new play screen replaces the stack, as a new game or a load does.
     void enter() {
         view.states.replaceAll(game::makePlayingState(view));
@@ -413,7 +438,8 @@ TEST_F(CraftingTest, StationsReportBusyAndFinishInTheWorldsOrder) {
 
 TEST_F(PlayingStateTest, DeathPushesOneGameOverScreenAndFreezesPlayerAndHud) {
     player().health = 0;
-    player().walking = true;
+    // The heal flash runs down only while the player is updated.
+    player().healFlashTimer = 0.5f;
     view.hud.showBanner("wartet", kInfo);
     std::size_t const waiting = view.hud.banners.size();
     for (int i = 0; i < 20; ++i) view.update(kFrame);
@@ -422,7 +448,7 @@ TEST_F(PlayingStateTest, DeathPushesOneGameOverScreenAndFreezesPlayerAndHud) {
     EXPECT_EQ(screensNamed("GameOver"), 1);
     EXPECT_STREQ(view.states.top()->name(), "GameOver");
     EXPECT_TRUE(game::isPlaying(view)) << "found below the top";
-    EXPECT_EQ(player().walkPhase, 0.0f) << "the player was not updated";
+    EXPECT_EQ(player().healFlashTimer, 0.5f) << "the player was not updated";
     EXPECT_EQ(view.hud.banners.size(), waiting) << "the HUD was not updated";
 
     // A dead flag alone, with health left, counts as dead too.
@@ -434,7 +460,7 @@ TEST_F(PlayingStateTest, DeathPushesOneGameOverScreenAndFreezesPlayerAndHud) {
     player().alive = true;
     view.update(kFrame);
     EXPECT_FALSE(play->gameOverShown);
-    EXPECT_GT(player().walkPhase, 0.0f);
+    EXPECT_LT(player().healFlashTimer, 0.5f);
 }
 
 TEST_F(PlayingStateTest, AFrameWithoutActivityOnlyMakesAnIdleOne) {
@@ -491,6 +517,126 @@ TEST_F(PlayingStateTest, AnIdleActivityWithANextOneMakesItCurrent) {
     EXPECT_EQ(log, (std::vector<std::string>{"walk:enter"}));
     view.update(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"walk:enter", "walk:update"}));
+}
+
+// The player stands on (10, 10) of a grass world; the walk goes to
+// (targetX, 10) and uses what stands on (13, 10) on arrival.
+struct WalkThenUseTest : PlayingStateTest {
+    game::WalkingSubState* walk = nullptr;
+
+    void SetUp() override {
+        PlayingStateTest::SetUp();
+        bareWorld();
+        placePlayer(10, 10);
+    }
+    void startWalk(int targetX) {
+        auto w = std::make_unique<game::WalkingSubState>(view, targetX, 10);
+        w->hasInteractTarget = true;
+        w->interactX = 13;
+        w->interactY = 10;
+        walk = w.get();
+        idle()->next = std::move(w);
+        idle()->done = true;
+        view.update(kFrame);  // the idle activity hands over; the walk is entered
+    }
+    bool walking() const { return play->subState.get() == walk; }
+    // Frames until the walk is no longer the activity.
+    int walkOn() {
+        int frames = 0;
+        while (walking() && frames < 600) {
+            view.update(kFrame);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(WalkThenUseTest, ArrivingWhereNoObjectStandsOnlyLeavesAFreshIdleActivity) {
+    startWalk(12);
+    ASSERT_TRUE(walking());
+    walkOn();
+    EXPECT_EQ(player().tileX, 12);
+    EXPECT_TRUE(interaction::calls.empty());
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(idle()->isDone());
+    EXPECT_FALSE(player().walking);
+    EXPECT_EQ(view.states.size(), 1);
+}
+
+TEST_F(WalkThenUseTest, ArrivingUsesTheObjectOnTheTargetTileInTheSameFrame) {
+    view.world->addObject(game::ObjectType::CHEST, 13, 10);
+    startWalk(12);
+    while (walking()) {
+        ASSERT_TRUE(interaction::calls.empty()) << "used before arriving";
+        view.update(kFrame);
+    }
+    EXPECT_EQ(interaction::calls, (std::vector<interaction::Call>{{game::ObjectType::CHEST, 13, 10}}));
+    ASSERT_NE(idle(), nullptr);
+    view.update(kFrame);
+    EXPECT_EQ(interaction::calls.size(), 1u);
+}
+
+TEST_F(WalkThenUseTest, AWalkToTheOwnTileUsesTheObjectAtTheNextFramesHandOver) {
+    view.world->addObject(game::ObjectType::CHEST, 13, 10);
+    placePlayer(12, 10);
+    startWalk(12);
+    ASSERT_TRUE(walking());
+    EXPECT_TRUE(walk->isDone()) << "done when entered";
+    EXPECT_TRUE(interaction::calls.empty());
+    view.update(kFrame);
+    EXPECT_FALSE(walking());
+    EXPECT_EQ(interaction::calls.size(), 1u);
+}
+
+TEST_F(WalkThenUseTest, AScreenTheUseLeavesIsPushedOverAFreshIdleActivity) {
+    view.world->addObject(game::ObjectType::CHEST, 13, 10);
+    game::SubState* seen = nullptr;
+    interaction::outcome = [&](game::IdleSubState& idle) {
+        idle.pendingScreen = std::make_unique<Witness>(*play, seen, "Chest");
+        idle.done = true;
+    };
+    startWalk(12);
+    walkOn();
+    EXPECT_STREQ(view.states.top()->name(), "Chest");
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen, play->subState.get());
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_EQ(idle()->pendingScreen, nullptr);
+    EXPECT_EQ(screensNamed("Chest"), 1);
+    view.update(kFrame);
+    EXPECT_EQ(screensNamed("Chest"), 1) << "pushed once";
+}
+
+TEST_F(WalkThenUseTest, AnActivityTheUseLeavesBecomesCurrentAndIsEntered) {
+    view.world->addObject(game::ObjectType::TREE, 13, 10);
+    interaction::outcome = [&](game::IdleSubState& idle) {
+        auto next = std::make_unique<Recorder>(log, "gather");
+        next->name_ = "Gathering";
+        idle.next = std::move(next);
+        idle.done = true;
+    };
+    startWalk(12);
+    walkOn();
+    ASSERT_NE(play->subState, nullptr);
+    EXPECT_STREQ(play->subState->name(), "Gathering");
+    EXPECT_EQ(log, (std::vector<std::string>{"gather:enter"}));
+    view.update(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"gather:enter", "gather:update"}));
+}
+
+TEST_F(WalkThenUseTest, AnObjectTheUsePicksReachesTheBuildButtonsOnTheNextFrame) {
+    game::WorldObject* fence = view.world->addObject(game::ObjectType::FENCE, 13, 10);
+    interaction::outcome = [&](game::IdleSubState& idle) {
+        idle.selected = fence;
+        idle.done = true;
+    };
+    startWalk(12);
+    walkOn();
+    view.update(kFrame);
+    EXPECT_EQ(play->selected, fence);
+    EXPECT_EQ(play->selectedId, fence->id());
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(idle()->isDone());
 }
 
 TEST_F(PlayingStateTest, AnyOtherFinishedActivityIsFollowedByAnIdleOne) {

@@ -1,0 +1,10 @@
+// Using a placed object. No object reacts yet, so using one changes nothing.
+// The body stays alone in this file: a test program may link its own
+// interaction in its place to drive the play screen's hand-over.
+#include "game/substates/idle_sub_state.h"
+
+namespace game {
+
+void IdleSubState::interact(ObjectType, int, int) {}
+
+}  // namespace game

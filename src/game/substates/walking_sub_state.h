@@ -1,0 +1,53 @@
+// The walk to a tapped tile: the player follows a planned route tile by tile
+// and stops where the route ends or the way is blocked. A walk may carry the
+// tile of an object to use on arrival; the play screen runs that interaction.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "game/substates/sub_state.h"
+
+namespace game {
+
+class GameView;
+class World;
+
+// Whether the player's box at world pixel (x, y) touches walkable tiles only.
+// The box spans 0.15 to 0.85 of a tile across and 0.15 of a tile down to the
+// tile's last pixel row, so the figure may overlap a blocked tile above it.
+bool playerBoxFree(World& world, float x, float y, bool riding);
+
+class WalkingSubState : public SubStateBase {
+public:
+    WalkingSubState(GameView& view, int targetX, int targetY);
+
+    // Plans the route; a walk with nowhere to go is done at once.
+    void onEnter() override;
+    void update(float dt) override;
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
+    void onExit() override;
+    char const* name() const override { return "Walking"; }
+
+    // Takes the next route tile, or finishes when the player is on the
+    // target or the route is used up.
+    void computeNextStep();
+    bool posFree(float x, float y) const;
+    void updateFaceDir(float dx, float dy);
+    void updateCamera();
+
+    // Set by whoever makes the walk when it should end in an interaction.
+    bool hasInteractTarget = false;
+    int interactX = 0;
+    int interactY = 0;
+    GameView& view;
+    int targetX;
+    int targetY;
+    std::vector<std::pair<int, int>> path;  // after the start, up to the target
+    std::size_t pathIndex = 0;
+    int stepX = -1;  // the tile being walked to now; -1 = none
+    int stepY = -1;
+};
+
+}  // namespace game
