@@ -1,35 +1,19 @@
 // Canvas costs on the software renderer at 1280x720: the primitives a busy
 // frame is made of, and the night layer with light holes.
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench_renderer.h"
 #include "gfx/canvas.h"
 
 namespace {
 
 constexpr int kW = 1280;
 constexpr int kH = 720;
-
-// One hidden window with a software renderer and the drawing module started,
-// shared by every benchmark of the run.
-SDL_Renderer* benchRenderer() {
-    static SDL_Renderer* ren = [] {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Window* win = SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
-        // Another benchmark file may have started the module already.
-        if (r && !gfx::renderer()) gfx::init(r, 1.0);
-        return gfx::renderer();
-    }();
-    return ren;
-}
 
 struct Shape {
     float x, y, w, h;
@@ -68,7 +52,7 @@ void drawGlows(gfx::Canvas& c, std::vector<Shape> const& glows) {
 
 template <class Fn>
 void runFrames(benchmark::State& state, Fn const& draw) {
-    SDL_Renderer* ren = benchRenderer();
+    SDL_Renderer* ren = benchsupport::benchRenderer();
     if (!ren) {
         state.SkipWithError("no renderer");
         return;

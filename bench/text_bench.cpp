@@ -1,34 +1,21 @@
 // Text costs: a cached draw and a cached width must cost microseconds, far
 // below the pango layout a miss pays.
-#include <cstdlib>
 #include <string>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench_renderer.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 
 namespace {
 
-SDL_Renderer* textRenderer() {
-    static SDL_Renderer* ren = [] {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Window* win = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
-        if (r && !gfx::renderer()) gfx::init(r, 1.0);
-        return gfx::renderer() ? gfx::renderer() : r;
-    }();
-    return ren;
-}
-
 std::string const kLine = "Weizen geerntet: 12 St\u00fcck \U0001F33E";
 
 // One drawText of a text already in the cache (lookup, quad, flush share).
 void BM_DrawTextCached(benchmark::State& state) {
-    SDL_Renderer* ren = textRenderer();
+    SDL_Renderer* ren = benchsupport::benchRenderer();
     if (!ren) {
         state.SkipWithError("no renderer");
         return;
@@ -50,7 +37,7 @@ BENCHMARK(BM_DrawTextCached)->Unit(benchmark::kMicrosecond);
 
 // A first draw: layout, rasterising and upload of a new text.
 void BM_DrawTextMiss(benchmark::State& state) {
-    SDL_Renderer* ren = textRenderer();
+    SDL_Renderer* ren = benchsupport::benchRenderer();
     if (!ren) {
         state.SkipWithError("no renderer");
         return;
@@ -65,7 +52,7 @@ void BM_DrawTextMiss(benchmark::State& state) {
 BENCHMARK(BM_DrawTextMiss)->Unit(benchmark::kMicrosecond);
 
 void BM_MeasureTextHit(benchmark::State& state) {
-    if (!textRenderer()) {
+    if (!benchsupport::benchRenderer()) {
         state.SkipWithError("no renderer");
         return;
     }
@@ -77,7 +64,7 @@ void BM_MeasureTextHit(benchmark::State& state) {
 BENCHMARK(BM_MeasureTextHit)->Unit(benchmark::kMicrosecond);
 
 void BM_MeasureTextMiss(benchmark::State& state) {
-    if (!textRenderer()) {
+    if (!benchsupport::benchRenderer()) {
         state.SkipWithError("no renderer");
         return;
     }
@@ -90,7 +77,7 @@ BENCHMARK(BM_MeasureTextMiss)->Unit(benchmark::kMicrosecond);
 
 // Wrapping a 40-word paragraph whose widths are cached.
 void BM_WrapTextCached(benchmark::State& state) {
-    if (!textRenderer()) {
+    if (!benchsupport::benchRenderer()) {
         state.SkipWithError("no renderer");
         return;
     }

@@ -2,6 +2,7 @@
 // then each planted plot's crop at its size, its dry, withered or ripe mark,
 // whether it is watered, the days left and the growth bar.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -68,6 +69,16 @@ void drawEarthFrame(Plot const& p) {
     p.tileRect(0.91f, 0.06f, 0.94f, 0.94f, kInner);
 }
 
+// A row of upright stems, one centred on each offset (in tiles from the
+// tile's middle), all h pixels high on the baseline.
+template <std::size_t N>
+void stems(Plot const& p, float const (&offsets)[N], float halfWidth, float h, std::uint32_t colour) {
+    for (float off : offsets) {
+        float const c = p.sx + (off + 0.5f) * p.s;
+        p.fill(c - halfWidth * p.s, p.v - h, c + halfWidth * p.s, p.v, colour);
+    }
+}
+
 // The crop's size in tiles: growing with J while normal or dry, fixed once
 // ripe or withered.
 float cropSize(Look look, float j, float perJ, float start, float grown, float withered) {
@@ -88,20 +99,18 @@ void drawCrop(Plot const& p, ItemType crop, Look look, float j) {
             ears = 0xfff0d23cu;
         else if (j > 0.6f && look != kWithered)
             ears = 0xffa0c850u;
+        stems(p, kWheatOffsets, 0.03f, h, kColours[look]);
+        if (ears == 0) break;
         for (float off : kWheatOffsets) {
             float const c = p.sx + (off + 0.5f) * s;
-            p.fill(c - 0.03f * s, v - h, c + 0.03f * s, v, kColours[look]);
-            if (ears != 0) p.fill(c - 0.05f * s, v - h - 0.1f * s, c + 0.05f * s, v - h, ears);
+            p.fill(c - 0.05f * s, v - h - 0.1f * s, c + 0.05f * s, v - h, ears);
         }
         break;
     }
     case ItemType::CARROT: {
         constexpr std::uint32_t kColours[] = {0xff3cbe46u, 0xff8c9b32u, 0xff3cbe46u, 0xff5a461eu};
         float const h = cropSize(look, j, 0.3f, 0.08f, 0.42f, 0.1f) * s;
-        for (float off : kCarrotOffsets) {
-            float const c = p.sx + (off + 0.5f) * s;
-            p.fill(c - 0.035f * s, v - h, c + 0.035f * s, v, kColours[look]);
-        }
+        stems(p, kCarrotOffsets, 0.035f, h, kColours[look]);
         if (look == kGrown) {
             p.fill(p.sx + 0.42f * s, v - 0.08f * s, p.sx + 0.58f * s, v + 0.06f * s, 0xffe6781eu);
             p.fill(p.sx + 0.47f * s, v + 0.06f * s, p.sx + 0.53f * s, v + 0.12f * s, 0xffc85a14u);
@@ -119,10 +128,7 @@ void drawCrop(Plot const& p, ItemType crop, Look look, float j) {
     case ItemType::HAY: {
         constexpr std::uint32_t kColours[] = {0xff37a537u, 0xff82912du, 0xffbeb43cu, 0xff50411eu};
         float const h = cropSize(look, j, 0.35f, 0.1f, 0.5f, 0.12f) * s;
-        for (float off : kGrassOffsets) {
-            float const c = p.sx + (off + 0.5f) * s;
-            p.fill(c - 0.025f * s, v - h, c + 0.025f * s, v, kColours[look]);
-        }
+        stems(p, kGrassOffsets, 0.025f, h, kColours[look]);
         if (look == kGrown) {
             p.fill(p.sx + 0.38f * s, v - h - 0.08f * s, p.cx, v - h, 0xffb464d2u);
             p.fill(p.cx, v - h - 0.06f * s, p.sx + 0.62f * s, v - h, 0xffc878e6u);

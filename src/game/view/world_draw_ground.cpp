@@ -148,10 +148,37 @@ void drawLiveGround(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, 
     }
 }
 
+// A fingerprint of everything a block's still picture shows: the kind and
+// colour of its tiles, whether the neighbours right of and below it are
+// water (their lips), and the ice.
+std::uint64_t blockContent(World const& world, int cx, int cy) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    int const tx0 = cx * kChunkTiles;
+    int const ty0 = cy * kChunkTiles;
+    int const tx1 = std::min(world.width, tx0 + kChunkTiles);
+    int const ty1 = std::min(world.height, ty0 + kChunkTiles);
+    for (int y = ty0; y < ty1; ++y) {
+        for (int x = tx0; x < tx1; ++x) {
+            TileType const t = world.tileAt(x, y);
+            mix(static_cast<std::uint64_t>(t) << 32 | world.cachedTileColor(x, y, t));
+        }
+        mix(world.tileAt(tx1, y) == TileType::Water ? 1u : 0u);
+    }
+    for (int x = tx0; x < tx1; ++x) mix(world.tileAt(x, ty1) == TileType::Water ? 1u : 0u);
+    mix(world.lakeFrozen() ? 1u : 0u);
+    return h;
+}
+
 // Cached pictures of the still ground, one per 8 x 8-tile block of the map.
-// They live until the drawing module shuts down; a picture is made again
-// when the world's tile colour stamp, the tile size or the snow alpha of its
-// bridges or ice differs from what it was drawn with.
+// They live until the drawing module shuts down. A picture is made again
+// when the tile size or the snow alpha of its bridges or ice differs from
+// what it was drawn with, or when the world's tile colour stamp moved on and
+// the block's tiles (with the neighbours its shore lips look at) are not the
+// same as before: a tilled field redraws one block, not the view.
 class GroundChunks {
 public:
     // Blits the still ground of the range; false when a picture could not be
@@ -165,6 +192,7 @@ private:
         int cy = 0;
         std::unique_ptr<gfx::Bitmap> picture;
         std::uint64_t stamp = 0;  // 0: not drawn
+        std::uint64_t content = 0;  // blockContent when drawn
         int tileSize = 0;
         int bridgeAlpha = -1;  // -1: no bridge in the block
         int iceAlpha = -1;     // -1: no ice in the block
@@ -173,7 +201,7 @@ private:
 
     Chunk* find(int cx, int cy);
     Chunk* claim(int cx, int cy, std::size_t keep);
-    bool current(Chunk const& c, World const& world) const;
+    bool upToDate(Chunk& c, World const& world) const;
     bool redraw(Chunk& c, World const& world, gfx::Paint& paint);
 
     std::vector<std::unique_ptr<Chunk>> chunks_;  // by pointer: a frame holds on to several
@@ -204,8 +232,12 @@ GroundChunks::Chunk* GroundChunks::claim(int cx, int cy, std::size_t keep) {
     return oldest;
 }
 
-bool GroundChunks::current(Chunk const& c, World const& world) const {
-    if (!c.picture || c.stamp != world.tileColorStamp() || c.tileSize != world.tileSize) return false;
+bool GroundChunks::upToDate(Chunk& c, World const& world) const {
+    if (!c.picture || c.stamp == 0 || c.tileSize != world.tileSize) return false;
+    if (c.stamp != world.tileColorStamp()) {
+        if (blockContent(world, c.cx, c.cy) != c.content) return false;
+        c.stamp = world.tileColorStamp();
+    }
     if (c.bridgeAlpha >= 0 && c.bridgeAlpha != bridgeSnowAlpha(world.snow.cover)) return false;
     if (c.iceAlpha >= 0 && c.iceAlpha != iceFilmAlpha(world.snow.cover)) return false;
     return true;
@@ -249,6 +281,7 @@ bool GroundChunks::redraw(Chunk& c, World const& world, gfx::Paint& paint) {
                              static_cast<float>(y - ty0) * s, s);
     }
     c.stamp = world.tileColorStamp();
+    c.content = blockContent(world, c.cx, c.cy);
     c.tileSize = world.tileSize;
     return true;
 }
@@ -273,7 +306,7 @@ bool GroundChunks::draw(World const& world, gfx::Canvas& canvas, gfx::Paint& pai
             Chunk* c = find(cx, cy);
             if (!c) c = claim(cx, cy, keep);
             c->lastUsed = frame_;
-            if (!current(*c, world) && !redraw(*c, world, paint)) return false;
+            if (!upToDate(*c, world) && !redraw(*c, world, paint)) return false;
             shown.push_back(c);
         }
     }

@@ -17,6 +17,7 @@
 
 namespace {
 
+using gfxtest::over;
 using game::FarmState;
 using game::ItemType;
 using game::ObjectType;
@@ -51,18 +52,6 @@ Picture render(int w, int h, std::function<void(gfx::Canvas&, gfx::Paint&)> cons
     pic.w = w;
     pic.h = h;
     return pic;
-}
-
-// `src` (with its alpha) blended over the opaque `dst`.
-std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
-    int const a = static_cast<int>(src >> 24);
-    std::uint32_t out = 0xff000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        int const s = static_cast<int>((src >> shift) & 255u);
-        int const d = static_cast<int>((dst >> shift) & 255u);
-        out |= static_cast<std::uint32_t>(d + (s - d) * a / 255) << shift;
-    }
-    return out;
 }
 
 // A still, snowless, windless world of plain grass.

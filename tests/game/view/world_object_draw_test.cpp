@@ -18,6 +18,7 @@
 
 namespace {
 
+using gfxtest::over;
 using game::ObjectType;
 using game::Season;
 using game::WorldObject;
@@ -60,17 +61,6 @@ int callsFor(WorldObject const& o, float snow) {
     gfx::beginFrame();
     game::drawWorldObject(o, canvas, paint, 1.0f * kS, 3.0f * kS, kS, 0.0f, 1.0f, Season::Winter, snow, false, false);
     return gfx::drawCalls();
-}
-
-std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
-    int const a = static_cast<int>(src >> 24);
-    std::uint32_t out = 0xff000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        int const s = static_cast<int>((src >> shift) & 255u);
-        int const d = static_cast<int>((dst >> shift) & 255u);
-        out |= static_cast<std::uint32_t>(d + (s - d) * a / 255) << shift;
-    }
-    return out;
 }
 
 class WorldObjectDrawTest : public ::testing::Test {
