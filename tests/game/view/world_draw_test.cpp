@@ -280,6 +280,33 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
     both("back to the first world", true);
 }
 
+// The ground pictures are redrawn only where the ground changed: a steady
+// frame blits them, a changed tile redraws its block, new colours all.
+TEST_F(WorldDrawTest, OnlyChangedGroundIsRedrawn) {
+    ASSERT_NE(env.renderer, nullptr);
+    std::unique_ptr<World> world = bareWorld(24, 16);  // 3 x 2 blocks
+    auto frame = [&] {
+        int calls = 0;
+        render(24 * kS, 16 * kS, [&](gfx::Canvas& c, gfx::Paint& p) {
+            gfx::beginFrame();
+            drawTiles(*world, c, p, 0, 0, 24, 16);
+            calls = gfx::drawCalls();
+        });
+        return calls;
+    };
+    int const first = frame();
+    int const steady = frame();
+    EXPECT_EQ(frame(), steady);
+    EXPECT_EQ(steady, 6) << "one copy per block";
+    world->setTile(3, 3, TileType::Tilled);
+    int const oneTile = frame();
+    EXPECT_GT(oneTile, steady);
+    EXPECT_LT(oneTile - steady, (first - steady) / 3) << "one block of six";
+    EXPECT_EQ(frame(), steady);
+    world->snow.cover = 0.06f;  // every grass colour whitens a little
+    EXPECT_EQ(frame(), first);
+}
+
 // The start view of a new game, for a look, and the layers in place.
 TEST_F(WorldDrawTest, StartViewOfANewWorld) {
     ASSERT_NE(env.renderer, nullptr);
