@@ -64,6 +64,7 @@ KEY_TABLES = [
     dict(file="src/game/tutorial.cpp", table="kSteps", key=2, name=3),
     dict(file="src/game/tutorial.cpp", table="kSteps", key=4, name=5),
     dict(file="src/game/states/menu_state.cpp", table="kButtons", key=0, name=1),
+    dict(file="src/game/view/world_object_draw.cpp", table="kNameSigns", key=1, name=2),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")

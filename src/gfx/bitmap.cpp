@@ -228,7 +228,8 @@ bool Bitmap::writePng(std::string const& path) const {
 }
 
 SDL_Texture* Bitmap::displayTexture() const {
-    if (detail::premulSupported() || !texture_) return texture_;
+    // Opaque pixels read the same premultiplied or straight.
+    if (detail::premulSupported() || !texture_ || opaque_) return texture_;
     if (display_ && !displayStale_) return display_;
     SDL_Renderer* ren = gfx::renderer();
     if (!ren) return nullptr;

@@ -39,6 +39,12 @@ public:
     bool writePng(std::string const& path) const;
     // Bitmaps are scaled with the renderer's scale quality.
     void setSmoothScaling() {}
+    // Promises that every pixel will be opaque (the caller fills the whole
+    // picture): drawn at full alpha, the bitmap is then copied without
+    // blending, which is much cheaper on the software renderer, and needs no
+    // straight-alpha copy.
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    bool opaque() const { return opaque_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -57,6 +63,7 @@ private:
     int height_ = 0;
     mutable SDL_Texture* display_ = nullptr;  // straight-alpha copy (fallback only)
     mutable bool displayStale_ = true;
+    bool opaque_ = false;
 };
 
 }  // namespace gfx

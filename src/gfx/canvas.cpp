@@ -28,6 +28,8 @@ Canvas::Canvas(SDL_Renderer* renderer, SDL_Texture* target, float width, float h
     : renderer_(renderer), target_(target), width_(width), height_(height), restoreTarget_(restoreTarget) {
     if (renderer_) {
         previousTarget_ = SDL_GetRenderTarget(renderer_);
+        previousClipOn_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+        SDL_RenderGetClipRect(renderer_, &previousClip_);
         SDL_SetRenderTarget(renderer_, target);
     }
 }
@@ -36,6 +38,8 @@ Canvas::Canvas(Canvas&& other) noexcept
     : renderer_(other.renderer_),
       target_(other.target_),
       previousTarget_(other.previousTarget_),
+      previousClip_(other.previousClip_),
+      previousClipOn_(other.previousClipOn_),
       width_(other.width_),
       height_(other.height_),
       restoreTarget_(other.restoreTarget_),
@@ -51,8 +55,10 @@ Canvas::~Canvas() {
     // never come back, one more every frame.
     while (!stack_.empty()) restore();
     if (restoreTarget_ && renderer_) {
+        // A canvas drawing into a bitmap in the middle of another canvas's
+        // frame must leave that canvas's clip as it found it.
         SDL_SetRenderTarget(renderer_, previousTarget_);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, previousClipOn_ ? &previousClip_ : nullptr);
     }
 }
 
@@ -499,7 +505,12 @@ void Canvas::drawBitmap(Bitmap const& bitmap, SDL_FRect const* src, SDL_FRect co
     if (!tex) return;
     int a = paint ? paint->alpha() : 255;
     std::uint32_t mod;
-    if (detail::premulSupported()) {
+    // Turned, the copy has corners outside the picture that must stay
+    // untouched, so only an upright copy may skip blending.
+    if (bitmap.opaque() && a == 255 && axisAligned()) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        mod = 0xffffffffu;
+    } else if (detail::premulSupported()) {
         SDL_SetTextureBlendMode(tex, detail::premulMode());
         mod = argb(a, a, a, a);
     } else {

@@ -22,8 +22,13 @@ class Bitmap;
 // renderer accepts them), starts the fonts and the text measuring context.
 // deviceScale <= 0 means 1.
 void init(SDL_Renderer* renderer, double deviceScale);
-// Frees every cached texture, the measuring context and the fonts.
+// Frees every cached texture, the measuring context and the fonts. First it
+// runs every function given to onShutdown, in the order given.
 void shutdown();
+// For caches of pictures kept outside the drawing module: `release` runs at
+// each later shutdown, while the renderer still exists, and must let go of
+// every texture made since the last init. A function given twice runs once.
+void onShutdown(void (*release)());
 SDL_Renderer* renderer();
 double deviceScale();
 // Once per frame before drawing: advances the frame counter, zeroes the
@@ -52,7 +57,7 @@ public:
     // Frame canvas: draws into whatever target the renderer has.
     Canvas(SDL_Renderer* renderer, float width, float height);
     // Makes target the render target; with restoreTarget the previous target
-    // comes back when the canvas is destroyed.
+    // comes back, with the clip it had, when the canvas is destroyed.
     Canvas(SDL_Renderer* renderer, SDL_Texture* target, float width, float height, bool restoreTarget);
     Canvas(Canvas&& other) noexcept;
     Canvas(Canvas const&) = delete;
@@ -134,6 +139,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     SDL_Texture* previousTarget_ = nullptr;
+    SDL_Rect previousClip_{0, 0, 0, 0};
+    bool previousClipOn_ = false;
     float width_ = 0;
     float height_ = 0;
     bool restoreTarget_ = false;

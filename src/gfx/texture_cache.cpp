@@ -45,6 +45,7 @@ constexpr std::size_t kMaxFreeTargets = 4;
 
 SDL_Texture* g_scratch = nullptr;
 SDL_Renderer* g_scratchRen = nullptr;
+std::vector<void (*)()> g_shutdownHooks;
 int g_scratchW = 0;
 int g_scratchH = 0;
 
@@ -120,7 +121,13 @@ void init(SDL_Renderer* renderer, double deviceScale) {
     }
 }
 
+void onShutdown(void (*release)()) {
+    if (release && std::find(g_shutdownHooks.begin(), g_shutdownHooks.end(), release) == g_shutdownHooks.end())
+        g_shutdownHooks.push_back(release);
+}
+
 void shutdown() {
+    for (auto release : g_shutdownHooks) release();
     detail::cacheClear();
     detail::releasePools();
     if (g_whiteDot) SDL_DestroyTexture(g_whiteDot);

@@ -233,4 +233,69 @@ TEST(BitmapTest, ReadPixelsKeepsTheCanvasClip) {
     EXPECT_EQ(at(px, 40, 20, 20), 0u);
 }
 
+// A picture drawn into in the middle of another canvas's frame hands the
+// renderer back with that canvas's clip.
+TEST(BitmapTest, DrawingIntoABitmapKeepsTheOuterClip) {
+    Env env;
+    BitmapPtr inner(gfx::Bitmap::create(10, 10));
+    BitmapPtr target(gfx::Bitmap::create(40, 40));
+    {
+        gfx::Canvas c = target->beginDraw();
+        c.clipRect(0, 0, 10, 10);
+        {
+            gfx::Canvas in = inner->beginDraw();
+            in.drawColor(0xff00ff00u);
+        }
+        c.drawColor(0xffffffffu);
+    }
+    auto px = target->readPixels();
+    EXPECT_EQ(at(px, 40, 5, 5), 0xffffffffu);
+    EXPECT_EQ(at(px, 40, 20, 20), 0u);
+    EXPECT_EQ(at(inner->readPixels(), 10, 5, 5), 0xff00ff00u);
+}
+
+// An opaque bitmap is copied as it is, on both kinds of renderer; faded or
+// turned it blends like any other.
+TEST(BitmapTest, OpaqueBitmapsCopyTheirPixels) {
+    for (bool fallback : {false, true}) {
+        Env env(fallback);
+        BitmapPtr tile(gfx::Bitmap::create(10, 10));
+        {
+            gfx::Canvas c = tile->beginDraw();
+            c.drawColor(0xff336699u);
+        }
+        tile->setOpaque(true);
+        EXPECT_EQ(tile->displayTexture(), tile->texture()) << "no straight-alpha copy needed";
+        BitmapPtr target(gfx::Bitmap::create(40, 20));
+        gfx::Paint half = colour(0x80ffffffu);
+        {
+            gfx::Canvas c = target->beginDraw();
+            c.drawColor(0xffff0000u);
+            c.drawBitmap(*tile, 0, 0, nullptr);
+            c.drawBitmap(*tile, 20, 0, &half);
+        }
+        auto px = target->readPixels();
+        EXPECT_EQ(at(px, 40, 5, 5), 0xff336699u) << fallback;
+        EXPECT_LE(channelDiff(at(px, 40, 25, 5), 0xff99334cu), 2) << fallback;
+        EXPECT_EQ(at(px, 40, 15, 5), 0xffff0000u);
+    }
+}
+
+int gReleases = 0;
+void countRelease() { ++gReleases; }
+
+TEST(BitmapTest, ShutdownRunsTheReleaseHooks) {
+    gReleases = 0;
+    gfx::onShutdown(countRelease);
+    gfx::onShutdown(countRelease);  // once is enough
+    {
+        Env env;
+    }
+    EXPECT_EQ(gReleases, 1);
+    {
+        Env env;
+    }
+    EXPECT_EQ(gReleases, 2) << "at every shutdown";
+}
+
 }  // namespace

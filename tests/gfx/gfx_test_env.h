@@ -62,6 +62,19 @@ inline int channelDiff(std::uint32_t p, std::uint32_t q) {
     return worst;
 }
 
+// `src` (with its alpha) blended over the opaque `dst`, as the software
+// renderer blends, give or take one step per channel.
+inline std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
+    int const a = static_cast<int>(src >> 24);
+    std::uint32_t out = 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        int const s = static_cast<int>((src >> shift) & 255u);
+        int const d = static_cast<int>((dst >> shift) & 255u);
+        out |= static_cast<std::uint32_t>(d + (s - d) * a / 255) << shift;
+    }
+    return out;
+}
+
 // Where test pictures are also kept for a look, when the variable is set.
 inline void keepPicture(gfx::Bitmap const& bm, std::string const& name) {
     if (char const* dir = std::getenv("TARROWBY_TEST_PICTURES")) bm.writePng(std::string(dir) + "/" + name);

@@ -14,6 +14,7 @@
 #include "game/states/logo_badge.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/world_draw.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -110,9 +111,10 @@ public:
         float const t = view_.uiUnit;
         float const m = std::min(w, h);
 
-        // The ground colour stands in for the background world until the
-        // world can be drawn.
-        canvas.drawColor(0xff0d1f0au);
+        if (world_)
+            drawWorld(*world_, canvas, paint);
+        else
+            canvas.drawColor(0xff0d1f0au);
         paint.style = gfx::Paint::Fill;
         paint.color = 0xc3050f05u;
         canvas.drawRect(0.0f, 0.0f, w, h, paint);

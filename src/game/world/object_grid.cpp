@@ -84,6 +84,11 @@ WorldObject* World::objectById(std::uint64_t id) const {
 }
 
 std::vector<std::vector<WorldObject*>>& World::ensureObjectGrid() {
+    static_cast<const World&>(*this).ensureObjectGrid();
+    return objectGrid;
+}
+
+const std::vector<std::vector<WorldObject*>>& World::ensureObjectGrid() const {
     const int cols = (width + kCell - 1) / kCell;
     const int rows = (height + kCell - 1) / kCell;
     const std::size_t cells = static_cast<std::size_t>(std::max(0, cols) * std::max(0, rows));

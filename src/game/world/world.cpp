@@ -134,7 +134,7 @@ std::uint32_t World::cachedTileColor(int x, int y, TileType t) const {
     return tileColorCache[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
-void World::ensureTileColorCache() {
+void World::ensureTileColorCache() const {
     const int seasonKey = static_cast<int>(season);
     const int blendStep = static_cast<int>(seasonBlend * 20.0f);
     const int snowStep = static_cast<int>(snow.cover * 20.0f);
@@ -144,6 +144,10 @@ void World::ensureTileColorCache() {
     cachedSeason = seasonKey;
     cachedBlendStep = blendStep;
     cachedSnowStep = snowStep;
+    // One count for the whole run, so that a picture made for another world
+    // never passes for this one's.
+    static std::uint64_t lastStamp = 0;
+    tileColorStamp_ = ++lastStamp;
     tileColorCache.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::size_t i = 0;
     for (int y = 0; y < height; ++y) {

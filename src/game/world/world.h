@@ -80,8 +80,14 @@ public:
     // From the colour cache; (x, y) must lie in the grid.
     std::uint32_t cachedTileColor(int x, int y, TileType t) const;
     // Rebuilds the colour cache when it is empty or its key
-    // (season, blend step, snow step) changed.
-    void ensureTileColorCache();
+    // (season, blend step, snow step) changed. A cache, not game state, so
+    // the drawing of a const world may bring it up to date.
+    void ensureTileColorCache() const;
+    // Changes with every rebuild of the colour cache and is never the same
+    // for two rebuilds in a run, in this world or another: a picture of the
+    // ground made for one stamp is still right while the stamp holds (every
+    // change of a tile, the ice or the colour key forces a rebuild).
+    std::uint64_t tileColorStamp() const { return tileColorStamp_; }
 
     // Centres the tile whose top-left map pixel is (px, py) in the view,
     // clamped to the map.
@@ -108,6 +114,7 @@ public:
     WorldObject* objectById(std::uint64_t id) const;
     // The 16 x 16-tile cells of anchors, rebuilt first when stale.
     std::vector<std::vector<WorldObject*>>& ensureObjectGrid();
+    const std::vector<std::vector<WorldObject*>>& ensureObjectGrid() const;
     // The tiles the object covers, column by column.
     std::vector<std::pair<int, int>> objectFootprint(const WorldObject& object) const;
     // The object a tap on the tile finds: an exact anchor first, then the
@@ -167,6 +174,14 @@ public:
     // on the tile. Beavers, night mobs and the other animals do not count.
     bool hasEntityAt(int x, int y) const;
 
+    // Watering reach (Manhattan, in tiles) of a sprinkler kind: SPRINKLER 1 up
+    // to GOLD_SPRINKLER 5; 0 for every other kind.
+    int sprinklerRadius(ObjectType type) const;
+    // The tile lies in the reach of a working sprinkler (one with a WELL
+    // within Manhattan distance 10). Rebuilds the set of such tiles first
+    // when it is stale; tiles beyond the map edge are in the set too.
+    bool isSprinkled(int x, int y) const;
+
     // Queues a new object of the kind at a random free spot in `seconds`.
     void scheduleRespawn(ObjectType type, float seconds);
     // Sets the ground of every farm plot from its state; plots under a fruit
@@ -213,23 +228,30 @@ public:
     float seasonBlend = 0.0f;
     int day = 1;
     bool farmMode = false;
+    // Copies the play screen makes every frame: its range display toggle
+    // (sprinklers show their reach) and the player's tile.
+    bool showRanges = false;
     int playerTileX = 0;
     int playerTileY = 0;
     bool teslaZapped = false;
     std::unordered_set<std::uint64_t> safeZone;
     bool safeZoneValid = false;
-    std::vector<std::uint32_t> tileColorCache;  // index y * width + x
-    int cachedSeason = -1;
-    int cachedBlendStep = -1;
-    int cachedSnowStep = -1;
+    // The caches below are brought up to date by const readers (the drawing
+    // of a const world among them); they are not game state.
+    mutable std::vector<std::uint32_t> tileColorCache;  // index y * width + x
+    mutable int cachedSeason = -1;
+    mutable int cachedBlendStep = -1;
+    mutable int cachedSnowStep = -1;
     std::vector<bool> walkable;  // bit y * width + x
     bool walkDirty = true;
-    std::vector<std::vector<WorldObject*>> objectGrid;
-    bool objectGridDirty = true;
-    std::size_t objectGridCount = 0;
-    std::unordered_set<std::uint64_t> sprinkledTiles;
-    bool sprinklerCacheValid = false;
-    std::vector<WorldObject*> drawList;
+    mutable std::vector<std::vector<WorldObject*>> objectGrid;
+    mutable bool objectGridDirty = true;
+    mutable std::size_t objectGridCount = 0;
+    mutable std::unordered_set<std::uint64_t> sprinkledTiles;
+    mutable bool sprinklerCacheValid = false;
+    // The draw pass's list of objects near the view, kept between frames so
+    // that a steady frame allocates nothing for it.
+    mutable std::vector<WorldObject*> drawList;
     std::vector<RespawnEntry> respawnQueue;
     std::vector<float> wolfRespawns;
     std::vector<float> bearRespawns;
@@ -272,10 +294,11 @@ private:
 
     std::vector<std::unique_ptr<WorldObject>> objects_;
     bool lakeFrozen_ = false;
+    mutable std::uint64_t tileColorStamp_ = 0;
 
     // Fruit trees and merchants by tile, and what blocks each tile, derived
     // from the object list after each rebuild of the object grid.
-    ObjectIndex objectIndex_;
+    mutable ObjectIndex objectIndex_;
 };
 
 }  // namespace game

@@ -83,6 +83,8 @@ bool WorldObject::isConstructed() const {
     return constructionDaysLeft <= 0;
 }
 
+bool WorldObject::outOfOrder() const { return isDamageableBuilding(type) && buildingHealth <= 0; }
+
 bool WorldObject::damageBuilding(int n) {
     if (buildingIndestructible(type) || !isDamageableBuilding(type) || buildingHealth <= 0) return false;
     buildingHealth = std::clamp(buildingHealth - n, 0, buildingMaxHealth(type));
@@ -174,6 +176,21 @@ ItemType WorldObject::harvestFruit() {
     case OT::FRUIT_TREE_CHERRY: return ItemType::CHERRY;
     default: return ItemType::PLUM;
     }
+}
+
+float WorldObject::crownAngle(float windStrength, float windDir) const {
+    constexpr float kWobbleSeconds = 0.55f;
+    if (wobbleTimer > 0.0f) return std::sin(22.0f * wobbleTimer) * 16.0f * wobbleDir * (wobbleTimer / kWobbleSeconds);
+    if (windStrength < 0.02f) return 0.0f;
+    const float phase = 0.7f * (1.7f * static_cast<float>(x_) + 2.3f * static_cast<float>(y_)) + 6.1f * animClock;
+    return windDir * windStrength * 22.0f + windStrength * 2.2f * std::sin(phase);
+}
+
+float WorldObject::wiltFrac(int startDay, int spanDays) const {
+    if (ageDays <= startDay) return 0.0f;
+    // A span of 0 days or less wilts at once rather than dividing by zero.
+    if (spanDays <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(ageDays - startDay) / static_cast<float>(spanDays), 0.0f, 1.0f);
 }
 
 void WorldObject::triggerWobble(float dir) {

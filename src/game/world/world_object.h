@@ -39,6 +39,9 @@ public:
     bool isCraftingStation() const;
     // Kinds with a construction time are finished once its days ran out.
     bool isConstructed() const;
+    // A damageable building with no health left: it does nothing until
+    // repaired.
+    bool outOfOrder() const;
     // One blow of n; true only when this blow destroyed the building.
     bool damageBuilding(int n);
     void repairFully();
@@ -55,6 +58,14 @@ public:
     void advanceFruitTreeDay();  // one day of a fruit tree
     // The fruit of a ripe fruit tree, which goes back to grown; kNoItem otherwise.
     ItemType harvestFruit();
+
+    // The sway of a crown about its trunk top, in degrees (positive turns
+    // clockwise): the shake of a hit while it lasts, otherwise a lean with the
+    // wind plus a flutter whose phase follows the tile; 0 in a wind below 0.02.
+    float crownAngle(float windStrength, float windDir) const;
+    // How far the object has wilted: 0 up to `startDay` days of age, rising
+    // to 1 over the next `spanDays` days.
+    float wiltFrac(int startDay, int spanDays) const;
 
     void triggerWobble(float dir);
     void triggerFall(float dir);

@@ -1,0 +1,196 @@
+// The world's draw pass: which tiles and objects are near the view, the
+// order of the layers, and the creature and critter lists in their fixed
+// order.
+#include "game/view/world_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "game/view/world_figures.h"
+#include "game/view/world_object_draw.h"
+#include "game/world/world.h"
+#include "gfx/canvas.h"
+#include "gfx/paint.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCell = 16;         // tiles per side of an object grid cell
+constexpr int kObjectMargin = 12;  // tiles beyond the visible range whose objects are drawn
+
+// The canvas size in the units drawn with: a canvas scaled down (the
+// thumbnail of a save) still shows the whole view.
+void logicalSize(gfx::Canvas const& canvas, float* w, float* h) {
+    gfx::Canvas::Mat const& m = canvas.matrix();
+    float const k = std::hypot(m.a, m.b);
+    float const div = k > 0.0f ? k : 1.0f;
+    *w = canvas.width() / div;
+    *h = canvas.height() / div;
+}
+
+bool isTesla(ObjectType t) { return t == ObjectType::TESLA_COIL || t == ObjectType::TESLA_COIL_2 || t == ObjectType::TESLA_COIL_3; }
+
+// Step 5: every object anchored up to the margin outside the range, found
+// through the grid cells that can hold it; the list keeps its storage.
+void collectObjects(World const& world, TileRange const& r) {
+    std::vector<WorldObject*>& list = world.drawList;
+    list.clear();
+    if (world.objects().size() != world.objectGridCount) world.objectGridDirty = true;
+    const auto& grid = world.ensureObjectGrid();
+    int const cols = (world.width + kCell - 1) / kCell;
+    int const rows = (world.height + kCell - 1) / kCell;
+    int const cx0 = (r.x0 - kObjectMargin) / kCell;
+    int const cy0 = (r.y0 - kObjectMargin) / kCell;
+    int const cx1 = std::min(cols - 1, (r.x1 + kObjectMargin) / kCell);
+    int const cy1 = std::min(rows - 1, (r.y1 + kObjectMargin) / kCell);
+    for (int cy = std::max(0, cy0); cy <= cy1; ++cy) {
+        for (int cx = std::max(0, cx0); cx <= cx1; ++cx) {
+            for (WorldObject* o : grid[static_cast<std::size_t>(cy * cols + cx)]) {
+                if (o->x() < r.x0 - kObjectMargin || o->x() > r.x1 + kObjectMargin - 1) continue;
+                if (o->y() < r.y0 - kObjectMargin || o->y() > r.y1 + kObjectMargin - 1) continue;
+                list.push_back(o);
+            }
+        }
+    }
+    std::sort(list.begin(), list.end(), [](WorldObject const* a, WorldObject const* b) { return a->y() < b->y(); });
+}
+
+// Step 7, before any object: the reach of each working coil.
+void drawTeslaGlows(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
+    for (WorldObject const* o : world.drawList) {
+        if (!isTesla(o->type) || !o->isConstructed() || o->outOfOrder()) continue;
+        float const r = teslaSpec(o->type).rangeTiles * s;
+        float const cx = static_cast<float>(o->x()) * s - world.cameraX + 0.5f * s;
+        float const cy = static_cast<float>(o->y()) * s - world.cameraY;
+        canvas.drawRadialGlow(cx, cy, r, 0x1a78c8ffu, 0);
+        int const a = static_cast<int>((0.5f + 0.5f * std::sin(2.0f * o->animClock)) * 35.0f + 55.0f);
+        paint.style = gfx::Paint::Stroke;
+        paint.strokeWidth = std::max(0.045f * s, 1.0f);
+        paint.color = static_cast<std::uint32_t>(std::clamp(a, 55, 90)) << 24 | 0x96d7ffu;
+        canvas.drawCircle(cx, cy, r, paint);
+        paint.style = gfx::Paint::Fill;
+    }
+}
+
+void drawObjects(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
+    float const windStrength = world.wind.effectiveStrength();
+    for (WorldObject const* o : world.drawList) {
+        float const x = static_cast<float>(o->x()) * s - world.cameraX;
+        float const y = static_cast<float>(o->y()) * s - world.cameraY;
+        drawWorldObject(*o, canvas, paint, x, y, s, windStrength, world.wind.direction, world.season, world.snow.cover,
+                        world.showRanges, nearPlayer(world, *o));
+    }
+}
+
+// Step 9: rabbits lower on the screen cover those above; none is culled.
+void drawRabbits(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
+    std::vector<Rabbit const*> rabbits;
+    rabbits.reserve(world.rabbits.size());
+    for (Rabbit const& r : world.rabbits)
+        if (!r.caught) rabbits.push_back(&r);
+    std::sort(rabbits.begin(), rabbits.end(), [](Rabbit const* a, Rabbit const* b) { return a->pixelY < b->pixelY; });
+    for (Rabbit const* r : rabbits) drawRabbit(*r, canvas, paint, world.cameraX, world.cameraY);
+}
+
+// Step 11: one list after the other in this fixed order, never sorted
+// against each other or the objects, so flying birds end up over all.
+void drawCreaturesAndCritters(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float viewW, float viewH,
+                              float s) {
+    float const camX = world.cameraX;
+    float const camY = world.cameraY;
+    auto seen = [&](float px, float py) { return inWorldView(world, viewW, viewH, px, py); };
+    auto creatures = [&](auto const& list) {
+        for (auto const& c : list)
+            if (!c->dead && seen(c->pixelX, c->pixelY)) drawCreature(*c, canvas, paint, camX, camY);
+    };
+
+    creatures(world.wolves);
+    if (world.guardDog && seen(world.guardDog->pixelX, world.guardDog->pixelY))
+        drawGuardDog(*world.guardDog, canvas, paint, camX, camY);
+    creatures(world.beavers);
+    creatures(world.bears);
+    for (auto const& k : world.skeletons)
+        if (!k->dead && seen(k->pixelX, k->pixelY)) drawSkeleton(*k, canvas, paint, camX, camY);
+    for (auto const& z : world.zombies) drawZombie(*z, canvas, paint, camX, camY);
+    creatures(world.deer);
+    creatures(world.boars);
+    for (Chicken const& c : world.wildChickens)
+        if (!c.caught && seen(c.pixelX, c.pixelY)) drawChicken(c, canvas, paint, camX, camY);
+    if (WildSheep const* sheep = world.wildSheep.get())
+        if (!sheep->caught && !sheep->gone && seen(sheep->pixelX, sheep->pixelY))
+            drawWildSheep(*sheep, canvas, paint, camX, camY);
+    for (WorldObject const* o : world.drawList)
+        if (isTesla(o->type) && o->teslaFlash > 0.0f)
+            drawTeslaBolt(*o, canvas, paint, static_cast<float>(o->x()) * s - camX,
+                          static_cast<float>(o->y()) * s - camY, s);
+    for (JumpingFish const& f : world.jumpingFish) drawJumpingFish(f, canvas, paint, camX, camY);
+    if (world.shark) drawDecoShark(*world.shark, canvas, paint, camX, camY);
+    for (DecoBird const& b : world.decoBirds)
+        if (!b.flying && seen(b.pixelX, b.pixelY)) drawDecoBird(b, canvas, paint, camX, camY);
+    for (DecoBird const& b : world.decoBirds)
+        if (b.flying) drawDecoBird(b, canvas, paint, camX, camY);
+}
+
+}  // namespace
+
+TileRange visibleTiles(World const& world, float viewWidth, float viewHeight) {
+    float const s = static_cast<float>(world.tileSize);
+    TileRange r;
+    if (s <= 0.0f) return r;
+    // The quotient is truncated first and clamped after, so a camera left of
+    // or above the map starts at column or row 0.
+    r.x0 = std::max(0, static_cast<int>(world.cameraX / s));
+    r.y0 = std::max(0, static_cast<int>(world.cameraY / s));
+    r.x1 = std::min(world.width, r.x0 + static_cast<int>(viewWidth / s) + 3);
+    r.y1 = std::min(world.height, r.y0 + static_cast<int>(viewHeight / s) + 3);
+    return r;
+}
+
+bool inWorldView(World const& world, float viewWidth, float viewHeight, float px, float py) {
+    float const m = 2.0f * static_cast<float>(world.tileSize);
+    return px >= world.cameraX - m && px <= world.cameraX + viewWidth + m && py >= world.cameraY - m &&
+           py <= world.cameraY + viewHeight + m;
+}
+
+bool nearPlayer(World const& world, WorldObject const& object) {
+    return std::abs(object.x() - world.playerTileX) <= 8 && std::abs(object.y() - world.playerTileY) <= 6;
+}
+
+void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
+    if (world.tileSize <= 0) return;
+    float const s = static_cast<float>(world.tileSize);
+    float viewW = 0.0f;
+    float viewH = 0.0f;
+    logicalSize(canvas, &viewW, &viewH);
+    TileRange const r = visibleTiles(world, viewW, viewH);
+
+    world.ensureTileColorCache();
+    drawTiles(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
+    drawFarmOverlays(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
+    collectObjects(world, r);
+    drawTeslaGlows(world, canvas, paint, s);
+    drawObjects(world, canvas, paint, s);
+    drawRabbits(world, canvas, paint);
+    drawCreaturesAndCritters(world, canvas, paint, viewW, viewH, s);
+}
+
+void drawRoamingAnimals(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
+    for (Chicken const& c : world.roamingChickens) drawChicken(c, canvas, paint, world.cameraX, world.cameraY);
+    if (world.season == Season::Winter) return;
+    for (RoamingCow const& c : world.roamingCows) drawRoamingCow(c, canvas, paint, world.cameraX, world.cameraY);
+    for (RoamingSheep const& c : world.roamingSheep) drawRoamingSheep(c, canvas, paint, world.cameraX, world.cameraY);
+}
+
+void drawHorses(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
+    float viewW = 0.0f;
+    float viewH = 0.0f;
+    logicalSize(canvas, &viewW, &viewH);
+    for (Horse const& h : world.horses)
+        if (!h.caught && inWorldView(world, viewW, viewH, h.pixelX, h.pixelY))
+            drawHorse(h, canvas, paint, world.cameraX, world.cameraY);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The figures' drawings, each added with its animal or creature; until
+// then a figure draws nothing, and the world's draw pass already calls it
+// in its place of the fixed order.
+#include "game/view/world_figures.h"
+
+namespace game {
+
+void drawCreature(Creature const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawGuardDog(GuardDog const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawSkeleton(Skeleton const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawZombie(Zombie const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawRabbit(Rabbit const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawChicken(Chicken const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawWildSheep(WildSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawJumpingFish(JumpingFish const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawDecoShark(DecoShark const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawDecoBird(DecoBird const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawHorse(Horse const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawRoamingCow(RoamingCow const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+void drawRoamingSheep(RoamingSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}
+
+}  // namespace game

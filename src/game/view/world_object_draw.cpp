@@ -1,0 +1,327 @@
+// The object entry point and its dispatch: the range diamond of sprinklers,
+// the one drawer of each kind, the generic snow band and name sign, and the
+// wrench over broken buildings. Also the looks of kinds that share a drawer.
+#include "game/view/world_object_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+namespace {
+
+using OT = ObjectType;
+
+// Every channel a float truncated toward zero and limited to 0..255 before
+// it is shifted into place.
+std::uint32_t alphaOver(int alpha, std::uint32_t rgb) {
+    return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xffffffu);
+}
+
+struct NameSign {
+    OT type;
+    char const* key;
+    char const* fallback;
+};
+
+constexpr NameSign kNameSigns[] = {
+    {OT::WORKBENCH, "item.building_workbench", "Werkbank"},
+    {OT::FURNACE, "item.building_furnace", "Schmelzofen"},
+    {OT::TEXTILE_BENCH, "world.sign_textile", "Stoffwerk"},
+    {OT::WELL, "item.building_well", "Brunnen"},
+    {OT::BLACKSMITH, "item.building_blacksmith", "Schmiede"},
+    {OT::CAMPFIRE, "item.building_campfire", "Kochstelle"},
+    {OT::CARPENTER, "world.sign_carpenter", "Schreinerei"},
+    {OT::JEWELRY_BENCH, "world.sign_jewelry", "Juwelier"},
+    {OT::ALCHEMY_BENCH, "world.sign_alchemy", "Alchemie"},
+};
+
+void drawRangeDiamond(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, int r, float clock) {
+    paint.style = gfx::Paint::Fill;
+    paint.color = alphaOver(std::clamp(static_cast<int>((0.3f * std::sin(2.0f * clock) + 0.7f) * 30.0f), 15, 35),
+                            0x3ca0f0u);
+    for (int dx = -r; dx <= r; ++dx) {
+        for (int dy = -r; dy <= r; ++dy) {
+            if (std::abs(dx) + std::abs(dy) > r) continue;
+            float const l = x + static_cast<float>(dx) * s;
+            float const t = y + static_cast<float>(dy) * s;
+            canvas.drawRect(l, t, l + s, t + s, paint);
+        }
+    }
+}
+
+void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float y, float s) {
+    int const align = paint.align;
+    paint.textSize = 0.19f * s;
+    paint.align = gfx::Paint::Center;
+    float const cx = x + 0.5f * s;
+    float const by = y - s - 0.12f * s;
+    float const d = 0.02f * s;
+    paint.color = 0xc8000000u;
+    canvas.drawText(text, cx + d, by + d, paint);
+    canvas.drawText(text, cx - d, by + d, paint);
+    canvas.drawText(text, cx + d, by - d, paint);
+    canvas.drawText(text, cx - d, by - d, paint);
+    paint.color = 0xfffffff0u;
+    canvas.drawText(text, cx, by, paint);
+    paint.align = align;
+}
+
+// The one drawer of the object's kind. The kinds are grouped by the file
+// their drawers live in, one block per family; a kind whose drawer does not
+// exist yet shows only the generic extras. The look functions above give
+// the variant arguments of kinds that share a drawer.
+void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, float, float, float, Season, float,
+              bool) {
+    switch (o.type) {
+    // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
+    case OT::TREE:
+    case OT::ROCK:
+    case OT::BUSH:
+    case OT::COPPER_ROCK:
+    case OT::SILVER_ROCK:
+    case OT::GOLD_ROCK:
+    case OT::WILD_WHEAT:
+    case OT::WILD_CARROT:
+    case OT::WILD_POTATO:
+    case OT::FIR_TREE:
+    case OT::MUSHROOM_AMANITA:
+    case OT::MUSHROOM_BOLETE:
+    case OT::MUSHROOM_CHANTERELLE:
+    case OT::FLOWER_RED:
+    case OT::FLOWER_YELLOW:
+    case OT::FLOWER_BLUE:
+    case OT::FLOWER_WHITE:
+    case OT::STUMP: break;
+
+    // Tiered and fruit trees: world_object_draw_trees.cpp.
+    case OT::BIRCH_TREE:
+    case OT::OAK_TREE:
+    case OT::MAPLE_TREE:
+    case OT::WEEPING_WILLOW:
+    case OT::FRUIT_TREE_APPLE:
+    case OT::FRUIT_TREE_PEAR:
+    case OT::FRUIT_TREE_CHERRY:
+    case OT::FRUIT_TREE_PLUM: break;
+
+    // Animal buildings (nearPlayer is theirs): world_object_draw_barns.cpp.
+    case OT::CHICKEN_COOP:
+    case OT::COW_BARN:
+    case OT::PIG_BARN:
+    case OT::SHEEP_PEN:
+    case OT::HORSE_STABLE: break;
+
+    // Crafting benches, fire workshops, hut, chest and well:
+    // world_object_draw_buildings.cpp.
+    case OT::HUT:
+    case OT::WORKBENCH:
+    case OT::FURNACE:
+    case OT::CHEST:
+    case OT::TEXTILE_BENCH:
+    case OT::WELL:
+    case OT::BLACKSMITH:
+    case OT::CAMPFIRE:
+    case OT::CARPENTER:
+    case OT::ROASTERY:
+    case OT::JEWELRY_BENCH:
+    case OT::ALCHEMY_BENCH: break;
+
+    // Lights and small props: world_object_draw_props.cpp.
+    case OT::LOOT_BAG:
+    case OT::SPRINKLER:
+    case OT::COPPER_SPRINKLER:
+    case OT::SILVER_SPRINKLER:
+    case OT::BRASS_SPRINKLER:
+    case OT::GOLD_SPRINKLER:
+    case OT::TORCH:
+    case OT::BONFIRE:
+    case OT::LANTERN_IRON:
+    case OT::LANTERN_GOLD: break;
+
+    // Fences, walls, gates and tesla coils: world_object_draw_fences.cpp.
+    case OT::FENCE:
+    case OT::FENCE_CORNER:
+    case OT::GATE:
+    case OT::WALL_IRON:
+    case OT::WALL_IRON_CORNER:
+    case OT::WALL_BRICK:
+    case OT::WALL_BRICK_CORNER:
+    case OT::WALL_GATE:
+    case OT::TESLA_COIL:
+    case OT::TESLA_COIL_2:
+    case OT::TESLA_COIL_3: break;
+
+    // Traps: world_object_draw_traps.cpp.
+    case OT::TRAP:
+    case OT::BEAR_TRAP:
+    case OT::FISH_TRAP_SALMON:
+    case OT::FISH_TRAP_CRAB: break;
+
+    // House, windmill and bee hive: world_object_draw_house.cpp.
+    case OT::HOUSE:
+    case OT::WINDMILL:
+    case OT::BEE_HIVE: break;
+
+    // Merchant stalls and the quest robot: world_object_draw_npcs.cpp.
+    case OT::SHOP_NPC:
+    case OT::QUEST_ROBOT:
+    case OT::JEWELER_NPC:
+    case OT::WOOD_NPC:
+    case OT::COOK_NPC:
+    case OT::ARMORER_NPC: break;
+
+    // Game machines, socket bench, mine entrance, trophy, job board and
+    // teleporter: world_object_draw_machines.cpp.
+    case OT::ARCADE:
+    case OT::SLOT_MACHINE:
+    case OT::MORRIS_MACHINE:
+    case OT::BASKETBALL_MACHINE:
+    case OT::SOCKET_BENCH:
+    case OT::MINE_ENTRANCE:
+    case OT::TROPHY_STATUE:
+    case OT::JOB_BOARD:
+    case OT::TELEPORTER: break;
+
+    default: break;
+    }
+}
+
+}  // namespace
+
+std::uint32_t lerpC(std::uint32_t a, std::uint32_t b, float t) {
+    auto channel = [&](int shift) {
+        float const ca = static_cast<float>((a >> shift) & 255u);
+        float const cb = static_cast<float>((b >> shift) & 255u);
+        return (static_cast<std::uint32_t>(static_cast<int>(ca * (1.0f - t) + cb * t)) & 255u) << shift;
+    };
+    return 0xff000000u | channel(16) | channel(8) | channel(0);
+}
+
+bool genericSnowBand(ObjectType type, SnowBand* band) {
+    switch (type) {
+    case OT::ROCK: *band = {0.2f, 0.0f, 0.0f, 0.6f, 0.3f}; return true;
+    case OT::COPPER_ROCK:
+    case OT::SILVER_ROCK:
+    case OT::GOLD_ROCK: *band = {0.2f, 0.0f, 0.0f, 0.7f, 0.2f}; return true;
+    case OT::HUT: *band = {0.2f, 1.0f, 0.0f, 2.0f, 0.15f}; return true;
+    case OT::WORKBENCH:
+    case OT::FURNACE:
+    case OT::TEXTILE_BENCH:
+    case OT::BLACKSMITH:
+    case OT::CARPENTER:
+    case OT::JEWELRY_BENCH: *band = {0.3f, 0.0f, 0.0f, 1.2f, 0.12f}; return true;
+    case OT::ROASTERY: *band = {0.3f, 0.0f, 0.0f, 1.0f, 0.12f}; return true;
+    case OT::WELL: *band = {0.3f, 0.3f, 0.0f, 1.0f, 0.12f}; return true;
+    case OT::CHEST: *band = {0.4f, 0.0f, 0.1f, 0.8f, 0.1f}; return true;
+    case OT::CHICKEN_COOP:
+    case OT::BEE_HIVE: *band = {0.25f, 1.5f, 0.0f, 2.5f, 0.15f}; return true;
+    case OT::SHEEP_PEN: *band = {0.25f, 1.5f, 0.0f, 3.0f, 0.15f}; return true;
+    case OT::COW_BARN:
+    case OT::PIG_BARN:
+    case OT::HOUSE:
+    case OT::HORSE_STABLE: *band = {0.25f, 2.0f, 0.0f, 3.0f, 0.15f}; return true;
+    case OT::WINDMILL: *band = {0.25f, 4.0f, 0.0f, 3.0f, 0.15f}; return true;
+    default: return false;
+    }
+}
+
+std::string nameSignText(ObjectType type) {
+    for (NameSign const& sign : kNameSigns)
+        if (sign.type == type) return i18n::tr(sign.key, sign.fallback);
+    return {};
+}
+
+FlowerLook flowerLook(WorldObject const& flower) {
+    static constexpr FlowerLook kFresh[] = {
+        {0xffdc3737u, 0xffff7878u},  // red
+        {0xffdcbe1eu, 0xfffff064u},  // yellow
+        {0xff3c64d2u, 0xff78aaffu},  // blue
+        {0xffc8c8c8u, 0xfff5f5f5u},  // white
+    };
+    int const row = std::clamp(toInt(flower.type) - toInt(OT::FLOWER_RED), 0, 3);
+    FlowerLook const& fresh = kFresh[row];
+    float const w = flower.wiltFrac(12, 8);
+    return {lerpC(fresh.petal, 0xff8c6432u, w), lerpC(fresh.highlight, 0xffa0783cu, w)};
+}
+
+FruitLook fruitLook(ObjectType fruitTree) {
+    switch (fruitTree) {
+    case OT::FRUIT_TREE_PEAR: return {0xffb4c832u, 0xffd2e650u};
+    case OT::FRUIT_TREE_CHERRY: return {0xffa01428u, 0xffc81e32u};
+    case OT::FRUIT_TREE_PLUM: return {0xff64288cu, 0xff823caau};
+    default: return {0xffc8281eu, 0xfff03c28u};  // apple
+    }
+}
+
+SprinklerLook sprinklerLook(ObjectType sprinkler) {
+    switch (sprinkler) {
+    case OT::SPRINKLER: return {0xffa09b91u, 0xff787369u, 1};
+    case OT::COPPER_SPRINKLER: return {0xffc37837u, 0xff9b5a23u, 2};
+    case OT::SILVER_SPRINKLER: return {0xffc8cdd7u, 0xffa0a5afu, 3};
+    case OT::BRASS_SPRINKLER: return {0xffc8af3cu, 0xffa08c28u, 4};
+    case OT::GOLD_SPRINKLER: return {0xffe6c832u, 0xffbea01eu, 5};
+    default: return {0u, 0u, 0};
+    }
+}
+
+LanternLook lanternLook(ObjectType lantern) {
+    if (lantern == OT::LANTERN_GOLD) return {0xffa07828u, 0xffe6b446u, 0xff6e5014u, 0xfffff3b0u};
+    return {0xff37373eu, 0xff5a5a64u, 0xff282830u, 0xffffe08au};
+}
+
+void drawSnowCap(gfx::Canvas& canvas, gfx::Paint& paint, float bx, float by, float s, float snow, float widthFactor,
+                 float heightFactor) {
+    int const a = std::clamp(static_cast<int>((snow - 0.2f) / 0.8f * 180.0f), 0, 180);
+    if (a == 0) return;
+    float const c = bx + 0.5f * s;
+    float const top = by + 0.08f * s;
+    paint.style = gfx::Paint::Fill;
+    paint.color = alphaOver(a, 0xe6ebf2u);
+    canvas.drawRect(c - 0.5f * widthFactor * s, top, c + 0.5f * widthFactor * s, top + snow * heightFactor * s, paint);
+}
+
+void drawOutOfOrderOverlay(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
+    float const p = std::sin(3.0f * o.animClock);
+    bool const small = o.type == OT::FENCE || o.type == OT::FENCE_CORNER || o.type == OT::GATE || isSprinkler(o.type);
+    float const z = (small ? 0.32f : 0.45f) * s * (0.9f + 0.1f * p);
+    float const lift = (small ? 0.3f : 0.6f) * s;
+    static std::string const kWrench = "\U0001F527";
+    paint.align = gfx::Paint::Center;
+    paint.textSize = 1.25f * z;
+    paint.color = 0xc8000000u;
+    canvas.drawText(kWrench, x + 0.5f * s + 0.025f * s, y - lift + 0.025f * s, paint);
+    paint.color = 0xffffc878u;
+    canvas.drawText(kWrench, x + 0.5f * s, y - lift, paint);
+    paint.align = gfx::Paint::Left;
+}
+
+void drawTeslaBolt(WorldObject const&, gfx::Canvas&, gfx::Paint&, float, float, float) {
+    // The bolt's drawing comes with the tesla coil's.
+}
+
+void drawWorldObject(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
+                     float windStrength, float windDir, Season season, float snow, bool showRanges, bool nearPlayer) {
+    if (toInt(o.type) < 0 || toInt(o.type) >= kObjectTypeCount) return;
+    if (showRanges && isSprinkler(o.type)) drawRangeDiamond(canvas, paint, x, y, s, sprinklerLook(o.type).radius, o.animClock);
+
+    drawKind(o, canvas, paint, x, y, s, windStrength, windDir, season, snow, nearPlayer);
+
+    SnowBand band{};
+    if (genericSnowBand(o.type, &band) && snow > band.above)
+        drawSnowCap(canvas, paint, x + band.shiftTiles * s, y - band.liftTiles * s, s, snow, band.widthFactor,
+                    band.heightFactor);
+
+    std::string const sign = nameSignText(o.type);
+    if (!sign.empty()) drawNameSign(canvas, paint, sign, x, y, s);
+
+    if (o.outOfOrder()) drawOutOfOrderOverlay(o, canvas, paint, x, y, s);
+    paint.style = gfx::Paint::Fill;
+}
+
+}  // namespace game
