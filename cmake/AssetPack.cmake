@@ -110,6 +110,11 @@ set_source_files_properties("${_asset_source}" PROPERTIES
 target_sources(tarrowby_platform PRIVATE "${_asset_source}")
 add_dependencies(tarrowby_platform tarrowby_asset_pack)
 
+# The font edits of the generator, on fonts the cutter cut.
+add_test(NAME assets.font_tools
+         COMMAND "${TARROWBY_ASSET_PYTHON}" "${CMAKE_SOURCE_DIR}/tests/tools/sfnt_test.py"
+                 "$<TARGET_FILE:tarrowby_cut_font>" "${TARROWBY_FONT_EMOJI}")
+
 unset(_asset_key_len)
 unset(_font)
 unset(_i)
