@@ -45,6 +45,9 @@ function(tarrowby_layer name)
 endfunction()
 
 function(tarrowby_tests name)
+  if(NOT TARGET GTest::gtest)
+    return()  # GoogleTest is not installed: the game builds alone
+  endif()
   cmake_parse_arguments(A "" "" "DIRS;EXCLUDE_NAMES;EXTRA_GAME_FILES;DEPENDS" ${ARGN})
   _tarrowby_collect(srcs tests SUFFIX "_test" DIRS ${A_DIRS} EXCLUDE_NAMES ${A_EXCLUDE_NAMES}
                     EXTRA_GAME_FILES ${A_EXTRA_GAME_FILES})

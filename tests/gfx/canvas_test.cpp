@@ -588,7 +588,11 @@ TEST(CanvasTest, BlendingCasesOnOpenGlUnderXvfb) {
     ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
     ASSERT_GT(n, 0);
     self.resize(static_cast<std::size_t>(n));
-    std::string cmd = "/usr/bin/xvfb-run -a env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 TARROWBY_PROBE=1 '" +
+    // Leaks are not checked in a sanitized build here: the GL driver is
+    // unloaded before the check and its allocations cannot be named.
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    std::string cmd = "/usr/bin/xvfb-run -a env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 TARROWBY_PROBE=1 "
+                      "ASAN_OPTIONS='" + asan + ":detect_leaks=0' '" +
                       self +
                       "' --gtest_filter='CanvasOpenGlProbe.FallbackDrawsTheSamePicture:CanvasTest.SoftwareRendererIsDetected:"
                       "CanvasTest.Layer*:CanvasTest.OpaqueLayer*:CanvasTest.LightHole*:CanvasTest.NightLayer*:"

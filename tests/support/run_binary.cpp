@@ -27,8 +27,16 @@ RunResult runGame(RunOptions const& options) {
                                     "HOME=" + tempRoot() + "/home", "PATH=/usr/local/bin:/usr/bin:/bin"};
     if (options.dummyAudio) env.push_back("SDL_AUDIODRIVER=dummy");
     // A sanitized test build starts a sanitized game: it reports the same way.
-    for (char const* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        if (char const* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    // Under Xvfb, SDL unloads the X11 extension and GL driver libraries when
+    // it quits, and what they allocated can no longer be traced to them, so
+    // those runs check everything but leaks (the dummy-driver runs cover ours).
+    for (char const* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (char const* value = std::getenv(name)) {
+            std::string entry = std::string(name) + "=" + value;
+            if (!options.wrapper.empty() && entry.rfind("ASAN_OPTIONS=", 0) == 0) entry += ":detect_leaks=0";
+            env.push_back(entry);
+        }
+    }
     bool hasVideo = false;
     for (auto const& e : options.env) hasVideo |= e.rfind("SDL_VIDEODRIVER=", 0) == 0;
     if (!hasVideo && options.wrapper.empty()) env.push_back("SDL_VIDEODRIVER=dummy");
