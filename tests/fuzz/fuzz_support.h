@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,15 +36,23 @@ inline std::vector<std::string> split(std::string const& input, char separator, 
     return out;
 }
 
-// A folder of this process's own, made on first use.
+// A folder of this process's own, made on first use: in memory where the
+// machine has /dev/shm, as the stores sync every commit to disk.
 inline std::string const& scratchDir() {
-    static std::string dir = [] {
-        char pattern[] = "/tmp/tarrowby-fuzz-XXXXXX";
-        char* made = ::mkdtemp(pattern);
+    // Never destroyed, so the clean-up at exit can still read it.
+    static std::string const* dir = [] {
+        char shm[] = "/dev/shm/tarrowby-fuzz-XXXXXX";
+        char tmp[] = "/tmp/tarrowby-fuzz-XXXXXX";
+        char* made = ::mkdtemp(shm);
+        if (!made) made = ::mkdtemp(tmp);
         if (!made) std::abort();
-        return std::string(made);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchDir(), ignored);
+        });
+        return new std::string(made);
     }();
-    return dir;
+    return *dir;
 }
 
 inline std::string readFile(std::string const& path) {
