@@ -212,15 +212,15 @@ TEST(AppTest, FunctionKeysUnderXvfb) {
     // step), ends the game with SIGTERM and hands on its console and status.
     char const* script =
         "\"$@\" >game.out 2>game.err & pid=$!; "
-        "await() { i=0; until grep -qF \"$1\" game.out; do "
+        "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
         "  i=$((i+1)); if [ $i -gt 1200 ] || ! kill -0 $pid 2>/dev/null; then echo \"never saw: $1\" >&2; return 1; fi; "
         "  sleep 0.05; done; }; "
-        "await 'Schriftfamilien: ' && "
+        "await 'Schriftfamilien: ' 1 && "
         "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
         "xdotool windowfocus --sync \"$w\" && "
-        "xdotool key --window \"$w\" F12 && await 'tarrow-shot-1.png' && "
-        "xdotool key --window \"$w\" F12 && await 'tarrow-shot-2.png' && "
-        "xdotool key --window \"$w\" F11 && await 'Zustand  '; "
+        "xdotool key --window \"$w\" F12 && await 'Bildschirmfoto: ' 1 && "
+        "xdotool key --window \"$w\" F12 && await 'Bildschirmfoto: ' 2 && "
+        "xdotool key --window \"$w\" F11 && await 'Zustand  ' 1; "
         "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
     RunOptions o;
     o.wrapper = {"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script, "sh"};
