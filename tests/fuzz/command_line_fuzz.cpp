@@ -1,5 +1,6 @@
 // The command line: any words (the input cut at NUL bytes) parse without
-// harm, and a slot number is never below -1 (none).
+// harm, and unless --help ended the parse (the game then only prints the
+// help) a slot number is never below -1 (none).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     for (auto const& w : words) argv.push_back(w.c_str());
     argv.push_back(nullptr);
     app::Options options = app::parseCommandLine(static_cast<int>(argv.size() - 1), argv.data());
-    fuzz::check(options.loadSlot >= -1, "a slot number below -1", std::to_string(options.loadSlot));
+    fuzz::check(options.help || options.loadSlot >= -1, "a slot number below -1", std::to_string(options.loadSlot));
     return 0;
 }
