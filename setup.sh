@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, then starts the game or runs every test.
-#   ./setup.sh [game options]   build and play
-#   ./setup.sh test             build and run the whole test suite
+# Installs what is missing, builds, then starts the game or runs the tests.
+#   ./setup.sh [game options]   build the game alone and play
+#   ./setup.sh test             build everything and run the whole test suite
+#   ./setup.sh sanitize         the whole suite under AddressSanitizer and UBSan
+#                               (own build folder build-sanitize/)
+#   ./setup.sh fuzz [SECONDS]   build the fuzz targets with clang's libFuzzer and
+#                               run each for SECONDS (default 60; build-fuzz/)
+# CMAKE_BUILD_PARALLEL_LEVEL caps the build jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 
+mode=play
+case "${1:-}" in
+  test | sanitize | fuzz) mode=$1 ;;
+esac
+
+# What the game needs to build and run.
 packages=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake pkg-config ccache python3
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji python3-fonttools
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
 )
+case $mode in
+  # The tests: GoogleTest, the benchmark library, a hidden X server with a
+  # key sender for the whole-program tests, and the locale sources for the
+  # test that reads numbers under a German locale.
+  test | sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool locales) ;;
+  # libFuzzer and the sanitizer runtimes come with clang's runtime package.
+  fuzz) packages+=(clang libclang-rt-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,13 +42,83 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# Tests draw through SDL's software renderer on its dummy display, silently.
+test_display() { export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software; }
 
-if [ "${1:-}" = test ]; then
-  export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-  cd build
-  exec ctest --output-on-failure -j "$jobs" --timeout 300
-fi
-exec ./build/tarrowby "$@"
+# Sanitizer reports end the process with an error, so any report fails its
+# test; leaks inside system libraries are suppressed (see the file).
+sanitizer_options() {
+  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
+}
+
+case $mode in
+  play)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs" --target tarrowby
+    exec ./build/tarrowby "$@"
+    ;;
+  test)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs"
+    test_display
+    exec ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+    ;;
+  sanitize)
+    sanitizer_options
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_SANITIZE=ON >/dev/null
+    cmake --build build-sanitize -j "$jobs"
+    test_display
+    exec ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 900
+    ;;
+  fuzz)
+    seconds=${2:-60}
+    if ! [[ $seconds =~ ^[0-9]+$ ]] || ((seconds < 1)); then
+      echo "usage: ./setup.sh fuzz [SECONDS]" >&2
+      exit 2
+    fi
+    sanitizer_options
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target tarrowby_fuzzers
+    mkdir -p build-fuzz/corpus build-fuzz/findings build-fuzz/logs
+    # Each target in turn, up to $jobs at once; its corpus grows in
+    # build-fuzz/corpus/NAME, a finding is kept in build-fuzz/findings/.
+    run_one() {
+      local name=$1 rc=0
+      mkdir -p "build-fuzz/corpus/$name"
+      "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="build-fuzz/findings/$name-" -print_final_stats=1 \
+        "build-fuzz/corpus/$name" "tests/fuzz/seeds/$name" >"build-fuzz/logs/$name.log" 2>&1 || rc=$?
+      echo "$rc" >"build-fuzz/logs/$name.rc"
+    }
+    names=()
+    for f in tests/fuzz/*_fuzz.cpp; do
+      names+=("$(basename "$f" _fuzz.cpp)")
+    done
+    test_display
+    for n in "${names[@]}"; do
+      while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+      echo "fuzz: $n for $seconds s"
+      rm -f "build-fuzz/logs/$n.rc"
+      run_one "$n" &
+    done
+    wait
+    failed=()
+    for n in "${names[@]}"; do
+      if [ "$(cat "build-fuzz/logs/$n.rc" 2>/dev/null)" = 0 ]; then
+        runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "build-fuzz/logs/$n.log" | tail -n 1 | cut -d' ' -f2)
+        echo "fuzz: $n clean after ${runs:-?} runs"
+      else
+        echo "fuzz: $n FOUND A FAULT: build-fuzz/logs/$n.log, build-fuzz/findings/$n-*" >&2
+        failed+=("$n")
+      fi
+    done
+    if ((${#failed[@]})); then
+      echo "fuzz: findings in ${failed[*]}" >&2
+      exit 1
+    fi
+    echo "fuzz: ${#names[@]} targets, no finding"
+    ;;
+esac

@@ -18,9 +18,9 @@ if(NOT _asset_key_len EQUAL 16)
   message(FATAL_ERROR "TARROWBY_ASSET_KEY must be exactly 16 hexadecimal digits")
 endif()
 
-# Debian's python3 with python3-fonttools; another python3 first on PATH may
-# lack fontTools.
-set(TARROWBY_ASSET_PYTHON "/usr/bin/python3" CACHE FILEPATH "Python interpreter with fontTools for the asset pack")
+# The generator needs only the standard library; the fonts are cut by
+# HarfBuzz's subsetter, which pango's development package brings.
+set(TARROWBY_ASSET_PYTHON "/usr/bin/python3" CACHE FILEPATH "Python interpreter for the asset pack generator")
 set(TARROWBY_FONT_DEJAVU "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   CACHE FILEPATH "DejaVu Sans, the base font (fonts-dejavu-core)")
 set(TARROWBY_FONT_EMOJI "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -34,11 +34,7 @@ foreach(_font TARROWBY_FONT_DEJAVU TARROWBY_FONT_EMOJI TARROWBY_FONT_CJK)
     message(FATAL_ERROR "${_font}: ${${_font}} not found (run setup.sh to install the font packages)")
   endif()
 endforeach()
-execute_process(COMMAND "${TARROWBY_ASSET_PYTHON}" -c "import fontTools.subset"
-  RESULT_VARIABLE _asset_python_rc OUTPUT_QUIET ERROR_QUIET)
-if(NOT _asset_python_rc EQUAL 0)
-  message(FATAL_ERROR "${TARROWBY_ASSET_PYTHON} cannot import fontTools (Debian package python3-fonttools)")
-endif()
+pkg_check_modules(HARFBUZZ_SUBSET REQUIRED IMPORTED_TARGET harfbuzz-subset)
 
 set(_asset_dir "${CMAKE_BINARY_DIR}/generated/asset_pack")
 file(MAKE_DIRECTORY "${_asset_dir}")
@@ -56,6 +52,10 @@ add_custom_command(
   DEPENDS tarrowby_draw_logo
   COMMENT "Drawing the logo pictures"
   VERBATIM)
+
+# The font cutter: HarfBuzz's subsetter behind a two-command tool.
+add_executable(tarrowby_cut_font "${CMAKE_SOURCE_DIR}/tools/fonts/cut_font.cpp")
+target_link_libraries(tarrowby_cut_font PRIVATE PkgConfig::HARFBUZZ_SUBSET)
 
 # Colour glyphs the installed emoji font lacks, drawn in its style.
 add_executable(tarrowby_draw_glyphs "${CMAKE_SOURCE_DIR}/tools/glyphs/draw_glyphs.cpp")
@@ -87,12 +87,14 @@ add_custom_command(
     "${_asset_dir}/fonts/CorvaneFarmGlyphs.ttf" "${_asset_dir}/fonts/CorvaneFarmCJK.ttf"
   COMMAND "${TARROWBY_ASSET_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/asset_pack.py"
     --root "${CMAKE_SOURCE_DIR}" --out "${_asset_dir}" --key-file "${_asset_dir}/key.txt"
+    --cutter "$<TARGET_FILE:tarrowby_cut_font>"
     --dejavu "${TARROWBY_FONT_DEJAVU}" --emoji "${TARROWBY_FONT_EMOJI}"
     --cjk "${TARROWBY_FONT_CJK}:${TARROWBY_FONT_CJK_INDEX}"
     --logo "${_asset_dir}/logo.png" --logo-menu "${_asset_dir}/logo_menu.png"
     --drawn-glyphs "${_asset_dir}/glyphs" --stamp "${_asset_dir}/asset_pack.stamp"
   DEPENDS
     "${CMAKE_SOURCE_DIR}/tools/asset_pack.py" "${CMAKE_SOURCE_DIR}/tools/font_chars.py"
+    "${CMAKE_SOURCE_DIR}/tools/sfnt.py" tarrowby_cut_font
     "${_asset_dir}/key.txt" "${_asset_dir}/logo.png" "${_asset_dir}/logo_menu.png"
     "${_asset_dir}/glyphs/drawn.stamp" "${TARROWBY_FONT_DEJAVU}" "${TARROWBY_FONT_EMOJI}" "${TARROWBY_FONT_CJK}"
     ${_asset_scanned}
@@ -108,7 +110,11 @@ set_source_files_properties("${_asset_source}" PROPERTIES
 target_sources(tarrowby_platform PRIVATE "${_asset_source}")
 add_dependencies(tarrowby_platform tarrowby_asset_pack)
 
+# The font edits of the generator, on fonts the cutter cut.
+add_test(NAME assets.font_tools
+         COMMAND "${TARROWBY_ASSET_PYTHON}" "${CMAKE_SOURCE_DIR}/tests/tools/sfnt_test.py"
+                 "$<TARGET_FILE:tarrowby_cut_font>" "${TARROWBY_FONT_EMOJI}")
+
 unset(_asset_key_len)
-unset(_asset_python_rc)
 unset(_font)
 unset(_i)

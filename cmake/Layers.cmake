@@ -33,6 +33,9 @@ function(tarrowby_layer name)
 endfunction()
 
 function(tarrowby_tests name)
+  if(NOT TARGET GTest::gtest)
+    return()  # GoogleTest is not installed: the game builds alone
+  endif()
   cmake_parse_arguments(A "" "" "DIRS;DEPENDS" ${ARGN})
   _tarrowby_collect(srcs ${A_DIRS})
   if(NOT srcs)

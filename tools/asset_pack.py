@@ -3,26 +3,30 @@
 characters the game draws, scrambles the five assets under the 8-byte key and
 writes the C++ source that carries them into the program.
 
-  asset_pack.py --root SRC --out DIR --key-file FILE --dejavu TTF --emoji TTF
-                --cjk TTC[:FACE] --logo PNG --logo-menu PNG --stamp FILE
-                [--drawn-glyphs DIR]
+  asset_pack.py --root SRC --out DIR --key-file FILE --cutter EXE --dejavu TTF
+                --emoji TTF --cjk TTC[:FACE] --logo PNG --logo-menu PNG
+                --stamp FILE [--drawn-glyphs DIR]
 
 Every output is written only when its contents change, so an unchanged pack
 costs neither a recompile nor a relink. The fonts are cut again only when the
 set of characters, a source font or this generator changed; otherwise only
 the sources are scanned (a fraction of a second).
 
-Uses fontTools (Debian: python3-fonttools) and the Python standard library.
+The fonts are cut by HarfBuzz's subsetter through the small cut_font tool
+(tools/fonts/cut_font.cpp, built first); sfnt.py renames them and adds our
+drawn glyphs. Otherwise only the Python standard library is used.
 """
 
 import argparse
 import hashlib
 import json
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import font_chars  # noqa: E402
+import sfnt  # noqa: E402
 
 GLYPH_FAMILY = "Corvane Farm Glyphs"
 CJK_FAMILY = "Corvane Farm CJK"
@@ -83,103 +87,46 @@ def file_digest(path):
 def generator_digest():
     h = hashlib.sha256()
     here = os.path.dirname(os.path.abspath(__file__))
-    for name in ("asset_pack.py", "font_chars.py"):
+    for name in ("asset_pack.py", "font_chars.py", "sfnt.py"):
         with open(os.path.join(here, name), "rb") as f:
             h.update(f.read())
     return h.hexdigest()
 
 
-def rename_family(font, family):
-    """Gives the font one family name of ours, on both name-table platforms,
-    keeping the copyright and licence records."""
-    ps_name = family.replace(" ", "") + "-Regular"
-    table = font["name"]
-    table.names = [r for r in table.names
-                   if r.nameID not in (1, 2, 3, 4, 6, 16, 17, 18, 21, 22, 25)]
-    for platform, encoding, language in ((3, 1, 0x409), (1, 0, 0)):
-        for name_id, text in ((1, family), (2, "Regular"), (3, ps_name), (4, family), (6, ps_name)):
-            table.setName(text, name_id, platform, encoding, language)
-    if "CFF " in font:
-        cff = font["CFF "].cff
-        cff.fontNames = [ps_name]
-        top = cff.topDictIndex[0]
-        for attr, value in (("FullName", family), ("FamilyName", family)):
-            if hasattr(top, attr):
-                setattr(top, attr, value)
+def cut_font(cutter, source, number, codepoints, family, out_path, layout_features, drawn=None):
+    """Cuts face number of source down to codepoints with HarfBuzz (the
+    cutter tool), adds our drawn colour glyphs and renames the family."""
+    work = out_path + ".work"
+    chars = work + ".chars"
+    with open(chars, "w") as f:
+        f.write("".join("%X\n" % cp for cp in sorted(codepoints)))
+    try:
+        subprocess.run([cutter, "cut", source, str(number), chars, ",".join(layout_features), work], check=True)
+        with open(work, "rb") as f:
+            version, tables = sfnt.read_font(f.read())
+    finally:
+        for path in (chars, work):
+            if os.path.exists(path):
+                os.remove(path)
+    sfnt.add_colour_glyphs(tables, drawn or {})
+    sfnt.rename_family(tables, family)
+    write_if_changed(out_path, sfnt.write_font(version, tables))
 
 
-def add_drawn_glyphs(font, drawn):
-    """Adds our own colour bitmaps (cp -> PNG bytes, drawn at the emoji font's
-    strike size) to a cut CBDT font, after its last glyph."""
-    import copy
-    if not drawn:
-        return
-    order = list(font.getGlyphOrder())
-    strike = font["CBLC"].strikes[0]
-    bitmaps = font["CBDT"].strikeData[0]
-    template_name = strike.indexSubTables[0].names[0]
-    template_bitmap = bitmaps[template_name]
-    template_bitmap.ensureDecompiled()  # else the copies keep its raw bytes
-    new_names = []
-    for cp, png in sorted(drawn.items()):
-        name = "u%04X" % cp
-        order.append(name)
-        new_names.append(name)
-        bitmap = copy.deepcopy(template_bitmap)
-        bitmap.imageData = png
-        bitmaps[name] = bitmap
-        font["hmtx"].metrics[name] = font["hmtx"].metrics[template_name]
-        if "vmtx" in font:
-            font["vmtx"].metrics[name] = font["vmtx"].metrics[template_name]
-        for table in font["cmap"].tables:
-            if table.isUnicode() and (cp <= 0xFFFF or table.format in (12, 13)):
-                table.cmap[cp] = name
-    font.setGlyphOrder(order)
-    subtable = copy.deepcopy(strike.indexSubTables[0])
-    subtable.names = new_names
-    strike.indexSubTables.append(subtable)
-    strike.bitmapSizeTable.endGlyphIndex = len(order) - 1
+def best_cmap(cutter, path, number=0):
+    out = subprocess.run([cutter, "cmap", path, str(number)], check=True, capture_output=True, text=True).stdout
+    return {int(line, 16) for line in out.split()}
 
 
-def cut_font(source, number, codepoints, family, out_path, layout_features, drawn=None):
-    from fontTools import subset
-    from fontTools.ttLib import TTFont
-
-    options = subset.Options()
-    options.layout_features = layout_features
-    options.name_IDs = ["*"]
-    options.name_languages = ["*"]
-    options.notdef_outline = True
-    options.recalc_timestamp = False  # same input, same bytes
-    font = TTFont(source, fontNumber=number, lazy=True) if number >= 0 else TTFont(source, lazy=True)
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=sorted(codepoints))
-    subsetter.subset(font)
-    add_drawn_glyphs(font, drawn)
-    rename_family(font, family)
-    tmp = out_path + ".tmp"
-    font.save(tmp)
-    with open(tmp, "rb") as f:
-        data = f.read()
-    os.remove(tmp)
-    write_if_changed(out_path, data)
-
-
-def best_cmap(path, number=-1):
-    from fontTools.ttLib import TTFont
-    font = TTFont(path, fontNumber=number, lazy=True) if number >= 0 else TTFont(path, lazy=True)
-    return set(font.getBestCmap())
-
-
-def plan_fonts(chars, dejavu, emoji, cjk, cjk_number, drawable):
+def plan_fonts(cutter, chars, dejavu, emoji, cjk, cjk_number, drawable):
     """Splits the characters between the two cut fonts. DejaVu Sans comes
     first in the family list and is embedded whole, so the glyph font takes
     the colour glyphs and what DejaVu Sans lacks from the emoji font (or from
     our own drawings), and the CJK font takes what neither has.
     Returns (glyph set, drawn set, cjk set, missing)."""
-    base = best_cmap(dejavu)
-    colour_source = best_cmap(emoji)
-    cjk_source = best_cmap(cjk, cjk_number)
+    base = best_cmap(cutter, dejavu)
+    colour_source = best_cmap(cutter, emoji)
+    cjk_source = best_cmap(cutter, cjk, cjk_number)
     colour = set(font_chars.COLOUR_GLYPHS)
     glyphs, drawn, ideographs, missing = set(), set(), set(), []
     for cp in sorted(c for c in chars if c > 0x7F and c not in IGNORABLE):
@@ -223,6 +170,7 @@ def build_fonts(args, chars, font_dir):
     recipe = {
         "drawn": [[cp, file_digest(path)] for cp, path in sorted(drawable.items())],
         "generator": generator_digest(),
+        "cutter": file_digest(args.cutter),
         "chars": sorted(c for c in chars if c > 0x7F),
         "dejavu": file_identity(args.dejavu),
         "emoji": file_identity(args.emoji),
@@ -237,14 +185,14 @@ def build_fonts(args, chars, font_dir):
     except (OSError, ValueError):
         pass
 
-    glyphs, drawn, ideographs, missing = plan_fonts(chars, args.dejavu, args.emoji, cjk_path, cjk_number,
-                                                    drawable)
+    glyphs, drawn, ideographs, missing = plan_fonts(args.cutter, chars, args.dejavu, args.emoji, cjk_path,
+                                                    cjk_number, drawable)
     pictures = {}
     for cp in drawn:
         with open(drawable[cp], "rb") as f:
             pictures[cp] = f.read()
-    cut_font(args.emoji, -1, glyphs, GLYPH_FAMILY, outputs[0], ["*"], pictures)
-    cut_font(cjk_path, cjk_number, ideographs, CJK_FAMILY, outputs[1],
+    cut_font(args.cutter, args.emoji, 0, glyphs, GLYPH_FAMILY, outputs[0], ["*"], pictures)
+    cut_font(args.cutter, cjk_path, cjk_number, ideographs, CJK_FAMILY, outputs[1],
              ["ccmp", "locl", "kern", "palt", "vert", "vkrn", "liga"])
     for cp in missing:
         print("asset_pack: no embedded font draws U+%04X %s" % (cp, chr(cp)), file=sys.stderr)
@@ -311,7 +259,7 @@ def read_key(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for opt in ("--root", "--out", "--key-file", "--dejavu", "--emoji", "--cjk",
+    for opt in ("--root", "--out", "--key-file", "--cutter", "--dejavu", "--emoji", "--cjk",
                 "--logo", "--logo-menu", "--stamp"):
         parser.add_argument(opt, required=True)
     parser.add_argument("--drawn-glyphs", default="",

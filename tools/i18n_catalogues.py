@@ -19,10 +19,12 @@ Commands:
                                   with --write rewrite de.txt and drop keys
                                   no longer used from the other catalogues;
                                   --verbose lists tr calls whose key is a
-                                  variable (their table belongs in KEY_TABLES)
+                                  variable (declared in KEY_LOOKUPS)
   check                           fail when a catalogue is malformed, unsorted
-                                  or not a subset of German, or when de.txt is
-                                  out of date with the sources
+                                  or not a subset of German, when de.txt is
+                                  out of date with the sources, or when a tr
+                                  call takes its key from a variable that
+                                  KEY_LOOKUPS does not declare
 
 Only the Python standard library is used.
 """
@@ -65,6 +67,29 @@ KEY_TABLES = [
     dict(file="src/game/tutorial.cpp", table="kSteps", key=4, name=5),
     dict(file="src/game/states/menu_state.cpp", table="kButtons", key=0, name=1),
     dict(file="src/game/view/world_object_draw.cpp", table="kNameSigns", key=1, name=2),
+    dict(file="src/game/player.cpp", table="kBuffs", key=0, name=1),
+    dict(file="src/game/items/item_registry.cpp", table="kRecipeNames", key=0, name=1),
+]
+
+# Every tr call whose key is not a string literal, by file and key expression
+# as written, with the KEY_TABLES tables its keys come from. The check fails on
+# such a call that is not listed here (its keys might be missing from the
+# catalogues), on a listed table that KEY_TABLES lacks, and on an entry that no
+# longer matches a call. A missing file is skipped, as in KEY_TABLES.
+KEY_LOOKUPS = [
+    dict(file="src/game/items/item_type.cpp", key="row.nameKey", tables=["kItems", "kUnknown"]),
+    dict(file="src/game/kinds/types.cpp", key="row.nameKey", tables=["kEquipSlots"]),
+    dict(file="src/game/items/crafting_recipe.cpp", key="s.nameKey", tables=["kStations"]),
+    dict(file="src/game/skills.cpp", key="row.nameKey", tables=["kSkills"]),
+    dict(file="src/game/player.cpp", key="row.nameKey", tables=["kBuffs"]),
+    dict(file="src/game/job_execution.cpp", key="row.nameKey", tables=["kJobInfos"]),
+    dict(file="src/game/world/pen_animal.cpp", key="row.nameKey", tables=["kHorseColors"]),
+    dict(file="src/game/tutorial.cpp", key="row.titleKey", tables=["kSteps"]),
+    dict(file="src/game/tutorial.cpp", key="row.detailKey", tables=["kSteps"]),
+    dict(file="src/game/tutorial.cpp", key="row.shortKey", tables=["kSteps"]),
+    dict(file="src/game/recipe_book.cpp", key="recipe.nameKey.c_str()", tables=["kRecipeNames", "kItems"]),
+    dict(file="src/game/states/menu_state.cpp", key="b.key", tables=["kButtons"]),
+    dict(file="src/game/view/world_object_draw.cpp", key="sign.key", tables=["kNameSigns"]),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")
@@ -73,8 +98,8 @@ PLACEHOLDER_RE = re.compile(r"\{\{([A-Za-z]+)\}\}")
 # be several adjacent literals.
 STRING = r'"(?:[^"\\\n]|\\.)*"'
 TR_CALL_RE = re.compile(r'(?<![\w.>])tr\s*\(\s*(' + STRING + r')\s*,\s*((?:' + STRING + r'\s*)+)')
-# A tr call whose key is not a literal: its keys must come from a table below.
-DYNAMIC_TR_RE = re.compile(r'(?<![\w.>])tr\s*\(\s*([^"\s)][^,)]*),')
+# The start of any tr call; the key is its first argument.
+TR_START_RE = re.compile(r'(?<![\w.>])tr\s*\(')
 
 
 class CatalogueError(Exception):
@@ -392,9 +417,13 @@ def collect_keys(root, tables=None):
             where = f"{rel}:{line}"
             key = c_unquote(m.group(1)[1:-1], where)
             keys.add(key, concat_literals(m.group(2), where), where)
-        for m in ([] if rel.startswith(os.path.join("src", "i18n", "")) else DYNAMIC_TR_RE.finditer(src)):
-            line = src.count("\n", 0, m.start()) + 1
-            keys.dynamic.append(f"{rel}:{line}: tr({m.group(1).strip()}, ...)")
+        if rel.startswith(os.path.join("src", "i18n", "")):
+            continue  # the lookup functions themselves
+        for m in TR_START_RE.finditer(src):
+            arg = first_argument(src, m.end())
+            if arg is not None and not re.fullmatch(r"(?:" + STRING + r"\s*)+", arg):
+                line = src.count("\n", 0, m.start()) + 1
+                keys.dynamic.append(dict(file=rel, line=line, key=arg))
     for table in (KEY_TABLES if tables is None else tables):
         path = os.path.join(root, table["file"])
         if not os.path.exists(path):
@@ -415,6 +444,58 @@ def collect_keys(root, tables=None):
                 continue
             keys.add(key, literal_value(column(fields, table["name"], where), where), where)
     return keys
+
+
+def first_argument(src, i):
+    """The first argument of the call whose "(" ends just before i, stripped;
+    None when the call has only one argument or is not closed."""
+    depth = 0
+    start = i
+    n = len(src)
+    while i < n:
+        c = src[i]
+        if c == '"' or (c == "'" and not src[i - 1].isalnum()):
+            j = i + 1
+            while j < n and src[j] != c:
+                j += 2 if src[j] == "\\" else 1
+            i = j + 1
+            continue
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                return None
+            depth -= 1
+        elif c == "," and depth == 0:
+            return re.sub(r"\s+", "", src[start:i])
+        i += 1
+    return None
+
+
+def lookup_problems(root, keys, tables=None, lookups=None):
+    """What is wrong with the declarations of the calls that take their key
+    from a variable: a list of messages."""
+    tables = KEY_TABLES if tables is None else tables
+    lookups = KEY_LOOKUPS if lookups is None else lookups
+    problems = []
+    known_tables = {t["table"] for t in tables}
+    used = set()
+    for call in keys.dynamic:
+        match = [i for i, d in enumerate(lookups)
+                 if d["file"] == call["file"] and re.sub(r"\s+", "", d["key"]) == call["key"]]
+        if not match:
+            problems.append(f"{call['file']}:{call['line']}: tr({call['key']}, ...) takes its key from a "
+                            "variable: list the call and its key tables in KEY_LOOKUPS")
+        used.update(match)
+    for i, d in enumerate(lookups):
+        if not os.path.exists(os.path.join(root, d["file"])):
+            continue
+        if i not in used:
+            problems.append(f"KEY_LOOKUPS: no call tr({d['key']}, ...) in {d['file']} any more")
+        for name in d["tables"]:
+            if name not in known_tables:
+                problems.append(f"KEY_LOOKUPS: {d['file']} reads keys from {name}, which KEY_TABLES lacks")
+    return problems
 
 
 def table_rows(src, name, rel):
@@ -514,13 +595,11 @@ def cmd_extract(args):
     keys = collect_keys(args.root)
     for c in keys.conflicts:
         print("warning: " + c, file=sys.stderr)
+    for p in lookup_problems(args.root, keys):
+        print("warning: " + p, file=sys.stderr)
     if args.verbose:
-        declared = {t["file"] for t in KEY_TABLES}
         for d in keys.dynamic:
-            if d.split(":")[0] in declared:
-                continue
-            print("note: key from a variable (declare its table in KEY_TABLES): " + d,
-                  file=sys.stderr)
+            print(f"note: key from a variable: {d['file']}:{d['line']}: tr({d['key']}, ...)", file=sys.stderr)
     langs = read_languages(directory)
     old = dict(read_catalogue(os.path.join(directory, "de.txt")))
     changes = diff_german(old, keys.texts)
@@ -551,7 +630,7 @@ def cmd_check(args):
     keys = collect_keys(args.root)
     for c in keys.conflicts:
         print("warning: " + c, file=sys.stderr)
-    problems = []
+    problems = lookup_problems(args.root, keys)
     old = dict(read_catalogue(os.path.join(directory, "de.txt"), strict_order=True))
     changes = diff_german(old, keys.texts)
     if changes:

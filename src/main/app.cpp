@@ -245,12 +245,13 @@ int run(int argc, char** argv) {
         }
     }
 
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
-    if (!options.noVsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-    if (!renderer && !options.noVsync) {
-        std::fprintf(stderr, "VSync nicht verfuegbar — weiter ohne: %s\n", SDL_GetError());
+    // Acceleration and vsync are asked for separately, so the console names
+    // the one that is missing: a software renderer is no vsync failure.
+    Uint32 const vsyncFlag = options.noVsync ? 0u : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (!renderer && vsyncFlag) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer) std::fprintf(stderr, "VSync nicht verfuegbar — weiter ohne\n");
     }
     if (!renderer) {
         std::fprintf(stderr, "Keine Grafikbeschleunigung — weiter auf der CPU: %s\n", SDL_GetError());
@@ -265,6 +266,11 @@ int run(int argc, char** argv) {
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+    // A software renderer only imitates vsync (with the dummy driver not even
+    // that), so it runs without and the frame loop below keeps the pace.
+    if (!(info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+        SDL_RenderSetVSync(renderer, 0) == 0)
+        SDL_GetRendererInfo(renderer, &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_DisplayMode mode{};
     int refresh = 60;
@@ -278,6 +284,7 @@ int run(int argc, char** argv) {
     gfx::init(renderer, 1.0);
     input::padInit();
     std::printf("Schriftfamilien: %s\n", font::familyName());
+    std::fflush(stdout);
 
     auto view = std::make_unique<game::GameView>(game::makeSplashState);
     if (view->saveManager.store().unreadable())
@@ -338,6 +345,7 @@ int run(int argc, char** argv) {
                         view->hud.showFps = !view->hud.showFps;
                     } else if (e.key.keysym.sym == SDLK_F11) {
                         view->dumpState();
+                        std::fflush(stdout);  // a console piped to a file sees it now
                     } else if (e.key.keysym.sym == SDLK_F12) {
                         takeScreenshot(*view, options, outW);
                     } else if (int code = input::keycodeFromKeysym(e.key.keysym)) {

@@ -546,7 +546,7 @@ TEST(CanvasTest, DrawColorFillsTheClipAndBlendsWhenTranslucent) {
 
 // On a renderer with the custom blend modes, the other way of drawing (for
 // renderers without them) gives the same picture.
-TEST(CanvasTest, FallbackDrawsTheSamePicture) {
+TEST(CanvasOpenGlProbe, FallbackDrawsTheSamePicture) {
     auto scene = [](gfx::Canvas& c) {
         c.drawColor(0xff406080u);
         c.drawRect(10, 10, 90, 40, gfx::Paint{0x80ff8000u});
@@ -606,9 +606,13 @@ TEST(CanvasTest, BlendingCasesOnOpenGlUnderXvfb) {
     ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
     ASSERT_GT(n, 0);
     self.resize(static_cast<std::size_t>(n));
-    std::string cmd = "/usr/bin/xvfb-run -a env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 '" +
+    // Leaks are not checked in a sanitized build here: the GL driver is
+    // unloaded before the check and its allocations cannot be named.
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    std::string cmd = "/usr/bin/xvfb-run -a env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 TARROWBY_PROBE=1 "
+                      "ASAN_OPTIONS='" + asan + ":detect_leaks=0' '" +
                       self +
-                      "' --gtest_filter='CanvasTest.FallbackDrawsTheSamePicture:CanvasTest.SoftwareRendererIsDetected:"
+                      "' --gtest_filter='CanvasOpenGlProbe.FallbackDrawsTheSamePicture:CanvasTest.SoftwareRendererIsDetected:"
                       "CanvasTest.Layer*:CanvasTest.OpaqueLayer*:CanvasTest.LightHole*:CanvasTest.NightLayer*:"
                       "CanvasTest.RectanglesFill*:CanvasTest.DiscsAndRings:BitmapTest.WrittenBitmap*:"
                       "BitmapTest.DrawBitmap*:TextTest.ColourGlyphShows*' 2>&1";

@@ -273,7 +273,7 @@ std::string runProbe(char const* probe, bool debugText) {
     if (n <= 0) return "<no exe>";
     self.resize(static_cast<std::size_t>(n));
     std::string cmd = std::string(debugText ? "TARROW_DEBUG_TEXT=1" : "env -u TARROW_DEBUG_TEXT") +
-                      " TARROWBY_TEXT_PROBE=1 '" + self + "' --gtest_filter=TextReportProbe." + probe +
+                      " TARROWBY_PROBE=1 '" + self + "' --gtest_filter=TextReportProbe." + probe +
                       " 2>&1 >/dev/null";
     std::FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return "<popen failed>";
@@ -285,12 +285,9 @@ std::string runProbe(char const* probe, bool debugText) {
     return out;
 }
 
-// Probes: they only run when started by runProbe.
+// Probes: they only run when started by runProbe (see test_main.cpp).
 class TextReportProbe : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!std::getenv("TARROWBY_TEXT_PROBE")) GTEST_SKIP() << "started by the report tests only";
-    }
     static void finish() {
         gfx::beginOverflowFrame();
         int count = gfx::dumpOverflows();

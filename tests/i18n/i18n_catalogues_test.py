@@ -174,8 +174,7 @@ class ExtractTest(Fixture):
         })
         self.assertEqual(len(keys.conflicts), 1)
         self.assertIn("Anders", keys.conflicts[0])
-        self.assertEqual(len(keys.dynamic), 1)
-        self.assertIn("src/a.cpp:13", keys.dynamic[0])
+        self.assertEqual(keys.dynamic, [dict(file="src/a.cpp", line=13, key="row.nameKey")])
 
     def test_tables(self):
         self.write("src/t.cpp", r'''
@@ -234,6 +233,72 @@ class ExtractTest(Fixture):
         self.assertTrue(os.path.exists(os.path.join(self.data, "ko.txt")))
         rc, _, err = self.run_tool("check", "--root", self.root)
         self.assertEqual(rc, 0, err)
+
+
+class KeyLookupTest(Fixture):
+    """Keys the code looks up through a variable come from declared tables;
+    the check fails when such a key or declaration is missing."""
+
+    SOURCE = r'''
+        const Buff kBuffs[] = {
+            {"buff.speed", "Schnelligkeit"},
+            {"buff.luck", "Glück"},
+        };
+        std::string buffName(int i) { return i18n::tr(kBuffs[i].key, kBuffs[i].de); }
+        std::string other(Row const& r) { return tr(r.key.c_str(), r.de.c_str(), {{"n", f(1, 2)}}); }
+        auto t = tr("plain.key", "Schlicht");
+        '''
+    TABLES = [dict(file="src/b.cpp", table="kBuffs", key=0, name=1)]
+    LOOKUPS = [dict(file="src/b.cpp", key="kBuffs[i].key", tables=["kBuffs"]),
+               dict(file="src/b.cpp", key="r.key.c_str()", tables=["kBuffs"])]
+    GERMAN = "buff.luck = Glück\nbuff.speed = Schnelligkeit\nplain.key = Schlicht\n"
+
+    def check_with(self, tables, lookups):
+        saved = cat.KEY_TABLES, cat.KEY_LOOKUPS
+        cat.KEY_TABLES, cat.KEY_LOOKUPS = tables, lookups
+        try:
+            return self.run_tool("check", "--root", self.root)
+        finally:
+            cat.KEY_TABLES, cat.KEY_LOOKUPS = saved
+
+    def test_declared_lookups_pass(self):
+        self.write("src/b.cpp", self.SOURCE)
+        self.write("data/i18n/de.txt", self.GERMAN)
+        keys = cat.collect_keys(self.root, tables=self.TABLES)
+        self.assertEqual([(d["line"], d["key"]) for d in keys.dynamic],
+                         [(6, "kBuffs[i].key"), (7, "r.key.c_str()")])
+        rc, _, err = self.check_with(self.TABLES, self.LOOKUPS)
+        self.assertEqual(rc, 0, err)
+
+    def test_check_fails_on_a_missing_table_key(self):
+        self.write("src/b.cpp", self.SOURCE)
+        self.write("data/i18n/de.txt", "buff.speed = Schnelligkeit\nplain.key = Schlicht\n")
+        rc, _, err = self.check_with(self.TABLES, self.LOOKUPS)
+        self.assertEqual(rc, 1)
+        self.assertIn("+ buff.luck = Glück", err)
+
+    def test_check_fails_on_undeclared_or_stale_lookups(self):
+        self.write("src/b.cpp", self.SOURCE)
+        self.write("data/i18n/de.txt", self.GERMAN)
+        cases = [
+            ("an undeclared call", self.LOOKUPS[:1], "src/b.cpp:7: tr(r.key.c_str(), ...) takes its key"),
+            ("a table KEY_TABLES lacks",
+             self.LOOKUPS[:1] + [dict(file="src/b.cpp", key="r.key.c_str()", tables=["kGone"])],
+             "reads keys from kGone, which KEY_TABLES lacks"),
+            ("a stale entry", self.LOOKUPS + [dict(file="src/b.cpp", key="x.key", tables=["kBuffs"])],
+             "no call tr(x.key, ...) in src/b.cpp any more"),
+        ]
+        for what, lookups, message in cases:
+            with self.subTest(what):
+                rc, _, err = self.check_with(self.TABLES, lookups)
+                self.assertEqual(rc, 1)
+                self.assertIn(message, err)
+
+    def test_the_game_declares_every_lookup(self):
+        keys = cat.collect_keys(ROOT)
+        self.assertEqual(cat.lookup_problems(ROOT, keys), [])
+        for key in ["buff.speed", "buff.regen", "recipe.build", "recipe.bootssteg_2"]:
+            self.assertIn(key, keys.texts)
 
 
 if __name__ == "__main__":

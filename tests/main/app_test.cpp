@@ -97,11 +97,27 @@ TEST(AppTest, HeadlessRunWritesOnePngOfTheWindowSize) {
     EXPECT_TRUE(contains(r.out, "geschrieben: out.png\n"));
     EXPECT_FALSE(contains(r.out, "Erster Start"));
     EXPECT_FALSE(contains(r.out, "Beim Beenden automatisch gesichert."));
+    // One true word about the renderer: the CPU draws, with no vsync.
     EXPECT_TRUE(contains(r.err, "Keine Grafikbeschleunigung — weiter auf der CPU: "));
+    EXPECT_TRUE(contains(r.out, "SDL-Renderer: software, VSync AUS\n")) << r.out;
+    EXPECT_FALSE(contains(r.err, "VSync")) << r.err;
     EXPECT_EQ(pngSize(o.workDir + "/out.png"), std::make_pair(640, 360));
     // A headless run stores nothing about its window.
     platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
     EXPECT_FALSE(settings.has("window_w"));
+}
+
+// Without SDL_AUDIODRIVER the game picks the driver itself. On a machine
+// without a sound card (CI) that must not fill the console with alsa-lib's
+// errors: one line says the sound is off.
+TEST(AppTest, NoSoundCardGivesOneQuietLine) {
+    RunOptions o;
+    o.dummyAudio = false;
+    o.args = {"--headless", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.err, "ALSA lib")) << r.err;
+    EXPECT_LE(countLines(r.err, "Ton aus"), 1) << r.err;
 }
 
 TEST(AppTest, PlayRunForFixedTimeWithStats) {
@@ -130,7 +146,7 @@ TEST(AppTest, TerminationSignalsEndInAnOrderlyWay) {
         RunOptions o;
         o.args = {"--window", "320", "200", "--png", "last.png"};
         o.workDir = testsupport::makeTempDir("work");
-        o.signalAfterMs = 1500;
+        o.signalOnOutput = "Schriftfamilien: ";  // the frame loop is about to start
         o.signal = sig;
         auto r = runGame(o);
         EXPECT_EQ(r.status, 0) << "signal " << sig << ": " << r.err;
@@ -201,17 +217,26 @@ RunOptions scriptedUnderXvfb(char const* script) {
 TEST(AppTest, FunctionKeysUnderXvfb) {
     if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-    // The game runs as "$@"; the script presses F12 twice and F11 into its window.
+    // The game runs as "$@" with its console in files. The script waits for
+    // each effect before the next key (a loaded machine may take seconds per
+    // step), ends the game with SIGTERM and hands on its console and status.
     char const* script =
-        "\"$@\" & pid=$!; "
-        "w=$(xdotool search --sync --name '^Tarrowby$' | head -n 1); "
-        "sleep 0.5; xdotool windowfocus --sync \"$w\"; "
-        "xdotool key --window \"$w\" F12; sleep 0.3; xdotool key --window \"$w\" F12; sleep 0.3; "
-        "xdotool key --window \"$w\" F11; wait $pid";
+        "\"$@\" >game.out 2>game.err & pid=$!; "
+        "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
+        "  i=$((i+1)); if [ $i -gt 1200 ] || ! kill -0 $pid 2>/dev/null; then echo \"never saw: $1\" >&2; return 1; fi; "
+        "  sleep 0.05; done; }; "
+        "await 'Schriftfamilien: ' 1 && "
+        "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
+        "xdotool windowfocus --sync \"$w\" && "
+        "xdotool key --window \"$w\" F12 && await 'Bildschirmfoto: ' 1 && "
+        "xdotool key --window \"$w\" F12 && await 'Bildschirmfoto: ' 2 && "
+        "xdotool key --window \"$w\" F11 && await 'Zustand  ' 1; "
+        "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
     RunOptions o = scriptedUnderXvfb(script);
     // A picture of an earlier run is not replaced: the numbers go round it.
     std::ofstream(o.workDir + "/tarrow-shot-2.png") << "an earlier run";
-    o.args = {"--seconds", "4", "--window", "400", "300"};
+    // The run length only bounds a run whose keys never arrive.
+    o.args = {"--seconds", "90", "--window", "400", "300"};
     auto r = runGame(o);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "Bildschirmfoto: tarrow-shot-1.png\n")) << r.out;

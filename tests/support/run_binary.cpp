@@ -24,8 +24,19 @@ RunResult runGame(RunOptions const& options) {
     argv.push_back(TARROWBY_BIN);
     argv.insert(argv.end(), options.args.begin(), options.args.end());
     std::vector<std::string> env = {"XDG_DATA_HOME=" + dataHome, "XDG_CACHE_HOME=" + cacheHome,
-                                    "HOME=" + tempRoot() + "/home", "SDL_AUDIODRIVER=dummy",
-                                    "PATH=/usr/local/bin:/usr/bin:/bin"};
+                                    "HOME=" + tempRoot() + "/home", "PATH=/usr/local/bin:/usr/bin:/bin"};
+    if (options.dummyAudio) env.push_back("SDL_AUDIODRIVER=dummy");
+    // A sanitized test build starts a sanitized game: it reports the same way.
+    // Under Xvfb, SDL unloads the X11 extension and GL driver libraries when
+    // it quits, and what they allocated can no longer be traced to them, so
+    // those runs check everything but leaks (the dummy-driver runs cover ours).
+    for (char const* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (char const* value = std::getenv(name)) {
+            std::string entry = std::string(name) + "=" + value;
+            if (!options.wrapper.empty() && entry.rfind("ASAN_OPTIONS=", 0) == 0) entry += ":detect_leaks=0";
+            env.push_back(entry);
+        }
+    }
     bool hasVideo = false;
     for (auto const& e : options.env) hasVideo |= e.rfind("SDL_VIDEODRIVER=", 0) == 0;
     if (!hasVideo && options.wrapper.empty()) env.push_back("SDL_VIDEODRIVER=dummy");
@@ -57,7 +68,8 @@ RunResult runGame(RunOptions const& options) {
     while (open > 0) {
         int ms = static_cast<int>(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-        if (!signalled && options.signalAfterMs >= 0 && ms >= options.signalAfterMs) {
+        if (!signalled && !options.signalOnOutput.empty() &&
+            result.out.find(options.signalOnOutput) != std::string::npos) {
             ::kill(pid, options.signal);
             signalled = true;
         }

@@ -37,6 +37,14 @@ int main(int argc, char** argv) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    // Suites named "...Probe" hold tests that another test starts in a child
+    // process with TARROWBY_PROBE=1. Elsewhere they are filtered out, so ctest
+    // neither lists them nor counts them as skipped.
+    if (!std::getenv("TARROWBY_PROBE")) {
+        std::string filter = GTEST_FLAG_GET(filter);
+        filter += filter.find('-') == std::string::npos ? "-*Probe.*" : ":*Probe.*";
+        GTEST_FLAG_SET(filter, filter);
+    }
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(testsupport::gRoot, ec);

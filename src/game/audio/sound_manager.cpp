@@ -17,6 +17,24 @@ constexpr int kClosePolls = 150;  // × 10 ms: how long shutdown waits for the d
 
 float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 
+// True when the kernel lists at least one sound card. Without one, SDL's
+// ALSA back-end still gets tried and alsa-lib prints a page of errors.
+bool soundCardListed() {
+    std::FILE* f = std::fopen("/proc/asound/cards", "r");
+    if (!f) return false;
+    char line[256];
+    bool found = false;
+    // Card lines start with the card's number ("  0 [PCH ]: ..."); an empty
+    // list reads "--- no soundcards ---".
+    while (!found && std::fgets(line, sizeof line, f)) {
+        char const* p = line;
+        while (*p == ' ') ++p;
+        found = *p >= '0' && *p <= '9';
+    }
+    std::fclose(f);
+    return found;
+}
+
 void closeSdlDevice(uint32_t id) {
     SDL_PauseAudioDevice(id, 1);
     SDL_CloseAudioDevice(id);
@@ -38,6 +56,10 @@ SoundManager::SoundManager(Output output) : closeDevice(closeSdlDevice) {
     want.samples = 2048;
     want.callback = &SoundManager::audioCallback;
     want.userdata = this;
+    // Without a card only a sound server can play: try those alone. A driver
+    // the user chose (SDL_AUDIODRIVER) is left as it is.
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && !soundCardListed())
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "Ton aus: %s\n", SDL_GetError());
         return;

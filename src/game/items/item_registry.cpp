@@ -20,6 +20,22 @@ using S = CraftingStation;
 constexpr float kDefaultTime = -1.0f;
 constexpr std::size_t kMaxIngredients = 4;
 
+// Recipe names other than the output's own item name: a text key and its
+// German text. The key collector (tools/i18n_catalogues.py) reads this table,
+// so every name a row below can carry reaches the catalogues.
+enum class Name { BUILD, WORKBENCH, SOUP, DOCK_PLANK_PAIR, COUNT };
+struct NameRow {
+    const char* key;
+    const char* de;
+};
+constexpr NameRow kRecipeNames[] = {
+    {"recipe.build", "{{name}} bauen"},  // {{name}}: the building item's name
+    {"recipe.holzbank_bauen", "Holzbank bauen"},
+    {"recipe.suppe_kochen", "Suppe kochen"},
+    {"recipe.bootssteg_2", "Bootssteg (×2)"},
+};
+static_assert(std::size(kRecipeNames) == static_cast<std::size_t>(Name::COUNT));
+
 // One recipe as written below; the registry turns it into a CraftingRecipe.
 struct Row {
     RecipeId id = kNoRecipe;
@@ -47,10 +63,10 @@ struct Row {
         r.count = n;
         return r;
     }
-    constexpr Row named(const char* key, const char* de, ItemType item = kNoItem) const {
+    constexpr Row named(Name name, ItemType item = kNoItem) const {
         Row r = *this;
-        r.nameKey = key;
-        r.nameDe = de;
+        r.nameKey = kRecipeNames[static_cast<std::size_t>(name)].key;
+        r.nameDe = kRecipeNames[static_cast<std::size_t>(name)].de;
         r.nameItem = item;
         return r;
     }
@@ -89,7 +105,7 @@ template <std::size_t N>
 constexpr Row build(R id, S station, const Ingredient (&in)[N], O object, I icon, I buildingItem) {
     Row r = craft(id, station, in, icon, 0);
     r.object = object;
-    return r.named("recipe.build", "{{name}} bauen", buildingItem);
+    return r.named(Name::BUILD, buildingItem);
 }
 
 // Base list: known from the start of every game.
@@ -99,7 +115,7 @@ constexpr Row kBaseRows[] = {
     craft(R::SEED_CARROT, S::HAND, {{I::CARROT, 2}}, I::SEED_CARROT, 2),
     craft(R::SEED_POTATO, S::HAND, {{I::POTATO, 2}}, I::SEED_POTATO, 2),
     build(R::BUILD_WORKBENCH, S::HAND, {{I::PLANK, 4}, {I::STONE, 4}},
-          O::WORKBENCH, I::PLANK, kNoItem).named("recipe.holzbank_bauen", "Holzbank bauen"),
+          O::WORKBENCH, I::PLANK, kNoItem).named(Name::WORKBENCH),
     build(R::BUILD_FURNACE, S::HAND, {{I::STONE, 20}, {I::WOOD, 8}, {I::FLINT, 6}},
           O::FURNACE, I::STONE, I::BUILDING_FURNACE),
     craft(R::AXE, S::WORKBENCH, {{I::WOOD, 3}, {I::STONE, 2}}, I::AXE),
@@ -329,7 +345,7 @@ constexpr Row kShopRows[] = {
     build(R::BUILD_WELL, S::WORKBENCH, {{I::STONE_BRICK, 100}, {I::PLANK, 20}, {I::ROPE, 30}},
           O::WELL, I::STONE_BRICK, I::BUILDING_WELL).freeOfCharge(),
     craft(R::SOUP_SHOP, S::CAMPFIRE, {{I::CARROT, 2}, {I::POTATO, 1}, {I::WHEAT, 1}},
-          I::SOUP).named("recipe.suppe_kochen", "Suppe kochen"),
+          I::SOUP).named(Name::SOUP),
     craft(R::COPPER_WATERING_CAN, S::WORKBENCH, {{I::COPPER_INGOT, 3}, {I::STONE_BRICK, 2}},
           I::COPPER_WATERING_CAN).itemNamed(),
     craft(R::BRASS_WATERING_CAN, S::WORKBENCH, {{I::BRASS_INGOT, 3}, {I::STONE_BRICK, 2}},
@@ -368,7 +384,7 @@ constexpr Row kShopRows[] = {
     build(R::BUILD_FISH_TRAP_CRAB, S::WORKBENCH, {{I::PLANK, 8}, {I::ROPE, 4}, {I::FIBER, 12}},
           O::FISH_TRAP_CRAB, I::BUILDING_FISH_TRAP_CRAB, I::BUILDING_FISH_TRAP_CRAB),
     craft(R::DOCK_PLANK, S::WORKBENCH, {{I::PLANK, 4}, {I::ROPE, 1}},
-          I::DOCK_PLANK, 2).named("recipe.bootssteg_2", "Bootssteg (×2)"),
+          I::DOCK_PLANK, 2).named(Name::DOCK_PLANK_PAIR),
     craft(R::SPRINKLER, S::WORKBENCH, {{I::PLANK, 10}, {I::STONE, 5}, {I::ROPE, 2}}, I::SPRINKLER).takes(15),
     craft(R::COPPER_SPRINKLER, S::WORKBENCH, {{I::COPPER_INGOT, 8}, {I::PLANK, 5}, {I::ROPE, 3}},
           I::COPPER_SPRINKLER).takes(20),
@@ -412,7 +428,7 @@ constexpr Row kShopRows[] = {
     craft(R::TESLA_COIL_3, S::BLACKSMITH, {{I::GOLD_INGOT, 8}, {I::SILVER_INGOT, 14}, {I::IRON_INGOT, 16}},
           I::TESLA_COIL_3).takes(60),
     craft(R::HOUSE, S::WORKBENCH, {{I::STONE_BRICK, 100}, {I::PLANK, 250}},
-          I::HOUSE).takes(120).named("recipe.build", "{{name}} bauen", I::HOUSE),
+          I::HOUSE).takes(120).named(Name::BUILD, I::HOUSE),
     build(R::BUILD_BEE_HIVE, S::WORKBENCH, {{I::PLANK, 30}, {I::STONE_BRICK, 20}, {I::LINEN_FABRIC, 10}},
           O::BEE_HIVE, I::STONE_BRICK, I::BUILDING_BEE_HIVE).freeOfCharge(),
     build(R::BUILD_SOCKET_BENCH, S::WORKBENCH, {{I::STONE_BRICK, 20}, {I::COPPER_INGOT, 10}, {I::GOLD_INGOT, 5}},
