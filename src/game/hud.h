@@ -39,6 +39,20 @@ public:
         float pitch = 0.0f;
         float height = 0.0f;
     };
+    // Top-left corner and size of a panel; width 0 = not drawn.
+    struct Rect {
+        float x = 0.0f;
+        float y = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    // The tutorial's two paging arrows on one row; size 0 = none.
+    struct PagingArrows {
+        float prevX = 0.0f;
+        float nextX = 0.0f;
+        float y = 0.0f;
+        float size = 0.0f;
+    };
     // The two row-switch arrows beside the hotbar; width 0 = none.
     struct Arrows {
         float prevX = 0.0f;
@@ -122,6 +136,10 @@ public:
     mutable float bottomButtonSize = 0.0f;
     mutable Square skillsBtn;
     mutable float skillsMaxScroll = 0.0f;  // 0 while the list fits
+    mutable Rect tutorialPanel;
+    mutable Square tutorialToggleBtn;
+    mutable Square tutorialCloseBtn;
+    mutable PagingArrows tutorialArrows;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <map>
-#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,13 @@ class Prefs {
 public:
     enum Mode { PLAIN = 0, SEALED = 1 };
     using Entries = std::map<std::string, std::string>;
-    using EntryRange = std::ranges::subrange<Entries::const_iterator>;
+    // A run of entries in key order, for range-for.
+    struct EntryRange {
+        Entries::const_iterator first;
+        Entries::const_iterator last;
+        Entries::const_iterator begin() const { return first; }
+        Entries::const_iterator end() const { return last; }
+    };
 
     // Loads the store. When the entries came from the plain forerunner file
     // `legacyPath`, commits at once so the sealed file exists from then on.

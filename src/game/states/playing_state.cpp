@@ -108,10 +108,7 @@ void PlayingState::update(float dt) {
     HUD& hud = view.hud;
     int const maxHp = maxHealth(player);
 
-    if (selected && world.objectById(selectedId) != selected) {
-        selected = nullptr;
-        selectedId = 0;
-    }
+    selectedObject();
 
     countDownBuffs(player, dt);
 
@@ -202,6 +199,8 @@ void PlayingState::update(float dt) {
     world.playerTileY = player.tileY;
     world.farmMode = hud.farmMode;
 
+    // The attack report's cool-down runs only while the game is in view.
+    if (view.states.top() == this && attackAlertTimer > 0.0f) attackAlertTimer -= dt;
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
 
     int const quests = view.quests.completed;
@@ -267,8 +266,7 @@ void PlayingState::finishActivity(std::unique_ptr<SubState> finished) {
         return;
     }
     if (idle->selected) {
-        selected = idle->selected;
-        selectedId = selected->id();
+        select(idle->selected);
         startIdle();
     } else if (idle->pendingScreen) {
         // A fresh idle player waits before the screen opens, so the first
@@ -282,6 +280,18 @@ void PlayingState::finishActivity(std::unique_ptr<SubState> finished) {
     } else {
         startIdle();
     }
+}
+
+WorldObject* PlayingState::selectedObject() {
+    // Ids are never given twice in a run, so an id that still finds its
+    // object also rules out a new object in the freed memory.
+    if (selected && (!view.world || view.world->objectById(selectedId) != selected)) select(nullptr);
+    return selected;
+}
+
+void PlayingState::select(WorldObject* object) {
+    selected = object;
+    selectedId = object ? object->id() : 0;
 }
 
 bool PlayingState::activityIs(char const* name) const {
@@ -501,8 +511,6 @@ void PlayingState::applyCraftResults(std::vector<CraftJob> const& jobs, int comp
 }
 
 void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint&) { canvas.drawColor(0xff5a8c3cu); }
-
-bool PlayingState::onTouch(input::MotionEvent const&) { return false; }
 
 std::unique_ptr<GameState> makePlayingState(GameView& view) { return std::make_unique<PlayingState>(view); }
 

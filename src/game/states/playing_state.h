@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/craft_manager.h"
+#include "game/hud.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
 
@@ -22,6 +23,23 @@ class WorldObject;
 
 class PlayingState : public GameState {
 public:
+    // The two arrows of a build panel, drawn as squares on one row.
+    struct PanelArrows {
+        float leftX = 0.0f;
+        float rightX = 0.0f;
+        float top = 0.0f;
+        float size = 0.0f;  // 0 while the panel is hidden
+        float height = 0.0f;
+    };
+    // The exit dialog's save-and-quit and cancel buttons.
+    struct ExitButtons {
+        float saveX = 0.0f;
+        float cancelX = 0.0f;
+        float top = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+
     explicit PlayingState(GameView& view);
     ~PlayingState() override;
 
@@ -33,9 +51,29 @@ public:
     // only; a rider passes rocks and bushes.
     bool posFree(float x, float y);
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
+    // Every touch is the play screen's: a press goes to the first of the
+    // open dialog, the build buttons, the piece panels, the tutorial panel,
+    // the hotbar, the HUD buttons and, failing all, the world.
     bool onTouch(input::MotionEvent const& e) override;
+    // Use, farm mode, backpack, pause and the save slots; false for keys
+    // the play screen has no use for.
+    bool onKeyDown(int key) override;
+    // Asks whether to take the item under the pointer out of the hotbar.
+    bool onRightClick(float x, float y) override;
     void onEnter() override;
     char const* name() const override { return "Playing"; }
+
+    // A second tap on the selected hotbar slot (0..7 of the current row).
+    void useHotbarItem(int slot);
+    // Tells the player which building was attacked and in which direction;
+    // the same building once in 30 s, another one at once. Null: nothing.
+    void meldeAngriff(WorldObject* building);
+    // The object of the build buttons while it is still in the world. A
+    // selection whose object has gone (removed, or its world replaced by a
+    // new game or a load) is dropped here; whoever reads it asks this.
+    WorldObject* selectedObject();
+    // Makes object the one whose build buttons show (null: none).
+    void select(WorldObject* object);
 
     GameView& view;
     float timeOfDay = 600.0f;  // the master clock: seconds into the current day
@@ -58,15 +96,28 @@ public:
     // The hurt flash; while it runs no hurt banner repeats and the slow
     // regeneration waits.
     float hurtFlashTimer = 0.0f;
+    // Rectangles of the last draw for the next press; a hidden button has
+    // size 0 or lies far off the view.
+    PanelArrows fenceArrows;
+    PanelArrows wallArrows;
+    int wallPieceCount = 6;  // pieces the wall panel offers: 8, or 4 for the wall gate
+    ExitButtons exitButtons;
     std::unique_ptr<SubState> subState;
     // The object whose build buttons show. Whoever sets it sets selectedId
-    // too: the update drops a selection whose object has left the world.
+    // too (select() does both), so that a selection whose object has left
+    // the world is noticed and dropped (selectedObject()).
     WorldObject* selected = nullptr;
     std::uint64_t selectedId = 0;
+    float objectButtonSize = 0.0f;
+    HUD::Spot rotateButtonPos;  // top-left corners of the build bar's buttons
+    HUD::Spot removeButtonPos;
+    HUD::Spot gateButtonPos;
     float pulsePhase = 0.0f;  // 0..1
     // The held press on the world, which steers the player; set by input.
     bool pressActive = false;
     bool dragging = false;  // the press has moved beyond 8 px
+    float pressX = 0.0f;    // screen pixels where the press went down
+    float pressY = 0.0f;
     float pointerX = 0.0f;  // screen pixels
     float pointerY = 0.0f;
     // Route of drag walking around what blocks the straight way, first step
@@ -80,7 +131,18 @@ public:
     float iceVelocityX = 0.0f;
     float iceVelocityY = 0.0f;
     Creature* deerTarget = nullptr;
+    // A press on the zoomed-in minimap pans it instead of walking.
+    bool minimapDragging = false;
+    float minimapLastX = 0.0f;
+    float minimapLastY = 0.0f;
+    float minimapDownX = 0.0f;
+    float minimapDownY = 0.0f;
     float deerAttackTimer = 0.0f;
+    // A press that went down at the hotbar may switch its row by a sideways
+    // swipe, once per press.
+    bool hotbarSwipe = false;
+    bool hotbarSwiped = false;
+    float hotbarSwipeStartX = 0.0f;
     float animTime = 0.0f;
     float footprintTimer = 0.0f;
     bool cloudsSeeded = false;
@@ -104,6 +166,21 @@ private:
     void updateActivity(float dt);
     void finishActivity(std::unique_ptr<SubState> finished);
     void applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests);
+    // The steps of a press; those that may let it pass say true when they
+    // took it.
+    void pressExitDialog(float x, float y);
+    void pressObjectBar(float x, float y);
+    bool pressPiecePanels(float x, float y);
+    bool pressTutorialPanel(float x, float y);
+    bool pressHotbar(float x, float y);
+    bool pressHudButton(float x, float y);
+    void pressWorld(input::MotionEvent const& e);
+    // The build bar's buttons on the selected object.
+    void rotateSelected(WorldObject& object);
+    void removeSelected(WorldObject& object);
+    void toggleSelectedGate(WorldObject& object);
+    // Enter, space or E: the first object beside the player gets used.
+    void useWhatIsNear();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The player's stored settings and the screen that changes them; so far the
 // screen can only be opened and closed.
 #include <algorithm>
+#include <cstdio>
 
 #include "game/view/game_view.h"
 #include "game/states/states.h"
@@ -55,6 +56,23 @@ void loadSettings(GameView& view) {
     view.dayLength = std::clamp(prefs.getFloat("day_length_sec", 2400.0f), 300.0f, 5400.0f);
     view.tutorial.expanded = prefs.getBool("tutorial_expanded", true);
     view.tutorial.hidden = prefs.getBool("tutorial_dismissed", false);
+}
+
+void saveSettings(GameView& view) {
+    platform::Prefs prefs = platform::openSettings(paths::dataDir());
+    prefs.putFloat("music_volume", view.soundManager.musicVolume);
+    prefs.putFloat("sfx_volume", view.soundManager.sfxVolume);
+    prefs.putFloat("ui_scale", UiScale::globalScaleFactor);
+    // The language in use, also when the command line forced it.
+    prefs.putString("language", i18n::currentLanguage());
+    prefs.putBool("virtual_stick", view.virtualStick);
+    prefs.putBool("night_system", view.darknessEnabled);
+    prefs.putFloat("day_length_sec", view.dayLength);
+    prefs.putBool("tutorial_expanded", view.tutorial.expanded);
+    prefs.putBool("tutorial_dismissed", view.tutorial.hidden);
+    if (!prefs.commit())
+        std::fprintf(stderr, "Warnung: Einstellungen nicht gespeichert — %s wurde nicht geschrieben.\n",
+                     prefs.path().c_str());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/states/state_by_name.h"
 
 #include "game/view/game_view.h"
+#include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
 #include "game/states/states.h"
 
@@ -12,6 +13,15 @@ using Factory = std::unique_ptr<GameState> (*)(GameView&);
 
 std::unique_ptr<GameState> saveSlots(GameView& view) { return makeSlotSelectState(view, true); }
 std::unique_ptr<GameState> loadSlots(GameView& view) { return makeSlotSelectState(view, false); }
+std::unique_ptr<GameState> craftByHand(GameView& view) {
+    return makeCraftingState(view, CraftingStation::HAND, nullptr, nullptr);
+}
+std::unique_ptr<GameState> craftAtWorkbench(GameView& view) {
+    return makeCraftingState(view, CraftingStation::WORKBENCH, nullptr, nullptr);
+}
+std::unique_ptr<GameState> craftAtBlacksmith(GameView& view) {
+    return makeCraftingState(view, CraftingStation::BLACKSMITH, nullptr, nullptr);
+}
 
 struct Entry {
     char const* name;
@@ -19,12 +29,12 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"menu", makeMenuState},   {"pause", nullptr},           {"inventar", nullptr},
-    {"ausruestung", nullptr},  {"fertigkeiten", nullptr},    {"erfolge", nullptr},
+    {"menu", makeMenuState},   {"pause", makePausedState},           {"inventar", makeInventoryState},
+    {"ausruestung", makeCharacterState},  {"fertigkeiten", nullptr},    {"erfolge", nullptr},
     {"gesperrt", nullptr},     {"abwehr", nullptr},          {"nachtangriff", nullptr},
     {"mauerabriss", nullptr},  {"mauerbau", nullptr},        {"mauern", nullptr},
     {"mauernrundreise", nullptr}, {"auftraege", nullptr},    {"jobboerse", nullptr},
-    {"auftragslog", nullptr},  {"schatztruhe", nullptr},     {"mine", nullptr},
+    {"auftragslog", makeQuestLogState},  {"schatztruhe", nullptr},     {"mine", nullptr},
     {"kampf", nullptr},        {"kampfzombie", nullptr},     {"sockelbank", nullptr},
     {"arcade", nullptr},       {"bandit", nullptr},          {"zuendschnur", nullptr},
     {"basketball", nullptr},   {"pixeleditor", nullptr},     {"zaun", nullptr},
@@ -38,8 +48,8 @@ constexpr Entry kEntries[] = {
     {"schafstall", nullptr},   {"pferdestall", nullptr},     {"muehle", nullptr},
     {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", nullptr},
     {"speichern", saveSlots},  {"laden", loadSlots},         {"acker", nullptr},
-    {"bauen", nullptr},        {"freihand", nullptr},        {"werkbank", nullptr},
-    {"schmiede", nullptr},     {"laden_npc", nullptr},       {"juwelier", nullptr},
+    {"bauen", nullptr},        {"freihand", craftByHand},        {"werkbank", craftAtWorkbench},
+    {"schmiede", craftAtBlacksmith},     {"laden_npc", nullptr},       {"juwelier", nullptr},
     {"holz", nullptr},         {"koch", nullptr},            {"ruestung", nullptr},
 };
 static_assert(std::size(kEntries) == 66);

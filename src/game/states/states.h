@@ -2,15 +2,19 @@
 // menus. Each screen is a private class in its own file.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "game/view/game_state.h"
 
 namespace game {
 
+class CraftManager;
 class GameView;
 class WorldObject;
+enum class CraftingStation : int;
 enum class ItemType : int;
 enum class ObjectType : int;
 
@@ -29,8 +33,25 @@ std::unique_ptr<GameState> makeSettingsState(GameView& view);
 std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,
                                              WorldObject* relocate, bool fromStock);
 
+// The backpack.
+std::unique_ptr<GameState> makeInventoryState(GameView& view);
+// Crafting at a station; HAND with a null manager and object crafts by hand
+// with the view's own manager.
+std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation station, CraftManager* manager,
+                                             WorldObject* stationObject);
+std::unique_ptr<GameState> makeQuestLogState(GameView& view);
+std::unique_ptr<GameState> makeCharacterState(GameView& view);
+std::unique_ptr<GameState> makeMessageLogState(GameView& view);
+// The in-game menu over the play screen.
+std::unique_ptr<GameState> makePausedState(GameView& view);
+// A yes/no question: yes closes the dialog and then runs onYes (which may be
+// empty), no only closes it.
+std::unique_ptr<GameState> makeConfirmState(GameView& view, std::string text, std::function<void()> onYes);
+
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);
+// Stores the view's current settings, all nine keys, and commits the store.
+void saveSettings(GameView& view);
 
 // The process-wide quit request of the main menu; it stays set until cleared.
 bool menuQuitRequested();

@@ -18,45 +18,10 @@
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
+#include "play_screen_probes.h"
 
-namespace game {
-
-// Stops the audio thread so that effects stay in their voices until a test
-// reads them; the effects still start as in the game.
-struct SoundManagerProbe {
-    static void holdStill(SoundManager& s) {
-        s.shutdown();
-        s.bufferOutput = true;
-    }
-    // Names of the effects in the voices, in voice order.
-    static std::vector<std::string> playing(SoundManager& s) {
-        std::vector<std::string> names;
-        for (SoundManager::Voice const& v : s.voices) {
-            if (!v.samples) continue;
-            for (std::string const& name : SoundManager::effectNames())
-                if (s.ensureSound(name) == v.samples) names.push_back(name);
-        }
-        return names;
-    }
-};
-
-}  // namespace game
-
-// No placed object reacts to use yet, so this test program links its own
-// interaction in place of the game's empty one: it notes every call and
-// leaves behind whatever the running test asks for.
-namespace interaction {
-
-struct Call {
-    game::ObjectType type;
-    int x, y;
-    bool operator==(Call const&) const = default;
-};
-std::vector<Call> calls;
-std::function<void(game::IdleSubState&)> outcome;
-
-}  // namespace interaction
-
+// This program links its own object use in place of the game's empty one
+// (see play_screen_probes.h).
 void game::IdleSubState::interact(ObjectType type, int x, int y) {
     interaction::calls.push_back({type, x, y});
     if (interaction::outcome) interaction::outcome(*this);

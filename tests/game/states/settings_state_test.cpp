@@ -43,6 +43,37 @@ TEST(SettingsTest, StoredSettingsAreAppliedWithTheirLimits) {
     game::UiScale::globalScaleFactor = 1.0f;
 }
 
+TEST(SettingsTest, SavedSettingsLoadBackAndKeepTheLanguageInUse) {
+    {
+        game::GameView view;
+        view.soundManager.musicVolume = 0.6f;
+        view.soundManager.sfxVolume = 0.2f;
+        game::UiScale::globalScaleFactor = 0.8f;
+        i18n::forceLanguage("en");  // forced, and stored all the same
+        view.virtualStick = true;
+        view.darknessEnabled = false;
+        view.dayLength = 600.0f;
+        view.tutorial.expanded = false;
+        view.tutorial.hidden = true;
+        game::saveSettings(view);
+    }
+    game::UiScale::globalScaleFactor = 1.0f;
+    i18n::forceLanguage("");
+    i18n::setLanguage("de");
+    game::GameView view;
+    game::loadSettings(view);
+    EXPECT_FLOAT_EQ(view.soundManager.musicVolume, 0.6f);
+    EXPECT_FLOAT_EQ(view.soundManager.sfxVolume, 0.2f);
+    EXPECT_FLOAT_EQ(game::UiScale::globalScaleFactor, 0.8f);
+    EXPECT_EQ(i18n::currentLanguage(), "en");
+    EXPECT_TRUE(view.virtualStick);
+    EXPECT_FALSE(view.darknessEnabled);
+    EXPECT_FLOAT_EQ(view.dayLength, 600.0f);
+    EXPECT_FALSE(view.tutorial.expanded);
+    EXPECT_TRUE(view.tutorial.hidden);
+    game::UiScale::globalScaleFactor = 1.0f;
+}
+
 TEST(SettingsTest, DefaultsWithoutAStore) {
     platform::fs::remove(paths::dataDir() + "/settings.dat");
     game::GameView view;

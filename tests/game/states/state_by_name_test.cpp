@@ -26,19 +26,21 @@ struct SceneView {
     game::GameView view;
 };
 
-TEST(StateByNameTest, MenuSlotAndSettingsRowsOpenTheirScreens) {
+TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
     struct Case {
         char const* scene;
         char const* screen;
     };
     for (Case c : {Case{"menu", "Menu"}, Case{"einstellungen", "Settings"}, Case{"speichern", "SlotSelect"},
-                   Case{"laden", "SlotSelect"}}) {
+                   Case{"laden", "SlotSelect"}, Case{"pause", "Paused"}, Case{"inventar", "Inventory"},
+                   Case{"ausruestung", "Character"}, Case{"auftragslog", "QuestLog"}, Case{"freihand", "Crafting"},
+                   Case{"werkbank", "Crafting"}, Case{"schmiede", "Crafting"}}) {
         SceneView s;
         std::unique_ptr<game::GameState> screen = game::makeStateByName(s.view, c.scene);
         ASSERT_TRUE(screen) << c.scene;
         EXPECT_STREQ(screen->name(), c.screen);
         s.view.states.push(std::move(screen));
-        // Back closes the two screens still to be filled in, as Escape does.
+        // Back closes the screens still to be filled in, as Escape does.
         bool const closes = std::string(c.screen) != "Menu";
         EXPECT_EQ(s.view.onKeyDown(input::kKeyBack), closes) << c.scene;
         EXPECT_STREQ(s.view.states.top()->name(), closes ? "Playing" : "Menu");

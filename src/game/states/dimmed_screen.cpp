@@ -1,0 +1,25 @@
+#include "game/states/dimmed_screen.h"
+
+#include "game/view/game_view.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+
+namespace game {
+
+DimmedScreen::DimmedScreen(GameView& view, char const* name, bool closeSound)
+    : view(view), name_(name), closeSound_(closeSound) {}
+
+void DimmedScreen::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
+    paint.style = gfx::Paint::Fill;
+    paint.color = 0xb4000000u;
+    canvas.drawRect(0.0f, 0.0f, view.viewWidth, view.viewHeight, paint);
+}
+
+bool DimmedScreen::onKeyDown(int key) {
+    if (key != input::kKeyEscape && key != input::kKeyBack) return false;
+    if (closeSound_) view.soundManager.play("ui_close");
+    view.states.pop();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// The shared frame of the screens whose panels are still to come: each one
+// dims what lies below it, takes every touch and closes on Escape or Back.
+#pragma once
+
+#include "game/view/game_state.h"
+
+namespace game {
+
+class GameView;
+
+class DimmedScreen : public GameState {
+public:
+    // closeSound: the screen plays "ui_close" when a key closes it.
+    DimmedScreen(GameView& view, char const* name, bool closeSound);
+
+    void update(float) override {}
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
+    bool onTouch(input::MotionEvent const&) override { return true; }
+    // Escape and Back pop the screen; other keys are not handled.
+    bool onKeyDown(int key) override;
+    char const* name() const override { return name_; }
+
+protected:
+    GameView& view;
+
+private:
+    char const* name_;
+    bool closeSound_;
+};
+
+}  // namespace game

@@ -1,0 +1,465 @@
+// The play screen's input: where a press belongs, the build bar over a
+// selected fence, wall or coil, the keys, the right click on the hotbar and
+// the report of an attacked building.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "game/items/building_item.h"
+#include "game/states/playing_state.h"
+#include "game/states/states.h"
+#include "game/substates/idle_sub_state.h"
+#include "game/view/game_view.h"
+#include "gfx/input.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kActionDown = 0;
+constexpr int kActionUp = 1;
+constexpr int kActionMove = 2;
+constexpr int kActionCancel = 3;
+constexpr float kDragSlopSquared = 64.0f;  // a press moves more than 8 px before it drags
+constexpr float kSwipeUnits = 18.0f;
+constexpr int kHotbarRows = 5;
+constexpr int kFencePieces = 8;
+constexpr int kWallShapes = 6;
+constexpr float kAttackAlertSeconds = 30.0f;
+constexpr std::uint32_t kInfoColour = 0xffffe650u;
+constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
+constexpr std::uint32_t kAttackColour = 0xffffaa46u;
+
+// What a fence, wall or coil is built from, in kind order from FENCE on.
+constexpr ItemType kPieceItems[] = {
+    ItemType::FENCE,      ItemType::FENCE_CORNER, ItemType::GATE,        ItemType::WALL_IRON,
+    ItemType::WALL_IRON,  ItemType::WALL_BRICK,   ItemType::WALL_BRICK,  ItemType::WALL_GATE,
+    ItemType::TESLA_COIL, ItemType::TESLA_COIL_2, ItemType::TESLA_COIL_3,
+};
+static_assert(std::size(kPieceItems) == toInt(ObjectType::TESLA_COIL_3) - toInt(ObjectType::FENCE) + 1);
+
+ItemType pieceItem(ObjectType kind) {
+    int const i = toInt(kind) - toInt(ObjectType::FENCE);
+    return i >= 0 && i < static_cast<int>(std::size(kPieceItems)) ? kPieceItems[i] : kNoItem;
+}
+
+// The item a building is made from, for the attack report.
+ItemType buildingItem(ObjectType kind) {
+    if (ItemType piece = pieceItem(kind); piece != kNoItem) return piece;
+    for (int t = 0; t < kItemCount; ++t)
+        if (buildingObjectType(static_cast<ItemType>(t)) == kind) return static_cast<ItemType>(t);
+    return kNoItem;
+}
+
+// The remainder in 0..n-1 also for a negative value; n at least 1.
+int wrap(int value, int n) {
+    n = std::max(1, n);
+    int const r = value % n;
+    return r < 0 ? r + n : r;
+}
+
+bool inside(float x, float y, float left, float top, float width, float height) {
+    if (width <= 0.0f || height <= 0.0f) return false;
+    return x >= left && x <= left + width && y >= top && y <= top + height;
+}
+
+bool insideSquare(float x, float y, float left, float top, float size) {
+    return inside(x, y, left, top, size, size);
+}
+
+bool isWallPiece(ObjectType t) {
+    return t == ObjectType::WALL_IRON || t == ObjectType::WALL_IRON_CORNER || t == ObjectType::WALL_BRICK ||
+           t == ObjectType::WALL_BRICK_CORNER;
+}
+
+bool isFencePiece(ObjectType t) {
+    return t == ObjectType::FENCE || t == ObjectType::FENCE_CORNER || t == ObjectType::GATE;
+}
+
+bool isGate(ObjectType t) { return t == ObjectType::GATE || t == ObjectType::WALL_GATE; }
+
+// The next of a piece's shapes: a wall has two straight and four corner
+// shapes, a fence two straight, four corner and two gate shapes.
+void nextShape(ObjectType kind, int dir, ObjectType* nextKind, int* nextDir) {
+    if (isWallPiece(kind)) {
+        bool const iron = kind == ObjectType::WALL_IRON || kind == ObjectType::WALL_IRON_CORNER;
+        bool const corner = kind == ObjectType::WALL_IRON_CORNER || kind == ObjectType::WALL_BRICK_CORNER;
+        int const shape = wrap(wrap(dir, kWallShapes) + (corner ? 2 : 0) + 1, kWallShapes);
+        if (shape < 2) {
+            *nextKind = iron ? ObjectType::WALL_IRON : ObjectType::WALL_BRICK;
+            *nextDir = shape;
+        } else {
+            *nextKind = iron ? ObjectType::WALL_IRON_CORNER : ObjectType::WALL_BRICK_CORNER;
+            *nextDir = shape - 2;
+        }
+        return;
+    }
+    int const base = kind == ObjectType::FENCE_CORNER ? 2 : kind == ObjectType::GATE ? 6 : 0;
+    int const shape = wrap(wrap(dir, kFencePieces) + base + 1, kFencePieces);
+    if (shape < 2) {
+        *nextKind = ObjectType::FENCE;
+        *nextDir = shape;
+    } else if (shape < 6) {
+        *nextKind = ObjectType::FENCE_CORNER;
+        *nextDir = shape - 2;
+    } else {
+        *nextKind = ObjectType::GATE;
+        *nextDir = shape - 6;
+    }
+}
+
+// The compass direction from the player to a building, in eight steps: a
+// side within half the other side counts as straight.
+std::string directionName(int dx, int dy) {
+    long long const ax = std::llabs(static_cast<long long>(dx));
+    long long const ay = std::llabs(static_cast<long long>(dy));
+    if (ax <= ay / 2) return dy < 0 ? i18n::tr("dir.n", "Norden") : i18n::tr("dir.s", "Süden");
+    if (ay <= ax / 2) return dx < 0 ? i18n::tr("dir.w", "Westen") : i18n::tr("dir.e", "Osten");
+    if (dx > 0) return dy < 0 ? i18n::tr("dir.ne", "Nordosten") : i18n::tr("dir.se", "Südosten");
+    return dy < 0 ? i18n::tr("dir.nw", "Nordwesten") : i18n::tr("dir.sw", "Südwesten");
+}
+
+// The hotbar entry of slot 0..7 in the current row.
+ItemType& hotbarEntry(Player& player, int slot) {
+    int const row = std::clamp(player.hotbarRow, 0, kHotbarRows - 1);
+    return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + std::clamp(slot, 0, kHotbarColumns - 1))];
+}
+
+}  // namespace
+
+bool PlayingState::onTouch(input::MotionEvent const& e) {
+    float const x = e.x();
+    float const y = e.y();
+    int const action = e.action;
+
+    if (hotbarSwipe && !hotbarSwiped) {
+        if (action == kActionMove) {
+            float const dx = x - hotbarSwipeStartX;
+            if (std::abs(dx) > kSwipeUnits * view.uiUnit && view.player) {
+                int& row = view.player->hotbarRow;
+                if (dx < 0.0f && row <= kHotbarRows - 2) {
+                    row += 1;
+                    hotbarSwiped = true;
+                } else if (dx > 0.0f && row > 0) {
+                    row -= 1;
+                    hotbarSwiped = true;
+                }
+            }
+            return true;
+        }
+    } else if (action == kActionMove) {
+        if (pressActive) {
+            float const dx = x - pressX;
+            float const dy = y - pressY;
+            if (dragging || dx * dx + dy * dy > kDragSlopSquared) {
+                dragging = true;
+                pointerX = x;
+                pointerY = y;
+            }
+        }
+        return true;
+    }
+
+    if (action == kActionUp || action == kActionCancel) {
+        hotbarSwipe = false;
+        pressActive = false;
+        dragging = false;
+        dragPath.clear();
+        if (subState) subState->onTouch(e);
+        return true;
+    }
+
+    // Second fingers and the rest: only a first finger's down presses.
+    if (action != kActionDown || teleportActive) return true;
+    if (!view.player || !view.world) return true;
+
+    if (exitDialogOpen) {
+        pressExitDialog(x, y);
+        return true;
+    }
+    if (selectedObject()) {
+        pressObjectBar(x, y);
+        return true;
+    }
+    if (pressPiecePanels(x, y) || pressTutorialPanel(x, y) || pressHotbar(x, y) || pressHudButton(x, y))
+        return true;
+    pressWorld(e);
+    return true;
+}
+
+void PlayingState::pressExitDialog(float x, float y) {
+    ExitButtons const& b = exitButtons;
+    // Saving and quitting come with the save format; until then the button
+    // keeps the dialog open.
+    if (inside(x, y, b.saveX, b.top, b.width, b.height)) return;
+    exitDialogOpen = false;
+}
+
+void PlayingState::pressObjectBar(float x, float y) {
+    WorldObject& object = *selected;
+    float const b = objectButtonSize;
+    if (isWallPiece(object.type) || isFencePiece(object.type)) {
+        if (insideSquare(x, y, rotateButtonPos.x, rotateButtonPos.y, b)) {
+            rotateSelected(object);
+            return;
+        }
+    }
+    if (insideSquare(x, y, removeButtonPos.x, removeButtonPos.y, b)) {
+        removeSelected(object);
+        return;
+    }
+    if (isGate(object.type) && insideSquare(x, y, gateButtonPos.x, gateButtonPos.y, b)) {
+        toggleSelectedGate(object);
+        return;
+    }
+    select(nullptr);
+}
+
+void PlayingState::rotateSelected(WorldObject& object) {
+    World& world = *view.world;
+    ObjectType kind = object.type;
+    int dir = object.fenceDir;
+    nextShape(object.type, object.fenceDir, &kind, &dir);
+    if (kind == object.type) {
+        object.fenceDir = dir;
+    } else {
+        int const x = object.x();
+        int const y = object.y();
+        int const health = object.buildingHealth;
+        bool const wall = isWallPiece(object.type);
+        world.removeObject(&object);
+        WorldObject* piece = world.addObject(kind, x, y);
+        piece->fenceDir = dir;
+        piece->constructionDaysLeft = 0;
+        if (wall) piece->buildingHealth = std::min(health, buildingMaxHealth(kind));
+        select(piece);
+    }
+    world.walkDirty = true;
+    view.soundManager.play("ui_click");
+}
+
+void PlayingState::removeSelected(WorldObject& object) {
+    ItemType const item = pieceItem(object.type);
+    if (item != kNoItem) {
+        Player& player = *view.player;
+        World& world = *view.world;
+        Player::Reason reason(player, i18n::tr("log.dismantle", "Abgebaut"));
+        world.removeObject(&object);
+        world.walkDirty = true;
+        player.addItem(item, 1);
+        view.soundManager.play("item_place");
+        view.hud.showBanner(i18n::tr("build.picked_up", "{{what}} aufgehoben", {{"what", itemName(item)}}),
+                            kPickedUpColour);
+    }
+    select(nullptr);
+}
+
+void PlayingState::toggleSelectedGate(WorldObject& object) {
+    bool const open = !object.gateOpen();
+    view.world->setGateOpen(object, open);
+    view.soundManager.play(open ? "ui_open" : "ui_close");
+}
+
+bool PlayingState::pressPiecePanels(float x, float y) {
+    auto step = [&](PanelArrows const& a, int* variant, int count) {
+        if (a.size <= 0.0f || y < a.top || y > a.top + a.height) return false;
+        if (x >= a.leftX && x <= a.leftX + a.size)
+            *variant = wrap(*variant + count - 1, count);
+        else if (x >= a.rightX && x <= a.rightX + a.size)
+            *variant = wrap(*variant + 1, count);
+        else
+            return false;
+        view.soundManager.play("ui_click");
+        return true;
+    };
+    return step(fenceArrows, &view.fenceVariant, kFencePieces) ||
+           step(wallArrows, &view.wallVariant, std::max(1, wallPieceCount));
+}
+
+bool PlayingState::pressTutorialPanel(float x, float y) {
+    HUD const& hud = view.hud;
+    HUD::Rect const& panel = hud.tutorialPanel;
+    if (panel.width <= 0.0f) return false;
+    Tutorial& tutorial = view.tutorial;
+    HUD::PagingArrows const& arrows = hud.tutorialArrows;
+    TutorialScene const scene{*view.player, *view.world, view.saveManager, view.saveSlot};
+    if (insideSquare(x, y, arrows.prevX, arrows.y, arrows.size)) {
+        tutorial.showPrev(scene);
+        view.soundManager.play("btn_click");
+        return true;
+    }
+    if (insideSquare(x, y, arrows.nextX, arrows.y, arrows.size)) {
+        tutorial.showNext(scene);
+        view.soundManager.play("btn_click");
+        return true;
+    }
+    HUD::Square const& toggle = hud.tutorialToggleBtn;
+    if (insideSquare(x, y, toggle.x, toggle.y, toggle.size)) {
+        tutorial.expanded = !tutorial.expanded;
+        view.soundManager.play("btn_click");
+        saveSettings(view);
+        return true;
+    }
+    HUD::Square const& close = hud.tutorialCloseBtn;
+    if (insideSquare(x, y, close.x, close.y, close.size)) {
+        tutorial.hidden = true;
+        view.soundManager.play("ui_close");
+        saveSettings(view);
+        return true;
+    }
+    return x >= panel.x && x <= panel.x + panel.width && y >= panel.y && y <= panel.y + panel.height;
+}
+
+bool PlayingState::pressHotbar(float x, float y) {
+    Player& player = *view.player;
+    if (int const slot = view.hud.hitHotbarSlot(x, y); slot >= 0) {
+        if (slot == player.activeSlot && hotbarEntry(player, slot) != kNoItem)
+            useHotbarItem(slot);
+        else
+            player.activeSlot = slot;
+        return true;
+    }
+    if (int const arrow = view.hud.hitHotbarArrow(x, y); arrow >= 0) {
+        player.hotbarRow = wrap(player.hotbarRow + (arrow == 0 ? kHotbarRows - 1 : 1), kHotbarRows);
+        return true;
+    }
+    return false;
+}
+
+bool PlayingState::pressHudButton(float x, float y) {
+    HUD& hud = view.hud;
+    if (hud.hitFarmBtn(x, y)) {
+        hud.farmMode = !hud.farmMode;
+    } else if (hud.hitSkillsBtn(x, y)) {
+        hud.skillsOpen = !hud.skillsOpen;
+    } else if (hud.hitInventory(x, y)) {
+        view.states.push(makeInventoryState(view));
+    } else if (hud.hitCrafting(x, y)) {
+        view.states.push(makeCraftingState(view, CraftingStation::HAND, nullptr, nullptr));
+    } else if (hud.hitQuest(x, y)) {
+        view.states.push(makeQuestLogState(view));
+    } else if (hud.hitChar(x, y)) {
+        view.states.push(makeCharacterState(view));
+    } else if (hud.hitLog(x, y)) {
+        view.states.push(makeMessageLogState(view));
+    } else if (hud.hitPause(x, y)) {
+        view.states.push(makePausedState(view));
+    } else if (hud.hitExit(x, y)) {
+        exitDialogOpen = true;
+    } else if (hud.hitSave(x, y)) {
+        // Saving by hand comes with the save format; a press on the button
+        // never walks the player meanwhile.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PlayingState::pressWorld(input::MotionEvent const& e) {
+    float const x = e.x();
+    float const y = e.y();
+    HUD::Strip const& strip = view.hud.hotbarStrip;
+    // Without a drawn hotbar there is nothing to swipe.
+    hotbarSwipe = strip.pitch > 0.0f && x >= strip.left && y >= strip.top;
+    hotbarSwipeStartX = x;
+    hotbarSwiped = false;
+
+    pressActive = true;
+    dragging = false;
+    pressX = pointerX = x;
+    pressY = pointerY = y;
+    if (activityIs("Gathering") || activityIs("Farming")) replaceWithIdle();
+    if (!subState) startIdle();
+    subState->onTouch(e);
+}
+
+bool PlayingState::onKeyDown(int key) {
+    switch (key) {
+    case input::kKeyEnter:
+    case input::kKeySpace:
+    case input::kKeyE:
+        useWhatIsNear();
+        return true;
+    case input::kKeyF:
+        view.hud.farmMode = !view.hud.farmMode;
+        return true;
+    case input::kKeyI:
+        view.states.push(makeInventoryState(view));
+        return true;
+    case input::kKeyEscape:
+        view.states.push(makePausedState(view));
+        return true;
+    case input::kKeyF2:
+        view.states.push(makeSlotSelectState(view, true));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PlayingState::useWhatIsNear() {
+    auto* idle = dynamic_cast<IdleSubState*>(subState.get());
+    if (!idle || !view.player || !view.world) return;
+    Player const& player = *view.player;
+    World& world = *view.world;
+    struct Offset {
+        int dx, dy;
+    };
+    Offset facing{0, 1};
+    switch (player.faceDir) {
+    case FaceDir::DOWN: facing = {0, 1}; break;
+    case FaceDir::UP: facing = {0, -1}; break;
+    case FaceDir::LEFT: facing = {-1, 0}; break;
+    case FaceDir::RIGHT: facing = {1, 0}; break;
+    }
+    for (Offset o : {facing, Offset{0, -1}, Offset{-1, 0}, Offset{1, 0}}) {
+        int const x = player.tileX + o.dx;
+        int const y = player.tileY + o.dy;
+        if (WorldObject const* object = world.objectAt(x, y)) {
+            idle->interact(object->type, x, y);
+            return;
+        }
+    }
+    view.hud.showBanner(i18n::tr("use.nothing", "Hier ist nichts zum Benutzen"), kInfoColour);
+}
+
+bool PlayingState::onRightClick(float x, float y) {
+    if (!view.player) return false;
+    int const slot = view.hud.hitHotbarSlot(x, y);
+    if (slot < 0) return false;
+    ItemType const item = hotbarEntry(*view.player, slot);
+    if (item == kNoItem) return false;
+    GameView& game = view;
+    int const index = std::clamp(view.player->hotbarRow, 0, kHotbarRows - 1) * kHotbarColumns + slot;
+    auto takeOut = [&game, index]() {
+        if (!game.player) return;
+        game.player->hotbar[static_cast<std::size_t>(index)] = kNoItem;
+        game.hud.showBanner(i18n::tr("hotbar.removed", "Aus der Leiste genommen"), kInfoColour);
+    };
+    view.states.push(makeConfirmState(
+        view, i18n::tr("hotbar.remove_ask", "{{item}} aus der Leiste nehmen?", {{"item", itemName(item)}}), takeOut));
+    return true;
+}
+
+void PlayingState::meldeAngriff(WorldObject* building) {
+    if (!building || !view.player) return;
+    int const bx = building->x();
+    int const by = building->y();
+    if (bx == attackAlertX && by == attackAlertY && attackAlertTimer > 0.0f) return;
+    attackAlertX = bx;
+    attackAlertY = by;
+    attackAlertTimer = kAttackAlertSeconds;
+    Player const& player = *view.player;
+    ItemType const item = buildingItem(building->type);
+    std::string const what = item != kNoItem ? itemName(item) : i18n::tr("hud.building_generic", "ein Gebäude");
+    std::string const dir = directionName(bx - player.tileX, by - player.tileY);
+    view.hud.showBanner(
+        i18n::tr("hud.building_attacked", "⚔ Angriff im {{dir}}: {{what}}!", {{"dir", dir}, {"what", what}}),
+        kAttackColour);
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+// The screens whose panels are still to come: their names, how keys close
+// them, and the yes/no question's answers.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/items/crafting_recipe.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "gfx/input.h"
+#include "play_screen_probes.h"
+
+namespace {
+
+// A screen that stands for the asker below the question.
+class Asker : public game::GameState {
+public:
+    void update(float) override {}
+    void draw(gfx::Canvas&, gfx::Paint&) override {}
+    bool onTouch(input::MotionEvent const&) override { return false; }
+    bool onKeyDown(int) override { return false; }
+    char const* name() const override { return "Asker"; }
+};
+
+struct DimmedScreensTest : ::testing::Test {
+    game::GameView view;
+
+    void SetUp() override {
+        view.onResize(640.0f, 360.0f);
+        view.states.push(std::make_unique<Asker>());
+        game::SoundManagerProbe::holdStill(view.soundManager);
+    }
+    std::string top() const { return view.states.top()->name(); }
+    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
+};
+
+TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
+    using Factory = std::function<std::unique_ptr<game::GameState>()>;
+    struct Case {
+        char const* name;
+        Factory make;
+        bool sound;  // closes with "ui_close"
+    };
+    Case const cases[] = {
+        {"Inventory", [&] { return game::makeInventoryState(view); }, true},
+        {"Crafting",
+         [&] { return game::makeCraftingState(view, game::CraftingStation::HAND, nullptr, nullptr); }, true},
+        {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
+        {"Character", [&] { return game::makeCharacterState(view); }, true},
+        {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
+        {"Paused", [&] { return game::makePausedState(view); }, false},
+    };
+    for (Case const& c : cases) {
+        for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
+            game::SoundManagerProbe::silence(view.soundManager);
+            view.states.push(c.make());
+            EXPECT_EQ(top(), c.name);
+            EXPECT_FALSE(view.onKeyDown(input::kKeyEnter)) << c.name;
+            EXPECT_TRUE(view.onTouch(input::MotionEvent(0, 10.0f, 10.0f))) << c.name << " takes every touch";
+            EXPECT_TRUE(view.onKeyDown(key)) << c.name;
+            EXPECT_EQ(top(), "Asker") << c.name;
+            EXPECT_EQ(sounds(), c.sound ? std::vector<std::string>{"ui_close"} : std::vector<std::string>{})
+                << c.name;
+        }
+    }
+}
+
+TEST_F(DimmedScreensTest, TheQuestionRunsItsAnswerOnlyOnYesAfterClosing) {
+    std::vector<std::string> seen;
+    auto ask = [&] {
+        view.states.push(game::makeConfirmState(view, "Wirklich?", [&] { seen.push_back(top()); }));
+        EXPECT_EQ(top(), "Confirm");
+    };
+    ask();
+    for (int key : {int{input::kKeyF}, int{input::kKeyI}, int{input::kKeyBack}, int{input::kKeySpace}})
+        EXPECT_TRUE(view.onKeyDown(key)) << "swallowed: " << key;
+    EXPECT_EQ(top(), "Confirm");
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Asker");
+    EXPECT_TRUE(seen.empty());
+
+    ask();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));
+    EXPECT_EQ(seen, std::vector<std::string>{"Asker"}) << "run once, with the asker on top again";
+
+    view.states.push(game::makeConfirmState(view, "Ohne Antwort", nullptr));
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));
+    EXPECT_EQ(top(), "Asker");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// What the play screen's test files share: a look at the effects the sound
+// manager started, and the record of the stand-in object use that this test
+// program links in place of the game's (defined in playing_state_test.cpp).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/audio/sound_manager.h"
+#include "game/kinds/object_type.h"
+
+namespace game {
+
+class IdleSubState;
+
+// Stops the audio thread so that effects stay in their voices until a test
+// reads them; the effects still start as in the game.
+struct SoundManagerProbe {
+    static void holdStill(SoundManager& s) {
+        s.shutdown();
+        s.bufferOutput = true;
+    }
+    // Ends every effect, so that the next ones are all a test sees.
+    static void silence(SoundManager& s) {
+        for (SoundManager::Voice& v : s.voices) v = SoundManager::Voice{};
+    }
+    // Names of the effects in the voices, in voice order.
+    static std::vector<std::string> playing(SoundManager& s) {
+        std::vector<std::string> names;
+        for (SoundManager::Voice const& v : s.voices) {
+            if (!v.samples) continue;
+            for (std::string const& name : SoundManager::effectNames())
+                if (s.ensureSound(name) == v.samples) names.push_back(name);
+        }
+        return names;
+    }
+};
+
+}  // namespace game
+
+// No placed object reacts to use yet: the stand-in notes every call and
+// leaves behind whatever the running test asks for.
+namespace interaction {
+
+struct Call {
+    game::ObjectType type;
+    int x, y;
+    bool operator==(Call const&) const = default;
+};
+inline std::vector<Call> calls;
+inline std::function<void(game::IdleSubState&)> outcome;
+
+}  // namespace interaction

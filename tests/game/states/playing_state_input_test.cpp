@@ -1,0 +1,795 @@
+// The play screen's input: the press on the world and its drag, the hotbar
+// swipe, the hotbar and HUD buttons, the build panels, the tutorial panel,
+// the build bar over a selected piece, the keys, the right click and the
+// report of an attacked building.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/items/item_type.h"
+#include "game/states/playing_state.h"
+#include "game/states/states.h"
+#include "game/substates/idle_sub_state.h"
+#include "game/view/game_view.h"
+#include "game/world/world.h"
+#include "gfx/input.h"
+#include "play_screen_probes.h"
+#include "platform/kv_store.h"
+#include "platform/paths.h"
+
+namespace {
+std::vector<int> hotbarUses;  // slots the stand-in below was asked to use
+}
+
+// No item has a use yet; this program notes which slot the screen uses.
+void game::PlayingState::useHotbarItem(int slot) { hotbarUses.push_back(slot); }
+
+namespace {
+
+using game::ItemType;
+using game::ObjectType;
+using game::PlayingState;
+using game::WorldObject;
+
+constexpr int kT = 48;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::uint32_t kInfo = 0xffffe650u;
+
+// An activity that notes the touches it is given.
+class Toucher : public game::SubStateBase {
+public:
+    Toucher(std::vector<std::string>& log, char const* name) : log_(log), name_(name) {}
+    ~Toucher() override { log_.push_back(std::string(name_) + ":deleted"); }
+    void update(float) override {}
+    void draw(gfx::Canvas&, gfx::Paint&) override {}
+    bool onTouch(input::MotionEvent const& e) override {
+        log_.push_back(std::string(name_) + ":touch " + std::to_string(e.action));
+        return true;
+    }
+    void onExit() override { log_.push_back(std::string(name_) + ":exit"); }
+    char const* name() const override { return name_; }
+
+private:
+    std::vector<std::string>& log_;
+    char const* name_;
+};
+
+// A grass world of 64 x 64 tiles of 48 px on a 1280 x 768 view, the player
+// idle on (20, 20); nothing of the HUD is drawn, so each test places the
+// buttons it needs.
+struct InputTest : ::testing::Test {
+    std::vector<std::string> log;  // outlives the view, whose screen holds activities
+    game::GameView view;
+    PlayingState* play = nullptr;
+
+    void SetUp() override {
+        interaction::calls.clear();
+        interaction::outcome = nullptr;
+        hotbarUses.clear();
+        view.onResize(1280.0f, 768.0f);
+        ASSERT_EQ(view.tileSize, kT);
+        ASSERT_GT(view.uiUnit, 4.0f);
+        view.resetWorld();
+        view.world = std::make_unique<game::World>(64, 64, kT, game::World::BareGround{});
+        placePlayer(20, 20);
+        view.states.replaceAll(game::makePlayingState(view));
+        play = static_cast<PlayingState*>(view.states.top());
+        game::SoundManagerProbe::holdStill(view.soundManager);
+    }
+    void TearDown() override { interaction::outcome = nullptr; }
+
+    game::Player& player() { return *view.player; }
+    game::World& world() { return *view.world; }
+    void placePlayer(int x, int y) {
+        player().tileX = x;
+        player().tileY = y;
+        player().pixelX = static_cast<float>(x * kT);
+        player().pixelY = static_cast<float>(y * kT);
+    }
+    bool touch(int action, float x, float y) { return view.onTouch(input::MotionEvent(action, x, y)); }
+    bool down(float x, float y) { return touch(0, x, y); }
+    bool move(float x, float y) { return touch(2, x, y); }
+    bool up(float x, float y) { return touch(1, x, y); }
+    // A tap: down and up at one point.
+    void tap(float x, float y) {
+        down(x, y);
+        up(x, y);
+    }
+    // Taps; true when the down pressed the world.
+    bool pressReachesWorld(float x, float y) {
+        down(x, y);
+        bool const pressed = play->pressActive;
+        up(x, y);
+        return pressed;
+    }
+    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
+    int logged(std::string const& text, std::uint32_t colour) const {
+        int n = 0;
+        for (auto const& e : view.hud.log.entries)
+            if (e.text == text && e.colour == colour) ++n;
+        return n;
+    }
+    std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
+    Toucher* useToucher(char const* name) {
+        auto t = std::make_unique<Toucher>(log, name);
+        Toucher* raw = t.get();
+        play->subState = std::move(t);
+        return raw;
+    }
+    // The eight slots from (400, 600), 40 px apart and 40 px high.
+    void drawHotbar() { view.hud.hotbarStrip = {400.0f, 600.0f, 40.0f, 40.0f}; }
+    float slotX(int slot) const { return 400.0f + 40.0f * static_cast<float>(slot) + 20.0f; }
+};
+
+TEST_F(InputTest, APressOnTheWorldDragsOnlyBeyondEightPixelsAndEndsCleanly) {
+    Toucher* idle = useToucher("Idle");
+    EXPECT_TRUE(down(300.0f, 200.0f));
+    EXPECT_TRUE(play->pressActive);
+    EXPECT_FALSE(play->dragging);
+    EXPECT_EQ(play->pressX, 300.0f);
+    EXPECT_EQ(play->pressY, 200.0f);
+    EXPECT_EQ(play->pointerX, 300.0f);
+    EXPECT_EQ(play->pointerY, 200.0f);
+    ASSERT_EQ(play->subState.get(), idle) << "an idle activity stays";
+
+    EXPECT_TRUE(move(308.0f, 200.0f));
+    EXPECT_FALSE(play->dragging) << "exactly 8 px";
+    EXPECT_EQ(play->pointerX, 300.0f);
+    EXPECT_TRUE(move(300.0f, 208.5f));
+    EXPECT_TRUE(play->dragging);
+    EXPECT_EQ(play->pointerX, 300.0f);
+    EXPECT_EQ(play->pointerY, 208.5f);
+    EXPECT_TRUE(move(301.0f, 201.0f));
+    EXPECT_TRUE(play->dragging) << "a drag stays a drag back near its start";
+    EXPECT_EQ(play->pointerY, 201.0f);
+
+    // A second finger neither presses nor ends the press.
+    input::MotionEvent second(5, 900.0f, 100.0f);
+    EXPECT_TRUE(view.onTouch(second));
+    second.action = 6;
+    EXPECT_TRUE(view.onTouch(second));
+    EXPECT_TRUE(play->pressActive);
+    EXPECT_TRUE(play->dragging);
+
+    play->dragPath = {{1, 2}, {3, 4}};
+    EXPECT_TRUE(up(301.0f, 201.0f));
+    EXPECT_FALSE(play->pressActive);
+    EXPECT_FALSE(play->dragging);
+    EXPECT_TRUE(play->dragPath.empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"Idle:touch 0", "Idle:touch 1"})) << "moves never reach it";
+
+    down(300.0f, 200.0f);
+    EXPECT_TRUE(touch(3, 300.0f, 200.0f));
+    EXPECT_FALSE(play->pressActive);
+    EXPECT_EQ(log.back(), "Idle:touch 3");
+}
+
+TEST_F(InputTest, ADraggedPressWalksThePlayerAfterThePointerUntilReleased) {
+    view.update(kFrame);  // the camera centred on the player
+    float const sx = player().pixelX - world().cameraX + 0.5f * kT;
+    float const sy = player().pixelY - world().cameraY + 0.5f * kT;
+    float const startX = player().pixelX;
+    down(sx, sy);
+    move(sx + 300.0f, sy);
+    for (int i = 0; i < 30; ++i) view.update(kFrame);
+    EXPECT_GT(player().pixelX, startX + kT);
+    EXPECT_TRUE(player().walking);
+    up(sx + 300.0f, sy);
+    float const stopX = player().pixelX;
+    view.update(kFrame);
+    EXPECT_EQ(player().pixelX, stopX);
+    EXPECT_FALSE(player().walking);
+}
+
+TEST_F(InputTest, APressOnTheWorldEndsGatheringOrFarmingButNotOtherActivities) {
+    for (char const* name : {"Gathering", "Farming"}) {
+        useToucher(name);
+        log.clear();
+        down(300.0f, 200.0f);
+        up(300.0f, 200.0f);
+        EXPECT_EQ(log, (std::vector<std::string>{std::string(name) + ":exit", std::string(name) + ":deleted"}));
+        EXPECT_NE(dynamic_cast<game::IdleSubState*>(play->subState.get()), nullptr) << name;
+    }
+    for (char const* name : {"Fishing", "Walking"}) {
+        useToucher(name);
+        log.clear();
+        down(300.0f, 200.0f);
+        EXPECT_EQ(log, (std::vector<std::string>{std::string(name) + ":touch 0"}));
+        up(300.0f, 200.0f);
+    }
+}
+
+TEST_F(InputTest, DownsDuringTheTeleportFadeDoNothing) {
+    useToucher("Idle");
+    play->teleportActive = true;
+    view.hud.farmMode = false;
+    view.hud.farmBtn = {300.0f, 200.0f, 40.0f};
+    EXPECT_TRUE(down(310.0f, 210.0f));
+    EXPECT_TRUE(down(20.0f, 20.0f));
+    EXPECT_FALSE(play->pressActive);
+    EXPECT_FALSE(view.hud.farmMode);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(InputTest, ASidewaysSwipeBesideTheHotbarSwitchesAtMostOneRow) {
+    drawHotbar();
+    float const u = view.uiUnit;
+    float const far = 18.0f * u + 1.0f;
+    float const y = 660.0f;  // below the strip: a press on the world
+    struct Case {
+        char const* what;
+        int row;
+        float dx;
+        int rowAfter;
+        bool swiped;
+    };
+    Case const cases[] = {
+        {"left: the next row", 2, -far, 3, true},
+        {"right: the row before", 2, far, 1, true},
+        {"not beyond 18 u", 2, -18.0f * u + 0.5f, 2, false},
+        {"right on row 0", 0, far, 0, false},
+        {"left on row 4", 4, -far, 4, false},
+    };
+    for (Case const& c : cases) {
+        player().hotbarRow = c.row;
+        down(1000.0f, y);
+        EXPECT_TRUE(play->hotbarSwipe) << c.what;
+        move(1000.0f + c.dx, y);
+        EXPECT_EQ(player().hotbarRow, c.rowAfter) << c.what;
+        EXPECT_EQ(play->hotbarSwiped, c.swiped) << c.what;
+        EXPECT_FALSE(play->dragging) << c.what << ": the swipe takes the moves";
+        up(1000.0f + c.dx, y);
+        EXPECT_FALSE(play->hotbarSwipe) << c.what;
+    }
+
+    // One row per press; after the switch the press drags.
+    player().hotbarRow = 1;
+    down(1000.0f, y);
+    move(1000.0f - far, y);
+    move(1000.0f - 3.0f * far, y);
+    EXPECT_EQ(player().hotbarRow, 2);
+    EXPECT_TRUE(play->dragging);
+    up(1000.0f, y);
+
+    // A refused swipe keeps tracking: back the other way it switches.
+    player().hotbarRow = 0;
+    down(1000.0f, y);
+    move(1000.0f + far, y);
+    move(1000.0f - far, y);
+    EXPECT_EQ(player().hotbarRow, 1);
+    up(1000.0f, y);
+
+    // Left of or above the strip's corner no swipe is armed.
+    for (auto [x, py] : {std::pair{399.0f, 660.0f}, std::pair{1000.0f, 599.0f}}) {
+        player().hotbarRow = 2;
+        down(x, py);
+        EXPECT_FALSE(play->hotbarSwipe);
+        move(x - far, py);
+        EXPECT_EQ(player().hotbarRow, 2);
+        EXPECT_TRUE(play->dragging);
+        up(x - far, py);
+    }
+}
+
+TEST_F(InputTest, AHotbarTapSelectsAndASecondTapUsesAHeldSlot) {
+    drawHotbar();
+    player().hotbarRow = 1;
+    player().hotbar[8 + 0] = ItemType::AXE;
+    player().hotbar[8 + 1] = ItemType::POTION_SPEED;
+    player().activeSlot = 0;
+
+    EXPECT_FALSE(pressReachesWorld(slotX(1), 620.0f));
+    EXPECT_EQ(player().activeSlot, 1);
+    EXPECT_TRUE(hotbarUses.empty()) << "a potion is only selected by the first tap";
+    tap(slotX(1), 620.0f);
+    EXPECT_EQ(hotbarUses, (std::vector<int>{1}));
+    EXPECT_EQ(player().activeSlot, 1);
+
+    tap(slotX(5), 620.0f);
+    EXPECT_EQ(player().activeSlot, 5);
+    tap(slotX(5), 620.0f);
+    EXPECT_EQ(player().activeSlot, 5);
+    EXPECT_EQ(hotbarUses, (std::vector<int>{1})) << "an empty slot is not used";
+
+    view.hud.hotbarArrows = {350.0f, 600.0f, 730.0f, 600.0f, 30.0f, 40.0f};
+    for (auto [arrowX, from, to] : {std::tuple{360.0f, 0, 4}, std::tuple{360.0f, 3, 2}, std::tuple{740.0f, 4, 0},
+                                    std::tuple{740.0f, 1, 2}}) {
+        player().hotbarRow = from;
+        EXPECT_FALSE(pressReachesWorld(arrowX, 620.0f));
+        EXPECT_EQ(player().hotbarRow, to) << "from row " << from;
+    }
+}
+
+TEST_F(InputTest, TheHudButtonsActInTheirOrderOnOnePress) {
+    game::HUD& hud = view.hud;
+    // Every button on one spot: each press acts on the first of the table.
+    float const x = 500.0f, y = 300.0f;
+    hud.topButtonSize = 40.0f;
+    hud.bottomButtonSize = 40.0f;
+    hud.farmBtn = {x, y, 40.0f};
+    hud.skillsBtn = {x, y, 40.0f};
+    for (game::HUD::Spot* spot : {&hud.inventoryBtn, &hud.craftingBtn, &hud.questBtn, &hud.charBtn, &hud.logBtn,
+                                  &hud.pauseBtn, &hud.exitBtn, &hud.saveBtn})
+        *spot = {x, y};
+    auto away = [](game::HUD::Spot& s) { s = {-5000.0f, -5000.0f}; };
+
+    tap(x + 1.0f, y + 1.0f);
+    EXPECT_TRUE(hud.farmMode);
+    EXPECT_FALSE(hud.skillsOpen);
+    hud.farmBtn.size = 0.0f;
+    tap(x + 1.0f, y + 1.0f);
+    EXPECT_TRUE(hud.skillsOpen);
+    hud.skillsBtn.size = 0.0f;
+
+    struct Screen {
+        game::HUD::Spot* button;
+        char const* name;
+    };
+    for (Screen s : {Screen{&hud.inventoryBtn, "Inventory"}, Screen{&hud.craftingBtn, "Crafting"},
+                     Screen{&hud.questBtn, "QuestLog"}, Screen{&hud.charBtn, "Character"},
+                     Screen{&hud.logBtn, "MessageLog"}, Screen{&hud.pauseBtn, "Paused"}}) {
+        down(x + 40.0f, y + 40.0f);  // edges count
+        EXPECT_EQ(top(), s.name);
+        EXPECT_EQ(view.states.size(), 2);
+        view.states.pop();
+        away(*s.button);
+    }
+    EXPECT_FALSE(play->exitDialogOpen);
+    EXPECT_FALSE(pressReachesWorld(x, y));
+    EXPECT_TRUE(play->exitDialogOpen);
+    EXPECT_TRUE(hud.farmMode) << "nothing else acted";
+    EXPECT_TRUE(hud.skillsOpen);
+}
+
+TEST_F(InputTest, AnOpenExitDialogClosesOnAnyPressOutsideItsSaveButton) {
+    play->exitButtons = {400.0f, 660.0f, 500.0f, 220.0f, 40.0f};
+    view.hud.farmBtn = {100.0f, 100.0f, 40.0f};
+    struct Case {
+        char const* what;
+        float x, y;
+    };
+    for (Case c : {Case{"cancel", 700.0f, 520.0f}, Case{"beside the buttons", 640.0f, 300.0f},
+                   Case{"a HUD button under the dialog", 110.0f, 110.0f}}) {
+        play->exitDialogOpen = true;
+        EXPECT_FALSE(pressReachesWorld(c.x, c.y)) << c.what;
+        EXPECT_FALSE(play->exitDialogOpen) << c.what;
+        EXPECT_FALSE(view.hud.farmMode) << c.what;
+    }
+    play->exitDialogOpen = true;
+    tap(500.0f, 520.0f);
+    EXPECT_TRUE(play->exitDialogOpen) << "the save-and-quit button";
+    EXPECT_EQ(view.states.size(), 1);
+}
+
+TEST_F(InputTest, TheBuildPanelArrowsStepTheirPieceAndAPressBesideThemFallsThrough) {
+    play->fenceArrows = {100.0f, 300.0f, 60.0f, 34.0f, 34.0f};
+    struct Step {
+        float x;
+        int from, to;
+    };
+    for (Step s : {Step{100.0f, 0, 7}, Step{134.0f, 7, 6}, Step{300.0f, 7, 0}, Step{334.0f, 3, 4}}) {
+        view.fenceVariant = s.from;
+        EXPECT_FALSE(pressReachesWorld(s.x, 60.0f));
+        EXPECT_EQ(view.fenceVariant, s.to) << "fence arrow at x " << s.x;
+    }
+    EXPECT_TRUE(sounds().empty()) << "the click of the arrows is silent";
+
+    play->fenceArrows.size = 0.0f;
+    play->wallArrows = {100.0f, 300.0f, 60.0f, 34.0f, 34.0f};
+    struct WallStep {
+        int count;
+        float x;
+        int from, to;
+    };
+    for (WallStep s : {WallStep{8, 110.0f, 0, 7}, WallStep{8, 310.0f, 7, 0}, WallStep{4, 110.0f, 0, 3},
+                       WallStep{4, 310.0f, 3, 0}, WallStep{6, 110.0f, 0, 5}, WallStep{0, 310.0f, 3, 0}}) {
+        play->wallPieceCount = s.count;
+        view.wallVariant = s.from;
+        EXPECT_FALSE(pressReachesWorld(s.x, 94.0f));  // the bottom edge counts
+        EXPECT_EQ(view.wallVariant, s.to) << s.count << " pieces from " << s.from;
+    }
+
+    // Between the arrows, or beside their row, the press reaches the world.
+    for (auto [x, y] : {std::pair{200.0f, 70.0f}, std::pair{110.0f, 95.0f}}) {
+        view.wallVariant = 2;
+        EXPECT_TRUE(pressReachesWorld(x, y)) << x << ", " << y;
+        EXPECT_EQ(view.wallVariant, 2);
+    }
+}
+
+TEST_F(InputTest, TheTutorialPanelPagesTogglesClosesAndStoresTheSettings) {
+    game::HUD& hud = view.hud;
+    hud.tutorialPanel = {900.0f, 400.0f, 300.0f, 150.0f};
+    hud.tutorialArrows = {1020.0f, 1050.0f, 405.0f, 20.0f};
+    hud.tutorialToggleBtn = {1100.0f, 405.0f, 20.0f};
+    hud.tutorialCloseBtn = {1150.0f, 405.0f, 20.0f};
+    view.virtualStick = true;
+    view.darknessEnabled = false;
+    view.dayLength = 1320.0f;
+    view.soundManager.sfxVolume = 0.4f;
+
+    game::TutorialScene const scene{player(), world(), view.saveManager, view.saveSlot};
+    int const first = view.tutorial.shownIndex(scene);
+    tap(1060.0f, 410.0f);
+    EXPECT_EQ(view.tutorial.shownIndex(scene), first + 1);
+    tap(1030.0f, 410.0f);
+    EXPECT_EQ(view.tutorial.shownIndex(scene), first);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"btn_click", "btn_click"}));
+
+    ASSERT_TRUE(view.tutorial.expanded);
+    tap(1110.0f, 410.0f);
+    EXPECT_FALSE(view.tutorial.expanded);
+    {
+        platform::Prefs stored = platform::openSettings(paths::dataDir());
+        for (char const* key : {"music_volume", "sfx_volume", "ui_scale", "language", "virtual_stick", "night_system",
+                                "day_length_sec", "tutorial_expanded", "tutorial_dismissed"})
+            EXPECT_TRUE(stored.has(key)) << key;
+        EXPECT_FALSE(stored.getBool("tutorial_expanded", true));
+        EXPECT_FALSE(stored.getBool("tutorial_dismissed", true));
+        EXPECT_TRUE(stored.getBool("virtual_stick", false));
+        EXPECT_FALSE(stored.getBool("night_system", true));
+        EXPECT_FLOAT_EQ(stored.getFloat("day_length_sec", 0.0f), 1320.0f);
+        EXPECT_FLOAT_EQ(stored.getFloat("sfx_volume", 0.0f), 0.4f);
+    }
+
+    tap(1160.0f, 410.0f);
+    EXPECT_TRUE(view.tutorial.hidden);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"btn_click", "btn_click", "btn_click", "ui_close"}));
+    EXPECT_TRUE(platform::openSettings(paths::dataDir()).getBool("tutorial_dismissed", false));
+
+    // Elsewhere in the panel the press is swallowed; without a panel it
+    // reaches the world.
+    down(950.0f, 500.0f);
+    EXPECT_FALSE(play->pressActive);
+    hud.tutorialPanel.width = 0.0f;
+    view.tutorial.expanded = true;
+    down(1110.0f, 410.0f);
+    EXPECT_TRUE(play->pressActive);
+    EXPECT_TRUE(view.tutorial.expanded);
+}
+
+// A selected piece on (30, 20) with its build bar: rotate at (100, 100),
+// remove at (150, 100), open and close at (200, 100), 40 px each.
+struct BuildBarTest : InputTest {
+    WorldObject* selectNew(ObjectType type, int dir = 0) {
+        WorldObject* o = world().addObject(type, 30, 20);
+        o->fenceDir = dir;
+        o->constructionDaysLeft = 0;
+        play->select(o);
+        play->objectButtonSize = 40.0f;
+        play->rotateButtonPos = {100.0f, 100.0f};
+        play->removeButtonPos = {150.0f, 100.0f};
+        play->gateButtonPos = {200.0f, 100.0f};
+        return o;
+    }
+    void rotate() { tap(120.0f, 120.0f); }
+    int objectsOnTile() const {
+        int n = 0;
+        for (auto const& o : view.world->objects())
+            if (o->x() == 30 && o->y() == 20) ++n;
+        return n;
+    }
+    std::pair<ObjectType, int> shape() const { return {play->selected->type, play->selected->fenceDir}; }
+};
+
+TEST_F(BuildBarTest, RotatingAFenceVisitsItsEightShapes) {
+    selectNew(ObjectType::FENCE);
+    using S = std::pair<ObjectType, int>;
+    std::vector<S> const expected = {{ObjectType::FENCE, 1},        {ObjectType::FENCE_CORNER, 0},
+                                     {ObjectType::FENCE_CORNER, 1}, {ObjectType::FENCE_CORNER, 2},
+                                     {ObjectType::FENCE_CORNER, 3}, {ObjectType::GATE, 0},
+                                     {ObjectType::GATE, 1},         {ObjectType::FENCE, 0}};
+    for (S const& s : expected) {
+        world().walkDirty = false;
+        rotate();
+        ASSERT_NE(play->selected, nullptr) << "a replaced piece stays selected";
+        EXPECT_EQ(shape(), s);
+        EXPECT_EQ(world().objectById(play->selectedId), play->selected);
+        EXPECT_EQ(play->selected->constructionDaysLeft, 0);
+        EXPECT_EQ(objectsOnTile(), 1);
+        EXPECT_TRUE(world().walkDirty);
+    }
+    EXPECT_TRUE(sounds().empty()) << "the click of the rotation is silent";
+}
+
+TEST_F(BuildBarTest, RotatingAWallVisitsItsSixShapesAndKeepsItsHealthWithinTheNewKind) {
+    selectNew(ObjectType::WALL_BRICK)->buildingHealth = 700;
+    using S = std::pair<ObjectType, int>;
+    for (S const& s : {S{ObjectType::WALL_BRICK, 1}, S{ObjectType::WALL_BRICK_CORNER, 0},
+                       S{ObjectType::WALL_BRICK_CORNER, 1}, S{ObjectType::WALL_BRICK_CORNER, 2},
+                       S{ObjectType::WALL_BRICK_CORNER, 3}, S{ObjectType::WALL_BRICK, 0}}) {
+        rotate();
+        ASSERT_NE(play->selected, nullptr);
+        EXPECT_EQ(shape(), s);
+        EXPECT_EQ(play->selected->buildingHealth, 700);
+    }
+    EXPECT_EQ(objectsOnTile(), 1);
+
+    // Health above the new kind's full health is cut to it.
+    world().removeObject(play->selected);
+    selectNew(ObjectType::WALL_IRON, 1)->buildingHealth = 9000;
+    rotate();
+    EXPECT_EQ(shape(), (std::pair{ObjectType::WALL_IRON_CORNER, 0}));
+    EXPECT_EQ(play->selected->buildingHealth, game::buildingMaxHealth(ObjectType::WALL_IRON_CORNER));
+}
+
+TEST_F(BuildBarTest, TheGateButtonOpensAndClosesAndKeepsTheSelection) {
+    for (ObjectType type : {ObjectType::GATE, ObjectType::WALL_GATE}) {
+        WorldObject* gate = selectNew(type);
+        world().walkDirty = false;
+        tap(210.0f, 110.0f);
+        EXPECT_TRUE(gate->gateOpen());
+        EXPECT_TRUE(world().walkDirty);
+        EXPECT_EQ(play->selected, gate);
+        tap(210.0f, 110.0f);
+        EXPECT_FALSE(gate->gateOpen());
+        EXPECT_EQ(play->selected, gate);
+        world().removeObject(gate);
+    }
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"ui_open", "ui_close", "ui_open", "ui_close"}));
+}
+
+TEST_F(BuildBarTest, RemovingGivesThePieceBackUnderItsReason) {
+    std::vector<std::string> reasons;
+    player().onInventoryChange = [&](ItemType, int, std::string const& reason) { reasons.push_back(reason); };
+    struct Case {
+        ObjectType type;
+        ItemType item;
+    };
+    for (Case c : {Case{ObjectType::FENCE_CORNER, ItemType::FENCE_CORNER},
+                   Case{ObjectType::WALL_BRICK_CORNER, ItemType::WALL_BRICK},
+                   Case{ObjectType::TESLA_COIL_2, ItemType::TESLA_COIL_2}}) {
+        selectNew(c.type);
+        int const held = player().itemCount(c.item);
+        tap(160.0f, 110.0f);
+        EXPECT_EQ(objectsOnTile(), 0) << game::objectTypeId(c.type);
+        EXPECT_EQ(player().itemCount(c.item), held + 1) << game::objectTypeId(c.type);
+        EXPECT_EQ(play->selected, nullptr);
+        EXPECT_EQ(play->selectedId, 0u);
+        EXPECT_EQ(logged(game::itemName(c.item) + " aufgehoben", 0xffc8d2a0u), 1) << game::objectTypeId(c.type);
+    }
+    EXPECT_EQ(reasons, std::vector<std::string>(3, "Abgebaut"));
+    EXPECT_EQ(player().inventoryReason, "") << "the reason before comes back";
+    EXPECT_EQ(sounds(), std::vector<std::string>(3, "item_place"));
+
+    // A kind with nothing to give back only loses its selection.
+    selectNew(ObjectType::CHEST);
+    tap(160.0f, 110.0f);
+    EXPECT_EQ(objectsOnTile(), 1);
+    EXPECT_EQ(play->selected, nullptr);
+}
+
+TEST_F(BuildBarTest, APressElsewhereOrOnAHiddenButtonOnlyDeselects) {
+    view.hud.farmBtn = {600.0f, 100.0f, 40.0f};
+    WorldObject* fence = selectNew(ObjectType::FENCE);
+    tap(610.0f, 110.0f);
+    EXPECT_EQ(play->selected, nullptr);
+    EXPECT_FALSE(view.hud.farmMode) << "the press did nothing more";
+    selectNew(ObjectType::GATE);
+    EXPECT_FALSE(pressReachesWorld(900.0f, 500.0f)) << "not even on the world";
+    EXPECT_EQ(play->selected, nullptr);
+    tap(610.0f, 110.0f);
+    EXPECT_TRUE(view.hud.farmMode);
+    world().removeObject(fence);
+
+    // A wall gate and a coil have no rotate button, a fence no gate button.
+    struct Case {
+        ObjectType type;
+        float x;
+    };
+    for (Case c : {Case{ObjectType::WALL_GATE, 120.0f}, Case{ObjectType::TESLA_COIL, 120.0f},
+                   Case{ObjectType::FENCE, 220.0f}}) {
+        WorldObject* o = selectNew(c.type);
+        tap(c.x, 120.0f);
+        EXPECT_EQ(play->selected, nullptr) << game::objectTypeId(c.type);
+        EXPECT_EQ(o->type, c.type);
+        EXPECT_EQ(o->fenceDir, 0);
+        EXPECT_FALSE(o->gateOpen());
+        world().removeObject(o);
+    }
+}
+
+TEST_F(BuildBarTest, ASelectionNeverOutlivesItsObjectOrItsWorld) {
+    view.hud.farmBtn = {600.0f, 100.0f, 40.0f};
+    WorldObject* fence = selectNew(ObjectType::FENCE);
+    world().removeObject(fence);
+    EXPECT_EQ(play->selectedObject(), nullptr);
+    EXPECT_EQ(play->selected, nullptr);
+
+    // The first press after the object went acts as if nothing was selected.
+    fence = selectNew(ObjectType::FENCE);
+    world().removeObject(fence);
+    tap(610.0f, 110.0f);
+    EXPECT_TRUE(view.hud.farmMode);
+    EXPECT_EQ(play->selected, nullptr);
+
+    selectNew(ObjectType::FENCE);
+    view.recreateWorld(64, 64);
+    EXPECT_EQ(play->selectedObject(), nullptr) << "a new world";
+
+    selectNew(ObjectType::GATE);
+    view.resetWorld();
+    view.update(kFrame);
+    EXPECT_EQ(play->selected, nullptr) << "a new game";
+}
+
+TEST_F(InputTest, UseKeysHandTheFirstObjectBesideThePlayerToTheIdleActivity) {
+    world().addObject(ObjectType::CHEST, 21, 20);  // right
+    world().addObject(ObjectType::BUSH, 20, 19);   // up
+    world().addObject(ObjectType::ROCK, 20, 21);   // down
+    using Call = interaction::Call;
+    struct Case {
+        int key;
+        game::FaceDir facing;
+        Call call;
+    };
+    for (Case c : {Case{input::kKeyEnter, game::FaceDir::RIGHT, {ObjectType::CHEST, 21, 20}},
+                   Case{input::kKeySpace, game::FaceDir::DOWN, {ObjectType::ROCK, 20, 21}},
+                   Case{input::kKeyE, game::FaceDir::LEFT, {ObjectType::BUSH, 20, 19}}}) {
+        interaction::calls.clear();
+        player().faceDir = c.facing;
+        EXPECT_TRUE(view.onKeyDown(c.key));
+        EXPECT_EQ(interaction::calls, std::vector<Call>{c.call}) << "key " << c.key;
+        view.onKeyUp(c.key);
+    }
+
+    // Down is probed only when facing it; then up, left and right.
+    interaction::calls.clear();
+    world().clearObjects();
+    world().addObject(ObjectType::ROCK, 20, 21);
+    world().addObject(ObjectType::CHEST, 21, 20);
+    world().addObject(ObjectType::TREE, 19, 20);
+    player().faceDir = game::FaceDir::UP;
+    EXPECT_TRUE(view.onKeyDown(input::kKeyE));
+    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 19, 20}}));
+
+    world().clearObjects();
+    world().addObject(ObjectType::ROCK, 20, 21);
+    interaction::calls.clear();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyE));
+    EXPECT_TRUE(interaction::calls.empty());
+    EXPECT_EQ(logged("Hier ist nichts zum Benutzen", kInfo), 1);
+}
+
+TEST_F(InputTest, UseKeysDoNothingWhileAnotherActivityRunsButAreStillHandled) {
+    world().addObject(ObjectType::CHEST, 21, 20);
+    player().faceDir = game::FaceDir::RIGHT;
+    for (char const* name : {"Walking", "Farming", "Gathering", "Fishing"}) {
+        useToucher(name);
+        for (int key : {input::kKeyEnter, input::kKeySpace, input::kKeyE}) EXPECT_TRUE(view.onKeyDown(key)) << name;
+    }
+    EXPECT_TRUE(interaction::calls.empty());
+    EXPECT_EQ(logged("Hier ist nichts zum Benutzen", kInfo), 0);
+}
+
+TEST_F(InputTest, TheOtherKeysOfThePlayScreen) {
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF));
+    EXPECT_TRUE(view.hud.farmMode);
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF));
+    EXPECT_FALSE(view.hud.farmMode);
+
+    struct Case {
+        int key;
+        char const* screen;
+    };
+    for (Case c :
+         {Case{input::kKeyI, "Inventory"}, Case{input::kKeyEscape, "Paused"}, Case{input::kKeyF2, "SlotSelect"}}) {
+        EXPECT_TRUE(view.onKeyDown(c.key));
+        EXPECT_EQ(top(), c.screen);
+        EXPECT_TRUE(view.onKeyDown(input::kKeyEscape)) << c.screen << " closes on Escape";
+        EXPECT_EQ(top(), "Playing");
+    }
+    for (int key : {int{input::kKeyF3}, int{input::kKeyBack}, 7, int{input::kKeyS}}) {
+        EXPECT_FALSE(view.onKeyDown(key)) << key;
+        view.onKeyUp(key);
+    }
+    EXPECT_EQ(view.states.size(), 1);
+}
+
+TEST_F(InputTest, ARightClickOnAHeldSlotAsksToTakeTheItemOutOfTheHotbar) {
+    drawHotbar();
+    player().hotbarRow = 2;
+    player().hotbar[16 + 3] = ItemType::AXE;
+    player().hotbar[3] = ItemType::SWORD;  // the same column in another row
+    player().addItem(ItemType::AXE, 1);
+    int const axes = player().itemCount(ItemType::AXE);
+
+    EXPECT_FALSE(view.onRightClick(slotX(4), 620.0f)) << "an empty slot";
+    EXPECT_FALSE(view.onRightClick(100.0f, 100.0f)) << "off the hotbar";
+    EXPECT_EQ(view.states.size(), 1);
+
+    EXPECT_TRUE(view.onRightClick(slotX(3), 620.0f));
+    EXPECT_EQ(top(), "Confirm");
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));  // no
+    EXPECT_EQ(top(), "Playing");
+    EXPECT_EQ(player().hotbar[16 + 3], ItemType::AXE);
+
+    EXPECT_TRUE(view.onRightClick(slotX(3), 620.0f));
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));  // yes
+    EXPECT_EQ(top(), "Playing");
+    EXPECT_EQ(player().hotbar[16 + 3], game::kNoItem);
+    EXPECT_EQ(player().hotbar[3], ItemType::SWORD);
+    EXPECT_EQ(player().itemCount(ItemType::AXE), axes) << "the item stays in the backpack";
+    EXPECT_EQ(logged("Aus der Leiste genommen", kInfo), 1);
+}
+
+TEST_F(InputTest, TheAttackReportNamesTheDirectionAndTheBuilding) {
+    placePlayer(30, 30);
+    struct Case {
+        int dx, dy;
+        ObjectType type;
+        char const* text;
+    };
+    Case const cases[] = {
+        {5, -2, ObjectType::FENCE, "⚔ Angriff im Osten: Zaun!"},
+        {-5, 2, ObjectType::FENCE, "⚔ Angriff im Westen: Zaun!"},
+        {2, -4, ObjectType::FENCE, "⚔ Angriff im Norden: Zaun!"},
+        {0, 0, ObjectType::FENCE, "⚔ Angriff im Süden: Zaun!"},
+        {2, 3, ObjectType::FENCE, "⚔ Angriff im Südosten: Zaun!"},
+        {3, -3, ObjectType::FENCE, "⚔ Angriff im Nordosten: Zaun!"},
+        {-3, -2, ObjectType::FENCE, "⚔ Angriff im Nordwesten: Zaun!"},
+        {-1, 1, ObjectType::FENCE, "⚔ Angriff im Südwesten: Zaun!"},
+    };
+    for (Case const& c : cases) {
+        WorldObject* o = world().addObject(c.type, 30 + c.dx, 30 + c.dy);
+        play->meldeAngriff(o);
+        EXPECT_EQ(logged(c.text, 0xffffaa46u), 1) << c.dx << ", " << c.dy;
+        world().removeObject(o);
+    }
+
+    struct What {
+        ObjectType type;
+        std::string name;
+    };
+    for (What const& w : {What{ObjectType::WALL_IRON_CORNER, game::itemName(ItemType::WALL_IRON)},
+                          What{ObjectType::TESLA_COIL_3, game::itemName(ItemType::TESLA_COIL_3)},
+                          What{ObjectType::CHICKEN_COOP, game::itemName(ItemType::BUILDING_CHICKEN_COOP)},
+                          What{ObjectType::HUT, "ein Gebäude"}}) {
+        WorldObject* o = world().addObject(w.type, 40, 30);
+        play->attackAlertTimer = 0.0f;
+        play->meldeAngriff(o);
+        EXPECT_EQ(logged("⚔ Angriff im Osten: " + w.name + "!", 0xffffaa46u), 1) << w.name;
+        world().removeObject(o);
+    }
+    std::size_t const entries = view.hud.log.entries.size();
+    play->meldeAngriff(nullptr);
+    EXPECT_EQ(view.hud.log.entries.size(), entries);
+}
+
+TEST_F(InputTest, TheSameBuildingIsReportedAgainOnlyAfterThirtySeconds) {
+    placePlayer(30, 30);
+    WorldObject* a = world().addObject(ObjectType::WALL_BRICK, 36, 30);
+    WorldObject* b = world().addObject(ObjectType::WALL_BRICK, 30, 36);
+    std::string const east = "⚔ Angriff im Osten: " + game::itemName(ItemType::WALL_BRICK) + "!";
+    std::string const south = "⚔ Angriff im Süden: " + game::itemName(ItemType::WALL_BRICK) + "!";
+    play->meldeAngriff(a);
+    play->meldeAngriff(a);
+    EXPECT_EQ(logged(east, 0xffffaa46u), 1);
+    EXPECT_FLOAT_EQ(play->attackAlertTimer, 30.0f);
+    play->meldeAngriff(b);
+    EXPECT_EQ(logged(south, 0xffffaa46u), 1) << "another building at once";
+    play->meldeAngriff(a);
+    EXPECT_EQ(logged(east, 0xffffaa46u), 2) << "no longer the last one reported";
+
+    view.update(29.9f);
+    play->meldeAngriff(a);
+    EXPECT_EQ(logged(east, 0xffffaa46u), 2);
+
+    // The cool-down waits while a screen covers the game.
+    view.states.push(game::makePausedState(view));
+    view.update(5.0f);
+    play->meldeAngriff(a);
+    EXPECT_EQ(logged(east, 0xffffaa46u), 2);
+    view.states.pop();
+    view.update(0.2f);
+    play->meldeAngriff(a);
+    EXPECT_EQ(logged(east, 0xffffaa46u), 3);
+}
+
+}  // namespace
