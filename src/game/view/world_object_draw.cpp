@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/view/world_object_draw_machines.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -77,8 +78,8 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // their drawers live in, one block per family; a kind whose drawer does not
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
-void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, float, float, float, Season, float,
-              bool) {
+void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float, float,
+              Season, float, bool) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
     case OT::TREE:
@@ -178,15 +179,15 @@ void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, flo
 
     // Game machines, socket bench, mine entrance, trophy, job board and
     // teleporter: world_object_draw_machines.cpp.
-    case OT::ARCADE:
-    case OT::SLOT_MACHINE:
-    case OT::MORRIS_MACHINE:
-    case OT::BASKETBALL_MACHINE:
-    case OT::SOCKET_BENCH:
-    case OT::MINE_ENTRANCE:
-    case OT::TROPHY_STATUE:
-    case OT::JOB_BOARD:
-    case OT::TELEPORTER: break;
+    case OT::ARCADE: drawArcade(o, canvas, paint, x, y, s); break;
+    case OT::SLOT_MACHINE: drawSlotMachine(o, canvas, paint, x, y, s); break;
+    case OT::MORRIS_MACHINE: drawMorrisMachine(o, canvas, paint, x, y, s); break;
+    case OT::BASKETBALL_MACHINE: drawBasketballMachine(o, canvas, paint, x, y, s); break;
+    case OT::SOCKET_BENCH: drawSocketBench(o, canvas, paint, x, y, s); break;
+    case OT::MINE_ENTRANCE: drawMineEntrance(o, canvas, paint, x, y, s); break;
+    case OT::TROPHY_STATUE: drawTrophyStatue(o, canvas, paint, x, y, s); break;
+    case OT::JOB_BOARD: drawJobBoard(o, canvas, paint, x, y, s); break;
+    case OT::TELEPORTER: drawTeleporter(o, canvas, paint, x, y, s); break;
 
     default: break;
     }
