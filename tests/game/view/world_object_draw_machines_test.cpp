@@ -622,14 +622,18 @@ std::set<ObjectType> const& drawersStillToCome() {
 
 // A fresh object at snow 0 without ranges gets no generic extra on or below
 // its anchor tile's top edge (the name signs stand above it), so whatever is
-// drawn there comes from the kind's own drawer.
+// drawn there comes from the kind's own drawer. Kinds that grow are tried at
+// a few stages: a fruit tree knows no stage 4, the constructor's default.
 bool hasItsDrawer(ObjectType type) {
-    WorldObject o(type, 10, 10);
-    o.animClock = 0.5f;
-    Picture const pic = drawn(o);
-    for (int y = static_cast<int>(kAy); y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            if (pic.at(x, y) != kBack) return true;
+    for (int stage : {-1, 3, 0}) {
+        WorldObject o(type, 10, 10);
+        o.animClock = 0.5f;
+        if (stage >= 0) o.growthStage = stage;
+        Picture const pic = drawn(o);
+        for (int y = static_cast<int>(kAy); y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (pic.at(x, y) != kBack) return true;
+    }
     return false;
 }
 
