@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/view/world_object_draw_buildings.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -77,8 +78,8 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // their drawers live in, one block per family; a kind whose drawer does not
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
-void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, float, float, float, Season, float,
-              bool) {
+void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float, float,
+              Season, float, bool) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
     case OT::TREE:
@@ -119,18 +120,18 @@ void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, flo
 
     // Crafting benches, fire workshops, hut, chest and well:
     // world_object_draw_buildings.cpp.
-    case OT::HUT:
-    case OT::WORKBENCH:
-    case OT::FURNACE:
-    case OT::CHEST:
-    case OT::TEXTILE_BENCH:
-    case OT::WELL:
-    case OT::BLACKSMITH:
-    case OT::CAMPFIRE:
-    case OT::CARPENTER:
-    case OT::ROASTERY:
-    case OT::JEWELRY_BENCH:
-    case OT::ALCHEMY_BENCH: break;
+    case OT::HUT: drawHut(o, canvas, paint, x, y, s); break;
+    case OT::WORKBENCH: drawWorkbench(o, canvas, paint, x, y, s); break;
+    case OT::FURNACE: drawFurnace(o, canvas, paint, x, y, s); break;
+    case OT::CHEST: drawChest(o, canvas, paint, x, y, s); break;
+    case OT::TEXTILE_BENCH: drawTextileBench(o, canvas, paint, x, y, s); break;
+    case OT::WELL: drawWell(o, canvas, paint, x, y, s); break;
+    case OT::BLACKSMITH: drawBlacksmith(o, canvas, paint, x, y, s); break;
+    case OT::CAMPFIRE: drawCampfire(o, canvas, paint, x, y, s); break;
+    case OT::CARPENTER: drawCarpenter(o, canvas, paint, x, y, s); break;
+    case OT::ROASTERY: drawRoastery(o, canvas, paint, x, y, s); break;
+    case OT::JEWELRY_BENCH: drawJewelryBench(o, canvas, paint, x, y, s); break;
+    case OT::ALCHEMY_BENCH: drawAlchemyBench(o, canvas, paint, x, y, s); break;
 
     // Lights and small props: world_object_draw_props.cpp.
     case OT::LOOT_BAG:
