@@ -20,6 +20,51 @@ void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, std::uint32_t colour, floa
     canvas.drawRect(l, t, r, b, paint);
 }
 
+void Bounds::add(float l, float t, float r, float b) {
+    if (empty_) {
+        l_ = std::min(l, r);
+        r_ = std::max(l, r);
+        t_ = std::min(t, b);
+        b_ = std::max(t, b);
+        empty_ = false;
+        return;
+    }
+    l_ = std::min({l_, l, r});
+    r_ = std::max({r_, l, r});
+    t_ = std::min({t_, t, b});
+    b_ = std::max({b_, t, b});
+}
+
+void Bounds::addTurning(float l, float t, float r, float b, float px, float py) {
+    // Every turn keeps the corners within their farthest distance from the
+    // pivot.
+    float const dx = std::max(std::fabs(l - px), std::fabs(r - px));
+    float const dy = std::max(std::fabs(t - py), std::fabs(b - py));
+    float const reach = std::hypot(dx, dy);
+    add(px - reach, py - reach, px + reach, py + reach);
+}
+
+bool Bounds::outOfSight(gfx::Canvas const& canvas) const {
+    if (empty_) return false;
+    gfx::Canvas::Mat const& m = canvas.matrix();
+    float const xs[2] = {l_, r_};
+    float const ys[2] = {t_, b_};
+    float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+    bool first = true;
+    for (float px : xs) {
+        for (float py : ys) {
+            float const dx = m.a * px + m.c * py + m.e;
+            float const dy = m.b * px + m.d * py + m.f;
+            left = first ? dx : std::min(left, dx);
+            right = first ? dx : std::max(right, dx);
+            top = first ? dy : std::min(top, dy);
+            bottom = first ? dy : std::max(bottom, dy);
+            first = false;
+        }
+    }
+    return right < 0.0f || bottom < 0.0f || left > canvas.width() || top > canvas.height();
+}
+
 std::uint32_t withAlpha(int alpha, std::uint32_t rgb) {
     return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xffffffu);
 }
@@ -70,6 +115,14 @@ void drawNotches(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
         float const c = b - firstLift * s - 0.09f * s * static_cast<float>(i);
         fillRect(canvas, paint, 0xffc88c3cu, cx - w, c - halfHeight * s, cx + 0.4f * w, c + halfHeight * s);
     }
+}
+
+// Rocks, the stump, the wild carrot and potato and the mushrooms stay in
+// their tile; shadows reach a little below it.
+bool tileOutOfSight(gfx::Canvas const& canvas, float x, float y, float s) {
+    nature::Bounds bounds;
+    bounds.add(x, y, x + s, y + 1.1f * s);
+    return bounds.outOfSight(canvas);
 }
 
 // Trunk with its shaded right half.
@@ -143,6 +196,14 @@ void drawTree(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     float const b = y + s;
     float const w = 0.13f * width;
     float const top = b - 0.32f * height;
+    nature::Bounds bounds;
+    if (o.falling) {
+        bounds.addTurning(cx - 0.5f * width, b - height, cx + 0.5f * width, b, cx, b);
+    } else {
+        bounds.add(cx - w, top, cx + w, b);
+        bounds.addTurning(cx - 0.5f * width, b - height, cx + 0.5f * width, b - 0.26f * height, cx, top);
+    }
+    if (bounds.outOfSight(canvas)) return;
     paint.style = gfx::Paint::Fill;
 
     if (o.falling) {
@@ -206,6 +267,18 @@ void drawFirTree(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
     float const b = y + s;
     float const w = 0.07f * s * k;
     float const top = b - 0.28f * s * k;
+    // The widest tier is at most 0.385 s k each way; the tip rises at most
+    // 1.86 s k above the trunk top.
+    float const reachX = 0.4f * s * k;
+    float const crownTop = top - 1.86f * s * k;
+    nature::Bounds bounds;
+    if (o.falling) {
+        bounds.addTurning(cx - reachX, crownTop, cx + reachX, b, cx, b);
+    } else {
+        bounds.add(cx - w, top, cx + w, b);
+        bounds.addTurning(cx - reachX, crownTop, cx + reachX, top, cx, top);
+    }
+    if (bounds.outOfSight(canvas)) return;
     paint.style = gfx::Paint::Fill;
 
     if (o.falling) {
@@ -223,6 +296,7 @@ void drawFirTree(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
 }
 
 void drawStump(WorldObject const&, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
+    if (tileOutOfSight(canvas, x, y, s)) return;
     float const u = s / 12.0f;
     auto part = [&](std::uint32_t colour, float l, float t, float r, float b) {
         fillRect(canvas, paint, colour, x + l * u, y + t * u, x + r * u, y + b * u);
@@ -237,6 +311,7 @@ void drawStump(WorldObject const&, gfx::Canvas& canvas, gfx::Paint& paint, float
 }
 
 void drawRock(WorldObject const&, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
+    if (tileOutOfSight(canvas, x, y, s)) return;
     float const cx = x + 0.5f * s;
     float const cy = y + 0.68f * s;
     float const a = 0.44f * s;
@@ -252,6 +327,7 @@ void drawRock(WorldObject const&, gfx::Canvas& canvas, gfx::Paint& paint, float 
 }
 
 void drawOreRock(WorldObject const&, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, OreKind ore) {
+    if (tileOutOfSight(canvas, x, y, s)) return;
     static constexpr std::uint32_t kVein[3] = {0xffc86e28u, 0xffafbcd0u, 0xffdcb91eu};
     static constexpr std::uint32_t kGlint[3] = {0xffe69141u, 0xffd7e1f0u, 0xffffe146u};
     // Five vein patches and two glints as (left, top, right, bottom) in
@@ -293,6 +369,9 @@ void drawBush(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     };
     float const cx = x + 0.5f * s;
     float const b = y + 0.92f * s;
+    nature::Bounds bounds;
+    bounds.addTurning(cx - 0.48f * s, b - 0.68f * s, cx + 0.48f * s, b, cx, b);
+    if (bounds.outOfSight(canvas)) return;
     float const t = o.animClock;
     float lean = 0.0f;
     if (windStrength >= kCalm) {
@@ -347,6 +426,12 @@ void drawBush(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
 void drawWildWheat(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
                    float windStrength, float windDir) {
     static constexpr float kOffsets[3] = {0.22f, 0.5f, 0.72f};
+    nature::Bounds bounds;
+    for (float offset : kOffsets) {
+        float const c = x + offset * s;
+        bounds.addTurning(c - 0.07f * s, y + 0.06f * s, c + 0.07f * s, y + 0.92f * s, c, y + 0.92f * s);
+    }
+    if (bounds.outOfSight(canvas)) return;
     float const px = static_cast<float>(o.x());
     float const py = static_cast<float>(o.y());
     paint.style = gfx::Paint::Fill;
@@ -365,6 +450,7 @@ void drawWildWheat(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint,
 }
 
 void drawWildCarrot(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
+    if (tileOutOfSight(canvas, x, y, s)) return;
     float const c = x + (0.4f + 0.08f * static_cast<float>(variantRow(o))) * s;
     float const b = y + 0.72f * s;
     auto part = [&](std::uint32_t colour, float l, float t, float r, float bottom) {
@@ -382,6 +468,7 @@ void drawWildCarrot(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint
 }
 
 void drawWildPotato(WorldObject const&, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
+    if (tileOutOfSight(canvas, x, y, s)) return;
     float const cx = x + 0.5f * s;
     float const b = y + 0.85f * s;
     auto part = [&](std::uint32_t colour, float l, float t, float r, float bottom) {
@@ -397,6 +484,7 @@ void drawWildPotato(WorldObject const&, gfx::Canvas& canvas, gfx::Paint& paint, 
 }
 
 void drawMushroom(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, int kind) {
+    if (tileOutOfSight(canvas, x, y, s)) return;
     // cap, highlight, rim
     static constexpr std::uint32_t kLooks[3][3] = {
         {0xffdc3228u, 0xffff6450u, 0xffaa140fu},  // amanita
@@ -433,6 +521,9 @@ void drawMushroom(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
 void drawFlower(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
                 std::uint32_t petal, std::uint32_t highlight, float windStrength, float windDir) {
     float const c = x + (0.35f + 0.12f * static_cast<float>(variantRow(o))) * s;
+    nature::Bounds bounds;
+    bounds.addTurning(c - 0.22f * s, y + 0.32f * s, c + 0.22f * s, y + 0.78f * s, c, y + 0.92f * s);
+    if (bounds.outOfSight(canvas)) return;
     float angle = 0.0f;
     if (windStrength >= kCalm)
         angle = windDir * windStrength * 18.0f +

@@ -78,6 +78,27 @@ namespace nature {
 // Fills one axis-aligned rectangle (in the canvas's current transform).
 void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, std::uint32_t colour, float l, float t, float r, float b);
 
+// Where a drawer will paint, in the canvas's local units, so that it can
+// skip an object that cannot reach the canvas. The draw pass hands over
+// every object up to 12 tiles beyond the view; the turned crowns are
+// costly on the software renderer even when they land off the canvas.
+class Bounds {
+public:
+    void add(float l, float t, float r, float b);
+    // A rectangle that may be turned by any angle about (px, py).
+    void addTurning(float l, float t, float r, float b, float px, float py);
+    // True when the box lies wholly outside the canvas (after its
+    // transform); false for an empty box too, so nothing is lost.
+    bool outOfSight(gfx::Canvas const& canvas) const;
+
+private:
+    bool empty_ = true;
+    float l_ = 0.0f;
+    float t_ = 0.0f;
+    float r_ = 0.0f;
+    float b_ = 0.0f;
+};
+
 // A colour with a computed alpha, held to 0..255 before it is shifted in.
 std::uint32_t withAlpha(int alpha, std::uint32_t rgb);
 

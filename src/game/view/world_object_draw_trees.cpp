@@ -134,6 +134,24 @@ void drawBanded(Banded kind, BandedLook const& look, WorldObject const& o, gfx::
     float const b = y + s;
     float const w = look.trunkHalf * W;
     float const T = b - look.trunkTop * H;
+    float const K = look.crownWidth * W;
+    float const top = b - look.crownTop * H;
+    float const bottom = look.crownBottom < 0.0f ? T : b - look.crownBottom * H;
+    float const d = bottom - top;
+
+    nature::Bounds bounds;
+    bounds.add(cx - 1.4f * w, T, cx + 1.4f * w, b);  // trunk and the oak's root flare
+    bounds.addTurning(cx - 0.5f * K, top - 0.02f * H, cx + 0.5f * K, bottom, cx, T);
+    if (kind == Banded::Maple) bounds.add(cx - 0.3f * W, b - 0.2f * H, cx + 0.25f * W, b);
+    if (kind == Banded::Willow) {
+        // The outer strands, whose swings add up along three pieces.
+        float const ws = std::fabs(windStrength);
+        float const swing =
+            2.0f * (0.06f * W + 0.08f * W * ws + 0.18f * W * ws * std::fabs(windDir) + 0.06f * W * ws + 0.04f * W);
+        float const reach = 0.38f * K + swing + 0.012f * W;
+        bounds.add(cx - reach, T - 0.06f * H, cx + reach, b);
+    }
+    if (bounds.outOfSight(canvas)) return;
     paint.style = gfx::Paint::Fill;
 
     fillRect(canvas, paint, look.trunk, cx - w, T, cx + w, b);
@@ -152,10 +170,6 @@ void drawBanded(Banded kind, BandedLook const& look, WorldObject const& o, gfx::
     if (look.shade != 0u) fillRect(canvas, paint, look.shade, cx, T, cx + w, b);
 
     CrownColours const colours = crownColours(kind, season);
-    float const K = look.crownWidth * W;
-    float const top = b - look.crownTop * H;
-    float const bottom = look.crownBottom < 0.0f ? T : b - look.crownBottom * H;
-    float const d = bottom - top;
     {
         Turn sway(canvas, o.crownAngle(windStrength, windDir) * look.sway, cx, T);
         paint.color = colours.crown;
@@ -238,6 +252,23 @@ void drawFruitTree(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint,
     float const cx = x + s;  // the middle of the two-tile footprint
     float const h = y + s;
     float mark = 0.0f;  // bottom of the drop mark over a young tree
+    nature::Bounds bounds;
+    switch (o.growthStage) {
+    case 0: bounds.add(cx - 0.3f * s, h - 1.05f * s, cx + 0.3f * s, h); break;
+    case 1:
+        bounds.add(cx - 0.15f * s, h - 1.85f * s, cx + 0.15f * s, h);  // trunk and the drop mark
+        bounds.addTurning(cx - 0.45f * s, h - 1.5f * s, cx + 0.45f * s, h - 0.8f * s, cx, h - 1.1f * s);
+        break;
+    case 2:
+    case 3:
+        // Crown from 2.7 s above the ground to 0.2 s above it, turning about
+        // the trunk top 0.7 s up; the fruits hang inside it.
+        bounds.add(cx - 0.12f * s, h - 0.7f * s, cx + 0.12f * s, h);
+        bounds.addTurning(cx - 0.95f * s, h - 2.72f * s, cx + 0.95f * s, h - 0.2f * s, cx, h - 0.7f * s);
+        break;
+    default: return;
+    }
+    if (bounds.outOfSight(canvas)) return;
     paint.style = gfx::Paint::Fill;
 
     switch (o.growthStage) {

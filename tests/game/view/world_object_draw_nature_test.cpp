@@ -474,6 +474,60 @@ TEST_F(NatureDrawTest, MushroomsBob) {
     }
 }
 
+// Objects the draw pass hands over from beyond the view cost no draw call,
+// while one whose crown or fallen trunk reaches into the picture from
+// outside still shows it.
+TEST_F(NatureDrawTest, OutOfSightDrawsNothing) {
+    ASSERT_NE(env.renderer, nullptr);
+    Weather windy;
+    windy.wind = 1.0f;
+    windy.windDir = 1.0f;
+    auto callsAt = [&](WorldObject const& o, float tx, float ty) {
+        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(6 * kS, 6 * kS));
+        gfx::Canvas canvas = bitmap->beginDraw();
+        gfx::Paint paint;
+        gfx::beginFrame();
+        game::drawWorldObject(o, canvas, paint, tx * kS, ty * kS, kS, windy.wind, windy.windDir, windy.season,
+                              windy.snow, false, false);
+        return gfx::drawCalls();
+    };
+    for (int t = 0; t < game::kObjectTypeCount; ++t) {
+        auto const type = static_cast<ObjectType>(t);
+        bool const mine = t <= 2 || (t >= 7 && t <= 24) || (t >= 45 && t <= 48) || type == ObjectType::STUMP;
+        if (!mine) continue;
+        auto o = make(type, game::isFruitTree(type) ? 3 : 4);
+        EXPECT_GT(callsAt(*o, 2.0f, 4.0f), 0) << t;
+        EXPECT_EQ(callsAt(*o, -5.5f, 2.0f), 0) << t;
+        EXPECT_EQ(callsAt(*o, 2.0f, 10.5f), 0) << t;
+        EXPECT_EQ(callsAt(*o, 11.5f, 2.0f), 0) << t;
+        EXPECT_EQ(callsAt(*o, 2.0f, -3.5f), 0) << t;
+    }
+    // Just below the picture a grown tree's crown still rises into it; from
+    // four rows further down it cannot, nor can a rock from the next row.
+    auto tree = make(ObjectType::TREE, 4);
+    EXPECT_GT(callsAt(*tree, 2.0f, 6.0f), 0);
+    EXPECT_EQ(callsAt(*tree, 2.0f, 9.0f), 0);
+    auto rock = make(ObjectType::ROCK);
+    EXPECT_EQ(callsAt(*rock, 2.0f, 6.1f), 0);
+    EXPECT_GT(callsAt(*rock, 2.0f, 5.5f), 0);
+    // A willow anchored two tiles left of the picture swings its strands
+    // into it; a tree felled to the right lies across it.
+    auto willow = make(ObjectType::WEEPING_WILLOW, 4);
+    Picture const strands = render(6 * kS, 6 * kS, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
+        game::drawWorldObject(*willow, canvas, paint, -2.0f * kS, 3.0f * kS, kS, 1.0f, 1.0f, Season::Summer, 0.0f,
+                              false, false);
+    });
+    EXPECT_FALSE(strands.blank());
+    auto felled = make(ObjectType::TREE, 4);
+    felled->falling = true;
+    felled->fallProgress = 1.0f;
+    Picture const trunk = render(6 * kS, 6 * kS, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
+        game::drawWorldObject(*felled, canvas, paint, -2.5f * kS, 3.0f * kS, kS, 0.0f, 1.0f, Season::Summer, 0.0f,
+                              false, false);
+    });
+    EXPECT_FALSE(trunk.blank());
+}
+
 // Every kind of the two families in every season, calm and in wind, bare
 // and under snow: each draws in its cell, and the sheets are kept for a look
 // with TARROWBY_TEST_PICTURES.
