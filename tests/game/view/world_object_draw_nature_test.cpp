@@ -263,8 +263,8 @@ TEST_F(NatureDrawTest, ProbeTable) {
 
 // Hit notches: one per hit taken, 0.09 tiles apart from 0.08 above the
 // ground line up, only on trees of stage 2 and more. A TREE has 7 hits from
-// stage 4 and 5 before, so a newly grown-up tree with the 5 hits it was
-// made with already shows two.
+// stage 4 and 5 before; one made at stage 4 (as the map's trees are) starts
+// with its kind's 5 hits and so shows two notches from the start.
 TEST_F(NatureDrawTest, HitNotches) {
     ASSERT_NE(env.renderer, nullptr);
     struct Case {
