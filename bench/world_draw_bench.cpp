@@ -3,7 +3,9 @@
 // lake (tile 45); the start view again in a frame after one tile changed
 // (one ground picture redrawn) and after every ground colour changed (all
 // redrawn, as at a step of the snow or the season's tint); and the ground
-// drawn tile by tile for comparison.
+// drawn tile by tile for comparison. The wind blows at 0.4, so crowns,
+// bushes and stalks are drawn turned; the start view once more in still
+// air shows what that costs.
 #include <memory>
 
 #include <SDL.h>
@@ -23,24 +25,24 @@ constexpr int kTile = 45;
 enum class View { Start, Village };
 enum class Ground { Cached, OneTile, Recoloured, TileByTile };
 
-std::unique_ptr<game::World> newWorld(View view) {
+std::unique_ptr<game::World> newWorld(View view, float wind) {
     auto world = std::make_unique<game::World>(240, 240, kTile);
     float const tile = static_cast<float>(kTile);
     if (view == View::Start)
         world->centerCameraOn(13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
     else
         world->centerCameraOn(124.0f * tile, 122.0f * tile, kW, kH);
-    world->wind.strength = 0.4f;
+    world->wind.strength = wind;
     return world;
 }
 
-void runFrames(benchmark::State& state, View view, Ground ground) {
+void runFrames(benchmark::State& state, View view, Ground ground, float wind = 0.4f) {
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
         return;
     }
-    std::unique_ptr<game::World> world = newWorld(view);
+    std::unique_ptr<game::World> world = newWorld(view, wind);
     gfx::Paint paint;
     int calls = 0;
     bool flip = false;
@@ -70,6 +72,9 @@ void runFrames(benchmark::State& state, View view, Ground ground) {
 
 void BM_WorldDrawStartView(benchmark::State& state) { runFrames(state, View::Start, Ground::Cached); }
 BENCHMARK(BM_WorldDrawStartView)->Unit(benchmark::kMillisecond);
+
+void BM_WorldDrawStartViewStillAir(benchmark::State& state) { runFrames(state, View::Start, Ground::Cached, 0.0f); }
+BENCHMARK(BM_WorldDrawStartViewStillAir)->Unit(benchmark::kMillisecond);
 
 void BM_WorldDrawVillageView(benchmark::State& state) { runFrames(state, View::Village, Ground::Cached); }
 BENCHMARK(BM_WorldDrawVillageView)->Unit(benchmark::kMillisecond);

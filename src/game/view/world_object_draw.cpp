@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "game/view/world_object_draw_buildings.h"
+#include "game/view/world_object_draw_nature.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -78,38 +79,48 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // their drawers live in, one block per family; a kind whose drawer does not
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
-void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float, float,
-              Season, float, bool) {
+void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
+              float windStrength, float windDir, Season season, float snow, bool) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
-    case OT::TREE:
-    case OT::ROCK:
-    case OT::BUSH:
-    case OT::COPPER_ROCK:
-    case OT::SILVER_ROCK:
-    case OT::GOLD_ROCK:
-    case OT::WILD_WHEAT:
-    case OT::WILD_CARROT:
-    case OT::WILD_POTATO:
-    case OT::FIR_TREE:
-    case OT::MUSHROOM_AMANITA:
-    case OT::MUSHROOM_BOLETE:
-    case OT::MUSHROOM_CHANTERELLE:
+    case OT::TREE: drawTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::ROCK: drawRock(o, canvas, paint, x, y, s); break;
+    case OT::BUSH: drawBush(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::COPPER_ROCK: drawOreRock(o, canvas, paint, x, y, s, OreKind::Copper); break;
+    case OT::SILVER_ROCK: drawOreRock(o, canvas, paint, x, y, s, OreKind::Silver); break;
+    case OT::GOLD_ROCK: drawOreRock(o, canvas, paint, x, y, s, OreKind::Gold); break;
+    case OT::WILD_WHEAT: drawWildWheat(o, canvas, paint, x, y, s, windStrength, windDir); break;
+    case OT::WILD_CARROT: drawWildCarrot(o, canvas, paint, x, y, s); break;
+    case OT::WILD_POTATO: drawWildPotato(o, canvas, paint, x, y, s); break;
+    case OT::FIR_TREE: drawFirTree(o, canvas, paint, x, y, s, windStrength, windDir, snow); break;
+    case OT::MUSHROOM_AMANITA: drawMushroom(o, canvas, paint, x, y, s, 0); break;
+    case OT::MUSHROOM_BOLETE: drawMushroom(o, canvas, paint, x, y, s, 1); break;
+    case OT::MUSHROOM_CHANTERELLE: drawMushroom(o, canvas, paint, x, y, s, 2); break;
     case OT::FLOWER_RED:
     case OT::FLOWER_YELLOW:
     case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE:
-    case OT::STUMP: break;
+    case OT::FLOWER_WHITE: {
+        FlowerLook const look = flowerLook(o);
+        drawFlower(o, canvas, paint, x, y, s, look.petal, look.highlight, windStrength, windDir);
+        break;
+    }
+    case OT::STUMP: drawStump(o, canvas, paint, x, y, s); break;
 
     // Tiered and fruit trees: world_object_draw_trees.cpp.
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
+    case OT::BIRCH_TREE: drawBirchTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::OAK_TREE: drawOakTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::MAPLE_TREE: drawMapleTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
     case OT::WEEPING_WILLOW:
+        drawWeepingWillow(o, canvas, paint, x, y, s, windStrength, windDir, season, snow);
+        break;
     case OT::FRUIT_TREE_APPLE:
     case OT::FRUIT_TREE_PEAR:
     case OT::FRUIT_TREE_CHERRY:
-    case OT::FRUIT_TREE_PLUM: break;
+    case OT::FRUIT_TREE_PLUM: {
+        FruitLook const look = fruitLook(o.type);
+        drawFruitTree(o, canvas, paint, x, y, s, windStrength, windDir, look.fruit, look.highlight, season, snow);
+        break;
+    }
 
     // Animal buildings (nearPlayer is theirs): world_object_draw_barns.cpp.
     case OT::CHICKEN_COOP:
