@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/view/world_object_draw_fences.h"
+#include "game/view/world_object_draw_traps.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -77,8 +79,8 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // their drawers live in, one block per family; a kind whose drawer does not
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
-void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, float, float, float, Season, float,
-              bool) {
+void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float, float,
+              Season, float, bool) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
     case OT::TREE:
@@ -145,23 +147,23 @@ void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, flo
     case OT::LANTERN_GOLD: break;
 
     // Fences, walls, gates and tesla coils: world_object_draw_fences.cpp.
-    case OT::FENCE:
-    case OT::FENCE_CORNER:
-    case OT::GATE:
-    case OT::WALL_IRON:
-    case OT::WALL_IRON_CORNER:
-    case OT::WALL_BRICK:
-    case OT::WALL_BRICK_CORNER:
-    case OT::WALL_GATE:
+    case OT::FENCE: drawFence(o, canvas, paint, x, y, s); break;
+    case OT::FENCE_CORNER: drawFenceCorner(o, canvas, paint, x, y, s); break;
+    case OT::GATE: drawGate(o, canvas, paint, x, y, s); break;
+    case OT::WALL_IRON: drawWall(o, canvas, paint, x, y, s, false, false); break;
+    case OT::WALL_IRON_CORNER: drawWall(o, canvas, paint, x, y, s, false, true); break;
+    case OT::WALL_BRICK: drawWall(o, canvas, paint, x, y, s, true, false); break;
+    case OT::WALL_BRICK_CORNER: drawWall(o, canvas, paint, x, y, s, true, true); break;
+    case OT::WALL_GATE: drawWallGate(o, canvas, paint, x, y, s); break;
     case OT::TESLA_COIL:
     case OT::TESLA_COIL_2:
-    case OT::TESLA_COIL_3: break;
+    case OT::TESLA_COIL_3: drawTeslaCoil(o, canvas, paint, x, y, s); break;
 
     // Traps: world_object_draw_traps.cpp.
-    case OT::TRAP:
-    case OT::BEAR_TRAP:
-    case OT::FISH_TRAP_SALMON:
-    case OT::FISH_TRAP_CRAB: break;
+    case OT::TRAP: drawTrap(o, canvas, paint, x, y, s); break;
+    case OT::BEAR_TRAP: drawBearTrap(o, canvas, paint, x, y, s); break;
+    case OT::FISH_TRAP_SALMON: drawFishTrap(o, canvas, paint, x, y, s, true); break;
+    case OT::FISH_TRAP_CRAB: drawFishTrap(o, canvas, paint, x, y, s, false); break;
 
     // House, windmill and bee hive: world_object_draw_house.cpp.
     case OT::HOUSE:
@@ -299,10 +301,6 @@ void drawOutOfOrderOverlay(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint
     paint.color = 0xffffc878u;
     canvas.drawText(kWrench, x + 0.5f * s, y - lift, paint);
     paint.align = gfx::Paint::Left;
-}
-
-void drawTeslaBolt(WorldObject const&, gfx::Canvas&, gfx::Paint&, float, float, float) {
-    // The bolt's drawing comes with the tesla coil's.
 }
 
 void drawWorldObject(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
