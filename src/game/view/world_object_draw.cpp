@@ -9,6 +9,8 @@
 
 #include "game/view/world_object_draw_buildings.h"
 #include "game/view/world_object_draw_nature.h"
+#include "game/view/world_object_draw_fences.h"
+#include "game/view/world_object_draw_traps.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -157,23 +159,23 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     case OT::LANTERN_GOLD: break;
 
     // Fences, walls, gates and tesla coils: world_object_draw_fences.cpp.
-    case OT::FENCE:
-    case OT::FENCE_CORNER:
-    case OT::GATE:
-    case OT::WALL_IRON:
-    case OT::WALL_IRON_CORNER:
-    case OT::WALL_BRICK:
-    case OT::WALL_BRICK_CORNER:
-    case OT::WALL_GATE:
+    case OT::FENCE: drawFence(o, canvas, paint, x, y, s); break;
+    case OT::FENCE_CORNER: drawFenceCorner(o, canvas, paint, x, y, s); break;
+    case OT::GATE: drawGate(o, canvas, paint, x, y, s); break;
+    case OT::WALL_IRON: drawWall(o, canvas, paint, x, y, s, false, false); break;
+    case OT::WALL_IRON_CORNER: drawWall(o, canvas, paint, x, y, s, false, true); break;
+    case OT::WALL_BRICK: drawWall(o, canvas, paint, x, y, s, true, false); break;
+    case OT::WALL_BRICK_CORNER: drawWall(o, canvas, paint, x, y, s, true, true); break;
+    case OT::WALL_GATE: drawWallGate(o, canvas, paint, x, y, s); break;
     case OT::TESLA_COIL:
     case OT::TESLA_COIL_2:
-    case OT::TESLA_COIL_3: break;
+    case OT::TESLA_COIL_3: drawTeslaCoil(o, canvas, paint, x, y, s); break;
 
     // Traps: world_object_draw_traps.cpp.
-    case OT::TRAP:
-    case OT::BEAR_TRAP:
-    case OT::FISH_TRAP_SALMON:
-    case OT::FISH_TRAP_CRAB: break;
+    case OT::TRAP: drawTrap(o, canvas, paint, x, y, s); break;
+    case OT::BEAR_TRAP: drawBearTrap(o, canvas, paint, x, y, s); break;
+    case OT::FISH_TRAP_SALMON: drawFishTrap(o, canvas, paint, x, y, s, true); break;
+    case OT::FISH_TRAP_CRAB: drawFishTrap(o, canvas, paint, x, y, s, false); break;
 
     // House, windmill and bee hive: world_object_draw_house.cpp.
     case OT::HOUSE:
@@ -311,10 +313,6 @@ void drawOutOfOrderOverlay(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint
     paint.color = 0xffffc878u;
     canvas.drawText(kWrench, x + 0.5f * s, y - lift, paint);
     paint.align = gfx::Paint::Left;
-}
-
-void drawTeslaBolt(WorldObject const&, gfx::Canvas&, gfx::Paint&, float, float, float) {
-    // The bolt's drawing comes with the tesla coil's.
 }
 
 void drawWorldObject(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
