@@ -1,5 +1,12 @@
 #include "game/watering_cans.h"
 
+#include <algorithm>
+
+#include "game/game_model.h"
+#include "game/hotbar.h"
+#include "game/player.h"
+#include "game/world/farm_tile.h"
+
 namespace game {
 
 std::vector<ItemType> const& allWateringCans() {
@@ -12,6 +19,38 @@ std::vector<ItemType> const& allWateringCans() {
         ItemType::GOLD_WATERING_CAN,
     };
     return cans;
+}
+
+std::optional<ItemType> bestWateringCan(Player const& player) {
+    std::vector<ItemType> const& cans = allWateringCans();
+    ItemType const hand = itemInHand(player);
+    if (holds(player, hand) && std::find(cans.begin(), cans.end(), hand) != cans.end()) return hand;
+    for (auto can = cans.rbegin(); can != cans.rend(); ++can)
+        if (hotbarHolds(player, *can)) return *can;
+    return std::nullopt;
+}
+
+std::optional<FarmChoice> determineFarmAction(TileType ground, FarmTile const* tile, Player const& player) {
+    switch (ground) {
+    case TileType::Grass:
+    case TileType::Dirt:
+        return FarmChoice{FarmAction::Till, std::nullopt};
+    case TileType::Tilled:
+        if (!tile || tile->state != FarmState::TILLED) return std::nullopt;
+        for (ItemType item : player.hotbar)
+            if (item >= ItemType::SEED_WHEAT && item <= ItemType::SEED_LEEK) return FarmChoice{FarmAction::Plant, item};
+        return std::nullopt;
+    case TileType::Planted:
+        if (!tile) return std::nullopt;
+        if (tile->state != FarmState::PLANTED && tile->state != FarmState::GROWING && tile->state != FarmState::DRY)
+            return std::nullopt;
+        if (!bestWateringCan(player)) return std::nullopt;
+        return FarmChoice{FarmAction::Water, std::nullopt};
+    case TileType::Ripe:
+        return FarmChoice{FarmAction::Harvest, std::nullopt};
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace game

@@ -261,9 +261,10 @@ void Canvas::fillQuad(float l, float t, float r, float b, std::uint32_t argb) {
         float left = std::round(std::min(x0, x1)), right = std::round(std::max(x0, x1));
         float top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
         if (right <= left || bottom <= top) return;
-        // An opaque colour blended over anything is that colour: the plain
-        // fill gives the same pixels and is far cheaper in software.
-        SDL_SetRenderDrawBlendMode(renderer_, alphaOf(argb) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // Blended even when opaque: an opaque colour blended over anything is
+        // that colour, and SDL's software renderer fills tile-sized
+        // rectangles faster blended than through its plain fill.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, byte(argb, 16), byte(argb, 8), byte(argb, 0), byte(argb, 24));
         SDL_FRect rect{left, top, right - left, bottom - top};
         SDL_RenderFillRectF(renderer_, &rect);

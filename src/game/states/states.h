@@ -33,6 +33,11 @@ std::unique_ptr<GameState> makeSettingsState(GameView& view);
 std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,
                                              WorldObject* relocate, bool fromStock);
 
+// The screen of farm tile (x, y), opened by a press on a field in farm mode.
+std::unique_ptr<GameState> makeFarmTileState(GameView& view, int x, int y);
+// The tile a farm tile screen belongs to; false for any other screen.
+bool farmTileOf(GameState const& screen, int* x, int* y);
+
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
 // Crafting at a station; HAND with a null manager and object crafts by hand

@@ -1,8 +1,145 @@
 #include "game/substates/idle_sub_state.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/fishing_rods.h"
+#include "game/hotbar.h"
+#include "game/items/building_item.h"
+#include "game/states/states.h"
+#include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
+#include "game/watering_cans.h"
+#include "game/world/object_index.h"
+#include "game/world/tile_key.h"
+#include "game/world/world.h"
+#include "gfx/input.h"
+#include "i18n/i18n.h"
 
 namespace game {
+
+namespace {
+
+constexpr int kActionDown = 0;
+constexpr int kActionPointerDown = 5;
+constexpr std::uint32_t kInfoColour = 0xffffe650u;
+
+// Read once: the console lines of every press are for chasing a tap that
+// went somewhere unexpected, and the variable does not change in a run.
+bool tapDebug() {
+    static bool const on = std::getenv("TARROW_DEBUG_TAP") != nullptr;
+    return on;
+}
+
+bool isFarmSoil(TileType t) { return t == TileType::Tilled || t == TileType::Planted || t == TileType::Ripe; }
+
+bool isField(TileType t) { return t == TileType::Grass || t == TileType::Dirt || isFarmSoil(t); }
+
+bool isFishTrap(ObjectType t) { return t == ObjectType::FISH_TRAP_SALMON || t == ObjectType::FISH_TRAP_CRAB; }
+
+// Placeable items that swallow a press even when none is left; the animals
+// and building items of which none is left drop out of their slot instead.
+bool swallowsWhenGone(ItemType item) {
+    switch (item) {
+    case ItemType::TRAP:
+    case ItemType::BEAR_TRAP:
+    case ItemType::FENCE:
+    case ItemType::DOCK_PLANK:
+    case ItemType::HOUSE:
+    case ItemType::WALL_BRICK:
+    case ItemType::WALL_IRON:
+    case ItemType::WALL_GATE:
+    case ItemType::TESLA_COIL:
+    case ItemType::TESLA_COIL_2:
+    case ItemType::TESLA_COIL_3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isPlaceable(ItemType item) {
+    switch (item) {
+    case ItemType::CHICKEN_WHITE:
+    case ItemType::CHICKEN_RED:
+    case ItemType::CHICKEN_BLACK:
+    case ItemType::CHICKEN_GOLDEN:
+    case ItemType::COW:
+    case ItemType::SHEEP_WHITE:
+        return true;
+    default:
+        return swallowsWhenGone(item) || buildingObjectType(item) != kNoObjectType;
+    }
+}
+
+bool isWateringCan(ItemType item) {
+    for (ItemType can : allWateringCans())
+        if (can == item) return true;
+    return false;
+}
+
+bool rodInHotbar(Player const& player) {
+    for (ItemType rod : fishingRods())
+        if (hotbarHolds(player, rod)) return true;
+    return false;
+}
+
+bool holdsSprinklerItem(Player const& player) {
+    for (ItemType item : {ItemType::SPRINKLER, ItemType::COPPER_SPRINKLER, ItemType::SILVER_SPRINKLER,
+                          ItemType::BRASS_SPRINKLER, ItemType::GOLD_SPRINKLER})
+        if (holds(player, item)) return true;
+    return false;
+}
+
+long long distance(int a, int b) {
+    long long const d = static_cast<long long>(a) - static_cast<long long>(b);
+    return d < 0 ? -d : d;
+}
+
+}  // namespace
+
+// One press on tile t, seen from the player's tile p.
+struct IdleSubState::Press {
+    int tx = 0, ty = 0;
+    int px = 0, py = 0;
+    TileType ground = TileType::OutOfBounds;
+    WorldObject* object = nullptr;  // the object covering t
+    ItemType hand = kNoItem;
+    // What the press acts on: t and its object, or a blocking object just
+    // above an empty tile.
+    int targetX = 0, targetY = 0;
+    WorldObject* target = nullptr;
+    bool nextToTarget = false;
+
+    // The own tile counts as within every reach but never as next to.
+    bool within(int n) const { return distance(tx, px) <= n && distance(ty, py) <= n; }
+    bool nextTo() const { return within(1) && !(tx == px && ty == py); }
+};
+
+// A press on the ground just below a tree, rock or building reaches it:
+// the figure stands in front of tall objects and hides their foot. An item
+// to place, or farm mode on soil, keeps the press on the tile itself.
+void IdleSubState::aim(Press& p) {
+    World& world = *view.world;
+    p.targetX = p.tx;
+    p.targetY = p.ty;
+    p.target = p.object;
+    bool const onTile = isPlaceable(p.hand) || (view.hud.farmMode && isFarmSoil(p.ground));
+    if (!onTile && !p.object && p.ty > 0) {
+        WorldObject* above = world.objectAt(p.tx, p.ty - 1);
+        if (above && !world.isWalkable(p.tx, p.ty - 1, false, false)) {
+            p.targetY = p.ty - 1;
+            p.target = above;
+        }
+    }
+    p.nextToTarget = p.target ? world.isAdjacentToObject(*p.target, p.px, p.py) : p.nextTo();
+}
 
 IdleSubState::IdleSubState(GameView& view) : view(view) {}
 
@@ -12,6 +149,236 @@ void IdleSubState::draw(gfx::Canvas&, gfx::Paint&) {}
 
 void IdleSubState::onEnter() {
     if (view.player) view.player->walking = false;
+}
+
+bool IdleSubState::onTouch(input::MotionEvent const& e) {
+    if (e.action != kActionDown && e.action != kActionPointerDown) return false;
+    if (view.joystick.axisX != 0.0f || view.joystick.axisY != 0.0f) return false;
+    if (!view.world || !view.player) return false;
+    World& world = *view.world;
+    Player& player = *view.player;
+
+    Press p;
+    world.screenToTile(e.x(), e.y(), p.tx, p.ty);
+    if (p.tx < 0 || p.ty < 0 || p.tx >= world.width || p.ty >= world.height) return false;
+    p.px = player.tileX;
+    p.py = player.tileY;
+    p.object = world.objectAt(p.tx, p.ty);
+    p.ground = world.tileAt(p.tx, p.ty);
+    p.hand = itemInHand(player);
+    aim(p);
+
+    if (tapDebug()) {
+        std::printf("[TAP] Feld (%d,%d) Boden=%d Objekt=%s begehbar=%d Figur=(%d,%d) Ackermodus=%d inHand=%s\n", p.tx,
+                    p.ty, static_cast<int>(p.ground), p.target ? objectTypeId(p.target->type) : "-",
+                    world.isWalkable(p.tx, p.ty, false, false) ? 1 : 0, p.px, p.py, view.hud.farmMode ? 1 : 0,
+                    p.hand != kNoItem ? itemInfo(p.hand).id : "-");
+        std::fflush(stdout);
+    }
+
+    if (pressMerchant(p)) return true;
+    // Laying a dock plank on water and setting out a fish trap are the
+    // placing rules' work; the press ends here either way.
+    if (p.hand == ItemType::DOCK_PLANK && holds(player, p.hand) && p.ground == TileType::Water) return true;
+    if (p.hand == ItemType::BUILDING_FISH_TRAP_SALMON || p.hand == ItemType::BUILDING_FISH_TRAP_CRAB) return true;
+    if (p.ground == TileType::Water) {
+        pressWater(p);
+        return true;
+    }
+    if (pressWitheredCrop(p)) return true;
+    if (view.hud.farmMode && pressInFarmMode(p)) return true;
+    if (pressWithItem(p)) return true;
+    pressFallback(p);
+    return true;
+}
+
+bool IdleSubState::pressMerchant(Press const& p) {
+    if (!p.target || !isMerchant(p.target->type)) return false;
+    if (p.nextToTarget)
+        interact(p.target->type, p.targetX, p.targetY);
+    else
+        walkBesideObject(*p.target, p.targetX, p.targetY);
+    return true;
+}
+
+void IdleSubState::pressWater(Press const& p) {
+    Player& player = *view.player;
+    if (p.object && isFishTrap(p.object->type)) {
+        if (p.within(1)) {
+            faceToward(p.tx, p.ty);
+            interactFishTrap(*p.object);
+            return;
+        }
+        if (walkToThenInteract(p.tx, p.ty)) return;
+    }
+
+    bool const rodInHand = isFishingRod(p.hand) && holds(player, p.hand);
+    bool const canInHand = isWateringCan(p.hand) && holds(player, p.hand);
+    if (rodInHand || (!canInHand && rodInHotbar(player))) {
+        if (p.within(2)) {
+            // The cast itself belongs to the fishing activity; the player
+            // turns to the water first.
+            faceToward(p.tx, p.ty);
+        } else {
+            walkToThenInteract(p.tx, p.ty);
+        }
+        return;
+    }
+
+    std::optional<ItemType> const can = bestWateringCan(player);
+    if (!can) {
+        view.hud.showBanner(i18n::tr("fishing.need_rod", "🎣 Angelrute in die Hotbar legen!"), kInfoColour);
+    } else if (p.within(2)) {
+        faceToward(p.tx, p.ty);
+        player.fillWateringCan(*can);
+        std::string const full = std::to_string(player.maxWaterLevel(*can));
+        view.hud.showBanner(i18n::tr("water.can_filled", "Gießkanne befüllt 💧{{n}}/{{n}}", {{"n", full}}),
+                            kInfoColour);
+    } else {
+        walkToThenInteract(p.tx, p.ty);
+    }
+}
+
+bool IdleSubState::pressWitheredCrop(Press const& p) {
+    World const& world = *view.world;
+    auto const plot = world.farmTiles.find(tileKey(p.tx, p.ty));
+    if (plot == world.farmTiles.end() || plot->second.state != FarmState::WITHERED) return false;
+    farmTileOrWalk(p, p.within(1));
+    return true;
+}
+
+bool IdleSubState::pressInFarmMode(Press const& p) {
+    World& world = *view.world;
+    Player& player = *view.player;
+    // A fruit tree answers on its crown and trunk: two columns, three rows
+    // up from its anchor.
+    for (auto const& o : world.objects()) {
+        if (!isFruitTree(o->type)) continue;
+        if (p.tx < o->x() || p.tx > o->x() + 1 || p.ty < o->y() - 2 || p.ty > o->y()) continue;
+        farmTileOrWalk(p, p.nextTo());
+        return true;
+    }
+    for (auto const& o : world.objects()) {
+        if (!isSprinkler(o->type) || o->x() != p.tx || o->y() != p.ty) continue;
+        farmTileOrWalk(p, p.within(1));
+        return true;
+    }
+
+    if (!isField(p.ground)) return false;
+    if (p.nextTo()) {
+        faceToward(p.tx, p.ty);
+        auto const plot = world.farmTiles.find(tileKey(p.tx, p.ty));
+        FarmTile const* tile = plot != world.farmTiles.end() ? &plot->second : nullptr;
+        std::optional<FarmChoice> const choice = determineFarmAction(p.ground, tile, player);
+        bool const bare = p.ground == TileType::Grass || p.ground == TileType::Dirt;
+        if (bare && !p.object && holdsSprinklerItem(player)) {
+            // The screen offers setting a sprinkler as well as tilling.
+            openScreen(makeFarmTileState(view, p.tx, p.ty));
+        } else if (choice && choice->action == FarmAction::Till) {
+            // Tilling starts at once, without the screen, as the farming
+            // activity's work.
+        } else if (isFarmSoil(p.ground)) {
+            openScreen(makeFarmTileState(view, p.tx, p.ty));
+        }
+        return true;
+    }
+    if (isFarmSoil(p.ground) && walkToThenInteract(p.tx, p.ty)) return true;
+    if (world.isWalkable(p.tx, p.ty, false, false)) {
+        walkTo(p.tx, p.ty);
+        return true;
+    }
+    return false;
+}
+
+void IdleSubState::farmTileOrWalk(Press const& p, bool inReach) {
+    if (inReach) {
+        faceToward(p.tx, p.ty);
+        openScreen(makeFarmTileState(view, p.tx, p.ty));
+    } else {
+        walkToThenInteract(p.tx, p.ty);
+    }
+}
+
+bool IdleSubState::pressWithItem(Press& p) {
+    // The rules of an item used or placed at the tile come first here; what
+    // is left is a placeable item that placed nothing.
+    if (!isPlaceable(p.hand)) return false;
+    Player& player = *view.player;
+    if (holds(player, p.hand) || swallowsWhenGone(p.hand)) return true;
+    player.hotbar[static_cast<std::size_t>(handSlot(player))] = kNoItem;
+    p.hand = kNoItem;
+    aim(p);
+    return false;
+}
+
+void IdleSubState::pressFallback(Press const& p) {
+    World& world = *view.world;
+    if (p.target && p.nextToTarget) {
+        interact(p.target->type, p.targetX, p.targetY);
+    } else if (p.target) {
+        walkBesideObject(*p.target, p.targetX, p.targetY);
+    } else if (world.isWalkable(p.tx, p.ty, false, false)) {
+        if (tapDebug()) {
+            std::printf("[TAP] → gehen nach (%d,%d), Weg %zu Felder\n", p.tx, p.ty,
+                        world.findPath(p.px, p.py, p.tx, p.ty).size());
+            std::fflush(stdout);
+        }
+        walkTo(p.tx, p.ty);
+    } else if (tapDebug()) {
+        std::printf("[TAP] → nichts: Feld nicht begehbar und kein Objekt\n");
+        std::fflush(stdout);
+    }
+}
+
+bool IdleSubState::walkToThenInteract(int x, int y) {
+    Player const& player = *view.player;
+    int ax = 0, ay = 0;
+    if (!view.world->findAdjacentWalkable(x, y, player.tileX, player.tileY, ax, ay)) return false;
+    walkThenUse(ax, ay, x, y);
+    return true;
+}
+
+void IdleSubState::faceToward(int x, int y) {
+    Player& player = *view.player;
+    long long const sx = static_cast<long long>(x) - player.tileX;
+    long long const sy = static_cast<long long>(y) - player.tileY;
+    long long const ax = sx < 0 ? -sx : sx;
+    long long const ay = sy < 0 ? -sy : sy;
+    if (ax < ay)
+        player.faceDir = sy < 0 ? FaceDir::UP : FaceDir::DOWN;
+    else
+        player.faceDir = sx < 0 ? FaceDir::LEFT : FaceDir::RIGHT;
+}
+
+void IdleSubState::follow(std::unique_ptr<SubState> activity) {
+    pendingScreen.reset();
+    selected = nullptr;
+    next = std::move(activity);
+    done = true;
+}
+
+void IdleSubState::openScreen(std::unique_ptr<GameState> screen) {
+    next.reset();
+    selected = nullptr;
+    pendingScreen = std::move(screen);
+    done = true;
+}
+
+void IdleSubState::walkTo(int x, int y) { follow(std::make_unique<WalkingSubState>(view, x, y)); }
+
+void IdleSubState::walkBesideObject(WorldObject const& object, int x, int y) {
+    Player const& player = *view.player;
+    int ax = 0, ay = 0;
+    if (view.world->findAdjacentWalkableForObject(object, player.tileX, player.tileY, ax, ay))
+        walkThenUse(ax, ay, x, y);
+}
+
+void IdleSubState::walkThenUse(int x, int y, int useX, int useY) {
+    auto walk = std::make_unique<WalkingSubState>(view, x, y);
+    walk->hasInteractTarget = true;
+    walk->interactX = useX;
+    walk->interactY = useY;
+    follow(std::move(walk));
 }
 
 }  // namespace game

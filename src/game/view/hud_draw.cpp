@@ -6,15 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/build_pieces.h"
 #include "game/hud.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/skills.h"
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
+#include "game/view/world_object_draw.h"
 #include "game/watering_cans.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
+#include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
@@ -140,8 +143,19 @@ void drawPotionTimer(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Act
     if (left > 0.0f) fillRect(canvas, paint, withAlpha(colour, 0xb4), x, bottom - u, x + left * m, bottom);
 }
 
+// The fence piece the build mode would place, drawn as it stands on the map
+// at three quarters of the slot.
+void drawFencePreview(gfx::Canvas& canvas, gfx::Paint& paint, int fenceVariant, float x, float top, float m) {
+    FencePiece const& piece = fencePiece(fenceVariant);
+    WorldObject preview(piece.type, 0, 0);
+    preview.fenceDir = piece.connection;
+    preview.constructionDaysLeft = 0;
+    drawWorldObject(preview, canvas, paint, x + 0.125f * m, top + 0.125f * m, 0.75f * m, 0.0f, 0.0f, Season::Spring,
+                    0.0f, false, true);
+}
+
 void drawSlot(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, ItemType item, int v,
-              float x, float top, float m, float u, bool selected) {
+              float x, float top, float m, float u, bool selected, int fenceVariant) {
     bool const empty = item == kNoItem;
     bool const tool = !empty && itemInfo(item).isTool;
     float const bottom = top + m;
@@ -160,10 +174,12 @@ void drawSlot(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player con
     if (empty) return;
 
     if (std::uint32_t stripe = stripeColour(item)) fillRect(canvas, paint, stripe, x, top, x + 2.8f * u, bottom);
-    // The selected fence slot is meant to preview the piece chosen in the
-    // fence panel; it shows the item's icon until objects can be drawn here.
-    paint.color = kWhite;
-    drawItemIcon(canvas, paint, item, x + m / 2.0f, top + m / 2.0f, 0.6f * m);
+    if (selected && item == ItemType::FENCE) {
+        drawFencePreview(canvas, paint, fenceVariant, x, top, m);
+    } else {
+        paint.color = kWhite;
+        drawItemIcon(canvas, paint, item, x + m / 2.0f, top + m / 2.0f, 0.6f * m);
+    }
 
     if (isWateringCan(item)) {
         int const max = player.maxWaterLevel(item);
@@ -331,7 +347,7 @@ void drawHealthBar(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, Player co
 }
 
 void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float vw, float vh,
-                float u, GameView const&) {
+                float u, GameView const& view) {
     float m, left, top;
     if (vw >= vh) {
         m = 14.0f * u;
@@ -356,7 +372,7 @@ void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player c
     auto const slotItem = [&](int v) { return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + v)]; };
     for (int v = 0; v < kHotbarColumns; ++v)
         drawSlot(hud, canvas, paint, player, slotItem(v), v, left + static_cast<float>(v) * pitch, top, m, u,
-                 v == selected);
+                 v == selected, view.fenceVariant);
 
     ItemType const item = slotItem(selected);
     if (item == kNoItem) return;

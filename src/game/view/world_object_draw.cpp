@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/view/world_object_draw_buildings.h"
+#include "game/view/world_object_draw_fences.h"
 #include "game/view/world_object_draw_machines.h"
+#include "game/view/world_object_draw_nature.h"
+#include "game/view/world_object_draw_traps.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -78,38 +82,48 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // their drawers live in, one block per family; a kind whose drawer does not
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
-void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float, float,
-              Season, float, bool) {
+void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
+              float windStrength, float windDir, Season season, float snow, bool) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
-    case OT::TREE:
-    case OT::ROCK:
-    case OT::BUSH:
-    case OT::COPPER_ROCK:
-    case OT::SILVER_ROCK:
-    case OT::GOLD_ROCK:
-    case OT::WILD_WHEAT:
-    case OT::WILD_CARROT:
-    case OT::WILD_POTATO:
-    case OT::FIR_TREE:
-    case OT::MUSHROOM_AMANITA:
-    case OT::MUSHROOM_BOLETE:
-    case OT::MUSHROOM_CHANTERELLE:
+    case OT::TREE: drawTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::ROCK: drawRock(o, canvas, paint, x, y, s); break;
+    case OT::BUSH: drawBush(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::COPPER_ROCK: drawOreRock(o, canvas, paint, x, y, s, OreKind::Copper); break;
+    case OT::SILVER_ROCK: drawOreRock(o, canvas, paint, x, y, s, OreKind::Silver); break;
+    case OT::GOLD_ROCK: drawOreRock(o, canvas, paint, x, y, s, OreKind::Gold); break;
+    case OT::WILD_WHEAT: drawWildWheat(o, canvas, paint, x, y, s, windStrength, windDir); break;
+    case OT::WILD_CARROT: drawWildCarrot(o, canvas, paint, x, y, s); break;
+    case OT::WILD_POTATO: drawWildPotato(o, canvas, paint, x, y, s); break;
+    case OT::FIR_TREE: drawFirTree(o, canvas, paint, x, y, s, windStrength, windDir, snow); break;
+    case OT::MUSHROOM_AMANITA: drawMushroom(o, canvas, paint, x, y, s, 0); break;
+    case OT::MUSHROOM_BOLETE: drawMushroom(o, canvas, paint, x, y, s, 1); break;
+    case OT::MUSHROOM_CHANTERELLE: drawMushroom(o, canvas, paint, x, y, s, 2); break;
     case OT::FLOWER_RED:
     case OT::FLOWER_YELLOW:
     case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE:
-    case OT::STUMP: break;
+    case OT::FLOWER_WHITE: {
+        FlowerLook const look = flowerLook(o);
+        drawFlower(o, canvas, paint, x, y, s, look.petal, look.highlight, windStrength, windDir);
+        break;
+    }
+    case OT::STUMP: drawStump(o, canvas, paint, x, y, s); break;
 
     // Tiered and fruit trees: world_object_draw_trees.cpp.
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
+    case OT::BIRCH_TREE: drawBirchTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::OAK_TREE: drawOakTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
+    case OT::MAPLE_TREE: drawMapleTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
     case OT::WEEPING_WILLOW:
+        drawWeepingWillow(o, canvas, paint, x, y, s, windStrength, windDir, season, snow);
+        break;
     case OT::FRUIT_TREE_APPLE:
     case OT::FRUIT_TREE_PEAR:
     case OT::FRUIT_TREE_CHERRY:
-    case OT::FRUIT_TREE_PLUM: break;
+    case OT::FRUIT_TREE_PLUM: {
+        FruitLook const look = fruitLook(o.type);
+        drawFruitTree(o, canvas, paint, x, y, s, windStrength, windDir, look.fruit, look.highlight, season, snow);
+        break;
+    }
 
     // Animal buildings (nearPlayer is theirs): world_object_draw_barns.cpp.
     case OT::CHICKEN_COOP:
@@ -120,18 +134,18 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
 
     // Crafting benches, fire workshops, hut, chest and well:
     // world_object_draw_buildings.cpp.
-    case OT::HUT:
-    case OT::WORKBENCH:
-    case OT::FURNACE:
-    case OT::CHEST:
-    case OT::TEXTILE_BENCH:
-    case OT::WELL:
-    case OT::BLACKSMITH:
-    case OT::CAMPFIRE:
-    case OT::CARPENTER:
-    case OT::ROASTERY:
-    case OT::JEWELRY_BENCH:
-    case OT::ALCHEMY_BENCH: break;
+    case OT::HUT: drawHut(o, canvas, paint, x, y, s); break;
+    case OT::WORKBENCH: drawWorkbench(o, canvas, paint, x, y, s); break;
+    case OT::FURNACE: drawFurnace(o, canvas, paint, x, y, s); break;
+    case OT::CHEST: drawChest(o, canvas, paint, x, y, s); break;
+    case OT::TEXTILE_BENCH: drawTextileBench(o, canvas, paint, x, y, s); break;
+    case OT::WELL: drawWell(o, canvas, paint, x, y, s); break;
+    case OT::BLACKSMITH: drawBlacksmith(o, canvas, paint, x, y, s); break;
+    case OT::CAMPFIRE: drawCampfire(o, canvas, paint, x, y, s); break;
+    case OT::CARPENTER: drawCarpenter(o, canvas, paint, x, y, s); break;
+    case OT::ROASTERY: drawRoastery(o, canvas, paint, x, y, s); break;
+    case OT::JEWELRY_BENCH: drawJewelryBench(o, canvas, paint, x, y, s); break;
+    case OT::ALCHEMY_BENCH: drawAlchemyBench(o, canvas, paint, x, y, s); break;
 
     // Lights and small props: world_object_draw_props.cpp.
     case OT::LOOT_BAG:
@@ -146,23 +160,23 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     case OT::LANTERN_GOLD: break;
 
     // Fences, walls, gates and tesla coils: world_object_draw_fences.cpp.
-    case OT::FENCE:
-    case OT::FENCE_CORNER:
-    case OT::GATE:
-    case OT::WALL_IRON:
-    case OT::WALL_IRON_CORNER:
-    case OT::WALL_BRICK:
-    case OT::WALL_BRICK_CORNER:
-    case OT::WALL_GATE:
+    case OT::FENCE: drawFence(o, canvas, paint, x, y, s); break;
+    case OT::FENCE_CORNER: drawFenceCorner(o, canvas, paint, x, y, s); break;
+    case OT::GATE: drawGate(o, canvas, paint, x, y, s); break;
+    case OT::WALL_IRON: drawWall(o, canvas, paint, x, y, s, false, false); break;
+    case OT::WALL_IRON_CORNER: drawWall(o, canvas, paint, x, y, s, false, true); break;
+    case OT::WALL_BRICK: drawWall(o, canvas, paint, x, y, s, true, false); break;
+    case OT::WALL_BRICK_CORNER: drawWall(o, canvas, paint, x, y, s, true, true); break;
+    case OT::WALL_GATE: drawWallGate(o, canvas, paint, x, y, s); break;
     case OT::TESLA_COIL:
     case OT::TESLA_COIL_2:
-    case OT::TESLA_COIL_3: break;
+    case OT::TESLA_COIL_3: drawTeslaCoil(o, canvas, paint, x, y, s); break;
 
     // Traps: world_object_draw_traps.cpp.
-    case OT::TRAP:
-    case OT::BEAR_TRAP:
-    case OT::FISH_TRAP_SALMON:
-    case OT::FISH_TRAP_CRAB: break;
+    case OT::TRAP: drawTrap(o, canvas, paint, x, y, s); break;
+    case OT::BEAR_TRAP: drawBearTrap(o, canvas, paint, x, y, s); break;
+    case OT::FISH_TRAP_SALMON: drawFishTrap(o, canvas, paint, x, y, s, true); break;
+    case OT::FISH_TRAP_CRAB: drawFishTrap(o, canvas, paint, x, y, s, false); break;
 
     // House, windmill and bee hive: world_object_draw_house.cpp.
     case OT::HOUSE:
@@ -300,10 +314,6 @@ void drawOutOfOrderOverlay(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint
     paint.color = 0xffffc878u;
     canvas.drawText(kWrench, x + 0.5f * s, y - lift, paint);
     paint.align = gfx::Paint::Left;
-}
-
-void drawTeslaBolt(WorldObject const&, gfx::Canvas&, gfx::Paint&, float, float, float) {
-    // The bolt's drawing comes with the tesla coil's.
 }
 
 void drawWorldObject(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,

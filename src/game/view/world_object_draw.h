@@ -58,7 +58,9 @@ bool genericSnowBand(ObjectType type, SnowBand* band);
 std::string nameSignText(ObjectType type);
 
 // The lightning of a tesla coil that has just struck, from the coil's top
-// to its target.
+// to its target (boltDx, boltDy pixels away), fading with teslaFlash; nothing
+// once the flash is over. (x, y) is the coil's tile corner on screen, so the
+// bolt follows the camera with the coil. Drawn in world_object_draw_fences.cpp.
 void drawTeslaBolt(WorldObject const& coil, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s);
 
 // Blends a towards b by t, channel by channel with each result truncated;

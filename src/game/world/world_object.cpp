@@ -193,6 +193,23 @@ float WorldObject::wiltFrac(int startDay, int spanDays) const {
     return std::clamp(static_cast<float>(ageDays - startDay) / static_cast<float>(spanDays), 0.0f, 1.0f);
 }
 
+void WorldObject::wallSpanX(float* start, float* end) const {
+    bool const corner = type == ObjectType::WALL_IRON_CORNER || type == ObjectType::WALL_BRICK_CORNER;
+    if (corner || fenceDir == 0) {
+        *start = 0.0f;
+        *end = 1.0f;
+    } else if (fenceDir == 2) {
+        *start = 0.0f;
+        *end = 0.5f;
+    } else if (fenceDir == 3) {
+        *start = 0.5f;
+        *end = 1.0f;
+    } else {
+        *start = 0.25f;
+        *end = 0.75f;
+    }
+}
+
 void WorldObject::triggerWobble(float dir) {
     wobbleTimer = 0.55f;
     wobbleDir = dir;

@@ -66,6 +66,11 @@ public:
     // How far the object has wilted: 0 up to `startDay` days of age, rising
     // to 1 over the next `spanDays` days.
     float wiltFrac(int startDay, int spanDays) const;
+    // The part of its tile a wall piece or wall gate covers across, as
+    // fractions of the tile: a wall corner always the whole tile, otherwise
+    // by fenceDir 0 the whole tile, 2 the left half, 3 the right half and any
+    // other value the centred half.
+    void wallSpanX(float* start, float* end) const;
 
     void triggerWobble(float dir);
     void triggerFall(float dir);

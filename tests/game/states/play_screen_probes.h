@@ -13,6 +13,7 @@
 namespace game {
 
 class IdleSubState;
+class WorldObject;
 
 // Stops the audio thread so that effects stay in their voices until a test
 // reads them; the effects still start as in the game.
@@ -50,5 +51,6 @@ struct Call {
 };
 inline std::vector<Call> calls;
 inline std::function<void(game::IdleSubState&)> outcome;
+inline std::vector<game::WorldObject*> fishTraps;  // emptied traps, in call order
 
 }  // namespace interaction

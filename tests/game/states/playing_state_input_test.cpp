@@ -1,8 +1,9 @@
 // The play screen's input: the press on the world and its drag, the hotbar
 // swipe, the hotbar and HUD buttons, the build panels, the tutorial panel,
-// the build bar over a selected piece, the keys, the right click and the
-// report of an attacked building.
+// the build bar over a selected piece, the keys, the right click, the
+// report of an attacked building, and what a press on the world leads to.
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/view/game_view.h"
+#include "game/world/tile_key.h"
 #include "game/world/world.h"
 #include "gfx/input.h"
 #include "play_screen_probes.h"
@@ -790,6 +792,112 @@ TEST_F(InputTest, TheSameBuildingIsReportedAgainOnlyAfterThirtySeconds) {
     view.update(0.2f);
     play->meldeAngriff(a);
     EXPECT_EQ(logged(east, 0xffffaa46u), 3);
+}
+
+// A press on the world through the whole play screen: its update carries
+// out what the idle activity made of the press (a walk, a walk that ends in
+// using an object, a screen to open).
+struct WorldPressTest : InputTest {
+    using Call = interaction::Call;
+
+    // A tap on the middle of tile (x, y) where the camera shows it now.
+    void tapTile(int x, int y) {
+        float sx = 0.0f, sy = 0.0f;
+        world().tileToScreen(x, y, sx, sy);
+        tap(sx, sy);
+    }
+    // Runs frames until the player idles again, at most ten seconds.
+    void runUntilIdle() {
+        for (int i = 0; i < 600 && !idleWaiting(); ++i) view.update(kFrame);
+    }
+    bool idleWaiting() const {
+        auto const* idle = dynamic_cast<game::IdleSubState const*>(play->subState.get());
+        return idle && !idle->isDone();
+    }
+    std::string activity() const { return play->subState ? play->subState->name() : ""; }
+    bool nextTo(int x, int y) {
+        int const dx = std::abs(player().tileX - x);
+        int const dy = std::abs(player().tileY - y);
+        return dx <= 1 && dy <= 1 && dx + dy > 0;
+    }
+};
+
+TEST_F(WorldPressTest, FreeGroundIsWalkedOntoAndNothingIsUsedThere) {
+    tapTile(24, 20);
+    view.update(kFrame);
+    EXPECT_EQ(activity(), "Walking");
+    runUntilIdle();
+    EXPECT_EQ(player().tileX, 24);
+    EXPECT_EQ(player().tileY, 20);
+    EXPECT_TRUE(interaction::calls.empty());
+}
+
+TEST_F(WorldPressTest, GrassJustBelowATreeWalksBesideTheTreeAndUsesItOnArrival) {
+    world().addObject(ObjectType::TREE, 25, 19);
+    tapTile(25, 20);
+    view.update(kFrame);
+    EXPECT_EQ(activity(), "Walking");
+    runUntilIdle();
+    EXPECT_TRUE(nextTo(25, 19));
+    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 25, 19}}));
+
+    // Standing beside it, the next press uses it at once.
+    interaction::calls.clear();
+    tapTile(25, 20);
+    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 25, 19}}));
+}
+
+TEST_F(WorldPressTest, AMerchantFromAfarIsWalkedToWithAFenceInHand) {
+    world().addObject(ObjectType::COOK_NPC, 28, 22);
+    player().hotbar[0] = ItemType::FENCE;
+    player().addItem(ItemType::FENCE, 10);
+    tapTile(28, 22);
+    runUntilIdle();
+    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::COOK_NPC, 28, 22}}));
+    EXPECT_EQ(player().itemCount(ItemType::FENCE), 10);
+}
+
+TEST_F(WorldPressTest, FarWaterIsWalkedToAndTheNextPressFillsTheCan) {
+    for (int x = 26; x < 64; ++x)
+        for (int y = 0; y < 64; ++y) world().setTile(x, y, game::TileType::Water);
+    player().hotbar[0] = ItemType::EIMER;
+    player().addItem(ItemType::EIMER, 1);
+    player().canWater[ItemType::EIMER] = 0;
+    tapTile(26, 21);
+    runUntilIdle();
+    EXPECT_EQ(player().tileX, 25);
+    EXPECT_EQ(player().tileY, 21);
+    EXPECT_TRUE(interaction::calls.empty());
+    EXPECT_EQ(logged("Gießkanne befüllt 💧3/3", kInfo) + logged("🎣 Angelrute in die Hotbar legen!", kInfo), 0);
+    EXPECT_EQ(player().getWaterLevel(ItemType::EIMER), 0);
+
+    tapTile(26, 21);
+    view.update(kFrame);
+    EXPECT_EQ(player().getWaterLevel(ItemType::EIMER), 3);
+    EXPECT_EQ(logged("Gießkanne befüllt 💧3/3", kInfo), 1);
+    EXPECT_TRUE(idleWaiting());
+}
+
+TEST_F(WorldPressTest, AWitheredCropOpensItsScreenOverAFreshIdlePlayer) {
+    world().setTile(21, 21, game::TileType::Planted);
+    world().farmTiles[game::tileKey(21, 21)].state = game::FarmState::WITHERED;
+    tapTile(21, 21);
+    EXPECT_EQ(top(), "Playing");
+    view.update(kFrame);
+    EXPECT_EQ(top(), "FarmTile");
+    int x = -1, y = -1;
+    ASSERT_TRUE(game::farmTileOf(*view.states.top(), &x, &y));
+    EXPECT_EQ(x, 21);
+    EXPECT_EQ(y, 21);
+    EXPECT_TRUE(idleWaiting());
+    EXPECT_EQ(player().faceDir, game::FaceDir::RIGHT);
+}
+
+TEST_F(WorldPressTest, APressWhileADirectionIsHeldLeavesThePlayerIdle) {
+    view.joystick.axisX = 1.0f;
+    tapTile(20, 24);
+    EXPECT_TRUE(idleWaiting());
+    EXPECT_EQ(activity(), "Idle");
 }
 
 }  // namespace

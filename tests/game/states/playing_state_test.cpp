@@ -20,12 +20,14 @@
 #include "game/world/world.h"
 #include "play_screen_probes.h"
 
-// This program links its own object use in place of the game's empty one
+// This program links its own object use in place of the game's empty ones
 // (see play_screen_probes.h).
 void game::IdleSubState::interact(ObjectType type, int x, int y) {
     interaction::calls.push_back({type, x, y});
     if (interaction::outcome) interaction::outcome(*this);
 }
+
+void game::IdleSubState::interactFishTrap(WorldObject& trap) { interaction::fishTraps.push_back(&trap); }
 
 namespace {
 

@@ -65,6 +65,7 @@ struct HudView {
         p.hotbarRow = 0;
         p.activeSlot = 0;
         for (game::SkillLevel& skill : p.skills.levels) skill.xp = 0;
+        view.fenceVariant = 0;
         game::HUD& h = hud();
         h.farmMode = false;
         h.saveIconTimer = 0.0f;
@@ -259,6 +260,38 @@ TEST_F(HudFrameDrawTest, ColoursAtTheCentresAndEdgesOfTheRectangles) {
              h.player().buffs.push_back({game::BuffType::SPEED_BOOST, 180.0f, 0.25f});
          },
          slotX(2) + 50, 702, over(withAlpha(kSpeed, 0xb4), over(withAlpha(kSpeed, 178), itemLine))},
+        // A selected FENCE previews the piece of the fence selector, drawn
+        // through the object dispatch at (x + 7, top + 7) with tile 42.
+        {"fence preview: picket", [](HudView& h) { h.put(0, ItemType::FENCE); }, 419, 683, 0xff69441eu},
+        {"fence preview: rail", [](HudView& h) { h.put(0, ItemType::FENCE); }, 424, 673, 0xff784e23u},
+        {"fence preview: gate across, its brace",
+         [](HudView& h) {
+             h.put(0, ItemType::FENCE);
+             h.view.fenceVariant = 6;
+         },
+         436, 676, 0xff503416u},
+        {"fence preview: gate along, its brace",
+         [](HudView& h) {
+             h.put(0, ItemType::FENCE);
+             h.view.fenceVariant = 7;
+         },
+         440, 676, 0xff503416u},
+        {"fence preview: selector past the table shows the last piece",
+         [](HudView& h) {
+             h.put(0, ItemType::FENCE);
+             h.view.fenceVariant = 12;
+         },
+         440, 676, 0xff503416u},
+        {"fence preview: corner's post",
+         [](HudView& h) {
+             h.put(0, ItemType::FENCE);
+             h.view.fenceVariant = 4;
+         },
+         436, 675, 0xff412810u},
+        {"fence in a slot not selected: no preview", [](HudView& h) { h.put(1, ItemType::FENCE); }, slotX(1) + 9,
+         673, itemFill},
+        {"fence selected: the preview there", [](HudView& h) { h.put(0, ItemType::FENCE); }, slotX(0) + 9, 673,
+         0xff69441eu},
         // Clock backdrop above its text; skills toggle and list.
         {"clock backdrop", none, 640, 9, onBg(0x960f0f12u)},
         {"skills toggle closed", none, 10, 50, onBg(0xaa1c1c20u)},
@@ -615,6 +648,12 @@ TEST_F(HudFrameDrawTest, Pictures) {
     fill(tall);
     tall.view.world->cameraY = tall.player().pixelY - 100.0f;
     EXPECT_FALSE(tall.draw("hud_720x1280.png").empty());
+    // The selected fence slot shows the gate the selector points at.
+    HudView fence(1280, 720);
+    fence.put(0, ItemType::FENCE, 5);
+    fence.put(1, ItemType::FENCE, 5);
+    fence.view.fenceVariant = 6;
+    EXPECT_FALSE(fence.draw("hud_fence_preview.png").empty());
 }
 
 }  // namespace

@@ -592,26 +592,11 @@ TEST_F(MachinesDrawTest, CirclingSparklesAlwaysShow) {
 std::set<ObjectType> const& drawersStillToCome() {
     using OT = ObjectType;
     static std::set<ObjectType> const kinds = {
-        // world_object_draw_nature.cpp
-        OT::TREE, OT::ROCK, OT::BUSH, OT::COPPER_ROCK, OT::SILVER_ROCK, OT::GOLD_ROCK, OT::WILD_WHEAT,
-        OT::WILD_CARROT, OT::WILD_POTATO, OT::FIR_TREE, OT::MUSHROOM_AMANITA, OT::MUSHROOM_BOLETE,
-        OT::MUSHROOM_CHANTERELLE, OT::FLOWER_RED, OT::FLOWER_YELLOW, OT::FLOWER_BLUE, OT::FLOWER_WHITE, OT::STUMP,
-        // world_object_draw_trees.cpp
-        OT::BIRCH_TREE, OT::OAK_TREE, OT::MAPLE_TREE, OT::WEEPING_WILLOW, OT::FRUIT_TREE_APPLE, OT::FRUIT_TREE_PEAR,
-        OT::FRUIT_TREE_CHERRY, OT::FRUIT_TREE_PLUM,
         // world_object_draw_barns.cpp
         OT::CHICKEN_COOP, OT::COW_BARN, OT::PIG_BARN, OT::SHEEP_PEN, OT::HORSE_STABLE,
-        // world_object_draw_buildings.cpp
-        OT::HUT, OT::WORKBENCH, OT::FURNACE, OT::CHEST, OT::TEXTILE_BENCH, OT::WELL, OT::BLACKSMITH, OT::CAMPFIRE,
-        OT::CARPENTER, OT::ROASTERY, OT::JEWELRY_BENCH, OT::ALCHEMY_BENCH,
         // world_object_draw_props.cpp
         OT::LOOT_BAG, OT::SPRINKLER, OT::COPPER_SPRINKLER, OT::SILVER_SPRINKLER, OT::BRASS_SPRINKLER,
         OT::GOLD_SPRINKLER, OT::TORCH, OT::BONFIRE, OT::LANTERN_IRON, OT::LANTERN_GOLD,
-        // world_object_draw_fences.cpp
-        OT::FENCE, OT::FENCE_CORNER, OT::GATE, OT::WALL_IRON, OT::WALL_IRON_CORNER, OT::WALL_BRICK,
-        OT::WALL_BRICK_CORNER, OT::WALL_GATE, OT::TESLA_COIL, OT::TESLA_COIL_2, OT::TESLA_COIL_3,
-        // world_object_draw_traps.cpp
-        OT::TRAP, OT::BEAR_TRAP, OT::FISH_TRAP_SALMON, OT::FISH_TRAP_CRAB,
         // world_object_draw_house.cpp
         OT::HOUSE, OT::WINDMILL, OT::BEE_HIVE,
         // world_object_draw_npcs.cpp

@@ -230,7 +230,9 @@ TEST_F(WorldObjectDrawTest, NameSigns) {
     EXPECT_EQ(paint.align, gfx::Paint::Right) << "the alignment is put back";
     float const baseline = 3.0f * kS - kS - 0.12f * kS;
     int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1, light = 0, dark = 0;
-    for (int y = 0; y < pic.h; ++y) {
+    // Only the rows above the bench's box (it starts one tile above the
+    // anchor row): the bench itself lies below.
+    for (int y = 0; y < 2 * kS; ++y) {
         for (int x = 0; x < pic.w; ++x) {
             std::uint32_t const p = pic.at(x, y);
             if (p == 0xffffffffu) continue;

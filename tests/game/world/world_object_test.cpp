@@ -309,6 +309,40 @@ TEST(WorldObjectTest, FallReportsTheEndOnce) {
     EXPECT_EQ(standing.wobbleTimer, 0.0f);
 }
 
+TEST(WorldObjectTest, WallSpan) {
+    struct Row {
+        ObjectType type;
+        int dir;
+        float start, end;
+    };
+    Row const kRows[] = {
+        {ObjectType::WALL_BRICK, 0, 0.0f, 1.0f},        {ObjectType::WALL_BRICK, 2, 0.0f, 0.5f},
+        {ObjectType::WALL_IRON, 3, 0.5f, 1.0f},         {ObjectType::WALL_IRON, 1, 0.25f, 0.75f},
+        {ObjectType::WALL_GATE, 0, 0.0f, 1.0f},         {ObjectType::WALL_GATE, 2, 0.0f, 0.5f},
+        {ObjectType::WALL_GATE, 3, 0.5f, 1.0f},         {ObjectType::WALL_GATE, 1, 0.25f, 0.75f},
+        {ObjectType::WALL_BRICK, 4, 0.25f, 0.75f},      {ObjectType::WALL_BRICK, -1, 0.25f, 0.75f},
+        {ObjectType::WALL_BRICK, INT_MAX, 0.25f, 0.75f},
+    };
+    for (Row const& r : kRows) {
+        WorldObject o(r.type, 0, 0);
+        o.fenceDir = r.dir;
+        float a = -1.0f, b = -1.0f;
+        o.wallSpanX(&a, &b);
+        EXPECT_EQ(a, r.start) << static_cast<int>(r.type) << " " << r.dir;
+        EXPECT_EQ(b, r.end) << static_cast<int>(r.type) << " " << r.dir;
+    }
+    for (ObjectType corner : {ObjectType::WALL_IRON_CORNER, ObjectType::WALL_BRICK_CORNER}) {
+        for (int dir : {-1, 0, 1, 2, 3, 4, 7}) {
+            WorldObject o(corner, 0, 0);
+            o.fenceDir = dir;
+            float a = -1.0f, b = -1.0f;
+            o.wallSpanX(&a, &b);
+            EXPECT_EQ(a, 0.0f) << dir;
+            EXPECT_EQ(b, 1.0f) << dir;
+        }
+    }
+}
+
 TEST(WorldObjectTest, AnimClockWraps) {
     WorldObject o(ObjectType::TORCH, 0, 0);
     o.update(60.0f);
