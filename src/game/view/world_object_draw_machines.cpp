@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/view/tile_twelfths.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -77,10 +78,6 @@ struct Grid {
     void rect(float a, float b, float c, float d, std::uint32_t colour) const {
         paint.color = colour;
         canvas.drawRect(left + a * unit, top + c * unit, left + b * unit, top + d * unit, paint);
-    }
-    void circle(float cx, float cy, float r, std::uint32_t colour) const {
-        paint.color = colour;
-        canvas.drawCircle(left + cx * unit, top + cy * unit, r * unit, paint);
     }
 };
 
@@ -346,18 +343,18 @@ void drawBasketballMachine(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint
 void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
     paint.style = gfx::Paint::Fill;
     float const u = s / 12.0f;
-    Grid const g{canvas, paint, x, y, u};
+    TileTwelfths const g{canvas, paint, x, y, u};
     float const t = o.animClock;
 
-    g.rect(1, 23, 22, 24, 0x28000000u);  // shadow
-    g.rect(2, 4, 18, 23, 0xff32302du);   // legs
-    g.rect(20, 22, 18, 23, 0xff32302du);
-    g.rect(0, 24, 14, 18, 0xff413e3au);  // table top and its front edge
-    g.rect(0, 24, 17, 18, 0xff32302du);
-    g.rect(8, 16, 10, 15, 0xff4b4844u);  // setting block, plate, clamp, bar
-    g.rect(6, 18, 8, 11, 0xff55524eu);
-    g.rect(4, 7, 9, 10.5f, 0xff504d49u);
-    g.rect(7, 17, 8.5f, 9.5f, 0xff64625cu);
+    g.box(0x28000000u, 1, 23, 22, 24);  // shadow
+    g.box(0xff32302du, 2, 4, 18, 23);   // legs
+    g.box(0xff32302du, 20, 22, 18, 23);
+    g.box(0xff413e3au, 0, 24, 14, 18);  // table top and its front edge
+    g.box(0xff32302du, 0, 24, 17, 18);
+    g.box(0xff4b4844u, 8, 16, 10, 15);  // setting block, plate, clamp, bar
+    g.box(0xff55524eu, 6, 18, 8, 11);
+    g.box(0xff504d49u, 4, 7, 9, 10.5f);
+    g.box(0xff64625cu, 7, 17, 8.5f, 9.5f);
 
     struct Gem {
         float cx, cy;
@@ -368,10 +365,14 @@ void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pain
         {12.0f, 4.5f, 0xff1432a0u, 0xff2850dcu, 0x8c8cb4ffu},
         {15.0f, 5.5f, 0xff0f7823u, 0xff1eb43cu, 0x8c78ff96u},
     };
+    auto disc = [&](float cx, float cy, float r, std::uint32_t colour) {
+        paint.color = colour;
+        canvas.drawCircle(x + cx * u, y + cy * u, r * u, paint);
+    };
     for (Gem const& gem : kGems) {
-        g.circle(gem.cx, gem.cy, 1.6f, gem.outer);
-        g.circle(gem.cx, gem.cy, 1.35f, gem.inner);
-        g.circle(gem.cx - 0.5f, gem.cy - 0.5f, 0.5f, gem.highlight);
+        disc(gem.cx, gem.cy, 1.6f, gem.outer);
+        disc(gem.cx, gem.cy, 1.35f, gem.inner);
+        disc(gem.cx - 0.5f, gem.cy - 0.5f, 0.5f, gem.highlight);
     }
 
     // Sparkles rising from the gem row to above the tile, each in its own
@@ -396,9 +397,9 @@ void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pain
     auto glowAlpha = [&](float speed, float phase) {
         return static_cast<int>((std::sin(speed * t + phase) * 0.5f + 0.5f) * 50.0f + 40.0f);
     };
-    g.rect(7.5f, 10.5f, 4.5f, 7.5f, withAlpha(glowAlpha(5.0f, 0.0f), 0xff503cu));
-    g.rect(10.5f, 13.5f, 3.5f, 6.5f, withAlpha(glowAlpha(4.5f, 1.5f), 0x3c64ffu));
-    g.rect(13.5f, 16.5f, 4.5f, 7.5f, withAlpha(glowAlpha(5.5f, 3.0f), 0x28ff50u));
+    g.box(withAlpha(glowAlpha(5.0f, 0.0f), 0xff503cu), 7.5f, 10.5f, 4.5f, 7.5f);
+    g.box(withAlpha(glowAlpha(4.5f, 1.5f), 0x3c64ffu), 10.5f, 13.5f, 3.5f, 6.5f);
+    g.box(withAlpha(glowAlpha(5.5f, 3.0f), 0x28ff50u), 13.5f, 16.5f, 4.5f, 7.5f);
 
     // Two lights circling the blue gem, opposite each other.
     float const theta = 1.8f * t;

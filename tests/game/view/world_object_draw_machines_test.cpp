@@ -8,10 +8,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/view/object_pictures.h"
 #include "game/view/world_draw.h"
 #include "game/view/world_object_draw.h"
 #include "game/world/world.h"
@@ -80,21 +82,15 @@ struct Picture {
     }
 };
 
+// Drawn over `back`; every drawer must leave the paint filling and
+// left-aligned (checked by the shared picture helper).
 Picture render(int w, int h, std::function<void(gfx::Canvas&, gfx::Paint&)> const& draw, char const* keepAs = nullptr,
                std::uint32_t back = kBack) {
+    objtest::Picture drawn = objtest::render(w, h, back, draw, keepAs);
     Picture pic;
-    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(w, h));
-    if (!bitmap) return pic;
-    {
-        gfx::Canvas canvas = bitmap->beginDraw();
-        canvas.drawColor(back);
-        gfx::Paint paint;
-        draw(canvas, paint);
-    }
-    if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-    pic.px = bitmap->readPixels();
-    pic.w = w;
-    pic.h = h;
+    pic.px = std::move(drawn.px);
+    pic.w = drawn.w;
+    pic.h = drawn.h;
     return pic;
 }
 
