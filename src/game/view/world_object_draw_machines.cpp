@@ -51,7 +51,9 @@ struct Upright {
         canvas.drawRect(cx + l * f, gy - top * f, cx + r * f, gy - bottom * f, paint);
     }
     // A square of half-size h about (cx + dx f, gy - up f).
-    void square(float dx, float up, float h, std::uint32_t colour) const { box(dx - h, dx + h, up + h, up - h, colour); }
+    void square(float dx, float up, float h, std::uint32_t colour) const {
+        box(dx - h, dx + h, up + h, up - h, colour);
+    }
     // Centred text with its baseline `up` f above the ground; size in pixels.
     void text(std::string const& text, float up, float sizePx, std::uint32_t colour) const {
         paint.color = colour;
@@ -86,7 +88,7 @@ struct Grid {
 
 struct Cabinet {
     std::uint32_t foot, neck, body, stripLight, stripDark, bezel;
-    float bezelBottom;  // f above the ground
+    float bezelBottom;  // f above the ground, as the panel's edges
     std::uint32_t panel;
     float panelTop, panelBottom;
     std::uint32_t trim;
@@ -98,22 +100,34 @@ struct Cabinet {
     float titleSize;  // in f
 };
 
-constexpr Cabinet kArcade{0xff32283cu, 0xff281e32u, 0xff502878u, 0xff643796u, 0xff3c1e5au, 0xff1e1923u, 9.0f,
-                          0xff2d2337u, 8.5f,        5.5f,        0xffdcb41eu, 4,           true,
-                          {0xff642828u, 0xff50ff50u, 0xff282864u}, {0xffff5050u, 0xff286428u, 0xff5050ffu},
-                          0xffffdc3cu, 3.0f};
-constexpr Cabinet kSlotMachine{0xff3c1e1eu, 0xff321919u, 0xffa01e1eu, 0xffbe3232u, 0xff781414u, 0xff1e1919u, 9.0f,
-                               0xff371e1eu, 8.5f,        5.5f,        0xffdcb41eu, 5,           true,
-                               {0xff645014u, 0xffffdc32u, 0xff645014u}, {0xffffdc32u, 0xff645014u, 0xffffdc32u},
-                               0xffffdc3cu, 2.5f};
-constexpr Cabinet kFuseMachine{0xff3c4637u, 0xff323c2du, 0xff3c502du, 0xff4b6437u, 0xff2d3c23u, 0xff141912u, 7.0f,
-                               0xff324128u, 6.5f,        5.0f,        0xff507832u, 3,           false,
-                               {0xff501e14u, 0u, 0xffc83c28u},           {0xffc83c28u, 0u, 0xff501e14u},
-                               0xffffe650u, 2.2f};
-constexpr Cabinet kBasketballMachine{0xff463728u, 0xff3c2d1eu, 0xff8c4619u, 0xffaa5a23u, 0xff643212u, 0xff140f0au,
-                                     7.0f,        0xff643719u, 6.5f,        5.0f,        0xffc8641eu, 3,
-                                     false,       {0xff783c0fu, 0u, 0xffffb428u}, {0xffffb428u, 0u, 0xff783c0fu},
-                                     0xffffc83cu, 1.8f};
+constexpr Cabinet kArcade{.foot = 0xff32283cu, .neck = 0xff281e32u, .body = 0xff502878u,
+                          .stripLight = 0xff643796u, .stripDark = 0xff3c1e5au, .bezel = 0xff1e1923u,
+                          .bezelBottom = 9.0f, .panel = 0xff2d2337u, .panelTop = 8.5f, .panelBottom = 5.5f,
+                          .trim = 0xffdcb41eu, .lampSteps = 4, .threeLamps = true,
+                          .oddLamps = {0xff642828u, 0xff50ff50u, 0xff282864u},
+                          .evenLamps = {0xffff5050u, 0xff286428u, 0xff5050ffu},
+                          .titleColour = 0xffffdc3cu, .titleSize = 3.0f};
+constexpr Cabinet kSlotMachine{.foot = 0xff3c1e1eu, .neck = 0xff321919u, .body = 0xffa01e1eu,
+                               .stripLight = 0xffbe3232u, .stripDark = 0xff781414u, .bezel = 0xff1e1919u,
+                               .bezelBottom = 9.0f, .panel = 0xff371e1eu, .panelTop = 8.5f, .panelBottom = 5.5f,
+                               .trim = 0xffdcb41eu, .lampSteps = 5, .threeLamps = true,
+                               .oddLamps = {0xff645014u, 0xffffdc32u, 0xff645014u},
+                               .evenLamps = {0xffffdc32u, 0xff645014u, 0xffffdc32u},
+                               .titleColour = 0xffffdc3cu, .titleSize = 2.5f};
+constexpr Cabinet kFuseMachine{.foot = 0xff3c4637u, .neck = 0xff323c2du, .body = 0xff3c502du,
+                               .stripLight = 0xff4b6437u, .stripDark = 0xff2d3c23u, .bezel = 0xff141912u,
+                               .bezelBottom = 7.0f, .panel = 0xff324128u, .panelTop = 6.5f, .panelBottom = 5.0f,
+                               .trim = 0xff507832u, .lampSteps = 3, .threeLamps = false,
+                               .oddLamps = {0xff501e14u, 0u, 0xffc83c28u},
+                               .evenLamps = {0xffc83c28u, 0u, 0xff501e14u},
+                               .titleColour = 0xffffe650u, .titleSize = 2.2f};
+constexpr Cabinet kBasketballMachine{.foot = 0xff463728u, .neck = 0xff3c2d1eu, .body = 0xff8c4619u,
+                                     .stripLight = 0xffaa5a23u, .stripDark = 0xff643212u, .bezel = 0xff140f0au,
+                                     .bezelBottom = 7.0f, .panel = 0xff643719u, .panelTop = 6.5f,
+                                     .panelBottom = 5.0f, .trim = 0xffc8641eu, .lampSteps = 3, .threeLamps = false,
+                                     .oddLamps = {0xff783c0fu, 0u, 0xffffb428u},
+                                     .evenLamps = {0xffffb428u, 0u, 0xff783c0fu},
+                                     .titleColour = 0xffffc83cu, .titleSize = 1.8f};
 
 // Foot, neck, body, side strips and the screen's bezel.
 void drawCabinetBack(Upright const& u, Cabinet const& c) {
@@ -163,12 +177,12 @@ struct ReelSymbol {
 };
 
 constexpr ReelSymbol kReelSymbols[] = {
-    {"\U0001F352", 0xffdc2828u},      // cherry
-    {"\U0001F34B", 0xffe6dc32u},      // lemon
-    {"\u2B50", 0xffffc832u},          // star
-    {"7\uFE0F", 0xffff5050u},         // seven
-    {"\U0001F48E", 0xff64b4ffu},      // diamond
-    {"\U0001F514", 0xffdcb432u},      // bell
+    {"\U0001F352", 0xffdc2828u},  // cherry
+    {"\U0001F34B", 0xffe6dc32u},  // lemon
+    {"\u2B50", 0xffffc832u},      // star
+    {"7\uFE0F", 0xffff5050u},     // seven
+    {"\U0001F48E", 0xff64b4ffu},  // diamond
+    {"\U0001F514", 0xffdcb432u},  // bell
 };
 
 // Three lit reels, each turning at its own pace.
@@ -198,14 +212,12 @@ struct FuseCell {
     std::uint32_t digitColour;
 };
 
-// A mine field half played: the same picture in every frame.
+// A mine field half played, row by row: the same picture in every frame.
 constexpr FuseCell kFuseField[16] = {
-    {Cell::Empty, "", 0u},        {Cell::Digit, "1", 0xff2850c8u}, {Cell::Covered, "", 0u},
-    {Cell::Covered, "", 0u},      {Cell::Empty, "", 0u},           {Cell::Bomb, "", 0u},
-    {Cell::Digit, "3", 0xffc82828u}, {Cell::Covered, "", 0u},      {Cell::Empty, "", 0u},
-    {Cell::Digit, "2", 0xff1e8232u}, {Cell::Flag, "", 0u},         {Cell::Covered, "", 0u},
-    {Cell::Covered, "", 0u},      {Cell::Covered, "", 0u},         {Cell::Digit, "1", 0xff641e96u},
-    {Cell::Covered, "", 0u},
+    {Cell::Empty, "", 0u},  {Cell::Digit, "1", 0xff2850c8u}, {Cell::Covered, "", 0u},        {Cell::Covered, "", 0u},
+    {Cell::Empty, "", 0u},  {Cell::Bomb, "", 0u},            {Cell::Digit, "3", 0xffc82828u}, {Cell::Covered, "", 0u},
+    {Cell::Empty, "", 0u},  {Cell::Digit, "2", 0xff1e8232u}, {Cell::Flag, "", 0u},           {Cell::Covered, "", 0u},
+    {Cell::Covered, "", 0u}, {Cell::Covered, "", 0u},        {Cell::Digit, "1", 0xff641e96u}, {Cell::Covered, "", 0u},
 };
 
 void drawFuseScreen(Upright const& u) {

@@ -31,12 +31,12 @@ using game::WorldObject;
 using gfxtest::over;
 
 constexpr int kS = 48;
-constexpr float kF = 0.1f * kS;         // the cabinets' unit
-constexpr float kU = kS / 12.0f;        // the socket bench's unit
-constexpr float kD = 2.0f * kS;         // the mine entrance's unit
-constexpr int kW = 6 * kS;              // every single-object picture
+constexpr float kF = 0.1f * kS;   // the cabinets' unit
+constexpr float kU = kS / 12.0f;  // the socket bench's unit
+constexpr float kD = 2.0f * kS;   // the mine entrance's unit
+constexpr int kW = 6 * kS;        // every single-object picture
 constexpr int kH = 6 * kS;
-constexpr float kAx = 2.0f * kS;        // where its anchor tile's corner lies
+constexpr float kAx = 2.0f * kS;  // where its anchor tile's corner lies
 constexpr float kAy = 3.5f * kS;
 constexpr std::uint32_t kBack = 0xff204020u;
 
@@ -105,7 +105,7 @@ Picture drawn(WorldObject const& o, char const* keepAs = nullptr, float s = kS, 
 std::unique_ptr<WorldObject> object(ObjectType type, float clock, int stage = 0) {
     auto o = std::make_unique<WorldObject>(type, 10, 10);
     o->animClock = clock;
-    o->growthStage = stage;  // past the constructor's clamp, as a save could
+    o->growthStage = stage;  // also past the constructor's clamp: any value must draw
     return o;
 }
 
@@ -134,8 +134,8 @@ struct Probe {
     int stage;  // the mine kind
     Frame frame;
     float a, b, c, d;
-    std::uint32_t want;         // blended over the layers below, if translucent
-    std::uint32_t below[3];     // what lies under it over the background, bottom first
+    std::uint32_t want;      // blended over the layers below, if translucent
+    std::uint32_t below[3];  // what lies under it over the background, bottom first
     char const* what;
 };
 
@@ -377,7 +377,8 @@ TEST_F(MachinesDrawTest, StillPictures) {
     EXPECT_FALSE(fuse0.sameRows(fuse1, rowAt(17.2f), rowAt(16.3f))) << "the lamps changed";
 
     Picture const board = drawn(*object(ObjectType::JOB_BOARD, 0.0f));
-    for (float clock : {0.37f, 12.34f, 99.9f}) EXPECT_TRUE(board.sameRows(drawn(*object(ObjectType::JOB_BOARD, clock)), 0, kH)) << clock;
+    for (float clock : {0.37f, 12.34f, 99.9f})
+        EXPECT_TRUE(board.sameRows(drawn(*object(ObjectType::JOB_BOARD, clock)), 0, kH)) << clock;
 }
 
 // Every mine kind other than copper and silver is drawn and named like gold;
