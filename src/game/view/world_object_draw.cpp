@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/view/world_object_draw_house.h"
+#include "game/view/world_object_draw_props.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -77,8 +79,8 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // their drawers live in, one block per family; a kind whose drawer does not
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
-void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, float, float, float, Season, float,
-              bool) {
+void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
+              float windStrength, float, Season season, float snow, bool) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
     case OT::TREE:
@@ -133,16 +135,24 @@ void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, flo
     case OT::ALCHEMY_BENCH: break;
 
     // Lights and small props: world_object_draw_props.cpp.
-    case OT::LOOT_BAG:
+    case OT::LOOT_BAG: drawLootBag(o, canvas, paint, x, y, s); break;
     case OT::SPRINKLER:
     case OT::COPPER_SPRINKLER:
     case OT::SILVER_SPRINKLER:
     case OT::BRASS_SPRINKLER:
-    case OT::GOLD_SPRINKLER:
-    case OT::TORCH:
-    case OT::BONFIRE:
+    case OT::GOLD_SPRINKLER: {
+        SprinklerLook const look = sprinklerLook(o.type);
+        drawSprinkler(o, canvas, paint, x, y, s, look.body, look.dark);
+        break;
+    }
+    case OT::TORCH: drawTorch(o, canvas, paint, x, y, s); break;
+    case OT::BONFIRE: drawBonfire(o, canvas, paint, x, y, s); break;
     case OT::LANTERN_IRON:
-    case OT::LANTERN_GOLD: break;
+    case OT::LANTERN_GOLD: {
+        LanternLook const look = lanternLook(o.type);
+        drawStreetLamp(o, canvas, paint, x, y, s, look.body, look.light, look.dark, look.glow);
+        break;
+    }
 
     // Fences, walls, gates and tesla coils: world_object_draw_fences.cpp.
     case OT::FENCE:
@@ -164,9 +174,9 @@ void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, flo
     case OT::FISH_TRAP_CRAB: break;
 
     // House, windmill and bee hive: world_object_draw_house.cpp.
-    case OT::HOUSE:
-    case OT::WINDMILL:
-    case OT::BEE_HIVE: break;
+    case OT::HOUSE: drawHouse(o, canvas, paint, x, y, s, season, snow); break;
+    case OT::WINDMILL: drawWindmill(o, canvas, paint, x, y, s, windStrength); break;
+    case OT::BEE_HIVE: drawBeeHive(o, canvas, paint, x, y, s); break;
 
     // Merchant stalls and the quest robot: world_object_draw_npcs.cpp.
     case OT::SHOP_NPC:
