@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/items/item_type.h"
+#include "game/view/object_frame.h"
 #include "game/world/world_object.h"
+#include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
@@ -23,40 +29,6 @@ constexpr float kDegreesPerRadian = 57.29577951308232f;
 std::uint32_t withAlpha(int alpha, int lo, int hi, std::uint32_t rgb) {
     return static_cast<std::uint32_t>(std::clamp(alpha, lo, hi)) << 24 | (rgb & 0xffffffu);
 }
-
-// Rectangles given as a..b across and c..d down in units of `unit` from
-// (left, top). Made at the start of each drawer, it sets the paint to fill
-// and left alignment, as the next caller expects it whether or not the
-// drawer writes any text.
-struct Frame {
-    gfx::Canvas& canvas;
-    gfx::Paint& paint;
-    float left;
-    float top;
-    float unit;
-
-    Frame(gfx::Canvas& c, gfx::Paint& p, float l, float t, float u) : canvas(c), paint(p), left(l), top(t), unit(u) {
-        paint.style = gfx::Paint::Fill;
-        paint.align = gfx::Paint::Left;
-    }
-
-    void rect(float a, float b, float c, float d, std::uint32_t colour) const {
-        paint.color = colour;
-        canvas.drawRect(left + a * unit, top + c * unit, left + b * unit, top + d * unit, paint);
-    }
-    // A rectangle of half-extents (hx, hy) about (cx, cy).
-    void around(float cx, float cy, float hx, float hy, std::uint32_t colour) const {
-        rect(cx - hx, cx + hx, cy - hy, cy + hy, colour);
-    }
-    // Centred on (a, b); the alignment goes back to left.
-    void text(std::string const& text, float size, float a, float b, std::uint32_t colour) const {
-        paint.color = colour;
-        paint.textSize = size;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(text, left + a * unit, top + b * unit, paint);
-        paint.align = gfx::Paint::Left;
-    }
-};
 
 // What tells the house and the hive sites apart: the build time and the
 // uprights (the house also gets two cross beams).
@@ -74,7 +46,7 @@ constexpr Site kHiveSite{3.0f, 3, 0.06f, {0.08f, 0.45f, 0.82f, 0.0f}, 0.15f, fal
 
 // Scaffold, floor, uprights, the bar of the elapsed build time and the days
 // left, over the building's square of f.unit pixels; s is the tile size.
-void drawSite(Frame const& f, Site const& site, int daysLeft, float s) {
+void drawSite(ObjectFrame const& f, Site const& site, int daysLeft, float s) {
     float const band = 0.06f * s / f.unit;  // the scaffold is 0.06 tiles thick whatever the size
     std::uint32_t const scaffold = 0xffc8a028u;
     f.rect(0.0f, 1.0f, 0.0f, band, scaffold);
@@ -105,7 +77,7 @@ bool hasStove(WorldObject const& house) {
 }
 
 // Three puffs over the chimney, each rising and fading over its own cycle.
-void drawChimneySmoke(Frame const& f, float t) {
+void drawChimneySmoke(ObjectFrame const& f, float t) {
     struct Puff {
         float speed, offset;
         float width0, widthGrowth;
@@ -133,7 +105,7 @@ void drawChimneySmoke(Frame const& f, float t) {
 
 // Glass, then frame (top, bottom, mullion, transom), then the light in the
 // two upper panes; `left` is the glass's left edge.
-void drawHouseWindow(Frame const& f, float left, std::uint32_t glow) {
+void drawHouseWindow(ObjectFrame const& f, float left, std::uint32_t glow) {
     f.rect(left, left + 0.2f, 0.34f, 0.5f, 0xffaad2f0u);
     std::uint32_t const frame = 0xff825f32u;
     f.rect(left, left + 0.2f, 0.34f, 0.36f, frame);
@@ -144,7 +116,7 @@ void drawHouseWindow(Frame const& f, float left, std::uint32_t glow) {
     f.rect(left + 0.11f, left + 0.19f, 0.36f, 0.41f, glow);
 }
 
-void drawBuiltHouse(WorldObject const& o, Frame const& f) {
+void drawBuiltHouse(WorldObject const& o, ObjectFrame const& f) {
     float const t = o.animClock;
     f.rect(0.02f, 0.98f, 0.8f, 0.98f, 0xff8c6e3cu);  // plinth
     f.rect(0.02f, 0.98f, 0.8f, 0.83f, 0xff785a2du);
@@ -205,9 +177,12 @@ void drawSailArm(gfx::Canvas& canvas, gfx::Paint& paint, float xc, float hy, flo
     float const cl = xc + 0.08f * s, cr = xc + 0.42f * s;
     float const ct = hy - 2.48f * s, cb = hy - 0.16f * s;
     rect(cl, ct, cr, cb, 0xfff5f0e1u);
+    // A slat is 0.02 tiles high: at map sizes that is a pixel or a bit less,
+    // and rounding must not make one of the five vanish.
+    float const slat = std::max(0.02f * s, 1.0f);
     for (int l = 0; l < 5; ++l) {
         float const top = hy - (2.48f - 0.464f * (static_cast<float>(l) + 0.45f)) * s;
-        rect(cl, top, cr, top + 0.02f * s, 0xffb4af9bu);
+        rect(cl, top, cr, top + slat, 0xffb4af9bu);
     }
     rect(xc + 0.235f * s, ct, xc + 0.265f * s, cb, 0xffb4af9bu);  // batten
     paint.style = gfx::Paint::Stroke;
@@ -216,15 +191,87 @@ void drawSailArm(gfx::Canvas& canvas, gfx::Paint& paint, float xc, float hy, flo
     paint.style = gfx::Paint::Fill;
 }
 
+// One sail arm drawn upright once per tile size, then turned as a whole
+// picture: on the software renderer every turned rectangle costs a turned
+// copy of its own, and an arm has a dozen of them. A few sizes are kept (the
+// map's, the hotbar's, the placement preview's).
+class SailArmPictures {
+public:
+    struct Arm {
+        gfx::Bitmap const* picture = nullptr;
+        float hubX = 0;  // the hub's pixel in the picture
+        float hubY = 0;
+    };
+
+    // Null picture when none can be made (no renderer).
+    Arm get(gfx::Paint& paint, float s) {
+        long const key = std::lround(4.0f * s);
+        ++uses_;
+        for (Entry& e : entries_) {
+            if (e.key == key) {
+                e.lastUsed = uses_;
+                return e.arm;
+            }
+        }
+        Entry made;
+        made.key = key;
+        made.lastUsed = uses_;
+        float const ox = std::ceil(0.06f * s) + 1.0f;  // the spar's left edge and a pixel to spare
+        float const oy = std::ceil(2.6f * s) + 1.0f;   // the spar's top
+        int const w = static_cast<int>(ox + std::ceil(0.44f * s)) + 1;
+        int const h = static_cast<int>(std::ceil(oy - 0.14f * s)) + 1;
+        made.picture.reset(gfx::Bitmap::create(w, h));
+        if (!made.picture) return {};
+        {
+            gfx::Canvas canvas = made.picture->beginDraw();
+            drawSailArm(canvas, paint, ox, oy, s);
+        }
+        made.arm = {made.picture.get(), ox, oy};
+        if (entries_.size() >= kKeep) {
+            auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                           [](Entry const& a, Entry const& b) { return a.lastUsed < b.lastUsed; });
+            entries_.erase(oldest);
+        }
+        entries_.push_back(std::move(made));
+        return entries_.back().arm;
+    }
+    void release() { entries_.clear(); }
+
+private:
+    static constexpr std::size_t kKeep = 4;
+    struct Entry {
+        long key = 0;
+        std::unique_ptr<gfx::Bitmap> picture;
+        Arm arm;
+        std::uint64_t lastUsed = 0;
+    };
+    std::vector<Entry> entries_;
+    std::uint64_t uses_ = 0;
+};
+
+SailArmPictures& sailArmPictures() {
+    static SailArmPictures pictures;
+    static bool hooked = false;
+    if (!hooked) {
+        gfx::onShutdown([] { sailArmPictures().release(); });
+        hooked = true;
+    }
+    return pictures;
+}
+
 void drawSails(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float xc, float hy, float s,
                float wind) {
     float const angle = std::fmod(windmillSailSpeed(wind) * o.animClock * kDegreesPerRadian, 360.0f);
+    SailArmPictures::Arm const arm = sailArmPictures().get(paint, s);
     canvas.save();
     canvas.rotate(angle, xc, hy);
     for (int k = 0; k < 4; ++k) {
         canvas.save();
         canvas.rotate(90.0f * static_cast<float>(k), xc, hy);
-        drawSailArm(canvas, paint, xc, hy, s);
+        if (arm.picture)
+            canvas.drawBitmap(*arm.picture, xc - arm.hubX, hy - arm.hubY, nullptr);
+        else
+            drawSailArm(canvas, paint, xc, hy, s);
         canvas.restore();
     }
     canvas.restore();
@@ -236,7 +283,7 @@ float windmillSailSpeed(float wind) { return 0.6f + 3.0f * std::clamp(wind, 0.0f
 
 void drawHouse(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, Season,
                float) {
-    Frame const f(canvas, paint, x, y, 3.0f * s);
+    ObjectFrame const f(canvas, paint, x, y, 3.0f * s);
     if (o.isConstructed())
         drawBuiltHouse(o, f);
     else
@@ -247,7 +294,7 @@ void drawWindmill(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
                   float wind) {
     // Everything in tiles from the anchor's corner: ground line 3, tower top
     // -2, centre line 1.5, hub at -1.1.
-    Frame const f(canvas, paint, x, y, s);
+    ObjectFrame const f(canvas, paint, x, y, s);
     float const yb = 3.0f, yt = -2.0f, xc = 1.5f;
 
     f.rect(0.1f, 2.9f, yb - 0.18f, yb, 0x46000000u);
@@ -306,7 +353,7 @@ void drawWindmill(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
 }
 
 void drawBeeHive(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
-    Frame const f(canvas, paint, x, y, 2.0f * s);
+    ObjectFrame const f(canvas, paint, x, y, 2.0f * s);
     if (!o.isConstructed()) {
         drawSite(f, kHiveSite, o.constructionDaysLeft, s);
         return;

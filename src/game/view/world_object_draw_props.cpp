@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/saturate.h"
+#include "game/view/object_frame.h"
 #include "game/world/calendar.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -31,27 +32,9 @@ std::uint32_t withAlpha(int alpha, std::uint32_t rgb) {
 
 int byteOf(std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 255u); }
 
-// Rectangles given as a..b across and c..d down in units of `unit` from
-// (left, top).
-struct Frame {
-    gfx::Canvas& canvas;
-    gfx::Paint& paint;
-    float left;
-    float top;
-    float unit;
-
-    void rect(float a, float b, float c, float d, std::uint32_t colour) const {
-        paint.color = colour;
-        canvas.drawRect(left + a * unit, top + c * unit, left + b * unit, top + d * unit, paint);
-    }
-};
-
-// Every drawer starts here: the paint is left as the next caller expects it
-// (fill, left-aligned) even by the drawers that draw no text.
-Frame tileFrame(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float parts = 1.0f) {
-    paint.style = gfx::Paint::Fill;
-    paint.align = gfx::Paint::Left;
-    return Frame{canvas, paint, x, y, s / parts};
+// The tile cut into `parts` along each side.
+ObjectFrame tileFrame(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float parts = 1.0f) {
+    return ObjectFrame(canvas, paint, x, y, s / parts);
 }
 
 // A three-layer flame: flicker factors a and b, a sideways sway d that moves
@@ -78,7 +61,7 @@ constexpr Flame kBonfireFlame{0.7f, 0.3f, 9.0f, 0.75f, 0.25f, 12.0f, 1.3f, 0.03f
                               {0.28f, 0.72f, 0.30f, 0.62f}, {0.36f, 0.64f, 0.18f, 0.48f},
                               {0.42f, 0.58f, 0.08f, 0.26f}, 180.0f, 0x23, 230.0f, 80.0f};
 
-void drawFlame(Frame const& f, Flame const& flame, float t) {
+void drawFlame(ObjectFrame const& f, Flame const& flame, float t) {
     float const a = flame.aBase + flame.aSwing * std::sin(flame.aSpeed * t);
     float const b = flame.bBase + flame.bSwing * std::sin(flame.bSpeed * t + flame.bPhase);
     float const d = flame.sway * std::sin(flame.swaySpeed * t);
@@ -96,7 +79,7 @@ void drawFlame(Frame const& f, Flame const& flame, float t) {
 float streetLampBrightness(float darkness) { return std::clamp((darkness - 0.12f) / 0.88f, 0.0f, 1.0f); }
 
 void drawTorch(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
-    Frame const f = tileFrame(canvas, paint, x, y, s);
+    ObjectFrame const f = tileFrame(canvas, paint, x, y, s);
     f.rect(0.28f, 0.72f, 0.72f, 0.78f, 0x5a000000u);  // shadow
     f.rect(0.43f, 0.57f, 0.0f, 0.75f, 0xff503219u);   // stick, its lit edge, binding
     f.rect(0.521f, 0.57f, 0.0f, 0.75f, 0xff785028u);
@@ -105,7 +88,7 @@ void drawTorch(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, flo
 }
 
 void drawBonfire(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
-    Frame const f = tileFrame(canvas, paint, x, y, s);
+    ObjectFrame const f = tileFrame(canvas, paint, x, y, s);
     float const t = o.animClock;
     std::uint32_t const stone = 0xff82786eu;
     f.rect(0.10f, 0.30f, 0.65f, 0.85f, stone);
@@ -130,7 +113,7 @@ void drawBonfire(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
 
 void drawStreetLamp(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
                     std::uint32_t body, std::uint32_t light, std::uint32_t dark, std::uint32_t glow) {
-    Frame const f = tileFrame(canvas, paint, x, y, s);
+    ObjectFrame const f = tileFrame(canvas, paint, x, y, s);
     f.rect(0.30f, 0.70f, 0.90f, 0.98f, 0x5a000000u);  // shadow
     f.rect(0.30f, 0.70f, 0.78f, 0.92f, dark);         // foot
     f.rect(0.34f, 0.66f, 0.80f, 0.86f, light);
@@ -159,7 +142,7 @@ void drawStreetLamp(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint
 
 void drawSprinkler(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
                    std::uint32_t body, std::uint32_t dark) {
-    Frame const f = tileFrame(canvas, paint, x, y, s, 12.0f);
+    ObjectFrame const f = tileFrame(canvas, paint, x, y, s, 12.0f);
     float const t = o.animClock;
     f.rect(3.0f, 9.0f, 9.5f, 12.0f, 0xff787364u);  // base plate
     f.rect(3.0f, 9.0f, 9.5f, 10.0f, 0xff645f52u);
@@ -183,7 +166,7 @@ void drawSprinkler(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint,
 }
 
 void drawLootBag(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
-    Frame const f = tileFrame(canvas, paint, x, y, s, 10.0f);
+    ObjectFrame const f = tileFrame(canvas, paint, x, y, s, 10.0f);
     f.rect(2.0f, 8.0f, 4.0f, 9.0f, 0xff8c5f28u);  // sack, neck, tie
     f.rect(3.0f, 7.0f, 3.0f, 5.0f, 0xff78501eu);
     f.rect(4.0f, 6.0f, 2.5f, 3.5f, 0xffb48c3cu);

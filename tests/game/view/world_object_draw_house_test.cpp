@@ -16,7 +16,10 @@
 
 #include "game/items/item_type.h"
 #include "game/view/object_draw_probe.h"
+#include "game/view/world_draw.h"
+#include "game/world/calendar.h"
 #include "game/world/house_furniture.h"
+#include "game/world/world.h"
 #include "gfx/paint.h"
 
 namespace {
@@ -62,11 +65,12 @@ std::unique_ptr<WorldObject> make(Kit const& setup) {
 // 8 x 9 tiles with the anchor at tile (2, 5): room for the windmill's sails
 // and counter above and on both sides.
 Picture drawn(WorldObject const& o, Weather const& weather = {}, std::string const& keepAs = "") {
-    return objecttest::render(8, 9, 2.0f, 5.0f,
-                              [&](gfx::Canvas& canvas, gfx::Paint& paint, float ax, float ay) {
-                                  objecttest::drawAt(o, canvas, paint, ax, ay, weather);
-                              },
-                              keepAs);
+    return objecttest::render(
+        8, 9, 2.0f, 5.0f,
+        [&](gfx::Canvas& canvas, gfx::Paint& paint, float ax, float ay) {
+            objecttest::drawAt(o, canvas, paint, ax, ay, weather);
+        },
+        keepAs);
 }
 
 class HouseDrawTest : public ::testing::Test {
@@ -127,10 +131,8 @@ TEST_F(HouseDrawTest, ProbeTable) {
         {"transom", house, 0, 0.16f, 0.42f, 0xff825f32u, false},
         {"left glow at clock 0: alpha 30", house, 0, 0.17f, 0.385f, over(0x1effdc8cu, glass), true},
         {"right glow", house, 0, 0.83f, 0.385f, over(0x1effdc8cu, glass), true},
-        {"glow at sine 0.5: alpha 37", {H, 0, 0, 0, 0, 0, glowHalf}, 0, 0.25f, 0.385f, over(0x25ffdc8cu, glass),
-         true},
-        {"glow at its lowest: alpha 15", {H, 0, 0, 0, 0, 0, glowLow}, 0, 0.25f, 0.385f, over(0x0fffdc8cu, glass),
-         true},
+        {"glow at sine 0.5: alpha 37", {H, 0, 0, 0, 0, 0, glowHalf}, 0, 0.25f, 0.385f, over(0x25ffdc8cu, glass), true},
+        {"glow at its lowest: alpha 15", {H, 0, 0, 0, 0, 0, glowLow}, 0, 0.25f, 0.385f, over(0x0fffdc8cu, glass), true},
         {"flower box", house, 0, 0.22f, 0.53f, 0xff644623u, false},
         {"tuft", house, 0, 0.16f, 0.5f, 0xff3c8c32u, false},
         {"red flower", house, 0, 0.16f, 0.47f, 0xfff05050u, false},
@@ -227,9 +229,9 @@ TEST_F(HouseDrawTest, ProgressBarFillsOverTheBuildTime) {
         float filled;  // of the bar's 0.88
     };
     Row const kRows[] = {
-        {ObjectType::HOUSE, 1, 0.5f},    {ObjectType::HOUSE, 2, 0.0f},    {ObjectType::HOUSE, 3, 0.0f},
-        {ObjectType::HOUSE, 40, 0.0f},   {ObjectType::BEE_HIVE, 1, 2.0f / 3.0f},
-        {ObjectType::BEE_HIVE, 2, 1.0f / 3.0f}, {ObjectType::BEE_HIVE, 3, 0.0f},
+        {ObjectType::HOUSE, 1, 0.5f},    {ObjectType::HOUSE, 2, 0.0f},           {ObjectType::HOUSE, 3, 0.0f},
+        {ObjectType::HOUSE, 40, 0.0f},   {ObjectType::BEE_HIVE, 1, 2.0f / 3.0f}, {ObjectType::BEE_HIVE, 2, 1.0f / 3.0f},
+        {ObjectType::BEE_HIVE, 3, 0.0f},
     };
     for (Row const& r : kRows) {
         Picture const pic = drawn(*make({r.type, r.daysLeft}));
@@ -350,13 +352,13 @@ TEST_F(HouseDrawTest, SailsTurnWithTheWind) {
         float radians;  // the expected angle
     };
     Row const kRows[] = {
-        {0.0f, 1.0f, 0.6f},       // calm air still turns them
-        {-1.0f, 1.0f, 0.6f},      // as does a negative wind
-        {0.5f, 0.3f, 0.63f},      // 2.1 rad/s
-        {1.0f, 0.2f, 0.72f},      // 3.6 rad/s
-        {1.2f, 0.25f, 1.05f},     // 4.2 rad/s, the most
-        {3.0f, 0.25f, 1.05f},     // no faster above 1.2
-        {0.0f, 95.0f, 57.0f},     // from the clock, however long it ran
+        {0.0f, 1.0f, 0.6f},    // calm air still turns them
+        {-1.0f, 1.0f, 0.6f},   // as does a negative wind
+        {0.5f, 0.3f, 0.63f},   // 2.1 rad/s
+        {1.0f, 0.2f, 0.72f},   // 3.6 rad/s
+        {1.2f, 0.25f, 1.05f},  // 4.2 rad/s, the most
+        {3.0f, 0.25f, 1.05f},  // no faster above 1.2
+        {0.0f, 95.0f, 57.0f},  // from the clock, however long it ran
     };
     for (Row const& r : kRows) {
         Picture const pic = drawn(*make({ObjectType::WINDMILL, 0, 0, 0, 0, 0, r.clock}), {r.wind});
@@ -516,13 +518,14 @@ TEST_F(HouseDrawTest, PaintLeftAtFillAndLeft) {
     for (Row const& r : kRows) {
         std::unique_ptr<WorldObject> const o = make(r.setup);
         gfx::Paint after;
-        Picture const direct = objecttest::render(8, 9, 2.0f, 5.0f, [&](gfx::Canvas& c, gfx::Paint& p, float x, float y) {
-            p.style = gfx::Paint::Stroke;
-            p.strokeWidth = 3.0f;
-            p.align = gfx::Paint::Right;
-            r.draw(*o, c, p, x, y);
-            after = p;
-        });
+        Picture const direct =
+            objecttest::render(8, 9, 2.0f, 5.0f, [&](gfx::Canvas& c, gfx::Paint& p, float x, float y) {
+                p.style = gfx::Paint::Stroke;
+                p.strokeWidth = 3.0f;
+                p.align = gfx::Paint::Right;
+                r.draw(*o, c, p, x, y);
+                after = p;
+            });
         EXPECT_EQ(after.style, gfx::Paint::Fill) << static_cast<int>(r.setup.type);
         EXPECT_EQ(after.align, gfx::Paint::Left) << static_cast<int>(r.setup.type);
         EXPECT_EQ(direct.px, drawn(*o).px) << static_cast<int>(r.setup.type);
@@ -543,4 +546,74 @@ TEST_F(HouseDrawTest, Pictures) {
     drawn(*make({ObjectType::BEE_HIVE, 0, 0, 0, 0, 0, 0.7f}), {}, "hive_0.png");
     drawn(*make({ObjectType::BEE_HIVE, 0, 0, 0, 2, 5, 0.7f}), {}, "hive_2.png");
     drawn(*make({ObjectType::BEE_HIVE, 0, 0, 0, 4, 5, 0.7f}), {}, "hive_4.png");
+}
+
+// The buildings and props on a small farm through the world's draw pass, by
+// day and at night, kept for a look: each stands where its anchor says and
+// the pass draws them in anchor-row order (the hive in front of the house).
+TEST_F(HouseDrawTest, SmallFarmThroughTheWorldPass) {
+    ASSERT_NE(env.renderer, nullptr);
+    game::World world(24, 16, kS, game::World::BareGround{});
+    world.wind.strength = 0.6f;
+    auto put = [&](ObjectType type, int x, int y) {
+        game::WorldObject* o = world.addObject(type, x, y);
+        if (o) o->animClock = 1.3f;
+        return o;
+    };
+    game::WorldObject* house = put(ObjectType::HOUSE, 2, 4);
+    ASSERT_NE(house, nullptr);
+    house->constructionDaysLeft = 0;
+    game::HouseFurniture stove;
+    stove.type = game::ItemType::FURNITURE_STOVE;
+    house->furniture.push_back(stove);
+    game::WorldObject* site = put(ObjectType::HOUSE, 17, 4);
+    ASSERT_NE(site, nullptr);
+    site->constructionDaysLeft = 1;
+    game::WorldObject* mill = put(ObjectType::WINDMILL, 8, 4);
+    ASSERT_NE(mill, nullptr);
+    mill->flourStored = 7;
+    game::WorldObject* hive = put(ObjectType::BEE_HIVE, 3, 6);
+    ASSERT_NE(hive, nullptr);
+    hive->constructionDaysLeft = 0;
+    hive->beeCount = 3;
+    hive->honeyStored = 2;
+    ObjectType const kProps[] = {ObjectType::TORCH,
+                                 ObjectType::BONFIRE,
+                                 ObjectType::LANTERN_IRON,
+                                 ObjectType::LANTERN_GOLD,
+                                 ObjectType::SPRINKLER,
+                                 ObjectType::COPPER_SPRINKLER,
+                                 ObjectType::SILVER_SPRINKLER,
+                                 ObjectType::BRASS_SPRINKLER,
+                                 ObjectType::GOLD_SPRINKLER,
+                                 ObjectType::LOOT_BAG};
+    for (int i = 0; i < 10; ++i) {
+        game::WorldObject* o = put(kProps[i], 2 + 2 * i, 12);
+        ASSERT_NE(o, nullptr) << i;
+        if (kProps[i] == ObjectType::LOOT_BAG) o->loot[game::ItemType::WOOD] = 4;
+    }
+
+    float const saved = game::night::currentDarkness;
+    for (float darkness : {0.0f, 1.0f}) {
+        game::night::currentDarkness = darkness;
+        Picture const pic = objecttest::render(
+            24, 16, 0.0f, 0.0f,
+            [&](gfx::Canvas& canvas, gfx::Paint& paint, float, float) {
+                game::drawWorld(world, canvas, paint);
+                if (darkness > 0.0f) {
+                    std::vector<std::pair<WorldObject const*, std::pair<float, float>>> lights;
+                    for (auto const& o : world.objects())
+                        lights.push_back({o.get(), {static_cast<float>(o->x() * kS), static_cast<float>(o->y() * kS)}});
+                    objecttest::drawNight(canvas, darkness, lights);
+                }
+            },
+            darkness > 0.0f ? "farm_night.png" : "farm_day.png");
+        if (darkness > 0.0f) continue;
+        EXPECT_EQ(pic.tile(2.0f + 3.0f * 0.3f, 4.0f + 3.0f * 0.3f), 0xffb99155u) << "house wall above the hive";
+        EXPECT_EQ(pic.tile(3.0f + 2.0f * 0.5f, 6.0f + 2.0f * 0.795f), 0xff321e0au) << "hive entrance";
+        EXPECT_EQ(pic.tile(8.0f + 0.5f, 4.0f + 2.4f), 0xff6e645au) << "windmill base";
+        EXPECT_EQ(pic.tile(17.0f + 3.0f * 0.07f, 4.0f + 3.0f * 0.3f), 0xff78501cu) << "site post";
+        EXPECT_EQ(pic.tile(2.0f + 0.47f, 12.5f), 0xff503219u) << "torch stick";
+    }
+    game::night::currentDarkness = saved;
 }

@@ -86,11 +86,11 @@ TEST_F(PropsDrawTest, ProbeTable) {
     constexpr ObjectType I = ObjectType::LANTERN_IRON;
     constexpr ObjectType G = ObjectType::LANTERN_GOLD;
     constexpr ObjectType L = ObjectType::LOOT_BAG;
-    float const u = 1.0f / 12.0f;     // the sprinkler's grid
-    float const torchSway = kPi / 18;  // sway sine 1: the torch's flame 0.02 right
-    float const fireSway = kPi / 14;   // the bonfire's 0.03 right, its core 0.03 left
-    float const flickerTop = kPi / 12;     // the lamp's flicker sine 1
-    float const flickerBottom = kPi / 4;   // and -1
+    float const u = 1.0f / 12.0f;         // the sprinkler's grid
+    float const torchSway = kPi / 18;     // sway sine 1: the torch's flame 0.02 right
+    float const fireSway = kPi / 14;      // the bonfire's 0.03 right, its core 0.03 left
+    float const flickerTop = kPi / 12;    // the lamp's flicker sine 1
+    float const flickerBottom = kPi / 4;  // and -1
     std::uint32_t const unlit = 0xff282a30u;
     std::uint32_t const shadow = over(0x5a000000u, kBack);
     Probe const kProbes[] = {
@@ -173,7 +173,8 @@ TEST_F(PropsDrawTest, ProbeTable) {
         Darkness const night(p.darkness);
         std::unique_ptr<WorldObject> const o = make(p.type, p.clock);
         std::uint32_t const got = drawn(*o).tile(p.tx, p.ty);
-        EXPECT_LE(gfxtest::channelDiff(got, p.want), p.slack) << p.what << std::hex << ": " << got << " want " << p.want;
+        EXPECT_LE(gfxtest::channelDiff(got, p.want), p.slack)
+            << p.what << std::hex << ": " << got << " want " << p.want;
     }
 }
 
@@ -227,7 +228,7 @@ TEST(StreetLampBrightness, RisesAboveTwelveHundredths) {
         float brightness;
     };
     Row const kRows[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.12f, 0.0f}, {0.164f, 0.05f},
-                         {0.56f, 0.5f},  {1.0f, 1.0f}, {3.0f, 1.0f}};
+                         {0.56f, 0.5f}, {1.0f, 1.0f}, {3.0f, 1.0f}};
     for (Row const& r : kRows) EXPECT_NEAR(game::streetLampBrightness(r.darkness), r.brightness, 1e-5f) << r.darkness;
 }
 
@@ -313,7 +314,7 @@ TEST_F(PropsDrawTest, PaintLeftAtFillAndLeft) {
 // overlay, kept for a look.
 TEST_F(PropsDrawTest, DayAndNightPictures) {
     ASSERT_NE(env.renderer, nullptr);
-    ObjectType const kRow[] = {ObjectType::TORCH,       ObjectType::BONFIRE,          ObjectType::LANTERN_IRON,
+    ObjectType const kRow[] = {ObjectType::TORCH,        ObjectType::BONFIRE,        ObjectType::LANTERN_IRON,
                                ObjectType::LANTERN_GOLD, ObjectType::GOLD_SPRINKLER, ObjectType::LOOT_BAG};
     std::vector<std::unique_ptr<WorldObject>> objects;
     for (ObjectType type : kRow) objects.push_back(make(type, 0.4f));
