@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/view/world_object_draw_npcs.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -77,8 +78,8 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // their drawers live in, one block per family; a kind whose drawer does not
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
-void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, float, float, float, Season, float,
-              bool) {
+void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, float, float,
+              Season, float, bool) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
     case OT::TREE:
@@ -169,12 +170,12 @@ void drawKind(WorldObject const& o, gfx::Canvas&, gfx::Paint&, float, float, flo
     case OT::BEE_HIVE: break;
 
     // Merchant stalls and the quest robot: world_object_draw_npcs.cpp.
-    case OT::SHOP_NPC:
-    case OT::QUEST_ROBOT:
-    case OT::JEWELER_NPC:
-    case OT::WOOD_NPC:
-    case OT::COOK_NPC:
-    case OT::ARMORER_NPC: break;
+    case OT::SHOP_NPC: drawShopNpc(o, canvas, paint, x, y, s); break;
+    case OT::QUEST_ROBOT: drawQuestRobot(o, canvas, paint, x, y, s); break;
+    case OT::JEWELER_NPC: drawJewelerNpc(o, canvas, paint, x, y, s); break;
+    case OT::WOOD_NPC: drawWoodNpc(o, canvas, paint, x, y, s); break;
+    case OT::COOK_NPC: drawCookNpc(o, canvas, paint, x, y, s); break;
+    case OT::ARMORER_NPC: drawArmorerNpc(o, canvas, paint, x, y, s); break;
 
     // Game machines, socket bench, mine entrance, trophy, job board and
     // teleporter: world_object_draw_machines.cpp.
