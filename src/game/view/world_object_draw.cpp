@@ -13,6 +13,7 @@
 #include "game/view/world_object_draw_traps.h"
 #include "game/view/world_object_draw_house.h"
 #include "game/view/world_object_draw_props.h"
+#include "game/view/world_object_draw_npcs.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -193,12 +194,12 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     case OT::BEE_HIVE: drawBeeHive(o, canvas, paint, x, y, s); break;
 
     // Merchant stalls and the quest robot: world_object_draw_npcs.cpp.
-    case OT::SHOP_NPC:
-    case OT::QUEST_ROBOT:
-    case OT::JEWELER_NPC:
-    case OT::WOOD_NPC:
-    case OT::COOK_NPC:
-    case OT::ARMORER_NPC: break;
+    case OT::SHOP_NPC: drawShopNpc(o, canvas, paint, x, y, s); break;
+    case OT::QUEST_ROBOT: drawQuestRobot(o, canvas, paint, x, y, s); break;
+    case OT::JEWELER_NPC: drawJewelerNpc(o, canvas, paint, x, y, s); break;
+    case OT::WOOD_NPC: drawWoodNpc(o, canvas, paint, x, y, s); break;
+    case OT::COOK_NPC: drawCookNpc(o, canvas, paint, x, y, s); break;
+    case OT::ARMORER_NPC: drawArmorerNpc(o, canvas, paint, x, y, s); break;
 
     // Game machines, socket bench, mine entrance, trophy, job board and
     // teleporter: world_object_draw_machines.cpp.
