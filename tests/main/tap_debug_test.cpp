@@ -3,6 +3,7 @@
 // without the variable a press prints nothing.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -82,27 +83,38 @@ struct NewGame {
 // A run of a new game under Xvfb that presses the player's tile, then the
 // object, waiting for each effect.
 testsupport::RunResult pressTwice(NewGame const& g, bool debug) {
-    char clicks[640];
+    char clicks[900];
     // The pointer enters the window and a state report shows the frame loop
     // has taken that in before the first press. With the variable the lines
     // themselves show that a press arrived; without it a second state
     // report, asked after both presses, does.
+    // The press on the own tile starts a walk of no steps, which gives way to
+    // the idle activity only at the next frame's hand-over; a second press
+    // that comes before it goes to the walk and is dropped, as in play. So the
+    // second press is repeated until it shows, each try with a generous
+    // deadline of its own (a dropped press never prints anything).
     std::snprintf(clicks, sizeof clicks,
                   "xdotool mousemove --window \"$w\" %d %d key --window \"$w\" F11 && await 'Zustand  ' 1 && "
                   "xdotool click 1 && %s"
-                  "xdotool mousemove --window \"$w\" %d %d click 1 && %s"
+                  "%s"
                   "xdotool key --window \"$w\" F11 && await 'Zustand  ' 2; ",
-                  g.playerPx[0], g.playerPx[1], debug ? "await '[TAP] Feld' 1 && " : "", g.objectPx[0], g.objectPx[1],
-                  debug ? "await '[TAP] Feld' 2 && " : "");
+                  g.playerPx[0], g.playerPx[1], debug ? "await '[TAP] Feld' 1 && " : "",
+                  debug ? "n=0; until xdotool mousemove --window \"$w\" OBJX OBJY click 1 && await '[TAP] Feld' 2 200; "
+                          "do n=$((n+1)); [ $n -lt 6 ] || exit 1; done; "
+                        : "xdotool mousemove --window \"$w\" OBJX OBJY click 1 && ");
+    std::string steps = clicks;
+    for (auto [mark, value] : {std::pair{"OBJX", g.objectPx[0]}, std::pair{"OBJY", g.objectPx[1]}})
+        for (std::size_t at = steps.find(mark); at != std::string::npos; at = steps.find(mark))
+            steps.replace(at, 4, std::to_string(value));
     std::string const script =
         std::string("\"$@\" >game.out 2>game.err & pid=$!; "
                     "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
-                    "  i=$((i+1)); if [ $i -gt 1200 ] || ! kill -0 $pid 2>/dev/null; then echo \"never saw: $1\" >&2; "
-                    "  return 1; fi; sleep 0.05; done; }; "
+                    "  i=$((i+1)); if [ $i -gt \"${3:-1200}\" ] || ! kill -0 $pid 2>/dev/null; then "
+                    "  echo \"never saw: $1\" >&2; return 1; fi; sleep 0.05; done; }; "
                     "await 'Schriftfamilien: ' 1 && "
                     "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
                     "xdotool windowfocus --sync \"$w\" && ") +
-        clicks + "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
+        steps + "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
     RunOptions o;
     o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c", script, "sh"};
     o.env = {"SDL_RENDER_DRIVER=software"};

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/view/game_view.h"
+#include "game/states/dimmed_screen.h"
 #include "game/states/states.h"
 #include "game/gui/ui_scale.h"
 #include "gfx/canvas.h"
@@ -17,27 +18,9 @@ namespace game {
 namespace {
 
 // Dims the menu below it until Escape or Back closes it again.
-class SettingsState : public GameState {
+class SettingsState : public DimmedScreen {
 public:
-    explicit SettingsState(GameView& view) : view_(view) {}
-
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.style = gfx::Paint::Fill;
-        paint.color = 0xb4000000u;
-        canvas.drawRect(0.0f, 0.0f, view_.viewWidth, view_.viewHeight, paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Settings"; }
-
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        view_.states.pop();
-        return true;
-    }
-
-private:
-    GameView& view_;
+    explicit SettingsState(GameView& view) : DimmedScreen(view, "Settings", false) {}
 };
 
 }  // namespace

@@ -9,8 +9,11 @@
 
 #include "game/view/world_object_draw_buildings.h"
 #include "game/view/world_object_draw_fences.h"
+#include "game/view/world_object_draw_house.h"
 #include "game/view/world_object_draw_machines.h"
 #include "game/view/world_object_draw_nature.h"
+#include "game/view/world_object_draw_npcs.h"
+#include "game/view/world_object_draw_props.h"
 #include "game/view/world_object_draw_traps.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -148,16 +151,24 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     case OT::ALCHEMY_BENCH: drawAlchemyBench(o, canvas, paint, x, y, s); break;
 
     // Lights and small props: world_object_draw_props.cpp.
-    case OT::LOOT_BAG:
+    case OT::LOOT_BAG: drawLootBag(o, canvas, paint, x, y, s); break;
     case OT::SPRINKLER:
     case OT::COPPER_SPRINKLER:
     case OT::SILVER_SPRINKLER:
     case OT::BRASS_SPRINKLER:
-    case OT::GOLD_SPRINKLER:
-    case OT::TORCH:
-    case OT::BONFIRE:
+    case OT::GOLD_SPRINKLER: {
+        SprinklerLook const look = sprinklerLook(o.type);
+        drawSprinkler(o, canvas, paint, x, y, s, look.body, look.dark);
+        break;
+    }
+    case OT::TORCH: drawTorch(o, canvas, paint, x, y, s); break;
+    case OT::BONFIRE: drawBonfire(o, canvas, paint, x, y, s); break;
     case OT::LANTERN_IRON:
-    case OT::LANTERN_GOLD: break;
+    case OT::LANTERN_GOLD: {
+        LanternLook const look = lanternLook(o.type);
+        drawStreetLamp(o, canvas, paint, x, y, s, look.body, look.light, look.dark, look.glow);
+        break;
+    }
 
     // Fences, walls, gates and tesla coils: world_object_draw_fences.cpp.
     case OT::FENCE: drawFence(o, canvas, paint, x, y, s); break;
@@ -179,17 +190,17 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     case OT::FISH_TRAP_CRAB: drawFishTrap(o, canvas, paint, x, y, s, false); break;
 
     // House, windmill and bee hive: world_object_draw_house.cpp.
-    case OT::HOUSE:
-    case OT::WINDMILL:
-    case OT::BEE_HIVE: break;
+    case OT::HOUSE: drawHouse(o, canvas, paint, x, y, s, season, snow); break;
+    case OT::WINDMILL: drawWindmill(o, canvas, paint, x, y, s, windStrength); break;
+    case OT::BEE_HIVE: drawBeeHive(o, canvas, paint, x, y, s); break;
 
     // Merchant stalls and the quest robot: world_object_draw_npcs.cpp.
-    case OT::SHOP_NPC:
-    case OT::QUEST_ROBOT:
-    case OT::JEWELER_NPC:
-    case OT::WOOD_NPC:
-    case OT::COOK_NPC:
-    case OT::ARMORER_NPC: break;
+    case OT::SHOP_NPC: drawShopNpc(o, canvas, paint, x, y, s); break;
+    case OT::QUEST_ROBOT: drawQuestRobot(o, canvas, paint, x, y, s); break;
+    case OT::JEWELER_NPC: drawJewelerNpc(o, canvas, paint, x, y, s); break;
+    case OT::WOOD_NPC: drawWoodNpc(o, canvas, paint, x, y, s); break;
+    case OT::COOK_NPC: drawCookNpc(o, canvas, paint, x, y, s); break;
+    case OT::ARMORER_NPC: drawArmorerNpc(o, canvas, paint, x, y, s); break;
 
     // Game machines, socket bench, mine entrance, trophy, job board and
     // teleporter: world_object_draw_machines.cpp.

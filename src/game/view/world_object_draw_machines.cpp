@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/view/tile_twelfths.h"
+#include "game/view/object_frame.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -68,20 +68,6 @@ Upright upright(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float 
     paint.style = gfx::Paint::Fill;
     return Upright{canvas, paint, x + 0.5f * s, y + s, 0.1f * s};
 }
-
-// Rectangles a..b across and c..d down in units of `unit` from (left, top).
-struct Grid {
-    gfx::Canvas& canvas;
-    gfx::Paint& paint;
-    float left;
-    float top;
-    float unit;
-
-    void rect(float a, float b, float c, float d, std::uint32_t colour) const {
-        paint.color = colour;
-        canvas.drawRect(left + a * unit, top + c * unit, left + b * unit, top + d * unit, paint);
-    }
-};
 
 // ---------------------------------------------------------------------------
 // Game machine cabinets
@@ -275,7 +261,7 @@ void drawBasketballScreen(Upright const& u, float t) {
 // ---------------------------------------------------------------------------
 // Mine entrance
 
-void drawOreGlowLayer(Grid const& g, int kind, int n, float t) {
+void drawOreGlowLayer(ObjectFrame const& g, int kind, int n, float t) {
     float const q = (0.4f + 0.22f * static_cast<float>(n)) * 0.18f;
     int const a = static_cast<int>(60.0f + 40.0f * std::sin((1.0f + 0.3f * static_cast<float>(n)) * t +
                                                              0.8f * static_cast<float>(n)));
@@ -285,7 +271,7 @@ void drawOreGlowLayer(Grid const& g, int kind, int n, float t) {
     case 1: rgb = argb(0, 0x8c + 15 * n, 160 + 15 * n, 220); break;
     default: rgb = argb(0, 0xf0, 200 - 20 * n, 30 + 10 * n); break;
     }
-    g.rect(0.5f - q, 0.5f + q, 0.65f - 0.7f * q, 0.65f + 0.7f * q, withAlpha(a, rgb));
+    g.around(0.5f, 0.65f, q, 0.7f * q, withAlpha(a, rgb));
 }
 
 }  // namespace
@@ -353,20 +339,19 @@ void drawBasketballMachine(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint
 }
 
 void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
-    paint.style = gfx::Paint::Fill;
     float const u = s / 12.0f;
-    TileTwelfths const g{canvas, paint, x, y, u};
+    ObjectFrame const g(canvas, paint, x, y, u);
     float const t = o.animClock;
 
-    g.box(0x28000000u, 1, 23, 22, 24);  // shadow
-    g.box(0xff32302du, 2, 4, 18, 23);   // legs
-    g.box(0xff32302du, 20, 22, 18, 23);
-    g.box(0xff413e3au, 0, 24, 14, 18);  // table top and its front edge
-    g.box(0xff32302du, 0, 24, 17, 18);
-    g.box(0xff4b4844u, 8, 16, 10, 15);  // setting block, plate, clamp, bar
-    g.box(0xff55524eu, 6, 18, 8, 11);
-    g.box(0xff504d49u, 4, 7, 9, 10.5f);
-    g.box(0xff64625cu, 7, 17, 8.5f, 9.5f);
+    g.rect(1, 23, 22, 24, 0x28000000u);  // shadow
+    g.rect(2, 4, 18, 23, 0xff32302du);   // legs
+    g.rect(20, 22, 18, 23, 0xff32302du);
+    g.rect(0, 24, 14, 18, 0xff413e3au);  // table top and its front edge
+    g.rect(0, 24, 17, 18, 0xff32302du);
+    g.rect(8, 16, 10, 15, 0xff4b4844u);  // setting block, plate, clamp, bar
+    g.rect(6, 18, 8, 11, 0xff55524eu);
+    g.rect(4, 7, 9, 10.5f, 0xff504d49u);
+    g.rect(7, 17, 8.5f, 9.5f, 0xff64625cu);
 
     struct Gem {
         float cx, cy;
@@ -409,9 +394,9 @@ void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pain
     auto glowAlpha = [&](float speed, float phase) {
         return static_cast<int>((std::sin(speed * t + phase) * 0.5f + 0.5f) * 50.0f + 40.0f);
     };
-    g.box(withAlpha(glowAlpha(5.0f, 0.0f), 0xff503cu), 7.5f, 10.5f, 4.5f, 7.5f);
-    g.box(withAlpha(glowAlpha(4.5f, 1.5f), 0x3c64ffu), 10.5f, 13.5f, 3.5f, 6.5f);
-    g.box(withAlpha(glowAlpha(5.5f, 3.0f), 0x28ff50u), 13.5f, 16.5f, 4.5f, 7.5f);
+    g.rect(7.5f, 10.5f, 4.5f, 7.5f, withAlpha(glowAlpha(5.0f, 0.0f), 0xff503cu));
+    g.rect(10.5f, 13.5f, 3.5f, 6.5f, withAlpha(glowAlpha(4.5f, 1.5f), 0x3c64ffu));
+    g.rect(13.5f, 16.5f, 4.5f, 7.5f, withAlpha(glowAlpha(5.5f, 3.0f), 0x28ff50u));
 
     // Two lights circling the blue gem, opposite each other.
     float const theta = 1.8f * t;
@@ -432,14 +417,12 @@ void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pain
                     y + (1.0f + std::fmod(17.3f * ph, 10.0f)) * u, (0.3f * q + 0.2f) * 0.5f * u, 0xfffff0u,
                     static_cast<int>((q - 0.3f) / 0.7f * 200.0f));
     }
-    paint.align = gfx::Paint::Left;
 }
 
 void drawMineEntrance(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
-    paint.style = gfx::Paint::Fill;
     float const d = 2.0f * s;
     float const top = y - 0.5f * s;
-    Grid const g{canvas, paint, x, top, d};
+    ObjectFrame const g(canvas, paint, x, top, d);
     float const t = o.animClock;
     int const kind = o.growthStage == 0 || o.growthStage == 1 ? o.growthStage : 2;
 
@@ -462,8 +445,7 @@ void drawMineEntrance(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
     g.rect(0.33f, 0.67f, 0.98f, 1.0f, 0xff644623u);
 
     for (int n = 3; n >= 0; --n) drawOreGlowLayer(g, kind, n, t);
-    g.rect(0.5f - 0.045f, 0.5f + 0.045f, 0.65f - 0.045f, 0.65f + 0.045f,
-           withAlpha(static_cast<int>(100.0f + 80.0f * std::sin(2.0f * t)), 0xfffadcu));
+    g.around(0.5f, 0.65f, 0.045f, 0.045f, withAlpha(static_cast<int>(100.0f + 80.0f * std::sin(2.0f * t)), 0xfffadcu));
 
     for (int i = 0; i < 8; ++i) {  // fireflies circling the glow
         float const fi = static_cast<float>(i);
@@ -472,8 +454,7 @@ void drawMineEntrance(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
         float const cx = 0.5f + r * std::cos(a);
         float const cy = 0.65f + 0.6f * r * std::sin(a);
         float const h = 0.01f + 0.008f * std::sin(3.0f * t + fi);
-        g.rect(cx - h, cx + h, cy - h, cy + h,
-               withAlpha(channel(140.0f + 115.0f * std::sin(5.0f * t + 1.7f * fi)), 0xffffb4u));
+        g.around(cx, cy, h, h, withAlpha(channel(140.0f + 115.0f * std::sin(5.0f * t + 1.7f * fi)), 0xffffb4u));
     }
 
     static constexpr std::uint32_t kSparks[] = {0xffb43cu, 0xb4c8ffu, 0xffe650u};
@@ -482,18 +463,13 @@ void drawMineEntrance(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
         float const p = std::fmod(0.8f * t + 1.5f * fi, 3.0f);
         float const cx = 0.5f + 0.072f * std::sin((2.0f * fi + t) * 1.5f);
         float const cy = 0.65f - 0.09f - 0.12f * p;
-        g.rect(cx - 0.012f, cx + 0.012f, cy - 0.012f, cy + 0.012f,
-               withAlpha(channel((1.0f - p / 3.0f) * 180.0f, 0, 180), kSparks[kind]));
+        g.around(cx, cy, 0.012f, 0.012f, withAlpha(channel((1.0f - p / 3.0f) * 180.0f, 0, 180), kSparks[kind]));
     }
 
     std::string const& name = kind == 0   ? i18n::tr("mine.copper", "Kupfermine")
                               : kind == 1 ? i18n::tr("mine.silver", "Silbermine")
                                           : i18n::tr("mine.gold", "Goldmine");
-    paint.color = 0xffc8b478u;
-    paint.textSize = 0.26f * s;
-    paint.align = gfx::Paint::Center;
-    canvas.drawText(name, x + 0.5f * d, top - 0.05f * s, paint);
-    paint.align = gfx::Paint::Left;
+    g.text(name, 0.26f * s, 0.5f, -0.025f, 0xffc8b478u);  // 0.05 s above the hill's top
 }
 
 void drawTrophyStatue(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/view/object_draw_probe.h"
 #include "game/view/object_pictures.h"
 #include "game/view/world_draw.h"
 #include "game/view/world_object_draw.h"
@@ -591,13 +592,6 @@ std::set<ObjectType> const& drawersStillToCome() {
     static std::set<ObjectType> const kinds = {
         // world_object_draw_barns.cpp
         OT::CHICKEN_COOP, OT::COW_BARN, OT::PIG_BARN, OT::SHEEP_PEN, OT::HORSE_STABLE,
-        // world_object_draw_props.cpp
-        OT::LOOT_BAG, OT::SPRINKLER, OT::COPPER_SPRINKLER, OT::SILVER_SPRINKLER, OT::BRASS_SPRINKLER,
-        OT::GOLD_SPRINKLER, OT::TORCH, OT::BONFIRE, OT::LANTERN_IRON, OT::LANTERN_GOLD,
-        // world_object_draw_house.cpp
-        OT::HOUSE, OT::WINDMILL, OT::BEE_HIVE,
-        // world_object_draw_npcs.cpp
-        OT::SHOP_NPC, OT::QUEST_ROBOT, OT::JEWELER_NPC, OT::WOOD_NPC, OT::COOK_NPC, OT::ARMORER_NPC,
     };
     return kinds;
 }
@@ -675,10 +669,11 @@ TEST_F(MachinesDrawTest, Pictures) {
     Picture mines = render(7 * kS, 3 * kS, [&](gfx::Canvas& c, gfx::Paint& p) {
         for (int kind = 0; kind < 3; ++kind) {
             auto const mine = object(ObjectType::MINE_ENTRANCE, 2.0f + kind, kind);
-            game::drawWorldObject(*mine, c, p, (0.25f + 2.25f * kind) * kS, 1.0f * kS, kS, 0.0f, 1.0f, Season::Winter,
+            game::drawWorldObject(*mine, c, p, (0.25f + 2.25f * kind) * kS, 1.0f * kS, kS, 0.0f, 1.0f, Season::Summer,
                                   0.0f, false, false);
         }
-    }, "machines_mines_night.png", 0xff0c140cu);
+        objecttest::drawNight(c, 0.6f, {});
+    }, "machines_mines_night.png", 0xff4a7a3au);
     ASSERT_EQ(mines.w, 7 * kS);
 }
 

@@ -164,6 +164,7 @@ TEST_F(WorldObjectDrawTest, SnowBandThresholds) {
     };
     for (Case const& c : kCases) {
         WorldObject o(c.type, 1, 3);
+        callsFor(o, 0.0f);  // pictures a drawer keeps (the windmill's sail arm) are made on its first draw
         int const base = callsFor(o, 0.0f);
         EXPECT_EQ(callsFor(o, c.none), base) << static_cast<int>(c.type);
         EXPECT_EQ(callsFor(o, c.some), base + 1) << static_cast<int>(c.type);
