@@ -500,8 +500,6 @@ void PlayingState::applyCraftResults(std::vector<CraftJob> const& jobs, int comp
     }
 }
 
-void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint&) { canvas.drawColor(0xff5a8c3cu); }
-
 bool PlayingState::onTouch(input::MotionEvent const&) { return false; }
 
 std::unique_ptr<GameState> makePlayingState(GameView& view) { return std::make_unique<PlayingState>(view); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/craft_manager.h"
+#include "game/states/play_effects.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
 
@@ -79,10 +80,15 @@ public:
     // Momentum from skating on the frozen lake, world pixels a second.
     float iceVelocityX = 0.0f;
     float iceVelocityY = 0.0f;
+    std::vector<Drop> rain;  // screen pixels
+    std::vector<Drop> snow;  // screen pixels
+    std::vector<Leaf> leaves;
+    std::vector<Footprint> footprints;
     Creature* deerTarget = nullptr;
     float deerAttackTimer = 0.0f;
     float animTime = 0.0f;
     float footprintTimer = 0.0f;
+    std::vector<Cloud> clouds;
     bool cloudsSeeded = false;
 
 private:
