@@ -123,7 +123,8 @@ SDL_Texture* LightMap::texture(SDL_Renderer* renderer, int w, int h) {
 
 void LightMap::draw(Canvas& canvas) {
     SDL_Renderer* renderer = canvas.sdlRenderer();
-    if (!renderer || pixels_.empty()) return;
+    Canvas::State const& state = canvas.currentState();
+    if (!renderer || pixels_.empty() || (state.clipOn && (state.clip.w <= 0 || state.clip.h <= 0))) return;
     Canvas::Mat const& m = canvas.matrix();
     float const left = std::round(m.e), top = std::round(m.f);
     float const right = std::round(m.e + width_ * m.a), bottom = std::round(m.f + height_ * m.d);
@@ -143,12 +144,14 @@ void LightMap::draw(Canvas& canvas) {
     if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
     row_.resize(static_cast<std::size_t>(w_));
     column_.resize(static_cast<std::size_t>(tw));
-    for (int x = 0; x < tw; ++x) column_[static_cast<std::size_t>(x)] = std::min(w_ - 1, x * w_ / tw);
+    for (int x = 0; x < tw; ++x)
+        column_[static_cast<std::size_t>(x)] = std::min(w_ - 1, static_cast<int>(static_cast<long long>(x) * w_ / tw));
     int built = -1;
     std::uint32_t const* previous = nullptr;
     for (int y = 0; y < th; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
-        int const my = std::min(h_ - 1, y * h_ / th);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(locked) +
+                                                     static_cast<std::ptrdiff_t>(y) * pitch);
+        int const my = std::min(h_ - 1, static_cast<int>(static_cast<long long>(y) * h_ / th));
         if (my == built && previous) {
             std::copy(previous, previous + tw, out);
             continue;
@@ -157,8 +160,9 @@ void LightMap::draw(Canvas& canvas) {
         for (int x = 0; x < w_; ++x) row_[static_cast<std::size_t>(x)] = toStraight(src[x]);
         if (tw == w_) {
             std::copy(row_.begin(), row_.end(), out);
-        } else if (tw == 2 * w_) {
-            for (int x = 0; x < w_; ++x) out[2 * x] = out[2 * x + 1] = row_[static_cast<std::size_t>(x)];
+        } else if (tw % w_ == 0) {
+            int const k = tw / w_;
+            for (int x = 0; x < w_; ++x) std::fill(out + x * k, out + (x + 1) * k, row_[static_cast<std::size_t>(x)]);
         } else {
             for (int x = 0; x < tw; ++x) out[x] = row_[static_cast<std::size_t>(column_[static_cast<std::size_t>(x)])];
         }

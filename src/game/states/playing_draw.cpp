@@ -3,8 +3,10 @@
 // activity and the HUD, in that order. Drawing only reads the game.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "game/states/playing_state.h"
@@ -35,9 +37,9 @@ constexpr std::uint32_t kFogColour = 0xcdd4dcu;
 constexpr float kFogFrom = 0.03f;
 constexpr float kLeastDarkness = 0.01f;
 
-// (alpha << 24) | rgb, the alpha truncated and held to 0..cap.
-std::uint32_t faded(std::uint32_t rgb, float alpha, int cap = 255) {
-    return gfx::withAlpha(rgb, std::clamp(static_cast<int>(alpha), 0, cap));
+// (alpha << 24) | rgb, the alpha truncated and held to 0..255.
+std::uint32_t faded(std::uint32_t rgb, float alpha) {
+    return gfx::withAlpha(rgb, std::clamp(static_cast<int>(alpha), 0, 255));
 }
 
 // The view's rectangle in screen pixels.
@@ -115,14 +117,21 @@ void drawFlakeLines(gfx::Canvas& canvas, gfx::Paint const& line, float x, float 
 // a full snowfall, and a picture carrying its own alpha takes its fast copy.
 // Baking the alpha in keeps where the arms cross as the lines would draw it.
 constexpr int kFlakeAlphaStep = 4;
+constexpr float kLargestFlakePicture = 256.0f;  // larger ones are drawn as lines
 
 class FlakePictures {
 public:
+    // Null when no picture can be made.
     gfx::Bitmap const* get(int size, bool branches, int alpha, float stroke) {
-        for (Entry const& e : entries_)
-            if (e.size == size && e.branches == branches && e.alpha == alpha && e.stroke == stroke) return e.picture.get();
-        if (entries_.size() >= kMaxEntries) entries_.clear();
-        int const side = pictureSide(size, stroke);
+        if (stroke != stroke_) {
+            pictures_.clear();
+            stroke_ = stroke;
+        }
+        std::uint32_t const key = static_cast<std::uint32_t>(size) << 9 | (branches ? 256u : 0u) |
+                                  static_cast<std::uint32_t>(alpha);
+        if (auto found = pictures_.find(key); found != pictures_.end()) return found->second.get();
+        if (pictures_.size() >= kMaxPictures) pictures_.clear();
+        int const side = 2 * static_cast<int>(std::ceil(0.5f * static_cast<float>(size) + stroke + 1.0f));
         std::unique_ptr<gfx::Bitmap> picture(gfx::Bitmap::create(side, side));
         if (!picture) return nullptr;
         {
@@ -130,29 +139,19 @@ public:
             gfx::Paint line;
             line.strokeWidth = stroke;
             line.color = faded(kSnowColour, static_cast<float>(alpha));
+            // The side is even, so the centre lies on a pixel corner, where
+            // a flake's centre lands when the picture is copied.
             float const c = 0.5f * static_cast<float>(side);
             drawFlakeLines(canvas, line, c, c, static_cast<float>(size), branches);
         }
-        entries_.push_back({size, branches, alpha, stroke, std::move(picture)});
-        return entries_.back().picture.get();
+        return pictures_.emplace(key, std::move(picture)).first->second.get();
     }
-    void release() { entries_.clear(); }
-
-    // Even, so the centre falls on a pixel corner as a flake's does.
-    static int pictureSide(int size, float stroke) {
-        return 2 * static_cast<int>(std::ceil(0.5f * static_cast<float>(size) + stroke + 1.0f));
-    }
+    void release() { pictures_.clear(); }
 
 private:
-    static constexpr std::size_t kMaxEntries = 512;
-    struct Entry {
-        int size;
-        bool branches;
-        int alpha;
-        float stroke;
-        std::unique_ptr<gfx::Bitmap> picture;
-    };
-    std::vector<Entry> entries_;
+    static constexpr std::size_t kMaxPictures = 1024;
+    std::unordered_map<std::uint32_t, std::unique_ptr<gfx::Bitmap>> pictures_;
+    float stroke_ = 0.0f;
 };
 
 FlakePictures& flakePictures() {
@@ -173,8 +172,9 @@ void drawSnow(std::vector<Drop> const& snow, gfx::Canvas& canvas, gfx::Paint con
         if (alpha == 0) continue;
         int const step = std::clamp((alpha + kFlakeAlphaStep / 2) / kFlakeAlphaStep * kFlakeAlphaStep, 1, 255);
         bool const branches = d.length > 4.5f * unit;
-        int const size = std::max(1, static_cast<int>(std::lround(d.length)));
-        gfx::Bitmap const* picture = pictures.get(size, branches, step, stroke);
+        gfx::Bitmap const* picture = nullptr;
+        if (d.length <= kLargestFlakePicture)
+            picture = pictures.get(std::max(1, static_cast<int>(std::lround(d.length))), branches, step, stroke);
         if (!picture) {
             gfx::Paint line = paint;
             line.strokeWidth = stroke;

@@ -16,9 +16,10 @@ namespace game {
 namespace {
 
 constexpr float kLeastDarkness = 0.01f;
-// The darkness is built at half the view's width and height and stretched
-// over it: it is all soft gradients, so a quarter of the pixels keeps it
-// within a few levels of a full-size layer.
+// The darkness is built at a quarter of the view's width and height and
+// stretched over it: it is all soft gradients, even round a torch, so a
+// sixteenth of the pixels keeps it within a few levels of a full-size layer
+// and the holes and glows cost a sixteenth as much.
 constexpr int kMapShrink = 4;
 constexpr float kGlowShare = 0.85f;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/view/player_figure.h"
 #include "game/world/pen_animal.h"
@@ -19,12 +20,33 @@ constexpr std::uint32_t kEyes = 0xff0f0c08u;
 constexpr std::uint32_t kGlints = 0xffdcdcdcu;
 constexpr std::uint32_t kNostrils = 0xff3c2819u;
 
+// Offsets in pixels, driven by the play screen's running clock.
+struct RidingMotion {
+    float legSwing = 0.0f;  // a leg's lower end moves by it
+    float bob = 0.0f;       // the whole horse moves down by it
+    float headNod = 0.0f;   // mane and forelock move down by it as well
+    float tailSway = 0.0f;  // the tail moves down by it as well
+};
+
+// Walking: legs swing, body bobs, head nods and tail sways in full; standing:
+// only a slow nod and sway. t in seconds, h the horse unit in pixels.
+RidingMotion ridingMotion(bool walking, float t, float h) {
+    if (walking)
+        return {0.8f * h * std::sin(12 * t), 0.3f * h * std::sin(9 * t), 0.4f * h * std::sin(5 * t),
+                h * std::sin(4 * t)};
+    return {0.0f, 0.0f, 0.08f * h * std::sin(1.5f * t), 0.15f * h * std::sin(1.2f * t)};
+}
+
 // Channels times whole percents, so that 160 x 1.15 is 184 and not the
 // 183.99 a float would truncate to.
 std::uint32_t scaled(std::uint32_t c, int pr, int pg, int pb) {
     auto ch = [](int v, int percent) { return std::min(255, v * percent / 100); };
     return gfx::argb(gfx::alphaOf(c), ch(gfx::redOf(c), pr), ch(gfx::greenOf(c), pg), ch(gfx::blueOf(c), pb));
 }
+
+std::uint32_t horseShade(std::uint32_t body, int percent) { return scaled(body, percent, percent, percent); }
+// The muzzle's light tone.
+std::uint32_t horseMuzzleLight(std::uint32_t body) { return scaled(body, 115, 115, 110); }
 
 // Rectangles given in horse units from the view's origin; dy moves a part
 // down in pixels (bob, nod, sway), drop only its lower edge (a leg's swing).
@@ -168,17 +190,6 @@ void drawRiderAbove(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, floa
 }
 
 }  // namespace
-
-RidingMotion ridingMotion(bool walking, float t, float h) {
-    if (walking)
-        return {0.8f * h * std::sin(12 * t), 0.3f * h * std::sin(9 * t), 0.4f * h * std::sin(5 * t),
-                h * std::sin(4 * t)};
-    return {0.0f, 0.0f, 0.08f * h * std::sin(1.5f * t), 0.15f * h * std::sin(1.2f * t)};
-}
-
-std::uint32_t horseShade(std::uint32_t body, int percent) { return scaled(body, percent, percent, percent); }
-
-std::uint32_t horseMuzzleLight(std::uint32_t body) { return scaled(body, 115, 115, 110); }
 
 void drawRidingHorse(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float unit,
                      float animTime, float viewWidth) {
