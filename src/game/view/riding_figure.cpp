@@ -76,8 +76,7 @@ struct Colours {
     bool rare;
 };
 
-// Body and rounding bands, and below the legs, shared by the front and back
-// views.
+// Body and its rounding bands, the same seen from ahead and from behind.
 void drawTrunkFromAhead(Grid const& g, Colours const& c, RidingMotion const& m) {
     float const b = m.bob;
     g.rect(c.body, -2, 2, 2, 6, b);
@@ -85,6 +84,8 @@ void drawTrunkFromAhead(Grid const& g, Colours const& c, RidingMotion const& m) 
     g.rect(c.body, -1.5f, 5.5f, 1.5f, 6.5f, b);
 }
 
+// The four legs with their hooves, likewise; of each pair one swings down
+// while the other swings up.
 void drawLegsFromAhead(Grid const& g, Colours const& c, RidingMotion const& m) {
     float const b = m.bob, l = m.legSwing;
     g.leg(c.accent, -2, -1.3f, 6, 9, -2, -1.3f, 8.7f, 9.3f, b, -l);
