@@ -9,6 +9,7 @@
 
 #include "bench_renderer.h"
 #include "gfx/canvas.h"
+#include "gfx/light_map.h"
 
 namespace {
 
@@ -128,5 +129,37 @@ void BM_CanvasNightLayer30Holes(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_CanvasNightLayer30Holes)->Unit(benchmark::kMillisecond);
+
+// The same darkness and holes in a light map of a quarter of the width and height (as the play screen builds its night),
+// laid over the frame; then the map's parts: building it (darkness and
+// holes) and laying an unholed one over the frame.
+void BM_LightMapNight30Holes(benchmark::State& state) {
+    auto lights = shapes(30, 40, 160, 5);
+    gfx::LightMap map;
+    runFrames(state, [&](gfx::Canvas& c, gfx::Paint&) {
+        map.begin(kW, kH, 4, 0xc0000020u);
+        for (auto const& l : lights) map.cutHole(l.x, l.y, l.w, 0.9f);
+        map.draw(c);
+    });
+}
+BENCHMARK(BM_LightMapNight30Holes)->Unit(benchmark::kMillisecond);
+
+void BM_LightMapBuild30Holes(benchmark::State& state) {
+    auto lights = shapes(30, 40, 160, 5);
+    gfx::LightMap map;
+    for (auto _ : state) {
+        map.begin(kW, kH, 4, 0xc0000020u);
+        for (auto const& l : lights) map.cutHole(l.x, l.y, l.w, 0.9f);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LightMapBuild30Holes)->Unit(benchmark::kMillisecond);
+
+void BM_LightMapLaidOver(benchmark::State& state) {
+    gfx::LightMap map;
+    map.begin(kW, kH, 4, 0xc0000020u);
+    runFrames(state, [&](gfx::Canvas& c, gfx::Paint&) { map.draw(c); });
+}
+BENCHMARK(BM_LightMapLaidOver)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -510,7 +510,6 @@ void PlayingState::applyCraftResults(std::vector<CraftJob> const& jobs, int comp
     }
 }
 
-void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint&) { canvas.drawColor(0xff5a8c3cu); }
 
 std::unique_ptr<GameState> makePlayingState(GameView& view) { return std::make_unique<PlayingState>(view); }
 

@@ -12,6 +12,7 @@
 
 #include "game/craft_manager.h"
 #include "game/hud.h"
+#include "game/states/play_effects.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
 
@@ -130,6 +131,10 @@ public:
     // Momentum from skating on the frozen lake, world pixels a second.
     float iceVelocityX = 0.0f;
     float iceVelocityY = 0.0f;
+    std::vector<Drop> rain;  // screen pixels
+    std::vector<Drop> snow;  // screen pixels
+    std::vector<Leaf> leaves;
+    std::vector<Footprint> footprints;
     Creature* deerTarget = nullptr;
     // A press on the zoomed-in minimap pans it instead of walking.
     bool minimapDragging = false;
@@ -145,6 +150,7 @@ public:
     float hotbarSwipeStartX = 0.0f;
     float animTime = 0.0f;
     float footprintTimer = 0.0f;
+    std::vector<Cloud> clouds;
     bool cloudsSeeded = false;
 
 private:
