@@ -742,7 +742,12 @@ TEST_F(PlayingDrawTest, ASteadyFrameMakesNoTexture) {
 // Pictures to look at (with TARROWBY_TEST_PICTURES): the start view of a new
 // game by day, at dusk and at night with lights, in rain, snow, fog and
 // autumn leaves, and the horse in its views walking and standing.
-TEST_F(PlayingDrawTest, Pictures) {
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// PlayingDrawPicturesProbe.*, so ctest neither runs nor lists it.
+using PlayingDrawPicturesProbe = PlayingDrawTest;
+
+TEST_F(PlayingDrawPicturesProbe, Pictures) {
     if (!std::getenv("TARROWBY_TEST_PICTURES")) GTEST_SKIP() << "TARROWBY_TEST_PICTURES not set";
     auto startView = [](PlayView& v) {
         v.view.resetWorld();
