@@ -444,8 +444,8 @@ TEST_F(HouseDrawTest, FlourCounter) {
     EXPECT_NEAR(wide / narrow, ratio, 0.12f);
 }
 
-// The house's, the hive's and the counters' texts, by the colour the Part
-// gives, where they belong.
+// The house's, the hive's and the counters' texts, by their colours,
+// where they belong.
 TEST_F(HouseDrawTest, Texts) {
     ASSERT_NE(env.renderer, nullptr);
     // Small texts cover few pixels fully: each is told by what its colour
