@@ -20,8 +20,15 @@ inline constexpr int redOf(std::uint32_t c) { return static_cast<int>((c >> 16) 
 inline constexpr int greenOf(std::uint32_t c) { return static_cast<int>((c >> 8) & 255u); }
 inline constexpr int blueOf(std::uint32_t c) { return static_cast<int>(c & 255u); }
 
+// The colour's RGB under alpha a, held to 0..255.
 inline constexpr std::uint32_t withAlpha(std::uint32_t c, int a) {
-    return (c & 0x00ffffffu) | (static_cast<std::uint32_t>(a) << 24);
+    return (c & 0x00ffffffu) | (static_cast<std::uint32_t>(a < 0 ? 0 : a > 255 ? 255 : a) << 24);
+}
+
+// A computed channel or alpha: truncated toward zero, then held to lo..hi.
+inline constexpr int channel(float v, int lo = 0, int hi = 255) {
+    int const n = static_cast<int>(v);
+    return n < lo ? lo : n > hi ? hi : n;
 }
 
 // Opaque colour from hue in degrees (any value, wrapped into [0, 360)),

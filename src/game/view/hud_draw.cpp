@@ -19,6 +19,7 @@
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
+#include "gfx/color.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
@@ -50,10 +51,6 @@ void drawLabel(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, 
     paint.align = align;
     canvas.drawText(text, x, baseline, paint);
     paint.align = gfx::Paint::Left;
-}
-
-std::uint32_t withAlpha(std::uint32_t argb, int alpha) {
-    return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (argb & 0xffffffu);
 }
 
 // ---- hotbar ---------------------------------------------------------------
@@ -131,7 +128,7 @@ void drawPotionTimer(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Act
     std::uint32_t const colour = buffInfo(buff.type).color;
     float const pulse = (0.3f * std::sin(5.0f * hud.clock) + 0.7f) * 255.0f;
     int const alpha = pulse >= 120.0f ? static_cast<int>(std::min(pulse, 255.0f)) : 120;
-    strokeRect(canvas, paint, withAlpha(colour, alpha), 2.5f * u, x, top, x + m, bottom);
+    strokeRect(canvas, paint, gfx::withAlpha(colour, alpha), 2.5f * u, x, top, x + m, bottom);
 
     std::string const text = buffTimeText(buff.remaining);
     paint.textSize = 3.2f * u;
@@ -140,7 +137,7 @@ void drawPotionTimer(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Act
              bottom - u);
     drawLabel(canvas, paint, text, x + m / 2.0f, bottom - 2.0f * u, 3.2f * u, kWhite, gfx::Paint::Center);
     float const left = std::clamp(buff.remaining / 180.0f, 0.0f, 1.0f);
-    if (left > 0.0f) fillRect(canvas, paint, withAlpha(colour, 0xb4), x, bottom - u, x + left * m, bottom);
+    if (left > 0.0f) fillRect(canvas, paint, gfx::withAlpha(colour, 0xb4), x, bottom - u, x + left * m, bottom);
 }
 
 // The fence piece the build mode would place, drawn as it stands on the map

@@ -12,6 +12,7 @@
 #include "game/world/world.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
+#include "gfx/color.h"
 #include "gfx/paint.h"
 
 namespace game {
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kChunkTiles = 8;
 
-std::uint32_t alphaOver(int alpha, std::uint32_t rgb) { return static_cast<std::uint32_t>(alpha) << 24 | (rgb & 0xffffffu); }
 
 bool isSoil(TileType t) { return t == TileType::Tilled || t == TileType::Planted || t == TileType::Ripe; }
 
@@ -59,14 +59,14 @@ void drawTileBase(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, in
         if (h % 3 != 0)
             canvas.drawLine(sx + (f(h % 11) / 14.0f + 0.2f) * s, sy + 0.3f * s, sx + 0.8f * s,
                             sy + (f(h % 9) / 12.0f + 0.5f) * s, paint);
-        if (iceAlpha > 0) rect(canvas, paint, sx, sy, s, 0.0f, 0.0f, 1.0f, 1.0f, alphaOver(iceAlpha, 0xe6ebf0u));
+        if (iceAlpha > 0) rect(canvas, paint, sx, sy, s, 0.0f, 0.0f, 1.0f, 1.0f, gfx::withAlpha(0xe6ebf0u, iceAlpha));
     } else if (t == TileType::Bridge) {
         rect(canvas, paint, sx, sy, s, 0.0f, 0.22f, 1.0f, 0.28f, 0xff784e20u);
         rect(canvas, paint, sx, sy, s, 0.0f, 0.48f, 1.0f, 0.54f, 0xff784e20u);
         rect(canvas, paint, sx, sy, s, 0.0f, 0.74f, 1.0f, 0.80f, 0xff784e20u);
         rect(canvas, paint, sx, sy, s, 0.0f, 0.9f, 1.0f, 1.0f, 0x32000000u);
         if (bridgeAlpha > 0) {
-            std::uint32_t const snow = alphaOver(bridgeAlpha, 0xe6eefau);
+            std::uint32_t const snow = gfx::withAlpha(0xe6eefau, bridgeAlpha);
             rect(canvas, paint, sx, sy, s, 0.0f, 0.0f, 1.0f, 0.2f, snow);
             rect(canvas, paint, sx, sy, s, 0.0f, 0.3f, 0.6f, 0.42f, snow);
             rect(canvas, paint, sx, sy, s, 0.4f, 0.55f, 1.0f, 0.68f, snow);
@@ -94,7 +94,7 @@ void drawWetMark(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int
     int const a = std::clamp(
         static_cast<int>(30.0f * std::sin(2.0f * world.animClock + 0.7f * static_cast<float>(x) + 0.3f * static_cast<float>(y))) + 80,
         50, 120);
-    rect(canvas, paint, sx, sy, s, 0.5f - 0.12f, 0.08f, 0.5f + 0.12f, 0.08f + 0.18f, alphaOver(a, 0x50aaf0u));
+    rect(canvas, paint, sx, sy, s, 0.5f - 0.12f, 0.08f, 0.5f + 0.12f, 0.08f + 0.18f, gfx::withAlpha(0x50aaf0u, a));
 }
 
 // The two wind waves of an open water tile. A wave may reach up to 0.3 tiles
@@ -114,11 +114,11 @@ bool drawWaves(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x
     float const l1 = 0.05f + d;
     float const t1 = 0.7f * p1 + 0.15f;
     rect(canvas, paint, sx, sy, s, l1, t1, std::min(right, l1 + 0.55f + 0.25f * g), t1 + 0.06f,
-         alphaOver(std::min(120, static_cast<int>(40.0f * g) + 55), 0xb4ebffu));
+         gfx::withAlpha(0xb4ebffu, std::min(120, static_cast<int>(40.0f * g) + 55)));
     float const l2 = 0.3f - 0.6f * d;
     float const t2 = 0.7f * p2 + 0.15f;
     rect(canvas, paint, sx, sy, s, l2, t2, std::min(right, l2 + 0.45f + 0.2f * g), t2 + 0.05f,
-         alphaOver(std::min(90, static_cast<int>(30.0f * g) + 40), 0xb4ebffu));
+         gfx::withAlpha(0xb4ebffu, std::min(90, static_cast<int>(30.0f * g) + 40)));
     return l1 < 0.0f || l2 < 0.0f;
 }
 

@@ -17,6 +17,7 @@
 #include "game/view/world_object_draw_traps.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
+#include "gfx/color.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
@@ -28,10 +29,6 @@ using OT = ObjectType;
 
 // Every channel a float truncated toward zero and limited to 0..255 before
 // it is shifted into place.
-std::uint32_t alphaOver(int alpha, std::uint32_t rgb) {
-    return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xffffffu);
-}
-
 struct NameSign {
     OT type;
     char const* key;
@@ -52,8 +49,7 @@ constexpr NameSign kNameSigns[] = {
 
 void drawRangeDiamond(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, int r, float clock) {
     paint.style = gfx::Paint::Fill;
-    paint.color = alphaOver(std::clamp(static_cast<int>((0.3f * std::sin(2.0f * clock) + 0.7f) * 30.0f), 15, 35),
-                            0x3ca0f0u);
+    paint.color = gfx::withAlpha(0x3ca0f0u, std::clamp(static_cast<int>((0.3f * std::sin(2.0f * clock) + 0.7f) * 30.0f), 15, 35));
     for (int dx = -r; dx <= r; ++dx) {
         for (int dy = -r; dy <= r; ++dy) {
             if (std::abs(dx) + std::abs(dy) > r) continue;
@@ -308,7 +304,7 @@ void drawSnowCap(gfx::Canvas& canvas, gfx::Paint& paint, float bx, float by, flo
     float const c = bx + 0.5f * s;
     float const top = by + 0.08f * s;
     paint.style = gfx::Paint::Fill;
-    paint.color = alphaOver(a, 0xe6ebf2u);
+    paint.color = gfx::withAlpha(0xe6ebf2u, a);
     canvas.drawRect(c - 0.5f * widthFactor * s, top, c + 0.5f * widthFactor * s, top + snow * heightFactor * s, paint);
 }
 

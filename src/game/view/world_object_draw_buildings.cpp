@@ -11,24 +11,13 @@
 
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
+#include "gfx/color.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
-
-// A computed channel: truncated toward zero, then held to 0..hi.
-int channel(float v, int hi = 255) { return std::clamp(static_cast<int>(v), 0, hi); }
-
-std::uint32_t argb(int a, int r, int g, int b) {
-    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
-           static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
-}
-
-std::uint32_t withAlpha(int alpha, std::uint32_t rgb) {
-    return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xffffffu);
-}
 
 // Rectangles given as a..b across and c..d down in units of `unit` from
 // (left, top).
@@ -198,9 +187,9 @@ void drawCarpenter(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint,
     }
     float const q = std::fmod(t, 1.0f);
     f.rect(cx + (0.6f + 0.9f * q) * r, cx + (0.9f + 0.9f * q) * r, cy - (0.8f + 0.4f * q) * r,
-           cy - (0.5f + 0.4f * q) * r, withAlpha(channel(170.0f * (1.0f - q)), 0xdcb958u));
+           cy - (0.5f + 0.4f * q) * r, gfx::withAlpha(0xdcb958u, gfx::channel(170.0f * (1.0f - q))));
     f.rect(cx + (0.2f + 0.7f * q) * r, cx + (0.5f + 0.7f * q) * r, cy - (1.1f + 0.3f * q) * r,
-           cy - (0.8f + 0.3f * q) * r, withAlpha(channel(130.0f * (1.0f - q)), 0xc8a246u));
+           cy - (0.8f + 0.3f * q) * r, gfx::withAlpha(0xc8a246u, gfx::channel(130.0f * (1.0f - q))));
 }
 
 void drawJewelryBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
@@ -252,8 +241,7 @@ void drawJewelryBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
     f.around(px, py, 0.22f * a, 0.22f * a, 0xffa09b91u);
     f.around(px + 0.6f * a * std::cos(3.5f * t), py + 0.6f * a * std::sin(3.5f * t), 0.015f, 0.015f, 0xffd2cdc3u);
 
-    std::uint32_t const twinkle = withAlpha(static_cast<int>(80.0f + 160.0f * (0.5f + 0.5f * std::sin(3.0f * t))),
-                                            0xffffc8u);
+    std::uint32_t const twinkle = gfx::withAlpha(0xffffc8u, static_cast<int>(80.0f + 160.0f * (0.5f + 0.5f * std::sin(3.0f * t))));
     f.rect(0.20f, 0.23f, 0.15f, 0.17f, twinkle);
     f.rect(0.47f, 0.50f, 0.13f, 0.15f, twinkle);
     f.rect(0.75f, 0.78f, 0.15f, 0.17f, twinkle);
@@ -310,8 +298,8 @@ void drawFurnace(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
     f.rect(0.22f, 0.78f, 0.62f, 0.90f, 0xff282828u);  // fire opening
 
     float const k = busy ? 0.7f + 0.3f * std::sin(8.0f * t) : 0.4f;
-    f.rect(0.28f, 0.72f, 0.68f, 0.88f, busy ? argb(255, channel(230.0f * k), channel(110.0f * k), 0x14) : 0xff5c2c14u);
-    f.rect(0.38f, 0.62f, 0.72f, 0.84f, busy ? argb(255, channel(255.0f * k), channel(200.0f * k), 0x3c) : 0xff66503cu);
+    f.rect(0.28f, 0.72f, 0.68f, 0.88f, busy ? gfx::argb(255, gfx::channel(230.0f * k), gfx::channel(110.0f * k), 0x14) : 0xff5c2c14u);
+    f.rect(0.38f, 0.62f, 0.72f, 0.84f, busy ? gfx::argb(255, gfx::channel(255.0f * k), gfx::channel(200.0f * k), 0x3c) : 0xff66503cu);
 
     f.rect(0.62f, 0.80f, 0.04f, 0.22f, 0xff4b4b4bu);  // chimney
     f.rect(0.62f, 0.80f, 0.04f, 0.08f, 0xff373737u);
@@ -321,7 +309,7 @@ void drawFurnace(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
         float const p = std::fmod(0.7f * t + 0.5f * static_cast<float>(i), 1.5f);
         int const g = std::clamp(140 + static_cast<int>(40.0f * p), 0, 200);
         f.around(0.71f, 0.04f - 0.55f * p, 0.04f + 0.04f * p, 0.04f + 0.04f * p,
-                 argb(channel(180.0f * (1.0f - p / 1.5f), 200), g, g, g));
+                 gfx::argb(gfx::channel(180.0f * (1.0f - p / 1.5f), 0, 200), g, g, g));
     }
 }
 
@@ -346,22 +334,22 @@ void drawCampfire(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
         float const a = 0.7f + 0.3f * std::sin(9.0f * t);
         float const b = 0.75f + 0.25f * std::sin(11.0f * t + 1.0f);
         float const d = 0.03f * std::sin(7.0f * t);
-        f.rect(0.30f, 0.70f, 0.16f, 0.50f, argb(255, channel(255.0f * a), channel(80.0f * a), 0x0a));
-        f.rect(0.35f + d, 0.65f + d, 0.06f, 0.32f, argb(255, channel(255.0f * b), channel(160.0f * b), 0x14));
-        f.rect(0.41f - d, 0.59f - d, 0.01f, 0.14f, argb(255, channel(255.0f * a), channel(230.0f * a), 0x3c));
+        f.rect(0.30f, 0.70f, 0.16f, 0.50f, gfx::argb(255, gfx::channel(255.0f * a), gfx::channel(80.0f * a), 0x0a));
+        f.rect(0.35f + d, 0.65f + d, 0.06f, 0.32f, gfx::argb(255, gfx::channel(255.0f * b), gfx::channel(160.0f * b), 0x14));
+        f.rect(0.41f - d, 0.59f - d, 0.01f, 0.14f, gfx::argb(255, gfx::channel(255.0f * a), gfx::channel(230.0f * a), 0x3c));
         for (int i = 0; i < 3; ++i) {
             float const fi = static_cast<float>(i);
             float const p = std::fmod(0.6f * t + 0.6f * fi, 1.8f);
             int const g = std::clamp(130 + static_cast<int>(50.0f * p), 0, 210);
             float const half = 0.05f + 0.05f * p;
             f.around(0.50f + 0.04f * std::sin(t + fi), 0.01f - 0.4f * p, half, half,
-                     argb(channel(160.0f * (1.0f - p / 1.8f), 180), g, g, g));
+                     gfx::argb(gfx::channel(160.0f * (1.0f - p / 1.8f), 0, 180), g, g, g));
         }
     } else {
         float const e = 0.85f + 0.15f * std::sin(4.0f * t);
-        f.rect(0.36f, 0.64f, 0.28f, 0.48f, argb(255, channel(200.0f * e), channel(60.0f * e), 0x0a));
-        f.rect(0.40f, 0.60f, 0.20f, 0.34f, argb(255, channel(240.0f * e), channel(140.0f * e), 0x14));
-        f.rect(0.44f, 0.56f, 0.14f, 0.24f, argb(255, 0xff, channel(210.0f * e), 0x3c));
+        f.rect(0.36f, 0.64f, 0.28f, 0.48f, gfx::argb(255, gfx::channel(200.0f * e), gfx::channel(60.0f * e), 0x0a));
+        f.rect(0.40f, 0.60f, 0.20f, 0.34f, gfx::argb(255, gfx::channel(240.0f * e), gfx::channel(140.0f * e), 0x14));
+        f.rect(0.44f, 0.56f, 0.14f, 0.24f, gfx::argb(255, 0xff, gfx::channel(210.0f * e), 0x3c));
     }
 
     f.rect(0.20f, 0.28f, 0.10f, 0.50f, 0xff5a3714u);  // pot crane
@@ -374,9 +362,9 @@ void drawCampfire(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
         float const q1 = std::fmod(5.0f * t, 2.0f);
         float const q2 = std::fmod(5.0f * t + 1.0f, 2.0f);
         f.rect(0.50f, 0.56f, 0.04f - 0.03f * q1, 0.10f - 0.03f * q1,
-               withAlpha(channel(180.0f * (1.0f - 0.5f * q1), 180), 0xd2d2d2u));
+               gfx::withAlpha(0xd2d2d2u, gfx::channel(180.0f * (1.0f - 0.5f * q1), 0, 180)));
         f.rect(0.57f, 0.63f, -0.01f - 0.03f * q2, 0.05f - 0.03f * q2,
-               withAlpha(channel(180.0f * (1.0f - 0.5f * q2), 180), 0xd2d2d2u));
+               gfx::withAlpha(0xd2d2d2u, gfx::channel(180.0f * (1.0f - 0.5f * q2), 0, 180)));
     }
     static std::string const kPot = "\U0001F372";
     f.text(kPot, 0.24f * s, 0.50f, -0.01f, 0xffffffffu);
@@ -410,13 +398,13 @@ void drawRoastery(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
     f.rect(0.67f, 0.74f, 0.42f, 0.48f, 0xff482a0eu);
     if (o.stationBusy)
         f.rect(0.50f, 0.76f, 0.28f, 0.50f,
-               withAlpha(static_cast<int>((0.6f + 0.4f * std::sin(3.0f * t)) * 80.0f), 0xdc781eu));
+               gfx::withAlpha(0xdc781eu, static_cast<int>((0.6f + 0.4f * std::sin(3.0f * t)) * 80.0f)));
 
     // The firebox is kept burning between batches.
     f.rect(0.38f, 0.82f, 0.62f, 0.72f, 0xff160e06u);
     float const fire = 0.7f + 0.3f * std::sin(5.5f * t);
-    f.rect(0.42f, 0.78f, 0.64f, 0.70f, withAlpha(static_cast<int>(200.0f * fire), 0xdc5a14u));
-    f.rect(0.50f, 0.68f, 0.65f, 0.69f, withAlpha(static_cast<int>(160.0f * fire), 0xffc83cu));
+    f.rect(0.42f, 0.78f, 0.64f, 0.70f, gfx::withAlpha(0xdc5a14u, static_cast<int>(200.0f * fire)));
+    f.rect(0.50f, 0.68f, 0.65f, 0.69f, gfx::withAlpha(0xffc83cu, static_cast<int>(160.0f * fire)));
     f.rect(0.86f, 0.96f, 0.36f, 0.42f, 0xff5a3a12u);  // crank
     f.rect(0.92f, 0.98f, 0.28f, 0.50f, 0xff5a3a12u);
 

@@ -14,24 +14,13 @@
 #include "game/view/object_frame.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
+#include "gfx/color.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
-
-// A computed channel or alpha: truncated toward zero, then held to lo..hi.
-int channel(float v, int lo = 0, int hi = 255) { return std::clamp(static_cast<int>(v), lo, hi); }
-
-std::uint32_t argb(int a, int r, int g, int b) {
-    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
-           static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
-}
-
-std::uint32_t withAlpha(int alpha, std::uint32_t rgb) {
-    return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xffffffu);
-}
 
 // n mod m in 0..m-1, also for a clock that somebody set below zero.
 int wrap(int n, int m) { return ((n % m) + m) % m; }
@@ -150,7 +139,7 @@ void drawCabinetTitle(Upright const& u, Cabinet const& c, std::string const& tit
 // A green screen with a card suit that changes every 2/3 s.
 void drawArcadeScreen(Upright const& u, float t) {
     float const k = 0.85f + 0.15f * std::sin(2.5f * t);
-    u.box(-2.5f, 2.5f, 14.5f, 9.5f, argb(0xff, channel(60.0f * k), channel(200.0f * k), channel(80.0f * k)));
+    u.box(-2.5f, 2.5f, 14.5f, 9.5f, gfx::argb(0xff, gfx::channel(60.0f * k), gfx::channel(200.0f * k), gfx::channel(80.0f * k)));
     static std::string const kSuits[] = {"\u2660", "\u2665", "\u2666", "\u2663"};
     int const suit = wrap(static_cast<int>(1.5f * t), 4);
     bool const red = suit == 1 || suit == 2;
@@ -174,8 +163,8 @@ constexpr ReelSymbol kReelSymbols[] = {
 // Three lit reels, each turning at its own pace.
 void drawSlotReels(Upright const& u, float t) {
     int const g = static_cast<int>((0.85f + 0.15f * std::sin(3.0f * t)) * 200.0f);
-    std::uint32_t const lit = argb(0xff, channel(static_cast<float>(g)), channel(static_cast<float>(g)),
-                                   channel(0.9f * static_cast<float>(g)));
+    std::uint32_t const lit = gfx::argb(0xff, gfx::channel(static_cast<float>(g)), gfx::channel(static_cast<float>(g)),
+                                   gfx::channel(0.9f * static_cast<float>(g)));
     for (int i = 0; i < 3; ++i) {
         float const left = -2.7f + 1.9f * static_cast<float>(i);
         float const right = left + 1.6f;
@@ -267,11 +256,11 @@ void drawOreGlowLayer(ObjectFrame const& g, int kind, int n, float t) {
                                                              0.8f * static_cast<float>(n)));
     std::uint32_t rgb = 0;
     switch (kind) {
-    case 0: rgb = argb(0, 0xdc, 130 - 15 * n, 40); break;
-    case 1: rgb = argb(0, 0x8c + 15 * n, 160 + 15 * n, 220); break;
-    default: rgb = argb(0, 0xf0, 200 - 20 * n, 30 + 10 * n); break;
+    case 0: rgb = gfx::argb(0, 0xdc, 130 - 15 * n, 40); break;
+    case 1: rgb = gfx::argb(0, 0x8c + 15 * n, 160 + 15 * n, 220); break;
+    default: rgb = gfx::argb(0, 0xf0, 200 - 20 * n, 30 + 10 * n); break;
     }
-    g.around(0.5f, 0.65f, q, 0.7f * q, withAlpha(a, rgb));
+    g.around(0.5f, 0.65f, q, 0.7f * q, gfx::withAlpha(rgb, a));
 }
 
 }  // namespace
@@ -280,10 +269,10 @@ void drawSparkle(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, flo
     if (alpha <= 5) return;
     int const a = std::min(alpha, 255);
     paint.style = gfx::Paint::Fill;
-    paint.color = withAlpha(a, rgb);
+    paint.color = gfx::withAlpha(rgb, a);
     canvas.drawRect(cx - k, cy - 0.12f * k, cx + k, cy + 0.12f * k, paint);
     canvas.drawRect(cx - 0.12f * k, cy - k, cx + 0.12f * k, cy + k, paint);
-    paint.color = withAlpha(channel(0.8f * static_cast<float>(a)), 0xffffffu);
+    paint.color = gfx::withAlpha(0xffffffu, gfx::channel(0.8f * static_cast<float>(a)));
     canvas.drawRect(cx - 0.08f * k, cy - 0.08f * k, cx + 0.08f * k, cy + 0.08f * k, paint);
 }
 
@@ -384,7 +373,7 @@ void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pain
         float const k = ((1.0f - c) * 0.5f + 0.4f) * 0.5f * u;
         std::uint32_t rgb = 0;
         switch (i % 3) {
-        case 0: rgb = argb(0, 0xff, std::clamp(180 + static_cast<int>(75.0f * c), 0, 255), 0x64); break;
+        case 0: rgb = gfx::argb(0, 0xff, std::clamp(180 + static_cast<int>(75.0f * c), 0, 255), 0x64); break;
         case 1: rgb = 0x8cbeffu; break;
         default: rgb = 0x78ffa0u; break;
         }
@@ -394,9 +383,9 @@ void drawSocketBench(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pain
     auto glowAlpha = [&](float speed, float phase) {
         return static_cast<int>((std::sin(speed * t + phase) * 0.5f + 0.5f) * 50.0f + 40.0f);
     };
-    g.rect(7.5f, 10.5f, 4.5f, 7.5f, withAlpha(glowAlpha(5.0f, 0.0f), 0xff503cu));
-    g.rect(10.5f, 13.5f, 3.5f, 6.5f, withAlpha(glowAlpha(4.5f, 1.5f), 0x3c64ffu));
-    g.rect(13.5f, 16.5f, 4.5f, 7.5f, withAlpha(glowAlpha(5.5f, 3.0f), 0x28ff50u));
+    g.rect(7.5f, 10.5f, 4.5f, 7.5f, gfx::withAlpha(0xff503cu, glowAlpha(5.0f, 0.0f)));
+    g.rect(10.5f, 13.5f, 3.5f, 6.5f, gfx::withAlpha(0x3c64ffu, glowAlpha(4.5f, 1.5f)));
+    g.rect(13.5f, 16.5f, 4.5f, 7.5f, gfx::withAlpha(0x28ff50u, glowAlpha(5.5f, 3.0f)));
 
     // Two lights circling the blue gem, opposite each other.
     float const theta = 1.8f * t;
@@ -445,7 +434,7 @@ void drawMineEntrance(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
     g.rect(0.33f, 0.67f, 0.98f, 1.0f, 0xff644623u);
 
     for (int n = 3; n >= 0; --n) drawOreGlowLayer(g, kind, n, t);
-    g.around(0.5f, 0.65f, 0.045f, 0.045f, withAlpha(static_cast<int>(100.0f + 80.0f * std::sin(2.0f * t)), 0xfffadcu));
+    g.around(0.5f, 0.65f, 0.045f, 0.045f, gfx::withAlpha(0xfffadcu, static_cast<int>(100.0f + 80.0f * std::sin(2.0f * t))));
 
     for (int i = 0; i < 8; ++i) {  // fireflies circling the glow
         float const fi = static_cast<float>(i);
@@ -454,7 +443,7 @@ void drawMineEntrance(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
         float const cx = 0.5f + r * std::cos(a);
         float const cy = 0.65f + 0.6f * r * std::sin(a);
         float const h = 0.01f + 0.008f * std::sin(3.0f * t + fi);
-        g.around(cx, cy, h, h, withAlpha(channel(140.0f + 115.0f * std::sin(5.0f * t + 1.7f * fi)), 0xffffb4u));
+        g.around(cx, cy, h, h, gfx::withAlpha(0xffffb4u, gfx::channel(140.0f + 115.0f * std::sin(5.0f * t + 1.7f * fi))));
     }
 
     static constexpr std::uint32_t kSparks[] = {0xffb43cu, 0xb4c8ffu, 0xffe650u};
@@ -463,7 +452,7 @@ void drawMineEntrance(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
         float const p = std::fmod(0.8f * t + 1.5f * fi, 3.0f);
         float const cx = 0.5f + 0.072f * std::sin((2.0f * fi + t) * 1.5f);
         float const cy = 0.65f - 0.09f - 0.12f * p;
-        g.around(cx, cy, 0.012f, 0.012f, withAlpha(channel((1.0f - p / 3.0f) * 180.0f, 0, 180), kSparks[kind]));
+        g.around(cx, cy, 0.012f, 0.012f, gfx::withAlpha(kSparks[kind], gfx::channel((1.0f - p / 3.0f) * 180.0f, 0, 180)));
     }
 
     std::string const& name = kind == 0   ? i18n::tr("mine.copper", "Kupfermine")
@@ -578,19 +567,19 @@ void drawTeleporter(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint
     // The ring of four squares turning about the portal's middle.
     canvas.save();
     canvas.rotate(40.0f * t, u.cx, u.gy - 6.0f * u.f);
-    std::uint32_t const ring = argb(channel(160.0f + 80.0f * p1), channel(200.0f + 55.0f * p1), 0xa0, 0xff);
+    std::uint32_t const ring = gfx::argb(gfx::channel(160.0f + 80.0f * p1), gfx::channel(200.0f + 55.0f * p1), 0xa0, 0xff);
     u.square(3.2f, 6.0f, 0.5f, ring);
     u.square(0.0f, 6.0f - 3.2f, 0.5f, ring);
     u.square(-3.2f, 6.0f, 0.5f, ring);
     u.square(0.0f, 6.0f + 3.2f, 0.5f, ring);
     canvas.restore();
 
-    u.box(-3.0f, 3.0f, 9.5f, 2.2f, argb(0xc8, channel(80.0f + 70.0f * p1), 0x14, channel(200.0f + 55.0f * p1)));
+    u.box(-3.0f, 3.0f, 9.5f, 2.2f, gfx::argb(0xc8, gfx::channel(80.0f + 70.0f * p1), 0x14, gfx::channel(200.0f + 55.0f * p1)));
     u.box(-2.3f, 2.3f, 9.0f, 2.5f, 0xe6080412u);
     u.box(-1.6f, 1.6f, 8.5f, 3.0f,
-          argb(0xaa, channel(30.0f + 50.0f * p2), channel(160.0f + 80.0f * p2), channel(220.0f + 35.0f * p2)));
+          gfx::argb(0xaa, gfx::channel(30.0f + 50.0f * p2), gfx::channel(160.0f + 80.0f * p2), gfx::channel(220.0f + 35.0f * p2)));
     u.box(-1.0f, 1.0f, 8.0f, 3.5f, 0xf005030eu);
-    u.box(-0.5f, 0.5f, 6.5f, 5.3f, argb(0xff, channel(180.0f + 75.0f * p2), channel(220.0f + 35.0f * p2), 0xff));
+    u.box(-0.5f, 0.5f, 6.5f, 5.3f, gfx::argb(0xff, gfx::channel(180.0f + 75.0f * p2), gfx::channel(220.0f + 35.0f * p2), 0xff));
 
     // The beam narrows and fades upward, flickering segment by segment.
     for (int i = 0; i < 8; ++i) {
@@ -598,7 +587,7 @@ void drawTeleporter(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint
         float const bottom = 9.5f + 2.8f * fi;
         float const w = std::max(0.15f, 1.0f - 0.1f * fi);
         float const a = (1.0f - 0.125f * fi) * 200.0f * (0.7f + 0.3f * std::sin(4.0f * t + 0.9f * fi));
-        u.box(-w, w, bottom + 2.5f, bottom, argb(channel(a), 0xa0, channel(180.0f + 70.0f * p1), 0xff));
+        u.box(-w, w, bottom + 2.5f, bottom, gfx::argb(gfx::channel(a), 0xa0, gfx::channel(180.0f + 70.0f * p1), 0xff));
     }
 
     u.text(i18n::tr("teleporter.title", "Teleporter"), 34.0f, 0.22f * s, 0xffbe9bffu);
