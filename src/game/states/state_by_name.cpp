@@ -46,7 +46,7 @@ constexpr Entry kEntries[] = {
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
     {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},
     {"schafstall", nullptr},   {"pferdestall", nullptr},     {"muehle", nullptr},
-    {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", nullptr},
+    {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", makeLanguageState},
     {"speichern", saveSlots},  {"laden", loadSlots},         {"acker", nullptr},
     {"bauen", nullptr},        {"freihand", craftByHand},        {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},     {"laden_npc", nullptr},       {"juwelier", nullptr},

@@ -27,6 +27,8 @@ std::unique_ptr<GameState> makeGameOverState(GameView& view);
 // otherwise a slot is loaded.
 std::unique_ptr<GameState> makeSlotSelectState(GameView& view, bool saveMode);
 std::unique_ptr<GameState> makeSettingsState(GameView& view);
+// The language list; a tap switches the language and closes it.
+std::unique_ptr<GameState> makeLanguageState(GameView& view);
 // Placement mode for a new object of type, or for moving relocate (kept by
 // its id: when it leaves the world the mode ends); fromStock: the opener took
 // one placeable item already.
