@@ -26,6 +26,8 @@ struct SoundManagerProbe {
     static void silence(SoundManager& s) {
         for (SoundManager::Voice& v : s.voices) v = SoundManager::Voice{};
     }
+    // What the playing music is mixed with.
+    static float musicGain(SoundManager& s) { return s.musicGain; }
     // Names of the effects in the voices, in voice order.
     static std::vector<std::string> playing(SoundManager& s) {
         std::vector<std::string> names;
