@@ -113,6 +113,8 @@ public:
         float const listTop = contentTop;
         float const listBottom = panel.y + panel.h - u;
         float const vh = listBottom - listTop;
+        bandTop = listTop;
+        bandBottom = listBottom;
         rowHeight = 6.0f * u;
         rowRects.clear();
 
@@ -168,6 +170,9 @@ private:
     void release(float x, float y) {
         if (scroll.onUp()) return;
         if (panel.handleClose(x, y)) return;
+        // Rows scrolled out of the band are hidden under the title or off the
+        // panel: a tap there must not pick a language the player cannot see.
+        if (y < bandTop || y > bandBottom) return;
         std::vector<i18n::Language> const& languages = i18n::languages();
         std::size_t const rows = std::min(rowRects.size(), languages.size());
         for (std::size_t i = 0; i < rows; ++i) {
@@ -188,6 +193,8 @@ private:
     std::vector<Rect> rowRects;
     float rowHeight = 0.0f;
     int scrollToIndex = -1;
+    float bandTop = 0.0f;  // the list's visible band at the last draw
+    float bandBottom = 0.0f;
 };
 
 }  // namespace

@@ -187,6 +187,7 @@ struct SettingsScreenTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(env.renderer);
         i18n::forceLanguage("de");
+        platform::fs::remove(paths::dataDir() + "/settings.dat");
         view.onResize(static_cast<float>(kW), static_cast<float>(kH));
         game::SoundManagerProbe::holdStill(view.soundManager);
         view.states.push(std::make_unique<Below>());
@@ -235,9 +236,10 @@ std::pair<int, int> inkColumns(std::vector<std::uint32_t> const& px, int x0, int
     return {first, last};
 }
 
-// The columns a text right-aligned at x 455 inks when drawn alone on a row,
-// in the box that inkColumns searches.
-std::pair<int, int> referenceInk(std::string const& text, float baseline, float size, int y0, int y1) {
+// The columns a text inks when drawn alone on a row, anchored at x by
+// align, in the box that inkColumns searches.
+std::pair<int, int> referenceInk(std::string const& text, float x, int align, float baseline, float size, int x0,
+                                 int y0, int x1, int y1) {
     std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
     if (!bitmap) return {};
     {
@@ -246,10 +248,15 @@ std::pair<int, int> referenceInk(std::string const& text, float baseline, float 
         gfx::Paint paint;
         paint.textSize = size;
         paint.color = 0xff8cc8ffu;
-        paint.align = gfx::Paint::Right;
-        canvas.drawText(text, 455.0f, baseline, paint);
+        paint.align = align;
+        canvas.drawText(text, x, baseline, paint);
     }
-    return inkColumns(bitmap->readPixels(), 250, y0, 458, y1);
+    return inkColumns(bitmap->readPixels(), x0, y0, x1, y1);
+}
+
+// The same for a text right-aligned at 455, in columns 250 to 457.
+std::pair<int, int> referenceInk(std::string const& text, float baseline, float size, int y0, int y1) {
+    return referenceInk(text, 455.0f, gfx::Paint::Right, baseline, size, 250, y0, 458, y1);
 }
 
 // The value text of a slider row (right-aligned at 455, size 13.5) shows `text`.
@@ -372,6 +379,47 @@ TEST_F(SettingsScreenTest, TheSwitchFlipsTheNightSystemAndTheLanguageRowOpensThe
     tap(250.0f, rowMiddle(5));
     EXPECT_EQ(top(), "Language");
     EXPECT_EQ(sounds(), std::vector<std::string>{"btn_click"});
+}
+
+// The list opened from the language row lies over the settings screen: at
+// 500 x 1000 its unit is 10 and its rows are 60 apart from y 200.733.
+TEST_F(SettingsScreenTest, ALanguageChosenInTheListShowsAtOnceAndIsStoredOnLeaving) {
+    i18n::forceLanguage("");
+    i18n::setLanguage("de");
+    tap(250.0f, rowMiddle(5));
+    ASSERT_EQ(top(), "Language");
+    draw();
+    silence();
+    tap(250.0f, 200.733f + 60.0f + 27.0f);
+    EXPECT_EQ(i18n::currentLanguage(), "en");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"btn_click", "ui_close"}));
+    EXPECT_EQ(top(), "Settings");
+    EXPECT_FALSE(platform::fs::isFile(paths::dataDir() + "/settings.dat")) << "stored only when settings close";
+
+    std::vector<std::uint32_t> const px = draw("settings_english.png");
+    EXPECT_EQ(inkColumns(px, 250, 576, 458, 596), referenceInk("English", 590.0f, 15.3f, 576, 596));
+    // The title, left-aligned at 40 on 270.5 in size 25, is English too.
+    EXPECT_EQ(inkColumns(px, 36, 248, 470, 276),
+              referenceInk("⚙  Settings", 40.0f, gfx::Paint::Left, 270.5f, 25.0f, 36, 248, 470, 276));
+
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(platform::openSettings(paths::dataDir()).getString("language", ""), "en");
+}
+
+// Started with the language forced to English while the store holds German:
+// the game runs in English and leaving the settings stores English.
+TEST_F(SettingsScreenTest, AForcedLanguageWinsAndIsStored) {
+    {
+        platform::Prefs prefs = platform::openSettings(paths::dataDir());
+        prefs.putString("language", "de");
+        ASSERT_TRUE(prefs.commit());
+    }
+    i18n::forceLanguage("en");
+    game::loadSettings(view);
+    EXPECT_EQ(i18n::currentLanguage(), "en");
+    EXPECT_EQ(i18n::tr("settings.back", "↩  Zurück"), "↩  Back");
+    EXPECT_TRUE(view.onKeyDown(input::kKeyBack));
+    EXPECT_EQ(platform::openSettings(paths::dataDir()).getString("language", ""), "en");
 }
 
 TEST_F(SettingsScreenTest, DeletingAllTakesASecondTapAndEndsInANewMainMenu) {

@@ -32,6 +32,7 @@ TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
         char const* screen;
     };
     for (Case c : {Case{"menu", "Menu"}, Case{"einstellungen", "Settings"}, Case{"speichern", "SlotSelect"},
+                   Case{"sprache", "Language"},
                    Case{"laden", "SlotSelect"}, Case{"pause", "Paused"}, Case{"inventar", "Inventory"},
                    Case{"ausruestung", "Character"}, Case{"auftragslog", "QuestLog"}, Case{"freihand", "Crafting"},
                    Case{"werkbank", "Crafting"}, Case{"schmiede", "Crafting"}}) {
