@@ -125,7 +125,9 @@ public:
         // until it fits the view's height.
         float const pw = W < H ? 0.9f * W : std::min(1.1f * H, 0.6f * W);
         float rowH = 9.0f * s, gap = 1.6f * s, band = 6.0f * s, titleBand = 8.0f * s;
-        auto contentHeight = [&] { return band + titleBand + 2.0f * s + 7.0f * (rowH + gap) + band + gap + band + 4.0f * s; };
+        auto contentHeight = [&] {
+            return band + titleBand + 2.0f * s + 7.0f * (rowH + gap) + band + gap + band + 4.0f * s;
+        };
         float c = contentHeight();
         float k = 1.0f;
         if (c > 0.96f * H) {
@@ -340,7 +342,8 @@ private:
         // Every slot is tried, also after a failure, so that as much goes as
         // the disk allows; the slots' backups stay.
         bool allGone = true;
-        for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot) allGone = view.saveManager.deleteSlot(slot) && allGone;
+        for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot)
+            allGone = view.saveManager.deleteSlot(slot) && allGone;
         if (!allGone) {
             // The saves may still be on disk: the player stays here and can try again.
             view.hud.showBanner(i18n::tr("settings.delete_failed", "⚠ Löschen fehlgeschlagen!"), kFailureColour);
