@@ -6,6 +6,8 @@
 #include "game/view/deco_animals_draw.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/states.h"
+#include "game/view/game_view.h"
 #include "game/view/world_draw.h"
 #include "game/view/world_figures.h"
 #include "game/world/deco_animals.h"
@@ -23,6 +27,7 @@
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "object_pictures.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -552,6 +557,112 @@ TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNea
     EXPECT_TRUE(near(alone.at(static_cast<int>(2.0f * kS + 6.5f * kBirdUnit), static_cast<int>(2.0f * kS + 4.8f * kBirdUnit)),
                      0xff5a3c26u))
         << "a resting bird over the rock";
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// DecoPicturesProbe.*. The play screen over the lake north of the village
+// (the scene "hai") with the shark cruising, jumping and peeking, fish in
+// the air and falling back, birds flying, and at the north shore birds on
+// the grass with the cat sitting and walking beside the player.
+using DecoPicturesProbe = DecoDrawTest;
+
+TEST_F(DecoPicturesProbe, LakeScenes) {
+    if (!std::getenv("TARROWBY_TEST_PICTURES")) GTEST_SKIP() << "TARROWBY_TEST_PICTURES not set";
+    game::GameView view(testsupport::makeTempDir("data"), nullptr);
+    view.onResize(1280, 720);
+    view.resetWorld();
+    std::unique_ptr<game::GameState> play = game::makePlayingState(view);
+    game::World& w = *view.world;
+    game::Player& player = *view.player;
+    float const s = static_cast<float>(w.tileSize);
+    int const cx = w.width / 2;
+    int const cy = w.height / 2;
+    auto standAt = [&](int tx, int ty) {
+        player.tileX = tx;
+        player.tileY = ty;
+        player.pixelX = tx * s;
+        player.pixelY = ty * s;
+        w.centerCameraOn(player.pixelX, player.pixelY, 1280, 720);
+    };
+    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(1280, 720));
+    ASSERT_TRUE(bitmap);
+    auto shoot = [&](char const* name) {
+        {
+            gfx::Canvas canvas = bitmap->beginDraw();
+            gfx::Paint paint;
+            play->draw(canvas, paint);
+        }
+        gfxtest::keepPicture(*bitmap, name);
+    };
+    auto birdAt = [&](float x, float y, BirdVariant v, bool flying, float t) {
+        DecoBird b(x, y, w, v);
+        b.flying = flying;
+        b.animTime = t;
+        b.facingRight = static_cast<int>(v) % 2 == 1;
+        w.decoBirds.push_back(b);
+    };
+    auto fishAt = [&](int tx, int ty, float progress, float splash, bool right) {
+        JumpingFish f((tx + 0.5f) * s, (ty + 0.5f) * s, s);
+        f.progress = progress;
+        f.splashTime = splash;
+        f.leapsRight = right;
+        w.jumpingFish.push_back(f);
+    };
+
+    standAt(cx, cy - 9);
+    view.cat.x = player.pixelX - 2.0f * s;
+    view.cat.y = player.pixelY;
+    DecoShark& shark = *w.shark;
+    shark.pixelX = (cx + 6.5f) * s;
+    shark.pixelY = (cy - 12.5f) * s;
+    shark.state = DecoShark::kCruise;
+    shark.headingLeft = true;
+    shark.animTime = 0.3f;
+    fishAt(cx - 8, cy - 14, 0.35f, -1.0f, true);
+    fishAt(cx - 5, cy - 6, 0.8f, -1.0f, false);
+    fishAt(cx + 10, cy - 6, 1.0f, 0.12f, true);
+    birdAt((cx - 3) * s, (cy - 14) * s, BirdVariant::BLUE, true, 0.17f);
+    birdAt((cx - 2) * s, (cy - 13.5f) * s, BirdVariant::BLACKBIRD, true, 0.05f);
+    shoot("lake_cruise.png");
+
+    shark.state = DecoShark::kJump;
+    shark.jumpStartX = shark.pixelX + 5.0f * s;
+    shark.jumpStartY = shark.pixelY;
+    shark.jumpHeight = 2.5f * s;
+    shark.jumpTime = 0.5f;
+    shoot("lake_jump.png");
+    shark.jumpTime = 1.1f;
+    shoot("lake_landing.png");
+
+    shark.state = DecoShark::kPeek;
+    shark.peekDepth = 0.0f;
+    shoot("lake_peek.png");
+    shark.peekDepth = 0.3f * s;
+    shoot("lake_peek_rising.png");
+
+    // The north shore: grass beyond the lake.
+    w.decoBirds.clear();
+    w.jumpingFish.clear();
+    standAt(cx, cy - 27);
+    for (int i = 0; i < 4; ++i)
+        birdAt((cx - 6 + 3 * i) * s, (cy - 31 + (i % 2)) * s, static_cast<BirdVariant>(i), false, 0.4f * i);
+    birdAt((cx + 4) * s, (cy - 33) * s, BirdVariant::ROBIN, true, 0.1f);
+    view.cat.x = player.pixelX - 2.0f * s;
+    view.cat.y = player.pixelY;
+    view.cat.walking = false;
+    shoot("shore_cat_sitting.png");
+    view.cat.walking = true;
+    view.cat.facingLeft = false;
+    view.cat.animTime = 0.2f;
+    shoot("shore_cat_walking.png");
+    view.cat.facingLeft = true;
+    view.cat.x = player.pixelX + 2.0f * s;
+    shoot("shore_cat_walking_left.png");
 }
 
 }  // namespace
