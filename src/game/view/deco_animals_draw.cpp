@@ -141,7 +141,8 @@ void drawJumpingFish(JumpingFish const& fish, gfx::Canvas& canvas, gfx::Paint& p
     canvas.save();
     canvas.translate(cx, cy);
     canvas.rotate((p - 0.5f) * 90.0f * side);
-    mirrorAbout(canvas, !fish.leapsRight, 0.0f);
+    // The figure faces left; a fish leaping right is mirrored so that every fish leaps head first.
+    mirrorAbout(canvas, fish.leapsRight, 0.0f);
     ObjectFrame const f(canvas, paint, 0.0f, 0.0f, u);
     f.rect(-2.5f, 2.0f, -1.2f, 1.2f, kFishBody);
     f.rect(-2.0f, 1.2f, -0.8f, 0.2f, kFishBelly);

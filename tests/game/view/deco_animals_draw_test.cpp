@@ -254,7 +254,7 @@ TEST_F(DecoDrawTest, ColoursAtTheCentresOfTheRectangles) {
             break;
         }
         case Fig::Fish: {
-            JumpingFish const fi = fish(0.5f, true);
+            JumpingFish const fi = fish(0.5f, false);
             pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawJumpingFish(fi, c, p, 0.0f, 0.0f); }, keep);
             break;
         }
@@ -346,21 +346,22 @@ TEST_F(DecoDrawTest, ARestingBirdBobsItsHeadAndAFlyingOneBeatsItsWings) {
 }
 
 TEST_F(DecoDrawTest, TheFishTurnsAlongItsLeapAndDropsFallNearTheWater) {
-    // Leaping left mirrors the figure about its centre.
-    JumpingFish const left = fish(0.5f, false);
-    Picture const l = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawJumpingFish(left, c, p, 0.0f, 0.0f); });
+    // The figure faces left; leaping right mirrors it about its centre, so the head leads.
+    JumpingFish const right = fish(0.5f, true);
+    Picture const l = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawJumpingFish(right, c, p, 0.0f, 0.0f); });
     EXPECT_TRUE(near(at(l, kFishUnit, 1.6f, -0.2f), 0xff141419u)) << "eye";
     EXPECT_TRUE(near(at(l, kFishUnit, -2.5f, 1.4f), kFishFins)) << "tail";
 
-    // At the start of a leap to the right the figure is turned by -45 degrees.
+    // At the start of a leap to the right the figure is turned by -45 degrees: head up and ahead, tail down behind.
     JumpingFish const start = fish(0.0f, true);
     Picture const s = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawJumpingFish(start, c, p, 0.0f, 0.0f); },
                            "deco_fish_start.png");
     float const r = std::sqrt(0.5f);
-    EXPECT_TRUE(near(at(s, kFishUnit, 2.4f * r, -2.4f * r), kFishFins)) << "tail, turned";
-    EXPECT_TRUE(near(at(s, kFishUnit, 2.4f, 0.0f), kBack)) << "not where the level tail would be";
-    // Two drops, not turned, near the water.
-    EXPECT_TRUE(near(at(s, kFishUnit, -0.7f, 2.4f), over(0x8cc8ebffu, kBack)));
+    EXPECT_TRUE(near(at(s, kFishUnit, -2.4f * r, 2.4f * r), kFishFins)) << "tail, turned";
+    EXPECT_TRUE(near(at(s, kFishUnit, 1.4f * r, -1.8f * r), 0xff141419u)) << "eye, turned";
+    EXPECT_TRUE(near(at(s, kFishUnit, -2.4f, 0.0f), kBack)) << "not where the level tail would be";
+    // Two drops, not turned, near the water (the first over the lowered tail).
+    EXPECT_TRUE(near(at(s, kFishUnit, -0.7f, 2.4f), over(0x8cc8ebffu, kFishFins)));
     EXPECT_TRUE(near(at(s, kFishUnit, 0.9f, 2.7f), over(0x8cc8ebffu, kBack)));
 }
 
