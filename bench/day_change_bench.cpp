@@ -2,8 +2,6 @@
 // day change without its save (a farm of 100 plots watered by 10 sprinklers
 // at a well), and a frame in which 20 queued respawns come due at once, with
 // the random placement of each. Goals: at most 1 ms each.
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,25 +11,13 @@
 #include "game/day_change.h"
 #include "game/game_model.h"
 #include "game/world/world.h"
+#include "scratch_data_home.h"
 
 namespace {
 
-// The save manager opens its saves store in a scratch directory, never in
-// the real home.
-struct ScratchDataHome {
-    ScratchDataHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarrowby-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) dir = made;
-    }
-    ~ScratchDataHome() {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir;
-};
-
 game::GameModel& model() {
-    static ScratchDataHome scratch;
+    // The saves store goes to a scratch directory, never the real home.
+    static benchsupport::ScratchDataHome scratch;
     static game::GameModel m(scratch.dir);
     return m;
 }
