@@ -1,6 +1,5 @@
 #include "game/farm_actions.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -30,8 +29,6 @@ constexpr SeedRow kSeeds[] = {
     {ItemType::SEED_COFFEE, ItemType::COFFEE_BEAN, 5}, {ItemType::SEED_GARLIC, ItemType::GARLIC, 4},
     {ItemType::SEED_ONION, ItemType::ONION, 3},        {ItemType::SEED_LEEK, ItemType::LEEK, 4},
 };
-
-bool takesWater(FarmState s) { return s == FarmState::PLANTED || s == FarmState::GROWING || s == FarmState::DRY; }
 
 // The level-up a grant of experience reported, as the banner after the action's own.
 void levelUpBanner(GameModel& game, std::string const& levelUp) {
@@ -95,9 +92,9 @@ FarmOutcome water(GameModel& game, int x, int y) {
     int watered = 0;
     for (CanOffset const& o : wateringCanOffsets(*can)) {
         auto it = world.farmTiles.find(tileKey(x + o.dx, y + o.dy));
-        if (it == world.farmTiles.end() || !takesWater(it->second.state)) continue;
+        if (it == world.farmTiles.end() || !it->second.takesWater()) continue;
         FarmTile& plot = it->second;
-        plot.waterDays = std::max(3, plot.daysLeft);
+        plot.water();
         if (plot.state == FarmState::DRY) plot.state = FarmState::GROWING;
         ++watered;
     }

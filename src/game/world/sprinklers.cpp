@@ -32,11 +32,6 @@ void forEachWorkingSprinkler(World const& world, std::vector<std::unique_ptr<Wor
     }
 }
 
-bool takesWater(FarmState s) { return s == FarmState::PLANTED || s == FarmState::GROWING || s == FarmState::DRY; }
-
-// Water that lasts until the crop is grown, and at least three days.
-void water(FarmTile& tile) { tile.waterDays = std::max(3, tile.daysLeft); }
-
 }  // namespace
 
 int World::sprinklerRadius(ObjectType type) const {
@@ -70,8 +65,8 @@ void World::runSprinklers() {
         for (int i = -r; i <= r; ++i) {
             for (int j = -r + std::abs(i); j <= r - std::abs(i); ++j) {
                 auto it = farmTiles.find(tileKey(s.x() + i, s.y() + j));
-                if (it == farmTiles.end() || !takesWater(it->second.state)) continue;
-                water(it->second);
+                if (it == farmTiles.end() || !it->second.takesWater()) continue;
+                it->second.water();
                 if (it->second.state == FarmState::DRY) it->second.state = FarmState::GROWING;
             }
         }
@@ -81,8 +76,8 @@ void World::runSprinklers() {
 int World::waterAllFarmTiles() {
     int watered = 0;
     for (auto& [key, tile] : farmTiles) {
-        if (!takesWater(tile.state)) continue;
-        water(tile);
+        if (!tile.takesWater()) continue;
+        tile.water();
         ++watered;
     }
     if (watered > 0) refreshFarmTiles();
