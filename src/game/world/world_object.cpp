@@ -222,7 +222,9 @@ void WorldObject::triggerFall(float dir) {
 }
 
 bool WorldObject::update(float dt) {
-    animClock = std::fmod(animClock + dt, 100.0f);
+    // Every object every frame: the library's fmod only when the clock wraps.
+    animClock += dt;
+    if (!(animClock >= 0.0f && animClock < 100.0f)) animClock = std::fmod(animClock, 100.0f);
     if (falling) {
         fallProgress += 1.8f * dt;
         if (fallProgress > 1.0f) {
