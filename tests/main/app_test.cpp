@@ -143,6 +143,13 @@ TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
     auto r = runGame(o);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
+    std::string const dir = o.dataHome + "/Tarrowby";
+    {
+        platform::Prefs saves = platform::openSaves(dir);
+        ASSERT_TRUE(saves.getBool("s3_exists", false));
+        saves.putFloat("s3_day_timer", 2000.0f);
+        ASSERT_TRUE(saves.commit());
+    }
 
     o.args = {"--load", "3", "--seconds", "0.5", "--window", "320", "200"};
     r = runGame(o);
@@ -150,9 +157,13 @@ TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
     EXPECT_TRUE(contains(r.out, "\nSpielstand 3 geladen: Figur auf Kachel 13,8 (Pixel ")) << r.out;
     EXPECT_FALSE(contains(r.out, "neu angelegt")) << "the stored size is the start size";
     EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
+    // The play screen ran on from the loaded time of day, and the exit saved that.
+    float const dayTimer = platform::openSaves(dir).getFloat("s3_day_timer", 0.0f);
+    EXPECT_GE(dayTimer, 2000.0f);
+    EXPECT_LT(dayTimer, 2100.0f);
     // The load backed the slot up; the second exit's save did too, with a picture.
     std::vector<std::string> reasons;
-    for (std::string const& name : platform::fs::listDir(o.dataHome + "/Tarrowby/slot_backups/slot_3"))
+    for (std::string const& name : platform::fs::listDir(dir + "/slot_backups/slot_3"))
         reasons.push_back(name.substr(name.rfind('_') + 1));
     std::sort(reasons.begin(), reasons.end());
     EXPECT_EQ(reasons, (std::vector<std::string>{"autosave.bak", "autosave.png", "premigration.bak"}));
