@@ -1,6 +1,7 @@
 #include "game/hud.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace game {
 
@@ -17,6 +18,15 @@ bool inside(float x, float y, float left, float top, float width, float height) 
 bool inside(float x, float y, HUD::Spot spot, float size) { return inside(x, y, spot.x, spot.y, size, size); }
 
 }  // namespace
+
+int HUD::snapMinimapZoom(int value) {
+    int best = kMinimapZoomSteps[0];
+    // In 64 bits: a value near the ends of int has no distance in int.
+    auto distance = [value](int step) { return std::llabs(static_cast<long long>(value) - step); };
+    for (int step : kMinimapZoomSteps)
+        if (distance(step) < distance(best)) best = step;
+    return best;
+}
 
 void HUD::showBanner(std::string const& text, std::uint32_t argb) {
     log.add(text, argb, day, dayFraction);

@@ -64,6 +64,9 @@ public:
     };
 
     static constexpr std::array<int, 6> kMinimapZoomSteps = {1, 3, 6, 12, 20, 30};
+    // The zoom step nearest to any value; halfway between two steps the
+    // smaller one (2 gives 1, 9 gives 6), beyond the ends the end steps.
+    static int snapMinimapZoom(int value);
 
     // Logs the text and queues it; with more than 10 waiting the oldest goes.
     void showBanner(std::string const& text, std::uint32_t argb);

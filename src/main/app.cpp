@@ -303,6 +303,8 @@ int run(int argc, char** argv) {
             if (view->saveManager.load(*view, options.loadSlot, &dayTimer)) {
                 view->saveSlot = options.loadSlot;
                 view->timeOfDay = dayTimer;
+                // The play screen's clock was started before the load.
+                view->pendingTimeOfDay = dayTimer;
                 std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
                             view->player->tileX, view->player->tileY, static_cast<double>(view->player->pixelX),
                             static_cast<double>(view->player->pixelY));

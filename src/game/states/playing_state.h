@@ -187,6 +187,13 @@ private:
     void toggleSelectedGate(WorldObject& object);
     // Enter, space or E: the first object beside the player gets used.
     void useWhatIsNear();
+    // Saves into the slot in use with an empty name; a failed save says so
+    // in a banner. True when the save reached the disk.
+    bool saveIntoSlotInUse(float dayTimer);
+    // The same, telling the player of success too (F5, the HUD button).
+    bool quickSave(float dayTimer);
+    // F9: the slot in use back into the running game.
+    void quickLoad();
 };
 
 }  // namespace game

@@ -33,6 +33,8 @@ constexpr float kAttackAlertSeconds = 30.0f;
 constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
+constexpr std::uint32_t kSaveFailedColour = 0xffdc5a3cu;
+constexpr float kSaveIconSeconds = 2.0f;
 
 // What a fence, wall or coil is built from, in kind order from FENCE on.
 constexpr ItemType kPieceItems[] = {
@@ -193,10 +195,39 @@ bool PlayingState::onTouch(input::MotionEvent const& e) {
 
 void PlayingState::pressExitDialog(float x, float y) {
     ExitButtons const& b = exitButtons;
-    // Saving and quitting come with the save format; until then the button
-    // keeps the dialog open.
-    if (inside(x, y, b.saveX, b.top, b.width, b.height)) return;
     exitDialogOpen = false;
+    if (!inside(x, y, b.saveX, b.top, b.width, b.height)) return;
+    // A game that did not reach the disk is not left behind.
+    if (!saveIntoSlotInUse(timeOfDay)) return;
+    view.saveManager.autoSave(view, timeOfDay);
+    requestQuit();
+}
+
+bool PlayingState::saveIntoSlotInUse(float dayTimer) {
+    if (view.saveManager.save(view, dayTimer, view.saveSlot, "")) return true;
+    view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kSaveFailedColour);
+    return false;
+}
+
+bool PlayingState::quickSave(float dayTimer) {
+    if (!saveIntoSlotInUse(dayTimer)) return false;
+    view.hud.showBanner(i18n::tr("save.saved", "💾 Gespeichert"), kInfoColour);
+    view.soundManager.play("complete");
+    return true;
+}
+
+void PlayingState::quickLoad() {
+    if (!view.saveManager.load(view, view.saveSlot, &view.timeOfDay)) {
+        view.hud.showBanner(i18n::tr("save.none", "Kein Spielstand da"), kInfoColour);
+        return;
+    }
+    // The load may have built a new world: nothing may point into the old one.
+    select(nullptr);
+    deerTarget = nullptr;
+    view.pendingTimeOfDay = view.timeOfDay;
+    view.hud.showBanner(i18n::tr("save.loaded", "💾 Geladen"), kInfoColour);
+    view.soundManager.play("complete");
+    replaceWithIdle();
 }
 
 void PlayingState::pressObjectBar(float x, float y) {
@@ -351,8 +382,8 @@ bool PlayingState::pressHudButton(float x, float y) {
     } else if (hud.hitExit(x, y)) {
         exitDialogOpen = true;
     } else if (hud.hitSave(x, y)) {
-        // Saving by hand comes with the save format; a press on the button
-        // never walks the player meanwhile.
+        // The icon blinks for a save that reached the disk only.
+        if (quickSave(timeOfDay)) hud.saveIconTimer = kSaveIconSeconds;
     } else {
         return false;
     }
@@ -395,6 +426,12 @@ bool PlayingState::onKeyDown(int key) {
         return true;
     case input::kKeyF2:
         view.states.push(makeSlotSelectState(view, true));
+        return true;
+    case input::kKeyF5:
+        quickSave(view.timeOfDay);
+        return true;
+    case input::kKeyF9:
+        quickLoad();
         return true;
     default:
         return false;

@@ -26,7 +26,7 @@ public:
     // the stack stays empty until a caller pushes.
     explicit GameView(ScreenFactory splash = nullptr);
     GameView(std::string const& dataDir, ScreenFactory splash);
-    ~GameView();
+    ~GameView() override;
 
     void onResize(float w, float h);
 
@@ -40,7 +40,8 @@ public:
 
     void dumpState() const;
     // Renders the screen stack into a PNG `width` pixels wide.
-    bool captureThumbnail(std::string const& path, int width);
+    bool captureThumbnail(std::string const& path, int width) override;
+    ViewSize viewSize() const override { return {viewWidth, viewHeight}; }
 
     int fenceVariant = 0;
     int wallVariant = 0;
