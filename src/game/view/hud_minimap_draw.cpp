@@ -213,6 +213,26 @@ void drawMobMark(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float
     fillSquare(canvas, paint, x, y, 0.8f * u * k, inner);
 }
 
+// The ring round a disc of `size` pixels, line width u, centred in a
+// picture a little larger than the disc; made on first use.
+gfx::Bitmap const* ringPicture(MinimapPicture& holder, int size, float u) {
+    if (gfx::Bitmap const* ring = holder.ring(size, u)) return ring;
+    int const pad = static_cast<int>(std::ceil(u)) + 2;
+    int const side = size + 2 * pad;
+    gfx::Bitmap* ring = gfx::Bitmap::create(side, side);
+    if (ring) {
+        gfx::Canvas canvas = ring->beginDraw();
+        gfx::Paint paint;
+        paint.style = gfx::Paint::Stroke;
+        paint.strokeWidth = u;
+        paint.color = 0xdcc8be96u;
+        float const c = static_cast<float>(side) / 2.0f;
+        canvas.drawCircle(c, c, static_cast<float>(size) / 2.0f, paint);
+    }
+    holder.setRing(ring, size, u);
+    return ring;
+}
+
 void drawZoomButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* label, float bx, float by, float br,
                     float u, bool enabled) {
     paint.style = gfx::Paint::Fill;
@@ -337,11 +357,11 @@ void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVie
     fillSquare(canvas, paint, left + static_cast<float>(player.tileX - originX) * cw,
                top + static_cast<float>(player.tileY - originY) * ch, 0.5f * std::max(1.2f * u, cw), 0xffff3c32u);
 
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = u;
-    paint.color = 0xdcc8be96u;
-    canvas.drawCircle(cx, cy, radius, paint);
-    paint.style = gfx::Paint::Fill;
+    if (gfx::Bitmap const* ring = ringPicture(picture, size, u)) {
+        paint.color = 0xffffffffu;
+        canvas.drawBitmap(*ring, cx - static_cast<float>(ring->width()) / 2.0f,
+                          cy - static_cast<float>(ring->height()) / 2.0f, &paint);
+    }
 
     float const br = 3.2f * u;
     float const by = cy + radius + br + 0.5f * u;

@@ -17,7 +17,7 @@ std::vector<MinimapPicture*>& holders() {
 }
 
 void releaseAll() {
-    for (MinimapPicture* holder : holders()) holder->reset();
+    for (MinimapPicture* holder : holders()) holder->release();
 }
 
 }  // namespace
@@ -32,6 +32,21 @@ MinimapPicture::~MinimapPicture() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void MinimapPicture::reset(gfx::Bitmap* bitmap) { bitmap_.reset(bitmap); }
+void MinimapPicture::reset(gfx::Bitmap* bitmap) { map_.reset(bitmap); }
+
+gfx::Bitmap* MinimapPicture::ring(int discSize, float width) const {
+    return discSize == ringSize_ && width == ringWidth_ ? ring_.get() : nullptr;
+}
+
+void MinimapPicture::setRing(gfx::Bitmap* bitmap, int discSize, float width) {
+    ring_.reset(bitmap);
+    ringSize_ = bitmap ? discSize : 0;
+    ringWidth_ = bitmap ? width : 0.0f;
+}
+
+void MinimapPicture::release() {
+    map_.reset();
+    setRing(nullptr, 0, 0.0f);
+}
 
 }  // namespace game

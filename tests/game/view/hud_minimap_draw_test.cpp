@@ -349,7 +349,12 @@ TEST(MinimapDrawTest, RingAndZoomButtonsGreyedAtEitherEnd) {
         return false;
     };
     m.draw();
-    EXPECT_TRUE(near(m.at(kCx + 68.0f, kCy), over(0xdcc8be96u, m.at(kCx + 72.0f, kCy)), 30));
+    // The ring's line, u wide, runs on the disc's edge: just outside the
+    // disc it lies over the backdrop.
+    for (auto [x, y] : {std::pair{1268.0f, 188.0f}, std::pair{1131.0f, 188.0f}, std::pair{1200.0f, 119.0f},
+                        std::pair{1200.0f, 256.0f}})
+        EXPECT_TRUE(near(m.at(x, y), over(0xdcc8be96u, kBg), 3)) << x << ", " << y << ": " << std::hex << m.at(x, y);
+    EXPECT_TRUE(near(m.at(1272.0f, 188.0f), kBg, 3)) << "and no further";
     EXPECT_TRUE(near(fillAt(1162.6f), over(off, kBg))) << "plus at 30";
     EXPECT_TRUE(ringAt(1162.6f, 0xff32502cu));
     EXPECT_TRUE(hasLabel(1162.6f, 0xff5f7855u));
