@@ -82,9 +82,9 @@ void frame(SDL_Renderer* ren, Game& g, gfx::Paint& paint) {
     SDL_RenderFlush(ren);  // the queued draw calls run here
 }
 
-// Argument: the zoom. Every iteration redraws the cached picture and then
-// the frame over it.
-void BM_MinimapRedraw(benchmark::State& state) {
+// Frames at the zoom of the argument; refreshTimer 0 redraws the cached
+// picture every time, a positive one keeps it.
+void runFrames(benchmark::State& state, float refreshTimer) {
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
@@ -93,15 +93,18 @@ void BM_MinimapRedraw(benchmark::State& state) {
     Game g(static_cast<int>(state.range(0)));
     gfx::Paint paint;
     frame(ren, g, paint);
+    frame(ren, g, paint);
     std::uint64_t const made = gfx::detail::texturesCreated();
     for (auto _ : state) {
-        g.view.hud.minimapRefreshTimer = 0.0f;
+        g.view.hud.minimapRefreshTimer = refreshTimer;
         frame(ren, g, paint);
     }
     state.counters["objects_in_view"] = g.objectsShown();
     state.counters["draw_calls"] = gfx::drawCalls();
     state.counters["new_textures"] = static_cast<double>(gfx::detail::texturesCreated() - made);
 }
+
+void BM_MinimapRedraw(benchmark::State& state) { runFrames(state, 0.0f); }
 BENCHMARK(BM_MinimapRedraw)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // The picture alone, painted into memory, without the upload and the frame.
@@ -121,25 +124,8 @@ void BM_MinimapPaintOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimapPaintOnly)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-// Argument: the zoom. The picture is kept; only what lies over it is drawn.
-void BM_MinimapFrame(benchmark::State& state) {
-    SDL_Renderer* ren = benchsupport::renderer();
-    if (!ren) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    Game g(static_cast<int>(state.range(0)));
-    gfx::Paint paint;
-    frame(ren, g, paint);
-    frame(ren, g, paint);
-    std::uint64_t const made = gfx::detail::texturesCreated();
-    for (auto _ : state) {
-        g.view.hud.minimapRefreshTimer = 1.0f;
-        frame(ren, g, paint);
-    }
-    state.counters["draw_calls"] = gfx::drawCalls();
-    state.counters["new_textures"] = static_cast<double>(gfx::detail::texturesCreated() - made);
-}
+// Only what lies over the kept picture is drawn.
+void BM_MinimapFrame(benchmark::State& state) { runFrames(state, 1.0f); }
 BENCHMARK(BM_MinimapFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
