@@ -380,3 +380,38 @@ TEST(AppTest, UnreadableStoresAreLeftAloneAndReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppTest, AForcedLanguageWinsOverTheStoredOneAndIsStoredWhenTheSettingsClose) {
+    if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    // The game opens on the settings screen; the script waits for it, closes
+    // it with Escape, waits for the play screen and ends the game.
+    char const* script =
+        "\"$@\" >game.out 2>game.err & pid=$!; "
+        "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
+        "  i=$((i+1)); if [ $i -gt 1200 ] || ! kill -0 $pid 2>/dev/null; then echo \"never saw: $1\" >&2; return 1; fi; "
+        "  sleep 0.05; done; }; "
+        "await 'Schriftfamilien: ' 1 && "
+        "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
+        "xdotool windowfocus --sync \"$w\" && "
+        "xdotool key --window \"$w\" F11 && await 'Zustand  Settings (Stapel 2)' 1 && "
+        "xdotool key --window \"$w\" Escape F11 && await 'Zustand  Playing (Stapel 1)' 1; "
+        "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
+    RunOptions o = scriptedUnderXvfb(script);
+    o.dataHome = testsupport::makeTempDir("data");
+    {
+        platform::Prefs settings = platform::openSettings(o.dataHome + "/Tarrowby");
+        settings.putString("language", "de");
+        ASSERT_TRUE(settings.commit());
+    }
+    o.args = {"--lang", "en", "--state", "einstellungen", "--seconds", "90", "--window", "400", "300"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "Zustand  Playing (Stapel 1)\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "  Spring  ")) << "the season in English: " << r.out;
+    EXPECT_EQ(platform::openSettings(o.dataHome + "/Tarrowby").getString("language", ""), "en");
+}
+
+}  // namespace

@@ -85,4 +85,15 @@ std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, st
     return std::make_unique<BuildingState>(view, type, std::move(cost), relocate, fromStock);
 }
 
+bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
+                bool* fromStock) {
+    auto const* building = dynamic_cast<BuildingState const*>(&screen);
+    if (!building) return false;
+    *type = building->type;
+    *cost = building->cost;
+    *relocateId = building->relocateId;
+    *fromStock = building->fromStock;
+    return true;
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/states/dimmed_screen.h"
 
 #include "game/view/game_view.h"
+#include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 
@@ -21,5 +22,8 @@ bool DimmedScreen::onKeyDown(int key) {
     view.states.pop();
     return true;
 }
+
+ObjectScreen::ObjectScreen(GameView& view, char const* name, bool closeSound, WorldObject const* object)
+    : DimmedScreen(view, name, closeSound), objectId(object ? object->id() : 0) {}
 
 }  // namespace game

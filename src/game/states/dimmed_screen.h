@@ -2,11 +2,14 @@
 // dims what lies below it, takes every touch and closes on Escape or Back.
 #pragma once
 
+#include <cstdint>
+
 #include "game/view/game_state.h"
 
 namespace game {
 
 class GameView;
+class WorldObject;
 
 class DimmedScreen : public GameState {
 public:
@@ -26,6 +29,16 @@ protected:
 private:
     char const* name_;
     bool closeSound_;
+};
+
+// A dimmed screen opened on one placed object. It keeps the object by id:
+// the day's jobs or a load may take the object away while it is open.
+class ObjectScreen : public DimmedScreen {
+public:
+    ObjectScreen(GameView& view, char const* name, bool closeSound, WorldObject const* object);
+
+    // Look it up with World::objectById before every use; 0 when opened on none.
+    std::uint64_t const objectId;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/states/playing_state.h"
+#include "game/view/companion_cat_draw.h"
 #include "game/view/game_view.h"
 #include "game/view/hud_draw.h"
 #include "game/view/night_overlay.h"
@@ -225,6 +226,7 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     drawFootprints(footprints, canvas, paint, v, s);
     drawRoamingAnimals(world, canvas, paint);
     drawHorses(world, canvas, paint);
+    drawCompanionCat(view.cat, canvas, paint, v.cameraX, v.cameraY, p);
 
     // The figure's top lies 16 figure units above its tile's bottom edge.
     float const px = player.pixelX - v.cameraX;

@@ -167,6 +167,8 @@ void PlayingState::update(float dt) {
         }
     }
 
+    view.cat.update(dt, player.pixelX, player.pixelY, world);
+
     pulsePhase = std::fmod(pulsePhase + dt, 1.0f);
 
     if (view.pendingTimeOfDay >= 0.0f) {
@@ -202,6 +204,9 @@ void PlayingState::update(float dt) {
     // The attack report's cool-down runs only while the game is in view.
     if (view.states.top() == this && attackAlertTimer > 0.0f) attackAlertTimer -= dt;
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
+
+    world.updateDecoBirds(dt);
+    world.updateJumpingFish(dt, view.viewWidth, view.viewHeight);
 
     int const quests = view.quests.completed;
     applyCraftResults(view.craftManager.update(dt, player.skills), quests);

@@ -23,6 +23,21 @@ std::unique_ptr<GameState> craftAtBlacksmith(GameView& view) {
     return makeCraftingState(view, CraftingStation::BLACKSMITH, nullptr, nullptr);
 }
 
+// The lake north of the village: the shark's water round the player. The
+// play screen has centred its camera before the scene runs, so the scene
+// centres it again on the new spot.
+std::unique_ptr<GameState> sharkLake(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    Player& player = *view.player;
+    World& world = *view.world;
+    player.tileX = world.width / 2;
+    player.tileY = world.height / 2 - 9;
+    player.pixelX = static_cast<float>(player.tileX * world.tileSize);
+    player.pixelY = static_cast<float>(player.tileY * world.tileSize);
+    world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
+    return nullptr;
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -41,12 +56,12 @@ constexpr Entry kEntries[] = {
     {"reiten", nullptr},       {"felder", nullptr},          {"reh", nullptr},
     {"schnee", nullptr},       {"eis", nullptr},             {"auftrag_an", nullptr},
     {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", nullptr},
-    {"vielebauten", nullptr},  {"gehege", nullptr},          {"hai", nullptr},
+    {"vielebauten", nullptr},  {"gehege", nullptr},          {"hai", sharkLake},
     {"tod", nullptr},          {"brunnen", nullptr},         {"haus", nullptr},
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
     {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},
     {"schafstall", nullptr},   {"pferdestall", nullptr},     {"muehle", nullptr},
-    {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", nullptr},
+    {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", makeLanguageState},
     {"speichern", saveSlots},  {"laden", loadSlots},         {"acker", nullptr},
     {"bauen", nullptr},        {"freihand", craftByHand},        {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},     {"laden_npc", nullptr},       {"juwelier", nullptr},

@@ -2,6 +2,7 @@
 // menus. Each screen is a private class in its own file.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@ class GameView;
 class WorldObject;
 enum class CraftingStation : int;
 enum class ItemType : int;
+enum class MerchantKind : int;
 enum class ObjectType : int;
 
 std::unique_ptr<GameState> makeSplashState(GameView& view);
@@ -27,6 +29,8 @@ std::unique_ptr<GameState> makeGameOverState(GameView& view);
 // otherwise a slot is loaded.
 std::unique_ptr<GameState> makeSlotSelectState(GameView& view, bool saveMode);
 std::unique_ptr<GameState> makeSettingsState(GameView& view);
+// The language list; a tap switches the language and closes it.
+std::unique_ptr<GameState> makeLanguageState(GameView& view);
 // Placement mode for a new object of type, or for moving relocate (kept by
 // its id: when it leaves the world the mode ends); fromStock: the opener took
 // one placeable item already.
@@ -52,6 +56,39 @@ std::unique_ptr<GameState> makePausedState(GameView& view);
 // A yes/no question: yes closes the dialog and then runs onYes (which may be
 // empty), no only closes it.
 std::unique_ptr<GameState> makeConfirmState(GameView& view, std::string text, std::function<void()> onYes);
+
+// The screens a placed object opens when the player uses it. Those opened on
+// an object keep it by id, so the day's jobs may take it away meanwhile.
+// The repair panel of a broken building, of whatever kind.
+std::unique_ptr<GameState> makeRepairState(GameView& view, WorldObject* building);
+std::unique_ptr<GameState> makeHouseMenuState(GameView& view, WorldObject* house);
+std::unique_ptr<GameState> makeTeleporterState(GameView& view, WorldObject* teleporter);
+std::unique_ptr<GameState> makeWellState(GameView& view, WorldObject* well);
+std::unique_ptr<GameState> makeWindmillState(GameView& view, WorldObject* windmill);
+std::unique_ptr<GameState> makeChestState(GameView& view, WorldObject* chest);
+std::unique_ptr<GameState> makeSocketBenchState(GameView& view, WorldObject* bench);
+std::unique_ptr<GameState> makeChickenCoopState(GameView& view, WorldObject* coop);
+std::unique_ptr<GameState> makeCowBarnState(GameView& view, WorldObject* barn);
+std::unique_ptr<GameState> makePigBarnState(GameView& view, WorldObject* barn);
+std::unique_ptr<GameState> makeSheepPenState(GameView& view, WorldObject* pen);
+std::unique_ptr<GameState> makeBeeHiveState(GameView& view, WorldObject* hive);
+std::unique_ptr<GameState> makeHorseStableState(GameView& view, WorldObject* stable);
+std::unique_ptr<GameState> makeMerchantState(GameView& view, MerchantKind kind);
+std::unique_ptr<GameState> makeJobBoardState(GameView& view);
+std::unique_ptr<GameState> makeQuestState(GameView& view);
+// mineKind: 0 copper, 1 silver, 2 gold.
+std::unique_ptr<GameState> makeMineState(GameView& view, int mineKind);
+std::unique_ptr<GameState> makeArcadeState(GameView& view);
+std::unique_ptr<GameState> makeSlotMachineState(GameView& view);
+std::unique_ptr<GameState> makeMorrisState(GameView& view);
+std::unique_ptr<GameState> makeBasketballState(GameView& view);
+std::unique_ptr<GameState> makeAchievementState(GameView& view);
+// What an opener handed to these screens; false for any other screen.
+bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId);
+bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
+                bool* fromStock);
+bool merchantOf(GameState const& screen, MerchantKind* kind);
+bool mineOf(GameState const& screen, int* mineKind);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);

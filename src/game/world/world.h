@@ -160,6 +160,17 @@ public:
     // Up to 40 tries for a rabbit on a walkable grass tile.
     void spawnRabbit();
 
+    // The flock: every bird moves, and every 5 s up to 8 new ones come while
+    // there are fewer than 40 (the first eight in the first frame).
+    void updateDecoBirds(float dt);
+    // Up to 80 tries for a bird on a walkable grass tile.
+    void spawnDecoBird();
+    // Leaping fish near the view (view size in pixels) and the lake shark;
+    // a frozen lake clears the fish and holds the shark still.
+    void updateJumpingFish(float dt, float viewWidth, float viewHeight);
+    // Up to 30 tries for a fish on free water within one view size of the view.
+    void spawnJumpingFish(float viewWidth, float viewHeight);
+
     WorldObject* trapAt(int x, int y);
     WorldObject* bearTrapAt(int x, int y);
     // The first untriggered trap in list order within Manhattan distance r

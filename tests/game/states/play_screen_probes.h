@@ -1,19 +1,13 @@
 // What the play screen's test files share: a look at the effects the sound
-// manager started, and the record of the stand-in object use that this test
-// program links in place of the game's (defined in playing_state_test.cpp).
+// manager started.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/audio/sound_manager.h"
-#include "game/kinds/object_type.h"
 
 namespace game {
-
-class IdleSubState;
-class WorldObject;
 
 // Stops the audio thread so that effects stay in their voices until a test
 // reads them; the effects still start as in the game.
@@ -26,6 +20,8 @@ struct SoundManagerProbe {
     static void silence(SoundManager& s) {
         for (SoundManager::Voice& v : s.voices) v = SoundManager::Voice{};
     }
+    // What the playing music is mixed with.
+    static float musicGain(SoundManager& s) { return s.musicGain; }
     // Names of the effects in the voices, in voice order.
     static std::vector<std::string> playing(SoundManager& s) {
         std::vector<std::string> names;
@@ -39,18 +35,3 @@ struct SoundManagerProbe {
 };
 
 }  // namespace game
-
-// No placed object reacts to use yet: the stand-in notes every call and
-// leaves behind whatever the running test asks for.
-namespace interaction {
-
-struct Call {
-    game::ObjectType type;
-    int x, y;
-    bool operator==(Call const&) const = default;
-};
-inline std::vector<Call> calls;
-inline std::function<void(game::IdleSubState&)> outcome;
-inline std::vector<game::WorldObject*> fishTraps;  // emptied traps, in call order
-
-}  // namespace interaction

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "game/items/item_type.h"
+#include "game/merchants.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -71,8 +72,6 @@ struct InputTest : ::testing::Test {
     PlayingState* play = nullptr;
 
     void SetUp() override {
-        interaction::calls.clear();
-        interaction::outcome = nullptr;
         hotbarUses.clear();
         view.onResize(1280.0f, 768.0f);
         ASSERT_EQ(view.tileSize, kT);
@@ -84,7 +83,6 @@ struct InputTest : ::testing::Test {
         play = static_cast<PlayingState*>(view.states.top());
         game::SoundManagerProbe::holdStill(view.soundManager);
     }
-    void TearDown() override { interaction::outcome = nullptr; }
 
     game::Player& player() { return *view.player; }
     game::World& world() { return *view.world; }
@@ -621,41 +619,47 @@ TEST_F(BuildBarTest, ASelectionNeverOutlivesItsObjectOrItsWorld) {
     EXPECT_EQ(play->selected, nullptr) << "a new game";
 }
 
+// The chest opens its screen, a sprinkler the screen of its tile, a fence is
+// picked for the build buttons: each shows which object the key reached.
 TEST_F(InputTest, UseKeysHandTheFirstObjectBesideThePlayerToTheIdleActivity) {
-    world().addObject(ObjectType::CHEST, 21, 20);  // right
-    world().addObject(ObjectType::BUSH, 20, 19);   // up
-    world().addObject(ObjectType::ROCK, 20, 21);   // down
-    using Call = interaction::Call;
-    struct Case {
-        int key;
-        game::FaceDir facing;
-        Call call;
+    world().addObject(ObjectType::CHEST, 21, 20);                         // right
+    WorldObject* fence = world().addObject(ObjectType::FENCE, 20, 19);  // up
+    world().addObject(ObjectType::SPRINKLER, 20, 21);                     // down
+    // Uses what is beside the player and hands the outcome over; the name
+    // of the screen it left, "Playing" for none.
+    auto use = [&](int key, game::FaceDir facing) {
+        player().faceDir = facing;
+        EXPECT_TRUE(view.onKeyDown(key));
+        view.onKeyUp(key);
+        view.update(kFrame);
+        std::string const screen = top();
+        if (screen != "Playing") view.states.pop();
+        return screen;
     };
-    for (Case c : {Case{input::kKeyEnter, game::FaceDir::RIGHT, {ObjectType::CHEST, 21, 20}},
-                   Case{input::kKeySpace, game::FaceDir::DOWN, {ObjectType::ROCK, 20, 21}},
-                   Case{input::kKeyE, game::FaceDir::LEFT, {ObjectType::BUSH, 20, 19}}}) {
-        interaction::calls.clear();
-        player().faceDir = c.facing;
-        EXPECT_TRUE(view.onKeyDown(c.key));
-        EXPECT_EQ(interaction::calls, std::vector<Call>{c.call}) << "key " << c.key;
-        view.onKeyUp(c.key);
-    }
+    EXPECT_EQ(use(input::kKeyEnter, game::FaceDir::RIGHT), "Chest");
+    view.update(kFrame);
+    EXPECT_EQ(use(input::kKeySpace, game::FaceDir::DOWN), "FarmTile");
+    view.update(kFrame);
+    EXPECT_EQ(use(input::kKeyE, game::FaceDir::LEFT), "Playing");
+    EXPECT_EQ(play->selected, fence) << "nothing on the left, so up";
+    EXPECT_EQ(player().faceDir, game::FaceDir::UP);
 
     // Down is probed only when facing it; then up, left and right.
-    interaction::calls.clear();
     world().clearObjects();
-    world().addObject(ObjectType::ROCK, 20, 21);
+    view.update(kFrame);
+    world().addObject(ObjectType::SPRINKLER, 20, 21);
     world().addObject(ObjectType::CHEST, 21, 20);
-    world().addObject(ObjectType::TREE, 19, 20);
-    player().faceDir = game::FaceDir::UP;
-    EXPECT_TRUE(view.onKeyDown(input::kKeyE));
-    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 19, 20}}));
+    fence = world().addObject(ObjectType::FENCE, 19, 20);
+    EXPECT_EQ(use(input::kKeyE, game::FaceDir::UP), "Playing");
+    EXPECT_EQ(play->selected, fence);
+    EXPECT_EQ(player().faceDir, game::FaceDir::LEFT);
 
     world().clearObjects();
-    world().addObject(ObjectType::ROCK, 20, 21);
-    interaction::calls.clear();
-    EXPECT_TRUE(view.onKeyDown(input::kKeyE));
-    EXPECT_TRUE(interaction::calls.empty());
+    world().addObject(ObjectType::SPRINKLER, 20, 21);
+    view.update(kFrame);
+    EXPECT_EQ(use(input::kKeyE, game::FaceDir::UP), "Playing");
+    EXPECT_EQ(play->selectedObject(), nullptr);
+    EXPECT_EQ(player().faceDir, game::FaceDir::UP);
     EXPECT_EQ(logged("Hier ist nichts zum Benutzen", kInfo), 1);
 }
 
@@ -665,8 +669,9 @@ TEST_F(InputTest, UseKeysDoNothingWhileAnotherActivityRunsButAreStillHandled) {
     for (char const* name : {"Walking", "Farming", "Gathering", "Fishing"}) {
         useToucher(name);
         for (int key : {input::kKeyEnter, input::kKeySpace, input::kKeyE}) EXPECT_TRUE(view.onKeyDown(key)) << name;
+        view.update(kFrame);
+        EXPECT_EQ(top(), "Playing") << name;
     }
-    EXPECT_TRUE(interaction::calls.empty());
     EXPECT_EQ(logged("Hier ist nichts zum Benutzen", kInfo), 0);
 }
 
@@ -798,8 +803,6 @@ TEST_F(InputTest, TheSameBuildingIsReportedAgainOnlyAfterThirtySeconds) {
 // out what the idle activity made of the press (a walk, a walk that ends in
 // using an object, a screen to open).
 struct WorldPressTest : InputTest {
-    using Call = interaction::Call;
-
     // A tap on the middle of tile (x, y) where the camera shows it now.
     void tapTile(int x, int y) {
         float sx = 0.0f, sy = 0.0f;
@@ -829,22 +832,23 @@ TEST_F(WorldPressTest, FreeGroundIsWalkedOntoAndNothingIsUsedThere) {
     runUntilIdle();
     EXPECT_EQ(player().tileX, 24);
     EXPECT_EQ(player().tileY, 20);
-    EXPECT_TRUE(interaction::calls.empty());
+    EXPECT_EQ(top(), "Playing");
 }
 
-TEST_F(WorldPressTest, GrassJustBelowATreeWalksBesideTheTreeAndUsesItOnArrival) {
-    world().addObject(ObjectType::TREE, 25, 19);
+TEST_F(WorldPressTest, GrassJustBelowAChestWalksBesideTheChestAndOpensItOnArrival) {
+    world().addObject(ObjectType::CHEST, 25, 19);
     tapTile(25, 20);
     view.update(kFrame);
     EXPECT_EQ(activity(), "Walking");
     runUntilIdle();
     EXPECT_TRUE(nextTo(25, 19));
-    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 25, 19}}));
+    EXPECT_EQ(top(), "Chest");
 
     // Standing beside it, the next press uses it at once.
-    interaction::calls.clear();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
     tapTile(25, 20);
-    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 25, 19}}));
+    view.update(kFrame);
+    EXPECT_EQ(top(), "Chest");
 }
 
 TEST_F(WorldPressTest, AMerchantFromAfarIsWalkedToWithAFenceInHand) {
@@ -853,7 +857,10 @@ TEST_F(WorldPressTest, AMerchantFromAfarIsWalkedToWithAFenceInHand) {
     player().addItem(ItemType::FENCE, 10);
     tapTile(28, 22);
     runUntilIdle();
-    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::COOK_NPC, 28, 22}}));
+    ASSERT_EQ(top(), "Merchant");
+    game::MerchantKind kind = game::MerchantKind::Shop;
+    EXPECT_TRUE(game::merchantOf(*view.states.top(), &kind));
+    EXPECT_EQ(kind, game::MerchantKind::Cook);
     EXPECT_EQ(player().itemCount(ItemType::FENCE), 10);
 }
 
@@ -867,7 +874,7 @@ TEST_F(WorldPressTest, FarWaterIsWalkedToAndTheNextPressFillsTheCan) {
     runUntilIdle();
     EXPECT_EQ(player().tileX, 25);
     EXPECT_EQ(player().tileY, 21);
-    EXPECT_TRUE(interaction::calls.empty());
+    EXPECT_EQ(top(), "Playing");
     EXPECT_EQ(logged("Gießkanne befüllt 💧3/3", kInfo) + logged("🎣 Angelrute in die Hotbar legen!", kInfo), 0);
     EXPECT_EQ(player().getWaterLevel(ItemType::EIMER), 0);
 

@@ -20,15 +20,6 @@
 #include "game/world/world.h"
 #include "play_screen_probes.h"
 
-// This program links its own object use in place of the game's empty ones
-// (see play_screen_probes.h).
-void game::IdleSubState::interact(ObjectType type, int x, int y) {
-    interaction::calls.push_back({type, x, y});
-    if (interaction::outcome) interaction::outcome(*this);
-}
-
-void game::IdleSubState::interactFishTrap(WorldObject& trap) { interaction::fishTraps.push_back(&trap); }
-
 namespace {
 
 using game::ItemType;
@@ -77,13 +68,10 @@ struct PlayingStateTest : ::testing::Test {
     PlayingState* play = nullptr;
 
     void SetUp() override {
-        interaction::calls.clear();
-        interaction::outcome = nullptr;
         view.onResize(1280, 720);
         view.resetWorld();
         enter();
     }
-    void TearDown() override { interaction::outcome = nullptr; }
     // A new play screen replaces the stack, as a new game or a load does.
     void enter() {
         view.states.replaceAll(game::makePlayingState(view));
@@ -316,6 +304,12 @@ struct CraftingTest : PlayingStateTest {
         plank.output = ItemType::PLANK;
         plank.craftSeconds = 1.0f;
         game::SoundManagerProbe::holdStill(view.soundManager);
+        // Birds, fish and the shark draw from the shared generator earlier in
+        // the frame; held still, they leave the craft roll the frame's first.
+        game::World& world = *view.world;
+        world.decoBirdTimer = 1e9f;
+        world.jumpingFishTimer = 1e9f;
+        world.shark.reset();
     }
     // Seeds the shared generator so that the next craft fails or succeeds.
     static void nextCraft(bool fails) {
@@ -523,24 +517,27 @@ TEST_F(WalkThenUseTest, ArrivingWhereNoObjectStandsOnlyLeavesAFreshIdleActivity)
     ASSERT_TRUE(walking());
     walkOn();
     EXPECT_EQ(player().tileX, 12);
-    EXPECT_TRUE(interaction::calls.empty());
     ASSERT_NE(idle(), nullptr);
     EXPECT_FALSE(idle()->isDone());
     EXPECT_FALSE(player().walking);
     EXPECT_EQ(view.states.size(), 1);
 }
 
-TEST_F(WalkThenUseTest, ArrivingUsesTheObjectOnTheTargetTileInTheSameFrame) {
+// The chest's screen is what its use leaves behind.
+TEST_F(WalkThenUseTest, ArrivingUsesTheObjectAndPushesItsScreenInTheSameFrameOverAFreshIdleActivity) {
     view.world->addObject(game::ObjectType::CHEST, 13, 10);
     startWalk(12);
     while (walking()) {
-        ASSERT_TRUE(interaction::calls.empty()) << "used before arriving";
+        ASSERT_EQ(screensNamed("Chest"), 0) << "used before arriving";
         view.update(kFrame);
     }
-    EXPECT_EQ(interaction::calls, (std::vector<interaction::Call>{{game::ObjectType::CHEST, 13, 10}}));
+    EXPECT_STREQ(view.states.top()->name(), "Chest");
     ASSERT_NE(idle(), nullptr);
+    EXPECT_EQ(idle()->pendingScreen, nullptr) << "taken over";
     view.update(kFrame);
-    EXPECT_EQ(interaction::calls.size(), 1u);
+    EXPECT_EQ(screensNamed("Chest"), 1) << "pushed once";
+    ASSERT_NE(idle(), nullptr);
+    EXPECT_FALSE(idle()->isDone());
 }
 
 TEST_F(WalkThenUseTest, AWalkToTheOwnTileUsesTheObjectAtTheNextFramesHandOver) {
@@ -549,54 +546,14 @@ TEST_F(WalkThenUseTest, AWalkToTheOwnTileUsesTheObjectAtTheNextFramesHandOver) {
     startWalk(12);
     ASSERT_TRUE(walking());
     EXPECT_TRUE(walk->isDone()) << "done when entered";
-    EXPECT_TRUE(interaction::calls.empty());
+    EXPECT_EQ(screensNamed("Chest"), 0);
     view.update(kFrame);
     EXPECT_FALSE(walking());
-    EXPECT_EQ(interaction::calls.size(), 1u);
-}
-
-TEST_F(WalkThenUseTest, AScreenTheUseLeavesIsPushedOverAFreshIdleActivity) {
-    view.world->addObject(game::ObjectType::CHEST, 13, 10);
-    game::SubState* seen = nullptr;
-    interaction::outcome = [&](game::IdleSubState& idle) {
-        idle.pendingScreen = std::make_unique<Witness>(*play, seen, "Chest");
-        idle.done = true;
-    };
-    startWalk(12);
-    walkOn();
-    EXPECT_STREQ(view.states.top()->name(), "Chest");
-    ASSERT_NE(seen, nullptr);
-    EXPECT_EQ(seen, play->subState.get());
-    ASSERT_NE(idle(), nullptr);
-    EXPECT_EQ(idle()->pendingScreen, nullptr);
     EXPECT_EQ(screensNamed("Chest"), 1);
-    view.update(kFrame);
-    EXPECT_EQ(screensNamed("Chest"), 1) << "pushed once";
-}
-
-TEST_F(WalkThenUseTest, AnActivityTheUseLeavesBecomesCurrentAndIsEntered) {
-    view.world->addObject(game::ObjectType::TREE, 13, 10);
-    interaction::outcome = [&](game::IdleSubState& idle) {
-        auto next = std::make_unique<Recorder>(log, "gather");
-        next->name_ = "Gathering";
-        idle.next = std::move(next);
-        idle.done = true;
-    };
-    startWalk(12);
-    walkOn();
-    ASSERT_NE(play->subState, nullptr);
-    EXPECT_STREQ(play->subState->name(), "Gathering");
-    EXPECT_EQ(log, (std::vector<std::string>{"gather:enter"}));
-    view.update(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"gather:enter", "gather:update"}));
 }
 
 TEST_F(WalkThenUseTest, AnObjectTheUsePicksReachesTheBuildButtonsOnTheNextFrame) {
     game::WorldObject* fence = view.world->addObject(game::ObjectType::FENCE, 13, 10);
-    interaction::outcome = [&](game::IdleSubState& idle) {
-        idle.selected = fence;
-        idle.done = true;
-    };
     startWalk(12);
     walkOn();
     view.update(kFrame);
@@ -697,6 +654,26 @@ TEST_F(PlayingStateTest, TheWorldLearnsThePlayersTileAndFarmMode) {
     EXPECT_EQ(view.world->playerTileX, 40);
     EXPECT_EQ(view.world->playerTileY, 41);
     EXPECT_TRUE(view.world->farmMode);
+}
+
+TEST_F(PlayingStateTest, TheCatBirdsFishAndSharkMoveEveryFrameAlsoUnderAPanel) {
+    game::World& world = *view.world;
+    float const fishTimer = world.jumpingFishTimer;
+    float const sharkTimer = world.shark->stateTimer;
+    view.states.push(game::makePausedState(view));
+    view.update(kFrame);
+    EXPECT_EQ(world.decoBirds.size(), 8u) << "a new world's first frame brings its birds";
+    EXPECT_FLOAT_EQ(world.jumpingFishTimer, fishTimer - kFrame);
+    EXPECT_FLOAT_EQ(world.shark->stateTimer, sharkTimer - kFrame);
+    EXPECT_FLOAT_EQ(view.cat.animTime, kFrame);
+
+    // The cat follows the player's position of this frame: far away, it is
+    // beside the player at once.
+    placePlayer(100, 90);
+    view.update(kFrame);
+    float const s = static_cast<float>(view.tileSize);
+    EXPECT_EQ(view.cat.x, 100.0f * s - s);
+    EXPECT_EQ(view.cat.y, 90.0f * s);
 }
 
 TEST(GameOverStateTest, IsNamedGameOver) {

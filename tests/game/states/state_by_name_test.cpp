@@ -7,6 +7,7 @@
 
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/world/world.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
@@ -32,6 +33,7 @@ TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
         char const* screen;
     };
     for (Case c : {Case{"menu", "Menu"}, Case{"einstellungen", "Settings"}, Case{"speichern", "SlotSelect"},
+                   Case{"sprache", "Language"},
                    Case{"laden", "SlotSelect"}, Case{"pause", "Paused"}, Case{"inventar", "Inventory"},
                    Case{"ausruestung", "Character"}, Case{"auftragslog", "QuestLog"}, Case{"freihand", "Crafting"},
                    Case{"werkbank", "Crafting"}, Case{"schmiede", "Crafting"}}) {
@@ -45,6 +47,27 @@ TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
         EXPECT_EQ(s.view.onKeyDown(input::kKeyBack), closes) << c.scene;
         EXPECT_STREQ(s.view.states.top()->name(), closes ? "Playing" : "Menu");
     }
+}
+
+TEST(StateByNameTest, TheSharkSceneTakesThePlayerOutOnTheLakeNorthOfTheVillage) {
+    SceneView s;
+    game::World& world = *s.view.world;
+    EXPECT_FALSE(game::makeStateByName(s.view, "hai"));
+    game::Player const& player = *s.view.player;
+    int const tx = world.width / 2;
+    int const ty = world.height / 2 - 9;
+    EXPECT_EQ(player.tileX, tx);
+    EXPECT_EQ(player.tileY, ty);
+    EXPECT_EQ(player.pixelX, static_cast<float>(tx * world.tileSize));
+    EXPECT_EQ(player.pixelY, static_cast<float>(ty * world.tileSize));
+    EXPECT_EQ(world.tileAt(tx, ty), game::TileType::Water);
+    // The view is centred on the player's new spot, all lake.
+    int cx = 0, cy = 0;
+    world.screenToTile(320.0f, 180.0f, cx, cy);
+    EXPECT_EQ(cx, tx);
+    EXPECT_EQ(cy, ty);
+    EXPECT_TRUE(world.shark->isSafeWater(tx, ty - 3));
+    EXPECT_STREQ(s.view.states.top()->name(), "Playing");
 }
 
 TEST(StateByNameTest, EveryScenePreparesAndDrawsOverThePlayScreen) {

@@ -1,7 +1,8 @@
 // What a press on the world means to the idle activity: the gate, a press
 // just below a tall object, merchants, withered crops, farm mode, water,
-// items in hand and the fallback. The object use is this program's stand-in
-// (see play_screen_probes.h), which notes every call.
+// items in hand and the fallback. Where a press reaches an object, the
+// object's use shows in what it leaves: a chest its screen, a fish trap its
+// catch.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
+#include "game/merchants.h"
 #include "game/states/states.h"
 #include "game/states/play_screen_probes.h"
 #include "game/substates/idle_sub_state.h"
@@ -31,7 +33,6 @@ using game::FarmState;
 using game::ItemType;
 using game::ObjectType;
 using game::TileType;
-using Call = interaction::Call;
 
 constexpr int kT = 48;
 constexpr std::uint32_t kInfo = 0xffffe650u;
@@ -44,16 +45,12 @@ struct IdlePressTest : ::testing::Test {
     std::unique_ptr<game::IdleSubState> idle;
 
     void SetUp() override {
-        interaction::calls.clear();
-        interaction::outcome = nullptr;
-        interaction::fishTraps.clear();
         view.onResize(1280.0f, 768.0f);
         ASSERT_EQ(view.tileSize, kT);
         view.world = std::make_unique<game::World>(32, 32, kT, game::World::BareGround{});
         placePlayer(10, 10);
         fresh();
     }
-    void TearDown() override { interaction::outcome = nullptr; }
 
     game::Player& player() { return *view.player; }
     game::World& world() { return *view.world; }
@@ -109,6 +106,13 @@ struct IdlePressTest : ::testing::Test {
         EXPECT_EQ(sx, x) << what;
         EXPECT_EQ(sy, y) << what;
     }
+    // The press used the object: what it leaves is a screen of that name.
+    void expectScreen(char const* name, char const* what) {
+        EXPECT_TRUE(idle->isDone()) << what;
+        EXPECT_EQ(idle->next, nullptr) << what;
+        ASSERT_NE(idle->pendingScreen, nullptr) << what;
+        EXPECT_STREQ(idle->pendingScreen->name(), name) << what;
+    }
     void expectWaiting(char const* what) {
         EXPECT_FALSE(idle->isDone()) << what;
         EXPECT_EQ(idle->next, nullptr) << what;
@@ -139,7 +143,6 @@ TEST_F(IdlePressTest, IgnoredPressesReturnFalseAndChangeNothing) {
         EXPECT_FALSE(press(c.x, c.y, c.action)) << c.what;
         expectWaiting(c.what);
     }
-    EXPECT_TRUE(interaction::calls.empty());
     EXPECT_TRUE(view.hud.banners.empty());
     EXPECT_EQ(player().faceDir, FaceDir::UP);
 
@@ -157,29 +160,26 @@ TEST_F(IdlePressTest, IgnoredPressesReturnFalseAndChangeNothing) {
     }
 }
 
-TEST_F(IdlePressTest, APressJustBelowATreeActsOnTheTree) {
-    world().addObject(ObjectType::TREE, 14, 9);
+TEST_F(IdlePressTest, APressJustBelowABlockingObjectActsOnTheObject) {
+    world().addObject(ObjectType::CHEST, 14, 9);
     ASSERT_EQ(world().objectAt(14, 10), nullptr);
     ASSERT_FALSE(world().isWalkable(14, 9, false, false));
 
-    // From afar: a walk beside the tree, nearest to the player, using it on
+    // From afar: a walk beside the chest, nearest to the player, using it on
     // arrival.
     EXPECT_TRUE(press(14, 10));
     ASSERT_NE(walk(), nullptr);
     expectWalk(walk()->targetX, walk()->targetY, 14, 9, "from afar");
     EXPECT_EQ(std::abs(walk()->targetX - 14) + std::abs(walk()->targetY - 9), 1);
     EXPECT_EQ(std::abs(walk()->targetX - 10) + std::abs(walk()->targetY - 10), 4);
-    EXPECT_TRUE(interaction::calls.empty());
 
     // Next to it, also diagonally and with a plain item in hand.
     inHand(ItemType::SEED_WHEAT, 5);
     for (auto [px, py] : {std::pair{13, 10}, {15, 10}, {13, 8}}) {
         placePlayer(px, py);
         fresh();
-        interaction::calls.clear();
         EXPECT_TRUE(press(14, 10));
-        EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 14, 9}})) << px << "," << py;
-        expectWaiting("interaction without an outcome");
+        expectScreen("Chest", "next to it");
     }
 
     // An object the player can walk over does not reach down: a flower
@@ -188,10 +188,8 @@ TEST_F(IdlePressTest, APressJustBelowATreeActsOnTheTree) {
     ASSERT_TRUE(world().isWalkable(20, 9, false, false));
     placePlayer(20, 12);
     fresh();
-    interaction::calls.clear();
     EXPECT_TRUE(press(20, 10));
     expectWalk(20, 10, -1, -1, "below a flower");
-    EXPECT_TRUE(interaction::calls.empty());
 }
 
 TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
@@ -214,9 +212,11 @@ TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
 
         placePlayer(23, 21);
         fresh();
-        interaction::calls.clear();
         EXPECT_TRUE(press(21, 18)) << c.what;  // its hat: still the merchant
-        EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::SHOP_NPC, 21, 18}})) << c.what;
+        expectScreen("Merchant", c.what);
+        game::MerchantKind kind = game::MerchantKind::Armorer;
+        EXPECT_TRUE(game::merchantOf(*idle->pendingScreen, &kind));
+        EXPECT_EQ(kind, game::MerchantKind::Shop) << c.what;
         EXPECT_EQ(game::itemInHand(player()), c.hand) << "the slot stays: " << c.what;
     }
 
@@ -247,10 +247,8 @@ TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
             if (x == 18 || x == 23 || y == 17 || y == 21) world().setTile(x, y, TileType::Water);
     placePlayer(10, 10);
     fresh();
-    interaction::calls.clear();
     EXPECT_TRUE(press(20, 20));
     expectWaiting("no free tile beside it");
-    EXPECT_TRUE(interaction::calls.empty());
 }
 
 TEST_F(IdlePressTest, TheOwnTileIsWithinEveryReachButNeverNextTo) {
@@ -327,11 +325,11 @@ TEST_F(IdlePressTest, TheFallbackWalksToFreeGroundAndDoesNothingOnBlockedGround)
     expectWaiting("blocked ground");
 
     // An object next to the player is used; one farther away is walked to.
-    world().addObject(ObjectType::ROCK, 11, 11);
+    world().addObject(ObjectType::CHEST, 11, 11);
     world().addObject(ObjectType::ROCK, 5, 10);
     fresh();
     EXPECT_TRUE(press(11, 11));
-    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::ROCK, 11, 11}}));
+    expectScreen("Chest", "a chest next to the player");
     fresh();
     EXPECT_TRUE(press(5, 10));
     expectWalk(6, 10, 5, 10, "a rock farther away");
@@ -396,7 +394,6 @@ TEST_F(IdlePressTest, FarmSoilNextToThePlayerOpensItsScreenEvenBelowATreeOrWithA
         expectFarmTileScreen(11, 11, "soil next to the player");
         EXPECT_EQ(player().faceDir, FaceDir::RIGHT);
     }
-    EXPECT_TRUE(interaction::calls.empty());
 
     // Farther away it is walked to beside it, nearest to the player.
     fresh();
@@ -407,15 +404,14 @@ TEST_F(IdlePressTest, FarmSoilNextToThePlayerOpensItsScreenEvenBelowATreeOrWithA
 
 TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     view.hud.farmMode = true;
-    world().addObject(ObjectType::TREE, 9, 10);  // the tree above the pressed tile (9, 11)
+    world().addObject(ObjectType::CHEST, 9, 10);  // the chest above the pressed tile (9, 11)
 
     // Without a sprinkler item tilling starts at once, the farming
-    // activity's work: no screen, no walk, no use of the tree.
+    // activity's work: no screen, no walk, no use of the chest.
     EXPECT_TRUE(press(9, 11));
     EXPECT_EQ(idle->pendingScreen, nullptr);
     EXPECT_EQ(walk(), nullptr);
     EXPECT_EQ(player().faceDir, FaceDir::LEFT);
-    EXPECT_TRUE(interaction::calls.empty());
 
     // With one held, grass or dirt no object covers opens the screen.
     player().addItem(ItemType::GOLD_SPRINKLER, 1);
@@ -430,7 +426,6 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     fresh();
     EXPECT_TRUE(press(11, 9));
     EXPECT_EQ(idle->pendingScreen, nullptr);
-    EXPECT_TRUE(interaction::calls.empty());
 
     // A sprinkler item that was put away counts no more.
     player().inventory.erase(ItemType::GOLD_SPRINKLER);
@@ -444,13 +439,12 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     EXPECT_TRUE(press(14, 14));
     expectWalk(14, 14, -1, -1, "grass farther away");
     // Any other ground falls through to the fallback, where a press just
-    // below a tree reaches the tree.
+    // below the chest reaches the chest.
     for (TileType ground : {TileType::Stone, TileType::Path, TileType::Bridge}) {
         world().setTile(9, 11, ground);
         fresh();
-        interaction::calls.clear();
         EXPECT_TRUE(press(9, 11));
-        EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 9, 10}})) << static_cast<int>(ground);
+        expectScreen("Chest", "other ground below the chest");
     }
 }
 
@@ -479,14 +473,14 @@ TEST_F(IdlePressTest, FruitTreesAndSprinklersAreRoutedFirstInFarmMode) {
     fresh();
     EXPECT_TRUE(press(9, 9));
     expectWalk(8, 9, 9, 9, "sprinkler farther away");
-    EXPECT_TRUE(interaction::calls.empty());
 
-    // Outside farm mode they are objects like any other.
+    // Outside farm mode they are objects like any other, used when next to
+    // the player: a sprinkler opens the screen of its own tile.
     view.hud.farmMode = false;
     placePlayer(10, 10);
     fresh();
     EXPECT_TRUE(press(9, 9));
-    EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::SPRINKLER, 9, 9}}));
+    expectFarmTileScreen(9, 9, "sprinkler outside farm mode");
 }
 
 // Water on column 14 and beyond; the player stands on (12, 10), two tiles
@@ -604,28 +598,32 @@ TEST_F(WaterPressTest, WaterFartherThanTwoTilesIsWalkedToAndNothingElse) {
 
 TEST_F(WaterPressTest, AFishTrapWithinOneTileIsEmptiedFartherAwayWalkedTo) {
     game::WorldObject* trap = world().addObject(ObjectType::FISH_TRAP_CRAB, 14, 9);
+    trap->fishCaught = 2;
     placePlayer(13, 10);
     fresh();
     EXPECT_TRUE(press(14, 9));
-    EXPECT_EQ(interaction::fishTraps, std::vector<game::WorldObject*>{trap});
+    EXPECT_EQ(player().itemCount(ItemType::CRAB), 2);
+    EXPECT_EQ(trap->fishCaught, 0);
     EXPECT_EQ(player().faceDir, FaceDir::RIGHT);
     expectWaiting("an emptied trap");
 
+    trap->fishCaught = 1;
     placePlayer(10, 9);
     fresh();
     EXPECT_TRUE(press(14, 9));
     expectWalk(13, 9, 14, 9, "a trap farther away");
-    EXPECT_EQ(interaction::fishTraps.size(), 1u);
+    EXPECT_EQ(trap->fishCaught, 1);
+    EXPECT_EQ(player().itemCount(ItemType::CRAB), 2);
 }
 
 TEST_F(IdlePressTest, APlaceableItemSwallowsPressesThatDoNotPlaceIt) {
-    world().addObject(ObjectType::TREE, 11, 9);
+    world().addObject(ObjectType::CHEST, 11, 9);
     struct Case {
         char const* what;
         ItemType item;
         int held;
     };
-    // The press below the tree stays on its grass with an item to place.
+    // The press below the chest stays on its grass with an item to place.
     for (Case c : {Case{"fences", ItemType::FENCE, 5}, Case{"a fence no longer held", ItemType::FENCE, 0},
                    Case{"a house no longer held", ItemType::HOUSE, 0},
                    Case{"a coil no longer held", ItemType::TESLA_COIL_3, 0},
@@ -641,21 +639,19 @@ TEST_F(IdlePressTest, APlaceableItemSwallowsPressesThatDoNotPlaceIt) {
         }
         EXPECT_EQ(game::itemInHand(player()), c.item) << c.what;
     }
-    EXPECT_TRUE(interaction::calls.empty());
     EXPECT_TRUE(view.hud.banners.empty());
 }
 
 TEST_F(IdlePressTest, AnAnimalOrBuildingItemOfWhichNoneIsLeftDropsOutAndThePressGoesOn) {
-    world().addObject(ObjectType::TREE, 11, 9);
+    world().addObject(ObjectType::CHEST, 11, 9);
     for (ItemType item : {ItemType::COW, ItemType::CHICKEN_GOLDEN, ItemType::SHEEP_WHITE, ItemType::BUILDING_WELL,
                           ItemType::TELEPORTER}) {
         player().inventory.clear();
         inHand(item, 0);
         fresh();
-        interaction::calls.clear();
         EXPECT_TRUE(press(11, 10));
-        // As with an empty hand, the press below the tree reaches it.
-        EXPECT_EQ(interaction::calls, (std::vector<Call>{{ObjectType::TREE, 11, 9}})) << game::itemInfo(item).id;
+        // As with an empty hand, the press below the chest reaches it.
+        expectScreen("Chest", game::itemInfo(item).id);
         EXPECT_EQ(game::itemInHand(player()), game::kNoItem) << game::itemInfo(item).id;
     }
     inHand(ItemType::CHICKEN_RED, 0);

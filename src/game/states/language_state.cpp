@@ -1,0 +1,204 @@
+// The language list: every language the game knows, its own name beside its
+// English one. A tap switches every text at once and closes the list; the
+// settings screen below stores the choice when it closes.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/scroll_helper.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kWheelStep = 48.0f;
+
+struct Rect {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+
+    bool contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+};
+
+OverlayPanel::Config panelConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.6f;
+    c.widthFracPortrait = 0.92f;
+    c.heightFrac = 0.86f;
+    c.heightFracPortrait = 0.86f;
+    c.centerVertically = false;
+    c.topFrac = 0.07f;
+    c.dimAlpha = 200;
+    c.fillColor = 0xff0a1016u;
+    c.borderColor = 0xff5a96c8u;
+    c.innerBorder = true;
+    c.showClose = true;
+    c.closeColor = 0xff1e374bu;
+    c.closePressedColor = 0xff3c648cu;
+    c.closeGlyphColor = 0xffffffffu;
+    c.showMove = false;
+    c.title = i18n::tr("settings.language", "Sprache");
+    c.titleColor = 0xffdcbe50u;
+    c.centerTitle = false;
+    c.closeSound = "ui_close";
+    return c;
+}
+
+class LanguageState : public GameState {
+public:
+    explicit LanguageState(GameView& view) : view(view), panel(view, panelConfig()) {}
+
+    char const* name() const override { return "Language"; }
+
+    void onEnter() override {
+        panel.playOpenSound();
+        std::vector<i18n::Language> const& languages = i18n::languages();
+        for (std::size_t i = 0; i < languages.size(); ++i)
+            if (languages[i].code == i18n::currentLanguage()) {
+                scrollToIndex = static_cast<int>(i);
+                break;
+            }
+    }
+
+    void update(float dt) override { scroll.update(dt); }
+
+    bool onScroll(float amount, float, float) override {
+        scroll.onWheel(amount, kWheelStep);
+        return true;
+    }
+
+    bool onKeyDown(int key) override {
+        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
+        view.soundManager.play("ui_close");
+        view.states.pop();
+        return true;
+    }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        float const x = event.x();
+        float const y = event.y();
+        switch (event.action) {
+            case 0:
+                panel.checkPressedDown(x, y);
+                scroll.onDown(y);
+                break;
+            case 2:
+                scroll.onMove(y);
+                break;
+            case 1:
+                release(x, y);
+                break;
+            case 3:
+                // A cancelled touch may still fling the list but picks nothing.
+                scroll.onUp();
+                panel.closePressed = false;
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const contentTop = panel.drawPanel(canvas, paint);
+        float const u = panel.ui.unit;
+        float const px = panel.x;
+        float const pw = panel.w;
+        float const listTop = contentTop;
+        float const listBottom = panel.y + panel.h - u;
+        float const vh = listBottom - listTop;
+        bandTop = listTop;
+        bandBottom = listBottom;
+        rowHeight = 6.0f * u;
+        rowRects.clear();
+
+        std::vector<i18n::Language> const& languages = i18n::languages();
+        float const contentHeight = static_cast<float>(languages.size()) * rowHeight + 3.0f * u;
+        scroll.maxOffset = std::max(0.0f, contentHeight - vh);
+        if (scrollToIndex >= 0) {
+            scroll.offset = std::max(0.0f, static_cast<float>(scrollToIndex) * rowHeight - vh / 2.0f + rowHeight);
+            scrollToIndex = -1;
+        }
+        // Clamped before the rows are laid out, so the first frame already
+        // shows the list where it stays.
+        scroll.offset = std::clamp(scroll.offset, 0.0f, scroll.maxOffset);
+
+        canvas.save();
+        canvas.clipRect(px, listTop, px + pw, listBottom);
+        std::string const& current = i18n::currentLanguage();
+        float const x = px + 2.0f * u;
+        float const w = pw - 4.0f * u;
+        float const boxH = 5.4f * u;
+        for (std::size_t i = 0; i < languages.size(); ++i) {
+            i18n::Language const& language = languages[i];
+            float const y = listTop - scroll.offset + 1.5f * u + rowHeight * static_cast<float>(i);
+            rowRects.push_back({x, y, w, boxH});
+            if (y + rowHeight < listTop || y > listBottom) continue;
+            bool const isCurrent = language.code == current;
+            paint.style = gfx::Paint::Fill;
+            paint.color = isCurrent ? 0xff28465fu : 0xff162634u;
+            canvas.drawRect(x, y, x + w, y + boxH, paint);
+            paint.style = gfx::Paint::Stroke;
+            paint.strokeWidth = std::max(0.2f * u, 1.0f);
+            paint.color = isCurrent ? 0xff8cc8ffu : 0xff466e91u;
+            canvas.drawRect(x, y, x + w, y + boxH, paint);
+            paint.style = gfx::Paint::Fill;
+
+            paint.textSize = 2.4f * u;
+            paint.color = isCurrent ? 0xffffffffu : 0xffc8e1f5u;
+            paint.align = gfx::Paint::Left;
+            canvas.drawText(language.nativeName, x + 2.0f * u, y + 3.6f * u, paint);
+            paint.textSize = 1.56f * u;
+            paint.color = 0xff82a0beu;
+            paint.align = gfx::Paint::Right;
+            canvas.drawText(language.englishName, x + w - 2.0f * u, y + 3.48f * u, paint);
+            paint.align = gfx::Paint::Left;
+        }
+        canvas.restore();
+
+        scroll.drawIndicator(canvas, paint, px + pw - u, listTop, 0.6f * u, vh, contentHeight, 0x785a96c8u, 0u,
+                             3.0f * u);
+    }
+
+private:
+    void release(float x, float y) {
+        if (scroll.onUp()) return;
+        if (panel.handleClose(x, y)) return;
+        // Rows scrolled out of the band are hidden under the title or off the
+        // panel: a tap there must not pick a language the player cannot see.
+        if (y < bandTop || y > bandBottom) return;
+        std::vector<i18n::Language> const& languages = i18n::languages();
+        std::size_t const rows = std::min(rowRects.size(), languages.size());
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (!rowRects[i].contains(x, y)) continue;
+            if (languages[i].code != i18n::currentLanguage()) {
+                i18n::setLanguage(languages[i].code);
+                view.soundManager.play("btn_click");
+            }
+            view.soundManager.play("ui_close");
+            view.states.pop();
+            return;
+        }
+    }
+
+    GameView& view;
+    OverlayPanel panel;
+    ScrollHelper scroll;
+    std::vector<Rect> rowRects;
+    float rowHeight = 0.0f;
+    int scrollToIndex = -1;
+    float bandTop = 0.0f;  // the list's visible band at the last draw
+    float bandBottom = 0.0f;
+};
+
+}  // namespace
+
+std::unique_ptr<GameState> makeLanguageState(GameView& view) { return std::make_unique<LanguageState>(view); }
+
+}  // namespace game
