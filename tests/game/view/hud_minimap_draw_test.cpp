@@ -475,6 +475,22 @@ TEST(MinimapDrawTest, WithoutAPictureNothingIsDrawnButTheDiscIsStored) {
     EXPECT_TRUE(h.hitMinimapPlus(1162.6f, 270.8f));
 }
 
+TEST(MinimapDrawTest, ThePicturesGoWhenTheDrawingModuleShutsDownBeforeTheGame) {
+    MinimapView m(240);
+    {
+        gfxtest::Env env;
+        m.draw();
+        ASSERT_NE(m.view.minimapPicture.get(), nullptr);
+        ASSERT_NE(m.view.minimapPicture.ring(136, kU), nullptr);
+    }
+    // Freed while the renderer lived; the game's end frees nothing more.
+    EXPECT_EQ(m.view.minimapPicture.get(), nullptr);
+    EXPECT_EQ(m.view.minimapPicture.ring(136, kU), nullptr);
+    gfxtest::Env again;
+    m.draw();
+    EXPECT_EQ(m.at(kCx, kCy), kRed) << "a new picture after a new start";
+}
+
 TEST(MinimapDrawTest, WithoutAWorldNothingCanBeHit) {
     MinimapView m(16);
     m.hud().minimapRadius = 68.0f;
