@@ -439,13 +439,15 @@ int run(int argc, char** argv) {
         std::fflush(nullptr);
         _exit(0);
     }
+    // The game goes first: its screens and the minimap hold textures, which
+    // must be freed while the renderer still exists.
+    view.reset();
     input::padShutdown();
     gfx::shutdown();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     frameTimes.clear();
-    view.reset();
     return 0;
 }
 

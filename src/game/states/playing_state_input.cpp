@@ -2,6 +2,7 @@
 // selected fence, wall or coil, the keys, the right click on the hotbar and
 // the report of an attacked building.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -26,6 +27,7 @@ constexpr int kActionMove = 2;
 constexpr int kActionCancel = 3;
 constexpr float kDragSlopSquared = 64.0f;  // a press moves more than 8 px before it drags
 constexpr float kSwipeUnits = 18.0f;
+constexpr float kMinimapTapPixels = 12.0f;  // a minimap press released nearer than this recentres
 constexpr int kHotbarRows = 5;
 constexpr int kFencePieces = 8;
 constexpr int kWallShapes = 6;
@@ -131,12 +133,46 @@ ItemType& hotbarEntry(Player& player, int slot) {
     return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + std::clamp(slot, 0, kHotbarColumns - 1))];
 }
 
+// The minimap's zoom a step up or down the table; a zoom that is no step
+// counts as the first.
+int minimapZoomStep(int zoom, int by) {
+    auto const& steps = HUD::kMinimapZoomSteps;
+    auto const it = std::find(steps.begin(), steps.end(), zoom);
+    int const index = it == steps.end() ? 0 : static_cast<int>(it - steps.begin());
+    return steps[static_cast<std::size_t>(std::clamp(index + by, 0, static_cast<int>(steps.size()) - 1))];
+}
+
+// A move of a minimap press drags the map along under the finger; its
+// release near where it went down puts the player back in the middle.
+void dragMinimap(PlayingState& play, HUD& hud, int action, float x, float y) {
+    if (action == kActionMove) {
+        float const d = 2.0f * hud.minimapRadius;
+        if (d > 0.0f) {
+            hud.minimapPanX -= (x - play.minimapLastX) / (d / static_cast<float>(std::max(1, hud.minimapViewW)));
+            hud.minimapPanY -= (y - play.minimapLastY) / (d / static_cast<float>(std::max(1, hud.minimapViewH)));
+        }
+        play.minimapLastX = x;
+        play.minimapLastY = y;
+        return;
+    }
+    play.minimapDragging = false;
+    if (std::hypot(x - play.minimapDownX, y - play.minimapDownY) < kMinimapTapPixels) {
+        hud.minimapPanX = 0.0f;
+        hud.minimapPanY = 0.0f;
+    }
+}
+
 }  // namespace
 
 bool PlayingState::onTouch(input::MotionEvent const& e) {
     float const x = e.x();
     float const y = e.y();
     int const action = e.action;
+
+    if (minimapDragging && (action == kActionMove || action == kActionUp || action == kActionCancel)) {
+        dragMinimap(*this, view.hud, action, x, y);
+        return true;
+    }
 
     if (hotbarSwipe && !hotbarSwiped) {
         if (action == kActionMove) {
@@ -367,6 +403,15 @@ bool PlayingState::pressHudButton(float x, float y) {
         hud.farmMode = !hud.farmMode;
     } else if (hud.hitSkillsBtn(x, y)) {
         hud.skillsOpen = !hud.skillsOpen;
+    } else if (hud.hitMinimapPlus(x, y)) {
+        hud.minimapZoom = minimapZoomStep(hud.minimapZoom, 1);
+    } else if (hud.hitMinimapMinus(x, y)) {
+        hud.minimapZoom = minimapZoomStep(hud.minimapZoom, -1);
+    } else if (hud.hitMinimap(x, y)) {
+        // At the widest zoom there is nothing to pan, but the press is taken.
+        minimapDragging = hud.minimapZoom > 1;
+        minimapLastX = minimapDownX = x;
+        minimapLastY = minimapDownY = y;
     } else if (hud.hitInventory(x, y)) {
         view.states.push(makeInventoryState(view));
     } else if (hud.hitCrafting(x, y)) {

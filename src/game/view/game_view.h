@@ -9,6 +9,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/game_model.h"
 #include "game/view/game_state_manager.h"
+#include "game/view/minimap_picture.h"
 #include "game/virtual_joystick.h"
 
 namespace gfx {
@@ -53,6 +54,7 @@ public:
     VirtualJoystick joystick;
     SoundManager soundManager;
     GameStateManager states;
+    MinimapPicture minimapPicture;  // the HUD minimap's cached map
 
 private:
     ScreenFactory splash_;

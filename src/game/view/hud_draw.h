@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/kinds/object_type.h"
+
 namespace gfx {
 class Canvas;
 class Paint;
@@ -18,9 +20,9 @@ class Player;
 
 // The overlay in its fixed order: health bar, hotbar, the top-right buttons
 // with the farm toggle (left out in a portrait view while the player stands
-// near the top), clock, skills panel, banner, the bottom-right buttons and
-// the frame-rate readout. Refreshes the coin count and parks the on-screen
-// stick, so touches always pass it by.
+// near the top), clock, skills panel, minimap, banner, the bottom-right
+// buttons and the frame-rate readout. Refreshes the coin count and parks the
+// on-screen stick, so touches always pass it by.
 void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view);
 
 // Health bar with its heart at the top left.
@@ -36,6 +38,19 @@ void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vie
 // of the skills with their levels.
 void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float unit,
                      float viewHeight);
+
+// The round map at the top right with the night mobs, the player, its ring
+// and the two zoom buttons under it. The ground and objects come from a
+// cached picture held by the view, redrawn every 1.5 s or when the zoom, the
+// size or the view (by more than a tile) changed. Stores the disc, the
+// buttons and the tiles shown in the HUD. viewWidth in pixels, unit the
+// interface unit; leaves the paint filling and left-aligned.
+void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,
+                 float unit);
+// One object's glyph in the minimap cell whose top-left corner is (x, y),
+// from filled rectangles; sets the paint's colour.
+void drawMinimapObject(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType kind, float x, float y, float cellW,
+                       float cellH);
 
 // The banner on screen, a dark box with an outline and text in the banner's
 // colour at the top centre: it drops in over 0.2 s and fades over its last
