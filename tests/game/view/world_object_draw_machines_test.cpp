@@ -591,7 +591,7 @@ std::set<ObjectType> const& drawersStillToCome() {
     using OT = ObjectType;
     static std::set<ObjectType> const kinds = {
         // world_object_draw_barns.cpp
-        OT::CHICKEN_COOP, OT::COW_BARN, OT::PIG_BARN, OT::SHEEP_PEN, OT::HORSE_STABLE,
+        OT::PIG_BARN, OT::SHEEP_PEN, OT::HORSE_STABLE,
     };
     return kinds;
 }

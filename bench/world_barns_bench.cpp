@@ -1,0 +1,92 @@
+// One frame of the world's draw pass on the software renderer at 1280x720
+// over animal buildings with their enclosures, the player near all of them:
+// 6 chicken coops (six hens each) and 6 cow barns with 5 cows each, walking,
+// grazing and drinking. The clocks move every frame, as in play.
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "bench_renderer.h"
+#include "game/items/item_type.h"
+#include "game/view/world_draw.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+
+namespace {
+
+constexpr int kW = benchsupport::kWidth;
+constexpr int kH = benchsupport::kHeight;
+constexpr int kTile = 45;
+
+// Five animals spread over the pen, one in three at each trough.
+template <class Animal>
+void stock(std::vector<Animal>& animals) {
+    for (int i = 0; i < 5; ++i) {
+        Animal& a = animals.emplace_back();
+        a.penX = 0.2f + 0.15f * static_cast<float>(i);
+        a.penY = 0.2f + 0.12f * static_cast<float>(i);
+        a.moveState = i % 3;
+        a.facingRight = i % 2 == 0;
+    }
+}
+
+void drawFrames(benchmark::State& state, game::World& world) {
+    SDL_Renderer* ren = benchsupport::renderer();
+    if (!ren) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    world.cameraX = 0.0f;
+    world.cameraY = 0.0f;
+    gfx::Paint paint;
+    int calls = 0;
+    for (auto _ : state) {
+        for (auto const& o : world.objects()) o->animClock += 0.016f;
+        gfx::beginFrame();
+        SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
+        SDL_RenderClear(ren);
+        {
+            gfx::Canvas canvas(ren, kW, kH);
+            drawWorld(world, canvas, paint);
+        }
+        SDL_RenderFlush(ren);  // the queued draw calls run here
+        calls = gfx::drawCalls();
+    }
+    state.counters["draw_calls"] = calls;
+    state.counters["objects"] = static_cast<double>(world.drawList.size());
+}
+
+// Barns (with their enclosures 5 x 8 tiles) at columns 1, 6 and 11 on rows
+// 0 and 8; the coops two tiles apart right of them. The player stands at
+// (9, 6), within 8 columns and 6 rows of every anchor.
+void BM_WorldDrawCoopsAndCowBarns(benchmark::State& state) {
+    auto world = std::make_unique<game::World>(30, 18, kTile, game::World::BareGround{});
+    world->wind.strength = 0.0f;
+    world->wind.gust = 0.0f;
+    world->playerTileX = 9;
+    world->playerTileY = 6;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            game::WorldObject* barn = world->addObject(game::ObjectType::COW_BARN, 1 + 5 * col, 8 * row);
+            barn->constructionDaysLeft = 0;
+            barn->cowTroughs = true;
+            barn->cowHay = 4;
+            barn->cowWater = 9;
+            barn->milkStored = 3;
+            stock(barn->cows);
+            game::WorldObject* coop = world->addObject(game::ObjectType::CHICKEN_COOP, 17 + 3 * col, 2 + 6 * row);
+            coop->constructionDaysLeft = 0;
+            coop->eggsStored = 5;
+            for (int h = 0; h < 6; ++h)
+                coop->chickens.emplace_back().chickenType =
+                    static_cast<game::ItemType>(static_cast<int>(game::ItemType::CHICKEN_WHITE) + h % 4);
+        }
+    }
+    drawFrames(state, *world);
+}
+BENCHMARK(BM_WorldDrawCoopsAndCowBarns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
