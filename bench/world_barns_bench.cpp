@@ -1,7 +1,9 @@
 // One frame of the world's draw pass on the software renderer at 1280x720
 // over animal buildings with their enclosures, the player near all of them:
-// 6 chicken coops (six hens each) and 6 cow barns with 5 cows each, walking,
-// grazing and drinking. The clocks move every frame, as in play.
+// 6 chicken coops (six hens each) and 6 cow barns with 5 cows each; 4 pig
+// barns, 4 sheep pens and 4 horse stables with 5 animals each. The animals
+// walk, eat and drink; the clocks move every frame, as in play.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -88,5 +90,44 @@ void BM_WorldDrawCoopsAndCowBarns(benchmark::State& state) {
     drawFrames(state, *world);
 }
 BENCHMARK(BM_WorldDrawCoopsAndCowBarns)->Unit(benchmark::kMillisecond);
+
+// Pig barns on row 0, sheep pens on row 6 and horse stables on row 12, at
+// columns 1, 6, 11 and 16: twelve enclosures do not fit beside each other
+// in the 28 x 16 tiles of the view, so each row's buildings stand on the
+// lower part of the enclosures above them, and the last enclosures reach
+// past the view's bottom. The player at (9, 6) is near every anchor.
+void BM_WorldDrawPigSheepAndHorsePens(benchmark::State& state) {
+    auto world = std::make_unique<game::World>(30, 24, kTile, game::World::BareGround{});
+    world->wind.strength = 0.0f;
+    world->wind.gust = 0.0f;
+    world->season = game::Season::Summer;
+    world->playerTileX = 9;
+    world->playerTileY = 6;
+    for (int col = 0; col < 4; ++col) {
+        game::WorldObject* pigs = world->addObject(game::ObjectType::PIG_BARN, 1 + 5 * col, 0);
+        pigs->pigTroughs = true;
+        pigs->pigHay = 4;
+        pigs->pigWater = 9;
+        pigs->porkStored = 3;
+        stock(pigs->pigs);
+        game::WorldObject* sheep = world->addObject(game::ObjectType::SHEEP_PEN, 1 + 5 * col, 6);
+        sheep->sheepTroughs = true;
+        sheep->sheepHay = 4;
+        sheep->sheepWater = 9;
+        sheep->woolStored = 5;
+        sheep->sheepMilkStored = 2;
+        stock(sheep->sheep);
+        game::WorldObject* horses = world->addObject(game::ObjectType::HORSE_STABLE, 1 + 5 * col, 12);
+        horses->horseTroughs = true;
+        horses->horseHay = 4;
+        horses->horseWater = 9;
+        stock(horses->horses);
+        for (std::size_t h = 0; h < horses->horses.size(); ++h)
+            horses->horses[h].color = static_cast<game::HorseColor>(h % 4);
+        for (game::WorldObject* o : {pigs, sheep, horses}) o->constructionDaysLeft = 0;
+    }
+    drawFrames(state, *world);
+}
+BENCHMARK(BM_WorldDrawPigSheepAndHorsePens)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -128,9 +128,9 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     // Animal buildings (nearPlayer is theirs): world_object_draw_barns.cpp.
     case OT::CHICKEN_COOP: drawChickenCoop(o, canvas, paint, x, y, s, season, snow); break;
     case OT::COW_BARN: drawCowBarn(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
-    case OT::PIG_BARN:
-    case OT::SHEEP_PEN:
-    case OT::HORSE_STABLE: break;
+    case OT::PIG_BARN: drawPigBarn(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
+    case OT::SHEEP_PEN: drawSheepPen(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
+    case OT::HORSE_STABLE: drawHorseStable(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
 
     // Crafting benches, fire workshops, hut, chest and well:
     // world_object_draw_buildings.cpp.

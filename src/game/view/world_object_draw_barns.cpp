@@ -2,7 +2,10 @@
 // (coop W = 2 tiles, barns B = 3 tiles), of the enclosure (P = 5 tiles) and
 // of each animal figure, the figures mirrored about their middle to face
 // right. The frame shared by the barns (site, level sign, counters, fences,
-// troughs, the walking animals) comes first, then each building.
+// troughs, the walking animals) comes first, then each building. The still
+// parts of the barns (the building with its sign, the enclosure's ground)
+// are painted once into pictures and copied, as fills cost far more on the
+// software renderer.
 #include "game/view/world_object_draw_barns.h"
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "game/items/item_type.h"
+#include "game/kinds/types.h"
 #include "game/view/object_frame.h"
 #include "game/world/world_object.h"
 #include "gfx/bitmap.h"
@@ -89,6 +93,9 @@ struct SiteColours {
 
 constexpr SiteColours kCoopSiteColours{0xffc8a028u, true, 0xffb49b5au, 0xff8c5f1eu, 0xff503c14u};
 constexpr SiteColours kCowSiteColours{0xffc8a028u, true, 0xffa07846u, 0xff78501cu, 0xff46320fu};
+constexpr SiteColours kPigSiteColours = kCowSiteColours;
+constexpr SiteColours kSheepSiteColours{0xffb4b43cu, false, 0xffa07846u, 0xff78501cu, 0xff46320fu};
+constexpr SiteColours kHorseSiteColours{0xffb49632u, true, 0xff8c6e3cu, 0xff6e4b19u, 0xff3c280cu};
 
 // Scaffold, faint ground posts, the building's frame with its outline, the
 // bar of the elapsed building days and the days left.
@@ -133,10 +140,11 @@ void drawSite(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
 
 // ---- Level sign and counters ----------------------------------------------
 
+std::string levelSignText(int level) { return i18n::tr("sprite.barn_level", "Stall L{{n}}", {{"n", count(level)}}); }
+
 // Centred on cx with its baseline at by, over two shadow copies.
-void drawLevelSign(gfx::Canvas& canvas, gfx::Paint& paint, int level, float cx, float by, float B,
+void drawLevelSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float cx, float by, float B,
                    std::uint32_t colour) {
-    std::string const text = i18n::tr("sprite.barn_level", "Stall L{{n}}", {{"n", count(level)}});
     float const d = 0.007f * B;
     paint.textSize = 0.08f * B;
     paint.align = gfx::Paint::Center;
@@ -177,6 +185,9 @@ struct PenState {
 PenState penOf(WorldObject const& o) {
     switch (o.type) {
     case OT::COW_BARN: return {o.cowPenLevel, o.cowTroughs, o.cowHay, o.cowWater};
+    case OT::PIG_BARN: return {o.pigPenLevel, o.pigTroughs, o.pigHay, o.pigWater};
+    case OT::SHEEP_PEN: return {o.sheepPenLevel, o.sheepTroughs, o.sheepHay, o.sheepWater};
+    case OT::HORSE_STABLE: return {o.horsePenLevel, o.horseTroughs, o.horseHay, o.horseWater};
     default: return {1, false, 0, 0};
     }
 }
@@ -206,6 +217,16 @@ constexpr FenceLook kBarnFence{
     0xffcdaa37u, 0xffebcd50u,               // hay, straw
     0xff6e552au, 0xffdcbe3cu,               // hay label empty, full
 };
+constexpr FenceLook kPaddockFence{
+    0.07f,       {0.25f, 0.5f, 0.75f},
+    0xffaa7630u, 0xff5f3a0fu, 0xff8c5a23u,
+    0.36f,       0.64f,       0xffa06e2du,
+    {0.0f, 0.18f, 0.82f, 1.0f},
+    0xff503212u, 0xff322008u, 0xff2a1a06u,
+    0xff5f3c16u, 0xff41260au, 0xff301c08u,
+    0xffc8a532u, 0xffe6c84bu,
+    0xff695026u, 0xffd7b937u,
+};
 
 // The enclosure's square below the building: origin (ex, ey), side P.
 struct Enclosure {
@@ -226,13 +247,15 @@ constexpr Strip kStrips[4] = {
     {0.62f, 0.85f, 0.28f, 0.293f},
 };
 
-// The enclosure's ground: the square in its colour and the marks on it.
-// Everything lies inside the square, so the result is opaque.
+// The enclosure's ground: the square in its colour and the marks on it,
+// under the paddock's snow veil. Everything lies inside the square, so the
+// result is opaque.
 struct GroundLook {
-    enum Marks : int { Earth };
+    enum Marks : int { Earth, Mud, Meadow, Paddock, Bare };
     int marks;
     std::uint32_t ground;
     std::uint32_t mark;
+    int veil = 0;  // alpha of the white over everything
 
     bool operator==(GroundLook const&) const = default;
 };
@@ -243,8 +266,45 @@ void paintGround(ObjectFrame const& g, GroundLook const& look) {
     case GroundLook::Earth:
         for (Strip const& st : kStrips) g.rect(st.l, st.r, st.t, st.b, look.mark);
         break;
+    case GroundLook::Mud:
+        g.rect(0.1f, 0.35f, 0.25f, 0.27f, look.mark);  // streaks, then the puddle
+        g.rect(0.55f, 0.8f, 0.5f, 0.52f, look.mark);
+        g.rect(0.18f, 0.45f, 0.68f, 0.7f, look.mark);
+        g.rect(0.35f, 0.55f, 0.35f, 0.45f, 0xff463019u);
+        break;
+    case GroundLook::Meadow:
+        for (int k = 0; k < 3; ++k) g.rect(kStrips[k].l, kStrips[k].r, kStrips[k].t, kStrips[k].b, look.mark);
+        break;
+    case GroundLook::Paddock:
+        g.rect(0.1f, 0.28f, 0.2f, 0.23f, look.mark);
+        g.rect(0.55f, 0.72f, 0.5f, 0.53f, look.mark);
+        g.rect(0.2f, 0.38f, 0.7f, 0.73f, look.mark);
+        break;
     default: break;
     }
+    if (look.veil > 0) g.rect(0.0f, 1.0f, 0.0f, 1.0f, gfx::withAlpha(0xffffffu, look.veil));
+}
+
+// The sheep's meadow greens, yellows and whitens with the grass around it;
+// no grass strips in Winter.
+GroundLook meadowLook(Season season, float snow) {
+    std::uint32_t const grass = season::modulateTileColor(0xff5a7634u, TileType::Grass, season, 0.0f, snow);
+    return {season == Season::Winter ? GroundLook::Bare : GroundLook::Meadow, grass, 0xff69873cu};
+}
+
+// The horses' paddock: grey under heavy snow, brown-yellow in Autumn, green
+// otherwise, and whitened once the cover passes 0.3.
+GroundLook paddockLook(Season season, float snow) {
+    GroundLook look{GroundLook::Paddock, 0xff557332u, 0xff64823cu};
+    if (snow > 0.5f) {
+        look.ground = 0xff8c877du;
+        look.mark = 0xff9b968cu;
+    } else if (season == Season::Autumn) {
+        look.ground = 0xff786437u;
+        look.mark = 0xff877341u;
+    }
+    if (snow > 0.3f) look.veil = gfx::channel(100.0f * snow, 0, 120);
+    return look;
 }
 
 // Each look of the ground painted once per tile size and then copied
@@ -419,6 +479,9 @@ struct Motion {
 };
 
 constexpr Motion kCowMotion{0.15f, {0.25f, 4.8f, 1.9f}, {0.5f, 5.0f, 2.2f}, 4.0f, {0.5f, 3.8f, 1.5f}};
+constexpr Motion kPigMotion{0.14f, {0.15f, 5.2f, 1.9f}, {0.25f, 6.0f, 2.2f}, 2.5f, {0.3f, 3.8f, 1.5f}};
+constexpr Motion kSheepMotion{0.13f, {0.2f, 4.8f, 1.9f}, {0.4f, 5.0f, 2.2f}, 3.0f, {0.5f, 3.8f, 1.5f}};
+constexpr Motion kHorseMotion{0.12f, {0.3f, 4.0f, 2.0f}, {0.6f, 5.5f, 1.8f}, 4.0f, {0.4f, 3.5f, 1.0f}};
 
 // One animal's frame: its middle on screen, its unit, the terms in u and
 // the clock and index the figure's own waves read.
@@ -461,11 +524,11 @@ void drawLegs(ObjectFrame const& fig, float const (&lefts)[4], float width, floa
 }
 
 // The hooves under the legs: the two front ones (negative x) shifted down by
-// the swing, the two rear ones up.
+// the swing, the two rear ones up; or, withLegs, each moved as its leg is.
 void drawHooves(ObjectFrame const& fig, float const (&lefts)[4], float width, float top, float bottom, float L,
-                std::uint32_t colour) {
+                std::uint32_t colour, bool withLegs = false) {
     for (int k = 0; k < 4; ++k) {
-        float const shift = k < 2 ? L : -L;
+        float const shift = (withLegs ? k % 2 == 0 : k < 2) ? L : -L;
         fig.rect(lefts[k], lefts[k] + width, top + shift, bottom + shift, colour);
     }
 }
@@ -589,8 +652,10 @@ void drawRoof(ObjectFrame const& b, RoofStep const (&steps)[N], std::uint32_t ro
 }
 
 // The cow barn's and the sheep pen's roof.
-constexpr RoofStep kBarnRoof[4] = {
-    {0.02f, 0.98f, 0.14f, 0.22f}, {0.06f, 0.94f, 0.08f, 0.16f}, {0.14f, 0.86f, 0.02f, 0.1f}, {0.26f, 0.74f, -0.04f, 0.05f}};
+constexpr RoofStep kBarnRoof[4] = {{0.02f, 0.98f, 0.14f, 0.22f},
+                                   {0.06f, 0.94f, 0.08f, 0.16f},
+                                   {0.14f, 0.86f, 0.02f, 0.1f},
+                                   {0.26f, 0.74f, -0.04f, 0.05f}};
 
 struct CowColours {
     std::uint32_t body, tail, legs;
@@ -655,8 +720,7 @@ void drawCow(gfx::Canvas& canvas, gfx::Paint& paint, Pose const& p) {
     }
 }
 
-void drawBuiltCowBarn(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
-                      PenState const& pen) {
+void paintCowBarn(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, std::string const& sign) {
     float const B = 3.0f * s;
     ObjectFrame const b(canvas, paint, x, y, B);
     drawBarnWalls(b, {0xff9b7341u, 0xff963223u, 0xff782619u, 0xff5a3c14u});
@@ -671,15 +735,315 @@ void drawBuiltCowBarn(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pai
         b.rect(left, left + 0.18f, 0.28f, 0.3f, 0xff8c6428u);
         b.rect(left + 0.08f, left + 0.1f, 0.28f, 0.46f, 0xff8c6428u);
     }
-    drawLevelSign(canvas, paint, pen.level, x + 0.5f * B, levelSignBaseline(y, B), B, 0xffffffe6u);
-    if (!o.cows.empty() && !pen.troughs) {
-        std::uint32_t const dark = 0xff372819u;
-        b.rect(0.2f, 0.44f, 0.55f, 0.73f, dark);
-        b.rect(0.12f, 0.24f, 0.52f, 0.63f, dark);
-        for (float leg : {0.22f, 0.3f, 0.38f}) b.rect(leg, leg + 0.04f, 0.73f, 0.8f, dark);
-        b.rect(0.26f, 0.34f, 0.57f, 0.65f, 0xffdcd7d2u);
-        b.rect(0.38f, 0.44f, 0.6f, 0.67f, 0xffdcd7d2u);
+    drawLevelSign(canvas, paint, sign, x + 0.5f * B, levelSignBaseline(y, B), B, 0xffffffe6u);
+}
+
+// The dark cow with its white patches in front of the barn, left of the door.
+void drawCowInFront(ObjectFrame const& b) {
+    std::uint32_t const dark = 0xff372819u;
+    b.rect(0.2f, 0.44f, 0.55f, 0.73f, dark);
+    b.rect(0.12f, 0.24f, 0.52f, 0.63f, dark);
+    for (float leg : {0.22f, 0.3f, 0.38f}) b.rect(leg, leg + 0.04f, 0.73f, 0.8f, dark);
+    b.rect(0.26f, 0.34f, 0.57f, 0.65f, 0xffdcd7d2u);
+    b.rect(0.38f, 0.44f, 0.6f, 0.67f, 0xffdcd7d2u);
+}
+
+// ---- Pig barn -------------------------------------------------------------
+
+struct PigColours {
+    std::uint32_t body, light, dark;
+};
+
+// Odd places in the list hold the slightly darker pinks.
+PigColours pigColours(float i) {
+    if (static_cast<int>(i) % 2 == 1) return {0xffebb4a0u, 0xfff5c8b9u, 0xffe1a894u};
+    return {0xfff0beaau, 0xfffad2c3u, 0xffe6af9bu};
+}
+
+// The pig facing left about (px, py) in u; its head about the line hy, which
+// drops while it roots or drinks. The curly tail wiggles all the time.
+void drawPig(gfx::Canvas& canvas, gfx::Paint& paint, Pose const& p) {
+    PigColours const c = pigColours(p.i);
+    float const b = p.b;
+    float const T = 0.3f * std::sin(4.0f * p.t + p.i);
+    ObjectFrame const fig(canvas, paint, p.px, p.py, p.u);
+    fig.rect(-3.2f, 3.2f, -1.5f + b, 1.5f + b, c.body);
+    fig.rect(-2.8f, 2.8f, -1.9f + b, -1.3f + b, c.body);  // back
+    fig.rect(-2.0f, 2.0f, -2.1f + b, -1.7f + b, c.body);
+    fig.rect(-2.8f, 2.8f, 1.3f + b, 1.8f + b, c.light);  // belly
+    fig.rect(-2.0f, 2.0f, 1.6f + b, 2.0f + b, c.light);
+    fig.rect(-3.5f, -3.0f, -0.8f + b, 0.8f + b, c.body);  // chest and rump
+    fig.rect(3.0f, 3.5f, -0.8f + b, 0.8f + b, c.body);
+    std::uint32_t const tail = 0xffebaf9bu;
+    fig.rect(3.3f, 4.0f, -1.0f + T + b, -0.4f + T + b, tail);
+    fig.rect(3.8f, 4.3f, -1.6f + T + b, -0.8f + T + b, tail);
+    fig.rect(3.2f, 4.0f, -2.0f + T + b, -1.4f + T + b, tail);
+    static constexpr float kLegs[4] = {-2.8f, -1.5f, 0.7f, 2.0f};
+    drawLegs(fig, kLegs, 0.8f, 1.8f + b, 2.8f + b, p.L, c.dark);
+    drawHooves(fig, kLegs, 0.8f, 2.6f + b, 3.0f + b, p.L, 0xff3c2819u, true);
+
+    ObjectFrame const head(canvas, paint, p.px, p.py + (-1.2f + b + p.H) * p.u, p.u);
+    head.rect(-5.5f, -3.0f, -0.6f, 1.5f, c.body);
+    head.rect(-5.0f, -3.2f, -1.0f, -0.3f, c.body);  // forehead, jowl, snout base
+    head.rect(-5.0f, -3.2f, 1.3f, 1.7f, c.body);
+    head.rect(-5.8f, -5.3f, -0.2f, 1.2f, c.body);
+    head.rect(-4.3f, -3.2f, -1.8f, -0.8f, 0xffe1a591u);  // ear
+    head.rect(-4.0f, -3.4f, -1.5f, -1.0f, 0xfff5c8b9u);
+    head.rect(-4.5f, -3.8f, -0.3f, 0.3f, 0xff0c0a08u);  // eye
+    head.rect(-4.4f, -4.1f, -0.2f, 0.05f, 0xffdcdcdcu);
+    head.rect(-6.3f, -5.5f, 0.2f, 1.2f, 0xfff5c3afu);  // snout, disc, nostrils, mouth
+    head.rect(-6.6f, -6.1f, 0.0f, 1.3f, 0xffeeb9a5u);
+    head.rect(-6.5f, -6.2f, 0.2f, 0.55f, 0xffaa6e5au);
+    head.rect(-6.5f, -6.2f, 0.75f, 1.1f, 0xffaa6e5au);
+    head.rect(-6.1f, -5.3f, 1.2f, 1.35f, 0xffa06450u);
+    if (p.activity == 1) {
+        float const ch = 0.2f * std::sin(5.0f * p.t + 2.0f * p.i);
+        head.rect(-6.8f, -6.3f, 0.8f + ch, 1.2f + ch, 0xffb4a028u);
+    } else if (p.activity == 2) {
+        drawDrinkingMark(head, p.u, -6.0f, -1.5f);
     }
+}
+
+void paintPigBarn(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, std::string const& sign) {
+    float const B = 3.0f * s;
+    ObjectFrame const b(canvas, paint, x, y, B);
+    drawBarnWalls(b, {0xff916e41u, 0xffa08c73u, 0xff8c785fu, 0xff644b28u});
+    static constexpr RoofStep kRoof[3] = {
+        {0.0f, 1.0f, 0.14f, 0.22f}, {0.08f, 0.92f, 0.08f, 0.16f}, {0.2f, 0.8f, 0.02f, 0.1f}};
+    drawRoof(b, kRoof, 0xff554128u, 0xff413019u);
+    b.rect(0.34f, 0.66f, 0.46f, 0.8f, 0xff6e4b23u);  // door, lintel, boards, studs
+    b.rect(0.36f, 0.64f, 0.42f, 0.48f, 0xff5f3e1cu);
+    b.rect(0.49f, 0.51f, 0.42f, 0.8f, 0xff503412u);
+    b.rect(0.34f, 0.66f, 0.6f, 0.615f, 0xff503412u);
+    for (float sx : {0.35f, 0.62f})
+        for (float sy : {0.5f, 0.7f}) b.rect(sx, sx + 0.03f, sy, sy + 0.03f, 0xffaa8732u);
+    for (float left : {0.12f, 0.72f}) {
+        b.rect(left, left + 0.16f, 0.32f, 0.46f, 0xffb4a06eu);
+        b.rect(left, left + 0.16f, 0.32f, 0.34f, 0xff785f37u);
+        b.rect(left + 0.07f, left + 0.09f, 0.32f, 0.46f, 0xff785f37u);
+    }
+    drawLevelSign(canvas, paint, sign, x + 0.5f * B, levelSignBaseline(y, B), B, 0xffffffe6u);
+}
+
+// A pig in front of the sty, left of the door.
+void drawPigInFront(ObjectFrame const& b) {
+    b.rect(0.2f, 0.44f, 0.56f, 0.72f, 0xffc89b8cu);
+    b.rect(0.14f, 0.24f, 0.54f, 0.62f, 0xffc89b8cu);
+    b.rect(0.12f, 0.18f, 0.56f, 0.6f, 0xffe6af9bu);
+    for (float leg : {0.22f, 0.38f}) b.rect(leg, leg + 0.04f, 0.72f, 0.78f, 0xffb48778u);
+}
+
+// ---- Sheep pen ------------------------------------------------------------
+
+// The sheep facing left about (px, py) in u; its head's top at y0, lowered
+// while it grazes or drinks. Fodder only while it grazes.
+void drawSheep(gfx::Canvas& canvas, gfx::Paint& paint, Pose const& p) {
+    float const b = p.b;
+    ObjectFrame const fig(canvas, paint, p.px, p.py, p.u);
+    fig.rect(-3.0f, 3.0f, -1.8f + b, 1.8f + b, 0xffebe6d7u);  // fleece, tufts, ends
+    fig.rect(-2.2f, -0.6f, -2.4f + b, -1.5f + b, 0xfff5f0e4u);
+    fig.rect(0.4f, 2.0f, -2.2f + b, -1.5f + b, 0xfff5f0e4u);
+    fig.rect(-3.4f, -2.8f, -0.8f + b, 0.8f + b, 0xffdad4c6u);
+    fig.rect(2.8f, 3.4f, -0.8f + b, 0.8f + b, 0xffdad4c6u);
+    fig.rect(2.8f, 3.8f, -1.2f + b, -0.2f + b, 0xffe1dccdu);  // tail
+    static constexpr float kLegs[4] = {-2.2f, -1.0f, 0.8f, 2.0f};
+    drawLegs(fig, kLegs, 0.6f, 1.8f + b, 3.2f + b, p.L, 0xff32281eu);
+    drawHooves(fig, kLegs, 0.6f, 3.0f + b, 3.4f + b, p.L, 0xff1e190fu);
+
+    ObjectFrame const head(canvas, paint, p.px, p.py + (-2.0f + b + p.H) * p.u, p.u);
+    head.rect(-5.75f, -2.25f, 0.0f, 3.0f, 0xff3c3228u);
+    head.rect(-6.5f, -5.5f, 0.25f, 1.25f, 0xff372d23u);  // ears
+    head.rect(-2.5f, -1.5f, 0.25f, 1.25f, 0xff372d23u);
+    head.rect(-6.25f, -5.75f, 0.5f, 1.0f, 0xffa07364u);
+    head.rect(-2.25f, -1.75f, 0.5f, 1.0f, 0xffa07364u);
+    head.rect(-5.25f, -2.75f, -0.75f, 0.4f, 0xffebe6d7u);  // wool cap
+    head.rect(-5.25f, -4.6f, 0.9f, 1.4f, 0xff0f0c08u);  // eyes, glints
+    head.rect(-3.4f, -2.75f, 0.9f, 1.4f, 0xff0f0c08u);
+    head.rect(-5.15f, -4.85f, 0.95f, 1.15f, 0xffdcdcdcu);
+    head.rect(-3.3f, -3.0f, 0.95f, 1.15f, 0xffdcdcdcu);
+    head.rect(-5.25f, -2.75f, 1.75f, 2.75f, 0xff8c6446u);  // muzzle, nostrils, mouth
+    head.rect(-4.75f, -4.25f, 2.0f, 2.5f, 0xff46301eu);
+    head.rect(-3.75f, -3.25f, 2.0f, 2.5f, 0xff46301eu);
+    head.rect(-4.6f, -3.4f, 2.6f, 2.75f, 0xff2d2319u);
+    if (p.activity == 1) {
+        float const ch = 0.3f * std::sin(5.0f * p.t + 2.0f * p.i);
+        head.rect(-2.75f, -2.0f, 2.25f + ch, 2.65f + ch, 0xff50a028u);
+    }
+}
+
+void paintSheepPen(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, std::string const& sign) {
+    float const B = 3.0f * s;
+    ObjectFrame const b(canvas, paint, x, y, B);
+    drawBarnWalls(b, {0xff917d50u, 0xff8c6937u, 0xff735528u, 0xff55411eu});
+    drawRoof(b, kBarnRoof, 0xffb4963cu, 0xff967828u);
+    b.rect(0.34f, 0.66f, 0.5f, 0.8f, 0xff64461eu);  // door, boards, studs
+    b.rect(0.49f, 0.51f, 0.5f, 0.8f, 0xff503716u);
+    b.rect(0.34f, 0.66f, 0.63f, 0.645f, 0xff503716u);
+    for (float sx : {0.35f, 0.62f}) b.rect(sx, sx + 0.03f, 0.53f, 0.56f, 0xffa08232u);
+    for (float left : {0.1f, 0.72f}) {
+        b.rect(left, left + 0.18f, 0.28f, 0.46f, 0xffbeaf64u);
+        b.rect(left + 0.08f, left + 0.1f, 0.28f, 0.46f, 0xff785f28u);
+    }
+    drawLevelSign(canvas, paint, sign, x + 0.5f * B, levelSignBaseline(y, B), B, 0xffffffe6u);
+}
+
+// A sheep in front of the barn, left of the door.
+void drawSheepInFront(ObjectFrame const& b) {
+    b.rect(0.22f, 0.42f, 0.56f, 0.72f, 0xffdcd7cdu);
+    b.rect(0.14f, 0.26f, 0.5f, 0.62f, 0xffdcd7cdu);
+    for (float leg : {0.24f, 0.36f}) b.rect(leg, leg + 0.04f, 0.72f, 0.8f, 0xffb4afa5u);
+}
+
+// ---- Horse stable ---------------------------------------------------------
+
+// Red and green times 1.12, blue times 1.1, each truncated and held to 255.
+std::uint32_t muzzleOf(std::uint32_t body) {
+    return gfx::rgb(gfx::channel(static_cast<float>(gfx::redOf(body)) * 1.12f),
+                    gfx::channel(static_cast<float>(gfx::greenOf(body)) * 1.12f),
+                    gfx::channel(static_cast<float>(gfx::blueOf(body)) * 1.1f));
+}
+
+// The horse facing left about (px, py) in u, in its coat's colours. Eating
+// or drinking lifts neck, head, eye and ear by parts of H; mane and tail
+// move all the time.
+void drawHorse(gfx::Canvas& canvas, gfx::Paint& paint, Pose const& p, HorseColor color) {
+    HorseColorInfo const& coat = horseColorInfo(color);
+    float const b = p.b, H = p.H;
+    float const M = 0.3f * std::sin(2.5f * p.t + 1.5f * p.i);
+    float const T = 0.6f * std::sin(2.0f * p.t + p.i);
+    ObjectFrame const fig(canvas, paint, p.px, p.py, p.u);
+    fig.rect(-3.5f, 3.5f, -1.5f + b, 1.5f + b, coat.body);
+    fig.rect(-3.0f, 3.0f, -2.0f + b, -1.0f + b, coat.body);  // back
+    if (coat.rare) {
+        fig.rect(-2.0f, 0.0f, -1.0f + b, 0.5f + b, 0xff282623u);
+        fig.rect(1.0f, 2.5f, -0.5f + b, 1.0f + b, 0xff282623u);
+    }
+    static constexpr float kLegs[4] = {-3.0f, -1.5f, 0.8f, 2.2f};
+    drawLegs(fig, kLegs, 0.8f, 1.5f + b, 4.0f + b, p.L, coat.accent);
+    drawHooves(fig, kLegs, 0.8f, 3.8f + b, 4.3f + b, p.L, 0xff23190au);
+    fig.rect(-4.5f, -3.0f, -4.0f + b - 0.3f * H, -1.0f + b, coat.body);  // neck
+    fig.rect(-6.5f, -3.5f, -5.5f + b - 0.5f * H, -3.5f + b - 0.3f * H, coat.body);  // head
+    fig.rect(-7.5f, -6.0f, -4.8f + b - 0.5f * H, -3.8f + b - 0.5f * H, muzzleOf(coat.body));
+    fig.rect(-5.0f, -4.3f, -5.2f + b - 0.4f * H, -4.5f + b - 0.4f * H, 0xff0f0c08u);  // eye
+    fig.rect(-4.8f, -4.0f, -6.5f + b - 0.3f * H, -5.2f + b - 0.3f * H, coat.body);  // ear
+    fig.rect(-3.8f, -2.8f, -5.5f + b + M, -1.5f + b + M, coat.mane);
+    fig.rect(3.2f, 4.0f, -1.0f + b + T, 0.5f + b + T, coat.mane);  // tail
+    fig.rect(3.8f, 5.0f, b + T, 1.5f + b + T, coat.mane);
+}
+
+void paintStable(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, std::string const& sign) {
+    float const B = 3.0f * s;
+    ObjectFrame const b(canvas, paint, x, y, B);
+    drawBarnWalls(b, {0xff916e37u, 0xff825f2du, 0xff69481eu, 0xff503712u});
+    static constexpr RoofStep kRoof[4] = {{0.0f, 1.0f, 0.14f, 0.22f},
+                                          {0.08f, 0.92f, 0.08f, 0.16f},
+                                          {0.18f, 0.82f, 0.02f, 0.1f},
+                                          {0.3f, 0.7f, -0.04f, 0.05f}};
+    drawRoof(b, kRoof, 0xffaa8c32u, 0xff8c6e23u);
+    b.rect(0.3f, 0.7f, 0.45f, 0.8f, 0xff503714u);  // door and its open lower half
+    b.rect(0.31f, 0.69f, 0.6f, 0.79f, 0xff191208u);
+    b.rect(0.49f, 0.51f, 0.45f, 0.6f, 0xff412a0eu);  // boards, studs
+    b.rect(0.3f, 0.7f, 0.52f, 0.535f, 0xff412a0eu);
+    b.rect(0.31f, 0.34f, 0.47f, 0.5f, 0xffa0822du);
+    b.rect(0.66f, 0.69f, 0.47f, 0.5f, 0xffa0822du);
+    for (float left : {0.1f, 0.72f}) {
+        b.rect(left, left + 0.18f, 0.28f, 0.44f, 0xffb4963cu);
+        b.rect(left + 0.08f, left + 0.1f, 0.28f, 0.44f, 0xff785a23u);
+    }
+    b.rect(0.44f, 0.56f, 0.34f, 0.37f, 0xffc8aa46u);  // horseshoe
+    b.rect(0.42f, 0.45f, 0.37f, 0.43f, 0xffc8aa46u);
+    b.rect(0.55f, 0.58f, 0.37f, 0.43f, 0xffc8aa46u);
+    drawLevelSign(canvas, paint, sign, x + 0.5f * B, y + 0.27f * B, B, 0xfffff5c8u);
+}
+
+// A horse looking out over the lower half of the door.
+void drawHorseLookingOut(ObjectFrame const& b) {
+    b.rect(0.38f, 0.55f, 0.55f, 0.73f, 0xff322312u);  // head and neck, muzzle, ear
+    b.rect(0.33f, 0.43f, 0.5f, 0.6f, 0xff322312u);
+    b.rect(0.35f, 0.38f, 0.47f, 0.52f, 0xff322312u);
+}
+
+// Paints a barn-family building with its level sign (the text given), with
+// the top-left corner of its anchor tile at (x, y).
+using BuildingPainter = void (*)(gfx::Canvas&, gfx::Paint&, float x, float y, float s, std::string const& sign);
+
+// Each building's look (kind, tile size, sign) painted once and then
+// copied: its thirty-odd fills cover the 3 x 3 tiles about one and a half
+// times, and on the software renderer a blended fill costs more per pixel
+// than copying the finished picture. A few looks are kept.
+class BuildingPictures {
+public:
+    // False when no picture can be made or none is worth it; the caller
+    // paints directly then.
+    bool draw(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType type, float x, float y, float s,
+              std::string const& sign, BuildingPainter painter) {
+        if (!(s >= 4.0f && s <= 256.0f)) return false;
+        long const size = std::lround(4.0f * s);
+        ++uses_;
+        Entry* found = nullptr;
+        for (Entry& e : entries_)
+            if (e.type == type && e.size == size && e.sign == sign) found = &e;
+        if (!found) {
+            // Whole-pixel offsets, so each edge rounds as it would on the
+            // frame at a whole-pixel position. The roof rises 0.04 B above
+            // the anchor's row; nothing reaches below 0.97 B.
+            float const B = 3.0f * s;
+            int const top = static_cast<int>(std::floor(-0.04f * B)) - 1;
+            int const w = static_cast<int>(std::ceil(B)) + 1;
+            int const h = static_cast<int>(std::ceil(0.97f * B)) - top + 1;
+            std::unique_ptr<gfx::Bitmap> picture(gfx::Bitmap::create(w, h));
+            if (!picture) return false;
+            {
+                gfx::Canvas pc = picture->beginDraw();
+                painter(pc, paint, 0.0f, static_cast<float>(-top), s, sign);
+            }
+            if (entries_.size() >= kKeep) {
+                auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                               [](Entry const& a, Entry const& b) { return a.lastUsed < b.lastUsed; });
+                entries_.erase(oldest);
+            }
+            entries_.push_back({type, size, sign, top, std::move(picture), 0});
+            found = &entries_.back();
+        }
+        found->lastUsed = uses_;
+        canvas.drawBitmap(*found->picture, x, y + static_cast<float>(found->top), nullptr);
+        return true;
+    }
+    void release() { entries_.clear(); }
+
+private:
+    static constexpr std::size_t kKeep = 16;
+    struct Entry {
+        ObjectType type;
+        long size;
+        std::string sign;  // in the language it was painted in
+        int top;  // the picture's top row, relative to the anchor's
+        std::unique_ptr<gfx::Bitmap> picture;
+        std::uint64_t lastUsed;
+    };
+    std::vector<Entry> entries_;
+    std::uint64_t uses_ = 0;
+};
+
+BuildingPictures& buildingPictures() {
+    static BuildingPictures pictures;
+    static bool hooked = false;
+    if (!hooked) {
+        gfx::onShutdown([] { buildingPictures().release(); });
+        hooked = true;
+    }
+    return pictures;
+}
+
+// The building with its sign, then the one animal shown at it while it has
+// animals and no enclosure.
+void drawBarnBuilding(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType type, float x, float y, float s,
+                      PenState const& pen, BuildingPainter painter, bool hasAnimals,
+                      void (*animalAtBuilding)(ObjectFrame const&)) {
+    std::string const sign = levelSignText(pen.level);
+    if (!buildingPictures().draw(canvas, paint, type, x, y, s, sign, painter)) painter(canvas, paint, x, y, s, sign);
+    ObjectFrame const b(canvas, paint, x, y, 3.0f * s);
+    if (hasAnimals && !pen.troughs) animalAtBuilding(b);
 }
 
 }  // namespace
@@ -702,7 +1066,7 @@ void drawCowBarn(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
         return;
     }
     PenState const pen = penOf(o);
-    drawBuiltCowBarn(o, canvas, paint, x, y, s, pen);
+    drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintCowBarn, !o.cows.empty(), drawCowInFront);
     if (o.milkStored > 0)
         drawCounter(canvas, paint, i18n::tr("sprite.milk", "M×{{n}}", {{"n", count(o.milkStored)}}), 0xc8ebffu,
                     x + 1.5f * s, y, s, o.animClock);
@@ -712,6 +1076,67 @@ void drawCowBarn(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
     if (nearPlayer && season != Season::Winter)
         drawAnimals(canvas, o.cows, e, kCowMotion, o.animClock,
                     [&](Pose const& p, BarnCow const&) { drawCow(canvas, paint, p); });
+}
+
+void drawPigBarn(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
+                 Season season, float, bool nearPlayer) {
+    paint.style = gfx::Paint::Fill;
+    if (!o.isConstructed()) {
+        drawSite(o, canvas, paint, x, y, s, kBarnSite, kPigSiteColours);
+        return;
+    }
+    PenState const pen = penOf(o);
+    drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintPigBarn, !o.pigs.empty(), drawPigInFront);
+    if (o.porkStored > 0)
+        drawCounter(canvas, paint, i18n::tr("sprite.meat", "F×{{n}}", {{"n", count(o.porkStored)}}), 0xffb496u,
+                    x + 1.5f * s, y, s, o.animClock);
+    if (!pen.troughs) return;
+    Enclosure const e = enclosureOf(x, y, s);
+    drawEnclosure(canvas, paint, e, {GroundLook::Mud, 0xff5f4123u, 0xff50371eu}, kBarnFence, pen, o.animClock);
+    if (nearPlayer && season != Season::Winter)
+        drawAnimals(canvas, o.pigs, e, kPigMotion, o.animClock,
+                    [&](Pose const& p, BarnPig const&) { drawPig(canvas, paint, p); });
+}
+
+void drawSheepPen(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
+                  Season season, float snow, bool nearPlayer) {
+    paint.style = gfx::Paint::Fill;
+    if (!o.isConstructed()) {
+        drawSite(o, canvas, paint, x, y, s, kBarnSite, kSheepSiteColours);
+        return;
+    }
+    PenState const pen = penOf(o);
+    drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintSheepPen, !o.sheep.empty(), drawSheepInFront);
+    if (o.woolStored > 0)
+        drawCounter(canvas, paint, i18n::tr("sprite.wool", "Wo×{{n}}", {{"n", count(o.woolStored)}}), 0xf0ebd2u,
+                    x + 0.9f * s, y, s, o.animClock);
+    if (o.sheepMilkStored > 0)
+        drawCounter(canvas, paint, i18n::tr("sprite.milk", "M×{{n}}", {{"n", count(o.sheepMilkStored)}}), 0xdcf0ffu,
+                    x + 2.1f * s, y, s, o.animClock);
+    if (!pen.troughs) return;
+    Enclosure const e = enclosureOf(x, y, s);
+    drawEnclosure(canvas, paint, e, meadowLook(season, snow), kBarnFence, pen, o.animClock);
+    if (nearPlayer && season != Season::Winter)
+        drawAnimals(canvas, o.sheep, e, kSheepMotion, o.animClock,
+                    [&](Pose const& p, PenSheep const&) { drawSheep(canvas, paint, p); });
+}
+
+void drawHorseStable(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
+                     Season season, float snow, bool nearPlayer) {
+    paint.style = gfx::Paint::Fill;
+    if (!o.isConstructed()) {
+        drawSite(o, canvas, paint, x, y, s, kBarnSite, kHorseSiteColours);
+        return;
+    }
+    PenState const pen = penOf(o);
+    drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintStable, !o.horses.empty(), drawHorseLookingOut);
+    if (!pen.troughs) return;
+    Enclosure const e = enclosureOf(x, y, s);
+    drawEnclosure(canvas, paint, e, paddockLook(season, snow), kPaddockFence, pen, o.animClock);
+    // Horses stay out in every season.
+    if (nearPlayer)
+        drawAnimals(canvas, o.horses, e, kHorseMotion, o.animClock,
+                    [&](Pose const& p, StableHorse const& h) { drawHorse(canvas, paint, p, h.color); });
 }
 
 }  // namespace game
