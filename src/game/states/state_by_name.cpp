@@ -4,6 +4,8 @@
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
 #include "game/states/states.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
 
 namespace game {
 
@@ -38,6 +40,28 @@ std::unique_ptr<GameState> sharkLake(GameView& view) {
     return nullptr;
 }
 
+// Four animal buildings in a row above the player, each built, with every
+// kind's enclosure bought, hay and water in the cow troughs and one animal of
+// each kind, so each building's screen lists one of its own.
+std::unique_ptr<GameState> stockedPens(GameView& view) {
+    if (!view.world || !view.player) return nullptr;
+    ObjectType const kinds[] = {ObjectType::COW_BARN, ObjectType::PIG_BARN, ObjectType::SHEEP_PEN,
+                                ObjectType::HORSE_STABLE};
+    for (int k = 0; k < 4; ++k) {
+        WorldObject* o = view.world->addObject(kinds[k], view.player->tileX + 7 * k, view.player->tileY - 6);
+        if (!o) continue;
+        o->constructionDaysLeft = 0;
+        o->cowTroughs = o->pigTroughs = o->sheepTroughs = o->horseTroughs = true;
+        o->cowHay = 5;
+        o->cowWater = 5;
+        o->cows.emplace_back();
+        o->pigs.emplace_back();
+        o->sheep.emplace_back();
+        o->horses.emplace_back();
+    }
+    return nullptr;
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -56,7 +80,7 @@ constexpr Entry kEntries[] = {
     {"reiten", nullptr},       {"felder", nullptr},          {"reh", nullptr},
     {"schnee", nullptr},       {"eis", nullptr},             {"auftrag_an", nullptr},
     {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", nullptr},
-    {"vielebauten", nullptr},  {"gehege", nullptr},          {"hai", sharkLake},
+    {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
     {"tod", nullptr},          {"brunnen", nullptr},         {"haus", nullptr},
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
     {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},

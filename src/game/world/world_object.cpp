@@ -315,6 +315,10 @@ void WorldObject::updatePenAnimals(float dt, const std::vector<PenAnimal*>& anim
         }
         default: break;
         }
+        // A figure turns to where it heads, but not for a heading that is
+        // nearly straight up or down (it would flicker) and not while it
+        // stands at a trough with its head down.
+        if (a->moveState != 1 && a->moveState != 2 && std::fabs(a->dirX) > 0.1f) a->facingRight = a->dirX > 0.0f;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
+#include "game/world/world_object.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
@@ -84,6 +85,34 @@ TEST(StateByNameTest, EveryScenePreparesAndDrawsOverThePlayScreen) {
         gfx::Paint paint;
         s.view.draw(canvas, paint);
         EXPECT_GE(s.view.states.size(), 1) << name;
+    }
+}
+
+// The four stocked buildings of "gehege" in a row six tiles above the
+// player, seven apart: built, every enclosure bought, hay and water in the
+// cow troughs, one animal of each kind in each.
+TEST(StateByNameTest, GehegePlacesFourStockedPens) {
+    SceneView s;
+    int const px = s.view.player->tileX, py = s.view.player->tileY;
+    EXPECT_FALSE(game::makeStateByName(s.view, "gehege"));
+    game::ObjectType const kinds[] = {game::ObjectType::COW_BARN, game::ObjectType::PIG_BARN,
+                                      game::ObjectType::SHEEP_PEN, game::ObjectType::HORSE_STABLE};
+    for (int k = 0; k < 4; ++k) {
+        game::WorldObject const* o = nullptr;
+        for (auto const& candidate : s.view.world->objects())
+            if (candidate->type == kinds[k] && candidate->x() == px + 7 * k && candidate->y() == py - 6)
+                o = candidate.get();
+        ASSERT_NE(o, nullptr) << k;
+        EXPECT_TRUE(o->isConstructed()) << k;
+        EXPECT_TRUE(o->cowTroughs && o->pigTroughs && o->sheepTroughs && o->horseTroughs) << k;
+        EXPECT_EQ(o->cowHay, 5) << k;
+        EXPECT_EQ(o->cowWater, 5) << k;
+        EXPECT_EQ(o->cows.size(), 1u) << k;
+        EXPECT_EQ(o->pigs.size(), 1u) << k;
+        EXPECT_EQ(o->sheep.size(), 1u) << k;
+        ASSERT_EQ(o->horses.size(), 1u) << k;
+        EXPECT_EQ(o->horses[0].color, game::HorseColor::BROWN) << k;
+        EXPECT_EQ(o->cows[0].level, 1) << k;
     }
 }
 
