@@ -187,6 +187,14 @@ private:
     void toggleSelectedGate(WorldObject& object);
     // Enter, space or E: the first object beside the player gets used.
     void useWhatIsNear();
+    // What is drawn over the HUD, in this order. Each stores the rectangles
+    // of what it drew; the wall panel also holds the wall piece selector to
+    // the pieces it offers.
+    void drawFenceBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawWallBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawExitDialog(gfx::Canvas& canvas, gfx::Paint& paint);
 };
 
 }  // namespace game

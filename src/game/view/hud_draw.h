@@ -42,6 +42,14 @@ void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Pla
 // 0.3 s. viewWidth in pixels, unit the interface unit.
 void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
 
+// The tutorial panel at the bottom right, expanded or collapsed, with its
+// paging, collapse and close buttons; drawHud draws it after the
+// bottom-right buttons. Stores the rectangles in the HUD.
+// Nothing is drawn, and every stored size is 0, while the tutorial is closed
+// or, following the player's progress, all done.
+void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,
+                  float viewHeight, float unit);
+
 // Texts of the panels.
 // A hotbar stack: nothing for 1 or less, thousands as "12k".
 std::string hotbarCountText(int count);
