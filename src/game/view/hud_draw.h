@@ -59,5 +59,10 @@ std::string buffTimeText(float secondsLeft);
 std::string clockTimeText(float dayFraction);
 // Moon at night, sun from 08:00 to 17:59, sunset otherwise.
 char const* clockIcon(float dayFraction);
+// The size of a line of the tutorial panel: start, shrunk in steps of 8 %
+// while the line is wider than room and the size still lies above floor.
+// The last step may take it below the floor; a line that still does not
+// fit overflows. Leaves the paint at that size.
+float tutorialTextSize(gfx::Paint& paint, std::string const& line, float start, float room, float floor);
 
 }  // namespace game

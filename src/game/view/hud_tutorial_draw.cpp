@@ -34,10 +34,9 @@ void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, float
     text(canvas, paint, glyph, x + 0.5f * b, y + baselineShare * b, glyphShare * b, colour, gfx::Paint::Center);
 }
 
-// The size from `start` on, shrunk in steps of 8 % while the line is wider
-// than `room` and the size still lies above `floor`; the last step may take
-// it below the floor, and a line that still does not fit overflows.
-float shrunkSize(gfx::Paint& paint, std::string const& line, float start, float room, float floor) {
+}  // namespace
+
+float tutorialTextSize(gfx::Paint& paint, std::string const& line, float start, float room, float floor) {
     float size = start;
     paint.textSize = size;
     while (paint.measureText(line) > room && size > floor) {
@@ -46,8 +45,6 @@ float shrunkSize(gfx::Paint& paint, std::string const& line, float start, float 
     }
     return size;
 }
-
-}  // namespace
 
 void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float vw, float vh,
                   float u) {
@@ -92,7 +89,7 @@ void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVi
 
     float const textX = x + 2.0f * u;
     if (!expanded) {
-        float const size = shrunkSize(paint, step.shortText, textSize, toggleX - u - textX, 1.6f * u);
+        float const size = tutorialTextSize(paint, step.shortText, textSize, toggleX - u - textX, 1.6f * u);
         text(canvas, paint, step.shortText, textX, y + 0.68f * h, size, 0xffd7f0c8u);
         return;
     }
@@ -108,7 +105,7 @@ void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVi
     bool const done = shown >= 0 && shown < 32 && (tutorial.doneMask & (1u << shown)) != 0;
     std::string const header = std::to_string(shown + 1) + "/" + std::to_string(count) + "  " +
                                (done ? "✅ " : "") + step.title;
-    float const headerSize = shrunkSize(paint, header, 4.0f * u, prevX - u - textX, 2.0f * u);
+    float const headerSize = tutorialTextSize(paint, header, 4.0f * u, prevX - u - textX, 2.0f * u);
     text(canvas, paint, header, textX, y + 6.0f * u, headerSize, done ? 0xff78c86eu : 0xff96dc78u);
 
     float baseline = y + 2.0f * u + 1.6f * 4.0f * u + textSize;
