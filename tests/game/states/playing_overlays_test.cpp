@@ -409,6 +409,25 @@ TEST_F(PlayingOverlaysTest, TextsInTheirColours) {
     EXPECT_TRUE(shows(px, r.x, r.y, r.x + r.width, r.y + r.height, 0xffd7f0c8u)) << "hint";
 }
 
+// With every overlay up, a frame whose texts did not change makes no
+// texture: the preview's pieces, glyphs and labels all come from the caches.
+TEST_F(PlayingOverlaysTest, ASteadyFrameMakesNoTexture) {
+    Overlays o;
+    o.selectNew(ObjectType::GATE);
+    o.hold(ItemType::WALL_BRICK, 3);
+    o.showTutorial(1);
+    o.play->teleportActive = true;
+    o.play->teleportTimer = 0.3f;
+    o.play->exitDialogOpen = true;
+    o.frame();
+    o.frame();
+    auto const made = gfx::detail::texturesCreated();
+    o.play->pulsePhase = 0.4f;
+    o.play->teleportTimer = 0.32f;
+    o.frame();
+    EXPECT_EQ(gfx::detail::texturesCreated(), made);
+}
+
 // The bar's buttons are 44 px wide with 8 px gaps, centred over the tile
 // 56 px above it; a button not drawn lies far off the view.
 TEST_F(PlayingOverlaysTest, BarButtonsStoreWhereTheyWereDrawn) {
