@@ -563,6 +563,35 @@ TEST_F(PlayingOverlaysTest, WallSelectorIsHeldToThePiecesOffered) {
     }
 }
 
+// The panel is as wide as its label and 3.9 arrows: the wall gate names its
+// three shapes after itself, its fourth piece is the remove row; the walls
+// show their rows' own labels.
+TEST_F(PlayingOverlaysTest, WallPanelLabels) {
+    struct Case {
+        ItemType item;
+        int variant;
+        char const* label;
+    };
+    Case const cases[] = {
+        {ItemType::WALL_GATE, 0, "Mauertor ↔"},         {ItemType::WALL_GATE, 1, "Mauertor ↕ links"},
+        {ItemType::WALL_GATE, 2, "Mauertor ↕ rechts"}, {ItemType::WALL_GATE, 3, "Abreißen"},
+        {ItemType::WALL_BRICK, 0, "Mauer ↔"},          {ItemType::WALL_BRICK, 2, "Mauer ↕ rechts"},
+        {ItemType::WALL_IRON, 3, "Mauerecke ┌"},       {ItemType::WALL_IRON, 6, "Mauerecke └"},
+        {ItemType::WALL_BRICK, 7, "Abreißen"},
+    };
+    Overlays o;
+    gfx::Paint measure;
+    measure.textSize = 3.5f * kU;
+    for (Case const& c : cases) {
+        o.reset();
+        o.hold(c.item, 1);
+        o.view.wallVariant = c.variant;
+        o.frame();
+        PlayingState::PanelArrows const& a = o.play->wallArrows;
+        EXPECT_NEAR(a.rightX + a.size - a.leftX, measure.measureText(c.label) + 3.9f * 32.0f, 1e-3f) << c.label;
+    }
+}
+
 TEST_F(PlayingOverlaysTest, ExitDialogStoresItsButtons) {
     Overlays o;
     o.play->exitDialogOpen = true;
