@@ -87,7 +87,8 @@ void setUp(Game& g, Scene scene) {
             break;
         case Scene::Overlays: {
             game::Player& p = *g.view.player;
-            p.hotbar[static_cast<std::size_t>(p.hotbarRow * game::kHotbarColumns + p.activeSlot)] = game::ItemType::WALL_BRICK;
+            std::size_t const slot = static_cast<std::size_t>(p.hotbarRow * game::kHotbarColumns + p.activeSlot);
+            p.hotbar[slot] = game::ItemType::WALL_BRICK;
             p.addItem(game::ItemType::WALL_BRICK, 12);
             play.subState = std::make_unique<game::IdleSubState>(g.view);
             int fx = 0, fy = 0;

@@ -119,7 +119,10 @@ ObjectType wallPreview(ItemType item, WallPiece const& row) {
 
 // ---- selected-object bar ------------------------------------------------
 
-bool rotates(ObjectType t) { return toInt(t) >= toInt(ObjectType::FENCE) && toInt(t) <= toInt(ObjectType::WALL_BRICK_CORNER); }
+// Fences, gates and walls turn; wall gates and coils do not.
+bool rotates(ObjectType t) {
+    return toInt(t) >= toInt(ObjectType::FENCE) && toInt(t) <= toInt(ObjectType::WALL_BRICK_CORNER);
+}
 bool opens(ObjectType t) { return t == ObjectType::GATE || t == ObjectType::WALL_GATE; }
 
 struct BarButton {

@@ -193,7 +193,8 @@ Sparkle sparkle(int i, float t, float f) {
     float const cx = 900.0f - kCameraX + 0.5f * kS;
     float const cy = 900.0f - kCameraY + 0.2f * kS;
     float const a = static_cast<float>(i) / 24.0f * 2.0f * std::numbers::pi_v<float>;
-    float const r = static_cast<float>((static_cast<int>(1000.0f * t) + 7919 * i) % 20 - 10) * 0.5f * kU + 0.45f * kH * f;
+    int const jitter = (static_cast<int>(1000.0f * t) + 7919 * i) % 20 - 10;
+    float const r = static_cast<float>(jitter) * 0.5f * kU + 0.45f * kH * f;
     return {{cx + r * std::cos(a), cy + r * std::sin(a)}, i % 2 == 0 ? 0xb428ffu : 0x28dcffu};
 }
 
@@ -294,7 +295,8 @@ TEST_F(PlayingOverlaysTest, ColoursAtTheCentresOfTheRectangles) {
         // The teleport half way to the jump and at the jump; the centre at
         // the player's (640, 346.5).
         {"veil at 0.375 s", teleport(t), point(300, 600), {0x7f1e0050u}, "overlay_teleport_0375.png"},
-        {"violet sparkle", teleport(t), [=](Overlays&) { return violet.centre; }, {0x7f1e0050u, 0x64000000u | violet.rgb}},
+        {"violet sparkle", teleport(t), [=](Overlays&) { return violet.centre; },
+         {0x7f1e0050u, 0x64000000u | violet.rgb}},
         {"cyan sparkle", teleport(t), [=](Overlays&) { return cyan.centre; }, {0x7f1e0050u, 0x64000000u | cyan.rgb}},
         {"core's outer square", teleport(t), point(core.x + 18, core.y), {0x7f1e0050u, 0x508c50ffu}},
         {"core's inner square", teleport(t), point(core.x, core.y), {0x7f1e0050u, 0x508c50ffu, 0x28c8a0ffu}},
