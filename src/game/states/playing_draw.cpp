@@ -1,6 +1,7 @@
 // The play screen's frame: the world and its animals, the player on foot or
 // on horseback, the weather and trace effects, the night, the current
-// activity and the HUD, in that order. Drawing only reads the game.
+// activity, the HUD and the overlays over it, in that order. Drawing reads
+// the game and writes only the rectangles the next press tests.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -246,6 +247,11 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 
     if (subState) subState->draw(canvas, paint);
     drawHud(view.hud, canvas, paint, view);
+    drawFenceBuildHUD(canvas, paint);
+    drawWallBuildHUD(canvas, paint);
+    drawObjectBar(canvas, paint);
+    drawTeleportEffect(canvas, paint);
+    drawExitDialog(canvas, paint);
 }
 
 }  // namespace game

@@ -194,6 +194,14 @@ private:
     bool quickSave(float dayTimer);
     // F9: the slot in use back into the running game.
     void quickLoad();
+    // What is drawn over the HUD, in this order. Each stores the rectangles
+    // of what it drew; the wall panel also holds the wall piece selector to
+    // the pieces it offers.
+    void drawFenceBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawWallBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawExitDialog(gfx::Canvas& canvas, gfx::Paint& paint);
 };
 
 }  // namespace game

@@ -519,6 +519,7 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
     drawMinimap(hud, canvas, paint, view, vw, u);
     drawBanners(hud, canvas, paint, vw, u);
     drawBottomButtons(hud, canvas, paint, vw, vh, u);
+    drawTutorial(hud, canvas, paint, view, vw, vh, u);
     if (hud.showFps) drawFrameRate(hud, canvas, paint, u);
 
     view.joystick.stickX = -999.0f;

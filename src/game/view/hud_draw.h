@@ -57,6 +57,14 @@ void drawMinimapObject(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType kind, 
 // 0.3 s. viewWidth in pixels, unit the interface unit.
 void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
 
+// The tutorial panel at the bottom right, expanded or collapsed, with its
+// paging, collapse and close buttons; drawHud draws it after the
+// bottom-right buttons. Stores the rectangles in the HUD.
+// Nothing is drawn, and every stored size is 0, while the tutorial is closed
+// or, following the player's progress, all done.
+void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,
+                  float viewHeight, float unit);
+
 // Texts of the panels.
 // A hotbar stack: nothing for 1 or less, thousands as "12k".
 std::string hotbarCountText(int count);
@@ -66,5 +74,10 @@ std::string buffTimeText(float secondsLeft);
 std::string clockTimeText(float dayFraction);
 // Moon at night, sun from 08:00 to 17:59, sunset otherwise.
 char const* clockIcon(float dayFraction);
+// The size of a line of the tutorial panel: start, shrunk in steps of 8 %
+// while the line is wider than room and the size still lies above floor.
+// The last step may take it below the floor; a line that still does not
+// fit overflows. Leaves the paint at that size.
+float tutorialTextSize(gfx::Paint& paint, std::string const& line, float start, float room, float floor);
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/states/state_by_name.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,59 @@ TEST(StateByNameTest, GehegePlacesFourStockedPens) {
         ASSERT_EQ(o->horses.size(), 1u) << k;
         EXPECT_EQ(o->horses[0].color, game::HorseColor::BROWN) << k;
         EXPECT_EQ(o->cows[0].level, 1) << k;
+    }
+}
+
+// The wall scenes prepare the play screen: the wall items in the first
+// hotbar slots, the first selected; the demolition scene adds a brick corner
+// beside the player, puts the wall panel on its remove row and says where the
+// corner shows and how many bricks the backpack holds.
+TEST(StateByNameTest, WallScenesPrepareTheirKit) {
+    using game::ItemType;
+    struct Case {
+        char const* scene;
+        std::vector<ItemType> slots;
+        int bricks, iron, gates;
+    };
+    // The start gift gives five of each before the scene adds its own.
+    Case const cases[] = {
+        {"mauerabriss", {ItemType::WALL_BRICK}, 8, 5, 5},
+        {"mauerbau", {ItemType::WALL_BRICK, ItemType::WALL_IRON, ItemType::WALL_GATE}, 65, 45, 13},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.scene);
+        SceneView s;
+        game::Player& player = *s.view.player;
+        player.hotbarRow = 2;
+        player.activeSlot = 5;
+        int const px = player.tileX, py = player.tileY;
+        std::size_t const objects = s.view.world->objects().size();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(game::makeStateByName(s.view, c.scene));
+        std::string const out = testing::internal::GetCapturedStdout();
+        for (std::size_t i = 0; i < c.slots.size(); ++i) EXPECT_EQ(player.hotbar[16 + i], c.slots[i]) << i;
+        EXPECT_EQ(player.activeSlot, 0);
+        EXPECT_EQ(player.itemCount(ItemType::WALL_BRICK), c.bricks);
+        EXPECT_EQ(player.itemCount(ItemType::WALL_IRON), c.iron);
+        EXPECT_EQ(player.itemCount(ItemType::WALL_GATE), c.gates);
+        bool const demolition = std::string(c.scene) == "mauerabriss";
+        EXPECT_EQ(s.view.wallVariant, demolition ? 7 : 0);
+        EXPECT_EQ(s.view.world->objects().size(), objects + (demolition ? 1u : 0u));
+        if (!demolition) {
+            EXPECT_EQ(out, "");
+            continue;
+        }
+        game::WorldObject const* corner = s.view.world->objectAt(px + 1, py);
+        ASSERT_TRUE(corner);
+        EXPECT_EQ(corner->type, game::ObjectType::WALL_BRICK_CORNER);
+        EXPECT_EQ(corner->fenceDir, 2);
+        game::World const& w = *s.view.world;
+        int const ts = w.tileSize;
+        char line[96];
+        std::snprintf(line, sizeof line, "[ABRISS] ziel %d %d  rucksack 8\n",
+                      static_cast<int>(static_cast<float>((px + 1) * ts + ts / 2) - w.cameraX),
+                      static_cast<int>(static_cast<float>(py * ts + ts / 2) - w.cameraY));
+        EXPECT_EQ(out, line);
     }
 }
 
