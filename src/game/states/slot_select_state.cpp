@@ -39,6 +39,9 @@ constexpr float kArmSeconds = 3.0f;
 constexpr float kLongPressSeconds = 0.7f;
 constexpr float kWheelStep = 48.0f;
 
+constexpr std::uint32_t kSlotDim = 0xdc081206u;
+constexpr std::uint32_t kListDim = 0xd2000000u;
+
 constexpr int kNoList = -1;
 constexpr int kAllSlotsList = -2;
 
@@ -173,8 +176,32 @@ public:
     }
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        drawSlotList(canvas, paint);
-        if (listMode != kNoList) drawBackupList(canvas, paint);
+        paint.style = gfx::Paint::Fill;
+        paint.align = gfx::Paint::Left;
+        SlotLayout const slots = layoutSlotList();
+        // Dims are blended over every pixel they cover, which is most of a
+        // frame's cost on a software renderer; the opaque panels need none
+        // below them.
+        if (listMode == kNoList) {
+            dimAround(canvas, paint, slots.panel, kSlotDim);
+            drawSlotList(canvas, paint, slots);
+        } else {
+            Rect const list = backupListRect();
+            float const border = 0.5f * 0.75f * unitS();
+            Rect const slotsWithBorder{slots.panel.x - border, slots.panel.y - border, slots.panel.w + 2.0f * border,
+                                       slots.panel.h + 2.0f * border};
+            if (covers(list, slotsWithBorder)) {
+                // The list's panel hides the whole slot list: only the dims
+                // outside it show.
+                dimAround(canvas, paint, list, kSlotDim);
+                dimAround(canvas, paint, list, kListDim);
+            } else {
+                dimAround(canvas, paint, slots.panel, kSlotDim);
+                drawSlotList(canvas, paint, slots);
+                dimAround(canvas, paint, list, kListDim);
+            }
+            drawBackupList(canvas, paint, list);
+        }
         if (restoreDialogOpen) drawRestoreDialog(canvas, paint);
         if (deleteDialogSlot >= 0) drawDeleteDialog(canvas, paint);
         paint.style = gfx::Paint::Fill;
@@ -443,22 +470,82 @@ private:
 
     // --- Drawing -----------------------------------------------------------
 
-    void drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint) {
+    struct SlotLayout {
+        Rect panel;
+        SlotInfo infos[kRows];
+        int highlighted = -1;  // the row offered for continuing
+    };
+
+    // The rectangles the next touch tests, and what the rows show.
+    SlotLayout layoutSlotList() {
         float const W = view.viewWidth;
         float const H = view.viewHeight;
-        float const t = view.uiUnit;
         float const s = unitS();
-
-        paint.style = gfx::Paint::Fill;
-        paint.align = gfx::Paint::Left;
-        paint.color = 0xdc081206u;
-        canvas.drawRect(0.0f, 0.0f, W, H, paint);
-
+        SlotLayout layout;
         float const pw = W < H ? 0.88f * W : std::min({75.0f * s, 0.55f * W, 0.85f * H});
         float const ph = std::min(0.96f * H, (saveMode ? 65.5f : 83.5f) * s);
-        float const px = (W - pw) / 2.0f;
-        float const py = (H - ph) / 2.0f;
-        drawBox(canvas, paint, {px, py, pw, ph}, 0xff0c1408u, 0xff508232u, 0.75f * s);
+        layout.panel = {(W - pw) / 2.0f, (H - ph) / 2.0f, pw, ph};
+
+        for (int j = 0; j < rowCount(); ++j) layout.infos[j] = view.saveManager.slotInfo(j);
+        // The hand slot furthest on (on a tie the lower one) is offered for
+        // continuing; the automatic slot never is.
+        if (!saveMode) {
+            for (int j = 0; j < kHandSlots; ++j) {
+                SlotInfo const& info = layout.infos[j];
+                if (info.exists && (layout.highlighted < 0 || info.dayCount > layout.infos[layout.highlighted].dayCount))
+                    layout.highlighted = j;
+            }
+        }
+
+        float const px = layout.panel.x;
+        float const y0 = layout.panel.y + (saveMode ? 18.0f : 13.0f) * s;
+        float const rw = pw - 4.0f * s;
+        for (int j = 0; j < kRows; ++j) {
+            rowRects[j] = deleteRects[j] = backupRects[j] = Rect{};
+            if (j >= rowCount()) continue;
+            Rect const& r = rowRects[j] = {px + 2.0f * s, y0 + 11.5f * s * static_cast<float>(j), rw, 10.0f * s};
+            float const b = 0.5f * r.h;
+            float const by = r.y + (r.h - b) / 2.0f;
+            float deleteX = r.right() - b - s;
+            if (!saveMode) {
+                backupRects[j] = {r.right() - b - s, by, b, b};
+                deleteX = backupRects[j].x - b - 0.5f * s;
+            }
+            if (j != SaveManager::kAutoSlot && layout.infos[j].exists) deleteRects[j] = {deleteX, by, b, b};
+        }
+        float y = y0 + 11.5f * s * static_cast<float>(rowCount());
+        allBackupsRect = {};
+        if (!saveMode) {
+            allBackupsRect = {px + 2.0f * s, y, rw, 10.0f * s};
+            y += 11.5f * s;
+        }
+        backRect = {px + 2.0f * s, y, rw, 6.0f * s};
+        return layout;
+    }
+
+    // Four rectangles round the hole, which an opaque panel fills.
+    void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& hole, std::uint32_t colour) const {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        fillRect(canvas, paint, {0.0f, 0.0f, W, hole.y}, colour);
+        fillRect(canvas, paint, {0.0f, hole.bottom(), W, H - hole.bottom()}, colour);
+        fillRect(canvas, paint, {0.0f, hole.y, hole.x, hole.h}, colour);
+        fillRect(canvas, paint, {hole.right(), hole.y, W - hole.right(), hole.h}, colour);
+    }
+
+    static bool covers(Rect const& outer, Rect const& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+               outer.bottom() >= inner.bottom();
+    }
+
+    void drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint, SlotLayout const& layout) {
+        float const t = view.uiUnit;
+        float const s = unitS();
+        float const px = layout.panel.x;
+        float const py = layout.panel.y;
+        float const pw = layout.panel.w;
+
+        drawBox(canvas, paint, layout.panel, 0xff0c1408u, 0xff508232u, 0.75f * s);
         fillRect(canvas, paint, {px + s, py + s, pw - 2.0f * s, 0.75f * s}, 0xff64b437u);
 
         std::string const& title = saveMode ? i18n::tr("slots.title_save", "💾  Spielstand speichern")
@@ -476,44 +563,21 @@ private:
                        gfx::Paint::Center);
         }
 
-        SlotInfo infos[kRows];
-        for (int j = 0; j < rowCount(); ++j) infos[j] = view.saveManager.slotInfo(j);
-        // The hand slot furthest on (on a tie the lower one) is offered for
-        // continuing; the automatic slot never is.
-        int highlighted = -1;
-        if (!saveMode) {
-            for (int j = 0; j < kHandSlots; ++j)
-                if (infos[j].exists && (highlighted < 0 || infos[j].dayCount > infos[highlighted].dayCount))
-                    highlighted = j;
-        }
+        for (int j = 0; j < rowCount(); ++j) drawSlotRow(canvas, paint, j, layout.infos[j], j == layout.highlighted);
 
-        float const y0 = py + (saveMode ? 18.0f : 13.0f) * s;
-        float const rw = pw - 4.0f * s;
-        for (int j = 0; j < kRows; ++j) {
-            rowRects[j] = deleteRects[j] = backupRects[j] = Rect{};
-            if (j >= rowCount()) continue;
-            rowRects[j] = {px + 2.0f * s, y0 + 11.5f * s * static_cast<float>(j), rw, 10.0f * s};
-            drawSlotRow(canvas, paint, j, infos[j], j == highlighted);
-        }
-
-        float y = y0 + 11.5f * s * static_cast<float>(rowCount());
-        allBackupsRect = {};
         if (!saveMode) {
-            allBackupsRect = {px + 2.0f * s, y, rw, 10.0f * s};
             drawBox(canvas, paint, allBackupsRect, 0xff121c28u, 0xff4678b4u, 0.6f * s);
             // Counted on every frame: backups appear with every save and load.
             std::size_t const count = view.saveManager.backups.listAllBackups().size();
             drawTextAt(canvas, paint,
                        i18n::tr("slots.all_backups", "🛡  Alle Sicherungen ({{n}})",
                                 {{"n", core::str(static_cast<long long>(count))}}),
-                       px + 4.0f * s, y + 6.2f * s, 0xffe6be5au, 3.8f * s, gfx::Paint::Left);
-            y += 11.5f * s;
+                       px + 4.0f * s, allBackupsRect.y + 6.2f * s, 0xffe6be5au, 3.8f * s, gfx::Paint::Left);
         }
 
-        backRect = {px + 2.0f * s, y, rw, 6.0f * s};
         drawBox(canvas, paint, backRect, backPressed ? 0xff3c5028u : 0xff1e2d16u, 0xff78a050u, 0.5f * s);
-        drawTextAt(canvas, paint, i18n::tr("slots.back", "↩  Zurück"), px + pw / 2.0f, y + 4.08f * s, 0xffc8dcaau,
-                   3.0f * s, gfx::Paint::Center);
+        drawTextAt(canvas, paint, i18n::tr("slots.back", "↩  Zurück"), px + pw / 2.0f, backRect.y + 4.08f * s,
+                   0xffc8dcaau, 3.0f * s, gfx::Paint::Center);
     }
 
     void drawSlotRow(gfx::Canvas& canvas, gfx::Paint& paint, int j, SlotInfo const& info, bool highlighted) {
@@ -561,18 +625,8 @@ private:
             drawTextAt(canvas, paint, empty, tx, r.y + 0.62f * rh, 0xff6e8250u, 0.34f * rh, gfx::Paint::Left);
         }
 
-        float const b = 0.5f * rh;
-        float const by = r.y + (rh - b) / 2.0f;
-        float deleteX = r.right() - b - s;
-        if (!saveMode) {
-            backupRects[j] = {r.right() - b - s, by, b, b};
-            drawIconButton(canvas, paint, backupRects[j], 0xa0192d46u, "🕒", 0xff96bee6u);
-            deleteX = backupRects[j].x - b - 0.5f * s;
-        }
-        if (!automatic && info.exists) {
-            deleteRects[j] = {deleteX, by, b, b};
-            drawIconButton(canvas, paint, deleteRects[j], 0xa05a1914u, "✕", 0xffe6968cu);
-        }
+        if (backupRects[j].w > 0.0f) drawIconButton(canvas, paint, backupRects[j], 0xa0192d46u, "🕒", 0xff96bee6u);
+        if (deleteRects[j].w > 0.0f) drawIconButton(canvas, paint, deleteRects[j], 0xa05a1914u, "✕", 0xffe6968cu);
     }
 
     static void drawIconButton(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill,
@@ -581,13 +635,10 @@ private:
         drawTextAt(canvas, paint, glyph, r.x + r.w / 2.0f, r.y + 0.72f * r.h, colour, 0.6f * r.w, gfx::Paint::Center);
     }
 
-    void drawBackupList(gfx::Canvas& canvas, gfx::Paint& paint) {
+    Rect backupListRect() const {
         float const W = view.viewWidth;
         float const H = view.viewHeight;
         float const s = unitS();
-
-        paint.color = 0xd2000000u;
-        canvas.drawRect(0.0f, 0.0f, W, H, paint);
         float lw = 0.0f, lh = 0.0f;
         if (W < H) {
             lw = std::min(120.0f * s, 0.96f * W);
@@ -596,9 +647,17 @@ private:
             lw = std::min(120.0f * s, 0.8f * W);
             lh = std::min(105.0f * s, 0.9f * H);
         }
-        float const lx = (W - lw) / 2.0f;
-        float const ly = (H - lh) / 2.0f;
-        drawBox(canvas, paint, {lx, ly, lw, lh}, 0xff0f161eu, 0xff4682c8u, 0.9f * s);
+        return {(W - lw) / 2.0f, (H - lh) / 2.0f, lw, lh};
+    }
+
+    // Over the dim, which the caller laid round the list's panel.
+    void drawBackupList(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& panel) {
+        float const s = unitS();
+        float const lx = panel.x;
+        float const ly = panel.y;
+        float const lw = panel.w;
+        float const lh = panel.h;
+        drawBox(canvas, paint, panel, 0xff0f161eu, 0xff4682c8u, 0.9f * s);
 
         std::string const title =
             listMode == kAllSlotsList
