@@ -570,11 +570,23 @@ TEST_F(SlotScreenTest, HoldingAnEmptyRowOpensNothingAndItsReleaseActsAsATap) {
     EXPECT_TRUE(view.saveManager.hasSave(0)) << "saved as by a tap";
     EXPECT_EQ(top(), "Below");
 
-    // A used row held in save mode asks, too.
+    // A used row held in save mode asks, too; a deletion that cannot be
+    // committed says so instead of its success.
     open(true);
     view.onTouch(input::MotionEvent(0, kRowTapX, saveRowMiddle(0)));
     view.update(0.7f);
     EXPECT_EQ(at(draw(), 330, 300), 0xff20120cu);
+    view.onTouch(input::MotionEvent(1, kRowTapX, saveRowMiddle(0)));
+    ASSERT_TRUE(platform::fs::ensureDir(view.saveManager.savePath() + ".tmp/blocked"));
+    view.hud.banners.clear();
+    testing::internal::CaptureStderr();
+    tap(kDialogDeleteX, kDialogButtonY);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(view.hud.banners.size(), 1u);
+    EXPECT_EQ(lastBanner(), "⚠ Löschen fehlgeschlagen!");
+    EXPECT_EQ(lastBannerColour(), kFailure);
+    EXPECT_NE(at(draw(), 330, 300), 0xff20120cu) << "the dialog closed";
+    EXPECT_EQ(top(), "SlotSelect");
 }
 
 TEST_F(SlotScreenTest, TheDeleteDialogShrinksALongNameToFit) {
