@@ -13,6 +13,7 @@
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
 #include "game/states/states.h"
+#include "game/substates/fishing_sub_state.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/watering_cans.h"
@@ -216,9 +217,8 @@ void IdleSubState::pressWater(Press const& p) {
     bool const canInHand = isWateringCan(p.hand) && holds(player, p.hand);
     if (rodInHand || (!canInHand && rodInHotbar(player))) {
         if (p.within(2)) {
-            // The cast itself belongs to the fishing activity; the player
-            // turns to the water first.
             faceToward(p.tx, p.ty);
+            follow(std::make_unique<FishingSubState>(view, p.tx, p.ty));
         } else {
             walkToThenInteract(p.tx, p.ty);
         }
