@@ -6,6 +6,7 @@
 
 #include "core/rng.h"
 #include "game/fishing_rods.h"
+#include "game/hotbar.h"
 #include "game/view/fishing_draw.h"
 #include "game/view/game_view.h"
 #include "gfx/input.h"
@@ -38,6 +39,7 @@ std::optional<ItemType> FishingSubState::bestRod() const {
 void FishingSubState::resetCast() {
     std::optional<ItemType> const rod = bestRod();
     if (!rod) return;
+    castRod = *rod;
     waited = 0.0f;
     bobPhase = 0.0f;
     castTime = std::max(kShortestCast, view.player->skills.fishingSpeedMult() * baseCastTime(*rod));
@@ -50,14 +52,15 @@ void FishingSubState::update(float dt) {
         pause -= dt;
         return;
     }
-    std::optional<ItemType> const rod = bestRod();
-    if (!rod) {
+    std::optional<ItemType> const best = bestRod();
+    if (!best) {
         done = true;
         return;
     }
     waited += dt;
     bobPhase += kBobSpeed * dt;
-    if (waited >= castTime) landCatch(*rod);
+    // A cast whose rod went (while another one stays) lands with the best.
+    if (waited >= castTime) landCatch(hotbarHolds(*view.player, castRod) ? castRod : *best);
 }
 
 void FishingSubState::landCatch(ItemType rod) {

@@ -29,7 +29,8 @@ public:
     // A new cast timed by the best rod now in the hotbar; with none left
     // nothing changes, and the next update ends fishing.
     void resetCast();
-    // Lands one fish with rod, wears the rod, and rests or finishes.
+    // Lands one fish with rod, wears the rod, and rests or finishes: the
+    // spot is empty, or the rod broke.
     void landCatch(ItemType rod);
 
     GameView& view;
@@ -42,6 +43,9 @@ public:
     float pause = 0.0f;     // rest after a catch; nothing advances meanwhile
     float bobPhase = 0.0f;  // radians
     float biteTimer = 0.0f; // the float shows the bite while above 0
+    // The rod that made the current cast: it lands the catch and wears, so a
+    // better rod put in meanwhile only counts from the next cast on.
+    ItemType castRod = kNoItem;
 };
 
 }  // namespace game

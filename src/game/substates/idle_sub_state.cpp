@@ -85,12 +85,6 @@ bool isWateringCan(ItemType item) {
     return false;
 }
 
-bool rodInHotbar(Player const& player) {
-    for (ItemType rod : fishingRods())
-        if (hotbarHolds(player, rod)) return true;
-    return false;
-}
-
 bool holdsSprinklerItem(Player const& player) {
     for (ItemType item : {ItemType::SPRINKLER, ItemType::COPPER_SPRINKLER, ItemType::SILVER_SPRINKLER,
                           ItemType::BRASS_SPRINKLER, ItemType::GOLD_SPRINKLER})
@@ -215,7 +209,7 @@ void IdleSubState::pressWater(Press const& p) {
 
     bool const rodInHand = isFishingRod(p.hand) && holds(player, p.hand);
     bool const canInHand = isWateringCan(p.hand) && holds(player, p.hand);
-    if (rodInHand || (!canInHand && rodInHotbar(player))) {
+    if (rodInHand || (!canInHand && bestRod(player))) {
         if (p.within(2)) {
             faceToward(p.tx, p.ty);
             follow(std::make_unique<FishingSubState>(view, p.tx, p.ty));
