@@ -83,12 +83,16 @@ std::unique_ptr<GameState> makeSlotMachineState(GameView& view);
 std::unique_ptr<GameState> makeMorrisState(GameView& view);
 std::unique_ptr<GameState> makeBasketballState(GameView& view);
 std::unique_ptr<GameState> makeAchievementState(GameView& view);
+// A treasure chest used from hotbar slot 0..7 of the current row; the chest
+// stays in the backpack until the screen decides its fate.
+std::unique_ptr<GameState> makeTreasureOpenState(GameView& view, int hotbarSlot);
 // What an opener handed to these screens; false for any other screen.
 bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId);
 bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
                 bool* fromStock);
 bool merchantOf(GameState const& screen, MerchantKind* kind);
 bool mineOf(GameState const& screen, int* mineKind);
+bool treasureSlotOf(GameState const& screen, int* hotbarSlot);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);

@@ -23,6 +23,10 @@ std::string horseColorName(HorseColor color) {
     return i18n::tr(row.nameKey, row.nameDe);
 }
 
+float StableHorse::speedMultiplier() const {
+    return horseColorInfo(color).speed + 0.005f * static_cast<float>(level);
+}
+
 // The draws happen in field order: x, y, timer, direction x and y, facing.
 PenAnimal::PenAnimal() {
     core::Rng& r = core::rng();

@@ -91,6 +91,9 @@ class StableHorse : public PenAnimal {
 public:
     int xpPerLevel() const override { return 50; }
     int lifespanDays() const override { return 2000; }
+    // Riding speed factor: the colour's speed (brown's for a colour outside
+    // the table) and half a percent for every level.
+    float speedMultiplier() const;
     HorseColor color = HorseColor::BROWN;
 };
 
