@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/view/game_state.h"
 
@@ -41,6 +42,15 @@ std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, st
 std::unique_ptr<GameState> makeFarmTileState(GameView& view, int x, int y);
 // The tile a farm tile screen belongs to; false for any other screen.
 bool farmTileOf(GameState const& screen, int* x, int* y);
+// One row of a farm tile screen: its text, whether it acts, and where it was
+// last drawn (all 0 before the first draw).
+struct FarmTileRow {
+    std::string label;
+    bool acts = false;
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+};
+// The rows of a farm tile screen, top to bottom; false for any other screen.
+bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
