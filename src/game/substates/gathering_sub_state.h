@@ -94,9 +94,26 @@ private:
     bool pickFlower(WorldObject& flower);
 
     // Shared pieces of the rules.
+    // Fir and broadleaf trees want an axe: without one the activity stops.
+    bool stopWithoutAxe();
+    // An axe's blow at a tree misses by the woodcutting chance: true when it did.
+    bool axeMissed(WorldObject& tree);
+    // A blow that landed on a tree: one hit off, the thud and a few chips.
+    void chopped(WorldObject& tree);
+    // A blow that landed on a rock: one hit off, the knock and a few chips.
+    void struck(WorldObject& rock, ParticleKind chips);
     void miss(std::string const& text, bool wobble, WorldObject& object);
     void wobbleAfterHit(WorldObject& tree);
     void fall(WorldObject& tree);
+    // A wild crop or flower picked by hand may fail (see noToolFailureChance);
+    // the roll is drawn with a harvest tool too. True, with its banner, when
+    // it failed.
+    bool failedByHand(bool tool, bool flower);
+    // The end of a single-swing pick: its banner, a level-up at once as its
+    // own banner, the plant gone until it comes back after respawnFrom plus
+    // up to respawnSpread seconds. Returns false, the activity's end.
+    bool endPick(WorldObject& plant, std::string const& banner, std::string const& levelUp, float respawnFrom,
+                 float respawnSpread);
     // Experience whose level-up is kept for the final banner.
     void xpForFinal(SkillType skill, int amount);
     // Experience whose level-up shows at once as its own banner.

@@ -93,6 +93,54 @@ void GatheringSubState::miss(std::string const& text, bool wobble, WorldObject& 
     }
 }
 
+bool GatheringSubState::stopWithoutAxe() {
+    if (hasAnyAxe()) return false;
+    view.hud.showBanner(i18n::tr("gather.no_axe", "🪓 Keine Axt in der Hotbar!"), kInfoColour);
+    done = true;
+    return true;
+}
+
+bool GatheringSubState::axeMissed(WorldObject& tree) {
+    if (!(view.player->skills.missChanceWood() > u())) return false;
+    miss(i18n::tr("gather.miss", "Daneben!"), true, tree);
+    return true;
+}
+
+void GatheringSubState::chopped(WorldObject& tree) {
+    tree.hitsLeft = core::addSaturated(tree.hitsLeft, -1);
+    view.soundManager.play("tree_hit");
+    std::uint32_t const chips = r();
+    spawnChips(ParticleKind::Wood, ri(chips & 3u) + 4, 0.4f);
+}
+
+void GatheringSubState::struck(WorldObject& rock, ParticleKind chips) {
+    rock.hitsLeft = core::addSaturated(rock.hitsLeft, -1);
+    view.soundManager.play("rock_hit");
+    std::uint32_t const count = r();
+    spawnChips(chips, ri(count % 3u) + 4, 0.6f);
+}
+
+bool GatheringSubState::failedByHand(bool tool, bool flower) {
+    float const failure = noToolFailureChance(flower, view.player->skills.level(SkillType::GATHERING));
+    // With a tool the draw is made all the same and never fails.
+    float const roll = u();
+    if (tool || !(failure > roll)) return false;
+    view.soundManager.play("miss");
+    view.hud.showBanner(i18n::tr("gather.need_scythe", "Sense fehlt! ✂ Daneben!"), kInfoColour);
+    missFlash = 0.6f;
+    return true;
+}
+
+bool GatheringSubState::endPick(WorldObject& plant, std::string const& banner, std::string const& levelUp,
+                                float respawnFrom, float respawnSpread) {
+    view.hud.showBanner(banner, kInfoColour);
+    if (!levelUp.empty()) view.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
+    float const seconds = respawnFrom + u() * respawnSpread;
+    removeAndRespawn(plant, seconds);
+    view.soundManager.play("complete");
+    return false;
+}
+
 // The direction alternates blow by blow.
 void GatheringSubState::wobbleAfterHit(WorldObject& tree) {
     int const taken = tree.maxHealth() - tree.hitsLeft;
@@ -142,10 +190,7 @@ bool GatheringSubState::hitTree(WorldObject& tree) {
     woodTotal = core::addSaturated(woodTotal, wood);
     view.achievements.onItemCollected(IT::WOOD, player.itemCount(IT::WOOD));
     xpForFinal(SkillType::WOODCUTTING, axe ? 12 : 6);
-    tree.hitsLeft = core::addSaturated(tree.hitsLeft, -1);
-    view.soundManager.play("tree_hit");
-    std::uint32_t const chips = r();
-    spawnChips(ParticleKind::Wood, ri(chips & 3u) + 4, 0.4f);
+    chopped(tree);
     if (axe && wearFirstTool({IT::AXE, IT::COPPER_AXE, IT::BRASS_AXE, IT::SILVER_AXE, IT::GOLD_AXE})) return false;
     if (tree.hitsLeft > 0) {
         wobbleAfterHit(tree);
@@ -162,15 +207,8 @@ bool GatheringSubState::hitTree(WorldObject& tree) {
 
 bool GatheringSubState::hitFir(WorldObject& fir) {
     Player& player = *view.player;
-    if (!hasAnyAxe()) {
-        view.hud.showBanner(i18n::tr("gather.no_axe", "🪓 Keine Axt in der Hotbar!"), kInfoColour);
-        done = true;
-        return false;
-    }
-    if (player.skills.missChanceWood() > u()) {
-        miss(i18n::tr("gather.miss", "Daneben!"), true, fir);
-        return true;
-    }
+    if (stopWithoutAxe()) return false;
+    if (axeMissed(fir)) return true;
     std::uint32_t const woodDraw = r();
     int const wood = ri(woodDraw % 3u) + 2 + player.skills.woodBonus() + stageBonus(fir);
     std::uint32_t const coneDraw = r();
@@ -180,10 +218,7 @@ bool GatheringSubState::hitFir(WorldObject& fir) {
     xpForFinal(SkillType::WOODCUTTING, 12);
     woodTotal = core::addSaturated(woodTotal, wood);
     coneTotal = core::addSaturated(coneTotal, cones);
-    fir.hitsLeft = core::addSaturated(fir.hitsLeft, -1);
-    view.soundManager.play("tree_hit");
-    std::uint32_t const chips = r();
-    spawnChips(ParticleKind::Wood, ri(chips & 3u) + 4, 0.4f);
+    chopped(fir);
     // The soft wood blunts only the plain and the copper axe.
     if (wearFirstTool({IT::AXE, IT::COPPER_AXE})) return false;
     if (fir.hitsLeft > 0) {
@@ -205,15 +240,8 @@ bool GatheringSubState::hitFir(WorldObject& fir) {
 
 bool GatheringSubState::hitBroadleaf(WorldObject& tree) {
     Player& player = *view.player;
-    if (!hasAnyAxe()) {
-        view.hud.showBanner(i18n::tr("gather.no_axe", "🪓 Keine Axt in der Hotbar!"), kInfoColour);
-        done = true;
-        return false;
-    }
-    if (player.skills.missChanceWood() > u()) {
-        miss(i18n::tr("gather.miss", "Daneben!"), true, tree);
-        return true;
-    }
+    if (stopWithoutAxe()) return false;
+    if (axeMissed(tree)) return true;
     OT const kind = tree.type;
     std::uint32_t const baseDraw = r();
     int const base = kind == OT::OAK_TREE ? ri(baseDraw & 3u) + 4 : ri(baseDraw % 3u) + 3;
@@ -225,10 +253,7 @@ bool GatheringSubState::hitBroadleaf(WorldObject& tree) {
     player.addItem(woodItem, wood);
     woodTotal = core::addSaturated(woodTotal, wood);
     xpForFinal(SkillType::WOODCUTTING, 12);
-    tree.hitsLeft = core::addSaturated(tree.hitsLeft, -1);
-    view.soundManager.play("tree_hit");
-    std::uint32_t const chips = r();
-    spawnChips(ParticleKind::Wood, ri(chips & 3u) + 4, 0.4f);
+    chopped(tree);
     if (wearFirstTool({IT::AXE, IT::COPPER_AXE, IT::BRASS_AXE, IT::SILVER_AXE, IT::GOLD_AXE})) return false;
     if (tree.hitsLeft > 0) {
         wobbleAfterHit(tree);
@@ -278,10 +303,7 @@ bool GatheringSubState::hitRock(WorldObject& rock) {
     flintTotal = core::addSaturated(flintTotal, flint);
     stoneTotal = core::addSaturated(stoneTotal, stone);
     if (pick) xpForFinal(SkillType::MINING, 3);
-    rock.hitsLeft = core::addSaturated(rock.hitsLeft, -1);
-    view.soundManager.play("rock_hit");
-    std::uint32_t const chips = r();
-    spawnChips(ParticleKind::Stone, ri(chips % 3u) + 4, 0.6f);
+    struck(rock, ParticleKind::Stone);
     // A pickaxe that lies only in the backpack helps the yield but is not
     // swung, so it does not wear.
     if (pick && wearFirstTool({IT::PICKAXE, IT::HAMMER, IT::COPPER_PICKAXE, IT::BRASS_HAMMER, IT::BRASS_PICKAXE,
@@ -346,10 +368,7 @@ bool GatheringSubState::hitOreRock(WorldObject& rock) {
     player.addItem(oreItem, ore);
     oreTotal = core::addSaturated(oreTotal, ore);
     xpForFinal(SkillType::MINING, kind == OT::COPPER_ROCK ? 8 : kind == OT::SILVER_ROCK ? 18 : 30);
-    rock.hitsLeft = core::addSaturated(rock.hitsLeft, -1);
-    view.soundManager.play("rock_hit");
-    std::uint32_t const chips = r();
-    spawnChips(chipKind, ri(chips % 3u) + 4, 0.6f);
+    struck(rock, chipKind);
     bool broke = false;
     if (kind == OT::COPPER_ROCK)
         broke = wearFirstTool({IT::PICKAXE, IT::HAMMER, IT::COPPER_PICKAXE, IT::BRASS_HAMMER, IT::BRASS_PICKAXE,
@@ -416,32 +435,18 @@ bool GatheringSubState::pickWildCrop(WorldObject& plant) {
                     : kind == OT::WILD_CARROT ? IT::SEED_CARROT
                                               : IT::SEED_POTATO;
     bool const tool = hasAnyHarvestTool();
-    float const failure = noToolFailureChance(false, player.skills.level(SkillType::GATHERING));
-    // With a tool the draw is made all the same and never fails.
-    float const roll = u();
-    if (!tool && failure > roll) {
-        view.soundManager.play("miss");
-        view.hud.showBanner(i18n::tr("gather.need_scythe", "Sense fehlt! ✂ Daneben!"), kInfoColour);
-        missFlash = 0.6f;
-        return true;
-    }
+    if (failedByHand(tool, false)) return true;
     std::uint32_t const countDraw = r();
     int const count = tool ? ri(countDraw & 1u) + 2 + player.skills.berryBonus() / 2 : ri(countDraw & 1u) + 1;
     bool const withSeed = u() < (tool ? 0.7f : 0.3f);
     player.addItem(crop, count);
     if (withSeed) player.addItem(seed, 1);
-    if (tool) {
-        if (wearFirstTool({IT::SCYTHE, IT::SILVER_SCYTHE, IT::HOE, IT::GOLD_HOE})) return false;
-    }
+    if (tool && wearFirstTool({IT::SCYTHE, IT::SILVER_SCYTHE, IT::HOE, IT::GOLD_HOE})) return false;
     std::string const levelUp = player.skills.addXp(SkillType::GATHERING, tool ? 7 : 5);
-    view.hud.showBanner(std::string(itemInfo(crop).icon) + " " + itemName(crop) + " +" + num(count) +
-                            (tool ? " ✂" : "") + (withSeed ? "  " + itemName(seed) + " +1" : ""),
-                        kInfoColour);
-    if (!levelUp.empty()) view.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
-    float const seconds = 180.0f + u() * 120.0f;
-    removeAndRespawn(plant, seconds);
-    view.soundManager.play("complete");
-    return false;
+    return endPick(plant,
+                   std::string(itemInfo(crop).icon) + " " + itemName(crop) + " +" + num(count) + (tool ? " ✂" : "") +
+                       (withSeed ? "  " + itemName(seed) + " +1" : ""),
+                   levelUp, 180.0f, 120.0f);
 }
 
 bool GatheringSubState::pickMushroom(WorldObject& mushroom) {
@@ -454,25 +459,13 @@ bool GatheringSubState::pickMushroom(WorldObject& mushroom) {
     if (static_cast<float>(player.skills.berryBonus()) * 0.05f > u()) ++count;
     player.addItem(item, count);
     std::string const levelUp = player.skills.addXp(SkillType::GATHERING, 2);
-    view.hud.showBanner("🍄 " + itemName(item) + " +" + num(count), kInfoColour);
-    if (!levelUp.empty()) view.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
-    float const seconds = 180.0f + u() * 120.0f;
-    removeAndRespawn(mushroom, seconds);
-    view.soundManager.play("complete");
-    return false;
+    return endPick(mushroom, "🍄 " + itemName(item) + " +" + num(count), levelUp, 180.0f, 120.0f);
 }
 
 bool GatheringSubState::pickFlower(WorldObject& flower) {
     Player& player = *view.player;
     bool const tool = hasAnyHarvestTool();
-    float const failure = noToolFailureChance(true, player.skills.level(SkillType::GATHERING));
-    float const roll = u();
-    if (!tool && failure > roll) {
-        view.soundManager.play("miss");
-        view.hud.showBanner(i18n::tr("gather.need_scythe", "Sense fehlt! ✂ Daneben!"), kInfoColour);
-        missFlash = 0.6f;
-        return true;
-    }
+    if (failedByHand(tool, true)) return true;
     int fibres = 1;
     if (tool) {
         std::uint32_t const fiberDraw = r();
@@ -481,18 +474,12 @@ bool GatheringSubState::pickFlower(WorldObject& flower) {
     bool const withSeed = u() < (tool ? 0.8f : 0.35f);
     player.addItem(IT::FIBER, fibres);
     if (withSeed) player.addItem(IT::FLOWER_SEED, 1);
-    if (tool) {
-        if (wearFirstTool({IT::SCYTHE, IT::SILVER_SCYTHE, IT::HOE, IT::GOLD_HOE})) return false;
-    }
+    if (tool && wearFirstTool({IT::SCYTHE, IT::SILVER_SCYTHE, IT::HOE, IT::GOLD_HOE})) return false;
     std::string const levelUp = player.skills.addXp(SkillType::GATHERING, tool ? 3 : 2);
-    view.hud.showBanner(i18n::tr("item.fiber.name", "Fasern") + " +" + num(fibres) + (tool ? " ✂" : "") +
-                            (withSeed ? "  " + itemName(IT::FLOWER_SEED) + " +1" : ""),
-                        kInfoColour);
-    if (!levelUp.empty()) view.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
-    float const seconds = 120.0f + u() * 60.0f;
-    removeAndRespawn(flower, seconds);
-    view.soundManager.play("complete");
-    return false;
+    return endPick(flower,
+                   i18n::tr("item.fiber.name", "Fasern") + " +" + num(fibres) + (tool ? " ✂" : "") +
+                       (withSeed ? "  " + itemName(IT::FLOWER_SEED) + " +1" : ""),
+                   levelUp, 120.0f, 60.0f);
 }
 
 }  // namespace game

@@ -371,6 +371,95 @@ TEST_F(GatheringTest, AVanishedOrFallingTargetEndsTheActivitySilently) {
     EXPECT_EQ(player().itemCount(ItemType::WOOD), 0);
 }
 
+// A blow wobbles a tree one way, the next the other; a miss wobbles it by
+// the next draw; rocks, bushes and plants stand still. The sounds follow the
+// outcome, and every gain is booked as gathered.
+TEST_F(GatheringTest, TreesWobbleBlowByBlowSoundsFollowTheOutcomeAndGainsAreBookedAsGathered) {
+    using Sounds = std::vector<std::string>;
+    std::vector<std::string> reasons;
+    player().onInventoryChange = [&](ItemType, int, std::string const& reason) { reasons.push_back(reason); };
+    give(ItemType::AXE, 0);
+    give(ItemType::PICKAXE, 1);
+    for (SkillType skill : {SkillType::WOODCUTTING, SkillType::MINING, SkillType::GATHERING})
+        player().skills.get(skill).xp = 20 * 100 * 100;  // level 100: no misses
+    reasons.clear();
+    auto swing = [&](GatheringSubState& g) {
+        game::SoundManagerProbe::silence(view.soundManager);
+        g.update(10.0f);
+        return sounds();
+    };
+
+    WorldObject* tree = put(ObjectType::TREE, 2);  // 5 hits of 5
+    auto g = start();
+    EXPECT_EQ(swing(*g), Sounds{"tree_hit"});
+    EXPECT_EQ(tree->hitsLeft, 4);
+    EXPECT_FLOAT_EQ(tree->wobbleTimer, 0.55f);
+    EXPECT_EQ(tree->wobbleDir, -1.0f) << "one hit taken";
+    EXPECT_EQ(swing(*g), Sounds{"tree_hit"});
+    EXPECT_EQ(tree->wobbleDir, 1.0f) << "two hits taken";
+    tree->hitsLeft = 1;
+    EXPECT_EQ(swing(*g), (Sounds{"tree_hit", "tree_fall"}));
+    EXPECT_TRUE(tree->falling);
+    EXPECT_EQ(tree->fallDir, 1.0f) << "away from the player on its left";
+    EXPECT_FALSE(reasons.empty());
+    for (std::string const& r : reasons) EXPECT_EQ(r, "gesammelt");
+
+    // Felled from its right side, it falls to the left.
+    world().clearObjects();
+    placePlayer(12, 10);
+    tree = put(ObjectType::BIRCH_TREE);
+    tree->hitsLeft = 1;
+    auto left = start();
+    swing(*left);
+    EXPECT_TRUE(tree->falling);
+    EXPECT_EQ(tree->fallDir, -1.0f);
+    placePlayer(10, 10);
+
+    // A miss by hand: the wobble follows the draw after the miss roll.
+    std::uint32_t seed = 1;
+    while (!(core::Rng(seed).nextFloat() < 0.38f)) ++seed;
+    for (std::uint32_t s : {seed, seed + 1000}) {
+        core::Rng probe(s);
+        if (!(probe.nextFloat() < 0.38f)) continue;
+        std::uint32_t const d = probe.next();
+        world().clearObjects();
+        player().hotbar.fill(game::kNoItem);
+        player().skills.get(SkillType::WOODCUTTING).xp = 0;
+        tree = put(ObjectType::TREE, 2);
+        core::rng().engine().seed(s);
+        drain();
+        auto byHand = start();
+        EXPECT_EQ(swing(*byHand), Sounds{"miss"});
+        EXPECT_EQ(drain(), (Banners{{"🪓 Mühsam ohne Axt!", kInfo}}));
+        EXPECT_EQ(tree->hitsLeft, 5);
+        EXPECT_FLOAT_EQ(byHand->missFlash, 0.6f);
+        EXPECT_EQ(tree->wobbleDir, (d & 1u) ? 1.0f : -1.0f) << s;
+        EXPECT_FLOAT_EQ(tree->wobbleTimer, 0.55f);
+    }
+    player().hotbar[0] = ItemType::AXE;
+    player().hotbar[1] = ItemType::PICKAXE;
+
+    struct Still {
+        ObjectType kind;
+        int hits;
+        Sounds heard;
+    };
+    for (Still c : {Still{ObjectType::ROCK, 2, {"rock_hit"}}, Still{ObjectType::ROCK, 1, {"rock_hit", "complete"}},
+                    Still{ObjectType::COPPER_ROCK, 1, {"rock_hit", "complete"}},
+                    Still{ObjectType::BUSH, 2, {"bush_hit"}}, Still{ObjectType::BUSH, 1, {"bush_hit", "complete"}},
+                    Still{ObjectType::MUSHROOM_AMANITA, 1, {"complete"}},
+                    Still{ObjectType::FLOWER_YELLOW, 1, {"complete"}}}) {
+        world().clearObjects();
+        WorldObject* o = put(c.kind);
+        o->hitsLeft = c.hits;
+        auto h = start();
+        EXPECT_EQ(swing(*h), c.heard) << game::objectTypeId(c.kind) << " " << c.hits;
+        if (c.hits > 1) {
+            EXPECT_EQ(o->wobbleTimer, 0.0f) << game::objectTypeId(c.kind);
+        }
+    }
+}
+
 // An ore rock with too weak a pickaxe refuses three swings, each a full
 // swing long, asking for the pickaxe it needs, and gives up; the rock keeps
 // its hits, and a new activity counts from 0 again.
