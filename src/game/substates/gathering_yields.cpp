@@ -24,7 +24,7 @@ using IT = ItemType;
 constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 
-// Wood, mining and gathering misses without the helping tool.
+// Miss chances of a tree felled by hand and a rock broken without a pickaxe.
 constexpr float kTreeMissByHand = 0.38f;
 constexpr float kRockMissByHand = 0.55f;
 
