@@ -2,7 +2,11 @@
 // 1280x720, over the start view of a new game's 240 x 240 world: by day;
 // at night with 10 lanterns in view; in the thickest snowfall (260 flakes of
 // the largest size, all with branches); in the heaviest rain with the fog
-// up; and riding. The goal for each is at most 4 ms.
+// up; riding; and with the overlays over the HUD: a gate's button bar, the
+// wall panel and the tutorial panel. The goal for each is at most 4 ms, and
+// the overlays' frame makes no new texture once its texts were drawn.
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include <SDL.h>
@@ -12,17 +16,19 @@
 #include "core/rng.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
+#include "game/substates/idle_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
+#include "gfx/texture_cache.h"
 
 namespace {
 
 constexpr int kW = benchsupport::kWidth;
 constexpr int kH = benchsupport::kHeight;
 
-enum class Scene { Day, NightLanterns, Snow, RainAndFog, Riding };
+enum class Scene { Day, NightLanterns, Snow, RainAndFog, Riding, Overlays };
 
 struct Game {
     game::GameView view;
@@ -79,6 +85,18 @@ void setUp(Game& g, Scene scene) {
             g.view.player->walking = true;
             g.view.player->faceDir = game::FaceDir::LEFT;
             break;
+        case Scene::Overlays: {
+            game::Player& p = *g.view.player;
+            std::size_t const slot = static_cast<std::size_t>(p.hotbarRow * game::kHotbarColumns + p.activeSlot);
+            p.hotbar[slot] = game::ItemType::WALL_BRICK;
+            p.addItem(game::ItemType::WALL_BRICK, 12);
+            play.subState = std::make_unique<game::IdleSubState>(g.view);
+            int fx = 0, fy = 0;
+            if (world.findNearbyFreeTile(p.tileX + 3, p.tileY - 2, 3, fx, fy))
+                play.select(world.addObject(game::ObjectType::GATE, fx, fy));
+            g.view.tutorial.pickedIndex = 1;  // the expanded panel with its arrows
+            break;
+        }
     }
 }
 
@@ -92,8 +110,11 @@ void runFrames(benchmark::State& state, Scene scene) {
     setUp(g, scene);
     gfx::Paint paint;
     int calls = 0;
+    std::uint64_t madeBefore = 0;
+    bool first = true;
     for (auto _ : state) {
         g.play->animTime += 0.016f;
+        g.play->pulsePhase = std::fmod(g.play->pulsePhase + 0.016f, 1.0f);
         g.view.world->animClock += 0.016f;
         gfx::beginFrame();
         {
@@ -102,8 +123,13 @@ void runFrames(benchmark::State& state, Scene scene) {
         }
         SDL_RenderFlush(ren);  // the queued draw calls run here
         calls = gfx::drawCalls();
+        if (first) {
+            first = false;
+            madeBefore = gfx::detail::texturesCreated();
+        }
     }
     state.counters["draw_calls"] = calls;
+    state.counters["new_textures_after_first"] = static_cast<double>(gfx::detail::texturesCreated() - madeBefore);
     game::night::currentDarkness = 0.0f;
 }
 
@@ -121,5 +147,8 @@ BENCHMARK(BM_PlayDrawRainAndFog)->Unit(benchmark::kMillisecond);
 
 void BM_PlayDrawRiding(benchmark::State& state) { runFrames(state, Scene::Riding); }
 BENCHMARK(BM_PlayDrawRiding)->Unit(benchmark::kMillisecond);
+
+void BM_PlayDrawOverlays(benchmark::State& state) { runFrames(state, Scene::Overlays); }
+BENCHMARK(BM_PlayDrawOverlays)->Unit(benchmark::kMillisecond);
 
 }  // namespace

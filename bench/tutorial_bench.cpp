@@ -2,8 +2,6 @@
 // the step to show every frame, so the tests of steps already done must not
 // run again. Also the achievements' catch-up scan of the same map.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,23 +12,13 @@
 #include "game/save_manager.h"
 #include "game/tutorial.h"
 #include "game/world/world.h"
+#include "scratch_data_home.h"
 
 namespace {
 
 // The save manager opens its saves store in a scratch directory, never in
 // the real home.
-struct ScratchDataHome {
-    ScratchDataHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarrowby-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) dir = made;
-    }
-    ~ScratchDataHome() {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir;
-};
-ScratchDataHome gScratch;
+benchsupport::ScratchDataHome gScratch;
 
 struct Game {
     game::World world{240, 240, 48};

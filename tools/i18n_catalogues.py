@@ -69,6 +69,8 @@ KEY_TABLES = [
     dict(file="src/game/view/world_object_draw.cpp", table="kNameSigns", key=1, name=2),
     dict(file="src/game/player.cpp", table="kBuffs", key=0, name=1),
     dict(file="src/game/items/item_registry.cpp", table="kRecipeNames", key=0, name=1),
+    dict(file="src/game/build_pieces.cpp", table="kFencePieces", key=2, name=3),
+    dict(file="src/game/build_pieces.cpp", table="kV", key=2, name=3),
 ]
 
 # Every tr call whose key is not a string literal, by file and key expression
@@ -90,6 +92,8 @@ KEY_LOOKUPS = [
     dict(file="src/game/recipe_book.cpp", key="recipe.nameKey.c_str()", tables=["kRecipeNames", "kItems"]),
     dict(file="src/game/states/menu_state.cpp", key="b.key", tables=["kButtons"]),
     dict(file="src/game/view/world_object_draw.cpp", key="sign.key", tables=["kNameSigns"]),
+    dict(file="src/game/states/playing_overlays.cpp", key="piece.key", tables=["kFencePieces"]),
+    dict(file="src/game/states/playing_overlays.cpp", key="row.key", tables=["kV"]),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")

@@ -46,6 +46,8 @@ void GameModel::resetWorld() {
     player->addItem(ItemType::COIN, 10);
 }
 
+bool GameModel::captureThumbnail(std::string const&, int) { return false; }
+
 void GameModel::recreateWorld(int w, int h) { world = std::make_unique<World>(w, h, tileSize); }
 
 void GameModel::hookInventoryLog() {

@@ -34,6 +34,18 @@ public:
     explicit GameModel(std::string const& dataDir);
     GameModel(GameModel const&) = delete;
     GameModel& operator=(GameModel const&) = delete;
+    virtual ~GameModel() = default;
+
+    struct ViewSize {
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    // What the model needs of a window, for the saves: a picture of the
+    // screens as a PNG `width` pixels wide (false: none was written), and the
+    // size of the picture the camera fills. Without a window there is no
+    // picture and the view has no size.
+    virtual bool captureThumbnail(std::string const& path, int width);
+    virtual ViewSize viewSize() const { return {}; }
 
     // A fresh game in place: new world, player and recipe book, time of day
     // 0, no particles, an empty HUD; nothing of an earlier game carries over

@@ -1,6 +1,7 @@
 // The in-game overlay's state: the message log, the stamp for its entries,
-// the banner queue, the frame-rate counter, farm mode, the skills panel and
-// the button rectangles that the last draw left for the input handler.
+// the banner queue, the frame-rate counter, farm mode, the skills panel, the
+// minimap's zoom and pan, and the button rectangles that the last draw left
+// for the input handler.
 // Drawing lives in the view layer; this part is plain state so that game
 // rules can post banners and input can be tested without a window.
 #pragma once
@@ -10,6 +11,7 @@
 #include <deque>
 #include <string>
 
+#include "game/kinds/object_type.h"
 #include "game/message_log.h"
 
 namespace game {
@@ -64,6 +66,9 @@ public:
     };
 
     static constexpr std::array<int, 6> kMinimapZoomSteps = {1, 3, 6, 12, 20, 30};
+    // The zoom step nearest to any value; halfway between two steps the
+    // smaller one (2 gives 1, 9 gives 6), beyond the ends the end steps.
+    static int snapMinimapZoom(int value);
 
     // Logs the text and queues it; with more than 10 waiting the oldest goes.
     void showBanner(std::string const& text, std::uint32_t argb);
@@ -93,6 +98,16 @@ public:
     bool hitSave(float x, float y) const;
     bool hitExit(float x, float y) const;
     bool hitPause(float x, float y) const;
+    // The minimap's disc and zoom buttons as last drawn, edges included;
+    // false before the first draw (radius 0).
+    bool hitMinimap(float x, float y) const;
+    bool hitMinimapPlus(float x, float y) const;
+    bool hitMinimapMinus(float x, float y) const;
+
+    // The minimap's colour of an object kind: its smallest glyph and the
+    // parts of larger glyphs drawn in the kind's colour. Light grey for
+    // anything that is no kind.
+    static std::uint32_t mmObjectColor(ObjectType kind);
 
     MessageLog log;
     float dayFraction = 0.25f;
@@ -104,7 +119,11 @@ public:
     bool showFps = false;
     bool farmMode = false;  // presses on soil farm instead of walking
 
-    int minimapZoom = 30;  // one of kMinimapZoomSteps
+    int minimapZoom = 30;  // one of kMinimapZoomSteps; the map shows world size / zoom tiles
+    float minimapPanX = 0.0f;  // tiles the map is dragged off the player
+    float minimapPanY = 0.0f;
+    // Counts down to the next redraw of the cached map picture.
+    mutable float minimapRefreshTimer = 0.0f;
 
     bool skillsOpen = false;
     float skillsScroll = 0.0f;
@@ -140,6 +159,24 @@ public:
     mutable Square tutorialToggleBtn;
     mutable Square tutorialCloseBtn;
     mutable PagingArrows tutorialArrows;
+    // The minimap: disc and zoom buttons in pixels, the tiles shown, and
+    // what the cached picture (kept by the view) was drawn for.
+    mutable float minimapCenterX = 0.0f;
+    mutable float minimapCenterY = 0.0f;
+    mutable float minimapRadius = 0.0f;
+    mutable float minimapPlusX = 0.0f;
+    mutable float minimapPlusY = 0.0f;
+    mutable float minimapMinusX = 0.0f;
+    mutable float minimapMinusY = 0.0f;
+    mutable float minimapButtonRadius = 0.0f;
+    mutable int minimapOriginX = 0;
+    mutable int minimapOriginY = 0;
+    mutable int minimapViewW = 0;
+    mutable int minimapViewH = 0;
+    mutable int minimapCachedSize = 0;
+    mutable int minimapCachedZoom = -1;
+    mutable int minimapCachedOriginX = -9999;
+    mutable int minimapCachedOriginY = -9999;
 };
 
 }  // namespace game

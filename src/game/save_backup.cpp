@@ -11,6 +11,7 @@
 
 #include "core/strings.h"
 #include "game/items/item_type.h"
+#include "game/save_slot.h"
 #include "i18n/i18n.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
@@ -22,8 +23,6 @@ namespace {
 
 char const kHeader[] = "# Tarrowby — Sicherung eines Spielstandplatzes.\n";
 constexpr std::size_t kMaxReasonBytes = 20;
-
-std::string slotPrefix(int slot) { return "s" + core::str(slot) + "_"; }
 
 std::int64_t systemNowMs() {
     using namespace std::chrono;

@@ -1,27 +1,63 @@
 #include "game/save_manager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
+#include "core/saturate.h"
 #include "game/game_model.h"
+#include "game/save_format.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-std::string slotKey(int slot, char const* entry) { return "s" + std::to_string(slot) + "_" + entry; }
+constexpr int kStartMapTiles = 240;
+// Saves made before the map size was stored come from 240-tile worlds when
+// the player stood beyond tile 119, else from the 120-tile worlds of old.
+constexpr int kOldMapTiles = 120;
+constexpr int kOldMapLastTile = 119;
+constexpr int kHotbarRows = 5;
+
+struct MapSize {
+    int cols;
+    int rows;
+};
+
+MapSize storedMapSize(SlotReader const& slot) {
+    int const cols = slot.getInt("map_cols", 0);
+    int const rows = slot.getInt("map_rows", 0);
+    if (cols == 0 || rows == 0) {
+        bool const big = slot.getInt("px_tile_x", 0) > kOldMapLastTile || slot.getInt("px_tile_y", 0) > kOldMapLastTile;
+        int const tiles = big ? kStartMapTiles : kOldMapTiles;
+        return {tiles, tiles};
+    }
+    // A damaged or edited size could exhaust memory, or leave too little
+    // map for the village the generator lays out.
+    auto fits = [](int n) { return n >= SaveManager::kMinMapTiles && n <= SaveManager::kMaxMapTiles; };
+    if (!fits(cols) || !fits(rows)) return {kStartMapTiles, kStartMapTiles};
+    return {cols, rows};
+}
+
+float secondsSince(int stamp, std::time_t now) {
+    if (stamp <= 0) return 0.0f;
+    long long const seconds = static_cast<long long>(now) - stamp;
+    return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
+}
 
 }  // namespace
 
 SaveManager::SaveManager(std::string const& dataDir) : backups(dataDir), store_(platform::openSaves(dataDir)) {}
 
-bool SaveManager::hasSave(int slot) const { return store_.getBool(slotKey(slot, "exists"), false); }
+bool SaveManager::hasSave(int slot) const { return SlotReader(store_, slot).getBool("exists", false); }
 
 int SaveManager::mostRecentSlot() const {
     int result = -1;
     int best = -1;
     for (int slot = 0; slot <= kAutoSlot; ++slot) {
         if (!hasSave(slot)) continue;
-        int stamp = store_.getInt(slotKey(slot, "timestamp"), 0);
+        int stamp = SlotReader(store_, slot).getInt("timestamp", 0);
         if (stamp >= best) {
             result = slot;
             best = stamp;
@@ -31,17 +67,18 @@ int SaveManager::mostRecentSlot() const {
 }
 
 SlotInfo SaveManager::slotInfo(int slot) const {
+    SlotReader const entries(store_, slot);
     SlotInfo info;
     info.slot = slot;
-    info.exists = hasSave(slot);
-    info.name = store_.getString(slotKey(slot, "name"), "");
-    info.date = store_.getString(slotKey(slot, "date"), "");
-    info.dayCount = store_.getInt(slotKey(slot, "day_count"), 1);
+    info.exists = entries.getBool("exists", false);
+    info.name = entries.getString("name");
+    info.date = entries.getString("date");
+    info.dayCount = entries.getInt("day_count", 1);
     return info;
 }
 
 bool SaveManager::deleteSlot(int slot) {
-    store_.removePrefix("s" + std::to_string(slot) + "_");
+    store_.removePrefix(slotPrefix(slot));
     if (store_.commit()) return true;
     std::fprintf(stderr, "Warnung: Platz %d ließ sich nicht löschen — %s wurde nicht geschrieben.\n", slot,
                  store_.path().c_str());
@@ -53,17 +90,71 @@ bool SaveManager::restoreBackup(BackupInfo const& backup, int targetSlot) {
     return backups.restoreIntoSlot(backup, targetSlot, store_);
 }
 
-bool SaveManager::load(GameModel&, int slot, float*) {
-    // Slot contents are read by the save format; until a slot can hold a game
-    // there is nothing to load.
-    if (!hasSave(slot)) return false;
+bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string const& name) {
+    if (!game.world || !game.player) return false;
+    // The backup holds the slot as it was; the picture beside it shows the
+    // game being saved now.
+    backups.snapshot(slot, slot == kAutoSlot ? "autosave" : "save", store_,
+                     [&game](std::string const& png) { game.captureThumbnail(png, kThumbnailWidth); });
+    SlotWriter entries(store_, slot);
+    writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name});
+    if (store_.commit()) return true;
+    std::fprintf(stderr,
+                 "Warnung: Spielstand %d ließ sich nicht speichern — %s wurde nicht geschrieben; "
+                 "der nächste gelungene Speichervorgang nimmt ihn mit.\n",
+                 slot, store_.path().c_str());
     return false;
 }
 
-bool SaveManager::autoSave(GameModel&, float) {
-    // Nothing is written for a dead player, and nothing yet for a live one:
-    // the save format decides what a slot holds.
-    return false;
+bool SaveManager::autoSave(GameModel& game, float dayTimer) {
+    // A dead player is never saved: loading it would end the game at once.
+    if (!game.player || game.player->health <= 0 || !game.player->alive) return false;
+    bool const saved = save(game, dayTimer, kAutoSlot, i18n::tr("save.auto_name", "Auto-Speichern"));
+    store_.putInt("auto_save_source_slot", game.saveSlot);
+    bool const committed = store_.commit();
+    if (saved && !committed)
+        std::fprintf(stderr, "Warnung: %s wurde nach dem automatischen Speichern nicht geschrieben.\n",
+                     store_.path().c_str());
+    return saved && committed;
+}
+
+bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
+    SlotReader const entries(store_, slot);
+    // Before the slot is known to exist, as the caller may look at it either way.
+    secondsSinceSave = secondsSince(entries.getInt("timestamp", 0), std::time(nullptr));
+    if (!entries.getBool("exists", false)) return false;
+    if (!game.world || !game.player || !game.recipeBook) return false;
+
+    backups.snapshot(slot, "premigration", store_);
+
+    MapSize const size = storedMapSize(entries);
+    if (size.cols != game.world->width || size.rows != game.world->height) {
+        game.recreateWorld(size.cols, size.rows);
+        std::printf("Spielstand: Welt auf %d\u00d7%d neu angelegt.\n", size.cols, size.rows);
+        std::fflush(stdout);
+    }
+    game.recipeBook->resetUnlocks();
+
+    readSlotEntries(entries, game, dayTimerOut);
+
+    Player& player = *game.player;
+    player.recalcStats();
+    player.health = std::min(player.health, core::addSaturated(100, player.life));
+    // The held item is hotbar slot active + 8 x row; a damaged slot must not
+    // point outside the hotbar.
+    if (player.activeSlot < 0 || player.activeSlot >= kHotbarColumns) player.activeSlot = 0;
+    if (player.hotbarRow < 0 || player.hotbarRow >= kHotbarRows) player.hotbarRow = 0;
+    World& world = *game.world;
+    world.invalidateAll();
+    GameModel::ViewSize const view = game.viewSize();
+    world.centerCameraOn(player.pixelX, player.pixelY, view.width, view.height);
+    return true;
+}
+
+float SaveManager::takeSecondsSinceSave() {
+    float const seconds = secondsSinceSave;
+    secondsSinceSave = 0.0f;
+    return seconds;
 }
 
 }  // namespace game

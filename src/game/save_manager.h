@@ -23,6 +23,11 @@ struct SlotInfo {
 class SaveManager {
 public:
     static constexpr int kAutoSlot = 3;
+    static constexpr int kThumbnailWidth = 320;
+    // Stored map sizes this game can hold; a slot naming another size gets
+    // a world of the start size.
+    static constexpr int kMinMapTiles = 80;
+    static constexpr int kMaxMapTiles = 512;
 
     // Opens "saves.dat" in dataDir; the slot backups live there too.
     explicit SaveManager(std::string const& dataDir);
@@ -46,19 +51,34 @@ public:
     // the backup's and commits; true when that commit succeeded. The caller
     // loads the target slot afterwards.
     bool restoreBackup(BackupInfo const& backup, int targetSlot);
-    // Loads the slot into the game; false when the slot holds no save. The
-    // stored time of day goes to dayTimerOut when one is given.
+    // Saves the game into the slot and commits the store: first a backup of
+    // the slot's previous entries (reason "save", in slot 3 "autosave") with
+    // a picture of the screens beside it, then every entry of the slot. An
+    // empty name gives the default name ("Tag 12  ·  3450G"). True when the
+    // commit succeeded; otherwise a warning goes to standard error and the
+    // entries wait in memory for the next successful commit.
+    bool save(GameModel& game, float dayTimer, int slot, std::string const& name);
+    // Loads the slot into the game; false, with nothing changed but
+    // secondsSinceSave, when the slot holds no save. Backs the slot up
+    // ("premigration") first, builds a world of the stored size when the
+    // present one differs, and never commits the store. The stored time of
+    // day goes to dayTimerOut when one is given.
     bool load(GameModel& game, int slot, float* dayTimerOut);
-    // Saves the running game into the automatic slot while the player lives
-    // and commits the store; true only when something was written and the
-    // commit succeeded.
+    // Saves the game into the automatic slot 3 under "Auto-Speichern" while
+    // the player lives, then notes the slot in use (which stays the slot in
+    // use) and commits again. True only when something was written and the
+    // last commit succeeded.
     bool autoSave(GameModel& game, float dayTimer);
+    // The absence to replay once, for the play screen's entry: returns
+    // secondsSinceSave and sets it to 0, so a later entry replays nothing.
+    float takeSecondsSinceSave();
 
     platform::Prefs& store() { return store_; }
 
     SaveBackupManager backups;
     // Seconds between the last loaded save and its load; the play screen
-    // replays that absence when it is entered.
+    // replays that absence when it is entered. Set by load before it looks
+    // at the slot.
     float secondsSinceSave = 0.0f;
 
 private:

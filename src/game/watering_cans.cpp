@@ -30,6 +30,21 @@ std::optional<ItemType> bestWateringCan(Player const& player) {
     return std::nullopt;
 }
 
+std::vector<CanOffset> const& wateringCanOffsets(ItemType can) {
+    static std::vector<CanOffset> const kTarget = {{0, 0}};
+    static std::vector<CanOffset> const kCopper = {{0, 0}, {1, 0}};
+    static std::vector<CanOffset> const kBrass = {{-1, 0}, {0, 0}, {1, 0}};
+    static std::vector<CanOffset> const kSilver = {{-1, 0}, {0, 0}, {1, 0}, {0, 1}};
+    static std::vector<CanOffset> const kGold = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}};
+    switch (can) {
+    case ItemType::COPPER_WATERING_CAN: return kCopper;
+    case ItemType::BRASS_WATERING_CAN: return kBrass;
+    case ItemType::SILVER_WATERING_CAN: return kSilver;
+    case ItemType::GOLD_WATERING_CAN: return kGold;
+    default: return kTarget;
+    }
+}
+
 std::optional<FarmChoice> determineFarmAction(TileType ground, FarmTile const* tile, Player const& player) {
     switch (ground) {
     case TileType::Grass:

@@ -24,6 +24,18 @@ std::vector<ItemType> const& allWateringCans();
 // part, but a can the player no longer holds is passed over.
 std::optional<ItemType> bestWateringCan(Player const& player);
 
+// One tile a single use of a can waters, relative to the target tile.
+struct CanOffset {
+    int dx;
+    int dy;
+    bool operator==(CanOffset const&) const = default;
+};
+
+// The tiles one use of the can waters, in watering order: the target alone
+// for the bucket and the plain can, then wider patterns up to the gold can's
+// cross of five.
+std::vector<CanOffset> const& wateringCanOffsets(ItemType can);
+
 // An action with the seed a planting uses.
 struct FarmChoice {
     FarmAction action;

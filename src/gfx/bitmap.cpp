@@ -207,6 +207,13 @@ std::vector<std::uint32_t> Bitmap::readPixels() const {
     return px;
 }
 
+bool Bitmap::writePixels(std::vector<std::uint32_t> const& px) {
+    if (!texture_ || px.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) return false;
+    if (SDL_UpdateTexture(texture_, nullptr, px.data(), width_ * 4) != 0) return false;
+    displayStale_ = true;
+    return true;
+}
+
 bool Bitmap::writePng(std::string const& path) const {
     std::vector<std::uint32_t> px = readPixels();
     if (px.empty()) return false;

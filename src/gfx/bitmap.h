@@ -36,6 +36,11 @@ public:
     Canvas beginDraw();
     // width x height premultiplied ARGB words; zeros without a texture.
     std::vector<std::uint32_t> readPixels() const;
+    // Replaces the whole picture with width x height premultiplied ARGB
+    // words, rows top to bottom, in one upload: for pictures made pixel by
+    // pixel, which as separate fills would cost a renderer call each. False
+    // when the count is wrong or the texture refuses them.
+    bool writePixels(std::vector<std::uint32_t> const& px);
     bool writePng(std::string const& path) const;
     // Bitmaps are scaled with the renderer's scale quality.
     void setSmoothScaling() {}

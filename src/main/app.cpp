@@ -303,6 +303,8 @@ int run(int argc, char** argv) {
             if (view->saveManager.load(*view, options.loadSlot, &dayTimer)) {
                 view->saveSlot = options.loadSlot;
                 view->timeOfDay = dayTimer;
+                // The play screen's clock was started before the load.
+                view->pendingTimeOfDay = dayTimer;
                 std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
                             view->player->tileX, view->player->tileY, static_cast<double>(view->player->pixelX),
                             static_cast<double>(view->player->pixelY));
@@ -437,13 +439,15 @@ int run(int argc, char** argv) {
         std::fflush(nullptr);
         _exit(0);
     }
+    // The game goes first: its screens and the minimap hold textures, which
+    // must be freed while the renderer still exists.
+    view.reset();
     input::padShutdown();
     gfx::shutdown();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     frameTimes.clear();
-    view.reset();
     return 0;
 }
 

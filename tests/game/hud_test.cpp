@@ -1,6 +1,7 @@
 #include "game/hud.h"
 
 #include <array>
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,12 @@ TEST(HudTest, FrameRateIsTheFrameCountOfTheLastWholeSecond) {
     hud.update(1.5f);
     EXPECT_EQ(hud.fps, 1);
     EXPECT_FLOAT_EQ(hud.fpsClock, 0.5f);
+}
+
+TEST(HudTest, AnyZoomSnapsToTheNearestStepTheSmallerOneHalfway) {
+    for (auto [value, step] : {std::pair{2, 1}, {4, 3}, {9, 6}, {16, 12}, {25, 20}, {26, 30}, {100, 30}, {-5, 1},
+                               {12, 12}, {INT_MIN, 1}, {INT_MAX, 30}})
+        EXPECT_EQ(game::HUD::snapMinimapZoom(value), step) << value;
 }
 
 TEST(HudTest, StartValues) {

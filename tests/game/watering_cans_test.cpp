@@ -147,4 +147,22 @@ TEST(WateringCansTest, APressOnAFieldSuggestsTheActionItsGroundAndPlotAllow) {
     }
 }
 
+TEST(WateringCansTest, EachCanWatersItsOwnPatternOfTiles) {
+    using Offsets = std::vector<game::CanOffset>;
+    struct Case {
+        ItemType can;
+        Offsets tiles;
+    };
+    Case const cases[] = {
+        {ItemType::EIMER, {{0, 0}}},
+        {ItemType::WATERING_CAN, {{0, 0}}},
+        {ItemType::COPPER_WATERING_CAN, {{0, 0}, {1, 0}}},
+        {ItemType::BRASS_WATERING_CAN, {{-1, 0}, {0, 0}, {1, 0}}},
+        {ItemType::SILVER_WATERING_CAN, {{-1, 0}, {0, 0}, {1, 0}, {0, 1}}},
+        {ItemType::GOLD_WATERING_CAN, {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}}},
+        {ItemType::HOE, {{0, 0}}},
+    };
+    for (Case const& c : cases) EXPECT_EQ(game::wateringCanOffsets(c.can), c.tiles) << static_cast<int>(c.can);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,37 @@ TEST(BitmapTest, OpaqueBitmapsCopyTheirPixels) {
         EXPECT_EQ(at(px, 40, 5, 5), 0xff336699u) << fallback;
         EXPECT_LE(channelDiff(at(px, 40, 25, 5), 0xff99334cu), 2) << fallback;
         EXPECT_EQ(at(px, 40, 15, 5), 0xffff0000u);
+    }
+}
+
+TEST(BitmapTest, WrittenPixelsReplaceThePictureAndDrawAsDrawnOnes) {
+    for (bool fallback : {false, true}) {
+        Env env(fallback);
+        BitmapPtr bm(gfx::Bitmap::create(4, 2));
+        ASSERT_NE(bm, nullptr);
+        // Opaque, half covering (premultiplied) and clear.
+        std::vector<std::uint32_t> const px = {0xff102030u, 0xff102030u, 0x80400000u, 0u,
+                                               0u,          0xffa0b0c0u, 0x80400000u, 0u};
+        EXPECT_FALSE(bm->writePixels({1u, 2u, 3u})) << "the count must match";
+        {
+            gfx::Canvas c = bm->beginDraw();
+            c.drawColor(0xffff00ffu);
+        }
+        ASSERT_NE(bm->displayTexture(), nullptr);  // a straight copy made before the upload
+        ASSERT_TRUE(bm->writePixels(px));
+        EXPECT_EQ(bm->readPixels(), px);
+
+        BitmapPtr target(gfx::Bitmap::create(4, 2));
+        {
+            gfx::Canvas c = target->beginDraw();
+            c.drawColor(0xff000000u);
+            c.drawBitmap(*bm, 0, 0, nullptr);
+        }
+        auto out = target->readPixels();
+        EXPECT_EQ(at(out, 4, 0, 0), 0xff102030u) << fallback;
+        EXPECT_LE(channelDiff(at(out, 4, 2, 0), 0xff400000u), 2) << fallback << " half red over black";
+        EXPECT_EQ(at(out, 4, 3, 1), 0xff000000u) << fallback << " clear leaves the target";
+        EXPECT_EQ(at(out, 4, 1, 1), 0xffa0b0c0u) << fallback;
     }
 }
 

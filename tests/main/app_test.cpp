@@ -1,6 +1,9 @@
 // Whole-program runs of the real binary: exit status, console and files.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -131,6 +134,39 @@ TEST(AppTest, PlayRunForFixedTimeWithStats) {
         EXPECT_TRUE(contains(r.out, line)) << line;
     // --novsync: no vsync fallback line
     EXPECT_FALSE(contains(r.err, "VSync nicht verfuegbar"));
+}
+
+TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.args = {"--play", "--seconds", "0.5", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
+    std::string const dir = o.dataHome + "/Tarrowby";
+    {
+        platform::Prefs saves = platform::openSaves(dir);
+        ASSERT_TRUE(saves.getBool("s3_exists", false));
+        saves.putFloat("s3_day_timer", 2000.0f);
+        ASSERT_TRUE(saves.commit());
+    }
+
+    o.args = {"--load", "3", "--seconds", "0.5", "--window", "320", "200"};
+    r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "\nSpielstand 3 geladen: Figur auf Kachel 13,8 (Pixel ")) << r.out;
+    EXPECT_FALSE(contains(r.out, "neu angelegt")) << "the stored size is the start size";
+    EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
+    // The play screen ran on from the loaded time of day, and the exit saved that.
+    float const dayTimer = platform::openSaves(dir).getFloat("s3_day_timer", 0.0f);
+    EXPECT_GE(dayTimer, 2000.0f);
+    EXPECT_LT(dayTimer, 2100.0f);
+    // The load backed the slot up; the second exit's save did too, with a picture.
+    std::vector<std::string> reasons;
+    for (std::string const& name : platform::fs::listDir(dir + "/slot_backups/slot_3"))
+        reasons.push_back(name.substr(name.rfind('_') + 1));
+    std::sort(reasons.begin(), reasons.end());
+    EXPECT_EQ(reasons, (std::vector<std::string>{"autosave.bak", "autosave.png", "premigration.bak"}));
 }
 
 TEST(AppTest, ShortRunRecordsNoStats) {

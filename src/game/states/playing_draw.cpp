@@ -1,6 +1,7 @@
 // The play screen's frame: the world and its animals, the player on foot or
 // on horseback, the weather and trace effects, the night, the current
-// activity and the HUD, in that order. Drawing only reads the game.
+// activity, the HUD and the overlays over it, in that order. Drawing reads
+// the game and writes only the rectangles the next press tests.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "game/states/playing_state.h"
+#include "game/view/companion_cat_draw.h"
 #include "game/view/game_view.h"
 #include "game/view/hud_draw.h"
 #include "game/view/night_overlay.h"
@@ -226,6 +228,7 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     drawFootprints(footprints, canvas, paint, v, s);
     drawRoamingAnimals(world, canvas, paint);
     drawHorses(world, canvas, paint);
+    drawCompanionCat(view.cat, canvas, paint, v.cameraX, v.cameraY, p);
 
     // The figure's top lies 16 figure units above its tile's bottom edge.
     float const px = player.pixelX - v.cameraX;
@@ -246,6 +249,11 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 
     if (subState) subState->draw(canvas, paint);
     drawHud(view.hud, canvas, paint, view);
+    drawFenceBuildHUD(canvas, paint);
+    drawWallBuildHUD(canvas, paint);
+    drawObjectBar(canvas, paint);
+    drawTeleportEffect(canvas, paint);
+    drawExitDialog(canvas, paint);
 }
 
 }  // namespace game

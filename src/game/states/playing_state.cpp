@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/day_change.h"
 #include "game/states/states.h"
+#include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
@@ -167,6 +170,8 @@ void PlayingState::update(float dt) {
         }
     }
 
+    view.cat.update(dt, player.pixelX, player.pixelY, world);
+
     pulsePhase = std::fmod(pulsePhase + dt, 1.0f);
 
     if (view.pendingTimeOfDay >= 0.0f) {
@@ -179,6 +184,8 @@ void PlayingState::update(float dt) {
     world.season = season::fromDay(hud.day);
     world.seasonBlend = season::blend(hud.day, hud.dayFraction);
     night::currentDarkness = view.darknessEnabled ? night::darkness(hud.dayFraction) : 0.0f;
+    // One day per frame: a clock far ahead catches up over the next frames.
+    if (timeOfDay >= dayLength()) runDayChange(view, timeOfDay);
 
     autosaveTimer += dt;
     if (autosaveTimer >= kAutosaveSeconds) {
@@ -198,10 +205,16 @@ void PlayingState::update(float dt) {
     world.playerTileX = player.tileX;
     world.playerTileY = player.tileY;
     world.farmMode = hud.farmMode;
+    world.updateObjects(dt);
+    world.updateRespawn(dt);
+    world.updatePopulation(dt);
 
     // The attack report's cool-down runs only while the game is in view.
     if (view.states.top() == this && attackAlertTimer > 0.0f) attackAlertTimer -= dt;
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
+
+    world.updateDecoBirds(dt);
+    world.updateJumpingFish(dt, view.viewWidth, view.viewHeight);
 
     int const quests = view.quests.completed;
     applyCraftResults(view.craftManager.update(dt, player.skills), quests);
@@ -235,7 +248,18 @@ void PlayingState::update(float dt) {
 
 void PlayingState::updateActivity(float dt) {
     if (!subState) {
-        startIdle();
+        startIdle();  // a waiting farm request waits one frame more
+        return;
+    }
+    int x = 0, y = 0;
+    FarmAction action = FarmAction::Till;
+    ItemType seed = kNoItem;
+    if (view.takeFarmActionRequest(&x, &y, &action, &seed)) {
+        auto farming = std::make_unique<FarmingSubState>(view, x, y, action,
+                                                         seed == kNoItem ? std::nullopt : std::optional<ItemType>(seed));
+        subState->onExit();
+        subState = std::move(farming);
+        subState->onEnter();
         return;
     }
     subState->update(dt);

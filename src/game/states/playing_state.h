@@ -187,6 +187,21 @@ private:
     void toggleSelectedGate(WorldObject& object);
     // Enter, space or E: the first object beside the player gets used.
     void useWhatIsNear();
+    // Saves into the slot in use with an empty name; a failed save says so
+    // in a banner. True when the save reached the disk.
+    bool saveIntoSlotInUse(float dayTimer);
+    // The same, telling the player of success too (F5, the HUD button).
+    bool quickSave(float dayTimer);
+    // F9: the slot in use back into the running game.
+    void quickLoad();
+    // What is drawn over the HUD, in this order. Each stores the rectangles
+    // of what it drew; the wall panel also holds the wall piece selector to
+    // the pieces it offers.
+    void drawFenceBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawWallBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint);
+    void drawExitDialog(gfx::Canvas& canvas, gfx::Paint& paint);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // selected fence, wall or coil, the keys, the right click on the hotbar and
 // the report of an attacked building.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -26,6 +27,7 @@ constexpr int kActionMove = 2;
 constexpr int kActionCancel = 3;
 constexpr float kDragSlopSquared = 64.0f;  // a press moves more than 8 px before it drags
 constexpr float kSwipeUnits = 18.0f;
+constexpr float kMinimapTapPixels = 12.0f;  // a minimap press released nearer than this recentres
 constexpr int kHotbarRows = 5;
 constexpr int kFencePieces = 8;
 constexpr int kWallShapes = 6;
@@ -33,6 +35,8 @@ constexpr float kAttackAlertSeconds = 30.0f;
 constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
+constexpr std::uint32_t kSaveFailedColour = 0xffdc5a3cu;
+constexpr float kSaveIconSeconds = 2.0f;
 
 // What a fence, wall or coil is built from, in kind order from FENCE on.
 constexpr ItemType kPieceItems[] = {
@@ -129,12 +133,46 @@ ItemType& hotbarEntry(Player& player, int slot) {
     return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + std::clamp(slot, 0, kHotbarColumns - 1))];
 }
 
+// The minimap's zoom a step up or down the table; a zoom that is no step
+// counts as the first.
+int minimapZoomStep(int zoom, int by) {
+    auto const& steps = HUD::kMinimapZoomSteps;
+    auto const it = std::find(steps.begin(), steps.end(), zoom);
+    int const index = it == steps.end() ? 0 : static_cast<int>(it - steps.begin());
+    return steps[static_cast<std::size_t>(std::clamp(index + by, 0, static_cast<int>(steps.size()) - 1))];
+}
+
+// A move of a minimap press drags the map along under the finger; its
+// release near where it went down puts the player back in the middle.
+void dragMinimap(PlayingState& play, HUD& hud, int action, float x, float y) {
+    if (action == kActionMove) {
+        float const d = 2.0f * hud.minimapRadius;
+        if (d > 0.0f) {
+            hud.minimapPanX -= (x - play.minimapLastX) / (d / static_cast<float>(std::max(1, hud.minimapViewW)));
+            hud.minimapPanY -= (y - play.minimapLastY) / (d / static_cast<float>(std::max(1, hud.minimapViewH)));
+        }
+        play.minimapLastX = x;
+        play.minimapLastY = y;
+        return;
+    }
+    play.minimapDragging = false;
+    if (std::hypot(x - play.minimapDownX, y - play.minimapDownY) < kMinimapTapPixels) {
+        hud.minimapPanX = 0.0f;
+        hud.minimapPanY = 0.0f;
+    }
+}
+
 }  // namespace
 
 bool PlayingState::onTouch(input::MotionEvent const& e) {
     float const x = e.x();
     float const y = e.y();
     int const action = e.action;
+
+    if (minimapDragging && (action == kActionMove || action == kActionUp || action == kActionCancel)) {
+        dragMinimap(*this, view.hud, action, x, y);
+        return true;
+    }
 
     if (hotbarSwipe && !hotbarSwiped) {
         if (action == kActionMove) {
@@ -193,10 +231,39 @@ bool PlayingState::onTouch(input::MotionEvent const& e) {
 
 void PlayingState::pressExitDialog(float x, float y) {
     ExitButtons const& b = exitButtons;
-    // Saving and quitting come with the save format; until then the button
-    // keeps the dialog open.
-    if (inside(x, y, b.saveX, b.top, b.width, b.height)) return;
     exitDialogOpen = false;
+    if (!inside(x, y, b.saveX, b.top, b.width, b.height)) return;
+    // A game that did not reach the disk is not left behind.
+    if (!saveIntoSlotInUse(timeOfDay)) return;
+    view.saveManager.autoSave(view, timeOfDay);
+    requestQuit();
+}
+
+bool PlayingState::saveIntoSlotInUse(float dayTimer) {
+    if (view.saveManager.save(view, dayTimer, view.saveSlot, "")) return true;
+    view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kSaveFailedColour);
+    return false;
+}
+
+bool PlayingState::quickSave(float dayTimer) {
+    if (!saveIntoSlotInUse(dayTimer)) return false;
+    view.hud.showBanner(i18n::tr("save.saved", "💾 Gespeichert"), kInfoColour);
+    view.soundManager.play("complete");
+    return true;
+}
+
+void PlayingState::quickLoad() {
+    if (!view.saveManager.load(view, view.saveSlot, &view.timeOfDay)) {
+        view.hud.showBanner(i18n::tr("save.none", "Kein Spielstand da"), kInfoColour);
+        return;
+    }
+    // The load may have built a new world: nothing may point into the old one.
+    select(nullptr);
+    deerTarget = nullptr;
+    view.pendingTimeOfDay = view.timeOfDay;
+    view.hud.showBanner(i18n::tr("save.loaded", "💾 Geladen"), kInfoColour);
+    view.soundManager.play("complete");
+    replaceWithIdle();
 }
 
 void PlayingState::pressObjectBar(float x, float y) {
@@ -336,6 +403,15 @@ bool PlayingState::pressHudButton(float x, float y) {
         hud.farmMode = !hud.farmMode;
     } else if (hud.hitSkillsBtn(x, y)) {
         hud.skillsOpen = !hud.skillsOpen;
+    } else if (hud.hitMinimapPlus(x, y)) {
+        hud.minimapZoom = minimapZoomStep(hud.minimapZoom, 1);
+    } else if (hud.hitMinimapMinus(x, y)) {
+        hud.minimapZoom = minimapZoomStep(hud.minimapZoom, -1);
+    } else if (hud.hitMinimap(x, y)) {
+        // At the widest zoom there is nothing to pan, but the press is taken.
+        minimapDragging = hud.minimapZoom > 1;
+        minimapLastX = minimapDownX = x;
+        minimapLastY = minimapDownY = y;
     } else if (hud.hitInventory(x, y)) {
         view.states.push(makeInventoryState(view));
     } else if (hud.hitCrafting(x, y)) {
@@ -351,8 +427,8 @@ bool PlayingState::pressHudButton(float x, float y) {
     } else if (hud.hitExit(x, y)) {
         exitDialogOpen = true;
     } else if (hud.hitSave(x, y)) {
-        // Saving by hand comes with the save format; a press on the button
-        // never walks the player meanwhile.
+        // The icon blinks for a save that reached the disk only.
+        if (quickSave(timeOfDay)) hud.saveIconTimer = kSaveIconSeconds;
     } else {
         return false;
     }
@@ -395,6 +471,12 @@ bool PlayingState::onKeyDown(int key) {
         return true;
     case input::kKeyF2:
         view.states.push(makeSlotSelectState(view, true));
+        return true;
+    case input::kKeyF5:
+        quickSave(view.timeOfDay);
+        return true;
+    case input::kKeyF9:
+        quickLoad();
         return true;
     default:
         return false;

@@ -1,9 +1,16 @@
 #include "game/states/state_by_name.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+
 #include "game/view/game_view.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
+#include "game/player.h"
 #include "game/states/states.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
 
 namespace game {
 
@@ -23,6 +30,85 @@ std::unique_ptr<GameState> craftAtBlacksmith(GameView& view) {
     return makeCraftingState(view, CraftingStation::BLACKSMITH, nullptr, nullptr);
 }
 
+// The lake north of the village: the shark's water round the player. The
+// play screen has centred its camera before the scene runs, so the scene
+// centres it again on the new spot.
+std::unique_ptr<GameState> sharkLake(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    Player& player = *view.player;
+    World& world = *view.world;
+    player.tileX = world.width / 2;
+    player.tileY = world.height / 2 - 9;
+    player.pixelX = static_cast<float>(player.tileX * world.tileSize);
+    player.pixelY = static_cast<float>(player.tileY * world.tileSize);
+    world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
+    return nullptr;
+}
+
+// Four animal buildings in a row above the player, each built, with every
+// kind's enclosure bought, hay and water in the cow troughs and one animal of
+// each kind, so each building's screen lists one of its own.
+std::unique_ptr<GameState> stockedPens(GameView& view) {
+    if (!view.world || !view.player) return nullptr;
+    ObjectType const kinds[] = {ObjectType::COW_BARN, ObjectType::PIG_BARN, ObjectType::SHEEP_PEN,
+                                ObjectType::HORSE_STABLE};
+    for (int k = 0; k < 4; ++k) {
+        WorldObject* o = view.world->addObject(kinds[k], view.player->tileX + 7 * k, view.player->tileY - 6);
+        if (!o) continue;
+        o->constructionDaysLeft = 0;
+        o->cowTroughs = o->pigTroughs = o->sheepTroughs = o->horseTroughs = true;
+        o->cowHay = 5;
+        o->cowWater = 5;
+        o->cows.emplace_back();
+        o->pigs.emplace_back();
+        o->sheep.emplace_back();
+        o->horses.emplace_back();
+    }
+    return nullptr;
+}
+
+// Puts the items into the first slots of the current hotbar row, in order,
+// and selects the first.
+void holdInHotbar(Player& player, std::initializer_list<ItemType> items) {
+    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    int slot = 0;
+    for (ItemType item : items) player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + slot++)] = item;
+    player.activeSlot = 0;
+}
+
+// Three brick walls in hand with the wall panel on its remove row, and a
+// brick corner right of the player to take down; prints where that tile's
+// centre shows on screen and how many bricks the backpack holds.
+std::unique_ptr<GameState> wallDemolition(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    Player& player = *view.player;
+    World& world = *view.world;
+    player.addItem(ItemType::WALL_BRICK, 3);
+    holdInHotbar(player, {ItemType::WALL_BRICK});
+    view.wallVariant = 7;
+    int const x = player.tileX + 1;
+    int const y = player.tileY;
+    if (WorldObject* corner = world.addObject(ObjectType::WALL_BRICK_CORNER, x, y)) corner->fenceDir = 2;
+    int const ts = world.tileSize;
+    std::printf("[ABRISS] ziel %d %d  rucksack %d\n",
+                static_cast<int>(static_cast<float>(x * ts + ts / 2) - world.cameraX),
+                static_cast<int>(static_cast<float>(y * ts + ts / 2) - world.cameraY),
+                player.itemCount(ItemType::WALL_BRICK));
+    std::fflush(stdout);
+    return nullptr;
+}
+
+// Bricks, iron walls and wall gates in the first three hotbar slots.
+std::unique_ptr<GameState> wallBuildingKit(GameView& view) {
+    if (!view.player) return nullptr;
+    Player& player = *view.player;
+    player.addItem(ItemType::WALL_BRICK, 60);
+    player.addItem(ItemType::WALL_IRON, 40);
+    player.addItem(ItemType::WALL_GATE, 8);
+    holdInHotbar(player, {ItemType::WALL_BRICK, ItemType::WALL_IRON, ItemType::WALL_GATE});
+    return nullptr;
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -32,7 +118,7 @@ constexpr Entry kEntries[] = {
     {"menu", makeMenuState},   {"pause", makePausedState},           {"inventar", makeInventoryState},
     {"ausruestung", makeCharacterState},  {"fertigkeiten", nullptr},    {"erfolge", nullptr},
     {"gesperrt", nullptr},     {"abwehr", nullptr},          {"nachtangriff", nullptr},
-    {"mauerabriss", nullptr},  {"mauerbau", nullptr},        {"mauern", nullptr},
+    {"mauerabriss", wallDemolition},  {"mauerbau", wallBuildingKit},        {"mauern", nullptr},
     {"mauernrundreise", nullptr}, {"auftraege", nullptr},    {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},  {"schatztruhe", nullptr},     {"mine", nullptr},
     {"kampf", nullptr},        {"kampfzombie", nullptr},     {"sockelbank", nullptr},
@@ -41,7 +127,7 @@ constexpr Entry kEntries[] = {
     {"reiten", nullptr},       {"felder", nullptr},          {"reh", nullptr},
     {"schnee", nullptr},       {"eis", nullptr},             {"auftrag_an", nullptr},
     {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", nullptr},
-    {"vielebauten", nullptr},  {"gehege", nullptr},          {"hai", nullptr},
+    {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
     {"tod", nullptr},          {"brunnen", nullptr},         {"haus", nullptr},
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
     {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},

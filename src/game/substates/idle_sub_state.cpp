@@ -13,6 +13,7 @@
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
 #include "game/states/states.h"
+#include "game/substates/farming_sub_state.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/watering_cans.h"
@@ -275,8 +276,8 @@ bool IdleSubState::pressInFarmMode(Press const& p) {
             // The screen offers setting a sprinkler as well as tilling.
             openScreen(makeFarmTileState(view, p.tx, p.ty));
         } else if (choice && choice->action == FarmAction::Till) {
-            // Tilling starts at once, without the screen, as the farming
-            // activity's work.
+            // Tilling starts at once, without the screen.
+            follow(std::make_unique<FarmingSubState>(view, p.tx, p.ty, FarmAction::Till, std::nullopt));
         } else if (isFarmSoil(p.ground)) {
             openScreen(makeFarmTileState(view, p.tx, p.ty));
         }

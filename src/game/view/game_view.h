@@ -9,6 +9,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/game_model.h"
 #include "game/view/game_state_manager.h"
+#include "game/view/minimap_picture.h"
 #include "game/virtual_joystick.h"
 
 namespace gfx {
@@ -26,7 +27,7 @@ public:
     // the stack stays empty until a caller pushes.
     explicit GameView(ScreenFactory splash = nullptr);
     GameView(std::string const& dataDir, ScreenFactory splash);
-    ~GameView();
+    ~GameView() override;
 
     void onResize(float w, float h);
 
@@ -40,7 +41,8 @@ public:
 
     void dumpState() const;
     // Renders the screen stack into a PNG `width` pixels wide.
-    bool captureThumbnail(std::string const& path, int width);
+    bool captureThumbnail(std::string const& path, int width) override;
+    ViewSize viewSize() const override { return {viewWidth, viewHeight}; }
 
     int fenceVariant = 0;
     int wallVariant = 0;
@@ -52,6 +54,7 @@ public:
     VirtualJoystick joystick;
     SoundManager soundManager;
     GameStateManager states;
+    MinimapPicture minimapPicture;  // the HUD minimap's cached map
 
 private:
     ScreenFactory splash_;

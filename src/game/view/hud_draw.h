@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/kinds/object_type.h"
+
 namespace gfx {
 class Canvas;
 class Paint;
@@ -18,9 +20,9 @@ class Player;
 
 // The overlay in its fixed order: health bar, hotbar, the top-right buttons
 // with the farm toggle (left out in a portrait view while the player stands
-// near the top), clock, skills panel, banner, the bottom-right buttons and
-// the frame-rate readout. Refreshes the coin count and parks the on-screen
-// stick, so touches always pass it by.
+// near the top), clock, skills panel, minimap, banner, the bottom-right
+// buttons and the frame-rate readout. Refreshes the coin count and parks the
+// on-screen stick, so touches always pass it by.
 void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view);
 
 // Health bar with its heart at the top left.
@@ -37,10 +39,31 @@ void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vie
 void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float unit,
                      float viewHeight);
 
+// The round map at the top right with the night mobs, the player, its ring
+// and the two zoom buttons under it. The ground and objects come from a
+// cached picture held by the view, redrawn every 1.5 s or when the zoom, the
+// size or the view (by more than a tile) changed. Stores the disc, the
+// buttons and the tiles shown in the HUD. viewWidth in pixels, unit the
+// interface unit; leaves the paint filling and left-aligned.
+void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,
+                 float unit);
+// One object's glyph in the minimap cell whose top-left corner is (x, y),
+// from filled rectangles; sets the paint's colour.
+void drawMinimapObject(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType kind, float x, float y, float cellW,
+                       float cellH);
+
 // The banner on screen, a dark box with an outline and text in the banner's
 // colour at the top centre: it drops in over 0.2 s and fades over its last
 // 0.3 s. viewWidth in pixels, unit the interface unit.
 void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
+
+// The tutorial panel at the bottom right, expanded or collapsed, with its
+// paging, collapse and close buttons; drawHud draws it after the
+// bottom-right buttons. Stores the rectangles in the HUD.
+// Nothing is drawn, and every stored size is 0, while the tutorial is closed
+// or, following the player's progress, all done.
+void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,
+                  float viewHeight, float unit);
 
 // Texts of the panels.
 // A hotbar stack: nothing for 1 or less, thousands as "12k".
@@ -51,5 +74,10 @@ std::string buffTimeText(float secondsLeft);
 std::string clockTimeText(float dayFraction);
 // Moon at night, sun from 08:00 to 17:59, sunset otherwise.
 char const* clockIcon(float dayFraction);
+// The size of a line of the tutorial panel: start, shrunk in steps of 8 %
+// while the line is wider than room and the size still lies above floor.
+// The last step may take it below the floor; a line that still does not
+// fit overflows. Leaves the paint at that size.
+float tutorialTextSize(gfx::Paint& paint, std::string const& line, float start, float room, float floor);
 
 }  // namespace game

@@ -21,16 +21,6 @@ namespace {
 constexpr int kCell = 16;         // tiles per side of an object grid cell
 constexpr int kObjectMargin = 12;  // tiles beyond the visible range whose objects are drawn
 
-// The canvas size in the units drawn with: a canvas scaled down (the
-// thumbnail of a save) still shows the whole view.
-void logicalSize(gfx::Canvas const& canvas, float* w, float* h) {
-    gfx::Canvas::Mat const& m = canvas.matrix();
-    float const k = std::hypot(m.a, m.b);
-    float const div = k > 0.0f ? k : 1.0f;
-    *w = canvas.width() / div;
-    *h = canvas.height() / div;
-}
-
 bool isTesla(ObjectType t) { return t == ObjectType::TESLA_COIL || t == ObjectType::TESLA_COIL_2 || t == ObjectType::TESLA_COIL_3; }
 
 // Step 5: every object anchored up to the margin outside the range, found
@@ -136,6 +126,14 @@ void drawCreaturesAndCritters(World const& world, gfx::Canvas& canvas, gfx::Pain
 
 }  // namespace
 
+void canvasViewSize(gfx::Canvas const& canvas, float* w, float* h) {
+    gfx::Canvas::Mat const& m = canvas.matrix();
+    float const k = std::hypot(m.a, m.b);
+    float const div = k > 0.0f ? k : 1.0f;
+    *w = canvas.width() / div;
+    *h = canvas.height() / div;
+}
+
 TileRange visibleTiles(World const& world, float viewWidth, float viewHeight) {
     float const s = static_cast<float>(world.tileSize);
     TileRange r;
@@ -164,7 +162,7 @@ void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     float const s = static_cast<float>(world.tileSize);
     float viewW = 0.0f;
     float viewH = 0.0f;
-    logicalSize(canvas, &viewW, &viewH);
+    canvasViewSize(canvas, &viewW, &viewH);
     TileRange const r = visibleTiles(world, viewW, viewH);
 
     world.ensureTileColorCache();
@@ -187,7 +185,7 @@ void drawRoamingAnimals(World const& world, gfx::Canvas& canvas, gfx::Paint& pai
 void drawHorses(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     float viewW = 0.0f;
     float viewH = 0.0f;
-    logicalSize(canvas, &viewW, &viewH);
+    canvasViewSize(canvas, &viewW, &viewH);
     for (Horse const& h : world.horses)
         if (!h.caught && inWorldView(world, viewW, viewH, h.pixelX, h.pixelY))
             drawHorse(h, canvas, paint, world.cameraX, world.cameraY);

@@ -23,6 +23,10 @@ struct TileRange {
     int y1 = 0;
 };
 
+// The canvas size in the units drawn with: a canvas scaled down (the
+// thumbnail of a save) still shows the whole view.
+void canvasViewSize(gfx::Canvas const& canvas, float* w, float* h);
+
 // The tiles under the camera for a view of viewWidth x viewHeight pixels,
 // with three tiles to spare right and below, clamped to the map.
 TileRange visibleTiles(World const& world, float viewWidth, float viewHeight);

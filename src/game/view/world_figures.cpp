@@ -12,9 +12,6 @@ void drawZombie(Zombie const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawRabbit(Rabbit const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawChicken(Chicken const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawWildSheep(WildSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawJumpingFish(JumpingFish const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawDecoShark(DecoShark const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawDecoBird(DecoBird const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawHorse(Horse const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawRoamingCow(RoamingCow const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawRoamingSheep(RoamingSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}

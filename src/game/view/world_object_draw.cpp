@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/view/world_object_draw_barns.h"
 #include "game/view/world_object_draw_buildings.h"
 #include "game/view/world_object_draw_fences.h"
 #include "game/view/world_object_draw_house.h"
@@ -82,7 +83,7 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
 // exist yet shows only the generic extras. The look functions above give
 // the variant arguments of kinds that share a drawer.
 void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s,
-              float windStrength, float windDir, Season season, float snow, bool) {
+              float windStrength, float windDir, Season season, float snow, bool nearPlayer) {
     switch (o.type) {
     // Wild plants, rocks and plain trees: world_object_draw_nature.cpp.
     case OT::TREE: drawTree(o, canvas, paint, x, y, s, windStrength, windDir, season, snow); break;
@@ -125,11 +126,11 @@ void drawKind(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, floa
     }
 
     // Animal buildings (nearPlayer is theirs): world_object_draw_barns.cpp.
-    case OT::CHICKEN_COOP:
-    case OT::COW_BARN:
-    case OT::PIG_BARN:
-    case OT::SHEEP_PEN:
-    case OT::HORSE_STABLE: break;
+    case OT::CHICKEN_COOP: drawChickenCoop(o, canvas, paint, x, y, s, season, snow); break;
+    case OT::COW_BARN: drawCowBarn(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
+    case OT::PIG_BARN: drawPigBarn(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
+    case OT::SHEEP_PEN: drawSheepPen(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
+    case OT::HORSE_STABLE: drawHorseStable(o, canvas, paint, x, y, s, season, snow, nearPlayer); break;
 
     // Crafting benches, fire workshops, hut, chest and well:
     // world_object_draw_buildings.cpp.

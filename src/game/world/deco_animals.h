@@ -14,6 +14,8 @@ public:
     // At a pixel position (tile x tile size when spawned).
     DecoBird(float pixelX, float pixelY, World& world, BirdVariant variant);
 
+    // One frame: flies on, lands inside the map or takes off.
+    void update(float dt);
     float ts() const;
 
     float pixelX;  // free movement
@@ -34,6 +36,10 @@ public:
     // Centre of the water tile it leaps from, and the tile size at spawn.
     JumpingFish(float centreX, float centreY, float size);
 
+    // One frame of the leap or the splash after it; false once the fish is
+    // finished.
+    bool update(float dt);
+
     float centreX;
     float centreY;
     float size;
@@ -46,18 +52,38 @@ public:
 class DecoShark {
 public:
     static constexpr int kLakeRadius = 26;
+    // The values of `state`.
+    static constexpr int kCruise = 0;
+    static constexpr int kDive = 1;
+    static constexpr int kHidden = 2;
+    static constexpr int kSurface = 3;
+    static constexpr int kJump = 4;
+    static constexpr int kPeek = 5;
+    static constexpr float kJumpSeconds = 1.2f;
 
     // Starts hidden at a random safe spot of the lake round the centre tile.
     DecoShark(World& world, int lakeCenterX, int lakeCenterY, int lakeRadius);
     DecoShark(const DecoShark&) = delete;
     DecoShark& operator=(const DecoShark&) = delete;
 
+    // One frame of the state machine; nothing while the lake is frozen.
+    void update(float dt);
     float ts() const;
     // All 25 tiles of the 5 x 5 square round (x, y) lie in the map and are Water.
     bool isSafeWater(int x, int y) const;
     // Moves the shark to the centre of a random safe-water tile of the lake
     // (at most 50 tries); false when none was found.
     bool pickRandomLakePos();
+    // A random safe-water tile of the lake (at most 30 tries) becomes the
+    // cruise target; false when none was found.
+    bool pickCruiseTarget();
+    // A leap 4 to 8 tiles ahead onto safe water; when none is found a new
+    // cruise target, failing that a dive.
+    void startJump();
+    // The snout rises, looks about and sinks again: 4.2, 5.4 or 6.6 s.
+    void startSnoutPeek();
+    // At the surface: cruising, diving, surfacing or peeking.
+    bool showsAtSurface() const { return state == kCruise || state == kDive || state == kSurface || state == kPeek; }
 
     World& world;
     int lakeCenterX;

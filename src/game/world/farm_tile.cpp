@@ -1,5 +1,6 @@
 #include "game/world/farm_tile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -18,6 +19,12 @@ void FarmTile::advanceDay(Season season) {
     --daysLeft;
     state = daysLeft <= 0 ? FarmState::GROWN : FarmState::GROWING;
 }
+
+bool FarmTile::takesWater() const {
+    return state == FarmState::PLANTED || state == FarmState::GROWING || state == FarmState::DRY;
+}
+
+void FarmTile::water() { waterDays = std::max(3, daysLeft); }
 
 ItemType FarmTile::harvest() {
     if (state != FarmState::GROWN) return kNoItem;

@@ -23,6 +23,11 @@ struct FarmTile {
     // One day of the plot: growth on watered soil, drying and withering
     // without water; in Winter only the water drains.
     void advanceDay(Season season);
+    // A crop stands that still needs water: PLANTED, GROWING or DRY.
+    bool takesWater() const;
+    // Water that lasts until the crop is grown, and at least three days. The
+    // can and the sprinklers also wake a DRY plot; rain leaves that to its day.
+    void water();
     // The crop of a GROWN plot, which becomes TILLED with no crop; kNoItem otherwise.
     ItemType harvest();
     // "<daysLeft>T"; the same string object until daysLeft changes.

@@ -47,10 +47,48 @@ WorldObject* World::addObject(ObjectType kind, int x, int y, int growthStage) {
 
 WorldObject* World::addObject(ObjectType kind, int x, int y) { return addObject(kind, x, y, 4); }
 
+// A new object can only add to what the caches hold, so caches that are up
+// to date take it in directly instead of being rebuilt: a frame that places
+// twenty respawns would otherwise rebuild the walk cache, the grid and the
+// safe zone twenty times over. A cache that is stale stays stale.
+void World::objectAdded(WorldObject& object) {
+    const int cols = (width + kCell - 1) / kCell;
+    const int rows = (height + kCell - 1) / kCell;
+    const std::size_t cells = static_cast<std::size_t>(std::max(0, cols) * std::max(0, rows));
+    if (!objectGridDirty && cells > 0 && objectGrid.size() == cells && objectGridCount + 1 == objects_.size()) {
+        const int col = std::clamp(object.x() / kCell, 0, cols - 1);
+        const int row = std::clamp(object.y() / kCell, 0, rows - 1);
+        objectGrid[static_cast<std::size_t>(row * cols + col)].push_back(&object);
+        objectGridCount = objects_.size();
+        objectIndex_.objectAppended(&object, objects_.size());
+    } else {
+        objectGridDirty = true;
+    }
+
+    const std::size_t tiles = static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height));
+    if (!walkDirty && tiles > 0 && walkable.size() == tiles) {
+        if (!(blockKind(object.type) == BlockKind::Gate && object.gateOpen())) {
+            const TileArea area = blockingArea(object.type, object.x(), object.y());
+            for (int i = 0; i < area.count; ++i) {
+                const TileRect& r = area.rects[i];
+                for (int y = std::max(r.y0, 0); y <= std::min(r.y1, height - 1); ++y)
+                    for (int x = std::max(r.x0, 0); x <= std::min(r.x1, width - 1); ++x)
+                        walkable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                 static_cast<std::size_t>(x)] = false;
+            }
+        }
+    } else {
+        walkDirty = true;
+    }
+
+    if (safeZoneHalfSize(object.type) > 0) safeZoneValid = false;
+    if (isSprinkler(object.type) || object.type == ObjectType::WELL) sprinklerCacheValid = false;
+}
+
 WorldObject* World::addObject(std::unique_ptr<WorldObject> object) {
     if (!object) return nullptr;
     WorldObject* placed = adopt(std::move(object));
-    objectsChanged();
+    objectAdded(*placed);
     return placed;
 }
 
@@ -58,6 +96,12 @@ void World::removeObject(WorldObject* object) {
     const auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
     if (it != objects_.end()) objects_.erase(it);
     objectsChanged();
+}
+
+std::size_t World::removeObjectsIf(std::function<bool(const WorldObject&)> const& pick) {
+    const std::size_t gone = std::erase_if(objects_, [&](const auto& o) { return pick(*o); });
+    objectsChanged();
+    return gone;
 }
 
 void World::clearObjects() {

@@ -246,6 +246,17 @@ WorldObject* ObjectIndex::wideTapAt(int x, int y) const {
     return it == wideTap_.end() ? nullptr : it->second;
 }
 
+void ObjectIndex::objectAppended(WorldObject* object, std::size_t objectCount) {
+    if (objectCount == 0 || wideTapStale(objectCount - 1)) return;
+    if (tapPass(object->type) == 3) {
+        // Appended last, it only takes tiles no earlier object holds.
+        const TileRect r = tapArea(object->type, object->x(), object->y()).rects[0];
+        for (int x = r.x0; x <= r.x1; ++x)
+            for (int y = r.y0; y <= r.y1; ++y) wideTap_.emplace(tileKey(x, y), object);
+    }
+    wideTapCount_ = objectCount;
+}
+
 bool ObjectIndex::blockersStale(std::size_t objectCount) const {
     return blockersBuild_ != gridBuilds || blockersCount_ != objectCount;
 }

@@ -84,6 +84,10 @@ public:
     // The first fruit tree or merchant in list order whose area holds the tile.
     WorldObject* wideTapAt(int x, int y) const;
 
+    // Takes in one object just appended to the list, for the tables that
+    // were up to date before it; the others stay stale.
+    void objectAppended(WorldObject* object, std::size_t objectCount);
+
     bool blockersStale(std::size_t objectCount) const;
     void rebuildBlockers(const ObjectList& objects, int width, int height);
     // Whether objects block the map tile (x, y); the caller checks the bounds.

@@ -1,6 +1,9 @@
-// The sprinklers' watering reach and the lazily rebuilt set of the tiles it
-// covers, which the ground drawing asks about every frame.
+// The sprinklers' watering reach, the lazily rebuilt set of the tiles it
+// covers (the ground drawing asks about it every frame), and the daily
+// watering by sprinklers and by rain.
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "game/world/world.h"
@@ -10,6 +13,24 @@ namespace game {
 namespace {
 
 constexpr int kWellReach = 10;  // a sprinkler works only this close to a well
+
+// Calls f(sprinkler, radius) for every sprinkler with a well in reach, in
+// list order.
+template <class F>
+void forEachWorkingSprinkler(World const& world, std::vector<std::unique_ptr<WorldObject>> const& objects, F f) {
+    std::vector<const WorldObject*> wells;
+    for (const auto& o : objects)
+        if (o->type == ObjectType::WELL) wells.push_back(o.get());
+    if (wells.empty()) return;
+    for (const auto& o : objects) {
+        const int r = world.sprinklerRadius(o->type);
+        if (r <= 0) continue;
+        const bool nearWell = std::any_of(wells.begin(), wells.end(), [&](const WorldObject* w) {
+            return std::abs(w->x() - o->x()) + std::abs(w->y() - o->y()) <= kWellReach;
+        });
+        if (nearWell) f(*o, r);
+    }
+}
 
 }  // namespace
 
@@ -27,25 +48,40 @@ int World::sprinklerRadius(ObjectType type) const {
 bool World::isSprinkled(int x, int y) const {
     if (!sprinklerCacheValid) {
         sprinkledTiles.clear();
-        std::vector<const WorldObject*> wells;
-        for (const auto& o : objects_)
-            if (o->type == ObjectType::WELL) wells.push_back(o.get());
-        for (const auto& o : objects_) {
-            const int r = sprinklerRadius(o->type);
-            if (r <= 0) continue;
-            bool nearWell = false;
-            for (const WorldObject* w : wells)
-                if (std::abs(w->x() - o->x()) + std::abs(w->y() - o->y()) <= kWellReach) {
-                    nearWell = true;
-                    break;
-                }
-            if (!nearWell) continue;
+        forEachWorkingSprinkler(*this, objects_, [this](const WorldObject& s, int r) {
             for (int i = -r; i <= r; ++i)
-                for (int j = -r + std::abs(i); j <= r - std::abs(i); ++j) sprinkledTiles.insert(tileKey(o->x() + i, o->y() + j));
-        }
+                for (int j = -r + std::abs(i); j <= r - std::abs(i); ++j) sprinkledTiles.insert(tileKey(s.x() + i, s.y() + j));
+        });
         sprinklerCacheValid = true;
     }
     return sprinkledTiles.count(tileKey(x, y)) != 0;
+}
+
+void World::runSprinklers() {
+    if (farmTiles.empty()) return;
+    forEachWorkingSprinkler(*this, objects_, [this](const WorldObject& s, int r) {
+        // The diamond's tiles looked up one by one: a sprinkler covers at
+        // most 61 tiles, usually far fewer than the farm has plots.
+        for (int i = -r; i <= r; ++i) {
+            for (int j = -r + std::abs(i); j <= r - std::abs(i); ++j) {
+                auto it = farmTiles.find(tileKey(s.x() + i, s.y() + j));
+                if (it == farmTiles.end() || !it->second.takesWater()) continue;
+                it->second.water();
+                if (it->second.state == FarmState::DRY) it->second.state = FarmState::GROWING;
+            }
+        }
+    });
+}
+
+int World::waterAllFarmTiles() {
+    int watered = 0;
+    for (auto& [key, tile] : farmTiles) {
+        if (!tile.takesWater()) continue;
+        tile.water();
+        ++watered;
+    }
+    if (watered > 0) refreshFarmTiles();
+    return watered;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -57,6 +58,16 @@ public:
         bool caught = false;
         bool spotted = false;
         bool escaped = false;
+    };
+
+    // What the daily step did to the farm plots: how many turned DRY and
+    // WITHERED today, each with that plot's crop when exactly one did
+    // (kNoItem otherwise), for the play screen's warnings.
+    struct DayResult {
+        int dried = 0;
+        int withered = 0;
+        ItemType driedCrop = kNoItem;
+        ItemType witheredCrop = kNoItem;
     };
 
     // Selects the constructor that never generates a map: plain grass, for
@@ -160,6 +171,17 @@ public:
     // Up to 40 tries for a rabbit on a walkable grass tile.
     void spawnRabbit();
 
+    // The flock: every bird moves, and every 5 s up to 8 new ones come while
+    // there are fewer than 40 (the first eight in the first frame).
+    void updateDecoBirds(float dt);
+    // Up to 80 tries for a bird on a walkable grass tile.
+    void spawnDecoBird();
+    // Leaping fish near the view (view size in pixels) and the lake shark;
+    // a frozen lake clears the fish and holds the shark still.
+    void updateJumpingFish(float dt, float viewWidth, float viewHeight);
+    // Up to 30 tries for a fish on free water within one view size of the view.
+    void spawnJumpingFish(float viewWidth, float viewHeight);
+
     WorldObject* trapAt(int x, int y);
     WorldObject* bearTrapAt(int x, int y);
     // The first untriggered trap in list order within Manhattan distance r
@@ -182,8 +204,36 @@ public:
     // when it is stale; tiles beyond the map edge are in the set too.
     bool isSprinkled(int x, int y) const;
 
+    // Every sprinkler with a WELL near enough waters the planted, growing and
+    // dry plots in its reach for the days they still need (at least 3) and
+    // wakes dry ones. Once a day, before the plots' own day.
+    void runSprinklers();
+    // Rain: the same watering for every planted, growing or dry plot (dry
+    // ones recover at their next day); returns how many were watered.
+    int waterAllFarmTiles();
+
+    // One game day of the world: sprinklers, the farm plots, the ageing of
+    // trees, stumps and flowers, construction, fruit trees, then the ground.
+    DayResult advanceDay();
+    // The per-frame step of the objects: clocks, wind, the lake's ice, each
+    // object's own update; a felled object is taken away and queued to grow
+    // back elsewhere.
+    void updateObjects(float dt);
+
     // Queues a new object of the kind at a random free spot in `seconds`.
     void scheduleRespawn(ObjectType type, float seconds);
+    // Counts the queue down and places what is due, in queue order; a kind
+    // that finds no place is dropped.
+    void updateRespawn(float dt);
+    // One object of the kind, full grown, on a random grass tile away from
+    // the village, the mines, the safe zone and anything in the way, with
+    // room around it; null after 50 tries without a place.
+    WorldObject* spawnRandomly(ObjectType type);
+    // Every 30 s (the first time 10 s after the world was made) tops the
+    // wild trees, rocks, crops, flowers and mushrooms up towards their
+    // targets, at most 3 per kind and check; Winter clears the wild plants
+    // once and brings none.
+    void updatePopulation(float dt);
     // Sets the ground of every farm plot from its state; plots under a fruit
     // tree's footprint are dropped and turn back into grass.
     void refreshFarmTiles();
@@ -259,7 +309,7 @@ public:
     std::vector<float> beaverRespawns;
     std::vector<float> deerRespawns;
     core::Rng rng{42};  // the world's own generator
-    float populationTimer = 10.0f;
+    float populationTimer = 10.0f;  // the first check 10 s after the world was made
     bool winterPurgeDone = false;
     float rabbitSpawnTimer = 15.0f;
     float wolfSpawnTimer = 25.0f;
@@ -289,8 +339,15 @@ private:
     void drawStartTimers();
     // Appends the object with a fresh id; the caller marks the caches.
     WorldObject* adopt(std::unique_ptr<WorldObject> object);
+    // Removes every object the test picks in one pass, keeping the order of
+    // the rest, and marks the caches as removeObject does; returns how many
+    // went.
+    std::size_t removeObjectsIf(std::function<bool(const WorldObject&)> const& pick);
     // Marks everything derived from the object list stale.
     void objectsChanged();
+    // Brings the caches that are up to date in line with one object just
+    // appended to the list; the others stay stale.
+    void objectAdded(WorldObject& object);
 
     std::vector<std::unique_ptr<WorldObject>> objects_;
     bool lakeFrozen_ = false;

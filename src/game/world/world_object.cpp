@@ -222,7 +222,9 @@ void WorldObject::triggerFall(float dir) {
 }
 
 bool WorldObject::update(float dt) {
-    animClock = std::fmod(animClock + dt, 100.0f);
+    // Every object every frame: the library's fmod only when the clock wraps.
+    animClock += dt;
+    if (!(animClock >= 0.0f && animClock < 100.0f)) animClock = std::fmod(animClock, 100.0f);
     if (falling) {
         fallProgress += 1.8f * dt;
         if (fallProgress > 1.0f) {
@@ -313,6 +315,10 @@ void WorldObject::updatePenAnimals(float dt, const std::vector<PenAnimal*>& anim
         }
         default: break;
         }
+        // A figure turns to where it heads, but not for a heading that is
+        // nearly straight up or down (it would flicker) and not while it
+        // stands at a trough with its head down.
+        if (a->moveState != 1 && a->moveState != 2 && std::fabs(a->dirX) > 0.1f) a->facingRight = a->dirX > 0.0f;
     }
 }
 

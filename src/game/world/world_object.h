@@ -79,7 +79,8 @@ public:
     bool update(float dt);
     // Moves a pen's animals: speed in pen widths per second, the pen's x range,
     // and the chances to head for the hay trough (pHay) or for either trough
-    // (pHayOrWater) when an animal picks its next move.
+    // (pHayOrWater) when an animal picks its next move. An animal that is not
+    // at a trough faces the way its heading points once |dirX| passes 0.1.
     void updatePenAnimals(float dt, const std::vector<PenAnimal*>& animals, float speed, float xMin, float xMax,
                           float pHay, float pHayOrWater);
 

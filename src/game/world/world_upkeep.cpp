@@ -1,12 +1,20 @@
-// Upkeep of the world's objects and farm plots between frames: the respawn
-// queue and the link between farm plots and the ground under them.
+// Upkeep of the world's objects and farm plots between frames: the objects'
+// per-frame step, the respawn queue and the link between farm plots and the
+// ground under them.
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "game/world/world.h"
 
 namespace game {
 
 namespace {
+
+constexpr float kAnimClockWrap = 20.0f;
+constexpr float kLakeFreezesAbove = 0.3f;  // snow cover in Winter
+constexpr float kRegrowSeconds = 90.0f;    // a felled object grows back in 90 to 120 s
+constexpr float kRegrowSpread = 30.0f;
 
 TileType groundOf(FarmState state) {
     switch (state) {
@@ -22,7 +30,40 @@ TileType groundOf(FarmState state) {
 
 }  // namespace
 
+void World::updateObjects(float dt) {
+    animClock = std::fmod(animClock + dt, kAnimClockWrap);
+    wind.update(dt);
+    setLakeFrozen(season == Season::Winter && snow.cover > kLakeFreezesAbove);
+
+    std::vector<const WorldObject*> felled;
+    for (const auto& o : objects_) {
+        if (o->update(dt)) felled.push_back(o.get());
+        // The windmill's grinding joins here, right after the mill's own step.
+    }
+    if (felled.empty()) return;
+    std::vector<ObjectType> kinds;
+    for (const WorldObject* o : felled) kinds.push_back(o->type);
+    removeObjectsIf([&](const WorldObject& o) {
+        for (const WorldObject* f : felled)
+            if (f == &o) return true;
+        return false;
+    });
+    for (ObjectType kind : kinds) scheduleRespawn(kind, kRegrowSeconds + kRegrowSpread * rng.nextFloat());
+}
+
 void World::scheduleRespawn(ObjectType type, float seconds) { respawnQueue.push_back({type, seconds}); }
+
+void World::updateRespawn(float dt) {
+    if (respawnQueue.empty()) return;
+    std::vector<ObjectType> due;
+    for (RespawnEntry& e : respawnQueue) {
+        e.secondsLeft -= dt;
+        if (e.secondsLeft <= 0.0f) due.push_back(e.type);
+    }
+    if (due.empty()) return;
+    std::erase_if(respawnQueue, [](RespawnEntry const& e) { return e.secondsLeft <= 0.0f; });
+    for (ObjectType kind : due) spawnRandomly(kind);
+}
 
 void World::refreshFarmTiles() {
     auto setGround = [this](int x, int y, TileType t) {

@@ -103,7 +103,7 @@ TEST(MenuStateTest, WithoutASaveThreeButtonsInTheirPlace) {
     EXPECT_STREQ(m.top(), "SlotSelect") << "Enter runs the first button";
 }
 
-TEST(MenuStateTest, WithASaveContinueComesFirstAndAFailedLoadStaysInTheMenu) {
+TEST(MenuStateTest, WithASaveContinueComesFirstAndLoadsTheLatestSlot) {
     gfxtest::Env env;
     ASSERT_TRUE(env.renderer);
     MenuView m;
@@ -122,20 +122,24 @@ TEST(MenuStateTest, WithASaveContinueComesFirstAndAFailedLoadStaysInTheMenu) {
     m.view.saveSlot = 0;
     EXPECT_TRUE(m.view.onKeyDown(input::kKeyEnter));
     EXPECT_EQ(m.view.saveSlot, 2) << "equal stamps: the higher slot";
-    EXPECT_STREQ(m.top(), "Menu");
+    EXPECT_STREQ(m.top(), "Playing");
     EXPECT_EQ(m.view.states.size(), 1);
     ASSERT_TRUE(m.view.world);
-    EXPECT_EQ(m.view.world->width, 240) << "a fresh game in the view";
-    ASSERT_EQ(m.view.hud.banners.size(), 1u);
-    EXPECT_EQ(m.view.hud.banners.back().text, "Spielstand ließ sich nicht lesen.");
-    EXPECT_EQ(m.view.hud.banners.back().colour, 0xffdc5a3cu);
-    EXPECT_EQ(m.view.hud.log.entries.front().text, "Spielstand ließ sich nicht lesen.");
+    EXPECT_EQ(m.view.world->width, 120) << "a slot without a map size, its player near the corner: an old small world";
+    EXPECT_TRUE(m.view.hud.banners.empty());
 
-    m.tap(640.0f, 280.0f);
-    EXPECT_STREQ(m.top(), "Menu") << "the button does the same";
-    EXPECT_EQ(m.view.hud.banners.size(), 1u);
-    m.tap(640.0f, kTop + kStep + 20.0f);
-    EXPECT_STREQ(m.top(), "SlotSelect");
+    MenuView button;
+    button.addSave(1, 3);
+    ASSERT_FALSE(button.openFaded().empty());
+    button.tap(640.0f, 280.0f);
+    EXPECT_STREQ(button.top(), "Playing") << "the button does the same";
+    EXPECT_EQ(button.view.saveSlot, 1);
+
+    MenuView choose;
+    choose.addSave(1, 3);
+    ASSERT_FALSE(choose.openFaded().empty());
+    choose.tap(640.0f, kTop + kStep + 20.0f);
+    EXPECT_STREQ(choose.top(), "SlotSelect");
 }
 
 TEST(MenuStateTest, TheButtonsAreFixedWhenTheMenuIsEntered) {

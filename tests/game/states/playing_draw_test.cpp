@@ -19,6 +19,7 @@
 #include "core/rng.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
+#include "game/view/companion_cat_draw.h"
 #include "game/view/game_view.h"
 #include "game/view/night_overlay.h"
 #include "game/view/player_figure.h"
@@ -701,6 +702,41 @@ TEST_F(PlayingDrawTest, ChipsLieOverThePlayerAndUnderTheClouds) {
     v.play->clouds.push_back({v.worldX(x - 50), v.worldY(y - 20), 100, 45, 10, 0.5f});
     EXPECT_LE(gfxtest::channelDiff(v.frame().at(static_cast<int>(x), static_cast<int>(y)), over(0x7f141e28u, 0xff2040e0u)),
               3);
+}
+
+TEST_F(PlayingDrawTest, TheCatStandsOnTheWorldUnderThePlayer) {
+    PlayView v;
+    v.reset();
+    game::CompanionCat& cat = v.view.cat;
+    cat.x = kPlayerTile * kS;  // on the player's tile, partly behind the player
+    cat.y = kPlayerTile * kS;
+    Picture const frame = v.frame("play_cat.png");
+    // The cat alone, drawn as the frame draws it.
+    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
+    ASSERT_TRUE(bitmap);
+    {
+        gfx::Canvas canvas = bitmap->beginDraw();
+        canvas.drawColor(0xff000000u);
+        gfx::Paint paint;
+        game::drawCompanionCat(cat, canvas, paint, kCameraX, kCameraY, kP);
+    }
+    std::vector<std::uint32_t> const alone = bitmap->readPixels();
+    Figure const player = figureAlone(v.player(), kFigureX, kFigureY);
+    int catShown = 0, underPlayer = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (gfxtest::at(alone, kW, x, y) != 0xff161412u) continue;  // the cat's fur
+            bool const playerThere = gfxtest::at(player.black, kW, x, y) == gfxtest::at(player.white, kW, x, y);
+            if (playerThere)
+                ++underPlayer;
+            else if (frame.at(x, y) == 0xff161412u)
+                ++catShown;
+        }
+    EXPECT_GT(catShown, 50) << "over the ground";
+    EXPECT_GT(underPlayer, 50) << "the cat reaches under the player";
+    int matching = 0;
+    int const n = opaquePixels(player, frame, kH, matching);
+    EXPECT_EQ(matching, n) << "the player covers the cat";
 }
 
 TEST_F(PlayingDrawTest, BackdropFirstActivityAfterTheNightHudLast) {

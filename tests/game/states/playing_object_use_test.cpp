@@ -1,6 +1,7 @@
 // Using placed objects through the whole play screen: a press or a use key
 // reaches the idle activity, whose outcome the next update carries out; a
-// tree, a rock, a bush or a plant is gathered in timed swings. And pictures
+// tree, a rock, a bush or a plant is gathered in timed swings and comes back
+// through the respawn queue. And pictures
 // of what using objects shows, for a person to look at.
 #include <algorithm>
 #include <cstdint>
@@ -140,6 +141,16 @@ TEST_F(ObjectUseTest, APressOnATreeBesideThePlayerFellsItWithChipsFlying) {
     for (auto const& e : view.hud.log.entries) felled |= e.text.rfind("🪓 Holz +", 0) == 0;
     EXPECT_TRUE(felled);
 
+    // The fall ends within a second; the tree leaves the world for the
+    // respawn queue, to grow back elsewhere in 90 to 120 s.
+    world().respawnQueue.clear();
+    for (int i = 0; i < 60 && world().objectAt(21, 20) == tree; ++i) view.update(kFrame);
+    EXPECT_EQ(world().objectAt(21, 20), nullptr);
+    ASSERT_EQ(world().respawnQueue.size(), 1u);
+    EXPECT_EQ(world().respawnQueue[0].type, ObjectType::TREE);
+    EXPECT_GE(world().respawnQueue[0].secondsLeft, 90.0f - kFrame);
+    EXPECT_LE(world().respawnQueue[0].secondsLeft, 120.0f);
+
     // The chips die within their longest life.
     for (int i = 0; i < 70; ++i) view.update(kFrame);
     EXPECT_TRUE(view.particles.empty());
@@ -155,9 +166,11 @@ TEST_F(ObjectUseTest, ARockBrokenBesideThePlayerWaitsInTheRespawnQueue) {
     ASSERT_EQ(activity(), "Gathering");
     for (int i = 0; i < 60 * 30 && activity() == "Gathering"; ++i) view.update(kFrame);
     EXPECT_EQ(world().objectAt(20, 19), nullptr);
-    ASSERT_EQ(world().respawnQueue.size(), 1u);
-    EXPECT_EQ(world().respawnQueue[0].type, ObjectType::ROCK);
-    EXPECT_GE(world().respawnQueue[0].secondsLeft, 90.0f - 30.0f);  // it may already count down
+    ASSERT_FALSE(world().respawnQueue.empty());
+    game::World::RespawnEntry const& back = world().respawnQueue.back();  // queued by the last blow
+    EXPECT_EQ(back.type, ObjectType::ROCK);
+    EXPECT_GE(back.secondsLeft, 90.0f - kFrame);
+    EXPECT_LE(back.secondsLeft, 120.0f);
     EXPECT_GT(player().itemCount(ItemType::STONE), 0);
 }
 
@@ -236,12 +249,7 @@ TEST_F(ObjectUsePicturesProbe, Pictures) {
     keep("gathering_tree_half_swing.png");
 
     while (activity() == "Gathering") view.update(kFrame);
-    // The play screen does not run the world's object step yet, which turns
-    // the fall; the picture turns it itself.
-    for (int i = 0; i < 12; ++i) {
-        tree->update(kFrame);
-        view.update(kFrame);
-    }
+    for (int i = 0; i < 12; ++i) view.update(kFrame);
     keep("gathering_tree_falling.png");
 
     for (int i = 0; i < 240; ++i) view.update(kFrame);

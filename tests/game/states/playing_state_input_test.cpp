@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -23,6 +24,7 @@
 #include "game/world/world.h"
 #include "gfx/input.h"
 #include "play_screen_probes.h"
+#include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "platform/paths.h"
 
@@ -361,10 +363,144 @@ TEST_F(InputTest, AnOpenExitDialogClosesOnAnyPressOutsideItsSaveButton) {
         EXPECT_FALSE(play->exitDialogOpen) << c.what;
         EXPECT_FALSE(view.hud.farmMode) << c.what;
     }
+}
+
+// The save keys and buttons write the slot in use, 1 here, of a game whose
+// saves store starts empty.
+struct SaveKeysTest : InputTest {
+    void SetUp() override {
+        InputTest::SetUp();
+        for (int slot = 0; slot <= 3; ++slot) ASSERT_TRUE(view.saveManager.deleteSlot(slot));
+        view.saveSlot = 1;
+        game::clearQuitRequest();
+    }
+    void TearDown() override {
+        unblockCommits();
+        game::clearQuitRequest();
+        InputTest::TearDown();
+    }
+    std::string blocker() const { return view.saveManager.savePath() + ".tmp"; }
+    // A folder where the store's temporary file must go fails every commit.
+    void blockCommits() { ASSERT_TRUE(platform::fs::ensureDir(blocker() + "/x")); }
+    void unblockCommits() {
+        platform::fs::remove(blocker() + "/x");
+        platform::fs::remove(blocker());
+    }
+    std::string stored(std::string const& key) {
+        platform::Prefs const disk = platform::openSaves(paths::dataDir());
+        return disk.getString(key, "-");
+    }
+    static constexpr std::uint32_t kFailed = 0xffdc5a3cu;
+};
+
+TEST_F(SaveKeysTest, F5SavesIntoTheSlotInUseAndSaysSo) {
+    view.timeOfDay = 432.0f;
+    game::SoundManagerProbe::silence(view.soundManager);
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF5));
+    EXPECT_EQ(stored("s1_exists"), "true");
+    EXPECT_EQ(stored("s1_day_timer"), "432") << "the view's time of day";
+    EXPECT_EQ(stored("s3_exists"), "-") << "no automatic save";
+    EXPECT_EQ(logged("💾 Gespeichert", kInfo), 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
+    EXPECT_EQ(view.hud.saveIconTimer, 0.0f);
+
+    blockCommits();
+    game::SoundManagerProbe::silence(view.soundManager);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF5));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(logged("⚠ Speichern fehlgeschlagen!", kFailed), 1);
+    EXPECT_EQ(logged("💾 Gespeichert", kInfo), 1) << "no second success";
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(SaveKeysTest, TheSaveButtonSavesWithThePlayScreensClockAndBlinksOnlyForASave) {
+    view.hud.bottomButtonSize = 40.0f;
+    view.hud.saveBtn = {500.0f, 300.0f};
+    play->timeOfDay = 777.0f;
+    view.timeOfDay = 5.0f;
+    game::SoundManagerProbe::silence(view.soundManager);
+    EXPECT_FALSE(pressReachesWorld(510.0f, 310.0f));
+    EXPECT_EQ(stored("s1_day_timer"), "777");
+    EXPECT_EQ(logged("💾 Gespeichert", kInfo), 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
+    EXPECT_EQ(view.hud.saveIconTimer, 2.0f);
+
+    view.hud.saveIconTimer = 0.0f;
+    blockCommits();
+    testing::internal::CaptureStderr();
+    tap(510.0f, 310.0f);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(logged("⚠ Speichern fehlgeschlagen!", kFailed), 1);
+    EXPECT_EQ(view.hud.saveIconTimer, 0.0f);
+}
+
+TEST_F(SaveKeysTest, SaveAndQuitSavesThenSavesAutomaticallyThenAsksToQuit) {
+    play->exitButtons = {400.0f, 660.0f, 500.0f, 220.0f, 40.0f};
+    play->timeOfDay = 900.0f;
+    blockCommits();
+    play->exitDialogOpen = true;
+    testing::internal::CaptureStderr();
+    tap(500.0f, 520.0f);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(game::menuQuitRequested()) << "a game that did not reach the disk is not left";
+    EXPECT_FALSE(play->exitDialogOpen);
+    EXPECT_EQ(logged("⚠ Speichern fehlgeschlagen!", kFailed), 1);
+    EXPECT_EQ(view.hud.banners.back().colour, kFailed);
+
+    unblockCommits();
     play->exitDialogOpen = true;
     tap(500.0f, 520.0f);
-    EXPECT_TRUE(play->exitDialogOpen) << "the save-and-quit button";
+    EXPECT_TRUE(game::menuQuitRequested());
+    EXPECT_EQ(stored("s1_day_timer"), "900");
+    EXPECT_EQ(stored("s3_name"), "Auto-Speichern");
+    EXPECT_EQ(stored("auto_save_source_slot"), "1");
+    EXPECT_EQ(view.saveSlot, 1);
     EXPECT_EQ(view.states.size(), 1);
+}
+
+TEST_F(SaveKeysTest, F9WithNothingSavedChangesNothingButTheAbsence) {
+    view.saveManager.store().putInt("s1_timestamp", static_cast<int>(std::time(nullptr)) - 600);
+    view.hud.day = 6;
+    WorldObject* const fence = world().addObject(ObjectType::FENCE, 30, 20);
+    play->select(fence);
+    Toucher* const activity = useToucher("Walking");
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
+    EXPECT_EQ(logged("Kein Spielstand da", kInfo), 1);
+    EXPECT_NEAR(view.saveManager.secondsSinceSave, 600.0f, 5.0f);
+    EXPECT_EQ(view.hud.day, 6);
+    EXPECT_EQ(view.pendingTimeOfDay, -1.0f);
+    EXPECT_EQ(play->selectedObject(), fence);
+    EXPECT_EQ(play->subState.get(), activity);
+}
+
+TEST_F(SaveKeysTest, F9LoadsTheSlotInUseIntoTheRunningScreen) {
+    view.world = std::make_unique<game::World>(96, 96, kT, game::World::BareGround{});
+    view.hud.day = 9;
+    view.timeOfDay = 1234.0f;
+    ASSERT_TRUE(view.saveManager.save(view, view.timeOfDay, 1, ""));
+    game::World const* const world = view.world.get();
+
+    view.hud.day = 11;
+    view.timeOfDay = 10.0f;
+    play->select(view.world->addObject(ObjectType::FENCE, 30, 20));
+    useToucher("Fishing");
+    game::SoundManagerProbe::silence(view.soundManager);
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
+    EXPECT_EQ(view.world.get(), world) << "the same size: the world stays";
+    EXPECT_EQ(view.hud.day, 9);
+    EXPECT_EQ(view.timeOfDay, 1234.0f);
+    EXPECT_EQ(view.pendingTimeOfDay, 1234.0f);
+    EXPECT_EQ(logged("💾 Geladen", kInfo), 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
+    EXPECT_EQ(log, (std::vector<std::string>{"Fishing:exit", "Fishing:deleted"}));
+    EXPECT_STREQ(play->subState->name(), "Idle");
+    EXPECT_EQ(play->selected, nullptr);
+    EXPECT_EQ(play->selectedObject(), nullptr);
+
+    view.update(kFrame);
+    EXPECT_FLOAT_EQ(play->timeOfDay, 1234.0f + kFrame) << "the next frame runs from the loaded time";
+    EXPECT_EQ(view.pendingTimeOfDay, -1.0f);
 }
 
 TEST_F(InputTest, TheBuildPanelArrowsStepTheirPieceAndAPressBesideThemFallsThrough) {

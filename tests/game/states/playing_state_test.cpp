@@ -304,6 +304,12 @@ struct CraftingTest : PlayingStateTest {
         plank.output = ItemType::PLANK;
         plank.craftSeconds = 1.0f;
         game::SoundManagerProbe::holdStill(view.soundManager);
+        // Birds, fish and the shark draw from the shared generator earlier in
+        // the frame; held still, they leave the craft roll the frame's first.
+        game::World& world = *view.world;
+        world.decoBirdTimer = 1e9f;
+        world.jumpingFishTimer = 1e9f;
+        world.shark.reset();
     }
     // Seeds the shared generator so that the next craft fails or succeeds.
     static void nextCraft(bool fails) {
@@ -667,6 +673,26 @@ TEST_F(PlayingStateTest, TheWorldLearnsThePlayersTileAndFarmMode) {
     EXPECT_EQ(view.world->playerTileX, 40);
     EXPECT_EQ(view.world->playerTileY, 41);
     EXPECT_TRUE(view.world->farmMode);
+}
+
+TEST_F(PlayingStateTest, TheCatBirdsFishAndSharkMoveEveryFrameAlsoUnderAPanel) {
+    game::World& world = *view.world;
+    float const fishTimer = world.jumpingFishTimer;
+    float const sharkTimer = world.shark->stateTimer;
+    view.states.push(game::makePausedState(view));
+    view.update(kFrame);
+    EXPECT_EQ(world.decoBirds.size(), 8u) << "a new world's first frame brings its birds";
+    EXPECT_FLOAT_EQ(world.jumpingFishTimer, fishTimer - kFrame);
+    EXPECT_FLOAT_EQ(world.shark->stateTimer, sharkTimer - kFrame);
+    EXPECT_FLOAT_EQ(view.cat.animTime, kFrame);
+
+    // The cat follows the player's position of this frame: far away, it is
+    // beside the player at once.
+    placePlayer(100, 90);
+    view.update(kFrame);
+    float const s = static_cast<float>(view.tileSize);
+    EXPECT_EQ(view.cat.x, 100.0f * s - s);
+    EXPECT_EQ(view.cat.y, 90.0f * s);
 }
 
 TEST(GameOverStateTest, IsNamedGameOver) {

@@ -1,12 +1,16 @@
 #include "game/states/state_by_name.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
@@ -48,6 +52,27 @@ TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
     }
 }
 
+TEST(StateByNameTest, TheSharkSceneTakesThePlayerOutOnTheLakeNorthOfTheVillage) {
+    SceneView s;
+    game::World& world = *s.view.world;
+    EXPECT_FALSE(game::makeStateByName(s.view, "hai"));
+    game::Player const& player = *s.view.player;
+    int const tx = world.width / 2;
+    int const ty = world.height / 2 - 9;
+    EXPECT_EQ(player.tileX, tx);
+    EXPECT_EQ(player.tileY, ty);
+    EXPECT_EQ(player.pixelX, static_cast<float>(tx * world.tileSize));
+    EXPECT_EQ(player.pixelY, static_cast<float>(ty * world.tileSize));
+    EXPECT_EQ(world.tileAt(tx, ty), game::TileType::Water);
+    // The view is centred on the player's new spot, all lake.
+    int cx = 0, cy = 0;
+    world.screenToTile(320.0f, 180.0f, cx, cy);
+    EXPECT_EQ(cx, tx);
+    EXPECT_EQ(cy, ty);
+    EXPECT_TRUE(world.shark->isSafeWater(tx, ty - 3));
+    EXPECT_STREQ(s.view.states.top()->name(), "Playing");
+}
+
 TEST(StateByNameTest, EveryScenePreparesAndDrawsOverThePlayScreen) {
     gfxtest::Env env;
     ASSERT_TRUE(env.renderer);
@@ -62,6 +87,87 @@ TEST(StateByNameTest, EveryScenePreparesAndDrawsOverThePlayScreen) {
         gfx::Paint paint;
         s.view.draw(canvas, paint);
         EXPECT_GE(s.view.states.size(), 1) << name;
+    }
+}
+
+// The four stocked buildings of "gehege" in a row six tiles above the
+// player, seven apart: built, every enclosure bought, hay and water in the
+// cow troughs, one animal of each kind in each.
+TEST(StateByNameTest, GehegePlacesFourStockedPens) {
+    SceneView s;
+    int const px = s.view.player->tileX, py = s.view.player->tileY;
+    EXPECT_FALSE(game::makeStateByName(s.view, "gehege"));
+    game::ObjectType const kinds[] = {game::ObjectType::COW_BARN, game::ObjectType::PIG_BARN,
+                                      game::ObjectType::SHEEP_PEN, game::ObjectType::HORSE_STABLE};
+    for (int k = 0; k < 4; ++k) {
+        game::WorldObject const* o = nullptr;
+        for (auto const& candidate : s.view.world->objects())
+            if (candidate->type == kinds[k] && candidate->x() == px + 7 * k && candidate->y() == py - 6)
+                o = candidate.get();
+        ASSERT_NE(o, nullptr) << k;
+        EXPECT_TRUE(o->isConstructed()) << k;
+        EXPECT_TRUE(o->cowTroughs && o->pigTroughs && o->sheepTroughs && o->horseTroughs) << k;
+        EXPECT_EQ(o->cowHay, 5) << k;
+        EXPECT_EQ(o->cowWater, 5) << k;
+        EXPECT_EQ(o->cows.size(), 1u) << k;
+        EXPECT_EQ(o->pigs.size(), 1u) << k;
+        EXPECT_EQ(o->sheep.size(), 1u) << k;
+        ASSERT_EQ(o->horses.size(), 1u) << k;
+        EXPECT_EQ(o->horses[0].color, game::HorseColor::BROWN) << k;
+        EXPECT_EQ(o->cows[0].level, 1) << k;
+    }
+}
+
+// The wall scenes prepare the play screen: the wall items in the first
+// hotbar slots, the first selected; the demolition scene adds a brick corner
+// beside the player, puts the wall panel on its remove row and says where the
+// corner shows and how many bricks the backpack holds.
+TEST(StateByNameTest, WallScenesPrepareTheirKit) {
+    using game::ItemType;
+    struct Case {
+        char const* scene;
+        std::vector<ItemType> slots;
+        int bricks, iron, gates;
+    };
+    // The start gift gives five of each before the scene adds its own.
+    Case const cases[] = {
+        {"mauerabriss", {ItemType::WALL_BRICK}, 8, 5, 5},
+        {"mauerbau", {ItemType::WALL_BRICK, ItemType::WALL_IRON, ItemType::WALL_GATE}, 65, 45, 13},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.scene);
+        SceneView s;
+        game::Player& player = *s.view.player;
+        player.hotbarRow = 2;
+        player.activeSlot = 5;
+        int const px = player.tileX, py = player.tileY;
+        std::size_t const objects = s.view.world->objects().size();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(game::makeStateByName(s.view, c.scene));
+        std::string const out = testing::internal::GetCapturedStdout();
+        for (std::size_t i = 0; i < c.slots.size(); ++i) EXPECT_EQ(player.hotbar[16 + i], c.slots[i]) << i;
+        EXPECT_EQ(player.activeSlot, 0);
+        EXPECT_EQ(player.itemCount(ItemType::WALL_BRICK), c.bricks);
+        EXPECT_EQ(player.itemCount(ItemType::WALL_IRON), c.iron);
+        EXPECT_EQ(player.itemCount(ItemType::WALL_GATE), c.gates);
+        bool const demolition = std::string(c.scene) == "mauerabriss";
+        EXPECT_EQ(s.view.wallVariant, demolition ? 7 : 0);
+        EXPECT_EQ(s.view.world->objects().size(), objects + (demolition ? 1u : 0u));
+        if (!demolition) {
+            EXPECT_EQ(out, "");
+            continue;
+        }
+        game::WorldObject const* corner = s.view.world->objectAt(px + 1, py);
+        ASSERT_TRUE(corner);
+        EXPECT_EQ(corner->type, game::ObjectType::WALL_BRICK_CORNER);
+        EXPECT_EQ(corner->fenceDir, 2);
+        game::World const& w = *s.view.world;
+        int const ts = w.tileSize;
+        char line[96];
+        std::snprintf(line, sizeof line, "[ABRISS] ziel %d %d  rucksack 8\n",
+                      static_cast<int>(static_cast<float>((px + 1) * ts + ts / 2) - w.cameraX),
+                      static_cast<int>(static_cast<float>(py * ts + ts / 2) - w.cameraY));
+        EXPECT_EQ(out, line);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/merchants.h"
 #include "game/states/states.h"
 #include "game/states/play_screen_probes.h"
+#include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
@@ -81,6 +82,16 @@ struct IdlePressTest : ::testing::Test {
         world().farmTiles[game::tileKey(x, y)].state = state;
     }
     game::WalkingSubState* walk() const { return dynamic_cast<game::WalkingSubState*>(idle->next.get()); }
+    // The idle activity left only the tilling of (x, y) behind.
+    void expectTilling(int x, int y, char const* what) {
+        EXPECT_TRUE(idle->isDone()) << what;
+        auto const* farming = dynamic_cast<game::FarmingSubState*>(idle->next.get());
+        ASSERT_NE(farming, nullptr) << what;
+        EXPECT_EQ(farming->action, game::FarmAction::Till) << what;
+        EXPECT_EQ(farming->tileX, x) << what;
+        EXPECT_EQ(farming->tileY, y) << what;
+        EXPECT_FALSE(farming->seed.has_value()) << what;
+    }
     // The idle activity left only a walk to (x, y) behind; a use target of
     // (-1, -1) means none.
     void expectWalk(int x, int y, int useX, int useY, char const* what) {
@@ -411,6 +422,7 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     EXPECT_TRUE(press(9, 11));
     EXPECT_EQ(idle->pendingScreen, nullptr);
     EXPECT_EQ(walk(), nullptr);
+    expectTilling(9, 11, "grass without a sprinkler item");
     EXPECT_EQ(player().faceDir, FaceDir::LEFT);
 
     // With one held, grass or dirt no object covers opens the screen.
@@ -426,6 +438,7 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     fresh();
     EXPECT_TRUE(press(11, 9));
     EXPECT_EQ(idle->pendingScreen, nullptr);
+    expectTilling(11, 9, "grass under a flower");
 
     // A sprinkler item that was put away counts no more.
     player().inventory.erase(ItemType::GOLD_SPRINKLER);
@@ -433,6 +446,7 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     fresh();
     EXPECT_TRUE(press(9, 11));
     EXPECT_EQ(idle->pendingScreen, nullptr);
+    expectTilling(9, 11, "a sprinkler item put away");
 
     // Grass farther away is walked onto.
     fresh();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -114,6 +115,25 @@ TEST(GameViewTest, ThumbnailKeepsTheViewsProportions) {
     game::GameView unsized;
     EXPECT_FALSE(unsized.captureThumbnail(dir + "/u.png", 320));
     EXPECT_FALSE(platform::fs::isFile(dir + "/u.png"));
+}
+
+TEST(GameViewTest, ASaveOverAnEarlierOnePutsAPictureOfThePlayScreenBesideTheBackup) {
+    gfxtest::Env env;
+    ASSERT_TRUE(env.renderer);
+    game::GameView view(testsupport::makeTempDir("data"), nullptr);
+    view.onResize(1280, 720);
+    view.resetWorld();
+    view.states.replaceAll(game::makePlayingState(view));
+    view.update(0.016f);
+    ASSERT_TRUE(view.saveManager.save(view, view.timeOfDay, 0, ""));
+    ASSERT_TRUE(view.saveManager.save(view, view.timeOfDay, 0, ""));
+    std::vector<game::BackupInfo> const backups = view.saveManager.backups.listBackups(0);
+    ASSERT_EQ(backups.size(), 1u);
+    std::ifstream f(backups[0].thumbnailPath(), std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), 24);
+    EXPECT_EQ((h[18] << 8) | h[19], 320);
+    EXPECT_EQ((h[22] << 8) | h[23], 180);
 }
 
 TEST(GameViewTest, KnownSceneGivesTheStartGift) {

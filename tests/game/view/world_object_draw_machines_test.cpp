@@ -588,11 +588,7 @@ TEST_F(MachinesDrawTest, CirclingSparklesAlwaysShow) {
 // shows only the generic extras. Strike a family's line when its drawers
 // arrive; with the list empty the test below covers all 86 kinds.
 std::set<ObjectType> const& drawersStillToCome() {
-    using OT = ObjectType;
-    static std::set<ObjectType> const kinds = {
-        // world_object_draw_barns.cpp
-        OT::CHICKEN_COOP, OT::COW_BARN, OT::PIG_BARN, OT::SHEEP_PEN, OT::HORSE_STABLE,
-    };
+    static std::set<ObjectType> const kinds = {};
     return kinds;
 }
 

@@ -243,6 +243,50 @@ TEST(ObjectGridIndexTest, MatchesTheFullListWalkEverywhere) {
     compareAll("after an addition");
 }
 
+// Up-to-date caches take a new object in directly instead of being rebuilt;
+// every question must still get the answer a fresh rebuild gives.
+TEST(ObjectGridIndexTest, ObjectsAddedToFreshCachesAnswerAsAFullRebuild) {
+    World warm(60, 44, 16, World::BareGround{});
+    World cold(60, 44, 16, World::BareGround{});
+    std::mt19937 mt(11);
+    auto ask = [](World& w, int x, int y) {
+        w.isWalkable(x, y, false, false);
+        w.isWalkable(x, y, true, false);
+        w.objectAt(x, y);
+        w.isSafeZone(x, y);
+        w.isSprinkled(x, y);
+    };
+    for (int i = 0; i < 400; ++i) {
+        auto kind = static_cast<ObjectType>(mt() % game::kObjectTypeCount);
+        if (i % 13 == 0) kind = ObjectType::FRUIT_TREE_PLUM;
+        if (i % 17 == 0) kind = ObjectType::COOK_NPC;
+        if (i % 19 == 0) kind = ObjectType::WELL;
+        const int x = static_cast<int>(mt() % 66) - 3;
+        const int y = static_cast<int>(mt() % 50) - 3;
+        ask(warm, x, y);
+        warm.addObject(kind, x, y);
+        cold.addObject(kind, x, y);
+    }
+    for (int y = -4; y < warm.height + 4; ++y) {
+        for (int x = -4; x < warm.width + 4; ++x) {
+            const WorldObject* a = warm.objectAt(x, y);
+            const WorldObject* b = cold.objectAt(x, y);
+            ASSERT_EQ(a == nullptr, b == nullptr) << x << "," << y;
+            if (a) {
+                ASSERT_EQ(a->type, b->type) << x << "," << y;
+                ASSERT_EQ(a->x(), b->x()) << x << "," << y;
+                ASSERT_EQ(a->y(), b->y()) << x << "," << y;
+            }
+            for (bool gates : {false, true})
+                for (bool riding : {false, true})
+                    ASSERT_EQ(warm.isWalkable(x, y, gates, riding), cold.isWalkable(x, y, gates, riding))
+                        << x << "," << y << " " << gates << riding;
+            ASSERT_EQ(warm.isSafeZone(x, y), cold.isSafeZone(x, y)) << x << "," << y;
+            ASSERT_EQ(warm.isSprinkled(x, y), cold.isSprinkled(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(ObjectGridTest, AdjacencyAndBuildingDistance) {
     const WorldObject flower(ObjectType::FLOWER_BLUE, 10, 10);
     EXPECT_FALSE(world.isAdjacentToObject(flower, 10, 10));

@@ -469,4 +469,47 @@ TEST(WorldObjectTest, PenMovementRules) {
     EXPECT_LT(h.stateTimer, 6.0f);
 }
 
+// The figure turns with its heading after the step, except at a trough or
+// for a heading that is nearly straight up or down.
+TEST(WorldObjectTest, PenAnimalsFaceTheirHeading) {
+    struct Case {
+        int moveState;
+        float dirX;
+        bool facingBefore;
+        bool facingAfter;
+    };
+    Case const kCases[] = {
+        {0, 0.5f, false, true},    {0, -0.5f, true, false},  {0, 0.1f, false, false},  {0, -0.1f, true, true},
+        {0, 0.11f, false, true},   {0, -0.05f, true, true},  {1, 0.9f, false, false},  {1, -0.9f, true, true},
+        {2, -0.9f, true, true},    {2, 0.9f, false, false},
+    };
+    WorldObject barn(ObjectType::COW_BARN, 0, 0);
+    for (Case const& c : kCases) {
+        game::BarnCow cow;
+        cow.moveState = c.moveState;
+        cow.stateTimer = 10.0f;  // no new choice this frame
+        cow.penX = 0.5f;
+        cow.penY = 0.4f;
+        cow.dirX = c.dirX;
+        cow.dirY = 0.0f;
+        cow.facingRight = c.facingBefore;
+        barn.updatePenAnimals(0.1f, {&cow}, 0.09f, 0.2f, 0.8f, 0.35f, 0.6f);
+        EXPECT_EQ(cow.facingRight, c.facingAfter) << "state " << c.moveState << ", dirX " << c.dirX;
+    }
+
+    // Turned at the fence: the reversed heading turns the figure the same
+    // frame.
+    game::BarnCow cow;
+    cow.moveState = 0;
+    cow.stateTimer = 10.0f;
+    cow.penX = 0.79f;
+    cow.penY = 0.4f;
+    cow.dirX = 1.0f;
+    cow.dirY = 0.0f;
+    cow.facingRight = true;
+    barn.updatePenAnimals(0.5f, {&cow}, 0.09f, 0.2f, 0.8f, 0.35f, 0.6f);
+    EXPECT_EQ(cow.dirX, -1.0f);
+    EXPECT_FALSE(cow.facingRight);
+}
+
 }  // namespace

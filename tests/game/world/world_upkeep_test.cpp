@@ -1,6 +1,9 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "core/rng.h"
 
 #include "game/world/world.h"
 
@@ -76,6 +79,78 @@ TEST_F(UpkeepTest, PlotsUnderAFruitTreeAreDropped) {
         }
     }
     EXPECT_EQ(world.farmTiles.size(), 20u - 6u + 2u);
+}
+
+TEST_F(UpkeepTest, ObjectsRunTheirClocksAndTheWorldItsClockAndWind) {
+    WorldObject* rock = add(ObjectType::ROCK, 3, 3);
+    world.animClock = 19.5f;
+    world.wind.phase = 0;
+    world.wind.timer = 10.0f;
+    world.updateObjects(1.0f);
+    EXPECT_FLOAT_EQ(world.animClock, 0.5f) << "wrapped at 20 s";
+    EXPECT_FLOAT_EQ(rock->animClock, 1.0f);
+    EXPECT_FLOAT_EQ(world.wind.timer, 9.0f) << "the wind moved on";
+}
+
+TEST_F(UpkeepTest, TheLakeFreezesInWinterUnderEnoughSnow) {
+    struct Case {
+        game::Season season;
+        float snow;
+        bool frozen;
+    };
+    for (Case c : {Case{game::Season::Winter, 0.31f, true}, Case{game::Season::Winter, 0.3f, false},
+                   Case{game::Season::Autumn, 0.9f, false}, Case{game::Season::Winter, 1.0f, true}}) {
+        world.season = c.season;
+        world.snow.cover = c.snow;
+        world.updateObjects(0.0f);
+        EXPECT_EQ(world.lakeFrozen(), c.frozen) << static_cast<int>(c.season) << " " << c.snow;
+    }
+}
+
+TEST_F(UpkeepTest, AFelledObjectIsTakenAwayWhenItsFallEndsAndGrowsBackAsItsOwnKind) {
+    WorldObject* tree = add(ObjectType::FIR_TREE, 4, 4);
+    WorldObject* bush = add(ObjectType::BUSH, 6, 4);
+    add(ObjectType::ROCK, 8, 4);
+    tree->triggerFall(1.0f);
+    bush->triggerFall(-1.0f);
+    world.updateObjects(0.5f);  // 0.9 of the fall
+    EXPECT_EQ(world.objects().size(), 3u);
+    EXPECT_TRUE(world.respawnQueue.empty());
+
+    core::Rng probe = world.rng;
+    world.updateObjects(0.1f);
+    ASSERT_EQ(world.objects().size(), 1u);
+    EXPECT_EQ(world.objects()[0]->type, ObjectType::ROCK);
+    ASSERT_EQ(world.respawnQueue.size(), 2u);
+    EXPECT_EQ(world.respawnQueue[0].type, ObjectType::FIR_TREE) << "not a stump";
+    EXPECT_EQ(world.respawnQueue[1].type, ObjectType::BUSH);
+    EXPECT_FLOAT_EQ(world.respawnQueue[0].secondsLeft, 90.0f + 30.0f * probe.nextFloat());
+    EXPECT_FLOAT_EQ(world.respawnQueue[1].secondsLeft, 90.0f + 30.0f * probe.nextFloat());
+    EXPECT_EQ(world.objectAt(4, 4), nullptr);
+    EXPECT_TRUE(world.isWalkable(6, 4, false, false));
+}
+
+TEST_F(UpkeepTest, DueRespawnsArePlacedInQueueOrderAndTheRestKeepTheirs) {
+    World big(90, 90, 16, World::BareGround{});
+    big.scheduleRespawn(ObjectType::ROCK, 5.0f);
+    big.scheduleRespawn(ObjectType::TREE, 0.5f);
+    big.scheduleRespawn(ObjectType::MAPLE_TREE, 1.0f);
+    big.scheduleRespawn(ObjectType::BUSH, 0.2f);
+    big.updateRespawn(1.0f);
+    ASSERT_EQ(big.respawnQueue.size(), 1u);
+    EXPECT_EQ(big.respawnQueue[0].type, ObjectType::ROCK);
+    EXPECT_FLOAT_EQ(big.respawnQueue[0].secondsLeft, 4.0f);
+    ASSERT_EQ(big.objects().size(), 3u);
+    EXPECT_EQ(big.objects()[0]->type, ObjectType::TREE);
+    EXPECT_EQ(big.objects()[1]->type, ObjectType::MAPLE_TREE);
+    EXPECT_EQ(big.objects()[2]->type, ObjectType::BUSH);
+    EXPECT_EQ(big.objects()[0]->growthStage, 4) << "full grown";
+
+    // On a map with no place for anything the due kinds are dropped.
+    world.scheduleRespawn(ObjectType::TREE, 0.0f);
+    world.updateRespawn(0.1f);
+    EXPECT_TRUE(world.respawnQueue.empty());
+    EXPECT_TRUE(world.objects().empty());
 }
 
 }  // namespace

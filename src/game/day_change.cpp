@@ -1,0 +1,104 @@
+#include "game/day_change.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/rng.h"
+#include "core/saturate.h"
+#include "game/game_model.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMinDayLength = 60.0f;
+constexpr float kRainWaters = 0.02f;  // rain above this intensity waters the fields
+constexpr float kSaveIconSeconds = 2.0f;
+constexpr std::uint32_t kRainColour = 0xff78beffu;
+constexpr std::uint32_t kWitheredColour = 0xffd24632u;
+constexpr std::uint32_t kDryColour = 0xffffb93cu;
+constexpr std::uint32_t kJobDoneColour = 0xff64c878u;
+constexpr std::uint32_t kJobCancelledColour = 0xffdc6428u;
+
+// Queues each banner on the HUD and keeps a copy for the report.
+struct Announcer {
+    GameModel& game;
+    DayChangeReport& report;
+
+    void operator()(std::string text, std::uint32_t colour) {
+        game.hud.showBanner(text, colour);
+        report.banners.push_back({std::move(text), colour});
+    }
+};
+
+// A single plot whose crop is known is named by its crop; otherwise the
+// plots are counted (a single one without a crop as well).
+bool namedByCrop(int count, ItemType crop) { return count == 1 && crop != kNoItem; }
+
+}  // namespace
+
+DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
+    DayChangeReport report;
+    if (!game.world || !game.player) return report;
+    World& world = *game.world;
+    Player& player = *game.player;
+    Announcer announce{game, report};
+
+    timeOfDay -= std::max(kMinDayLength, game.dayLength);
+    game.hud.day = core::addSaturated(game.hud.day, 1);
+    world.day = game.hud.day;
+    world.season = season::fromDay(game.hud.day);
+
+    // Winter rain never reaches the fields.
+    if (world.rain.intensity > kRainWaters && world.season != Season::Winter) {
+        int const n = world.waterAllFarmTiles();
+        if (n > 0)
+            announce(i18n::tr("hud.rain_watered", "🌧 Der Regen hat {{n}} Felder gegossen", {{"n", std::to_string(n)}}),
+                     kRainColour);
+    }
+
+    World::DayResult const day = world.advanceDay();
+    if (namedByCrop(day.withered, day.witheredCrop))
+        announce(i18n::tr("day.farm_withered_one", "☠ Ein Feld mit {{what}} ist vertrocknet!",
+                          {{"what", itemName(day.witheredCrop)}}),
+                 kWitheredColour);
+    else if (day.withered > 0)
+        announce(i18n::tr("day.farm_withered", "☠ {{n}} Felder sind vertrocknet!",
+                          {{"n", std::to_string(day.withered)}}),
+                 kWitheredColour);
+    if (namedByCrop(day.dried, day.driedCrop))
+        announce(i18n::tr("day.farm_dry_one", "💧 Ein Feld mit {{what}} ist trocken — heute gießen, sonst geht es ein!",
+                          {{"what", itemName(day.driedCrop)}}),
+                 kDryColour);
+    else if (day.dried > 0)
+        announce(i18n::tr("day.farm_dry", "💧 {{n}} Felder sind trocken — heute gießen, sonst gehen sie ein!",
+                          {{"n", std::to_string(day.dried)}}),
+                 kDryColour);
+
+    for (JobResult const& job : game.jobBoard.executeDailyJobs(player, world, core::rng()))
+        announce(job.text, job.ok ? kJobDoneColour : kJobCancelledColour);
+
+    // The pen animals' ageing, the wild animals' ageing, the predators'
+    // night, the buildings' daily yields and the horses' experience follow
+    // here, in that order, before the new day is announced.
+
+    announce(i18n::tr("hud.new_day", "🌅 Tag {{n}} — {{season}}",
+                      {{"n", std::to_string(game.hud.day)}, {"season", season::displayName(world.season)}}),
+             season::displayColor(world.season));
+    return report;
+}
+
+DayChangeReport runDayChange(GameModel& game, float& timeOfDay) {
+    if (!game.world || !game.player) return {};
+    DayChangeReport report = startNextDay(game, timeOfDay);
+    Player const& player = *game.player;
+    // The save refuses a dead player too; asking only a living one keeps a
+    // death on the day change out of the automatic slot whatever it does.
+    if (player.alive && player.health > 0) report.autoSaved = game.saveManager.autoSave(game, timeOfDay);
+    game.hud.saveIconTimer = kSaveIconSeconds;
+    return report;
+}
+
+}  // namespace game

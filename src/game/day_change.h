@@ -1,0 +1,41 @@
+// The day change: what happens when the play screen's clock passes the day
+// length. The day moves on, rain waters the fields, the world takes its daily
+// step, the job board works, a banner announces the new day and the game is
+// saved automatically. Every outcome the player should hear of becomes a
+// banner, in a fixed order, so the first moments of a day read as a report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class GameModel;
+
+struct DayChangeReport {
+    struct Banner {
+        std::string text;
+        std::uint32_t colour = 0;
+        bool operator==(Banner const&) const = default;
+    };
+    // The banners queued on the HUD (and booked in the log under the new
+    // day), in the order shown.
+    std::vector<Banner> banners;
+    // What the automatic save reported: true only when it wrote the slot.
+    bool autoSaved = false;
+};
+
+// Everything of the day change but the automatic save: the day, rain, the
+// world's daily step, the jobs and the banners.
+DayChangeReport startNextDay(GameModel& game, float& timeOfDay);
+
+// One day change: takes the day length (at least 60 s) off timeOfDay, counts
+// the HUD's day on and carries the world's day and season along, then rain,
+// the world's daily step, the jobs and the new-day banner, and saves into the
+// automatic slot with the clock as it now stands (lighting the save icon).
+// The caller runs it at most once per frame, when timeOfDay has reached the
+// day length; nothing is saved for a dead player.
+DayChangeReport runDayChange(GameModel& game, float& timeOfDay);
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// The first entries of every save slot: format version, map size, the
+// "exists" flag, the name and date the slot screen shows, the calendar, the
+// save's time stamp, snow and the minimap zoom.
+#pragma once
+
+#include <string>
+
+#include "game/save_format.h"
+
+namespace game {
+
+class HUD;
+class Player;
+class World;
+
+inline constexpr int kSaveVersion = 2;
+
+// "Tag 12  ·  3450G": the day and the coins.
+std::string defaultSaveName(int day, int coins);
+
+void writeHeaderEntries(SlotWriter& slot, World const& world, HUD const& hud, Player const& player,
+                        SaveStamp const& stamp);
+// The calendar, snow and zoom; the stored time of day goes to dayTimerOut
+// when one is given. The name, date and version are the slot screen's, the
+// map size and the time stamp are read by the load before the groups.
+void readHeaderEntries(SlotReader const& slot, HUD& hud, World& world, float* dayTimerOut);
+
+}  // namespace game

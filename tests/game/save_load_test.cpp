@@ -1,0 +1,400 @@
+// Saving a game into a slot and loading it back, without a window: the slot
+// header, the backups and pictures around a save, the automatic save, and
+// what a load changes before and after the entries.
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/game_model.h"
+#include "game/items/item_type.h"
+#include "game/save_header.h"
+#include "game/world/world.h"
+#include "platform/fs.h"
+#include "platform/kv_store.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using game::GameModel;
+using game::ItemType;
+using game::SaveManager;
+using platform::Prefs;
+
+// A game of a bare 240 x 240 world whose window, a 1280 x 720 view, only
+// notes the pictures asked of it and writes a stand-in file for each.
+struct Game : GameModel {
+    explicit Game(std::string const& dir = testsupport::makeTempDir("data")) : GameModel(dir), dataDir(dir) {
+        world = std::make_unique<game::World>(240, 240, tileSize, game::World::BareGround{});
+        player = std::make_unique<game::Player>(13, 8);
+    }
+    bool captureThumbnail(std::string const& path, int width) override {
+        pictures.emplace_back(path, width);
+        return platform::fs::writeAtomic(path, "picture");
+    }
+    ViewSize viewSize() const override { return {1280.0f, 720.0f}; }
+
+    std::string file() const {
+        std::string text;
+        platform::fs::readFile(dataDir + "/saves.dat", &text);
+        return text;
+    }
+    // The slot's entries as the file on disk holds them.
+    std::map<std::string, std::string> onDisk(std::string const& prefix) const {
+        std::map<std::string, std::string> out;
+        Prefs const disk = platform::openSaves(dataDir);
+        for (auto const& [k, v] : disk.entriesWithPrefix(prefix)) out.emplace(k, v);
+        return out;
+    }
+    std::map<std::string, std::string> inMemory(std::string const& prefix) {
+        std::map<std::string, std::string> out;
+        for (auto const& [k, v] : saveManager.store().entriesWithPrefix(prefix)) out.emplace(k, v);
+        return out;
+    }
+
+    std::string dataDir;
+    std::vector<std::pair<std::string, int>> pictures;
+};
+
+void useUtc() {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+}
+
+TEST(SaveHeaderTest, TheHeaderHoldsTheCalendarSnowZoomAndTheMomentOfTheSave) {
+    useUtc();
+    Game g;
+    g.hud.day = 12;
+    g.hud.dayFraction = 0.4f;
+    g.hud.minimapZoom = 6;
+    g.world->snow.cover = 0.35f;
+    g.player->addItem(ItemType::COIN, 3450);
+    Prefs& store = g.saveManager.store();
+    game::SlotWriter slot(store, 2);
+    game::writeHeaderEntries(slot, *g.world, g.hud, *g.player, {1700000000, 960.5f, ""});
+    std::map<std::string, std::string> const header = {
+        {"s2_save_version", "2"},
+        {"s2_map_cols", "240"},
+        {"s2_map_rows", "240"},
+        {"s2_exists", "true"},
+        {"s2_name", "Tag 12  \u00b7  3450G"},
+        {"s2_date", "14.11.2023 22:13"},
+        {"s2_day_count", "12"},
+        {"s2_day_timer", "960.5"},
+        {"s2_timestamp", "1700000000"},
+        {"s2_day_progress", "0.4"},
+        {"s2_snow_coverage", "0.35"},
+        {"s2_minimap_zoom", "6"},
+    };
+    EXPECT_EQ(g.inMemory("s2_"), header);
+
+    g.hud.day = 3;
+    g.player->removeItem(ItemType::COIN, 3450);
+    game::writeHeaderEntries(slot, *g.world, g.hud, *g.player, {1700000000, 0.0f, ""});
+    EXPECT_EQ(store.getString("s2_name", ""), "Tag 3  \u00b7  0G");
+    game::writeHeaderEntries(slot, *g.world, g.hud, *g.player, {1700000000, 0.0f, "Hof am See"});
+    EXPECT_EQ(store.getString("s2_name", ""), "Hof am See");
+}
+
+TEST(SaveHeaderTest, ReadingTakesDefaultsForWhatIsMissingBadOrOutOfRange) {
+    Game g;
+    Prefs& store = g.saveManager.store();
+    game::SlotReader const slot(store, 1);
+    struct Case {
+        char const* entry;
+        char const* value;
+        int day;
+        game::Season season;
+        int zoom;
+        float snow;
+    };
+    // The HUD's zoom before each read is 7, no step: a missing zoom keeps it, snapped.
+    Case const cases[] = {
+        {"day_count", "41", 41, game::Season::Autumn, 6, 0.0f},
+        {"day_count", "abc", 1, game::Season::Spring, 6, 0.0f},
+        {"day_count", "0", 1, game::Season::Spring, 6, 0.0f},
+        {"day_count", "2000000", 1, game::Season::Spring, 6, 0.0f},
+        {"minimap_zoom", "2", 1, game::Season::Spring, 1, 0.0f},
+        {"minimap_zoom", "4", 1, game::Season::Spring, 3, 0.0f},
+        {"minimap_zoom", "9", 1, game::Season::Spring, 6, 0.0f},
+        {"minimap_zoom", "25", 1, game::Season::Spring, 20, 0.0f},
+        {"minimap_zoom", "100", 1, game::Season::Spring, 30, 0.0f},
+        {"minimap_zoom", "-5", 1, game::Season::Spring, 1, 0.0f},
+        {"minimap_zoom", "viel", 1, game::Season::Spring, 6, 0.0f},
+        {"snow_coverage", "0.75", 1, game::Season::Spring, 6, 0.75f},
+        {"snow_coverage", "3", 1, game::Season::Spring, 6, 0.0f},
+    };
+    for (Case const& c : cases) {
+        store.removePrefix("s1_");
+        store.putString(std::string("s1_") + c.entry, c.value);
+        g.hud.day = 99;
+        g.hud.minimapZoom = 7;
+        g.world->snow.cover = 0.5f;
+        g.world->day = 99;
+        g.world->season = game::Season::Winter;
+        game::readHeaderEntries(slot, g.hud, *g.world, nullptr);
+        std::string const what = std::string(c.entry) + "=" + c.value;
+        EXPECT_EQ(g.hud.day, c.day) << what;
+        EXPECT_EQ(g.world->day, c.day) << what;
+        EXPECT_EQ(g.world->season, c.season) << what;
+        EXPECT_EQ(g.hud.minimapZoom, c.zoom) << what;
+        EXPECT_EQ(g.world->snow.cover, c.snow) << what;
+        EXPECT_EQ(g.hud.dayFraction, 0.0f) << what;
+    }
+
+    float dayTimer = -1.0f;
+    for (auto [value, read] : {std::pair{"1234.5", 1234.5f}, {"-3", 0.0f}, {"1e9", 0.0f}, {"", 0.0f}}) {
+        store.putString("s1_day_timer", value);
+        game::readHeaderEntries(slot, g.hud, *g.world, &dayTimer);
+        EXPECT_EQ(dayTimer, read) << value;
+    }
+}
+
+TEST(SaveTest, AFirstSaveMakesNoBackupALaterOneBacksUpTheSlotWithAPictureBesideIt) {
+    Game g;
+    g.hud.day = 5;
+    g.player->addItem(ItemType::COIN, 20);
+    ASSERT_TRUE(g.saveManager.save(g, 100.0f, 1, ""));
+    EXPECT_TRUE(g.saveManager.backups.listBackups(1).empty());
+    EXPECT_TRUE(g.pictures.empty());
+    EXPECT_EQ(g.onDisk("s1_"), g.inMemory("s1_")) << "committed";
+    EXPECT_EQ(g.onDisk("s1_").at("s1_name"), "Tag 5  \u00b7  20G");
+
+    g.saveManager.store().putString("s1_jobs", "ALT;1");  // an entry of an older format
+    g.hud.day = 6;
+    ASSERT_TRUE(g.saveManager.save(g, 200.0f, 1, "Zweiter"));
+    std::vector<game::BackupInfo> const backups = g.saveManager.backups.listBackups(1);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].reason, "save");
+    EXPECT_EQ(backups[0].day, 5) << "the slot as it was before this save";
+    ASSERT_EQ(g.pictures.size(), 1u);
+    EXPECT_EQ(g.pictures[0], std::make_pair(backups[0].thumbnailPath(), 320));
+    EXPECT_TRUE(platform::fs::isFile(backups[0].thumbnailPath()));
+    std::string backupText;
+    ASSERT_TRUE(platform::fs::readFile(backups[0].path, &backupText));
+    EXPECT_NE(backupText.find("s1_name=Tag 5"), std::string::npos) << backupText;
+    EXPECT_EQ(g.onDisk("s1_").at("s1_name"), "Zweiter");
+    EXPECT_EQ(g.onDisk("s1_").at("s1_jobs"), "ALT;1") << "a save removes nothing";
+
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 3, ""));
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 3, ""));
+    ASSERT_EQ(g.saveManager.backups.listBackups(3).size(), 1u);
+    EXPECT_EQ(g.saveManager.backups.listBackups(3)[0].reason, "autosave");
+    EXPECT_EQ(g.pictures.size(), 2u);
+}
+
+TEST(SaveTest, AFailedCommitIsReportedAndTheEntriesWaitForTheNextOne) {
+    Game g;
+    ASSERT_TRUE(platform::fs::ensureDir(g.dataDir + "/saves.dat.tmp/blocked"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(g.saveManager.save(g, 0.0f, 0, "Hof"));
+    std::string const err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Warnung: Spielstand 0"), std::string::npos) << err;
+    EXPECT_TRUE(g.saveManager.hasSave(0)) << "in memory";
+    EXPECT_TRUE(g.onDisk("s0_").empty());
+
+    ASSERT_TRUE(platform::fs::remove(g.dataDir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(platform::fs::remove(g.dataDir + "/saves.dat.tmp"));
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 2, ""));
+    EXPECT_EQ(g.onDisk("s0_").at("s0_name"), "Hof") << "the next commit takes it along";
+}
+
+TEST(AutoSaveTest, ADeadPlayerIsNeverSaved) {
+    for (auto [health, alive] : {std::pair{0, true}, {50, false}}) {
+        Game g;
+        ASSERT_TRUE(g.saveManager.save(g, 0.0f, 3, "vorher"));
+        std::string const before = g.file();
+        std::map<std::string, std::string> const entries = g.inMemory("");
+        g.player->health = health;
+        g.player->alive = alive;
+        EXPECT_FALSE(g.saveManager.autoSave(g, 10.0f));
+        EXPECT_EQ(g.inMemory(""), entries);
+        EXPECT_EQ(g.file(), before) << "no commit";
+        EXPECT_TRUE(g.saveManager.backups.listBackups(3).empty());
+    }
+}
+
+TEST(AutoSaveTest, TheAutomaticSlotGetsTheGameAndTheSlotInUseIsNoted) {
+    Game g;
+    g.saveSlot = 1;
+    g.hud.day = 8;
+    EXPECT_TRUE(g.saveManager.autoSave(g, 321.0f));
+    EXPECT_EQ(g.saveSlot, 1);
+    std::map<std::string, std::string> const disk = g.onDisk("");
+    EXPECT_EQ(disk.at("s3_name"), "Auto-Speichern");
+    EXPECT_EQ(disk.at("s3_day_count"), "8");
+    EXPECT_EQ(disk.at("s3_day_timer"), "321");
+    EXPECT_EQ(disk.at("auto_save_source_slot"), "1") << "put and committed after the save";
+    EXPECT_EQ(disk.count("s1_exists"), 0u);
+    EXPECT_EQ(g.saveManager.mostRecentSlot(), 3);
+
+    ASSERT_TRUE(platform::fs::ensureDir(g.dataDir + "/saves.dat.tmp/blocked"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(g.saveManager.autoSave(g, 0.0f)) << "nothing reached the disk";
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(LoadTest, TheTimeSinceTheSaveIsSetBeforeTheSlotIsLookedAt) {
+    Game g;
+    long long const now = std::time(nullptr);
+    Prefs& store = g.saveManager.store();
+    store.putInt("s0_timestamp", static_cast<int>(now - 3600));
+    store.putInt("s0_day_count", 9);
+    g.hud.day = 4;
+    EXPECT_FALSE(g.saveManager.load(g, 0, nullptr)) << "no exists entry";
+    EXPECT_NEAR(g.saveManager.secondsSinceSave, 3600.0f, 5.0f);
+    EXPECT_EQ(g.hud.day, 4) << "nothing else changed";
+    EXPECT_TRUE(g.saveManager.backups.listBackups(0).empty());
+
+    store.putInt("s0_timestamp", static_cast<int>(now + 500));
+    g.saveManager.load(g, 0, nullptr);
+    EXPECT_EQ(g.saveManager.secondsSinceSave, 0.0f) << "a stamp in the future";
+    store.putInt("s0_timestamp", -20);
+    g.saveManager.secondsSinceSave = 7.0f;
+    g.saveManager.load(g, 0, nullptr);
+    EXPECT_EQ(g.saveManager.secondsSinceSave, 0.0f) << "no stamp";
+
+    // The play screen takes the absence once.
+    store.putInt("s0_timestamp", static_cast<int>(now - 7200));
+    store.putBool("s0_exists", true);
+    ASSERT_TRUE(g.saveManager.load(g, 0, nullptr));
+    EXPECT_NEAR(g.saveManager.takeSecondsSinceSave(), 7200.0f, 5.0f);
+    EXPECT_EQ(g.saveManager.takeSecondsSinceSave(), 0.0f);
+}
+
+TEST(LoadTest, ALoadBacksTheSlotUpWithoutAPictureAndNeverWritesTheStore) {
+    Game g;
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 2, "Hof"));
+    g.saveManager.store().putString("s2_name", "nur im Speicher");
+    std::string const before = g.file();
+    ASSERT_TRUE(g.saveManager.load(g, 2, nullptr));
+    std::vector<game::BackupInfo> const backups = g.saveManager.backups.listBackups(2);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].reason, "premigration");
+    EXPECT_FALSE(platform::fs::isFile(backups[0].thumbnailPath()));
+    EXPECT_TRUE(g.pictures.empty());
+    EXPECT_EQ(g.file(), before);
+    EXPECT_EQ(g.saveManager.store().getString("s2_name", ""), "nur im Speicher");
+}
+
+TEST(LoadTest, TheWorldIsBuiltAgainOnlyForAnotherSize) {
+    struct Case {
+        char const* what;
+        std::map<std::string, std::string> size;  // besides "exists"
+        int worldBefore;
+        int worldAfter;
+    };
+    Case const cases[] = {
+        {"no stored size, the player beyond tile 119", {{"px_tile_x", "150"}, {"px_tile_y", "20"}}, 120, 240},
+        {"no stored size, the player within the old map", {{"px_tile_x", "100"}, {"px_tile_y", "119"}}, 240, 120},
+        {"a size of 0 counts as none", {{"map_cols", "0"}, {"map_rows", "240"}, {"px_tile_y", "120"}}, 240, 240},
+        {"the stored size", {{"map_cols", "240"}, {"map_rows", "240"}}, 240, 240},
+        {"a size beyond the map limits", {{"map_cols", "5000"}, {"map_rows", "240"}}, 120, 240},
+        {"a negative size", {{"map_cols", "-1"}, {"map_rows", "-1"}}, 240, 240},
+        {"a size below the map limits", {{"map_cols", "79"}, {"map_rows", "100"}}, 120, 240},
+    };
+    for (Case const& c : cases) {
+        Game g;
+        g.world = std::make_unique<game::World>(c.worldBefore, c.worldBefore, g.tileSize, game::World::BareGround{});
+        game::World const* const before = g.world.get();
+        Prefs& store = g.saveManager.store();
+        store.putBool("s0_exists", true);
+        for (auto const& [entry, value] : c.size) store.putString("s0_" + entry, value);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(g.saveManager.load(g, 0, nullptr)) << c.what;
+        std::string const out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(g.world->width, c.worldAfter) << c.what;
+        EXPECT_EQ(g.world->height, c.worldAfter) << c.what;
+        if (c.worldBefore == c.worldAfter) {
+            EXPECT_EQ(g.world.get(), before) << c.what;
+            EXPECT_EQ(out, "") << c.what;
+        } else {
+            std::string const n = std::to_string(c.worldAfter);
+            EXPECT_EQ(out, "Spielstand: Welt auf " + n + "\u00d7" + n + " neu angelegt.\n") << c.what;
+        }
+    }
+}
+
+TEST(LoadTest, TheClosingStepsMakeTheLoadedPlayerAndWorldConsistent) {
+    Game g;
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+
+    ASSERT_FALSE(g.recipeBook->registry.shopRecipes.empty());
+    g.recipeBook->unlockShopRecipe(&g.recipeBook->registry.shopRecipes[0].recipe);
+    game::Player& p = *g.player;
+    p.life = 20;  // as if gear of 20 life were worn, which the loaded player does not wear
+    p.health = 130;
+    p.activeSlot = 12;
+    p.hotbarRow = 9;
+    p.pixelX = 100.0f * 48.0f;
+    p.pixelY = 50.0f * 48.0f;
+    game::World& w = *g.world;
+    w.walkDirty = false;
+    w.objectGridDirty = false;
+    w.sprinklerCacheValid = true;
+    w.cachedSeason = 2;
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    EXPECT_TRUE(g.recipeBook->shopUnlocked.empty()) << "the unlocks are reset";
+    EXPECT_EQ(p.life, 0) << "stats recomputed";
+    EXPECT_EQ(p.health, 100) << "capped at 100 + life";
+    EXPECT_EQ(p.activeSlot, 0);
+    EXPECT_EQ(p.hotbarRow, 0);
+    EXPECT_TRUE(w.walkDirty);
+    EXPECT_TRUE(w.objectGridDirty);
+    EXPECT_FALSE(w.sprinklerCacheValid);
+    EXPECT_EQ(w.cachedSeason, -1);
+    EXPECT_EQ(w.cameraX, 100.0f * 48.0f + 24.0f - 640.0f) << "the player in the middle of the view";
+    EXPECT_EQ(w.cameraY, 50.0f * 48.0f + 24.0f - 360.0f);
+
+    p.activeSlot = 7;
+    p.hotbarRow = 4;
+    p.health = 60;
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    EXPECT_EQ(p.activeSlot, 7) << "a slot within the row stays";
+    EXPECT_EQ(p.hotbarRow, 4);
+    EXPECT_EQ(p.health, 60);
+}
+
+TEST(LoadTest, ASavedGameComesBackIntoAFreshGame) {
+    useUtc();
+    std::string const dir = testsupport::makeTempDir("data");
+    std::string date;
+    {
+        Game g(dir);
+        g.world = std::make_unique<game::World>(200, 160, g.tileSize, game::World::BareGround{});
+        g.hud.day = 27;
+        g.hud.dayFraction = 0.625f;
+        g.hud.minimapZoom = 12;
+        g.world->snow.cover = 0.5f;
+        ASSERT_TRUE(g.saveManager.save(g, 1500.25f, 2, "Mein Hof"));
+        date = g.saveManager.slotInfo(2).date;
+    }
+    Game fresh(dir);
+    // What the load does not read may hold anything.
+    fresh.saveManager.store().putString("s2_save_version", "99");
+    float dayTimer = 0.0f;
+    ASSERT_TRUE(fresh.saveManager.load(fresh, 2, &dayTimer));
+    EXPECT_EQ(fresh.hud.day, 27);
+    EXPECT_EQ(fresh.world->day, 27);
+    EXPECT_EQ(fresh.world->season, game::Season::Summer);
+    EXPECT_EQ(dayTimer, 1500.25f);
+    EXPECT_EQ(fresh.hud.dayFraction, 0.625f);
+    EXPECT_EQ(fresh.hud.minimapZoom, 12);
+    EXPECT_EQ(fresh.world->snow.cover, 0.5f);
+    EXPECT_EQ(fresh.world->width, 200);
+    EXPECT_EQ(fresh.world->height, 160);
+    EXPECT_LT(fresh.saveManager.secondsSinceSave, 5.0f);
+
+    game::SlotInfo const info = fresh.saveManager.slotInfo(2);
+    EXPECT_EQ(info.name, "Mein Hof");
+    EXPECT_EQ(info.dayCount, 27);
+    EXPECT_EQ(date.size(), 16u) << date;
+    EXPECT_EQ(info.date, date);
+}
+
+}  // namespace
