@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 
 #include "game/hotbar.h"
@@ -36,7 +38,7 @@ struct TierRow {
     IT tools[2];
 };
 constexpr TierRow kPickaxeTiers[] = {
-    {4, {IT::GOLD_PICKAXE, IT::GOLD_PICKAXE}},
+    {4, {IT::GOLD_PICKAXE, kNoItem}},
     {3, {IT::SILVER_PICKAXE, IT::BRASS_PICKAXE}},
     {2, {IT::COPPER_PICKAXE, IT::BRASS_HAMMER}},
     {1, {IT::PICKAXE, IT::HAMMER}},
