@@ -10,6 +10,7 @@
 
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -56,10 +57,7 @@ public:
         float const H = canvas.height();
         float const m = std::min(W, H);
 
-        paint.style = gfx::Paint::Fill;
-        paint.align = gfx::Paint::Left;
-        paint.color = 0x96000000u;
-        canvas.drawRect(0.0f, 0.0f, W, H, paint);
+        shapes::fillBox(canvas, paint, 0x96000000u, 0.0f, 0.0f, W, H);
 
         float const dw = std::min(0.95f * m, 0.72f * W);
         float const dh = 0.3f * m;
@@ -67,24 +65,16 @@ public:
         float const top = (H - dh) / 2.0f;
         float const right = left + dw;
         float const bottom = top + dh;
-        paint.color = 0xff221c12u;
-        canvas.drawRect(left, top, right, bottom, paint);
-        float const band = std::max(2.0f, 0.004f * m);
-        paint.color = 0xff785c28u;
-        canvas.drawRect(left, top, right, top + band, paint);
-        canvas.drawRect(left, bottom - band, right, bottom, paint);
-        canvas.drawRect(left, top, left + band, bottom, paint);
-        canvas.drawRect(right - band, top, right, bottom, paint);
+        shapes::fillBox(canvas, paint, 0xff221c12u, left, top, right, bottom);
+        shapes::innerFrame(canvas, paint, 0xff785c28u, std::max(2.0f, 0.004f * m), left, top, right, bottom);
 
         // A long question flows on below the box rather than shrink.
-        paint.textSize = 0.036f * m;
-        paint.color = 0xffeee4c8u;
-        paint.align = gfx::Paint::Center;
-        std::vector<std::string> const lines = gfx::wrapText(paint, question, 0.86f * dw);
+        float const size = 0.036f * m;
+        paint.textSize = size;
         float baseline = top + 0.3f * dh;
-        for (std::string const& line : lines) {
-            canvas.drawText(line, left + dw / 2.0f, baseline, paint);
-            baseline += 1.25f * paint.textSize;
+        for (std::string const& line : gfx::wrapText(paint, question, 0.86f * dw)) {
+            shapes::text(canvas, paint, line, left + dw / 2.0f, baseline, size, 0xffeee4c8u, gfx::Paint::Center);
+            baseline += 1.25f * size;
         }
 
         buttonH = 0.24f * dh;
@@ -94,7 +84,6 @@ public:
         yesX = right - buttonW - 0.08f * dw;
         drawButton(canvas, paint, noX, 0xff3a3428u, i18n::tr("common.no", "Nein"), m);
         drawButton(canvas, paint, yesX, 0xff783c2du, i18n::tr("common.yes", "Ja"), m);
-        paint.align = gfx::Paint::Left;
     }
 
 private:
@@ -108,13 +97,9 @@ private:
 
     void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, float x, std::uint32_t fill, std::string const& label,
                     float m) const {
-        paint.style = gfx::Paint::Fill;
-        paint.color = fill;
-        canvas.drawRect(x, buttonY, x + buttonW, buttonY + buttonH, paint);
-        paint.color = 0xfff0e8d2u;
-        paint.textSize = 0.032f * m;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(label, x + buttonW / 2.0f, buttonY + 0.66f * buttonH, paint);
+        shapes::fillBox(canvas, paint, fill, x, buttonY, x + buttonW, buttonY + buttonH);
+        shapes::text(canvas, paint, label, x + buttonW / 2.0f, buttonY + 0.66f * buttonH, 0.032f * m, 0xfff0e8d2u,
+                     gfx::Paint::Center);
     }
 
     GameView& view;

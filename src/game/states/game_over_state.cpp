@@ -9,6 +9,7 @@
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -47,41 +48,27 @@ public:
         UiScale const ui(W, H, view.uiUnit);
         float const v = std::min(W, H) / 100.0f;
         float const cx = W / 2.0f;
+        int const centre = gfx::Paint::Center;
 
-        paint.style = gfx::Paint::Fill;
-        paint.color = 0xdc0a0000u;
-        canvas.drawRect(0.0f, 0.0f, W, H, paint);
-
-        paint.align = gfx::Paint::Center;
-        paint.color = 0xffd22319u;
-        paint.textSize = 10.0f * v;
-        canvas.drawText(i18n::tr("gameover.title", "GAME OVER"), cx, 0.32f * H, paint);
-
-        paint.color = 0xff8c190fu;
-        canvas.drawRect(0.2f * W, 0.35f * H, 0.8f * W, 0.35f * H + 0.75f * ui.unit, paint);
-
-        paint.color = 0xffc89b73u;
-        paint.textSize = 5.0f * v;
-        canvas.drawText(i18n::tr("gameover.subtitle", "Du wurdest besiegt …"), cx, 0.44f * H, paint);
-        paint.color = 0xff8c6e50u;
-        paint.textSize = 3.5f * v;
-        canvas.drawText(i18n::tr("gameover.hint", "Letzter Spielstand wird geladen"), cx, 0.52f * H, paint);
+        shapes::fillBox(canvas, paint, 0xdc0a0000u, 0.0f, 0.0f, W, H);
+        shapes::text(canvas, paint, i18n::tr("gameover.title", "GAME OVER"), cx, 0.32f * H, 10.0f * v, 0xffd22319u,
+                     centre);
+        shapes::fillBox(canvas, paint, 0xff8c190fu, 0.2f * W, 0.35f * H, 0.8f * W, 0.35f * H + 0.75f * ui.unit);
+        shapes::text(canvas, paint, i18n::tr("gameover.subtitle", "Du wurdest besiegt …"), cx, 0.44f * H, 5.0f * v,
+                     0xffc89b73u, centre);
+        shapes::text(canvas, paint, i18n::tr("gameover.hint", "Letzter Spielstand wird geladen"), cx, 0.52f * H,
+                     3.5f * v, 0xff8c6e50u, centre);
 
         continueW = 40.0f * v;
         continueH = 10.0f * v;
         continueX = (W - continueW) / 2.0f;
         continueY = 0.6f * H;
-        paint.color = 0xff234b23u;
-        canvas.drawRect(continueX, continueY, continueX + continueW, continueY + continueH, paint);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = ui.borderWidth;
-        paint.color = 0xff469646u;
-        canvas.drawRect(continueX, continueY, continueX + continueW, continueY + continueH, paint);
-        paint.style = gfx::Paint::Fill;
-        paint.color = 0xffffffffu;
-        paint.textSize = 4.5f * v;
-        canvas.drawText(i18n::tr("gameover.continue", "Weiterspielen"), cx, continueY + 6.6f * v, paint);
-        paint.align = gfx::Paint::Left;
+        float const right = continueX + continueW;
+        float const bottom = continueY + continueH;
+        shapes::fillBox(canvas, paint, 0xff234b23u, continueX, continueY, right, bottom);
+        shapes::outlineBox(canvas, paint, 0xff469646u, ui.borderWidth, continueX, continueY, right, bottom);
+        shapes::text(canvas, paint, i18n::tr("gameover.continue", "Weiterspielen"), cx, continueY + 6.6f * v,
+                     4.5f * v, 0xffffffffu, centre);
     }
 
 private:

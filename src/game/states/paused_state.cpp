@@ -13,6 +13,7 @@
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -123,50 +124,33 @@ public:
         float const H = view.viewHeight;
         UiScale const ui(W, H, view.uiUnit);
         float const lw = ui.lineWidth;
-        float const fw = ui.borderWidth;
 
-        paint.style = gfx::Paint::Fill;
-        paint.align = gfx::Paint::Left;
-        paint.color = 0xa0000000u;
-        canvas.drawRect(0.0f, 0.0f, W, H, paint);
+        shapes::fillBox(canvas, paint, 0xa0000000u, 0.0f, 0.0f, W, H);
 
         float const L = H > W ? 0.85f * W : 0.65f * std::min(W, H);
         float const n = static_cast<float>(sliders.size());
         float const panelH = 0.12f * L * n + 0.288f * L + 0.098f * L * static_cast<float>(buttons.size());
         float const left = (W - L) / 2.0f;
         float const top = (H - panelH) / 2.0f;
-        float const right = left + L;
         float const bottom = top + panelH;
-        paint.color = 0xff1e140au;
-        canvas.drawRect(left, top, right, bottom, paint);
-        paint.color = 0xffa07832u;
-        canvas.drawRect(left, top, right, top + fw, paint);
-        canvas.drawRect(left, bottom - fw, right, bottom, paint);
-        canvas.drawRect(left, top, left + fw, bottom, paint);
-        canvas.drawRect(right - fw, top, right, bottom, paint);
+        shapes::fillBox(canvas, paint, 0xff1e140au, left, top, left + L, bottom);
+        shapes::innerFrame(canvas, paint, 0xffa07832u, ui.borderWidth, left, top, left + L, bottom);
 
-        paint.color = 0xffffffffu;
-        paint.textSize = 0.06f * L;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(i18n::tr("pause.title", "Pause"), left + L / 2.0f, top + 0.08f * L, paint);
-        paint.color = 0xb4c8aa64u;
-        paint.textSize = 0.036f * L;
-        paint.align = gfx::Paint::Left;
-        canvas.drawText(i18n::tr("pause.volume", "🎚  Lautstärke"), left + 0.08f * L, top + 0.148f * L, paint);
+        shapes::text(canvas, paint, i18n::tr("pause.title", "Pause"), left + L / 2.0f, top + 0.08f * L, 0.06f * L,
+                     0xffffffffu, gfx::Paint::Center);
+        shapes::text(canvas, paint, i18n::tr("pause.volume", "🎚  Lautstärke"), left + 0.08f * L, top + 0.148f * L,
+                     0.036f * L, 0xb4c8aa64u);
 
         float const firstRow = top + 0.208f * L;
         for (std::size_t i = 0; i < sliders.size(); ++i)
             drawSliderRow(canvas, paint, sliders[i], left, firstRow + 0.12f * L * static_cast<float>(i), L, lw);
 
-        float const bw = 0.75f * L;
-        float const bh = 0.08f * L;
-        float const bx = (W - bw) / 2.0f;
         float by = firstRow + 0.12f * L * n + 0.04f * L;
         for (PauseButton& b : buttons) {
-            b.x = bx;
+            b.w = 0.75f * L;
+            b.h = 0.08f * L;
+            b.x = (W - b.w) / 2.0f;
             b.y = by;
-            b.w = bw;
-            b.h = bh;
             drawButton(canvas, paint, b, L, lw);
             by += 0.098f * L;
         }
@@ -175,15 +159,11 @@ public:
             auto const alpha = static_cast<std::uint32_t>(
                 std::clamp(static_cast<int>(savedTimer / kSavedSeconds * 255.0f), 0, 255));
             std::uint32_t const rgb = saveFailed ? (kFailureColour & 0xffffffu) : 0x64dc64u;
-            paint.color = alpha << 24 | rgb;
-            paint.textSize = 0.04f * L;
-            paint.align = gfx::Paint::Center;
             std::string const& line = saveFailed ? i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!")
                                                  : i18n::tr("pause.saved", "Gespeichert!");
-            canvas.drawText(line, W / 2.0f, bottom + 0.08f * L, paint);
+            shapes::text(canvas, paint, line, W / 2.0f, bottom + 0.08f * L, 0.04f * L, alpha << 24 | rgb,
+                         gfx::Paint::Center);
         }
-        paint.align = gfx::Paint::Left;
-        paint.style = gfx::Paint::Fill;
     }
 
 private:
@@ -296,40 +276,24 @@ private:
 
     static void drawSliderRow(gfx::Canvas& canvas, gfx::Paint& paint, Slider& s, float left, float rowTop, float L,
                               float lw) {
-        paint.style = gfx::Paint::Fill;
-        paint.align = gfx::Paint::Left;
-        paint.color = 0x5014230cu;
-        canvas.drawRect(left + 0.04f * L, rowTop, left + 0.96f * L, rowTop + 0.1f * L, paint);
-
-        paint.color = 0xffd2b98cu;
-        paint.textSize = 0.035f * L;
-        canvas.drawText(std::string(s.icon) + "  " + s.label, left + 0.08f * L, rowTop + 0.055f * L, paint);
+        shapes::fillBox(canvas, paint, 0x5014230cu, left + 0.04f * L, rowTop, left + 0.96f * L, rowTop + 0.1f * L);
+        shapes::text(canvas, paint, std::string(s.icon) + "  " + s.label, left + 0.08f * L, rowTop + 0.055f * L,
+                     0.035f * L, 0xffd2b98cu);
 
         s.x = left + 0.426f * L;
         s.y = rowTop + 0.0325f * L;
         s.w = 0.414f * L;
         s.h = 0.035f * L;
-        paint.color = 0xff19120au;
-        canvas.drawRect(s.x, s.y, s.x + s.w, s.y + s.h, paint);
+        shapes::fillBox(canvas, paint, 0xff19120au, s.x, s.y, s.x + s.w, s.y + s.h);
         float const fillEnd = s.x + s.value * s.w;
-        if (s.value > 0.0f) {
-            paint.color = trackFillColour(s.value);
-            canvas.drawRect(s.x, s.y, fillEnd, s.y + s.h, paint);
-        }
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = lw;
-        paint.color = 0xff825f2du;
-        canvas.drawRect(s.x, s.y, s.x + s.w, s.y + s.h, paint);
-        paint.style = gfx::Paint::Fill;
+        if (s.value > 0.0f) shapes::fillBox(canvas, paint, trackFillColour(s.value), s.x, s.y, fillEnd, s.y + s.h);
+        shapes::outlineBox(canvas, paint, 0xff825f2du, lw, s.x, s.y, s.x + s.w, s.y + s.h);
         float const knobW = 0.015f * L;
         float const knobX = std::clamp(fillEnd - 0.0075f * L, s.x, s.x + s.w - knobW);
-        paint.color = 0xffd2b98cu;
-        canvas.drawRect(knobX, s.y - lw, knobX + knobW, s.y + s.h + lw, paint);
+        shapes::fillBox(canvas, paint, 0xffd2b98cu, knobX, s.y - lw, knobX + knobW, s.y + s.h + lw);
 
-        paint.color = 0xff967846u;
-        paint.textSize = 0.028f * L;
-        canvas.drawText(core::str(static_cast<int>(std::lround(100.0f * s.value))) + "%", s.x + s.w + 0.04f * L,
-                        rowTop + 0.06f * L, paint);
+        shapes::text(canvas, paint, core::str(static_cast<int>(std::lround(100.0f * s.value))) + "%",
+                     s.x + s.w + 0.04f * L, rowTop + 0.06f * L, 0.028f * L, 0xff967846u);
     }
 
     static void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, PauseButton const& b, float L, float lw) {
@@ -341,19 +305,10 @@ private:
             fill = 0xff5a4614u;
             outline = 0xffc8aa32u;
         }
-        paint.style = gfx::Paint::Fill;
-        paint.color = fill;
-        canvas.drawRect(b.x, b.y, b.x + b.w, b.y + b.h, paint);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = lw;
-        paint.color = outline;
-        canvas.drawRect(b.x, b.y, b.x + b.w, b.y + b.h, paint);
-        paint.style = gfx::Paint::Fill;
-        paint.color = 0xffffffffu;
-        paint.textSize = 0.04f * L;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(b.label, b.x + b.w / 2.0f, b.y + 0.052f * L, paint);
-        paint.align = gfx::Paint::Left;
+        shapes::fillBox(canvas, paint, fill, b.x, b.y, b.x + b.w, b.y + b.h);
+        shapes::outlineBox(canvas, paint, outline, lw, b.x, b.y, b.x + b.w, b.y + b.h);
+        shapes::text(canvas, paint, b.label, b.x + b.w / 2.0f, b.y + 0.052f * L, 0.04f * L, 0xffffffffu,
+                     gfx::Paint::Center);
     }
 
     GameView& view;

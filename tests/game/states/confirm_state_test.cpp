@@ -18,27 +18,12 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "support/temp_home.h"
+#include "screen_shots.h"
 #include "text_ink.h"
 
 namespace {
 
-// Stands for the screen that asked; grey all over.
-class Asker : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = 0xff808080u;
-        canvas.drawRect(0.0f, 0.0f, canvas.width(), canvas.height(), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return false; }
-    bool onKeyDown(int) override { return false; }
-    char const* name() const override { return "Asker"; }
-};
-
-class Pushed : public Asker {
-public:
-    char const* name() const override { return "Pushed"; }
-};
+using screentest::GreyScreen;
 
 constexpr int kW = 1280, kH = 720;
 constexpr float kBoxTop = 252.0f, kBoxBottom = 468.0f;
@@ -54,24 +39,14 @@ struct ConfirmTest : ::testing::Test {
         ASSERT_TRUE(env.renderer);
         i18n::setLanguage("de");
         view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-        view.states.push(std::make_unique<Asker>());
+        view.states.push(std::make_unique<GreyScreen>("Asker"));
     }
     std::string top() const { return view.states.top() ? view.states.top()->name() : "-"; }
     void ask(std::string const& question = "Wirklich entfernen?") {
         view.states.push(game::makeConfirmState(view, question, [this] { seen.push_back(top()); }));
         draw();
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     void release(float x, float y) {
         view.onTouch(input::MotionEvent(0, x, y));
         EXPECT_EQ(top(), "Confirm") << "a press alone does nothing";
@@ -88,7 +63,7 @@ TEST_F(ConfirmTest, TheBoxAndItsButtonsLieCentredOverTheDimmedAsker) {
     ask();
     std::vector<std::uint32_t> const px = draw("confirm_1280x720.png");
     ASSERT_FALSE(px.empty());
-    EXPECT_LE(gfxtest::channelDiff(at(px, 100, 100), gfxtest::over(0x96000000u, 0xff808080u)), 1) << "the dim";
+    EXPECT_LE(gfxtest::channelDiff(at(px, 100, 100), gfxtest::over(0x96000000u, screentest::kGrey)), 1) << "the dim";
     EXPECT_EQ(at(px, 310, 270), 0xff221c12u) << "the box";
     EXPECT_EQ(at(px, 299, 300), 0xff785c28u) << "its frame, left";
     EXPECT_EQ(at(px, 981, 300), 0xff785c28u) << "right";
@@ -153,7 +128,7 @@ TEST_F(ConfirmTest, AnswersComeOnReleaseWithinAButton) {
 
 TEST_F(ConfirmTest, AScreenTheAnswerOpensLandsOnTheAsker) {
     view.states.push(game::makeConfirmState(view, "Öffnen?", [this] {
-        view.states.push(std::make_unique<Pushed>());
+        view.states.push(std::make_unique<GreyScreen>("Pushed"));
     }));
     draw();
     release(kYesX + 5.0f, kButtonMiddle);
@@ -211,7 +186,7 @@ TEST_F(ConfirmTest, ALongQuestionFlowsOnBelowTheBox) {
     }
     // No text wider than 0.86 of the box.
     inktest::Box const ink =
-        inktest::inkBox(px, kW, {0, 480, kW, 700}, gfxtest::over(0x96000000u, 0xff808080u));
+        inktest::inkBox(px, kW, {0, 480, kW, 700}, gfxtest::over(0x96000000u, screentest::kGrey));
     EXPECT_GE(ink.x0, static_cast<int>(640.0f - 0.43f * 684.0f) - 1);
     EXPECT_LE(ink.x1, static_cast<int>(640.0f + 0.43f * 684.0f) + 1);
     EXPECT_GT(ink.y1, static_cast<int>(kBoxBottom) + 60) << "the text goes on far below the box";

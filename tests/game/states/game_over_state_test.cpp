@@ -18,20 +18,12 @@
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
 #include "support/temp_home.h"
+#include "screen_shots.h"
 #include "text_ink.h"
 
 namespace {
 
-class Below : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = 0xff808080u;
-        canvas.drawRect(0.0f, 0.0f, canvas.width(), canvas.height(), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Below"; }
-};
+using screentest::GreyScreen;
 
 constexpr int kW = 1280, kH = 720;
 constexpr float kButtonX = 496.0f, kButtonY = 432.0f, kButtonW = 288.0f, kButtonH = 72.0f;
@@ -48,7 +40,7 @@ struct GameOverTest : ::testing::Test {
         game::SoundManagerProbe::holdStill(view.soundManager);
     }
     void open() {
-        view.states.replaceAll(std::make_unique<Below>());
+        view.states.replaceAll(std::make_unique<GreyScreen>());
         view.states.push(game::makeGameOverState(view));
         draw();
     }
@@ -59,17 +51,7 @@ struct GameOverTest : ::testing::Test {
             if (std::strcmp(s->name(), name) == 0) ++n;
         return n;
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     // Saves the running game into the slot under a chosen time stamp.
     void saveAs(int slot, int timestamp) {
         ASSERT_TRUE(view.saveManager.save(view, 500.0f, slot, ""));
@@ -86,7 +68,7 @@ TEST_F(GameOverTest, TheVeilTextsAndButtonLieWhereTheLayoutPutsThem) {
     open();
     std::vector<std::uint32_t> const px = draw("game_over_1280x720.png");
     ASSERT_FALSE(px.empty());
-    std::uint32_t const veil = gfxtest::over(0xdc0a0000u, 0xff808080u);
+    std::uint32_t const veil = gfxtest::over(0xdc0a0000u, screentest::kGrey);
     EXPECT_LE(gfxtest::channelDiff(at(px, 100, 100), veil), 2);
     EXPECT_EQ(at(px, 300, 254), 0xff8c190fu) << "the bar from 0.2 W, top 0.35 H";
     EXPECT_EQ(at(px, 1020, 257), 0xff8c190fu);

@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "play_screen_probes.h"
 #include "support/temp_home.h"
+#include "screen_shots.h"
 #include "text_ink.h"
 
 namespace {
@@ -33,16 +34,7 @@ namespace {
 using game::ObjectType;
 using game::TileType;
 
-class Below : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = 0xff808080u;
-        canvas.drawRect(0.0f, 0.0f, canvas.width(), canvas.height(), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Below"; }
-};
+using screentest::GreyScreen;
 
 constexpr int kW = 1280, kH = 720;
 constexpr float kL = 468.0f;
@@ -70,7 +62,7 @@ struct PausedScreenTest : ::testing::Test {
         view.onResize(static_cast<float>(kW), static_cast<float>(kH));
         game::SoundManagerProbe::holdStill(view.soundManager);
         view.saveSlot = 1;
-        view.states.push(std::make_unique<Below>());
+        view.states.push(std::make_unique<GreyScreen>());
         view.states.push(game::makePausedState(view));
         draw();
     }
@@ -82,17 +74,7 @@ struct PausedScreenTest : ::testing::Test {
         view.onTouch(input::MotionEvent(1, x, y));
     }
     void pressButton(int i) { press(640.0f, buttonMiddle(i)); }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     std::string onDisk(std::string const& key) const {
         platform::Prefs const disk = platform::openSaves(dataDir);
         return disk.getString(key, "-");
@@ -127,7 +109,7 @@ constexpr inktest::Area kSavedArea{420, 606, 860, 650};
 TEST_F(PausedScreenTest, PanelSlidersAndButtonsLieWhereTheLayoutPutsThem) {
     std::vector<std::uint32_t> const px = draw("pause_1280x720.png");
     ASSERT_FALSE(px.empty());
-    EXPECT_LE(gfxtest::channelDiff(at(px, 100, 100), gfxtest::over(0xa0000000u, 0xff808080u)), 1) << "the dim";
+    EXPECT_LE(gfxtest::channelDiff(at(px, 100, 100), gfxtest::over(0xa0000000u, screentest::kGrey)), 1) << "the dim";
     EXPECT_EQ(at(px, 420, 590), 0xff1e140au) << "the panel";
     // The frame: bands 3.84 thick (0.5u, u = 7.68) inside the panel's edges.
     EXPECT_EQ(at(px, 407, 300), 0xffa07832u);
@@ -225,18 +207,11 @@ TEST_F(PausedScreenTest, TheFirstButtonTakesPressesWithinItsEdges) {
 TEST_F(PausedScreenTest, ATallViewGetsAPanelOfMostOfItsWidth) {
     game::GameView tall{dataDir, nullptr};
     tall.onResize(600.0f, 1000.0f);
-    tall.states.push(std::make_unique<Below>());
+    tall.states.push(std::make_unique<GreyScreen>());
     tall.states.push(game::makePausedState(tall));
-    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(600, 1000));
-    ASSERT_TRUE(bitmap);
-    {
-        gfx::Canvas canvas = bitmap->beginDraw();
-        gfx::Paint paint;
-        tall.draw(canvas, paint);
-    }
-    gfxtest::keepPicture(*bitmap, "pause_600x1000.png");
     // L = 510: the panel from x 45 to 555, 519.18 high from y 240.41.
-    std::vector<std::uint32_t> const px = bitmap->readPixels();
+    std::vector<std::uint32_t> const px = screentest::drawView(tall, 600, 1000, "pause_600x1000.png");
+    ASSERT_FALSE(px.empty());
     EXPECT_EQ(gfxtest::at(px, 600, 46, 500), 0xffa07832u);
     EXPECT_EQ(gfxtest::at(px, 600, 554, 500), 0xffa07832u);
     EXPECT_NE(gfxtest::at(px, 600, 43, 500), 0xffa07832u);
@@ -387,7 +362,7 @@ TEST_F(PausedScreenTest, ToMenuSavesTheSlotInUseThenTheAutomaticSlotAndLeavesFor
         // backup, so slot 3 has one backup exactly when it was saved twice.
         EXPECT_EQ(view.saveManager.backups.listBackups(3).size(), slot == 3 ? 1u : 0u) << slot;
         view.saveManager.deleteSlot(3);
-        view.states.replaceAll(std::make_unique<Below>());
+        view.states.replaceAll(std::make_unique<GreyScreen>());
         view.states.push(game::makePausedState(view));
         draw();
     }
@@ -433,7 +408,7 @@ struct PauseTeleportTest : PausedScreenTest {
         EXPECT_EQ(view.player->pixelY, static_cast<float>(y * view.tileSize)) << what;
     }
     void reopen() {
-        view.states.replaceAll(std::make_unique<Below>());
+        view.states.replaceAll(std::make_unique<GreyScreen>());
         view.states.push(game::makePausedState(view));
         draw();
     }
