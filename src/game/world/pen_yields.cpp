@@ -108,6 +108,24 @@ void husbandryXp(Player& player, int units) {
     if (units > 0) player.skills.addXp(SkillType::HUSBANDRY, mulSaturated(kHusbandryXpPerUnit, units));
 }
 
+// A barn's herd after its upkeep: each animal gains its day, then makes its
+// product into the store. Returns what the herd made.
+template <class Animal>
+int herdYield(core::Rng& rng, Player& player, std::vector<Animal>& herd, PenDay const& pen,
+              int (Animal::*base)() const, int& store, int cap) {
+    int made = 0;
+    for (std::size_t i = 0; i < herd.size(); ++i) {
+        Animal& animal = herd[i];
+        animal.gainDailyXp(countOf(i) < pen.tended);
+        int const units = rollYield(rng, player.skills, (animal.*base)(), pen.bonus);
+        if (units <= 0) continue;
+        putInStore(store, units, cap);
+        made = core::addSaturated(made, units);
+        husbandryXp(player, units);
+    }
+    return made;
+}
+
 // Each animal's death roll in order; the dead leave, the rest keep their
 // order. Returns how many died.
 template <class Animal>
@@ -179,37 +197,19 @@ int World::collectDailyEggs(Player& player) {
 
 int World::collectDailyMilk(Player& player) {
     int total = 0;
-    for (auto const& o : objects_) {
-        if (o->type != OT::COW_BARN || !o->isConstructed()) continue;
-        PenDay const pen = cowPenDay(*o);
-        for (std::size_t i = 0; i < o->cows.size(); ++i) {
-            BarnCow& cow = o->cows[i];
-            cow.gainDailyXp(countOf(i) < pen.tended);
-            int const milk = rollYield(rng, player.skills, cow.baseMilkPerDay(), pen.bonus);
-            if (milk <= 0) continue;
-            putInStore(o->milkStored, milk, kMilkCap);
-            total = core::addSaturated(total, milk);
-            husbandryXp(player, milk);
-        }
-    }
+    for (auto const& o : objects_)
+        if (o->type == OT::COW_BARN && o->isConstructed())
+            total = core::addSaturated(
+                total, herdYield(rng, player, o->cows, cowPenDay(*o), &BarnCow::baseMilkPerDay, o->milkStored, kMilkCap));
     return total;
 }
 
 int World::collectDailyPork(Player& player) {
     int total = 0;
-    for (auto const& o : objects_) {
-        if (o->type != OT::PIG_BARN || !o->isConstructed()) continue;
-        PenDay const pen = pigPenDay(*o);
-        for (std::size_t i = 0; i < o->pigs.size(); ++i) {
-            BarnPig& pig = o->pigs[i];
-            pig.gainDailyXp(countOf(i) < pen.tended);
-            int const pork = rollYield(rng, player.skills, pig.basePorkPerDay(), pen.bonus);
-            if (pork <= 0) continue;
-            putInStore(o->porkStored, pork, kPorkCap);
-            total = core::addSaturated(total, pork);
-            husbandryXp(player, pork);
-        }
-    }
+    for (auto const& o : objects_)
+        if (o->type == OT::PIG_BARN && o->isConstructed())
+            total = core::addSaturated(
+                total, herdYield(rng, player, o->pigs, pigPenDay(*o), &BarnPig::basePorkPerDay, o->porkStored, kPorkCap));
     return total;
 }
 
