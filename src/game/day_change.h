@@ -2,8 +2,9 @@
 // length. The day moves on, rain waters the fields, the world takes its daily
 // step, the job board works, pen animals age, predators strike, the animal
 // buildings, hives and fish traps yield, a banner announces the new day and
-// the game is saved automatically. Every outcome the player should hear of becomes a
-// banner, in a fixed order, so the first moments of a day read as a report.
+// the game is saved automatically. Every outcome the player should hear of
+// becomes a banner, in a fixed order, so the first moments of a day read as
+// a report.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +51,9 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay);
 // One day change: takes the day length (at least 60 s) off timeOfDay, counts
 // the HUD's day on and carries the world's day and season along, then rain,
 // the world's daily step, the jobs, the animals' ageing, the predators, the
-// daily yields, the horses' experience and the new-day banner, and saves into the
-// automatic slot with the clock as it now stands (lighting the save icon).
+// daily yields, the horses' experience and the new-day banner, and saves
+// into the automatic slot with the clock as it now stands (lighting the save
+// icon).
 // The caller runs it at most once per frame, when timeOfDay has reached the
 // day length; nothing is saved for a dead player.
 DayChangeReport runDayChange(GameModel& game, float& timeOfDay);
