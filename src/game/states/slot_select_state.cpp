@@ -334,8 +334,6 @@ private:
             view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
             return;
         }
-        // The play screen starts its own clock; the loaded one must win.
-        view.pendingTimeOfDay = view.timeOfDay;
         view.achievements.retroCheck(*view.world, *view.player);
         view.soundManager.play("complete");
         view.states.replaceAll(makePlayingState(view));

@@ -392,7 +392,8 @@ TEST_F(SlotScreenTest, LoadModeRowsLoadStartOrExplain) {
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(top(), "SlotSelect");
 
-    // A used slot is loaded into a fresh game and played, on its own clock.
+    // A used slot is loaded into a fresh game and played; the new play screen
+    // starts its day at 600 s and replays the time away from there.
     view.hud.day = 30;
     tap(kRowTapX, rowMiddle(1));
     EXPECT_EQ(top(), "Playing");
@@ -401,7 +402,7 @@ TEST_F(SlotScreenTest, LoadModeRowsLoadStartOrExplain) {
     EXPECT_EQ(view.hud.day, 12);
     EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
     view.update(0.01f);
-    EXPECT_NEAR(view.timeOfDay, 1234.01f, 0.05f) << "the saved clock, not the play screen's start";
+    EXPECT_NEAR(view.timeOfDay, 600.01f, 0.05f) << "the play screen's start, not the saved clock";
 
     // An empty hand slot starts a new game there and writes nothing.
     view.states.push(game::makeSlotSelectState(view, false));
