@@ -84,6 +84,8 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     // night, the buildings' daily yields and the horses' experience follow
     // here, in that order, before the new day is announced.
 
+    world.ageWildAnimals();
+
     announce(i18n::tr("hud.new_day", "🌅 Tag {{n}} — {{season}}",
                       {{"n", std::to_string(game.hud.day)}, {"season", season::displayName(world.season)}}),
              season::displayColor(world.season));
