@@ -3,11 +3,15 @@
 #include "game/view/creature_sprites.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/view/object_frame.h"
 #include "game/world/creature.h"
+#include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
 
@@ -164,24 +168,47 @@ void drawDeerBody(Creature const& deer, gfx::Canvas& canvas, gfx::Paint& paint, 
     f.rect(2.8f, 3.5f, 0.3f, 0.8f, kAntler);
 }
 
-void drawBearBody(Creature const& bear, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y) {
-    float const u = bear.ts() / 8.0f;
+namespace {
+
+float bearUnit(Creature const& bear) { return bear.ts() / 8.0f; }
+
+// The bear in three layers, as its table orders them: what lies under the
+// front legs, the legs with their claws, and the head over them. The legs
+// touch neither the shoulders nor the head, so a picture of the first and
+// last layer with the legs drawn over it looks the same.
+void paintBearTrunk(Creature const& bear, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y) {
+    float const u = bearUnit(bear);
     ObjectFrame f(canvas, paint, x - u, y - 12.0f * u, u);
     bool const h = hurt(bear);
-    std::uint32_t const dark = kBearDark.of(h), body = kBearBody.of(h), light = kBearLight.of(h);
-    // The front legs swing against each other; a standing bear has w = 0.
-    float const w = kBearLegSwing * bear.legSwing();
-    constexpr std::uint32_t kClaw = 0xffd2be91u;
+    std::uint32_t const dark = kBearDark.of(h);
     f.rect(1.0f, 13.0f, 12.0f, 13.0f, kBearShadow);
     f.rect(10.0f, 13.0f, 6.0f, 8.0f, dark);   // rump
-    f.rect(2.0f, 12.0f, 5.0f, 11.0f, body);
-    f.rect(4.0f, 10.0f, 7.5f, 11.0f, light);  // belly
+    f.rect(2.0f, 12.0f, 5.0f, 11.0f, kBearBody.of(h));
+    f.rect(4.0f, 10.0f, 7.5f, 11.0f, kBearLight.of(h));  // belly
     f.rect(7.0f, 9.5f, 10.5f, 13.0f, dark);   // hind legs
     f.rect(9.5f, 12.0f, 10.5f, 13.0f, dark);
-    f.rect(2.0f, 4.5f, 10.0f + w, 13.0f + w, dark);  // front legs
+}
+
+void paintBearFrontLegs(Creature const& bear, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y) {
+    float const u = bearUnit(bear);
+    ObjectFrame f(canvas, paint, x - u, y - 12.0f * u, u);
+    std::uint32_t const dark = kBearDark.of(hurt(bear));
+    // The two swing against each other; a standing bear has w = 0.
+    float const w = kBearLegSwing * bear.legSwing();
+    constexpr std::uint32_t kClaw = 0xffd2be91u;
+    f.rect(2.0f, 4.5f, 10.0f + w, 13.0f + w, dark);
     f.rect(4.5f, 7.0f, 10.0f - w, 13.0f - w, dark);
     for (float a : {1.5f, 2.6f, 3.7f}) f.rect(a, a + 0.8f, 12.5f + w, 13.3f + w, kClaw);
     for (float a : {4.0f, 5.1f, 6.2f}) f.rect(a, a + 0.8f, 12.5f - w, 13.3f - w, kClaw);
+}
+
+bool baresTeeth(Creature const& bear) { return bear.aiState == kChase || bear.aiState == kAttack; }
+
+void paintBearHead(Creature const& bear, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y) {
+    float const u = bearUnit(bear);
+    ObjectFrame f(canvas, paint, x - u, y - 12.0f * u, u);
+    bool const h = hurt(bear);
+    std::uint32_t const dark = kBearDark.of(h), body = kBearBody.of(h), light = kBearLight.of(h);
     f.rect(2.0f, 7.0f, 3.0f, 6.0f, body);     // shoulders
     f.rect(0.0f, 8.0f, 1.0f, 6.0f, body);     // head
     f.rect(0.5f, 2.5f, 0.0f, 2.0f, dark);     // ears
@@ -192,8 +219,16 @@ void drawBearBody(Creature const& bear, gfx::Canvas& canvas, gfx::Paint& paint, 
     f.rect(-0.3f, 2.0f, 3.0f, 4.0f, 0xff23140au);
     f.rect(2.5f, 4.0f, 1.8f, 3.0f, 0xff120a05u);
     f.rect(2.5f, 3.0f, 1.8f, 2.3f, 0xffffffffu);
-    if (bear.aiState == kChase || bear.aiState == kAttack)
+    if (baresTeeth(bear))
         for (float a : {0.2f, 1.4f, 2.6f}) f.rect(a, a + 0.7f, 5.8f, 6.8f, 0xffffffffu);
+}
+
+}  // namespace
+
+void drawBearBody(Creature const& bear, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y) {
+    paintBearTrunk(bear, canvas, paint, x, y);
+    paintBearFrontLegs(bear, canvas, paint, x, y);
+    paintBearHead(bear, canvas, paint, x, y);
 }
 
 void drawCreatureBody(Creature const& creature, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y) {
@@ -206,18 +241,113 @@ void drawCreatureBody(Creature const& creature, gfx::Canvas& canvas, gfx::Paint&
     }
 }
 
+namespace {
+
+// Every body faces left; one facing right is turned about its tile's middle.
+void mirrorIfRight(Creature const& c, gfx::Canvas& canvas, float x) {
+    if (c.facingRight) canvas.scale(-1.0f, 1.0f, x + 0.5f * c.ts(), 0.0f);
+}
+
+// A body is some twenty small rectangles; a frame with a pack in view would
+// spend most of its creature time on the calls. So each look (kind, hurt or
+// not, facing, bared teeth) is painted once per tile size into a picture
+// that later frames copy; only the bear's swinging front legs are drawn
+// each time. Pictures live until the drawing module shuts down.
+class BodyPictures {
+public:
+    // Copies the body to (x, y), painting its picture first when it is new;
+    // false when no picture can serve (no renderer, a turned or scaled
+    // canvas, an odd tile size) and nothing was drawn.
+    bool draw(Creature const& c, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y);
+    void release() { entries_.clear(); }
+
+private:
+    struct Entry {
+        CreatureKind kind;
+        bool hurt;
+        bool right;
+        bool teeth;
+        float s;
+        int left, top;  // pixels of the picture's corner from the tile's
+        std::unique_ptr<gfx::Bitmap> picture;
+    };
+    std::vector<Entry> entries_;
+};
+
+bool BodyPictures::draw(Creature const& c, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y) {
+    gfx::Canvas::Mat const& m = canvas.matrix();
+    // Copies at another scale would blur the edges, so only a plain canvas
+    // uses them.
+    if (!gfx::renderer() || m.a != 1.0f || m.d != 1.0f || m.b != 0.0f || m.c != 0.0f) return false;
+    float const s = c.ts();
+    if (!(s > 0.0f && s <= 256.0f)) return false;
+    bool const bear = c.kind == CreatureKind::Bear;
+    bool const h = hurt(c);
+    bool const teeth = bear && baresTeeth(c);
+    Entry* found = nullptr;
+    for (Entry& e : entries_)
+        if (e.kind == c.kind && e.hurt == h && e.right == c.facingRight && e.teeth == teeth && e.s == s) found = &e;
+    if (!found) {
+        // The twelfths figures keep to their tile; the bear, facing either
+        // way, to x - 0.5 .. x + 1.5 and y - 1.5 .. y + 0.125 tiles without
+        // its front legs.
+        int const left = static_cast<int>(std::floor(bear ? -0.5f * s : 0.0f));
+        int const top = static_cast<int>(std::floor(bear ? -1.5f * s : 0.0f));
+        int const right = static_cast<int>(std::ceil(bear ? 1.5f * s : s));
+        int const bottom = static_cast<int>(std::ceil(bear ? 0.125f * s : s));
+        std::unique_ptr<gfx::Bitmap> picture(gfx::Bitmap::create(right - left + 1, bottom - top + 1));
+        if (!picture) return false;
+        {
+            // Whole-pixel offsets, so each edge rounds as on the frame at a
+            // whole-pixel position.
+            gfx::Canvas pc = picture->beginDraw();
+            float const ox = static_cast<float>(-left), oy = static_cast<float>(-top);
+            mirrorIfRight(c, pc, ox);
+            if (bear) {
+                paintBearTrunk(c, pc, paint, ox, oy);
+                paintBearHead(c, pc, paint, ox, oy);
+            } else {
+                drawCreatureBody(c, pc, paint, ox, oy);
+            }
+        }
+        entries_.push_back({c.kind, h, c.facingRight, teeth, s, left, top, std::move(picture)});
+        found = &entries_.back();
+    }
+    canvas.drawBitmap(*found->picture, x + static_cast<float>(found->left), y + static_cast<float>(found->top),
+                      nullptr);
+    if (bear) {
+        canvas.save();
+        mirrorIfRight(c, canvas, x);
+        paintBearFrontLegs(c, canvas, paint, x, y);
+        canvas.restore();
+    }
+    return true;
+}
+
+BodyPictures& bodyPictures() {
+    static BodyPictures pictures;
+    static bool hooked = false;
+    if (!hooked) {
+        gfx::onShutdown([] { bodyPictures().release(); });
+        hooked = true;
+    }
+    return pictures;
+}
+
+}  // namespace
+
 void drawCreature(Creature const& creature, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY) {
     if (creature.dead) return;
     float const t = creature.ts();
     float const sx = creature.pixelX - camX;
     float const sy = creature.pixelY - camY;
 
-    // Every body faces left; one facing right is turned about its tile's
-    // middle.
-    canvas.save();
-    if (creature.facingRight) canvas.scale(-1.0f, 1.0f, sx + 0.5f * t, sy);
-    drawCreatureBody(creature, canvas, paint, sx, sy);
-    canvas.restore();
+    if (!bodyPictures().draw(creature, canvas, paint, sx, sy)) {
+        canvas.save();
+        mirrorIfRight(creature, canvas, sx);
+        drawCreatureBody(creature, canvas, paint, sx, sy);
+        canvas.restore();
+    }
 
     float const left = sx + 0.1f * t, right = sx + 0.9f * t;
     float const top = sy - 0.19f * t, bottom = sy - 0.1f * t;

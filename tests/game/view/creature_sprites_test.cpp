@@ -425,6 +425,37 @@ TEST_F(CreatureDrawTest, HealthBarLevelAndHitOutline) {
     }
 }
 
+// drawCreature copies each look from a picture painted once (the bear's
+// front legs drawn over it); at a whole-pixel position the copy matches the
+// body drawn rectangle by rectangle, in every look, one after the other on
+// one target as in a frame.
+TEST_F(CreatureDrawTest, CopiedBodiesMatchTheRectangles) {
+    int const barTop = static_cast<int>(kY - 0.19f * kS) - 1, barBottom = static_cast<int>(kY - 0.1f * kS) + 1;
+    for (K k : {K::Wolf, K::Boar, K::Beaver, K::Deer, K::Bear}) {
+        for (Look l : {L::Plain, L::Hurt, L::Right, L::Chasing, L::Striding, L::Attacking, L::Plain}) {
+            for (bool right : {false, true}) {
+                std::unique_ptr<Creature> c = make(k, world, kTileX, kTileY);
+                dress(*c, l);
+                c->facingRight = right;
+                c->aiState = c->aiState == 2 ? 1 : c->aiState;  // no hit outline here
+                Picture const copied = drawWhole(*c);
+                Picture const direct = objtest::render(kW, kH, kBack, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
+                    canvas.save();
+                    if (right) canvas.scale(-1.0f, 1.0f, kX + 0.5f * kS, 0.0f);
+                    game::drawCreatureBody(*c, canvas, paint, kX, kY);
+                    canvas.restore();
+                });
+                int differ = 0;
+                for (int y = 0; y < kH; ++y) {
+                    if (y >= barTop && y <= barBottom) continue;
+                    for (int x = 0; x < kW; ++x) differ += near(copied.at(x, y), direct.at(x, y), 2) ? 0 : 1;
+                }
+                EXPECT_EQ(differ, 0) << kindName(k) << " " << lookName(l) << (right ? " right" : " left");
+            }
+        }
+    }
+}
+
 TEST_F(CreatureDrawTest, MirroredSpans) {
     // Columns of the picture that hold anything but the backdrop.
     auto span = [](Picture const& pic, int& minX, int& maxX) {
