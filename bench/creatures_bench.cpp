@@ -111,7 +111,8 @@ void playOutInTheOpen(benchmark::State& state, bool creatures) {
         ++frames;
         chasing += roused(world);
     }
-    state.counters["roused_of_24"] = benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
+    state.counters["roused_of_24"] =
+        benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
     state.counters["bite_frames"] = static_cast<double>(bites);
 }
 

@@ -534,11 +534,10 @@ TEST_F(CreatureDrawTest, Sheet) {
             all.back()->pixelX += 0.5f * kS;
             if (looks[row] == L::Hurt) all.back()->health /= 3;
         }
-    Picture const pic = objtest::render(5 * kCell + kS, 5 * kCell + 2 * kS, kBack,
-                                        [&](gfx::Canvas& canvas, gfx::Paint& paint) {
-                                            for (auto const& c : all) game::drawCreature(*c, canvas, paint, 0.0f, -0.25f * kS);
-                                        },
-                                        "creatures_sheet.png");
+    auto drawAll = [&](gfx::Canvas& canvas, gfx::Paint& paint) {
+        for (auto const& c : all) game::drawCreature(*c, canvas, paint, 0.0f, -0.25f * kS);
+    };
+    Picture const pic = objtest::render(5 * kCell + kS, 5 * kCell + 2 * kS, kBack, drawAll, "creatures_sheet.png");
     for (auto const& c : all) {
         float const below = c->kind == K::Bear ? -0.5f : 0.6f;  // into the body
         int const x = static_cast<int>(c->pixelX + 0.5f * kS);

@@ -365,7 +365,8 @@ std::vector<Kind> const& kinds() {
         {"bear", [](World& w, float dt, float x, float y) { return w.updateBears(dt, x, y); },
          [](World const& w) { return w.bears.size(); },
          [](World& w, int x, int y) { w.bears.push_back(std::make_unique<game::Bear>(x, y, w, 1)); },
-         [](World& w) -> std::vector<float>& { return w.bearRespawns; }, &World::bearSpawnTimer, 20.0f, 4, 10.0f, 15.0f},
+         [](World& w) -> std::vector<float>& { return w.bearRespawns; }, &World::bearSpawnTimer, 20.0f, 4, 10.0f,
+         15.0f},
         {"boar", [](World& w, float dt, float x, float y) { return w.updateBoars(dt, x, y); },
          [](World const& w) { return w.boars.size(); },
          [](World& w, int x, int y) { w.boars.push_back(std::make_unique<game::Boar>(x, y, w, 1)); },
@@ -557,34 +558,33 @@ TEST_F(Creatures, TheSpawnTileIsOpenGrassFarFromThePlayerAndDrawnColumnThenRow) 
     EXPECT_EQ(narrow.rng.next(), m2.next());
 }
 
+// n new creatures of the list's kind at (5, 5).
+template <class C>
+std::vector<Creature*> addMany(World& w, std::vector<std::unique_ptr<C>>& list, int n) {
+    std::vector<Creature*> added;
+    for (int i = 0; i < n; ++i) {
+        list.push_back(std::make_unique<C>(5, 5, w, 1));
+        added.push_back(list.back().get());
+    }
+    return added;
+}
+
 TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
     struct Case {
         char const* name;
-        std::function<void(World&, int)> add;  // n of the kind
-        std::function<std::vector<Creature*>(World&)> all;
+        std::function<std::vector<Creature*>(World&, int)> add;
         int oldAge;
     };
-    auto list = [](auto& v) {
-        std::vector<Creature*> out;
-        for (auto& c : v) out.push_back(c.get());
-        return out;
-    };
     Case const kCases[] = {
-        {"wolf", [](World& w, int n) { for (int i = 0; i < n; ++i) w.wolves.push_back(std::make_unique<game::Wolf>(5, 5, w, 1)); },
-         [&](World& w) { return list(w.wolves); }, 60},
-        {"bear", [](World& w, int n) { for (int i = 0; i < n; ++i) w.bears.push_back(std::make_unique<game::Bear>(5, 5, w, 1)); },
-         [&](World& w) { return list(w.bears); }, 80},
-        {"boar", [](World& w, int n) { for (int i = 0; i < n; ++i) w.boars.push_back(std::make_unique<game::Boar>(5, 5, w, 1)); },
-         [&](World& w) { return list(w.boars); }, 50},
-        {"beaver", [](World& w, int n) { for (int i = 0; i < n; ++i) w.beavers.push_back(std::make_unique<game::Beaver>(5, 5, w, 1)); },
-         [&](World& w) { return list(w.beavers); }, 55},
-        {"deer", [](World& w, int n) { for (int i = 0; i < n; ++i) w.deer.push_back(std::make_unique<game::Deer>(5, 5, w, 1)); },
-         [&](World& w) { return list(w.deer); }, 70},
+        {"wolf", [](World& w, int n) { return addMany(w, w.wolves, n); }, 60},
+        {"bear", [](World& w, int n) { return addMany(w, w.bears, n); }, 80},
+        {"boar", [](World& w, int n) { return addMany(w, w.boars, n); }, 50},
+        {"beaver", [](World& w, int n) { return addMany(w, w.beavers, n); }, 55},
+        {"deer", [](World& w, int n) { return addMany(w, w.deer, n); }, 70},
     };
     for (Case const& c : kCases) {
         World w(20, 20, kT, World::BareGround{});
-        c.add(w, 4000);
-        std::vector<Creature*> all = c.all(w);
+        std::vector<Creature*> all = c.add(w, 4000);
         for (std::size_t i = 0; i < all.size(); ++i) all[i]->ageDays = i < 2000 ? c.oldAge - 2 : c.oldAge - 1;
         all[0]->dead = true;
         all[0]->ageDays = 500;
@@ -613,13 +613,13 @@ TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
         w.rng.engine().seed(seed);
         std::vector<Creature*> order;
         for (Case const& c : {kCases[0], kCases[1], kCases[2], kCases[4], kCases[3]}) {
-            c.add(w, 1);
-            Creature* one = c.all(w).back();
+            Creature* one = c.add(w, 1).front();
             one->ageDays = c.oldAge;
             order.push_back(one);
         }
         w.ageWildAnimals();
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)]->dead, i == dying) << dying << "/" << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(order[static_cast<std::size_t>(i)]->dead, i == dying) << dying << "/" << i;
     }
 }
 
