@@ -248,6 +248,8 @@ void PlayingState::update(float dt) {
         applyCraftResults(object->craftManager->update(dt, player.skills), quests);
     }
 
+    updateParticles(view.particles, dt);
+
     if (player.alive && player.health > 0) {
         gameOverShown = false;
         // Natural regeneration, the slow half.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -266,6 +267,25 @@ public:
     // The mill workers' round: fills every windmill with the player's wheat up
     // to its capacity and hands all its flour to the player. Returns the flour.
     int processWindmillWorkers(Player& player);
+
+    // The animal buildings' day, run once per day change in this order:
+    // ageing, predators, yields, horses. Each draws from the world's
+    // generator in list order. The ageing covers buildings under
+    // construction too and reports one message per building that lost
+    // animals; the predators and yields pass over unfinished buildings.
+    std::vector<std::string> ageBarnAnimals();
+    // The fox or marten, the bear, the cat and the geese: one message for
+    // each that struck, in that order.
+    std::vector<std::string> rollPredatorEvents();
+    // Products go into the buildings' stores and experience to the player;
+    // the counts include what a full store could not take.
+    int collectDailyEggs(Player& player);
+    int collectDailyMilk(Player& player);
+    int collectDailyPork(Player& player);
+    std::pair<int, int> collectDailySheep(Player& player);  // wool, sheep milk
+    void dailyHorseXp(Player& player);
+    int collectDailyHoney(Player& player);
+    int collectDailyFish(Player& player);  // fish caught by the empty traps
 
     int width;
     int height;
