@@ -126,7 +126,7 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
 
     for (std::string& message : world.ageBarnAnimals()) announce(std::move(message), kAnimalDiedColour);
 
-    // The wild animals' ageing goes here, between the pens and the predators.
+    world.ageWildAnimals();
 
     for (std::string& message : world.rollPredatorEvents()) announce(std::move(message), kPredatorColour);
 
@@ -140,8 +140,6 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     yields.fish = world.collectDailyFish(player);
     for (DayChangeReport::Banner& banner : yieldBanners(yields)) announce(std::move(banner.text), banner.colour);
     world.dailyHorseXp(player);
-
-    world.ageWildAnimals();
 
     announce(i18n::tr("hud.new_day", "🌅 Tag {{n}} — {{season}}",
                       {{"n", std::to_string(game.hud.day)}, {"season", season::displayName(world.season)}}),
