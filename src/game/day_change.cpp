@@ -126,7 +126,7 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
 
     for (std::string& message : world.ageBarnAnimals()) announce(std::move(message), kAnimalDiedColour);
 
-    // The wild animals' ageing goes here, between the pens and the predators.
+    world.ageWildAnimals();
 
     for (std::string& message : world.rollPredatorEvents()) announce(std::move(message), kPredatorColour);
 
