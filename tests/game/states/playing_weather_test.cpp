@@ -80,8 +80,10 @@ struct PlayingWeatherTest : ::testing::Test {
     // n drops at distinct spots, tagged by their alpha.
     static std::vector<Drop> drops(int n, float length = 20.0f) {
         std::vector<Drop> list;
-        for (int i = 0; i < n; ++i)
-            list.push_back({10.0f + static_cast<float>(i), 100.0f, 0.0f, 700.0f, length, 0.001f * static_cast<float>(i)});
+        for (int i = 0; i < n; ++i) {
+            float const k = static_cast<float>(i);
+            list.push_back({10.0f + k, 100.0f, 0.0f, 700.0f, length, 0.001f * k});
+        }
         return list;
     }
 };
