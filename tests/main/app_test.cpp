@@ -358,6 +358,27 @@ TEST(AppTest, LoadWithoutASlotNumberIsRefused) {
     EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty());
 }
 
+// A slot that is not there is not loaded, though it bears a stamp from long
+// ago: the fresh game played instead starts at 600 s on day 1.
+TEST(AppTest, AFailedLoadReplaysNoAbsence) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    std::string const dir = o.dataHome + "/Tarrowby";
+    {
+        platform::Prefs saves = platform::openSaves(dir);
+        saves.putInt("s1_timestamp", static_cast<int>(std::time(nullptr)) - 5000);
+        ASSERT_TRUE(saves.commit());
+    }
+    o.args = {"--load", "1", "--seconds", "0.5", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "Spielstand 1 liess sich nicht laden.\n")) << r.err;
+    platform::Prefs const saved = platform::openSaves(dir);
+    EXPECT_EQ(saved.getInt("s3_day_count", 0), 1);
+    EXPECT_GE(saved.getFloat("s3_day_timer", 0.0f), 600.0f);
+    EXPECT_LT(saved.getFloat("s3_day_timer", 0.0f), 700.0f);
+}
+
 TEST(AppTest, StoredSizeTheDisplayCannotHoldIsDropped) {
     // 16385 x 700 used to make every start fail until the file was deleted.
     for (auto [w, h] : {std::pair{16385, 700}, {1100, 700}}) {  // the dummy display is 1024x768
