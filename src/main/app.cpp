@@ -297,21 +297,23 @@ int run(int argc, char** argv) {
 
     if (!options.sceneName.empty() || options.loadSlot >= 0 || options.play) {
         view->resetWorld();
-        view->states.replaceAll(game::makePlayingState(*view));
+        // Loaded before the play screen is entered, so that entering replays
+        // the time since the save from the new screen's clock.
         if (options.loadSlot >= 0) {
             float dayTimer = 0.0f;
             if (view->saveManager.load(*view, options.loadSlot, &dayTimer)) {
                 view->saveSlot = options.loadSlot;
                 view->timeOfDay = dayTimer;
-                // The play screen's clock was started before the load.
-                view->pendingTimeOfDay = dayTimer;
                 std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
                             view->player->tileX, view->player->tileY, static_cast<double>(view->player->pixelX),
                             static_cast<double>(view->player->pixelY));
             } else {
                 std::fprintf(stderr, "Spielstand %d liess sich nicht laden.\n", options.loadSlot);
+                // The fresh game that is played instead was never away.
+                view->saveManager.takeSecondsSinceSave();
             }
         }
+        view->states.replaceAll(game::makePlayingState(*view));
         if (!options.sceneName.empty()) {
             if (auto scene = game::makeStateByName(*view, options.sceneName)) view->states.push(std::move(scene));
         }

@@ -1,6 +1,7 @@
 // Whole-program runs of the real binary: exit status, console and files.
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -144,10 +145,14 @@ TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
     std::string const dir = o.dataHome + "/Tarrowby";
+    int day = 0;
     {
+        // Saved late in the day and 2000 s ago.
         platform::Prefs saves = platform::openSaves(dir);
         ASSERT_TRUE(saves.getBool("s3_exists", false));
+        day = saves.getInt("s3_day_count", 0);
         saves.putFloat("s3_day_timer", 2000.0f);
+        saves.putInt("s3_timestamp", static_cast<int>(std::time(nullptr)) - 2000);
         ASSERT_TRUE(saves.commit());
     }
 
@@ -157,10 +162,14 @@ TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
     EXPECT_TRUE(contains(r.out, "\nSpielstand 3 geladen: Figur auf Kachel 13,8 (Pixel ")) << r.out;
     EXPECT_FALSE(contains(r.out, "neu angelegt")) << "the stored size is the start size";
     EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
-    // The play screen ran on from the loaded time of day, and the exit saved that.
-    float const dayTimer = platform::openSaves(dir).getFloat("s3_day_timer", 0.0f);
-    EXPECT_GE(dayTimer, 2000.0f);
-    EXPECT_LT(dayTimer, 2100.0f);
+    // The play screen started its clock at 600 s and replayed the absence
+    // from there: 2600 s make one day and 200 s of the next, and the exit
+    // saved that, not the loaded time of day.
+    platform::Prefs const saved = platform::openSaves(dir);
+    float const dayTimer = saved.getFloat("s3_day_timer", 0.0f);
+    EXPECT_GE(dayTimer, 200.0f);
+    EXPECT_LT(dayTimer, 300.0f);
+    EXPECT_EQ(saved.getInt("s3_day_count", 0), day + 1);
     // The load backed the slot up; the second exit's save did too, with a picture.
     std::vector<std::string> reasons;
     for (std::string const& name : platform::fs::listDir(dir + "/slot_backups/slot_3"))
@@ -347,6 +356,27 @@ TEST(AppTest, LoadWithoutASlotNumberIsRefused) {
     EXPECT_EQ(r.err, "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".\n");
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty());
+}
+
+// A slot that is not there is not loaded, though it bears a stamp from long
+// ago: the fresh game played instead starts at 600 s on day 1.
+TEST(AppTest, AFailedLoadReplaysNoAbsence) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    std::string const dir = o.dataHome + "/Tarrowby";
+    {
+        platform::Prefs saves = platform::openSaves(dir);
+        saves.putInt("s1_timestamp", static_cast<int>(std::time(nullptr)) - 5000);
+        ASSERT_TRUE(saves.commit());
+    }
+    o.args = {"--load", "1", "--seconds", "0.5", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "Spielstand 1 liess sich nicht laden.\n")) << r.err;
+    platform::Prefs const saved = platform::openSaves(dir);
+    EXPECT_EQ(saved.getInt("s3_day_count", 0), 1);
+    EXPECT_GE(saved.getFloat("s3_day_timer", 0.0f), 600.0f);
+    EXPECT_LT(saved.getFloat("s3_day_timer", 0.0f), 700.0f);
 }
 
 TEST(AppTest, StoredSizeTheDisplayCannotHoldIsDropped) {

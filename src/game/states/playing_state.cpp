@@ -103,6 +103,12 @@ void PlayingState::onEnter() {
     world.day = view.hud.day;
     world.season = season::fromDay(view.hud.day);
     world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
+    if (!cloudsSeeded) {
+        cloudsSeeded = true;
+        seedClouds();
+    }
+    // Taken, not read: a second entry after the same load replays nothing.
+    applyOfflineProgress(view.saveManager.takeSecondsSinceSave());
     if (player.itemCount(ItemType::SEED_WHEAT) == 0 && player.itemCount(ItemType::SEED_CARROT) == 0 &&
         player.itemCount(ItemType::SEED_POTATO) == 0) {
         player.addItem(ItemType::SEED_WHEAT, 3);
@@ -247,6 +253,10 @@ void PlayingState::update(float dt) {
         object->stationBusy = object->craftManager->hasAnyJob();
         applyCraftResults(object->craftManager->update(dt, player.skills), quests);
     }
+
+    animTime += dt;
+    updateWeatherParticles(dt);
+    updateFootprints(dt);
 
     updateParticles(view.particles, dt);
 

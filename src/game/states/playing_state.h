@@ -75,6 +75,16 @@ public:
     WorldObject* selectedObject();
     // Makes object the one whose build buttons show (null: none).
     void select(WorldObject* object);
+    // The 14 cloud shadows of this play screen, somewhere over the map.
+    void seedClouds();
+    // Clouds drift, and rain, snow and autumn leaves follow the world's
+    // weather; purely visual, in screen or world pixels as each list says.
+    void updateWeatherParticles(float dt);
+    // Prints age and fade; on snow cover the walking player and the hunting
+    // wolves and bears leave new ones.
+    void updateFootprints(float dt);
+    // Replays the absence since the loaded save and queues its banners.
+    void applyOfflineProgress(float seconds);
 
     GameView& view;
     float timeOfDay = 600.0f;  // the master clock: seconds into the current day

@@ -109,6 +109,22 @@ std::unique_ptr<GameState> wallBuildingKit(GameView& view) {
     return nullptr;
 }
 
+// Deep winter in a heavy snowfall that has an hour to run, over snow that
+// already lies thick.
+std::unique_ptr<GameState> snowfall(GameView& view) {
+    if (!view.world) return nullptr;
+    World& world = *view.world;
+    view.hud.day = 76;
+    world.day = 76;
+    world.season = Season::Winter;
+    world.snow.cover = 0.6f;
+    world.snow.state = 2;
+    world.snow.intensity = 0.9f;
+    world.snow.timer = 3600.0f;
+    world.cachedSeason = -1;  // the ground turns white at once
+    return nullptr;
+}
+
 // The action menu of tile (10, 10), whatever lies there.
 std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileState(view, 10, 10); }
 
@@ -128,7 +144,7 @@ constexpr Entry kEntries[] = {
     {"arcade", nullptr},       {"bandit", nullptr},          {"zuendschnur", nullptr},
     {"basketball", nullptr},   {"pixeleditor", nullptr},     {"zaun", nullptr},
     {"reiten", nullptr},       {"felder", nullptr},          {"reh", nullptr},
-    {"schnee", nullptr},       {"eis", nullptr},             {"auftrag_an", nullptr},
+    {"schnee", snowfall},       {"eis", nullptr},             {"auftrag_an", nullptr},
     {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", nullptr},
     {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
     {"tod", makeGameOverState}, {"brunnen", nullptr},  {"haus", nullptr},

@@ -126,7 +126,9 @@ TEST(MenuStateTest, WithASaveContinueComesFirstAndLoadsTheLatestSlot) {
     EXPECT_EQ(m.view.states.size(), 1);
     ASSERT_TRUE(m.view.world);
     EXPECT_EQ(m.view.world->width, 120) << "a slot without a map size, its player near the corner: an old small world";
-    EXPECT_TRUE(m.view.hud.banners.empty());
+    // No failure: the one banner sums up the decades since the stamp.
+    ASSERT_EQ(m.view.hud.banners.size(), 1u);
+    EXPECT_EQ(m.view.hud.banners.front().text.rfind("🕒 ", 0), 0u) << m.view.hud.banners.front().text;
 
     MenuView button;
     button.addSave(1, 3);
