@@ -213,7 +213,7 @@ void World::clearMineSurroundings(int x, int y) {
 }
 
 void World::despawnAndRespawnMine(int index) {
-    std::erase_if(objects_, [&](const auto& o) { return o->type == OT::MINE_ENTRANCE && o->growthStage == index; });
+    removeObjectsIf([&](const WorldObject& o) { return o.type == OT::MINE_ENTRANCE && o.growthStage == index; });
     invalidateAll();
     spawnSingleMine(index);
     safeZoneValid = false;

@@ -23,6 +23,22 @@ constexpr Step kAround[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 
 int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::abs(ay - by); }
 
+// A night mob's building that leaves the world counts as destroyed: the mob
+// lets go of it before it is freed and seeks anew.
+template <class Mobs, class Pick>
+void letGoOf(Mobs& mobs, Pick const& leaving) {
+    for (auto& m : mobs) {
+        if (m->target && leaving(*m->target)) m->target = nullptr;
+        if (m->hitThisFrame && leaving(*m->hitThisFrame)) m->hitThisFrame = nullptr;
+    }
+}
+
+template <class Pick>
+void nightMobsLetGoOf(World& world, Pick const& leaving) {
+    letGoOf(world.skeletons, leaving);
+    letGoOf(world.zombies, leaving);
+}
+
 }  // namespace
 
 WorldObject* World::adopt(std::unique_ptr<WorldObject> object) {
@@ -94,17 +110,22 @@ WorldObject* World::addObject(std::unique_ptr<WorldObject> object) {
 
 void World::removeObject(WorldObject* object) {
     const auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-    if (it != objects_.end()) objects_.erase(it);
+    if (it != objects_.end()) {
+        nightMobsLetGoOf(*this, [object](const WorldObject& o) { return &o == object; });
+        objects_.erase(it);
+    }
     objectsChanged();
 }
 
 std::size_t World::removeObjectsIf(std::function<bool(const WorldObject&)> const& pick) {
+    nightMobsLetGoOf(*this, pick);
     const std::size_t gone = std::erase_if(objects_, [&](const auto& o) { return pick(*o); });
     objectsChanged();
     return gone;
 }
 
 void World::clearObjects() {
+    nightMobsLetGoOf(*this, [](const WorldObject&) { return true; });
     objects_.clear();
     objectsChanged();
 }

@@ -268,6 +268,34 @@ public:
     // to its capacity and hands all its flour to the player. Returns the flour.
     int processWindmillWorkers(Player& player);
 
+    // Windmills and tesla coils, and the night mobs the coils zap.
+    // One frame of a mill's grinding, faster in wind; the world's generator
+    // decides the bonus flour. Called for every WINDMILL by updateObjects.
+    void advanceWindmill(WorldObject& mill, float dt);
+    // Experience toward the next of the mill's 20 levels, 50 a level.
+    void grantWindmillXp(WorldObject& mill, int n);
+    // The grinding of time the game was closed: no wind, no bonus flour.
+    void simulateWindmillsOffline(float seconds);
+    // Built coils that are not out of order charge and zap the nearest
+    // zombie, else the nearest skeleton, in reach; a mob a zap kills leaves
+    // its loot in a bag. Sets teslaZapped when any coil zapped this frame.
+    void updateTeslaCoils(float dt);
+    // One frame of a kind at the time of day (fraction 0..1) and day: by
+    // night the spawns from day 5 (skeletons) and day 12 (zombies), by day
+    // every mob set burning; then every mob's update, the dead freed.
+    NightMobUpdate updateSkeletons(float dt, float timeOfDay, int day, float playerX, float playerY);
+    NightMobUpdate updateZombies(float dt, float timeOfDay, int day, float playerX, float playerY);
+    // Up to 60 draws of a grass tile in the 6-tile band along a random edge,
+    // far enough from the player, outside the safe zone and, for skeletons,
+    // outside every lamp's light; no mob when none is found.
+    void spawnSkeleton(float playerX, float playerY);
+    void spawnZombie(float playerX, float playerY);
+    // Skeletons and zombies neither dead nor burning.
+    int liveNightMobs() const;
+    // Drawn from core::rng().
+    static std::map<ItemType, int> skeletonLoot();
+    static std::map<ItemType, int> zombieLoot();
+
     // The animal buildings' day, run once per day change in this order:
     // ageing, predators, yields, horses. Each draws from the world's
     // generator in list order. The ageing covers buildings under

@@ -38,7 +38,7 @@ void World::updateObjects(float dt) {
     std::vector<const WorldObject*> felled;
     for (const auto& o : objects_) {
         if (o->update(dt)) felled.push_back(o.get());
-        // The windmill's grinding joins here, right after the mill's own step.
+        if (o->type == ObjectType::WINDMILL) advanceWindmill(*o, dt);
     }
     if (felled.empty()) return;
     std::vector<ObjectType> kinds;
