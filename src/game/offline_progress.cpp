@@ -96,8 +96,7 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
             }
         }
 
-        // The mills' day of grinding, world.simulateWindmillsOffline(dayLength),
-        // joins here once the windmills grind.
+        world.simulateWindmillsOffline(dayLength);
     }
     timeOfDay = t;
 
@@ -106,9 +105,8 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
     for (auto const& object : world.objects())
         if (object->craftManager) countCrafts(object->craftManager->simulateOffline(seconds), player, quests, report);
 
-    // The mills' grinding over the rest of the last day,
-    // world.simulateWindmillsOffline(t) while t > 0, joins here once the
-    // windmills grind.
+    // The mills grind on through the rest of the last day too.
+    if (t > 0.0f) world.simulateWindmillsOffline(t);
 
     report.banners.push_back({summaryText(seconds, report), kSummaryColour});
     if (report.withered > 0)

@@ -220,6 +220,23 @@ TEST_F(OfflineProgressTest, EachDayIsAWorldDayAndTheWitheredFieldsFollowTheSumma
     EXPECT_EQ(r.banners[1].colour, kWithered);
 }
 
+// The mills grind each replayed day and then the rest of the last one,
+// without wind and without bonus flour.
+TEST_F(OfflineProgressTest, TheMillsGrindTheDaysAndTheTimeLeftOver) {
+    model.dayLength = 300.0f;
+    game::WorldObject* mill = world().addObject(ObjectType::WINDMILL, 10, 10);
+    mill->wheatStored = 45;
+    mill->grindProgress = 0.5f;
+    world().wind.strength = 1.0f;
+    OfflineReport const r = game::applyOfflineProgress(model, 400.0f, clock);
+    ASSERT_EQ(r.days, 3);
+    EXPECT_FLOAT_EQ(clock, 100.0f);
+    EXPECT_EQ(mill->flourStored, 3 * 10 + 3) << "10 wheat a 300-s day, 3 in the 100 s over";
+    EXPECT_EQ(mill->wheatStored, 12);
+    EXPECT_EQ(mill->windmillXp, 33);
+    EXPECT_EQ(mill->grindProgress, 0.5f);
+}
+
 // The days stop at 20; the crafting queues get the whole absence.
 TEST_F(OfflineProgressTest, CraftingWorksOffTheWholeUncappedAbsence) {
     model.dayLength = 60.0f;
