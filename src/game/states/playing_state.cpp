@@ -42,6 +42,7 @@ constexpr float kDragRepathSeconds = 0.25f;
 constexpr float kFarAway = -99999.0f;  // where creatures believe a rider to be
 constexpr float kHurtFlashSeconds = 0.6f;
 constexpr std::uint32_t kHurtColour = 0xffff5a50u;
+constexpr std::uint32_t kBrokenColour = 0xffff5a3cu;
 
 int maxHealth(Player const& player) { return core::addSaturated(100, player.life); }
 
@@ -79,6 +80,33 @@ void hurtPlayer(Player& player, HUD& hud, float& hurtFlashTimer, int damage) {
 bool topIsCombat(GameView const& view) {
     GameState const* top = view.states.top();
     return top && std::strcmp(top->name(), "Combat") == 0;
+}
+
+// A night-mob kind's frame on the play screen: the building it hit goes to
+// the attack report, one it destroyed gets a banner; returns the damage.
+int reportNightMobs(PlayingState& play, World::NightMobUpdate const& r) {
+    play.meldeAngriff(r.hit);
+    if (r.destroyed)
+        play.view.hud.showBanner(i18n::tr("hud.building_broken", "💥 Ein Gebäude wurde zerstört!"), kBrokenColour);
+    return r.damage;
+}
+
+// Every 4 to 9 s a groan while zombies are about, else a rattle of bones;
+// with no mob about the next check comes in a second.
+void nightMobSounds(PlayingState& play, float dt) {
+    play.nightSoundTimer -= dt;
+    if (play.nightSoundTimer > 0.0f) return;
+    World const& world = *play.view.world;
+    auto alive = [](auto const& list) {
+        return std::any_of(list.begin(), list.end(), [](auto const& m) { return !m->dead; });
+    };
+    bool const zombies = alive(world.zombies);
+    if (!zombies && !alive(world.skeletons)) {
+        play.nightSoundTimer = 1.0f;
+        return;
+    }
+    play.view.soundManager.play(zombies ? "zombie_groan" : "bone_rattle");
+    play.nightSoundTimer = 4.0f + 5.0f * core::rng().nextFloat();
 }
 
 }  // namespace
@@ -238,7 +266,15 @@ void PlayingState::update(float dt) {
         damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
         damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
         world.updateDeer(dt, px, py);
+        if (view.darknessEnabled) {
+            float const f = hud.dayFraction;
+            damage = core::addSaturated(damage, reportNightMobs(*this, world.updateSkeletons(dt, f, hud.day, px, py)));
+            damage = core::addSaturated(damage, reportNightMobs(*this, world.updateZombies(dt, f, hud.day, px, py)));
+        }
+        world.updateTeslaCoils(dt);
+        if (world.teslaZapped) view.soundManager.play("tesla_zap");
         if (attackAlertTimer > 0.0f) attackAlertTimer -= dt;
+        nightMobSounds(*this, dt);
         if (damage > 0) hurtPlayer(player, hud, hurtFlashTimer, damage);
     }
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
