@@ -109,6 +109,59 @@ std::unique_ptr<GameState> wallBuildingKit(GameView& view) {
     return nullptr;
 }
 
+// A column of brick walls at column x from row y0 to y1, full grown with
+// their default hits, facing 1.
+void brickColumn(World& world, int x, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        if (WorldObject* wall = world.addObject(ObjectType::WALL_BRICK, x, y)) wall->fenceDir = 1;
+}
+
+// Tesla defence on day 14 without the night: the three coils east of the
+// player, a brick wall behind them, four zombies and a skeleton beyond it,
+// and coils in hand.
+std::unique_ptr<GameState> teslaDefence(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    Player& player = *view.player;
+    World& world = *view.world;
+    int const px = player.tileX;
+    int const py = player.tileY;
+    view.darknessEnabled = false;
+    view.hud.day = 14;
+    world.day = 14;
+    world.addObject(ObjectType::TESLA_COIL, px + 4, py - 3);
+    world.addObject(ObjectType::TESLA_COIL_2, px + 4, py);
+    world.addObject(ObjectType::TESLA_COIL_3, px + 4, py + 3);
+    brickColumn(world, px + 7, py - 4, py + 4);
+    for (int dy : {-3, -1, 1, 3}) world.zombies.push_back(std::make_unique<Zombie>(px + 8, py + dy, world));
+    world.skeletons.push_back(std::make_unique<Skeleton>(px + 9, py + 4, world));
+    player.addItem(ItemType::TESLA_COIL, 5);
+    holdInHotbar(player, {ItemType::TESLA_COIL});
+    float const ts = static_cast<float>(world.tileSize);
+    world.centerCameraOn(ts * static_cast<float>(px + 6), ts * static_cast<float>(py), view.viewWidth,
+                         view.viewHeight);
+    return nullptr;
+}
+
+// A night on day 14: a brick wall east of the player with a workbench behind
+// it, a zombie at the wall and a skeleton by the bench.
+std::unique_ptr<GameState> nightAttack(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    World& world = *view.world;
+    int const px = view.player->tileX;
+    int const py = view.player->tileY;
+    view.pendingTimeOfDay = 2160.0f;
+    view.hud.day = 14;
+    world.day = 14;
+    brickColumn(world, px + 5, py - 2, py + 2);
+    if (WorldObject* bench = world.addObject(ObjectType::WORKBENCH, px + 7, py - 4)) bench->constructionDaysLeft = 0;
+    world.zombies.push_back(std::make_unique<Zombie>(px + 6, py, world));
+    world.skeletons.push_back(std::make_unique<Skeleton>(px + 8, py - 4, world));
+    float const ts = static_cast<float>(world.tileSize);
+    world.centerCameraOn(ts * static_cast<float>(px + 5), ts * static_cast<float>(py), view.viewWidth,
+                         view.viewHeight);
+    return nullptr;
+}
+
 // Deep winter in a heavy snowfall that has an hour to run, over snow that
 // already lies thick.
 std::unique_ptr<GameState> snowfall(GameView& view) {
@@ -136,7 +189,7 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {"menu", makeMenuState},   {"pause", makePausedState},           {"inventar", makeInventoryState},
     {"ausruestung", makeCharacterState},  {"fertigkeiten", nullptr},    {"erfolge", nullptr},
-    {"gesperrt", nullptr},     {"abwehr", nullptr},          {"nachtangriff", nullptr},
+    {"gesperrt", nullptr},     {"abwehr", teslaDefence},     {"nachtangriff", nightAttack},
     {"mauerabriss", wallDemolition},  {"mauerbau", wallBuildingKit},        {"mauern", nullptr},
     {"mauernrundreise", nullptr}, {"auftraege", nullptr},    {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},  {"schatztruhe", nullptr},     {"mine", nullptr},

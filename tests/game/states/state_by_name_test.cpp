@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,93 @@ TEST(StateByNameTest, WallScenesPrepareTheirKit) {
                       static_cast<int>(static_cast<float>((px + 1) * ts + ts / 2) - w.cameraX),
                       static_cast<int>(static_cast<float>(py * ts + ts / 2) - w.cameraY));
         EXPECT_EQ(out, line);
+    }
+}
+
+// The two night scenes: the tesla defence on day 14 without the night, the
+// coils before a brick wall with the mobs beyond it and coils in hand; the
+// night attack on a wall and a workbench, by night. A few seconds of play
+// show the coils zapping and the zombie at the wall.
+TEST(StateByNameTest, NightScenesSetUpTheirDefenceAndAttack) {
+    using game::ObjectType;
+    struct Placed {
+        ObjectType type;
+        int dx, dy;
+    };
+    struct Case {
+        char const* scene;
+        std::vector<Placed> objects;
+        std::vector<std::pair<int, int>> zombies, skeletons;
+        int cameraDx;
+    };
+    std::vector<Placed> defence = {{ObjectType::TESLA_COIL, 4, -3},
+                                   {ObjectType::TESLA_COIL_2, 4, 0},
+                                   {ObjectType::TESLA_COIL_3, 4, 3}};
+    for (int dy = -4; dy <= 4; ++dy) defence.push_back({ObjectType::WALL_BRICK, 7, dy});
+    std::vector<Placed> attack;
+    for (int dy = -2; dy <= 2; ++dy) attack.push_back({ObjectType::WALL_BRICK, 5, dy});
+    attack.push_back({ObjectType::WORKBENCH, 7, -4});
+    Case const cases[] = {
+        {"abwehr", defence, {{8, -3}, {8, -1}, {8, 1}, {8, 3}}, {{9, 4}}, 6},
+        {"nachtangriff", attack, {{6, 0}}, {{8, -4}}, 5},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.scene);
+        SceneView s;
+        game::Player& player = *s.view.player;
+        game::World& w = *s.view.world;
+        player.hotbarRow = 1;
+        player.activeSlot = 4;
+        int const px = player.tileX, py = player.tileY;
+        int const coils = player.itemCount(game::ItemType::TESLA_COIL);
+        std::size_t const before = w.objects().size();
+        EXPECT_FALSE(game::makeStateByName(s.view, c.scene));
+        bool const defending = std::string(c.scene) == "abwehr";
+        EXPECT_EQ(s.view.hud.day, 14);
+        EXPECT_EQ(w.day, 14);
+        EXPECT_EQ(s.view.darknessEnabled, !defending);
+        EXPECT_EQ(s.view.pendingTimeOfDay, defending ? -1.0f : 2160.0f);
+        ASSERT_EQ(w.objects().size(), before + c.objects.size());
+        for (std::size_t i = 0; i < c.objects.size(); ++i) {
+            game::WorldObject const& o = *w.objects()[before + i];
+            EXPECT_EQ(o.type, c.objects[i].type) << i;
+            EXPECT_EQ(o.x(), px + c.objects[i].dx) << i;
+            EXPECT_EQ(o.y(), py + c.objects[i].dy) << i;
+            EXPECT_TRUE(o.isConstructed()) << i;
+            if (o.type == ObjectType::WALL_BRICK) {
+                EXPECT_EQ(o.fenceDir, 1) << i;
+                EXPECT_EQ(o.buildingHealth, game::buildingMaxHealth(ObjectType::WALL_BRICK)) << i;
+            }
+        }
+        ASSERT_EQ(w.zombies.size(), c.zombies.size());
+        for (std::size_t i = 0; i < c.zombies.size(); ++i) {
+            EXPECT_EQ(w.zombies[i]->tileX, px + c.zombies[i].first);
+            EXPECT_EQ(w.zombies[i]->tileY, py + c.zombies[i].second);
+        }
+        ASSERT_EQ(w.skeletons.size(), c.skeletons.size());
+        EXPECT_EQ(w.skeletons[0]->tileX, px + c.skeletons[0].first);
+        EXPECT_EQ(w.skeletons[0]->tileY, py + c.skeletons[0].second);
+        int cx = 0, cy = 0;
+        w.screenToTile(320.0f, 180.0f, cx, cy);
+        EXPECT_EQ(cx, px + c.cameraDx);
+        EXPECT_EQ(cy, py);
+        if (defending) {
+            EXPECT_EQ(player.itemCount(game::ItemType::TESLA_COIL), coils + 5 + 5) << "the gift and the scene's";
+            EXPECT_EQ(player.hotbar[8], game::ItemType::TESLA_COIL);
+            EXPECT_EQ(player.activeSlot, 0);
+        } else {
+            EXPECT_EQ(player.activeSlot, 4) << "nothing taken in hand";
+        }
+
+        for (int i = 0; i < 5 * 64; ++i) s.view.update(1.0f / 64.0f);
+        if (defending) {
+            int hurt = 0;
+            for (auto const& z : w.zombies) hurt += z->hp < game::Zombie::kHitPoints || z->burning();
+            EXPECT_GE(hurt, 1) << "the coils are at work";
+        } else {
+            EXPECT_LT(w.objects()[before + 2]->buildingHealth, game::buildingMaxHealth(ObjectType::WALL_BRICK))
+                << "the zombie strikes the wall before it";
+        }
     }
 }
 
