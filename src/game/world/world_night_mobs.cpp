@@ -159,11 +159,10 @@ bool findNightMobTile(World& world, float playerX, float playerY, long long away
         }
         if (std::llabs(cx - px) + std::llabs(cy - py) < away) continue;
         if (world.tileAt(cx, cy) != TileType::Grass) continue;
-        if (world.isSafeZone(cx, cy)) continue;
         if (std::any_of(lights.begin(), lights.end(),
                         [&](Light const& l) { return std::abs(l.x - cx) + std::abs(l.y - cy) <= l.r; }))
             continue;
-        if (!world.isWalkable(cx, cy, false, false)) continue;
+        if (world.isSafeZone(cx, cy) || !world.isWalkable(cx, cy, false, false)) continue;
         x = cx;
         y = cy;
         return true;
