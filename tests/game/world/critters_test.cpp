@@ -198,6 +198,23 @@ TEST_F(CritterTest, TheFirstTrapInObjectOrderLuresTheRabbitDiagonally) {
     EXPECT_EQ(r.decisionTimer, next);
 }
 
+TEST_F(CritterTest, TheLureIsTheFirstTrapInObjectOrderAlsoAcrossGridCells) {
+    // The rabbit on the corner of four 16-tile cells; the trap set first lies
+    // in a later cell than the one set second, and a sprung one never lures.
+    game::WorldObject* sprung = world.addObject(ObjectType::TRAP, 16, 15);
+    sprung->triggered = true;
+    game::WorldObject* first = world.addObject(ObjectType::TRAP, 17, 18);
+    world.addObject(ObjectType::TRAP, 15, 15);
+    EXPECT_EQ(world.nearestUntriggeredTrap(16, 16, 4), first);
+    EXPECT_EQ(world.nearestUntriggeredTrap(16, 16, 2), world.trapAt(15, 15));
+    EXPECT_EQ(world.trapAt(16, 15), nullptr);
+    EXPECT_EQ(world.trapAt(17, 18), first);
+    world.moveObject(*first, 20, 20);
+    EXPECT_EQ(world.trapAt(17, 18), nullptr);
+    EXPECT_EQ(world.trapAt(20, 20), first);
+    EXPECT_EQ(world.nearestUntriggeredTrap(16, 16, 4), world.trapAt(15, 15));
+}
+
 TEST_F(CritterTest, TheLureNeedsACoinFlipAndThePlayerFiveTilesAway) {
     world.addObject(ObjectType::TRAP, 13, 10);
     // Tails: the rabbit wanders instead (the player 20 tiles off).
