@@ -143,7 +143,7 @@ constexpr Entry kEntries[] = {
     {"schnee", nullptr},       {"eis", nullptr},             {"auftrag_an", nullptr},
     {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", wildChickens},
     {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
-    {"tod", nullptr},          {"brunnen", nullptr},         {"haus", nullptr},
+    {"tod", makeGameOverState}, {"brunnen", nullptr},  {"haus", nullptr},
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
     {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},
     {"schafstall", nullptr},   {"pferdestall", nullptr},     {"muehle", nullptr},
