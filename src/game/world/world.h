@@ -171,6 +171,16 @@ public:
     void despawnAndRespawnMine(int index);
     // Up to 40 tries for a rabbit on a walkable grass tile.
     void spawnRabbit();
+    // One frame of the rabbits: the caught ones leave, the others move, and
+    // the population refills towards ten. Returns each rabbit's trap result
+    // (1 caught, 2 escaped) in list order, zeros left out.
+    std::vector<int> updateAnimals(float dt, float playerX, float playerY, float catchChance);
+    // One frame of the wild chickens: what the player caught, whether a
+    // golden rooster came or (seen one frame late) left; refills towards five.
+    WildChickenUpdate updateWildChickens(float dt, float playerX, float playerY);
+    // Up to 40 tries for a wild chicken on a walkable grass tile; `spawned`
+    // (may be null) tells whether one came, the result is its colour.
+    ChickenColor spawnWildChicken(bool* spawned);
 
     // The flock: every bird moves, and every 5 s up to 8 new ones come while
     // there are fewer than 40 (the first eight in the first frame).
