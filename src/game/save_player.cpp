@@ -73,9 +73,9 @@ std::string bagText(std::vector<Animal> const& bag, Write write) {
 template <typename Animal, typename Parse>
 void readBag(std::string const& text, std::vector<Animal>& bag, Parse parse) {
     bag.clear();
+    Animal animal;  // the parser makes a new one for every record it takes
     for (std::string const& record : split(text, ';')) {
         if (record.empty()) continue;
-        Animal animal;
         if (parse(record, &animal)) bag.push_back(animal);
     }
 }
@@ -114,6 +114,9 @@ void readPosition(SlotReader const& slot, Player& p, World const& world) {
     p.faceDir = save_ids::faceDirFromId(slot.getString("px_face_dir"));
     p.riding = slot.getBool("px_riding", false);
     p.ridingColor = save_ids::horseColorFromId(slot.getString("px_riding_color"));
+    // The speed of the horse ridden before the load is not the stored one's;
+    // 0 rides at the colour's speed.
+    p.ridingSpeed = 0.0f;
     p.activeSlot = slot.getInt("px_active_slot", 0, 0, kHotbarColumns - 1);
     // The default is the health of the gear worn before the load; the load
     // caps it once the stored gear is worn. Below 0 is dead all the same.

@@ -167,6 +167,7 @@ Player& fillPlayer(Player& p) {
     p.faceDir = game::FaceDir::UP;
     p.riding = true;
     p.ridingColor = game::HorseColor::WHITE;
+    p.ridingSpeed = 1.45f;
     p.buffs.push_back({game::BuffType::LUCK_BOOST, 10.0f, 0.25f});
     p.canWater[ItemType::WATERING_CAN] = 1;
     p.toolDurability[ItemType::AXE] = 5;
@@ -208,6 +209,7 @@ TEST(SavePlayerTest, ASlotWithoutEntriesEmptiesEveryListAndKeepsPositionAndSkill
     EXPECT_EQ(p.faceDir, game::FaceDir::DOWN);
     EXPECT_FALSE(p.riding);
     EXPECT_EQ(p.ridingColor, game::HorseColor::BROWN);
+    EXPECT_EQ(p.ridingSpeed, 0.0f) << "not the speed of the horse ridden before";
     EXPECT_EQ(p.activeSlot, 0);
     EXPECT_EQ(p.hotbarRow, 0);
     EXPECT_EQ(p.health, 115) << "100 + the life worn before the load";
