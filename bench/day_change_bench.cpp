@@ -1,7 +1,9 @@
 // The world's daily and per-frame upkeep on a generated 240 x 240 world: the
 // day change without its save (a farm of 100 plots watered by 10 sprinklers
-// at a well), and a frame in which 20 queued respawns come due at once, with
-// the random placement of each. Goals: at most 1 ms each.
+// at a well; then also 20 each of coops, cow and pig barns, sheep pens,
+// stables and hives full of animals, and 10 fish traps), and a frame in which
+// 20 queued respawns come due at once, with the random placement of each.
+// Goals: at most 1 ms each.
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,13 +52,57 @@ void freshWorld(game::GameModel& m, bool oldForest) {
     m.hud.log.clear();
 }
 
-void dayChange(benchmark::State& state, bool oldForest) {
+// Twenty of each animal building, finished, with troughs, hay and water for
+// half the herd, ten animals of mixed ages and levels in each (some past
+// their lifespan), stores half full; hives with four colonies; ten empty
+// fish traps. East of the village, clear of the farm.
+void animalFarm(game::World& w) {
+    using game::ObjectType;
+    ObjectType const kinds[] = {ObjectType::CHICKEN_COOP, ObjectType::COW_BARN, ObjectType::PIG_BARN,
+                                ObjectType::SHEEP_PEN, ObjectType::HORSE_STABLE, ObjectType::BEE_HIVE};
+    auto stock = [](auto& animals, int lifespan) {
+        animals.resize(10);
+        for (std::size_t i = 0; i < animals.size(); ++i) {
+            animals[i].level = 1 + static_cast<int>(i) * 7;
+            animals[i].ageDays = i == 9 ? lifespan + 10 : static_cast<int>(i) * 40;
+        }
+    };
+    for (int k = 0; k < 6; ++k) {
+        for (int i = 0; i < 20; ++i) {
+            game::WorldObject* o = w.addObject(kinds[k], 150 + 4 * (i % 10), 150 + 4 * k + 24 * (i / 10));
+            o->constructionDaysLeft = 0;
+            o->cowTroughs = o->pigTroughs = o->sheepTroughs = o->horseTroughs = true;
+            o->cowHay = o->cowWater = o->pigHay = o->pigWater = 5;
+            o->sheepHay = o->sheepWater = o->horseHay = o->horseWater = 5;
+            o->eggsStored = 20;
+            o->milkStored = o->porkStored = 10;
+            o->woolStored = 30;
+            o->honeyStored = 10;
+            o->beeCount = 4;
+            switch (kinds[k]) {
+            case ObjectType::CHICKEN_COOP:
+                stock(o->chickens, 600);
+                o->chickens[0].chickenType = game::ItemType::CHICKEN_GOLDEN;
+                break;
+            case ObjectType::COW_BARN: stock(o->cows, 1500); break;
+            case ObjectType::PIG_BARN: stock(o->pigs, 800); break;
+            case ObjectType::SHEEP_PEN: stock(o->sheep, 1000); break;
+            case ObjectType::HORSE_STABLE: stock(o->horses, 2000); break;
+            default: break;
+            }
+        }
+    }
+    for (int i = 0; i < 10; ++i) w.addObject(ObjectType::FISH_TRAP_SALMON, 150 + 3 * i, 200);
+}
+
+void dayChange(benchmark::State& state, bool oldForest, bool animals = false) {
     game::GameModel& m = model();
     if (!m.player) m.resetWorld();
     std::size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
         freshWorld(m, oldForest);
+        if (animals) animalFarm(*m.world);
         objects = m.world->objects().size();
         float clock = 2400.5f;
         state.ResumeTiming();
@@ -71,6 +117,9 @@ BENCHMARK(BM_DayChangeWithoutSave)->Unit(benchmark::kMicrosecond)->Iterations(20
 
 void BM_DayChangeWithoutSaveOldForest(benchmark::State& state) { dayChange(state, true); }
 BENCHMARK(BM_DayChangeWithoutSaveOldForest)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_DayChangeWithoutSaveAnimalFarm(benchmark::State& state) { dayChange(state, false, true); }
+BENCHMARK(BM_DayChangeWithoutSaveAnimalFarm)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // Twenty respawns of the common kinds due in the same frame. Between rounds
 // the new objects are taken away again and the caches brought up to date, as

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/rng.h"
 #include "core/saturate.h"
@@ -21,6 +23,14 @@ constexpr std::uint32_t kWitheredColour = 0xffd24632u;
 constexpr std::uint32_t kDryColour = 0xffffb93cu;
 constexpr std::uint32_t kJobDoneColour = 0xff64c878u;
 constexpr std::uint32_t kJobCancelledColour = 0xffdc6428u;
+constexpr std::uint32_t kAnimalDiedColour = 0xffdc9678u;
+constexpr std::uint32_t kPredatorColour = 0xffffaa5au;
+constexpr std::uint32_t kEggColour = 0xffffe664u;
+constexpr std::uint32_t kMilkColour = 0xffc8ebffu;
+constexpr std::uint32_t kPorkColour = 0xffffc8aau;
+constexpr std::uint32_t kSheepColour = 0xffdcd2a0u;
+constexpr std::uint32_t kHoneyColour = 0xffffc832u;
+constexpr std::uint32_t kFishColour = 0xff64c8dcu;
 
 // Queues each banner on the HUD and keeps a copy for the report.
 struct Announcer {
@@ -38,6 +48,40 @@ struct Announcer {
 bool namedByCrop(int count, ItemType crop) { return count == 1 && crop != kNoItem; }
 
 }  // namespace
+
+std::vector<DayChangeReport::Banner> yieldBanners(DailyYields const& y) {
+    std::vector<DayChangeReport::Banner> banners;
+    auto count = [](int n) { return std::vector<i18n::Arg>{{"n", std::to_string(n)}}; };
+    if (y.eggs == 1)
+        banners.push_back({i18n::tr("day.egg_in_coop", "🥚 +{{n}} Ei im Stall! Zum Einsammeln hingehen.", count(y.eggs)),
+                           kEggColour});
+    else if (y.eggs > 1)
+        banners.push_back(
+            {i18n::tr("day.eggs_in_coop", "🥚 +{{n}} Eier im Stall! Zum Einsammeln hingehen.", count(y.eggs)),
+             kEggColour});
+    if (y.milk > 0)
+        banners.push_back(
+            {i18n::tr("day.milk_in_barn", "🥛 +{{n}} Milch im Kuhstall! Zum Einsammeln hingehen.", count(y.milk)),
+             kMilkColour});
+    if (y.pork > 0)
+        banners.push_back(
+            {i18n::tr("day.pork_in_barn", "🥩 +{{n}} Fleisch im Schweinestall! Zum Einsammeln hingehen.", count(y.pork)),
+             kPorkColour});
+    if (y.wool > 0 || y.sheepMilk > 0) {
+        std::string what;
+        if (y.wool > 0) what = i18n::tr("day.sheep_wool", "🧶 +{{n}} Wolle", count(y.wool));
+        if (y.sheepMilk > 0) {
+            if (!what.empty()) what += "  ";
+            what += i18n::tr("day.sheep_milk", "🥛 +{{n}} Schafsmilch", count(y.sheepMilk));
+        }
+        banners.push_back({i18n::tr("day.sheep_in_pen", "{{a}} im Schafstall!", {{"a", what}}), kSheepColour});
+    }
+    if (y.honey > 0)
+        banners.push_back({i18n::tr("day.honey_in_hive", "🍯 {{n}} Honig im Bienenstock!", count(y.honey)), kHoneyColour});
+    if (y.fish > 0)
+        banners.push_back({i18n::tr("day.fish_in_traps", "🐟 {{n}} Fang in den Reusen!", count(y.fish)), kFishColour});
+    return banners;
+}
 
 DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     DayChangeReport report;
@@ -80,9 +124,22 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     for (JobResult const& job : game.jobBoard.executeDailyJobs(player, world, core::rng()))
         announce(job.text, job.ok ? kJobDoneColour : kJobCancelledColour);
 
-    // The pen animals' ageing, the wild animals' ageing, the predators'
-    // night, the buildings' daily yields and the horses' experience follow
-    // here, in that order, before the new day is announced.
+    for (std::string& message : world.ageBarnAnimals()) announce(std::move(message), kAnimalDiedColour);
+
+    world.ageWildAnimals();
+
+    for (std::string& message : world.rollPredatorEvents()) announce(std::move(message), kPredatorColour);
+
+    // The draws of the yields go in this order.
+    DailyYields yields;
+    yields.eggs = world.collectDailyEggs(player);
+    yields.milk = world.collectDailyMilk(player);
+    yields.pork = world.collectDailyPork(player);
+    std::tie(yields.wool, yields.sheepMilk) = world.collectDailySheep(player);
+    yields.honey = world.collectDailyHoney(player);
+    yields.fish = world.collectDailyFish(player);
+    for (DayChangeReport::Banner& banner : yieldBanners(yields)) announce(std::move(banner.text), banner.colour);
+    world.dailyHorseXp(player);
 
     announce(i18n::tr("hud.new_day", "🌅 Tag {{n}} — {{season}}",
                       {{"n", std::to_string(game.hud.day)}, {"season", season::displayName(world.season)}}),

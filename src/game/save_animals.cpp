@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMaxLevel = 99;
 // Far beyond any lifespan (the longest is 2000 days) and any xp a level
 // needs, yet leaving the daily additions room below the end of int.
 constexpr int kMaxAgeDays = 1000000;
@@ -28,7 +27,7 @@ std::string record(char const* kind, PenAnimal const& animal) {
 
 // Fields 2 to 4 of an accepted record; the rest of the animal is new.
 void readNumbers(std::vector<std::string> const& fields, PenAnimal& animal) {
-    animal.level = save_text::toInt(fields[1], 1, 1, kMaxLevel);
+    animal.level = save_text::toInt(fields[1], 1, 1, PenAnimal::kMaxLevel);
     if (fields.size() >= 3) animal.xp = save_text::toInt(fields[2], 0, 0, kMaxXp);
     if (fields.size() >= 4) animal.ageDays = save_text::toInt(fields[3], 0, 0, kMaxAgeDays);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/saturate.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -190,7 +191,7 @@ std::string Skills::addXp(SkillType type, int amount) {
     if (!inTable(type)) return {};
     SkillLevel& s = levels[static_cast<size_t>(type)];
     int before = s.level();
-    s.xp += amount;
+    s.xp = core::addSaturated(s.xp, amount);  // a save may hold any xp
     int after = s.level();
     if (after <= before) return {};
     if (onLevelUp) onLevelUp(type, after);

@@ -13,6 +13,7 @@
 
 #include "game/game_model.h"
 #include "game/world/calendar.h"
+#include "game/world/seeded_draws.h"
 #include "game/world/world.h"
 #include "support/temp_home.h"
 
@@ -173,6 +174,72 @@ TEST_F(DayChangeTest, TheWorldTakesItsDailyStep) {
     EXPECT_EQ(barn->constructionDaysLeft, 6);
     ASSERT_EQ(world().respawnQueue.size(), 1u);
     EXPECT_EQ(world().respawnQueue[0].type, game::ObjectType::TREE);
+}
+
+// A hen dies of old age, the cat prowls, the coop and a fish trap yield and
+// the horse gains its day: all between the jobs and the new day, each in its
+// colour.
+TEST_F(DayChangeTest, AnimalsAgePredatorsStrikeAndBuildingsYieldBeforeTheNewDay) {
+    using testdraws::atLeast;
+    using testdraws::below;
+    game::WorldObject* coop = world().addObject(game::ObjectType::CHICKEN_COOP, 4, 4);
+    coop->constructionDaysLeft = 0;
+    coop->chickens.resize(3);
+    coop->chickens[0].chickenType = ItemType::CHICKEN_GOLDEN;
+    coop->chickens[1].ageDays = 700;  // a chance of one half
+    game::WorldObject* stable = world().addObject(game::ObjectType::HORSE_STABLE, 12, 4);
+    stable->constructionDaysLeft = 0;
+    stable->horses.resize(1);
+    game::WorldObject* trap = world().addObject(game::ObjectType::FISH_TRAP_CRAB, 20, 4);
+    world().rng.engine().seed(testdraws::seedFor({
+        below(0.4f),                                                          // the old hen dies
+        atLeast(0.02f), atLeast(0.03f), below(0.03f), atLeast(0.015f),        // only the cat
+        atLeast(0.3f), atLeast(0.3f),                                         // the hen lays, no bonus
+        atLeast(0.3f), atLeast(0.3f),                                         // the trap catches one
+    }));
+
+    DayChangeReport const r = game::runDayChange(model, clock);
+    EXPECT_EQ(r.banners, (std::vector<Banner>{
+                             {"💀 Ein Huhn ist an Altersschwäche gestorben.", 0xffdc9678u},
+                             {"🐱 Putzi schnüffelt herum… findet aber nichts! 😼", 0xffffaa5au},
+                             {"🥚 +4 Eier im Stall! Zum Einsammeln hingehen.", 0xffffe664u},
+                             {"🐟 1 Fang in den Reusen!", 0xff64c8dcu},
+                             newDay(6, game::Season::Spring),
+                         }));
+    EXPECT_EQ(coop->chickens.size(), 2u);
+    EXPECT_EQ(coop->eggsStored, 4);
+    EXPECT_EQ(trap->fishCaught, 1);
+    EXPECT_EQ(stable->horses[0].xp, 1);
+    EXPECT_EQ(model.player->skills.get(game::SkillType::HUSBANDRY).xp, 4 * 12 + 12);
+    EXPECT_EQ(model.hud.banners.size(), r.banners.size());
+}
+
+TEST(YieldBannersTest, OneBannerPerProductThatCameToAnything) {
+    using game::DailyYields;
+    struct Case {
+        char const* what;
+        DailyYields yields;
+        std::vector<Banner> banners;
+    };
+    auto yields = [](int eggs, int milk, int pork, int wool, int sheepMilk, int honey, int fish) {
+        return DailyYields{eggs, milk, pork, wool, sheepMilk, honey, fish};
+    };
+    Banner const eggs{"🥚 +4 Eier im Stall! Zum Einsammeln hingehen.", 0xffffe664u};
+    Banner const milk{"🥛 +2 Milch im Kuhstall! Zum Einsammeln hingehen.", 0xffc8ebffu};
+    Banner const pork{"🥩 +3 Fleisch im Schweinestall! Zum Einsammeln hingehen.", 0xffffc8aau};
+    Banner const sheep{"🧶 +3 Wolle  🥛 +2 Schafsmilch im Schafstall!", 0xffdcd2a0u};
+    Banner const honey{"🍯 10 Honig im Bienenstock!", 0xffffc832u};
+    Banner const fish{"🐟 3 Fang in den Reusen!", 0xff64c8dcu};
+    Case const cases[] = {
+        {"nothing", yields(0, 0, 0, 0, 0, 0, 0), {}},
+        {"one egg", yields(1, 0, 0, 0, 0, 0, 0), {{"🥚 +1 Ei im Stall! Zum Einsammeln hingehen.", 0xffffe664u}}},
+        {"eggs", yields(4, 0, 0, 0, 0, 0, 0), {eggs}},
+        {"wool alone", yields(0, 0, 0, 3, 0, 0, 0), {{"🧶 +3 Wolle im Schafstall!", 0xffdcd2a0u}}},
+        {"sheep milk alone", yields(0, 0, 0, 0, 2, 0, 0), {{"🥛 +2 Schafsmilch im Schafstall!", 0xffdcd2a0u}}},
+        {"everything", yields(4, 2, 3, 3, 2, 10, 3), {eggs, milk, pork, sheep, honey, fish}},
+        {"no eggs, no sheep", yields(0, 2, 3, 0, 0, 10, 3), {milk, pork, honey, fish}},
+    };
+    for (Case const& c : cases) EXPECT_EQ(game::yieldBanners(c.yields), c.banners) << c.what;
 }
 
 TEST_F(DayChangeTest, ADeadPlayerGetsNoSaveButTheDayStillComes) {

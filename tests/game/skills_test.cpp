@@ -1,5 +1,6 @@
 #include "game/skills.h"
 
+#include <climits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,13 @@ TEST(SkillsTest, AddXpReportsOnlyTheFinalLevelOnce) {
     // No callback set: still the text.
     Skills quiet;
     EXPECT_FALSE(quiet.addXp(SkillType::FARMING, 20).empty());
+    // Experience from a save near the end of int stops there.
+    quiet.get(SkillType::FARMING).xp = INT_MAX - 5;
+    quiet.addXp(SkillType::FARMING, 12);
+    EXPECT_EQ(quiet.get(SkillType::FARMING).xp, INT_MAX);
+    quiet.get(SkillType::FARMING).xp = INT_MIN + 5;
+    quiet.addXp(SkillType::FARMING, -12);
+    EXPECT_EQ(quiet.get(SkillType::FARMING).xp, INT_MIN);
 }
 
 TEST(SkillsTest, LevelUpTexts) {

@@ -1,39 +1,112 @@
-// The shared yes/no question. So far it is answered by keys only: Enter says
-// yes, Escape no; its box and buttons are still to come.
+// The shared yes/no question: a box over the dimmed game with the question
+// and two buttons. Yes closes the dialog first and then runs the answer.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "game/states/dimmed_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
+#include "gfx/canvas.h"
 #include "gfx/input.h"
+#include "gfx/paint.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-class ConfirmState : public DimmedScreen {
+class ConfirmState : public GameState {
 public:
     ConfirmState(GameView& view, std::string text, std::function<void()> onYes)
-        : DimmedScreen(view, "Confirm", false), question(std::move(text)), onYes(std::move(onYes)) {}
+        : view(view), question(std::move(text)), onYes(std::move(onYes)) {}
+
+    char const* name() const override { return "Confirm"; }
+    void update(float) override {}
 
     // No key reaches the screens below while the question is open.
     bool onKeyDown(int key) override {
-        if (key == input::kKeyEscape) {
+        if (key == input::kKeyEscape)
             view.states.pop();
-        } else if (key == input::kKeyEnter) {
-            // Popped first, so that a screen the answer opens lands on the
-            // asker; the stack keeps this dialog alive until the key is done.
-            view.states.pop();
-            if (onYes) onYes();
-        }
+        else if (key == input::kKeyEnter)
+            answerYes();
         return true;
     }
 
+    // Answered on release, so the press that opened the dialog cannot answer it.
+    bool onTouch(input::MotionEvent const& e) override {
+        // Nothing is hit before the first draw has laid the buttons out.
+        if (e.action != 1 || buttonW <= 0.0f) return true;
+        float const x = e.x();
+        float const y = e.y();
+        if (y < buttonY || y > buttonY + buttonH) return true;
+        if (x >= yesX && x <= yesX + buttonW)
+            answerYes();
+        else if (x >= noX && x <= noX + buttonW)
+            view.states.pop();
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const W = canvas.width();
+        float const H = canvas.height();
+        float const m = std::min(W, H);
+
+        shapes::fillBox(canvas, paint, 0x96000000u, 0.0f, 0.0f, W, H);
+
+        float const dw = std::min(0.95f * m, 0.72f * W);
+        float const dh = 0.3f * m;
+        float const left = (W - dw) / 2.0f;
+        float const top = (H - dh) / 2.0f;
+        float const right = left + dw;
+        float const bottom = top + dh;
+        shapes::fillBox(canvas, paint, 0xff221c12u, left, top, right, bottom);
+        shapes::innerFrame(canvas, paint, 0xff785c28u, std::max(2.0f, 0.004f * m), left, top, right, bottom);
+
+        // A long question flows on below the box rather than shrink.
+        float const size = 0.036f * m;
+        paint.textSize = size;
+        float baseline = top + 0.3f * dh;
+        for (std::string const& line : gfx::wrapText(paint, question, 0.86f * dw)) {
+            shapes::text(canvas, paint, line, left + dw / 2.0f, baseline, size, 0xffeee4c8u, gfx::Paint::Center);
+            baseline += 1.25f * size;
+        }
+
+        buttonH = 0.24f * dh;
+        buttonW = 0.36f * dw;
+        buttonY = bottom - buttonH - 0.12f * dh;
+        noX = left + 0.08f * dw;
+        yesX = right - buttonW - 0.08f * dw;
+        drawButton(canvas, paint, noX, 0xff3a3428u, i18n::tr("common.no", "Nein"), m);
+        drawButton(canvas, paint, yesX, 0xff783c2du, i18n::tr("common.yes", "Ja"), m);
+    }
+
+private:
+    void answerYes() {
+        // Popped first, so that a screen the answer opens lands on the asker;
+        // the stack keeps this dialog, and so the answer, alive until the
+        // event is done.
+        view.states.pop();
+        if (onYes) onYes();
+    }
+
+    void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, float x, std::uint32_t fill, std::string const& label,
+                    float m) const {
+        shapes::fillBox(canvas, paint, fill, x, buttonY, x + buttonW, buttonY + buttonH);
+        shapes::text(canvas, paint, label, x + buttonW / 2.0f, buttonY + 0.66f * buttonH, 0.032f * m, 0xfff0e8d2u,
+                     gfx::Paint::Center);
+    }
+
+    GameView& view;
     std::string question;
     std::function<void()> onYes;
+    // The buttons' left edges and shared top and size, from the last draw.
+    float noX = 0.0f, yesX = 0.0f, buttonY = 0.0f, buttonW = 0.0f, buttonH = 0.0f;
 };
 
 }  // namespace

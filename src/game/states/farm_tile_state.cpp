@@ -1,22 +1,419 @@
-// The screen of one farm tile, opened by a press on a field, a fruit tree or
-// a sprinkler in farm mode. For now it only remembers its tile and dims the
-// game below it until Escape or Back closes it; the actions it offers come
-// with the farming screens.
+// The action menu of one map tile: a panel titled with the tile's column and
+// row over a scrolling list of rows, each either an action or a grey line of
+// information. The list is chosen anew in every frame from the ground, the
+// tile's farm plot and what the player carries, so it always shows the live
+// state. Work on the soil (till, sow, water, harvest) is handed to the play
+// screen as a farm request; pulling a plant and turning a field back to
+// grass happen here at once.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "game/states/dimmed_screen.h"
+#include "core/key_codes.h"
+#include "game/field_clearing.h"
+#include "game/gui/ui_scale.h"
+#include "game/hotbar.h"
+#include "game/items/item_type.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/watering_cans.h"
+#include "game/world/tile_key.h"
+#include "game/world/world.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-class FarmTileState : public DimmedScreen {
-public:
-    FarmTileState(GameView& view, int x, int y) : DimmedScreen(view, "FarmTile", true), tileX(x), tileY(y) {}
+constexpr std::uint32_t kDim = 0xa0000000u;
+constexpr std::uint32_t kPanelFill = 0xff120e06u;
+constexpr std::uint32_t kPanelOutline = 0xff96732du;
+constexpr std::uint32_t kTitleColour = 0xffd2b446u;
+constexpr std::uint32_t kActionFill = 0xff2d411cu;
+constexpr std::uint32_t kActionOutline = 0xff6eaa41u;
+constexpr std::uint32_t kActionText = 0xffffffffu;
+constexpr std::uint32_t kInfoFill = 0xff231c10u;
+constexpr std::uint32_t kInfoOutline = 0xff504123u;
+constexpr std::uint32_t kInfoText = 0xff645537u;
+constexpr std::uint32_t kScrollHint = 0xff645028u;
+constexpr std::uint32_t kCloseFill = 0xff822319u;
+constexpr std::uint32_t kBannerColour = 0xffffe650u;
 
+constexpr float kTapSlop = 5.0f;     // px a touch may travel and still tap
+constexpr float kWheelStep = 48.0f;  // px per wheel step
+
+constexpr ItemType kSeeds[] = {
+    ItemType::SEED_WHEAT,  ItemType::SEED_CARROT, ItemType::SEED_POTATO, ItemType::SEED_HAY,
+    ItemType::SEED_COFFEE, ItemType::SEED_GARLIC, ItemType::SEED_ONION,  ItemType::SEED_LEEK,
+};
+
+// A can in any hotbar slot counts only while the player still holds one, so
+// holding any kind of can is what offers the water row.
+bool holdsAnyCan(Player const& player) {
+    for (ItemType can : allWateringCans())
+        if (holds(player, can)) return true;
+    return false;
+}
+
+bool cropStands(FarmState state) {
+    return state == FarmState::PLANTED || state == FarmState::GROWING || state == FarmState::DRY;
+}
+
+class FarmTileState : public GameState {
+public:
+    struct Btn {
+        std::string label;
+        std::function<void()> action;  // empty: a line of information
+        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+
+        bool contains(float px, float py) const { return w > 0.0f && px >= x && px <= x + w && py >= y && py <= y + h; }
+    };
+
+    FarmTileState(GameView& view, int x, int y) : view(view), tileX(x), tileY(y) {}
+
+    char const* name() const override { return "FarmTile"; }
+    void update(float) override {}
+    void onEnter() override { view.soundManager.play("ui_open"); }
+
+    bool onKeyDown(int key) override {
+        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
+        view.soundManager.play("ui_close");
+        view.states.pop();
+        return true;
+    }
+
+    bool onScroll(float amount, float, float) override {
+        scroll = std::clamp(scroll - kWheelStep * amount, 0.0f, maxScroll);
+        return true;
+    }
+
+    bool onTouch(input::MotionEvent const& e) override {
+        float const x = e.x();
+        float const y = e.y();
+        switch (e.action) {
+        case 0:
+            dragging = false;
+            lastTouchY = y;
+            break;
+        case 2: {
+            // Measured from the last drag step, which until the drag starts
+            // is the touch-down point.
+            float const d = lastTouchY - y;
+            if (dragging || d > kTapSlop || d < -kTapSlop) {
+                dragging = true;
+                scroll = std::clamp(scroll + d, 0.0f, maxScroll);
+                lastTouchY = y;
+            }
+            break;
+        }
+        case 1:
+            release(x, y);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        if (!confirming) buildButtons();
+        layOut();
+
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        float const u = unit();
+        float const t = view.uiUnit;
+        float const bw = std::min(0.5f * u, 1.5f * t);
+
+        paint.style = gfx::Paint::Fill;
+        paint.color = kDim;
+        canvas.drawRect(0.0f, 0.0f, W, H, paint);
+        paint.color = kPanelFill;
+        canvas.drawRect(px, py, px + pw, py + ph, paint);
+        paint.style = gfx::Paint::Stroke;
+        paint.strokeWidth = bw;
+        paint.color = kPanelOutline;
+        canvas.drawRect(px, py, px + pw, py + ph, paint);
+        paint.style = gfx::Paint::Fill;
+
+        paint.align = gfx::Paint::Left;
+        paint.textSize = 3.0f * u;
+        paint.color = kTitleColour;
+        canvas.drawText(i18n::tr("farmtile.title", "Feld ({{c}},{{r}})",
+                                 {{"c", std::to_string(tileX)}, {"r", std::to_string(tileY)}}),
+                        px + 2.0f * u, py + 3.2f * u, paint);
+
+        canvas.save();
+        canvas.clipRect(px, bandTop, px + pw, bandBottom);
+        paint.textSize = 2.5f * u;
+        for (Btn const& b : buttons) {
+            if (b.y + b.h < py || b.y > py + ph) continue;
+            bool const acts = static_cast<bool>(b.action);
+            paint.style = gfx::Paint::Fill;
+            paint.color = acts ? kActionFill : kInfoFill;
+            canvas.drawRect(b.x, b.y, b.x + b.w, b.y + b.h, paint);
+            paint.style = gfx::Paint::Stroke;
+            paint.strokeWidth = t;
+            paint.color = acts ? kActionOutline : kInfoOutline;
+            canvas.drawRect(b.x, b.y, b.x + b.w, b.y + b.h, paint);
+            paint.style = gfx::Paint::Fill;
+            paint.color = acts ? kActionText : kInfoText;
+            canvas.drawText(b.label, b.x + 1.5f * u, b.y + 0.63f * b.h, paint);
+        }
+        canvas.restore();
+
+        if (maxScroll > 0.0f) {
+            float const f = footerHeight();
+            paint.color = kPanelFill;
+            canvas.drawRect(px + bw, py + ph - f, px + pw - bw, py + ph - bw, paint);
+            paint.textSize = 1.25f * u;
+            paint.color = kScrollHint;
+            paint.align = gfx::Paint::Center;
+            canvas.drawText(i18n::tr("ui.scroll", "↕ Scrollen"), px + pw / 2.0f, py + ph - f + 0.68f * f, paint);
+            paint.align = gfx::Paint::Left;
+        }
+
+        paint.color = kCloseFill;
+        canvas.drawRect(closeX, closeY, closeX + closeSize, closeY + closeSize, paint);
+        paint.textSize = 3.0f * u;
+        paint.color = 0xffffffffu;
+        canvas.drawText("X", closeX + u, closeY + 0.75f * closeSize, paint);
+    }
+
+    // What the tests read through farmTileRowsOf.
+    std::vector<FarmTileRow> rows() const {
+        std::vector<FarmTileRow> out;
+        out.reserve(buttons.size());
+        for (Btn const& b : buttons) out.push_back({b.label, static_cast<bool>(b.action), b.x, b.y, b.w, b.h});
+        return out;
+    }
+
+    GameView& view;
     int const tileX;
     int const tileY;
+
+private:
+    void add(std::string label, std::function<void()> action = {}) {
+        buttons.push_back({std::move(label), std::move(action)});
+    }
+    void addCloseButton() {
+        add(i18n::tr("farmtile.close", "Schließen"), [this] { view.states.pop(); });
+    }
+    void banner(std::string const& text) { view.hud.showBanner(text, kBannerColour); }
+    // Pops first: the screen lives on until this input is handled, so the
+    // request still reads its tile.
+    void handOver(FarmAction action, ItemType seed) {
+        view.states.pop();
+        view.requestFarmAction(tileX, tileY, action, seed);
+    }
+
+    void buildButtons() {
+        buttons.clear();
+        if (!view.world || !view.player) {
+            buildNothingButtons();
+            return;
+        }
+        World& world = *view.world;
+        auto const found = world.farmTiles.find(tileKey(tileX, tileY));
+        FarmTile const* plot = found != world.farmTiles.end() ? &found->second : nullptr;
+        bool const withered = plot && plot->state == FarmState::WITHERED;
+        switch (world.tileAt(tileX, tileY)) {
+        case TileType::Tilled:
+            if (!plot || plot->state == FarmState::TILLED)
+                buildTilledButtons();
+            else if (withered)
+                buildWitheredButtons();
+            else
+                buildNothingButtons();
+            return;
+        case TileType::Planted:
+            if (plot && cropStands(plot->state))
+                buildPlantedButtons(*plot);
+            else if (withered)
+                buildWitheredButtons();
+            else
+                buildNothingButtons();
+            return;
+        case TileType::Ripe:
+            buildRipeButtons();
+            return;
+        case TileType::Grass:
+        case TileType::Dirt:
+            if (withered)
+                buildWitheredButtons();
+            else if (!world.objectAt(tileX, tileY))
+                buildGrassButtons();
+            else
+                buildNothingButtons();
+            return;
+        default:
+            if (withered)
+                buildWitheredButtons();
+            else
+                buildNothingButtons();
+            return;
+        }
+    }
+
+    void buildGrassButtons() {
+        if (view.world->isTooCloseToBuilding(tileX, tileY)) {
+            add("⚠ " + i18n::tr("farmtile.too_close", "Zu nah an einem Gebäude"),
+                [this] { banner(i18n::tr("farmtile.too_close_msg", "Hier kann kein Feld angelegt werden.")); });
+        } else {
+            add("⛏ " + i18n::tr("farmtile.till", "Umgraben"), [this] { handOver(FarmAction::Till, kNoItem); });
+        }
+        addCloseButton();
+    }
+
+    void buildTilledButtons() {
+        // Showing the list is what lays out a plot the tile was still missing.
+        auto const [plot, made] = view.world->farmTiles.try_emplace(tileKey(tileX, tileY));
+        if (made) plot->second.state = FarmState::TILLED;
+
+        Player const& player = *view.player;
+        bool offered = false;
+        for (ItemType seed : kSeeds) {
+            int const n = player.itemCount(seed);
+            if (n <= 0) continue;
+            add(std::string(itemInfo(seed).icon) + " " + itemName(seed) + "  ×" + std::to_string(n),
+                [this, seed] { handOver(FarmAction::Plant, seed); });
+            offered = true;
+        }
+        if (!offered) add(i18n::tr("farmtile.no_seeds", "Keine Samen im Inventar"));
+        addCloseButton();
+        add("↩ " + i18n::tr("farmtile.undo_till", "Umgraben rückgängig"), [this] {
+            confirm("❌ " + i18n::tr("farmtile.confirm_reset", "Ja, Feld wirklich zurücksetzen!"),
+                    [this] { untillField(); });
+        });
+    }
+
+    void buildPlantedButtons(FarmTile const& plot) {
+        std::string const progress = " (" + std::to_string(plot.daysLeft) + "/" + std::to_string(plot.growDays) + ")";
+        std::string const crop = plot.crop == kNoItem ? i18n::tr("farmtile.crop", "Pflanze") : itemName(plot.crop);
+        if (plot.waterDays >= 1) {
+            add("✅ " + i18n::tr("farmtile.is_watered", "Gegossen") + progress);
+        } else if (holdsAnyCan(*view.player)) {
+            add("💧 " + crop + " " + i18n::tr("farmtile.water_lc", "gießen") + progress,
+                [this] { handOver(FarmAction::Water, kNoItem); });
+        } else {
+            add("⚠ " + i18n::tr("farmtile.no_can", "Keine Gießkanne") + progress);
+        }
+        addCloseButton();
+        add("⚠ " + crop + " " + i18n::tr("farmtile.remove_lc", "entfernen"), [this, crop] {
+            confirm("❌ " + i18n::tr("farmtile.confirm_remove", "Ja, {{what}} wirklich entfernen!", {{"what", crop}}),
+                    [this] { pullPlant(); });
+        });
+    }
+
+    void buildRipeButtons() {
+        add("🌾 " + i18n::tr("farmtile.harvest", "Ernten"), [this] { handOver(FarmAction::Harvest, kNoItem); });
+        addCloseButton();
+    }
+
+    void buildWitheredButtons() {
+        add("☠ " + i18n::tr("farmtile.remove_withered", "Vertrocknete Pflanze entfernen"), [this] { pullPlant(); });
+        add("🌱 " + i18n::tr("farmtile.untill", "Feld wieder zu Gras"), [this] { untillField(); });
+        addCloseButton();
+    }
+
+    void buildNothingButtons() {
+        add(i18n::tr("farmtile.nothing", "Hier ist nichts zu tun"));
+        addCloseButton();
+    }
+
+    // The list gives way to the question and a way out; it is no longer
+    // rebuilt, so both rows stay whatever the world does meanwhile.
+    void confirm(std::string question, std::function<void()> operation) {
+        confirming = true;
+        buttons.clear();
+        add(std::move(question), std::move(operation));
+        add(i18n::tr("farmtile.keep", "Nein, so lassen"), [this] { view.states.pop(); });
+        view.soundManager.play("btn_click");
+    }
+
+    void pullPlant() {
+        if (!view.world || !removePlant(*view.world, tileX, tileY)) return;
+        banner(i18n::tr("farmtile.plant_removed", "Pflanze entfernt"));
+        view.states.pop();
+    }
+
+    void untillField() {
+        if (!view.world) return;
+        untill(*view.world, tileX, tileY);
+        banner(i18n::tr("farmtile.untilled", "Feld wieder zu Gras gemacht"));
+        view.states.pop();
+    }
+
+    float unit() const { return UiScale(view.viewWidth, view.viewHeight, view.uiUnit).unit; }
+    float footerHeight() const { return (maxScroll > 0.0f ? 2.5f : 1.0f) * unit(); }
+
+    void layOut() {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        float const u = unit();
+        float const bh = (W >= H ? 8.0f : 5.5f) * u * 1.2f;
+        float const step = bh + 1.5f * u;
+        float const content = static_cast<float>(buttons.size()) * step + 8.0f * u;
+        pw = 0.7f * W;
+        px = 0.15f * W;
+        ph = std::min(0.85f * H, content);
+        py = (H - ph) / 2.0f;
+        maxScroll = std::max(0.0f, content - ph);
+        scroll = std::clamp(scroll, 0.0f, maxScroll);
+        bandTop = py + 2.0f * u;
+        bandBottom = py + ph - footerHeight();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            Btn& b = buttons[i];
+            b.x = px + 2.0f * u;
+            b.y = py + 4.0f * u + static_cast<float>(i) * step - scroll;
+            b.w = pw - 4.0f * u;
+            b.h = bh;
+        }
+        closeSize = 7.0f * u;
+        closeX = px + pw - 8.0f * u;
+        closeY = py + u;
+    }
+
+    void release(float x, float y) {
+        if (dragging) {
+            dragging = false;  // a drag never taps
+            return;
+        }
+        if (closeSize > 0.0f && x >= closeX && x <= closeX + closeSize && y >= closeY && y <= closeY + closeSize) {
+            view.soundManager.play("ui_close");
+            view.states.pop();
+            return;
+        }
+        // A row scrolled under the title or the footer is out of sight and
+        // takes no tap there.
+        if (y < bandTop || y > bandBottom) return;
+        // The action may clear or replace the list (a confirmation does), so
+        // it runs from a copy.
+        std::vector<Btn> const hit = buttons;
+        for (Btn const& b : hit) {
+            if (!b.contains(x, y)) continue;
+            if (b.action) b.action();
+            return;
+        }
+    }
+
+    std::vector<Btn> buttons;
+    bool confirming = false;
+    float closeX = 0.0f, closeY = 0.0f, closeSize = 0.0f;
+    float scroll = 0.0f, maxScroll = 0.0f;
+    float lastTouchY = 0.0f;
+    bool dragging = false;
+    // The panel and the visible list band, as last drawn.
+    float px = 0.0f, py = 0.0f, pw = 0.0f, ph = 0.0f;
+    float bandTop = 0.0f, bandBottom = 0.0f;
 };
 
 }  // namespace
@@ -30,6 +427,13 @@ bool farmTileOf(GameState const& screen, int* x, int* y) {
     if (!farm) return false;
     *x = farm->tileX;
     *y = farm->tileY;
+    return true;
+}
+
+bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows) {
+    auto const* farm = dynamic_cast<FarmTileState const*>(&screen);
+    if (!farm) return false;
+    *rows = farm->rows();
     return true;
 }
 

@@ -1,6 +1,19 @@
-// The screen pushed once when the player dies. For now it only marks the
-// death on the stack; it shows nothing and takes no input.
+// The defeat screen, pushed once per death over the play screen: a dark red
+// veil and one button that reloads the most recent save into a fresh game,
+// or returns to the main menu when there is none.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/saturate.h"
+#include "game/gui/ui_scale.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
@@ -8,14 +21,86 @@ namespace {
 
 class GameOverState : public GameState {
 public:
-    void update(float) override {}
-    void draw(gfx::Canvas&, gfx::Paint&) override {}
-    bool onTouch(input::MotionEvent const&) override { return false; }
+    explicit GameOverState(GameView& view) : view(view) {}
+
     char const* name() const override { return "GameOver"; }
+    void update(float) override {}
+
+    // Any key continues.
+    bool onKeyDown(int) override {
+        loadLastSave();
+        return true;
+    }
+
+    // Only a press on the button is ours; other touches are not consumed.
+    bool onTouch(input::MotionEvent const& e) override {
+        if (e.action != 0 || continueW <= 0.0f) return false;
+        float const x = e.x();
+        float const y = e.y();
+        if (x < continueX || x > continueX + continueW || y < continueY || y > continueY + continueH) return false;
+        loadLastSave();
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        UiScale const ui(W, H, view.uiUnit);
+        float const v = std::min(W, H) / 100.0f;
+        float const cx = W / 2.0f;
+        int const centre = gfx::Paint::Center;
+
+        shapes::fillBox(canvas, paint, 0xdc0a0000u, 0.0f, 0.0f, W, H);
+        shapes::text(canvas, paint, i18n::tr("gameover.title", "GAME OVER"), cx, 0.32f * H, 10.0f * v, 0xffd22319u,
+                     centre);
+        shapes::fillBox(canvas, paint, 0xff8c190fu, 0.2f * W, 0.35f * H, 0.8f * W, 0.35f * H + 0.75f * ui.unit);
+        shapes::text(canvas, paint, i18n::tr("gameover.subtitle", "Du wurdest besiegt …"), cx, 0.44f * H, 5.0f * v,
+                     0xffc89b73u, centre);
+        shapes::text(canvas, paint, i18n::tr("gameover.hint", "Letzter Spielstand wird geladen"), cx, 0.52f * H,
+                     3.5f * v, 0xff8c6e50u, centre);
+
+        continueW = 40.0f * v;
+        continueH = 10.0f * v;
+        continueX = (W - continueW) / 2.0f;
+        continueY = 0.6f * H;
+        float const right = continueX + continueW;
+        float const bottom = continueY + continueH;
+        shapes::fillBox(canvas, paint, 0xff234b23u, continueX, continueY, right, bottom);
+        shapes::outlineBox(canvas, paint, 0xff469646u, ui.borderWidth, continueX, continueY, right, bottom);
+        shapes::text(canvas, paint, i18n::tr("gameover.continue", "Weiterspielen"), cx, continueY + 6.6f * v,
+                     4.5f * v, 0xffffffffu, centre);
+    }
+
+private:
+    void loadLastSave() {
+        int const slot = view.saveManager.mostRecentSlot();
+        if (slot < 0) {
+            view.states.replaceAll(makeMenuState(view));
+            return;
+        }
+        view.saveSlot = slot;
+        view.resetWorld();
+        if (!view.saveManager.load(view, slot, &view.timeOfDay)) {
+            // The fresh game stays in the view; the menu offers the way on.
+            view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), 0xffdc5a3cu);
+            view.states.replaceAll(makeMenuState(view));
+            return;
+        }
+        Player& player = *view.player;
+        if (player.health < 1) {
+            player.health = core::addSaturated(100, player.life);
+            player.alive = true;
+        }
+        view.states.replaceAll(makePlayingState(view));
+    }
+
+    GameView& view;
+    // The button, from the last draw.
+    float continueX = 0.0f, continueY = 0.0f, continueW = 0.0f, continueH = 0.0f;
 };
 
 }  // namespace
 
-std::unique_ptr<GameState> makeGameOverState(GameView&) { return std::make_unique<GameOverState>(); }
+std::unique_ptr<GameState> makeGameOverState(GameView& view) { return std::make_unique<GameOverState>(view); }
 
 }  // namespace game

@@ -1,17 +1,322 @@
-// The in-game menu over the play screen, which keeps running below it. For
-// now it only dims the game until Escape or Back closes it.
+// The in-game menu over the play screen, which keeps running below it:
+// resume, save, achievements, a way home to the nearest hut or workbench,
+// save and leave for the main menu, and the two volume sliders.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "game/states/dimmed_screen.h"
+#include "core/strings.h"
+#include "game/gui/ui_scale.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-class PausedState : public DimmedScreen {
+constexpr std::uint32_t kInfoColour = 0xffffe650u;
+constexpr std::uint32_t kFailureColour = 0xffdc5a3cu;
+constexpr float kSavedSeconds = 1.5f;
+constexpr int kSliderSteps = 20;  // 5 % each
+
+enum class PauseAction : int { Resume = 0, Save = 1, Achievements = 2, Teleport = 3, ToMenu = 5 };
+
+struct Slider {
+    bool music = false;
+    std::string label;
+    char const* icon = "";
+    float value = 0.0f;
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // the track, from the last draw
+};
+
+struct PauseButton {
+    PauseAction action = PauseAction::Resume;
+    std::string label;
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // from the last draw
+};
+
+// Where a teleport lands beside its anchor, tried in this order.
+constexpr int kLandingOffsets[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+
+std::uint32_t trackFillColour(float value) {
+    if (value > 0.66f) return 0xff3cb446u;
+    if (value > 0.33f) return 0xffa0b432u;
+    return 0xffbe6428u;
+}
+
+class PausedState : public GameState {
 public:
-    explicit PausedState(GameView& view) : DimmedScreen(view, "Paused", false) {}
+    explicit PausedState(GameView& view) : view(view) {
+        auto button = [](PauseAction action, std::string const& label) {
+            PauseButton b;
+            b.action = action;
+            b.label = label;
+            return b;
+        };
+        buttons.push_back(button(PauseAction::Resume, i18n::tr("pause.resume", "Weiterspielen")));
+        buttons.push_back(button(PauseAction::Save, i18n::tr("pause.save", "Speichern")));
+        buttons.push_back(button(PauseAction::Achievements, i18n::tr("pause.achievements", "🏆 Erfolge")));
+        buttons.push_back(button(PauseAction::Teleport, i18n::tr("pause.teleport", "🏠 Teleport")));
+        buttons.push_back(button(PauseAction::ToMenu, i18n::tr("pause.to_menu", "Zum Hauptmenü")));
+
+        Slider music;
+        music.music = true;
+        music.label = i18n::tr("pause.music", "Musik");
+        music.icon = "🎵";
+        music.value = view.soundManager.musicVolume;
+        sliders.push_back(music);
+        Slider effects;
+        effects.label = i18n::tr("pause.sfx", "Effekte");
+        effects.icon = "🔊";
+        effects.value = view.soundManager.sfxVolume;
+        sliders.push_back(effects);
+    }
+
+    char const* name() const override { return "Paused"; }
+
+    void update(float dt) override {
+        if (savedTimer > 0.0f) savedTimer = std::max(0.0f, savedTimer - dt);
+    }
+
+    bool onKeyDown(int key) override {
+        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
+        view.states.pop();
+        return true;
+    }
+
+    bool onTouch(input::MotionEvent const& e) override {
+        float const px = e.x();
+        float const py = e.y();
+        switch (e.action) {
+            case 0:
+                press(px, py);
+                break;
+            case 2:
+                if (dragSlider >= 0) setFromTouch(dragSlider, px);
+                break;
+            case 1:
+            case 3:
+                if (dragSlider >= 0) {
+                    setFromTouch(dragSlider, px);
+                    saveSettings(view);
+                    dragSlider = -1;
+                }
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        UiScale const ui(W, H, view.uiUnit);
+        float const lw = ui.lineWidth;
+
+        shapes::fillBox(canvas, paint, 0xa0000000u, 0.0f, 0.0f, W, H);
+
+        float const L = H > W ? 0.85f * W : 0.65f * std::min(W, H);
+        float const n = static_cast<float>(sliders.size());
+        float const panelH = 0.12f * L * n + 0.288f * L + 0.098f * L * static_cast<float>(buttons.size());
+        float const left = (W - L) / 2.0f;
+        float const top = (H - panelH) / 2.0f;
+        float const bottom = top + panelH;
+        shapes::fillBox(canvas, paint, 0xff1e140au, left, top, left + L, bottom);
+        shapes::innerFrame(canvas, paint, 0xffa07832u, ui.borderWidth, left, top, left + L, bottom);
+
+        shapes::text(canvas, paint, i18n::tr("pause.title", "Pause"), left + L / 2.0f, top + 0.08f * L, 0.06f * L,
+                     0xffffffffu, gfx::Paint::Center);
+        shapes::text(canvas, paint, i18n::tr("pause.volume", "🎚  Lautstärke"), left + 0.08f * L, top + 0.148f * L,
+                     0.036f * L, 0xb4c8aa64u);
+
+        float const firstRow = top + 0.208f * L;
+        for (std::size_t i = 0; i < sliders.size(); ++i)
+            drawSliderRow(canvas, paint, sliders[i], left, firstRow + 0.12f * L * static_cast<float>(i), L, lw);
+
+        float by = firstRow + 0.12f * L * n + 0.04f * L;
+        for (PauseButton& b : buttons) {
+            b.w = 0.75f * L;
+            b.h = 0.08f * L;
+            b.x = (W - b.w) / 2.0f;
+            b.y = by;
+            drawButton(canvas, paint, b, L, lw);
+            by += 0.098f * L;
+        }
+
+        if (savedTimer > 0.0f) {
+            auto const alpha = static_cast<std::uint32_t>(
+                std::clamp(static_cast<int>(savedTimer / kSavedSeconds * 255.0f), 0, 255));
+            std::uint32_t const rgb = saveFailed ? (kFailureColour & 0xffffffu) : 0x64dc64u;
+            std::string const& line = saveFailed ? i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!")
+                                                 : i18n::tr("pause.saved", "Gespeichert!");
+            shapes::text(canvas, paint, line, W / 2.0f, bottom + 0.08f * L, 0.04f * L, alpha << 24 | rgb,
+                         gfx::Paint::Center);
+        }
+    }
+
+private:
+    void press(float px, float py) {
+        dragSlider = -1;
+        float const reach = 4.0f * view.uiUnit;
+        for (std::size_t i = 0; i < sliders.size(); ++i) {
+            Slider const& s = sliders[i];
+            if (px < s.x - reach || px > s.x + s.w + reach || py < s.y - reach || py > s.y + s.h + reach) continue;
+            dragSlider = static_cast<int>(i);
+            setFromTouch(dragSlider, px);
+            return;
+        }
+        for (PauseButton const& b : buttons) {
+            if (px < b.x || px > b.x + b.w || py < b.y || py > b.y + b.h) continue;
+            run(b.action);
+            return;
+        }
+    }
+
+    void setFromTouch(int index, float px) {
+        Slider& s = sliders[static_cast<std::size_t>(index)];
+        if (s.w <= 0.0f) return;
+        float const share = std::clamp((px - s.x) / s.w, 0.0f, 1.0f);
+        s.value = static_cast<float>(std::lround(share * kSliderSteps)) / kSliderSteps;
+        if (s.music)
+            view.soundManager.applyMusicVolume(s.value);
+        else
+            view.soundManager.sfxVolume = s.value;
+    }
+
+    void run(PauseAction action) {
+        switch (action) {
+            case PauseAction::Resume:
+                view.states.pop();
+                break;
+            case PauseAction::Save:
+                showSaveResult(saveIntoSlotInUse());
+                break;
+            case PauseAction::Achievements:
+                view.states.push(makeAchievementState(view));
+                break;
+            case PauseAction::Teleport:
+                teleportHome();
+                break;
+            case PauseAction::ToMenu:
+                // A game that did not reach the disk is not left behind.
+                if (!saveIntoSlotInUse() || !view.saveManager.save(view, view.timeOfDay, SaveManager::kAutoSlot, "")) {
+                    showSaveResult(false);
+                    return;
+                }
+                view.states.replaceAll(makeMenuState(view));
+                break;
+        }
+    }
+
+    bool saveIntoSlotInUse() { return view.saveManager.save(view, view.timeOfDay, view.saveSlot, ""); }
+
+    void showSaveResult(bool ok) {
+        saveFailed = !ok;
+        savedTimer = kSavedSeconds;
+    }
+
+    void teleportHome() {
+        if (!view.world || !view.player) return;
+        World& world = *view.world;
+        Player& player = *view.player;
+        WorldObject const* anchor = nullptr;
+        long long best = 0;
+        for (auto const& object : world.objects()) {
+            if (object->type != ObjectType::HUT && object->type != ObjectType::WORKBENCH) continue;
+            long long const d = std::llabs(static_cast<long long>(object->x()) - player.tileX) +
+                                std::llabs(static_cast<long long>(object->y()) - player.tileY);
+            if (!anchor || d < best) {
+                anchor = object.get();
+                best = d;
+            }
+        }
+        int landX = 0, landY = 0;
+        if (!anchor || !findLanding(world, *anchor, &landX, &landY)) {
+            view.hud.showBanner(i18n::tr("pause.no_anchor", "Keine Hütte/Werkbank gefunden!"), kInfoColour);
+            return;
+        }
+        player.tileX = landX;
+        player.tileY = landY;
+        player.pixelX = static_cast<float>(landX * world.tileSize);
+        player.pixelY = static_cast<float>(landY * world.tileSize);
+        // The camera follows the player only as it walks; without this the
+        // view would stay on the old spot until the first step.
+        world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
+        bool const saved = saveIntoSlotInUse();
+        view.states.pop();
+        view.hud.showBanner(i18n::tr("pause.teleported", "🏠 Teleportiert!"), kInfoColour);
+        if (!saved) view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
+    }
+
+    static bool findLanding(World& world, WorldObject const& anchor, int* x, int* y) {
+        for (auto const& offset : kLandingOffsets) {
+            int const tx = anchor.x() + offset[0];
+            int const ty = anchor.y() + offset[1];
+            if (!world.isWalkable(tx, ty, false, false) || world.objectAt(tx, ty) ||
+                world.tileAt(tx, ty) == TileType::Water)
+                continue;
+            *x = tx;
+            *y = ty;
+            return true;
+        }
+        return false;
+    }
+
+    static void drawSliderRow(gfx::Canvas& canvas, gfx::Paint& paint, Slider& s, float left, float rowTop, float L,
+                              float lw) {
+        shapes::fillBox(canvas, paint, 0x5014230cu, left + 0.04f * L, rowTop, left + 0.96f * L, rowTop + 0.1f * L);
+        shapes::text(canvas, paint, std::string(s.icon) + "  " + s.label, left + 0.08f * L, rowTop + 0.055f * L,
+                     0.035f * L, 0xffd2b98cu);
+
+        s.x = left + 0.426f * L;
+        s.y = rowTop + 0.0325f * L;
+        s.w = 0.414f * L;
+        s.h = 0.035f * L;
+        shapes::fillBox(canvas, paint, 0xff19120au, s.x, s.y, s.x + s.w, s.y + s.h);
+        float const fillEnd = s.x + s.value * s.w;
+        if (s.value > 0.0f) shapes::fillBox(canvas, paint, trackFillColour(s.value), s.x, s.y, fillEnd, s.y + s.h);
+        shapes::outlineBox(canvas, paint, 0xff825f2du, lw, s.x, s.y, s.x + s.w, s.y + s.h);
+        float const knobW = 0.015f * L;
+        float const knobX = std::clamp(fillEnd - 0.0075f * L, s.x, s.x + s.w - knobW);
+        shapes::fillBox(canvas, paint, 0xffd2b98cu, knobX, s.y - lw, knobX + knobW, s.y + s.h + lw);
+
+        shapes::text(canvas, paint, core::str(static_cast<int>(std::lround(100.0f * s.value))) + "%",
+                     s.x + s.w + 0.04f * L, rowTop + 0.06f * L, 0.028f * L, 0xff967846u);
+    }
+
+    static void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, PauseButton const& b, float L, float lw) {
+        std::uint32_t fill = 0xff3c5028u, outline = 0xff648c3cu;
+        if (b.action == PauseAction::Save) {
+            fill = 0xff32506eu;
+            outline = 0xff5a8cb4u;
+        } else if (b.action == PauseAction::Achievements) {
+            fill = 0xff5a4614u;
+            outline = 0xffc8aa32u;
+        }
+        shapes::fillBox(canvas, paint, fill, b.x, b.y, b.x + b.w, b.y + b.h);
+        shapes::outlineBox(canvas, paint, outline, lw, b.x, b.y, b.x + b.w, b.y + b.h);
+        shapes::text(canvas, paint, b.label, b.x + b.w / 2.0f, b.y + 0.052f * L, 0.04f * L, 0xffffffffu,
+                     gfx::Paint::Center);
+    }
+
+    GameView& view;
+    std::vector<PauseButton> buttons;
+    std::vector<Slider> sliders;
+    int dragSlider = -1;
+    float savedTimer = 0.0f;
+    bool saveFailed = false;  // the fading line reports a failed commit
 };
 
 }  // namespace

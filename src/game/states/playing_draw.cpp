@@ -15,6 +15,7 @@
 #include "game/view/game_view.h"
 #include "game/view/hud_draw.h"
 #include "game/view/night_overlay.h"
+#include "game/view/particle_draw.h"
 #include "game/view/player_figure.h"
 #include "game/view/riding_figure.h"
 #include "game/view/world_draw.h"
@@ -236,6 +237,7 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
         drawRidingHorse(player, canvas, paint, px, py, p, animTime, v.width);
     else
         drawPlayer(player, canvas, paint, px, py, p);
+    for (Particle const& chip : view.particles) drawParticle(chip, canvas, paint, v.cameraX, v.cameraY);
 
     drawClouds(clouds, canvas, paint, v);
     drawRain(rain, canvas, paint, u);

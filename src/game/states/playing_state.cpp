@@ -39,6 +39,9 @@ constexpr float kIceStopSpeed = 0.5f;
 constexpr float kDragStopTiles = 0.4f;     // closer than this to the pointer the player stands
 constexpr float kDragSideSlide = 0.3f;     // least share of the smaller axis worth sliding along
 constexpr float kDragRepathSeconds = 0.25f;
+constexpr float kFarAway = -99999.0f;  // where creatures believe a rider to be
+constexpr float kHurtFlashSeconds = 0.6f;
+constexpr std::uint32_t kHurtColour = 0xffff5a50u;
 
 int maxHealth(Player const& player) { return core::addSaturated(100, player.life); }
 
@@ -62,6 +65,15 @@ void countDownCooldowns(Player& player, float dt) {
 // Keeps a figure's top-left corner on the map's tiles.
 float clampToMap(float p, int tiles, float t) {
     return std::clamp(p, 0.0f, static_cast<float>(std::max(0, tiles - 1)) * t);
+}
+
+// Takes the blows of the frame; the banner and the flash come at most once
+// per flash, so a pack biting in quick turns shows one banner.
+void hurtPlayer(Player& player, HUD& hud, float& hurtFlashTimer, int damage) {
+    int const dealt = player.takeDamage(damage);
+    if (dealt <= 0 || hurtFlashTimer > 0.0f) return;
+    hurtFlashTimer = kHurtFlashSeconds;
+    hud.showBanner(i18n::tr("hud.hurt", "💢 −{{n}} Leben", {{"n", std::to_string(dealt)}}), kHurtColour);
 }
 
 bool topIsCombat(GameView const& view) {
@@ -209,8 +221,20 @@ void PlayingState::update(float dt) {
     world.updateRespawn(dt);
     world.updatePopulation(dt);
 
-    // The attack report's cool-down runs only while the game is in view.
-    if (view.states.top() == this && attackAlertTimer > 0.0f) attackAlertTimer -= dt;
+    // Creatures move and bite, and the attack report's cool-down runs, only
+    // while the game is in view.
+    if (view.states.top() == this) {
+        // Predators take no notice of a rider.
+        float const px = player.riding ? kFarAway : player.pixelX;
+        float const py = player.riding ? kFarAway : player.pixelY;
+        int damage = world.updateWolves(dt, px, py);
+        damage = core::addSaturated(damage, world.updateBears(dt, px, py));
+        damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
+        damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
+        world.updateDeer(dt, px, py);
+        if (attackAlertTimer > 0.0f) attackAlertTimer -= dt;
+        if (damage > 0) hurtPlayer(player, hud, hurtFlashTimer, damage);
+    }
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
 
     world.updateDecoBirds(dt);
@@ -223,6 +247,8 @@ void PlayingState::update(float dt) {
         object->stationBusy = object->craftManager->hasAnyJob();
         applyCraftResults(object->craftManager->update(dt, player.skills), quests);
     }
+
+    updateParticles(view.particles, dt);
 
     if (player.alive && player.health > 0) {
         gameOverShown = false;

@@ -1,19 +1,882 @@
-// The save slot list, opened from the main menu (to load) and from the play
-// screen (to save); so far it can only be opened and closed.
-#include "game/states/dimmed_screen.h"
+// The save slot screen: the three slots kept by hand and the automatic one,
+// to load from (opened by the main menu) or to save into (F2 in play), with
+// deleting by a second tap or a long press, and the lists of slot backups
+// with their restore dialog. The slots, backups and restores are the save
+// manager's; this screen shows them and forwards taps.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/strings.h"
+#include "game/items/item_type.h"
+#include "game/player.h"
+#include "game/save_backup.h"
+#include "game/save_manager.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/scroll_helper.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-// Dims the screen below it until Escape or Back closes it again.
-class SlotSelectState : public DimmedScreen {
+constexpr std::uint32_t kInfoColour = 0xffffe650u;
+constexpr std::uint32_t kFailureColour = 0xffdc5a3cu;
+
+constexpr int kHandSlots = 3;
+constexpr int kRows = 4;  // the hand slots and the automatic one
+constexpr float kArmSeconds = 3.0f;
+constexpr float kLongPressSeconds = 0.7f;
+constexpr float kWheelStep = 48.0f;
+
+constexpr std::uint32_t kSlotDim = 0xdc081206u;
+constexpr std::uint32_t kListDim = 0xd2000000u;
+
+constexpr int kNoList = -1;
+constexpr int kAllSlotsList = -2;
+
+constexpr int kDown = 0;
+constexpr int kUp = 1;
+constexpr int kMove = 2;
+constexpr int kCancel = 3;
+
+struct Rect {
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+
+    // Edges included; a rectangle of no width (a button not shown) is never hit.
+    bool contains(float px, float py) const { return w > 0.0f && px >= x && px <= x + w && py >= y && py <= y + h; }
+    float right() const { return x + w; }
+    float bottom() const { return y + h; }
+};
+
+// Read once: the lines are for chasing a tap that landed on the wrong row,
+// and the variable does not change during a run.
+bool tapDebug() {
+    static bool const on = std::getenv("TARROW_DEBUG_TAP") != nullptr;
+    return on;
+}
+
+void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t colour) {
+    paint.style = gfx::Paint::Fill;
+    paint.color = colour;
+    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
+}
+
+// Filled, then outlined with bands of strokeWidth centred on the edges.
+void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill, std::uint32_t stroke,
+             float strokeWidth) {
+    fillRect(canvas, paint, r, fill);
+    paint.style = gfx::Paint::Stroke;
+    paint.strokeWidth = strokeWidth;
+    paint.color = stroke;
+    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
+    paint.style = gfx::Paint::Fill;
+}
+
+// Shrinks the paint's text size by factor while the text is wider than limit
+// and the size is still above floor.
+void fitText(gfx::Paint& paint, std::string const& text, float limit, float factor, float floor) {
+    while (paint.measureText(text) > limit && paint.textSize > floor) paint.textSize *= factor;
+}
+
+void drawTextAt(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float y,
+                std::uint32_t colour, float size, int align) {
+    paint.color = colour;
+    paint.textSize = size;
+    paint.align = align;
+    canvas.drawText(text, x, y, paint);
+    paint.align = gfx::Paint::Left;
+}
+
+std::string dayText(int day) { return i18n::tr("backup.day", "Tag {{n}}", {{"n", core::str(day)}}); }
+
+// What a used hand slot is called: its name, or its day when it has none.
+std::string slotTitle(SlotInfo const& info) { return info.name.empty() ? dayText(info.dayCount) : info.name; }
+
+std::uint32_t reasonColour(std::string const& reason) {
+    if (reason == "premigration") return 0xffe6aa50u;
+    if (reason == "save") return 0xff82c88cu;
+    if (reason == "autosave") return 0xff78aadcu;
+    return 0xff96aabeu;
+}
+
+class SlotSelectState : public GameState {
 public:
-    SlotSelectState(GameView& view, bool saveMode) : DimmedScreen(view, "SlotSelect", false), saveMode_(saveMode) {}
+    SlotSelectState(GameView& view, bool saveMode) : view(view), saveMode(saveMode) {}
+
+    char const* name() const override { return "SlotSelect"; }
+
+    void onEnter() override {
+        view.soundManager.play("ui_open");
+        deleteArmed = -1;
+    }
+
+    void update(float dt) override {
+        if (deleteArmed >= 0) {
+            deleteArmTime += dt;
+            if (deleteArmTime > kArmSeconds) deleteArmed = -1;
+        }
+        if (pressedRow >= 0) {
+            pressTime += dt;
+            if (pressTime >= kLongPressSeconds) {
+                if (view.saveManager.slotInfo(pressedRow).exists) {
+                    deleteDialogSlot = pressedRow;
+                    swallowUp = true;
+                }
+                pressedRow = -1;
+                pressTime = 0.0f;
+            }
+        }
+        scroll.update(dt);
+    }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        float const x = event.x();
+        float const y = event.y();
+        if (deleteDialogSlot >= 0) {
+            touchDeleteDialog(event.action, x, y);
+        } else if (restoreDialogOpen) {
+            if (event.action == kUp) releaseRestoreDialog(x, y);
+        } else if (listMode == kNoList) {
+            touchSlotList(event.action, x, y);
+        } else {
+            touchBackupList(event.action, x, y);
+        }
+        return true;
+    }
+
+    bool onScroll(float amount, float, float) override {
+        scroll.onWheel(amount, kWheelStep);
+        return true;
+    }
+
+    bool onKeyDown(int key) override {
+        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
+        // The delete dialog does not take these keys: with it open the
+        // whole screen closes.
+        if (restoreDialogOpen) {
+            restoreDialogOpen = false;
+        } else if (listMode == kNoList) {
+            view.states.pop();
+        } else {
+            closeList();
+        }
+        view.soundManager.play("ui_close");
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        paint.style = gfx::Paint::Fill;
+        paint.align = gfx::Paint::Left;
+        SlotLayout const slots = layoutSlotList();
+        // Dims are blended over every pixel they cover, which is most of a
+        // frame's cost on a software renderer; the opaque panels need none
+        // below them.
+        if (listMode == kNoList) {
+            dimAround(canvas, paint, slots.panel, kSlotDim);
+            drawSlotList(canvas, paint, slots);
+        } else {
+            Rect const list = backupListRect();
+            float const border = 0.5f * 0.75f * unitS();
+            Rect const slotsWithBorder{slots.panel.x - border, slots.panel.y - border, slots.panel.w + 2.0f * border,
+                                       slots.panel.h + 2.0f * border};
+            if (covers(list, slotsWithBorder)) {
+                // The list's panel hides the whole slot list: only the dims
+                // outside it show.
+                dimAround(canvas, paint, list, kSlotDim);
+                dimAround(canvas, paint, list, kListDim);
+            } else {
+                dimAround(canvas, paint, slots.panel, kSlotDim);
+                drawSlotList(canvas, paint, slots);
+                dimAround(canvas, paint, list, kListDim);
+            }
+            drawBackupList(canvas, paint, list);
+        }
+        if (restoreDialogOpen) drawRestoreDialog(canvas, paint);
+        if (deleteDialogSlot >= 0) drawDeleteDialog(canvas, paint);
+        paint.style = gfx::Paint::Fill;
+        paint.align = gfx::Paint::Left;
+    }
 
 private:
-    bool saveMode_;  // save into a slot kept by hand instead of loading one
+    struct Preview {
+        int coins = 0;
+        int rating = 0;
+    };
+
+    float unitS() const { return std::min(view.viewWidth, view.viewHeight) / 100.0f; }
+    int rowCount() const { return saveMode ? kHandSlots : kRows; }
+
+    // --- Input -------------------------------------------------------------
+
+    void touchSlotList(int action, float x, float y) {
+        switch (action) {
+            case kDown:
+                backPressed = backRect.contains(x, y);
+                pressedRow = -1;
+                pressTime = 0.0f;
+                // Only hand slots can be held for deletion, in either mode.
+                for (int j = 0; j < kHandSlots; ++j) {
+                    if (!rowRects[j].contains(x, y)) continue;
+                    pressedRow = j;
+                    break;
+                }
+                if (tapDebug()) {
+                    std::printf("[TAP] Finger auf Platz %d\n", pressedRow);
+                    std::fflush(stdout);
+                }
+                break;
+            case kMove:
+                if (pressedRow >= 0 && !rowRects[pressedRow].contains(x, y)) pressedRow = -1;
+                break;
+            case kUp:
+                backPressed = false;
+                pressedRow = -1;
+                releaseSlotList(x, y);
+                break;
+            case kCancel:
+                // A cancelled touch taps nothing and holds nothing.
+                backPressed = false;
+                pressedRow = -1;
+                break;
+            default:
+                break;  // further fingers
+        }
+    }
+
+    void releaseSlotList(float x, float y) {
+        if (allBackupsRect.contains(x, y)) {
+            openList(kAllSlotsList);
+            return;
+        }
+        if (backRect.contains(x, y)) {
+            view.soundManager.play("ui_close");
+            view.states.pop();
+            return;
+        }
+        for (int j = 0; j < rowCount(); ++j) {
+            if (backupRects[j].contains(x, y)) {
+                openList(j);
+                return;
+            }
+            if (deleteRects[j].contains(x, y)) {
+                pressDelete(j);
+                return;
+            }
+            if (rowRects[j].contains(x, y)) {
+                deleteArmed = -1;
+                rowAction(j);
+                return;
+            }
+        }
+    }
+
+    void pressDelete(int slot) {
+        if (deleteArmed != slot) {
+            deleteArmed = slot;
+            deleteArmTime = 0.0f;
+            view.soundManager.play("btn_click");
+            return;
+        }
+        deleteArmed = -1;
+        if (!view.saveManager.deleteSlot(slot)) showDeleteFailed();
+        view.soundManager.play("ui_close");
+    }
+
+    void showDeleteFailed() {
+        view.hud.showBanner(i18n::tr("slots.delete_failed", "⚠ Löschen fehlgeschlagen!"), kFailureColour);
+    }
+
+    void rowAction(int slot) {
+        if (saveMode) {
+            view.saveSlot = slot;
+            if (!view.saveManager.save(view, view.timeOfDay, slot, "")) {
+                // The player stays here and may try again or pick another slot.
+                view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
+                return;
+            }
+            view.soundManager.play("complete");
+            view.hud.showBanner(i18n::tr("save.saved", "💾 Gespeichert"), kInfoColour);
+            view.states.pop();
+            return;
+        }
+        if (view.saveManager.slotInfo(slot).exists) {
+            playSlot(slot);
+        } else if (slot == SaveManager::kAutoSlot) {
+            view.hud.showBanner(i18n::tr("slots.empty_hint", "Dieser Platz ist leer."), kInfoColour);
+        } else {
+            // A new game in this slot; the slot stays empty until it is saved.
+            view.saveSlot = slot;
+            view.resetWorld();
+            view.soundManager.play("complete");
+            view.states.replaceAll(makePlayingState(view));
+        }
+    }
+
+    // Loads the slot into a fresh game and plays it; on failure the screen
+    // stays over the fresh game. The reset empties the HUD's banners, so a
+    // banner that goes with the load is shown after it.
+    void playSlot(int slot, std::string const& banner = {}) {
+        view.saveSlot = slot;
+        view.resetWorld();
+        if (!banner.empty()) view.hud.showBanner(banner, kInfoColour);
+        if (!view.saveManager.load(view, slot, &view.timeOfDay)) {
+            view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
+            return;
+        }
+        view.achievements.retroCheck(*view.world, *view.player);
+        view.soundManager.play("complete");
+        view.states.replaceAll(makePlayingState(view));
+    }
+
+    void touchDeleteDialog(int action, float x, float y) {
+        if (action == kCancel) swallowUp = false;  // the holding finger is gone
+        if (action != kUp) return;
+        if (swallowUp) {
+            swallowUp = false;
+            return;
+        }
+        int const slot = deleteDialogSlot;
+        deleteDialogSlot = -1;
+        pressedRow = -1;
+        view.soundManager.play("ui_close");
+        if (!dialogDeleteRect.contains(x, y)) return;
+        deleteArmed = -1;
+        if (!view.saveManager.deleteSlot(slot)) {
+            showDeleteFailed();
+            return;
+        }
+        view.hud.showBanner(i18n::tr("slots.deleted", "Platz {{n}} gelöscht", {{"n", core::str(slot + 1)}}),
+                            kInfoColour);
+    }
+
+    void touchBackupList(int action, float x, float y) {
+        switch (action) {
+            case kDown:
+                scroll.onDown(y);
+                break;
+            case kMove:
+                scroll.onMove(y);
+                break;
+            case kUp:
+                if (scroll.onUp()) return;  // a drag presses nothing
+                releaseBackupList(x, y);
+                break;
+            case kCancel:
+                scroll.onUp();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void releaseBackupList(float x, float y) {
+        if (listCloseRect.contains(x, y)) {
+            closeList();
+            view.soundManager.play("ui_close");
+            return;
+        }
+        for (std::size_t i = 0; i < listRowRects.size(); ++i) {
+            if (!listRowRects[i].contains(x, y)) continue;
+            restoreChoice = backups[listRowIndex[i]];
+            restoreDialogOpen = true;
+            view.soundManager.play("btn_click");
+            return;
+        }
+    }
+
+    void releaseRestoreDialog(float x, float y) {
+        for (int i = 0; i < kHandSlots; ++i) {
+            if (!targetRects[i].contains(x, y)) continue;
+            restoreDialogOpen = false;
+            if (!view.saveManager.restoreBackup(restoreChoice, i)) {
+                view.hud.showBanner(i18n::tr("backup.restore_failed", "Wiederherstellen fehlgeschlagen!"),
+                                    kFailureColour);
+                return;
+            }
+            closeList();
+            view.soundManager.play("ui_close");
+            playSlot(i, i18n::tr("backup.restored", "↺ In Platz {{n}} wiederhergestellt", {{"n", core::str(i + 1)}}));
+            return;
+        }
+        if (restoreCancelRect.contains(x, y)) {
+            restoreDialogOpen = false;
+            view.soundManager.play("ui_close");
+        }
+    }
+
+    // listMode: a slot 0..3, or kAllSlotsList. Every opening reads the
+    // folders, the backup files and the pictures afresh.
+    void openList(int mode) {
+        clearList();
+        listMode = mode;
+        backups = mode == kAllSlotsList ? view.saveManager.backups.listAllBackups()
+                                        : view.saveManager.backups.listBackups(mode);
+        view.soundManager.play("ui_open");
+    }
+
+    void closeList() {
+        clearList();
+        listMode = kNoList;
+    }
+
+    void clearList() {
+        backups.clear();
+        previews.clear();
+        thumbnails.clear();
+        listRowRects.clear();
+        listRowIndex.clear();
+        listCloseRect = {};
+        scroll.reset();
+    }
+
+    // --- Caches of the open list ------------------------------------------
+
+    static std::string cacheKey(BackupInfo const& b) {
+        return core::str(b.slot) + "_" + core::str(static_cast<long long>(b.timestampMs));
+    }
+
+    Preview const& previewOf(BackupInfo const& b) {
+        std::string const key = cacheKey(b);
+        auto it = previews.find(key);
+        if (it == previews.end()) {
+            SaveBackupManager const& manager = view.saveManager.backups;
+            it = previews.emplace(key, Preview{manager.previewCoins(b), manager.previewCharRating(b)}).first;
+        }
+        return it->second;
+    }
+
+    // Null when the picture is missing or unreadable; that, too, is kept
+    // until the list is opened again.
+    gfx::Bitmap const* thumbnailOf(BackupInfo const& b) {
+        std::string const key = cacheKey(b);
+        auto it = thumbnails.find(key);
+        if (it == thumbnails.end())
+            it = thumbnails.emplace(key, std::unique_ptr<gfx::Bitmap>(gfx::Bitmap::loadPng(b.thumbnailPath()))).first;
+        return it->second.get();
+    }
+
+    // --- Drawing -----------------------------------------------------------
+
+    struct SlotLayout {
+        Rect panel;
+        SlotInfo infos[kRows];
+        int highlighted = -1;  // the row offered for continuing
+    };
+
+    // The rectangles the next touch tests, and what the rows show.
+    SlotLayout layoutSlotList() {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        float const s = unitS();
+        SlotLayout layout;
+        float const pw = W < H ? 0.88f * W : std::min({75.0f * s, 0.55f * W, 0.85f * H});
+        float const ph = std::min(0.96f * H, (saveMode ? 65.5f : 83.5f) * s);
+        layout.panel = {(W - pw) / 2.0f, (H - ph) / 2.0f, pw, ph};
+
+        for (int j = 0; j < rowCount(); ++j) layout.infos[j] = view.saveManager.slotInfo(j);
+        // The hand slot furthest on (on a tie the lower one) is offered for
+        // continuing; the automatic slot never is.
+        if (!saveMode) {
+            for (int j = 0; j < kHandSlots; ++j) {
+                SlotInfo const& info = layout.infos[j];
+                if (info.exists && (layout.highlighted < 0 || info.dayCount > layout.infos[layout.highlighted].dayCount))
+                    layout.highlighted = j;
+            }
+        }
+
+        float const px = layout.panel.x;
+        float const y0 = layout.panel.y + (saveMode ? 18.0f : 13.0f) * s;
+        float const rw = pw - 4.0f * s;
+        for (int j = 0; j < kRows; ++j) {
+            rowRects[j] = deleteRects[j] = backupRects[j] = Rect{};
+            if (j >= rowCount()) continue;
+            Rect const& r = rowRects[j] = {px + 2.0f * s, y0 + 11.5f * s * static_cast<float>(j), rw, 10.0f * s};
+            float const b = 0.5f * r.h;
+            float const by = r.y + (r.h - b) / 2.0f;
+            float deleteX = r.right() - b - s;
+            if (!saveMode) {
+                backupRects[j] = {r.right() - b - s, by, b, b};
+                deleteX = backupRects[j].x - b - 0.5f * s;
+            }
+            if (j != SaveManager::kAutoSlot && layout.infos[j].exists) deleteRects[j] = {deleteX, by, b, b};
+        }
+        float y = y0 + 11.5f * s * static_cast<float>(rowCount());
+        allBackupsRect = {};
+        if (!saveMode) {
+            allBackupsRect = {px + 2.0f * s, y, rw, 10.0f * s};
+            y += 11.5f * s;
+        }
+        backRect = {px + 2.0f * s, y, rw, 6.0f * s};
+        return layout;
+    }
+
+    // Four rectangles round the hole, which an opaque panel fills.
+    void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& hole, std::uint32_t colour) const {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        fillRect(canvas, paint, {0.0f, 0.0f, W, hole.y}, colour);
+        fillRect(canvas, paint, {0.0f, hole.bottom(), W, H - hole.bottom()}, colour);
+        fillRect(canvas, paint, {0.0f, hole.y, hole.x, hole.h}, colour);
+        fillRect(canvas, paint, {hole.right(), hole.y, W - hole.right(), hole.h}, colour);
+    }
+
+    static bool covers(Rect const& outer, Rect const& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+               outer.bottom() >= inner.bottom();
+    }
+
+    void drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint, SlotLayout const& layout) {
+        float const t = view.uiUnit;
+        float const s = unitS();
+        float const px = layout.panel.x;
+        float const py = layout.panel.y;
+        float const pw = layout.panel.w;
+
+        drawBox(canvas, paint, layout.panel, 0xff0c1408u, 0xff508232u, 0.75f * s);
+        fillRect(canvas, paint, {px + s, py + s, pw - 2.0f * s, 0.75f * s}, 0xff64b437u);
+
+        std::string const& title = saveMode ? i18n::tr("slots.title_save", "💾  Spielstand speichern")
+                                            : i18n::tr("slots.title_load", "💾  Spielstand wählen");
+        drawTextAt(canvas, paint, title, px + 3.4f * s, py + 8.4f * s, 0x320a2805u, 5.0f * s, gfx::Paint::Left);
+        drawTextAt(canvas, paint, title, px + 3.0f * s, py + 8.0f * s, 0xff9bd755u, 5.0f * s, gfx::Paint::Left);
+        paint.color = 0x50508232u;
+        canvas.drawRect(px + 2.0f * s, py + 11.0f * s, px + pw - 2.0f * s, py + 11.0f * s + t, paint);
+
+        if (saveMode && view.player) {
+            std::string const current = i18n::tr("slots.current", "Aktueller Stand:  Tag {{d}}  ·  {{c}}G",
+                                                 {{"d", core::str(view.hud.day)},
+                                                  {"c", core::str(view.player->itemCount(ItemType::COIN))}});
+            drawTextAt(canvas, paint, current, px + pw / 2.0f, py + 15.6f * s, 0xffdcc864u, 3.2f * s,
+                       gfx::Paint::Center);
+        }
+
+        for (int j = 0; j < rowCount(); ++j) drawSlotRow(canvas, paint, j, layout.infos[j], j == layout.highlighted);
+
+        if (!saveMode) {
+            drawBox(canvas, paint, allBackupsRect, 0xff121c28u, 0xff4678b4u, 0.6f * s);
+            // Counted on every frame: backups appear with every save and load.
+            std::size_t const count = view.saveManager.backups.listAllBackups().size();
+            drawTextAt(canvas, paint,
+                       i18n::tr("slots.all_backups", "🛡  Alle Sicherungen ({{n}})",
+                                {{"n", core::str(static_cast<long long>(count))}}),
+                       px + 4.0f * s, allBackupsRect.y + 6.2f * s, 0xffe6be5au, 3.8f * s, gfx::Paint::Left);
+        }
+
+        drawBox(canvas, paint, backRect, backPressed ? 0xff3c5028u : 0xff1e2d16u, 0xff78a050u, 0.5f * s);
+        drawTextAt(canvas, paint, i18n::tr("slots.back", "↩  Zurück"), px + pw / 2.0f, backRect.y + 4.08f * s,
+                   0xffc8dcaau, 3.0f * s, gfx::Paint::Center);
+    }
+
+    void drawSlotRow(gfx::Canvas& canvas, gfx::Paint& paint, int j, SlotInfo const& info, bool highlighted) {
+        float const s = unitS();
+        Rect const& r = rowRects[j];
+        float const rh = r.h;
+        bool const armed = deleteArmed == j;
+        bool const automatic = j == SaveManager::kAutoSlot;
+
+        std::uint32_t fill = 0x5019230fu, border = 0x50466428u;
+        float borderWidth = 0.6f * s;
+        if (armed) {
+            fill = 0xff500f0fu;
+            border = 0xffc83737u;
+            if (highlighted) borderWidth = s;
+        } else if (highlighted) {
+            fill = 0xff203a26u;
+            border = 0xff64c850u;
+            borderWidth = s;
+        } else if (info.exists) {
+            fill = 0xff1c341cu;
+            border = 0xff4b9b4bu;
+        }
+        drawBox(canvas, paint, r, fill, border, borderWidth);
+
+        fillRect(canvas, paint, {r.x, r.y, 1.2f * rh, rh}, info.exists ? 0xff234123u : 0x3c1e2814u);
+        drawTextAt(canvas, paint, automatic ? std::string("A") : core::str(j + 1), r.x + 0.6f * rh, r.y + 0.68f * rh,
+                   info.exists ? 0xff78c864u : 0xff647846u, 0.55f * rh, gfx::Paint::Center);
+
+        float const tx = r.x + 1.2f * rh + 2.0f * s;
+        if (armed) {
+            drawTextAt(canvas, paint, i18n::tr("slots.delete_confirm", "Löschen? Nochmal tippen!"), tx,
+                       r.y + 0.62f * rh, 0xffff6e6eu, 0.38f * rh, gfx::Paint::Left);
+        } else if (info.exists) {
+            std::string const first = automatic ? i18n::tr("save.auto_name", "Auto-Speichern") : slotTitle(info);
+            drawTextAt(canvas, paint, first, tx, r.y + 0.4f * rh, 0xffdcd2b4u, 0.38f * rh, gfx::Paint::Left);
+            drawTextAt(canvas, paint, info.date, tx, r.y + 0.75f * rh, 0xff82b478u, 0.28f * rh, gfx::Paint::Left);
+            if (highlighted)
+                drawTextAt(canvas, paint, i18n::tr("slots.continue", "▶ Weiterspielen"), r.right() - rh - 2.0f * s,
+                           r.y + 0.35f * rh, 0xff64dc50u, 0.24f * rh, gfx::Paint::Right);
+        } else {
+            std::string const& empty = automatic  ? i18n::tr("slots.auto_empty", "Automatisch — noch leer")
+                                       : saveMode ? i18n::tr("slots.save_here", "Hier speichern")
+                                                  : i18n::tr("slots.start_new", "Neues Spiel starten");
+            drawTextAt(canvas, paint, empty, tx, r.y + 0.62f * rh, 0xff6e8250u, 0.34f * rh, gfx::Paint::Left);
+        }
+
+        if (backupRects[j].w > 0.0f) drawIconButton(canvas, paint, backupRects[j], 0xa0192d46u, "🕒", 0xff96bee6u);
+        if (deleteRects[j].w > 0.0f) drawIconButton(canvas, paint, deleteRects[j], 0xa05a1914u, "✕", 0xffe6968cu);
+    }
+
+    static void drawIconButton(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill,
+                               char const* glyph, std::uint32_t colour) {
+        fillRect(canvas, paint, r, fill);
+        drawTextAt(canvas, paint, glyph, r.x + r.w / 2.0f, r.y + 0.72f * r.h, colour, 0.6f * r.w, gfx::Paint::Center);
+    }
+
+    Rect backupListRect() const {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        float const s = unitS();
+        float lw = 0.0f, lh = 0.0f;
+        if (W < H) {
+            lw = std::min(120.0f * s, 0.96f * W);
+            lh = 0.9f * H;
+        } else {
+            lw = std::min(120.0f * s, 0.8f * W);
+            lh = std::min(105.0f * s, 0.9f * H);
+        }
+        return {(W - lw) / 2.0f, (H - lh) / 2.0f, lw, lh};
+    }
+
+    // Over the dim, which the caller laid round the list's panel.
+    void drawBackupList(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& panel) {
+        float const s = unitS();
+        float const lx = panel.x;
+        float const ly = panel.y;
+        float const lw = panel.w;
+        float const lh = panel.h;
+        drawBox(canvas, paint, panel, 0xff0f161eu, 0xff4682c8u, 0.9f * s);
+
+        std::string const title =
+            listMode == kAllSlotsList
+                ? i18n::tr("backup.title_all", "🛡  Alle Sicherungen ({{n}})",
+                           {{"n", core::str(static_cast<long long>(backups.size()))}})
+                : i18n::tr("backup.title_slot", "🕒  Sicherungen für Platz {{n}}", {{"n", core::str(listMode + 1)}});
+        paint.textSize = 2.25f * s;
+        fitText(paint, title, 0.82f * lw, 0.92f, 1.25f * s);
+        drawTextAt(canvas, paint, title, lx + lw / 2.0f, ly + 3.6f * s, 0xffaac8ebu, paint.textSize,
+                   gfx::Paint::Center);
+        listCloseRect = {lx + lw - 5.0f * s, ly + 0.5f * s, 4.0f * s, 4.0f * s};
+        fillRect(canvas, paint, listCloseRect, 0xff3c1212u);
+        drawTextAt(canvas, paint, "×", listCloseRect.x + 2.0f * s, listCloseRect.y + 3.0f * s, 0xfff0aaaau, 2.8f * s,
+                   gfx::Paint::Center);
+        paint.color = 0xff4682c8u;
+        canvas.drawRect(lx + 2.0f * s, ly + 5.0f * s, lx + lw - 2.0f * s, ly + 5.3f * s, paint);
+
+        float const ya = ly + 6.0f * s;
+        float const yb = ly + lh - 2.0f * s;
+        float const rh = 7.5f * s;
+        float const pitch = 8.1f * s;
+        float const content = static_cast<float>(backups.size()) * pitch - 0.6f * s;
+        scroll.maxOffset = std::max(0.0f, content - (yb - ya));
+        scroll.offset = std::clamp(scroll.offset, 0.0f, scroll.maxOffset);
+
+        listRowRects.clear();
+        listRowIndex.clear();
+        canvas.save();
+        canvas.clipRect(lx, ya, lx + lw, yb);
+        // Rows wholly outside the list area are neither drawn nor hit, so
+        // their pictures and files are read only once they scroll into view.
+        std::size_t const first =
+            static_cast<std::size_t>(std::max(0.0f, (scroll.offset - rh) / pitch));
+        for (std::size_t i = first; i < backups.size(); ++i) {
+            Rect const row{lx + 2.0f * s, ya - scroll.offset + pitch * static_cast<float>(i), lw - 4.0f * s, rh};
+            if (row.y >= yb) break;
+            if (row.bottom() <= ya) continue;
+            listRowRects.push_back(row);
+            listRowIndex.push_back(i);
+            drawBackupRow(canvas, paint, backups[i], row, i % 2 == 1);
+        }
+        canvas.restore();
+
+        scroll.drawIndicator(canvas, paint, lx + lw - s, ya, 0.75f * s, yb - ya, content, 0xb44682c8u, 0x32ffffffu,
+                             -1.0f);
+        if (backups.empty())
+            drawTextAt(canvas, paint, i18n::tr("backup.none", "Keine Sicherungen vorhanden"), lx + lw / 2.0f,
+                       (ya + yb) / 2.0f, 0xff8ca0b4u, 2.0f * s, gfx::Paint::Center);
+    }
+
+    void drawBackupRow(gfx::Canvas& canvas, gfx::Paint& paint, BackupInfo const& b, Rect const& row, bool odd) {
+        float const s = unitS();
+        float const rh = row.h;
+        fillRect(canvas, paint, row, odd ? 0xff121a26u : 0xff16202du);
+        if (b.reason == "premigration") fillRect(canvas, paint, {row.x, row.y, s, rh}, 0x3cdc8c28u);
+
+        Rect const thumb{row.right() - 1.5f * rh - s, row.y + s, 1.5f * rh, rh - 2.0f * s};
+        if (gfx::Bitmap const* picture = thumbnailOf(b)) {
+            canvas.drawBitmap(*picture, nullptr, SDL_FRect{thumb.x, thumb.y, thumb.w, thumb.h}, nullptr);
+            paint.style = gfx::Paint::Stroke;
+            paint.strokeWidth = 0.3f * s;
+            paint.color = 0xff3c5064u;
+            canvas.drawRect(thumb.x, thumb.y, thumb.right(), thumb.bottom(), paint);
+            paint.style = gfx::Paint::Fill;
+        } else {
+            fillRect(canvas, paint, thumb, 0xff232d3cu);
+            float const size = 0.4f * thumb.h;
+            drawTextAt(canvas, paint, "—", thumb.x + thumb.w / 2.0f, thumb.y + thumb.h / 2.0f + 0.35f * size,
+                       0xff506478u, size, gfx::Paint::Center);
+        }
+
+        float const tx = row.x + 1.5f * s;
+        float const room = thumb.x - s - tx;
+        Preview const& preview = previewOf(b);
+        struct Line {
+            std::string text;
+            float baseline, size, floor;
+            std::uint32_t colour;
+        };
+        Line const lines[] = {
+            {b.dateLabel() + "  ·  " + dayText(b.day), 0.31f, 0.26f, 0.16f, 0xffdce6f0u},
+            {"[" + b.slotLabel() + "]  " + b.reasonLabel(), 0.57f, 0.22f, 0.14f, reasonColour(b.reason)},
+            {"🪙 " + core::str(preview.coins) + "  ·  ⚔ " + core::str(preview.rating), 0.85f, 0.22f, 0.14f,
+             0xffffd750u},
+        };
+        for (Line const& line : lines) {
+            paint.textSize = line.size * rh;
+            fitText(paint, line.text, room, 0.92f, line.floor * rh);
+            drawTextAt(canvas, paint, line.text, tx, row.y + line.baseline * rh, line.colour, paint.textSize,
+                       gfx::Paint::Left);
+        }
+    }
+
+    void drawRestoreDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        float const s = unitS();
+
+        paint.color = 0xdc000000u;
+        canvas.drawRect(0.0f, 0.0f, W, H, paint);
+        float const dw = H > W ? std::min(120.0f * s, 0.94f * W) : std::min(120.0f * s, 0.82f * W);
+        float const dh = H > W ? std::min(90.0f * s, 0.7f * H) : std::min(75.0f * s, 0.62f * H);
+        float const dx = (W - dw) / 2.0f;
+        float const dy = (H - dh) / 2.0f;
+        drawBox(canvas, paint, {dx, dy, dw, dh}, 0xff121922u, 0xff50a0e6u, 0.9f * s);
+
+        float const cx = dx + dw / 2.0f;
+        std::string const& question = i18n::tr("backup.where", "Wo soll die Sicherung hin?");
+        paint.textSize = 0.11f * dh;
+        fitText(paint, question, 0.92f * dw, 0.92f, 0.06f * dh);
+        drawTextAt(canvas, paint, question, cx, dy + 0.12f * dh, 0xffb4dcffu, paint.textSize, gfx::Paint::Center);
+        std::string const when = restoreChoice.dateLabel() + "  ·  " + dayText(restoreChoice.day);
+        paint.textSize = 0.09f * dh;
+        fitText(paint, when, 0.92f * dw, 0.92f, 0.05f * dh);
+        drawTextAt(canvas, paint, when, cx, dy + 0.24f * dh, 0xffe6ebf5u, paint.textSize, gfx::Paint::Center);
+        drawTextAt(canvas, paint, "[" + restoreChoice.slotLabel() + "]  " + restoreChoice.reasonLabel(), cx,
+                   dy + 0.33f * dh, 0xffb48c64u, 0.075f * dh, gfx::Paint::Center);
+
+        float const bw = (dw - 6.0f * s) / 3.0f;
+        float const bh = 0.15f * dh;
+        for (int i = 0; i < kHandSlots; ++i) {
+            targetRects[i] = {dx + 1.5f * s + static_cast<float>(i) * (bw + s), dy + 0.44f * dh, bw, bh};
+            drawBox(canvas, paint, targetRects[i], 0xff1e4682u, 0xff50a0e6u, 0.5f * s);
+            drawButtonLabel(canvas, paint, targetRects[i],
+                            i18n::tr("backup.slot.n", "Platz {{n}}", {{"n", core::str(i + 1)}}), 0xffdcebffu, 0.4f,
+                            true);
+        }
+        restoreCancelRect = {dx + 1.5f * s, dy + 0.44f * dh + bh + 2.0f * s, dw - 3.0f * s, bh};
+        drawBox(canvas, paint, restoreCancelRect, 0xff2a2a32u, 0xff787882u, 0.5f * s);
+        drawButtonLabel(canvas, paint, restoreCancelRect, i18n::tr("common.cancel", "Abbrechen"), 0xffdcdce6u, 0.4f,
+                        false);
+    }
+
+    // Centred at size sizeFactor x height, baseline 0.65 of the height
+    // below the top; fitted labels shrink by 0.9 to 0.9 of the width.
+    static void drawButtonLabel(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::string const& text,
+                                std::uint32_t colour, float sizeFactor, bool fit) {
+        paint.textSize = sizeFactor * r.h;
+        if (fit) fitText(paint, text, 0.9f * r.w, 0.9f, 0.2f * r.h);
+        drawTextAt(canvas, paint, text, r.x + r.w / 2.0f, r.y + 0.65f * r.h, colour, paint.textSize,
+                   gfx::Paint::Center);
+    }
+
+    void drawDeleteDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
+        float const W = view.viewWidth;
+        float const H = view.viewHeight;
+        float const s = unitS();
+        SlotInfo const info = view.saveManager.slotInfo(deleteDialogSlot);
+
+        paint.color = 0xb4000000u;
+        canvas.drawRect(0.0f, 0.0f, W, H, paint);
+        float const dw = std::min(90.0f * s, 0.72f * W);
+        float const dh = std::min(45.0f * s, 0.42f * H);
+        float const dx = (W - dw) / 2.0f;
+        float const dy = (H - dh) / 2.0f;
+        deleteDialogRect = {dx, dy, dw, dh};
+        drawBox(canvas, paint, deleteDialogRect, 0xff20120cu, 0xffc85032u, 0.9f * s);
+
+        float const cx = dx + dw / 2.0f;
+        struct Line {
+            std::string text;
+            float baseline, size, floor;
+            std::uint32_t colour;
+        };
+        Line const lines[] = {
+            {i18n::tr("slots.delete_title", "⚠  Spielstand löschen?"), 0.22f, 0.14f, 0.08f, 0xfff0b478u},
+            {i18n::tr("slots.delete_which", "Platz {{n}} — {{what}}",
+                      {{"n", core::str(deleteDialogSlot + 1)}, {"what", slotTitle(info)}}),
+             0.4f, 0.12f, 0.07f, 0xffdcc8a0u},
+            {info.date, 0.52f, 0.1f, 0.06f, 0xffb48c64u},
+        };
+        for (Line const& line : lines) {
+            paint.textSize = line.size * dh;
+            fitText(paint, line.text, 0.9f * dw, 0.92f, line.floor * dh);
+            drawTextAt(canvas, paint, line.text, cx, dy + line.baseline * dh, line.colour, paint.textSize,
+                       gfx::Paint::Center);
+        }
+
+        float const bw = (dw - 5.0f * s) / 2.0f;
+        float const bh = 0.22f * dh;
+        float const by = dy + dh - s - bh;
+        dialogCancelRect = {dx + 1.5f * s, by, bw, bh};
+        dialogDeleteRect = {dx + 1.5f * s + bw + s, by, bw, bh};
+        drawBox(canvas, paint, dialogCancelRect, 0xff372a1cu, 0xff8c693cu, 0.5f * s);
+        drawButtonLabel(canvas, paint, dialogCancelRect, i18n::tr("craft.cancel", "Abbrechen"), 0xffdcc396u, 0.42f,
+                        true);
+        drawBox(canvas, paint, dialogDeleteRect, 0xff781c16u, 0xffdc4632u, 0.5f * s);
+        drawButtonLabel(canvas, paint, dialogDeleteRect, i18n::tr("slots.delete_yes", "Ja, löschen"), 0xffffdcd2u,
+                        0.42f, true);
+    }
+
+    GameView& view;
+    bool const saveMode;
+
+    Rect rowRects[kRows];
+    Rect deleteRects[kRows];
+    Rect backupRects[kRows];
+    Rect backRect;
+    Rect allBackupsRect;
+    bool backPressed = false;
+    int deleteArmed = -1;
+    float deleteArmTime = 0.0f;
+    int pressedRow = -1;
+    float pressTime = 0.0f;
+    int deleteDialogSlot = -1;
+    bool swallowUp = false;
+    Rect deleteDialogRect, dialogDeleteRect, dialogCancelRect;
+
+    int listMode = kNoList;
+    std::vector<BackupInfo> backups;
+    std::vector<Rect> listRowRects;
+    std::vector<std::size_t> listRowIndex;  // the entry of backups each drawn row shows
+    Rect listCloseRect;
+    ScrollHelper scroll;
+    std::map<std::string, Preview> previews;
+    std::map<std::string, std::unique_ptr<gfx::Bitmap>> thumbnails;
+
+    bool restoreDialogOpen = false;
+    BackupInfo restoreChoice;
+    Rect targetRects[kHandSlots];
+    Rect restoreCancelRect;
 };
 
 }  // namespace

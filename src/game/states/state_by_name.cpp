@@ -109,6 +109,9 @@ std::unique_ptr<GameState> wallBuildingKit(GameView& view) {
     return nullptr;
 }
 
+// The action menu of tile (10, 10), whatever lies there.
+std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileState(view, 10, 10); }
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -128,12 +131,12 @@ constexpr Entry kEntries[] = {
     {"schnee", nullptr},       {"eis", nullptr},             {"auftrag_an", nullptr},
     {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", nullptr},
     {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
-    {"tod", nullptr},          {"brunnen", nullptr},         {"haus", nullptr},
+    {"tod", makeGameOverState}, {"brunnen", nullptr},  {"haus", nullptr},
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
     {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},
     {"schafstall", nullptr},   {"pferdestall", nullptr},     {"muehle", nullptr},
     {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", makeLanguageState},
-    {"speichern", saveSlots},  {"laden", loadSlots},         {"acker", nullptr},
+    {"speichern", saveSlots},  {"laden", loadSlots},         {"acker", farmTileScene},
     {"bauen", nullptr},        {"freihand", craftByHand},        {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},     {"laden_npc", nullptr},       {"juwelier", nullptr},
     {"holz", nullptr},         {"koch", nullptr},            {"ruestung", nullptr},

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/view/game_state.h"
 
@@ -41,6 +42,15 @@ std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, st
 std::unique_ptr<GameState> makeFarmTileState(GameView& view, int x, int y);
 // The tile a farm tile screen belongs to; false for any other screen.
 bool farmTileOf(GameState const& screen, int* x, int* y);
+// One row of a farm tile screen: its text, whether it acts, and where it was
+// last drawn (all 0 before the first draw).
+struct FarmTileRow {
+    std::string label;
+    bool acts = false;
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+};
+// The rows of a farm tile screen, top to bottom; false for any other screen.
+bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
@@ -83,12 +93,16 @@ std::unique_ptr<GameState> makeSlotMachineState(GameView& view);
 std::unique_ptr<GameState> makeMorrisState(GameView& view);
 std::unique_ptr<GameState> makeBasketballState(GameView& view);
 std::unique_ptr<GameState> makeAchievementState(GameView& view);
+// A treasure chest used from hotbar slot 0..7 of the current row; the chest
+// stays in the backpack until the screen decides its fate.
+std::unique_ptr<GameState> makeTreasureOpenState(GameView& view, int hotbarSlot);
 // What an opener handed to these screens; false for any other screen.
 bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId);
 bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
                 bool* fromStock);
 bool merchantOf(GameState const& screen, MerchantKind* kind);
 bool mineOf(GameState const& screen, int* mineKind);
+bool treasureSlotOf(GameState const& screen, int* hotbarSlot);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);

@@ -2,6 +2,7 @@
 // player uses it, and the emptying of a fish trap.
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/rng.h"
@@ -10,6 +11,7 @@
 #include "game/items/item_type.h"
 #include "game/merchants.h"
 #include "game/states/states.h"
+#include "game/substates/gathering_sub_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/watering_cans.h"
@@ -233,10 +235,7 @@ void IdleSubState::interact(ObjectType kind, int x, int y) {
     case OT::FLOWER_RED:
     case OT::FLOWER_YELLOW:
     case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE:
-        // Felled, mined and picked by the gathering activity, which follows
-        // from here once it exists; until then the player only turns to it.
-        break;
+    case OT::FLOWER_WHITE: follow(std::make_unique<GatheringSubState>(view, x, y)); break;
     case OT::WORKBENCH:
     case OT::FURNACE:
     case OT::TEXTILE_BENCH:

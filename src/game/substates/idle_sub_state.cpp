@@ -14,6 +14,7 @@
 #include "game/items/building_item.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
+#include "game/substates/fishing_sub_state.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/watering_cans.h"
@@ -82,12 +83,6 @@ bool isPlaceable(ItemType item) {
 bool isWateringCan(ItemType item) {
     for (ItemType can : allWateringCans())
         if (can == item) return true;
-    return false;
-}
-
-bool rodInHotbar(Player const& player) {
-    for (ItemType rod : fishingRods())
-        if (hotbarHolds(player, rod)) return true;
     return false;
 }
 
@@ -215,11 +210,10 @@ void IdleSubState::pressWater(Press const& p) {
 
     bool const rodInHand = isFishingRod(p.hand) && holds(player, p.hand);
     bool const canInHand = isWateringCan(p.hand) && holds(player, p.hand);
-    if (rodInHand || (!canInHand && rodInHotbar(player))) {
+    if (rodInHand || (!canInHand && bestRod(player))) {
         if (p.within(2)) {
-            // The cast itself belongs to the fishing activity; the player
-            // turns to the water first.
             faceToward(p.tx, p.ty);
+            follow(std::make_unique<FishingSubState>(view, p.tx, p.ty));
         } else {
             walkToThenInteract(p.tx, p.ty);
         }

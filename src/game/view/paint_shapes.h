@@ -1,6 +1,6 @@
-// The three strokes of the overlays' drawing: a filled box, an outlined box
-// and a line of text, each leaving the paint at fill and left alignment as
-// the next caller expects it.
+// The strokes of the overlays' drawing: a filled box, an outlined box, the
+// inner bands of a framed box and a line of text, each leaving the paint at
+// fill and left alignment as the next caller expects it.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,15 @@ inline void outlineBox(gfx::Canvas& canvas, gfx::Paint& paint, std::uint32_t arg
     paint.color = argb;
     canvas.drawRect(l, t, r, b, paint);
     paint.style = gfx::Paint::Fill;
+}
+
+// Four bands `width` thick along the box's inner edges.
+inline void innerFrame(gfx::Canvas& canvas, gfx::Paint& paint, std::uint32_t argb, float width, float l, float t,
+                       float r, float b) {
+    fillBox(canvas, paint, argb, l, t, r, t + width);
+    fillBox(canvas, paint, argb, l, b - width, r, b);
+    fillBox(canvas, paint, argb, l, t, l + width, b);
+    fillBox(canvas, paint, argb, r - width, t, r, b);
 }
 
 // x is the left edge, the centre or the right edge by align.

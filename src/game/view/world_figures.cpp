@@ -5,7 +5,6 @@
 
 namespace game {
 
-void drawCreature(Creature const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawGuardDog(GuardDog const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawSkeleton(Skeleton const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawZombie(Zombie const&, gfx::Canvas&, gfx::Paint&, float, float) {}

@@ -1,9 +1,27 @@
 #include "game/world/creature.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "core/rng.h"
 #include "game/world/world.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kDeadBand = 0.2f;        // tiles: nearer than this on an axis, no step on it
+constexpr float kNextStepAt = 0.9f;      // a new step is decided once the current one is this far
+constexpr float kWalkCyclesPerSecond = 3.0f;
+constexpr float kHitFlashSeconds = 0.3f;
+
+enum AiState { kWander = 0, kChase = 1, kAttack = 2, kFlee = 3 };
+
+// Wander offsets: one draw in three stays put.
+constexpr int kWanderSteps[6][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}, {0, 0}};
+
+}  // namespace
 
 const Creature::Stats Wolf::kStats = {30, 10, 1.5f, 8.0f, 1.8f, 5.0f, 0.45f, 0.28f, false, false};
 const Creature::Stats Bear::kStats = {60, 22, 2.2f, 10.0f, 2.2f, 8.0f, 0.55f, 0.34f, false, true};
@@ -11,8 +29,9 @@ const Creature::Stats Boar::kStats = {40, 15, 2.0f, 6.0f, 1.8f, 4.0f, 0.5f, 0.26
 const Creature::Stats Beaver::kStats = {35, 12, 1.8f, 5.0f, 1.8f, 3.0f, 0.5f, 0.32f, false, false};
 const Creature::Stats Deer::kStats = {20, 0, 1.0f, 6.0f, 0.0f, 3.0f, 0.45f, 0.22f, true, false};
 
-Creature::Creature(int tx, int ty, World& w, const Stats& s, int lv)
+Creature::Creature(CreatureKind k, int tx, int ty, World& w, const Stats& s, int lv)
     : TileStepper(tx, ty, w.tileSize),
+      kind(k),
       level(lv),
       health(0),
       world(w),
@@ -34,15 +53,160 @@ int Creature::scaledDamage() const {
 
 void Creature::takeDamage(int n) {
     if (dead) return;
-    hitFlash = 0.3f;
+    hitFlash = kHitFlashSeconds;
     health -= n;
     if (health <= 0) dead = true;
 }
 
-Wolf::Wolf(int x, int y, World& w, int lv) : Creature(x, y, w, kStats, lv) {}
-Bear::Bear(int x, int y, World& w, int lv) : Creature(x, y, w, kStats, lv) {}
-Boar::Boar(int x, int y, World& w, int lv) : Creature(x, y, w, kStats, lv) {}
-Beaver::Beaver(int x, int y, World& w, int lv) : Creature(x, y, w, kStats, lv) {}
-Deer::Deer(int x, int y, World& w, int lv) : Creature(x, y, w, kStats, lv) {}
+bool Creature::tryMove(int x, int y) {
+    if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
+    if (!world.isWalkable(x, y, true, false)) return false;
+    if (x != tileX) facingRight = x > tileX;
+    float const t = ts();
+    fromX = pixelX;
+    fromY = pixelY;
+    toX = static_cast<float>(x) * t;
+    toY = static_cast<float>(y) * t;
+    stepProgress = 0.0f;
+    tileX = x;
+    tileY = y;
+    return true;
+}
+
+bool Creature::stepToward(int dx, int dy) {
+    if (tryMove(tileX + dx, tileY + dy)) return true;
+    if (dx != 0 && tryMove(tileX + dx, tileY)) return true;
+    return dy != 0 && tryMove(tileX, tileY + dy);
+}
+
+void Creature::advanceInterpolation(float dt) {
+    if (stepProgress < 1.0f) {
+        stepProgress = stepDuration > 0.0f ? std::min(1.0f, stepProgress + dt / stepDuration) : 1.0f;
+        pixelX = fromX + (toX - fromX) * stepProgress;
+        pixelY = fromY + (toY - fromY) * stepProgress;
+        walkPhase = std::fmod(walkPhase + kWalkCyclesPerSecond * dt, 1.0f);
+    }
+    if (stepProgress >= 1.0f) walkPhase = 0.0f;
+}
+
+float Creature::legSwing() const {
+    return walkPhase > 0.0f ? std::sin(2.0f * std::numbers::pi_v<float> * walkPhase) : 0.0f;
+}
+
+int Creature::axisToward(float from, float to) const {
+    float const band = kDeadBand * ts();
+    if (to - from > band) return 1;
+    if (to - from < -band) return -1;
+    return 0;
+}
+
+int Creature::update(float dt, float playerPx, float playerPy) {
+    if (dead) return 0;
+
+    if (stats.bearTrappable && stepProgress >= 1.0f) {
+        if (WorldObject* trap = world.bearTrapAt(tileX, tileY)) {
+            trap->triggered = true;
+            dead = true;
+            return 0;
+        }
+    }
+
+    if (hitFlash > 0.0f) hitFlash -= dt;
+    if (attackTimer > 0.0f) attackTimer -= dt;
+
+    // The dog calms every creature near it and drives it off.
+    if (world.guardDogScares(pixelX, pixelY)) {
+        aggressive = false;
+        aggroTimer = 0.0f;
+        aiState = kWander;
+        if (stepProgress >= kNextStepAt) {
+            float dogX = 0.0f, dogY = 0.0f;
+            world.guardDogPosition(dogX, dogY);
+            stepDuration = stats.chaseStepSeconds;
+            stepToward(-axisToward(pixelX, dogX), -axisToward(pixelY, dogY));
+        }
+        advanceInterpolation(dt);
+        return 0;
+    }
+
+    float const t = ts();
+    float const d = std::hypot(playerPx - pixelX, playerPy - pixelY) / t;
+    bool const inReach = d <= stats.attackRange;
+    int const roused = stats.flees ? kFlee : (inReach ? kAttack : kChase);
+    // Far positions (a rider's) stay far: the cast saturates in range checks.
+    int const playerTileX = static_cast<int>(std::clamp(playerPx / t, -1.0e6f, 1.0e6f));
+    int const playerTileY = static_cast<int>(std::clamp(playerPy / t, -1.0e6f, 1.0e6f));
+    bool const open = !world.isSafeZone(tileX, tileY) && !world.isSafeZone(playerTileX, playerTileY);
+    if (open && d <= stats.aggroRange) {
+        aggressive = true;
+        aggroTimer = stats.aggroSeconds;
+        aiState = roused;
+    } else if (aggressive) {
+        // A roused creature keeps at it for a while after losing the player.
+        aggroTimer -= dt;
+        if (aggroTimer <= 0.0f) {
+            aggressive = false;
+            aiState = !stats.flees && inReach ? kAttack : kWander;
+        } else {
+            aiState = roused;
+        }
+    } else {
+        // Calm, but a player within reach still gets bitten, safe zone or not.
+        aiState = !stats.flees && inReach ? kAttack : kWander;
+    }
+
+    advanceInterpolation(dt);
+
+    core::Rng& r = core::rng();
+    switch (aiState) {
+    case kWander:
+        stepTimer -= dt;
+        if (stepTimer <= 0.0f && stepProgress >= kNextStepAt) {
+            stepTimer = 2.0f + 2.5f * r.nextFloat();
+            stepDuration = stats.wanderStepSeconds;
+            int const* step = kWanderSteps[r.nextInt(6)];
+            tryMove(tileX + step[0], tileY + step[1]);
+        }
+        return 0;
+    case kChase:
+        stepTimer -= dt;
+        if (stepTimer <= 0.0f && stepProgress >= kNextStepAt) {
+            stepTimer = 0.3f + 0.15f * r.nextFloat();
+            stepDuration = stats.chaseStepSeconds;
+            stepToward(axisToward(pixelX, playerPx), axisToward(pixelY, playerPy));
+        }
+        return 0;
+    case kAttack:
+        facingRight = playerPx > pixelX;
+        if (attackTimer <= 0.0f) {
+            attackTimer = stats.attackCooldown;
+            return scaledDamage();
+        }
+        return 0;
+    case kFlee:
+        stepTimer -= dt;
+        if (stepTimer <= 0.0f && stepProgress >= kNextStepAt) {
+            stepTimer = 0.25f + 0.15f * r.nextFloat();
+            stepDuration = stats.chaseStepSeconds;
+            stepToward(-axisToward(pixelX, playerPx), -axisToward(pixelY, playerPy));
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool Creature::hitTest(float sx, float sy, float camX, float camY) const {
+    float const t = ts();
+    float const x = pixelX - camX;
+    float const y = pixelY - camY;
+    return sx >= x && sx <= x + t && sy >= y - 0.3f * t && sy <= y + t;
+}
+
+Wolf::Wolf(int x, int y, World& w, int lv) : Creature(CreatureKind::Wolf, x, y, w, kStats, lv) {}
+Bear::Bear(int x, int y, World& w, int lv) : Creature(CreatureKind::Bear, x, y, w, kStats, lv) {}
+Boar::Boar(int x, int y, World& w, int lv) : Creature(CreatureKind::Boar, x, y, w, kStats, lv) {}
+Beaver::Beaver(int x, int y, World& w, int lv) : Creature(CreatureKind::Beaver, x, y, w, kStats, lv) {}
+Deer::Deer(int x, int y, World& w, int lv) : Creature(CreatureKind::Deer, x, y, w, kStats, lv) {}
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 
 class World;
 
+// Which of the five the record is; the view picks the body by it.
+enum class CreatureKind { Wolf, Bear, Boar, Beaver, Deer };
+
 class Creature : public TileStepper {
 public:
     // A kind's tuning: distances in tiles, times in seconds.
@@ -39,6 +42,23 @@ public:
     // Ignored when dead; at 0 health or below the creature is dead.
     void takeDamage(int n);
 
+    // Starts a step onto (x, y) unless it lies off the map or is blocked
+    // (closed and open gates alike); the tile becomes the creature's at once.
+    bool tryMove(int x, int y);
+    // The diagonal step, else its horizontal part, else its vertical part.
+    bool stepToward(int dx, int dy);
+    // Glides along the current step; a standing creature's legs rest.
+    void advanceInterpolation(float dt);
+    // -1..1 over a walk cycle, 0 while standing.
+    float legSwing() const;
+    // One frame of behaviour toward the player at world pixel (playerPx,
+    // playerPy); returns the damage of a blow struck this frame, else 0.
+    int update(float dt, float playerPx, float playerPy);
+    // The screen point lies on the creature: its tile's column, from 0.3
+    // tile above the tile to the tile's bottom edge.
+    bool hitTest(float sx, float sy, float camX, float camY) const;
+
+    const CreatureKind kind;
     int level;
     int health;
     bool dead = false;
@@ -55,7 +75,12 @@ public:
     float hitFlash = 0.0f;
 
 protected:
-    Creature(int tileX, int tileY, World& world, const Stats& stats, int level);
+    Creature(CreatureKind kind, int tileX, int tileY, World& world, const Stats& stats, int level);
+
+private:
+    // Per axis +1, -1 or 0 toward the pixel point, ignoring the last fifth
+    // of a tile either way.
+    int axisToward(float from, float to) const;
 };
 
 class Wolf : public Creature {

@@ -8,6 +8,10 @@
 
 #include "game/items/item_type.h"
 
+namespace core {
+class Rng;
+}
+
 namespace game {
 
 // The names are the save ids.
@@ -35,9 +39,19 @@ std::string horseColorName(HorseColor color);
 // (position, timer, direction and facing drawn from the shared generator).
 class PenAnimal {
 public:
+    static constexpr int kMaxLevel = 99;
+
     virtual ~PenAnimal() = default;
     virtual int xpPerLevel() const = 0;
     virtual int lifespanDays() const = 0;
+
+    // One day's experience: 2 when the animal was fed and watered from the
+    // troughs, else 1. True when it reached the next level; nothing happens
+    // at the top level.
+    bool gainDailyXp(bool tended);
+    // One day older; from the lifespan on the animal dies with a chance of
+    // 5 % that grows by a point a day up to 50 % (one draw, none before).
+    bool rollDeath(core::Rng& rng);
 
     int level = 1;    // 1..99
     int xp = 0;       // toward the next level
@@ -63,6 +77,10 @@ class CoopChicken : public PenAnimal {
 public:
     int xpPerLevel() const override { return 30; }
     int lifespanDays() const override { return 600; }
+    // The rooster lays nothing; this is a hen's share before the coop's
+    // rooster and bonus.
+    int baseEggsPerDay() const;
+    bool isRooster() const { return chickenType == ItemType::CHICKEN_GOLDEN; }
     ItemType chickenType = ItemType::CHICKEN_WHITE;  // CHICKEN_GOLDEN is the rooster
 };
 
@@ -70,6 +88,7 @@ class BarnCow : public PenAnimal {
 public:
     int xpPerLevel() const override { return 40; }
     int lifespanDays() const override { return 1500; }
+    int baseMilkPerDay() const;
     ItemType itemType = ItemType::COW;  // what the animal becomes in a bag
 };
 
@@ -77,6 +96,7 @@ class BarnPig : public PenAnimal {
 public:
     int xpPerLevel() const override { return 40; }
     int lifespanDays() const override { return 800; }
+    int basePorkPerDay() const;
     ItemType itemType = ItemType::PIG;
 };
 
@@ -84,6 +104,8 @@ class PenSheep : public PenAnimal {
 public:
     int xpPerLevel() const override { return 35; }
     int lifespanDays() const override { return 1000; }
+    int baseWoolPerDay() const;
+    int baseMilkPerDay() const;  // 0 below level 6
     ItemType itemType = ItemType::SHEEP_WHITE;
 };
 
@@ -91,6 +113,9 @@ class StableHorse : public PenAnimal {
 public:
     int xpPerLevel() const override { return 50; }
     int lifespanDays() const override { return 2000; }
+    // Riding speed factor: the colour's (BROWN's for a colour outside the
+    // table) plus half a percent a level.
+    float speedMultiplier() const;
     HorseColor color = HorseColor::BROWN;
 };
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -220,6 +221,32 @@ public:
     // back elsewhere.
     void updateObjects(float dt);
 
+    // Large creatures. A spawn puts one creature of the kind, at level
+    // day / 20 + 1, on a spawn tile away from the player at world pixel
+    // (playerPx, playerPy); none when no tile is found. An update removes the
+    // dead, spawns toward the kind's cap on its timer, runs every creature,
+    // refills from the kind's respawn queue and returns the damage dealt to
+    // the player (deer deal none). Bears leave in Winter and their queue
+    // waits. The daily ageing lets old creatures die without loot.
+    void spawnWolf(float playerPx, float playerPy);
+    void spawnBear(float playerPx, float playerPy);
+    void spawnBoar(float playerPx, float playerPy);
+    void spawnBeaver(float playerPx, float playerPy);
+    void spawnDeer(float playerPx, float playerPy);
+    // Up to 60 draws of a tile inside the map's 4-tile margin that is grass,
+    // walkable, outside the safe zone and more than 14 tiles (Manhattan)
+    // from the player's tile.
+    bool findCreatureSpawnTile(float playerPx, float playerPy, int& x, int& y);
+    int updateWolves(float dt, float playerPx, float playerPy);
+    int updateBears(float dt, float playerPx, float playerPy);
+    int updateBoars(float dt, float playerPx, float playerPy);
+    int updateBeavers(float dt, float playerPx, float playerPy);
+    void updateDeer(float dt, float playerPx, float playerPy);
+    void ageWildAnimals();
+    // A LOOT_BAG holding a copy of the items on a free tile within 3 of
+    // (x, y), else on (x, y) itself.
+    WorldObject* placeLootBag(int x, int y, std::map<ItemType, int> const& items);
+
     // Queues a new object of the kind at a random free spot in `seconds`.
     void scheduleRespawn(ObjectType type, float seconds);
     // Counts the queue down and places what is due, in queue order; a kind
@@ -240,6 +267,25 @@ public:
     // The mill workers' round: fills every windmill with the player's wheat up
     // to its capacity and hands all its flour to the player. Returns the flour.
     int processWindmillWorkers(Player& player);
+
+    // The animal buildings' day, run once per day change in this order:
+    // ageing, predators, yields, horses. Each draws from the world's
+    // generator in list order. The ageing covers buildings under
+    // construction too and reports one message per building that lost
+    // animals; the predators and yields pass over unfinished buildings.
+    std::vector<std::string> ageBarnAnimals();
+    // The fox or marten, the bear, the cat and the geese: one message for
+    // each that struck, in that order.
+    std::vector<std::string> rollPredatorEvents();
+    // Products go into the buildings' stores and experience to the player;
+    // the counts include what a full store could not take.
+    int collectDailyEggs(Player& player);
+    int collectDailyMilk(Player& player);
+    int collectDailyPork(Player& player);
+    std::pair<int, int> collectDailySheep(Player& player);  // wool, sheep milk
+    void dailyHorseXp(Player& player);
+    int collectDailyHoney(Player& player);
+    int collectDailyFish(Player& player);  // fish caught by the empty traps
 
     int width;
     int height;

@@ -1,5 +1,5 @@
-// The screens whose panels are still to come: their names, how keys close
-// them, and the yes/no question's answers.
+// The screens whose panels are still to come: their names and how keys
+// close them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,7 +52,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
-        {"Paused", [&] { return game::makePausedState(view); }, false},
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
         {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
         {"Teleporter", [&] { return game::makeTeleporterState(view, nullptr); }, true},
@@ -75,6 +74,7 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Morris", [&] { return game::makeMorrisState(view); }, true},
         {"Basketball", [&] { return game::makeBasketballState(view); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
+        {"TreasureOpen", [&] { return game::makeTreasureOpenState(view, 5); }, true},
     };
     for (Case const& c : cases) {
         for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
@@ -89,29 +89,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
                 << c.name;
         }
     }
-}
-
-TEST_F(DimmedScreensTest, TheQuestionRunsItsAnswerOnlyOnYesAfterClosing) {
-    std::vector<std::string> seen;
-    auto ask = [&] {
-        view.states.push(game::makeConfirmState(view, "Wirklich?", [&] { seen.push_back(top()); }));
-        EXPECT_EQ(top(), "Confirm");
-    };
-    ask();
-    for (int key : {int{input::kKeyF}, int{input::kKeyI}, int{input::kKeyBack}, int{input::kKeySpace}})
-        EXPECT_TRUE(view.onKeyDown(key)) << "swallowed: " << key;
-    EXPECT_EQ(top(), "Confirm");
-    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
-    EXPECT_EQ(top(), "Asker");
-    EXPECT_TRUE(seen.empty());
-
-    ask();
-    EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));
-    EXPECT_EQ(seen, std::vector<std::string>{"Asker"}) << "run once, with the asker on top again";
-
-    view.states.push(game::makeConfirmState(view, "Ohne Antwort", nullptr));
-    EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));
-    EXPECT_EQ(top(), "Asker");
 }
 
 }  // namespace

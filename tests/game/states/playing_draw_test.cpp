@@ -145,6 +145,7 @@ struct PlayView {
         p.leaves.clear();
         p.animTime = 0.0f;
         p.subState.reset();
+        view.particles.clear();
         world().fog.density = 0.0f;
         player().riding = false;
         player().ridingColor = game::HorseColor::BROWN;
@@ -686,6 +687,21 @@ TEST_F(PlayingDrawTest, ThePlayerAndTheRiderStandWhereTheyShould) {
         EXPECT_GT(n, 300);
         EXPECT_EQ(matching, n);
     }
+}
+
+// Debris chips lie over the player's figure and under the cloud shadows.
+TEST_F(PlayingDrawTest, ChipsLieOverThePlayerAndUnderTheClouds) {
+    PlayView v;
+    float const x = kFigureX + 5 * kP, y = kFigureY + 9 * kP;  // the figure's middle
+    Picture const plain = v.frame();
+    ASSERT_FALSE(plain.px.empty());
+    ASSERT_NE(plain.at(static_cast<int>(x), static_cast<int>(y)), 0xff142814u);
+    v.view.particles.emplace_back(v.worldX(x), v.worldY(y), 0.0f, 0.0f, 0xff2040e0u, 20.0f, 20.0f, 1.0f);
+    v.view.particles.back().rotation = 0.0f;
+    EXPECT_EQ(v.frame().at(static_cast<int>(x), static_cast<int>(y)), 0xff2040e0u);
+    v.play->clouds.push_back({v.worldX(x - 50), v.worldY(y - 20), 100, 45, 10, 0.5f});
+    EXPECT_LE(gfxtest::channelDiff(v.frame().at(static_cast<int>(x), static_cast<int>(y)), over(0x7f141e28u, 0xff2040e0u)),
+              3);
 }
 
 TEST_F(PlayingDrawTest, TheCatStandsOnTheWorldUnderThePlayer) {

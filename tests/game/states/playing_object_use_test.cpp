@@ -1,6 +1,9 @@
 // Using placed objects through the whole play screen: a press or a use key
-// reaches the idle activity, whose outcome the next update carries out. And
-// pictures of what using objects shows, for a person to look at.
+// reaches the idle activity, whose outcome the next update carries out; a
+// tree, a rock, a bush or a plant is gathered in timed swings and comes back
+// through the respawn queue. And pictures
+// of what using objects shows, for a person to look at.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -8,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rng.h"
 #include "game/craft_manager.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
+#include "game/substates/gathering_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "gfx/bitmap.h"
@@ -53,6 +58,13 @@ struct ObjectUseTest : ::testing::Test {
     game::World& world() { return *view.world; }
     game::Player& player() { return *view.player; }
     std::string top() const { return view.states.top()->name(); }
+    std::string activity() const { return play->subState ? play->subState->name() : ""; }
+    void holdAxeAndPickaxe() {
+        player().addItem(ItemType::AXE, 1);
+        player().addItem(ItemType::PICKAXE, 1);
+        player().hotbar[1] = ItemType::AXE;
+        player().hotbar[2] = ItemType::PICKAXE;
+    }
     // A tap on the middle of tile (x, y) where the camera shows it now.
     void tapTile(int x, int y) {
         float sx = 0.0f, sy = 0.0f;
@@ -101,6 +113,83 @@ TEST_F(ObjectUseTest, APressOnACowBarnFromAfarWalksThereAndOpensItOnArrival) {
         << player().tileX << "," << player().tileY << " is " << dx << "," << dy << " from the press";
 }
 
+TEST_F(ObjectUseTest, APressOnATreeBesideThePlayerFellsItWithChipsFlying) {
+    holdAxeAndPickaxe();
+    WorldObject* tree = world().addObject(ObjectType::TREE, 21, 20);
+    core::rng().engine().seed(4);
+    tapTile(21, 20);
+    EXPECT_EQ(activity(), "Idle") << "not before the update";
+    view.update(kFrame);
+    ASSERT_EQ(activity(), "Gathering");
+    EXPECT_EQ(view.states.size(), 1);
+
+    std::size_t mostChips = 0;
+    int frames = 0;
+    while (activity() == "Gathering" && frames < 60 * 30) {
+        view.update(kFrame);
+        mostChips = std::max(mostChips, view.particles.size());
+        ++frames;
+    }
+    EXPECT_EQ(activity(), "Idle");
+    ASSERT_EQ(world().objectAt(21, 20), tree);
+    EXPECT_TRUE(tree->falling);
+    EXPECT_GE(mostChips, 8u) << "a felled tree throws at least eight chips";
+    EXPECT_GT(player().itemCount(ItemType::WOOD), 0);
+    EXPECT_EQ(player().swingTool, -1) << "the activity was left";
+    ASSERT_FALSE(view.hud.log.entries.empty());
+    bool felled = false;
+    for (auto const& e : view.hud.log.entries) felled |= e.text.rfind("🪓 Holz +", 0) == 0;
+    EXPECT_TRUE(felled);
+
+    // The fall ends within a second; the tree leaves the world for the
+    // respawn queue, to grow back elsewhere in 90 to 120 s.
+    world().respawnQueue.clear();
+    for (int i = 0; i < 60 && world().objectAt(21, 20) == tree; ++i) view.update(kFrame);
+    EXPECT_EQ(world().objectAt(21, 20), nullptr);
+    ASSERT_EQ(world().respawnQueue.size(), 1u);
+    EXPECT_EQ(world().respawnQueue[0].type, ObjectType::TREE);
+    EXPECT_GE(world().respawnQueue[0].secondsLeft, 90.0f - kFrame);
+    EXPECT_LE(world().respawnQueue[0].secondsLeft, 120.0f);
+
+    // The chips die within their longest life.
+    for (int i = 0; i < 70; ++i) view.update(kFrame);
+    EXPECT_TRUE(view.particles.empty());
+}
+
+TEST_F(ObjectUseTest, ARockBrokenBesideThePlayerWaitsInTheRespawnQueue) {
+    holdAxeAndPickaxe();
+    world().addObject(ObjectType::ROCK, 20, 19);
+    player().faceDir = game::FaceDir::UP;
+    view.onKeyDown(input::kKeyE);
+    view.onKeyUp(input::kKeyE);
+    view.update(kFrame);
+    ASSERT_EQ(activity(), "Gathering");
+    for (int i = 0; i < 60 * 30 && activity() == "Gathering"; ++i) view.update(kFrame);
+    EXPECT_EQ(world().objectAt(20, 19), nullptr);
+    ASSERT_FALSE(world().respawnQueue.empty());
+    game::World::RespawnEntry const& back = world().respawnQueue.back();  // queued by the last blow
+    EXPECT_EQ(back.type, ObjectType::ROCK);
+    EXPECT_GE(back.secondsLeft, 90.0f - kFrame);
+    EXPECT_LE(back.secondsLeft, 120.0f);
+    EXPECT_GT(player().itemCount(ItemType::STONE), 0);
+}
+
+TEST_F(ObjectUseTest, APressOnTheWorldInMidSwingEndsTheGathering) {
+    holdAxeAndPickaxe();
+    world().addObject(ObjectType::TREE, 21, 20);
+    tapTile(21, 20);
+    view.update(kFrame);
+    ASSERT_EQ(activity(), "Gathering");
+    for (int i = 0; i < 10; ++i) view.update(kFrame);
+    EXPECT_EQ(player().swingTool, 0);
+    EXPECT_GT(player().swingProgress, 0.0f);
+    tapTile(25, 24);
+    EXPECT_NE(activity(), "Gathering");
+    EXPECT_EQ(player().swingTool, -1);
+    for (int i = 0; i < 120; ++i) view.update(kFrame);
+    EXPECT_EQ(player().itemCount(ItemType::WOOD), 0);
+}
+
 // Pictures for a person to look at, not a check: run by hand with
 // TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
 // ObjectUsePicturesProbe.*, so ctest neither runs nor lists it.
@@ -142,6 +231,39 @@ TEST_F(ObjectUsePicturesProbe, Pictures) {
     view.states.push(game::makeCowBarnState(view, world().objectAt(17, 16)));
     view.update(kFrame);
     keep("object_use_cow_barn.png");
+
+    // Gathering: half a swing at a tree, the tree falling, a refused blow.
+    view.states.pop();
+    for (int i = 0; i < 240; ++i) view.update(kFrame);  // the banners run out
+    world().clearObjects();
+    holdAxeAndPickaxe();
+    player().skills.get(game::SkillType::WOODCUTTING).xp = 20 * 100 * 100;  // no misses
+    WorldObject* tree = world().addObject(ObjectType::TREE, 21, 20);
+    tree->hitsLeft = tree->maxHealth();
+    world().addObject(ObjectType::FIR_TREE, 18, 19);
+    core::rng().engine().seed(6);
+    tapTile(21, 20);
+    view.update(kFrame);
+    // Through the first blow into the middle of the second swing.
+    for (int i = 0; i < 42 + 21; ++i) view.update(kFrame);
+    keep("gathering_tree_half_swing.png");
+
+    while (activity() == "Gathering") view.update(kFrame);
+    for (int i = 0; i < 12; ++i) view.update(kFrame);
+    keep("gathering_tree_falling.png");
+
+    for (int i = 0; i < 240; ++i) view.update(kFrame);
+    world().clearObjects();
+    world().addObject(ObjectType::SILVER_ROCK, 21, 20);
+    player().faceDir = game::FaceDir::RIGHT;
+    view.onKeyDown(input::kKeyE);
+    view.onKeyUp(input::kKeyE);
+    view.update(kFrame);
+    auto* gathering = dynamic_cast<game::GatheringSubState*>(play->subState.get());
+    ASSERT_NE(gathering, nullptr);
+    while (gathering->refusals == 0) view.update(kFrame);
+    for (int i = 0; i < 20; ++i) view.update(kFrame);
+    keep("gathering_rock_miss_flash.png");
 }
 
 }  // namespace

@@ -29,13 +29,6 @@
 #include "platform/paths.h"
 
 namespace {
-std::vector<int> hotbarUses;  // slots the stand-in below was asked to use
-}
-
-// No item has a use yet; this program notes which slot the screen uses.
-void game::PlayingState::useHotbarItem(int slot) { hotbarUses.push_back(slot); }
-
-namespace {
 
 using game::ItemType;
 using game::ObjectType;
@@ -74,7 +67,6 @@ struct InputTest : ::testing::Test {
     PlayingState* play = nullptr;
 
     void SetUp() override {
-        hotbarUses.clear();
         view.onResize(1280.0f, 768.0f);
         ASSERT_EQ(view.tileSize, kT);
         ASSERT_GT(view.uiUnit, 4.0f);
@@ -284,20 +276,23 @@ TEST_F(InputTest, AHotbarTapSelectsAndASecondTapUsesAHeldSlot) {
     player().hotbarRow = 1;
     player().hotbar[8 + 0] = ItemType::AXE;
     player().hotbar[8 + 1] = ItemType::POTION_SPEED;
+    player().addItem(ItemType::POTION_SPEED, 2);
     player().activeSlot = 0;
 
     EXPECT_FALSE(pressReachesWorld(slotX(1), 620.0f));
     EXPECT_EQ(player().activeSlot, 1);
-    EXPECT_TRUE(hotbarUses.empty()) << "a potion is only selected by the first tap";
+    EXPECT_FALSE(player().hasBuff(game::BuffType::SPEED_BOOST)) << "a potion is only selected by the first tap";
     tap(slotX(1), 620.0f);
-    EXPECT_EQ(hotbarUses, (std::vector<int>{1}));
+    EXPECT_TRUE(player().hasBuff(game::BuffType::SPEED_BOOST));
+    EXPECT_EQ(player().itemCount(ItemType::POTION_SPEED), 1);
     EXPECT_EQ(player().activeSlot, 1);
 
+    std::size_t const banners = view.hud.log.entries.size();
     tap(slotX(5), 620.0f);
     EXPECT_EQ(player().activeSlot, 5);
     tap(slotX(5), 620.0f);
     EXPECT_EQ(player().activeSlot, 5);
-    EXPECT_EQ(hotbarUses, (std::vector<int>{1})) << "an empty slot is not used";
+    EXPECT_EQ(view.hud.log.entries.size(), banners) << "an empty slot is not used";
 
     view.hud.hotbarArrows = {350.0f, 600.0f, 730.0f, 600.0f, 30.0f, 40.0f};
     for (auto [arrowX, from, to] : {std::tuple{360.0f, 0, 4}, std::tuple{360.0f, 3, 2}, std::tuple{740.0f, 4, 0},

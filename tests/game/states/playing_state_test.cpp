@@ -552,6 +552,25 @@ TEST_F(WalkThenUseTest, AWalkToTheOwnTileUsesTheObjectAtTheNextFramesHandOver) {
     EXPECT_EQ(screensNamed("Chest"), 1);
 }
 
+// A tree's use leaves the gathering activity, which takes over at once and
+// runs from the next frame: the axe swings toward the tree.
+TEST_F(WalkThenUseTest, AnActivityTheUseLeavesBecomesCurrentAndIsEntered) {
+    view.world->addObject(game::ObjectType::TREE, 13, 10);
+    player().addItem(ItemType::AXE, 1);
+    player().hotbar[0] = ItemType::AXE;
+    startWalk(12);
+    walkOn();
+    ASSERT_NE(play->subState, nullptr);
+    EXPECT_STREQ(play->subState->name(), "Gathering");
+    EXPECT_EQ(player().tileX, 12);
+    EXPECT_FALSE(player().walking) << "the walk was left";
+    player().faceDir = game::FaceDir::LEFT;
+    view.update(kFrame);
+    EXPECT_STREQ(play->subState->name(), "Gathering");
+    EXPECT_EQ(player().swingTool, 0);
+    EXPECT_EQ(player().faceDir, game::FaceDir::RIGHT);
+}
+
 TEST_F(WalkThenUseTest, AnObjectTheUsePicksReachesTheBuildButtonsOnTheNextFrame) {
     game::WorldObject* fence = view.world->addObject(game::ObjectType::FENCE, 13, 10);
     startWalk(12);

@@ -1,5 +1,5 @@
 // Using a placed object: one table of what each kind leaves behind (a
-// screen, a picked object or nothing), broken buildings, and the rules that
+// screen, an activity, a picked object or nothing), broken buildings, and the rules that
 // change the world and the backpack at once: traps, the well, loot bags,
 // fruit trees, walls and the wall gate, the house and fish traps. Random
 // draws are checked against a generator with the same seed.
@@ -21,6 +21,7 @@
 #include "game/merchants.h"
 #include "game/states/play_screen_probes.h"
 #include "game/states/states.h"
+#include "game/substates/gathering_sub_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -87,19 +88,24 @@ struct InteractTest : ::testing::Test {
     }
 };
 
-enum class Outcome { Nothing, Done, Screen, Picked };
+enum class Outcome { Nothing, Done, Screen, Picked, Activity };
 
 struct Row {
     std::vector<ObjectType> kinds;
     Outcome outcome;
-    char const* screen;  // for Outcome::Screen
+    char const* screen;  // the screen's or activity's name
     bool needsObject;    // does nothing on an empty tile
 };
 
-// Every kind but the 21 that are gathered.
+// Every kind once.
 std::vector<Row> const& table() {
     using OT = ObjectType;
     static std::vector<Row> const rows = {
+        {{OT::TREE, OT::ROCK, OT::BUSH, OT::COPPER_ROCK, OT::SILVER_ROCK, OT::GOLD_ROCK, OT::WILD_WHEAT,
+          OT::WILD_CARROT, OT::WILD_POTATO, OT::FIR_TREE, OT::BIRCH_TREE, OT::OAK_TREE, OT::MAPLE_TREE,
+          OT::WEEPING_WILLOW, OT::MUSHROOM_AMANITA, OT::MUSHROOM_BOLETE, OT::MUSHROOM_CHANTERELLE, OT::FLOWER_RED,
+          OT::FLOWER_YELLOW, OT::FLOWER_BLUE, OT::FLOWER_WHITE},
+         Outcome::Activity, "Gathering", true},
         {{OT::WORKBENCH, OT::FURNACE, OT::TEXTILE_BENCH, OT::BLACKSMITH, OT::CAMPFIRE, OT::CARPENTER, OT::ROASTERY,
           OT::JEWELRY_BENCH, OT::ALCHEMY_BENCH},
          Outcome::Screen, "Crafting", true},
@@ -139,17 +145,11 @@ std::vector<Row> const& table() {
     return rows;
 }
 
-bool gathered(ObjectType kind) {
-    int const k = game::toInt(kind);
-    return k <= 2 || (k >= 7 && k <= 24);
-}
-
-TEST(InteractTableTest, CoversEveryKindButTheGatheredOnesOnce) {
+TEST(InteractTableTest, CoversEveryKindOnce) {
     std::multiset<int> seen;
     for (Row const& row : table())
         for (ObjectType kind : row.kinds) seen.insert(game::toInt(kind));
-    for (int k = 0; k < game::kObjectTypeCount; ++k)
-        EXPECT_EQ(seen.count(k), gathered(static_cast<ObjectType>(k)) ? 0u : 1u) << game::kIds[k];
+    for (int k = 0; k < game::kObjectTypeCount; ++k) EXPECT_EQ(seen.count(k), 1u) << game::kIds[k];
 }
 
 TEST_F(InteractTest, EachKindLeavesItsOutcome) {
@@ -176,6 +176,19 @@ TEST_F(InteractTest, EachKindLeavesItsOutcome) {
                 EXPECT_EQ(idle->selected, o) << id;
                 EXPECT_EQ(idle->pendingScreen, nullptr) << id;
                 break;
+            case Outcome::Activity: {
+                EXPECT_TRUE(idle->isDone()) << id;
+                EXPECT_EQ(idle->pendingScreen, nullptr) << id;
+                EXPECT_EQ(idle->selected, nullptr) << id;
+                auto const* next = dynamic_cast<game::GatheringSubState const*>(idle->next.get());
+                ASSERT_NE(next, nullptr) << id;
+                EXPECT_STREQ(next->name(), row.screen) << id;
+                EXPECT_EQ(next->targetX, 10) << id;
+                EXPECT_EQ(next->targetY, 6) << id;
+                EXPECT_TRUE(view.hud.banners.empty()) << id << ": nothing happens before the activity runs";
+                EXPECT_EQ(world().objects().size(), 1u) << id;
+                break;
+            }
             case Outcome::Screen:
                 EXPECT_TRUE(idle->isDone()) << id;
                 EXPECT_EQ(idle->next, nullptr) << id;

@@ -20,6 +20,7 @@
 #include "game/states/states.h"
 #include "game/states/play_screen_probes.h"
 #include "game/substates/farming_sub_state.h"
+#include "game/substates/fishing_sub_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
@@ -559,7 +560,12 @@ TEST_F(WaterPressTest, ARodStartsFishingBeforeACanInTheHotbar) {
         EXPECT_EQ(player().getWaterLevel(ItemType::GOLD_WATERING_CAN), 0) << c.what;
         EXPECT_EQ(player().getWaterLevel(ItemType::EIMER), 0) << c.what;
         EXPECT_EQ(player().faceDir, FaceDir::RIGHT) << c.what;
-        EXPECT_EQ(walk(), nullptr) << c.what;
+        EXPECT_TRUE(idle->isDone()) << c.what;
+        EXPECT_EQ(idle->pendingScreen, nullptr) << c.what;
+        auto const* fishing = dynamic_cast<game::FishingSubState*>(idle->next.get());
+        ASSERT_NE(fishing, nullptr) << c.what;
+        EXPECT_EQ(fishing->tileX, 14) << c.what;
+        EXPECT_EQ(fishing->tileY, 12) << c.what;
     }
 }
 

@@ -1,0 +1,181 @@
+// The large creatures on a new game's generated 240 x 240 world: one frame
+// of the play screen's update with every kind at its cap (24 creatures) all
+// roused and closing in on the player out in the open (goal: the frame at
+// most 1 ms); a spawn tile search whose 60 tries all fail (at most 0.2 ms);
+// and the world's draw pass of the start view (tile 45, software renderer
+// at 1280x720) with the 24 creatures in view (at most 3 ms), beside the same
+// view without them.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "bench_renderer.h"
+#include "game/states/playing_state.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/world_draw.h"
+#include "game/world/tile_key.h"
+#include "game/world/world.h"
+#include "gfx/canvas.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTile = 45;
+
+// The caps: 6 wolves, 4 bears, 4 boars, 4 beavers, 6 deer, placed round
+// (cx, cy) at `ring` tiles on free tiles, in that order.
+void fillCaps(game::World& w, int cx, int cy, int ring, int level = 1) {
+    w.wolves.clear();
+    w.bears.clear();
+    w.boars.clear();
+    w.beavers.clear();
+    w.deer.clear();
+    int n = 0;
+    auto spot = [&](int& x, int& y) {
+        float const a = static_cast<float>(n++) * 2.0f * 3.14159265f / 24.0f;
+        x = cx + static_cast<int>(std::lround(ring * std::cos(a)));
+        y = cy + static_cast<int>(std::lround(ring * std::sin(a)));
+        w.findNearbyFreeTile(x, y, 3, x, y);
+    };
+    auto add = [&](auto& list, int count) {
+        using C = typename std::decay_t<decltype(list)>::value_type::element_type;
+        for (int i = 0; i < count; ++i) {
+            int x = 0, y = 0;
+            spot(x, y);
+            list.push_back(std::make_unique<C>(x, y, w, level + (i % 2)));
+            list.back()->facingRight = i % 3 == 0;
+            list.back()->hitFlash = i == 1 ? 0.2f : 0.0f;
+        }
+    };
+    add(w.wolves, 6);
+    add(w.bears, 4);
+    add(w.boars, 4);
+    add(w.beavers, 4);
+    add(w.deer, 6);
+}
+
+int roused(game::World const& w) {
+    int n = 0;
+    auto count = [&](auto const& list) {
+        for (auto const& c : list) n += c->aggressive ? 1 : 0;
+    };
+    count(w.wolves);
+    count(w.bears);
+    count(w.boars);
+    count(w.beavers);
+    count(w.deer);
+    return n;
+}
+
+// Every half second the pack is put back on a ring 4 tiles out, within
+// every kind's reach and short of its bite, so that it is always on its way
+// in: wolves, bears, boars and beavers chase, deer flee.
+void playOutInTheOpen(benchmark::State& state, bool creatures) {
+    game::GameView view;
+    view.onResize(1280.0f, 720.0f);
+    view.resetWorld();
+    view.states.replaceAll(game::makePlayingState(view));
+    auto* play = static_cast<game::PlayingState*>(view.states.top());
+    game::World& world = *view.world;
+    game::Player& p = *view.player;
+    // Open grass west of the village, out of every safe zone.
+    int px = 60, py = 60;
+    for (int tries = 0; tries < 200 && (world.isSafeZone(px, py) || !world.isWalkable(px, py, false, false)); ++tries)
+        px += 3;
+    p.tileX = px;
+    p.tileY = py;
+    p.pixelX = static_cast<float>(px * world.tileSize);
+    p.pixelY = static_cast<float>(py * world.tileSize);
+    world.centerCameraOn(p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
+    if (!creatures)
+        for (float* timer : {&world.wolfSpawnTimer, &world.bearSpawnTimer, &world.boarSpawnTimer,
+                             &world.beaverSpawnTimer, &world.deerSpawnTimer})
+            *timer = 1.0e9f;
+    std::int64_t frames = 0, chasing = 0, bites = 0;
+    for (auto _ : state) {
+        if (creatures && frames % 30 == 0) {
+            state.PauseTiming();
+            fillCaps(world, px, py, 4);
+            state.ResumeTiming();
+        }
+        int const before = p.health;
+        play->update(kFrame);
+        benchmark::ClobberMemory();
+        if (p.health < before) ++bites;
+        p.health = 100;
+        p.alive = true;
+        ++frames;
+        chasing += roused(world);
+    }
+    state.counters["roused_of_24"] =
+        benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
+    state.counters["bite_frames"] = static_cast<double>(bites);
+}
+
+void BM_PlayingStateUpdateCreaturesChasing(benchmark::State& state) { playOutInTheOpen(state, true); }
+BENCHMARK(BM_PlayingStateUpdateCreaturesChasing)->Unit(benchmark::kMicrosecond);
+
+// The same frame with no creature about and none to come.
+void BM_PlayingStateUpdateNoCreatures(benchmark::State& state) { playOutInTheOpen(state, false); }
+BENCHMARK(BM_PlayingStateUpdateNoCreatures)->Unit(benchmark::kMicrosecond);
+
+// Every tile made part of the safe zone (a farm everywhere): each try
+// passes the distance, ground and walk tests and fails only at the last.
+void BM_CreatureSpawnSearchAllTriesFail(benchmark::State& state) {
+    game::World world(240, 240, kTile);
+    world.isSafeZone(0, 0);  // built once, then filled up by hand
+    for (int y = 0; y < world.height; ++y)
+        for (int x = 0; x < world.width; ++x) world.safeZone.insert(game::tileKey(x, y));
+    world.ensureWalkCache();
+    float const cx = 120.0f * kTile, cy = 120.0f * kTile;
+    int found = 0;
+    for (auto _ : state) {
+        int x = 0, y = 0;
+        found += world.findCreatureSpawnTile(cx, cy, x, y) ? 1 : 0;
+        benchmark::DoNotOptimize(x);
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(BM_CreatureSpawnSearchAllTriesFail)->Unit(benchmark::kMicrosecond);
+
+void drawStartView(benchmark::State& state, bool creatures) {
+    SDL_Renderer* ren = benchsupport::renderer();
+    if (!ren) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    constexpr int kW = benchsupport::kWidth;
+    constexpr int kH = benchsupport::kHeight;
+    game::World world(240, 240, kTile);
+    float const tile = static_cast<float>(kTile);
+    world.centerCameraOn(13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
+    world.wind.strength = 0.4f;
+    if (creatures) fillCaps(world, 13, 8, 5);
+    gfx::Paint paint;
+    int calls = 0;
+    for (auto _ : state) {
+        world.animClock += 0.016f;
+        gfx::beginFrame();
+        SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
+        SDL_RenderClear(ren);
+        {
+            gfx::Canvas canvas(ren, kW, kH);
+            game::drawWorld(world, canvas, paint);
+        }
+        SDL_RenderFlush(ren);
+        calls = gfx::drawCalls();
+    }
+    state.counters["draw_calls"] = calls;
+}
+
+void BM_WorldDrawStartViewWith24Creatures(benchmark::State& state) { drawStartView(state, true); }
+BENCHMARK(BM_WorldDrawStartViewWith24Creatures)->Unit(benchmark::kMillisecond);
+
+void BM_WorldDrawStartViewNoCreatures(benchmark::State& state) { drawStartView(state, false); }
+BENCHMARK(BM_WorldDrawStartViewNoCreatures)->Unit(benchmark::kMillisecond);
+
+}  // namespace

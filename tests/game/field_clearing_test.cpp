@@ -1,0 +1,90 @@
+// Pulling a plant and turning a field back to grass, on a small world.
+#include "game/field_clearing.h"
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "game/world/tile_key.h"
+#include "game/world/world.h"
+
+namespace {
+
+using game::FarmState;
+using game::FarmTile;
+using game::ItemType;
+using game::TileType;
+
+struct FieldClearingTest : ::testing::Test {
+    game::World world{12, 10, 48, game::World::BareGround{}};
+
+    FarmTile& plot(int x, int y) { return world.farmTiles[game::tileKey(x, y)]; }
+    bool hasPlot(int x, int y) const { return world.farmTiles.count(game::tileKey(x, y)) == 1; }
+    // The colour cache is built now; true once a change has made it stale.
+    std::uint64_t colourStamp() {
+        world.ensureTileColorCache();
+        return world.tileColorStamp();
+    }
+    bool colourRebuiltSince(std::uint64_t stamp) { return colourStamp() != stamp; }
+};
+
+TEST_F(FieldClearingTest, APulledPlantLeavesTilledSoilWithItsWaterAndGrowingDays) {
+    struct Case {
+        FarmState state;
+        TileType ground;
+    };
+    for (Case c : {Case{FarmState::GROWING, TileType::Planted}, Case{FarmState::WITHERED, TileType::Planted},
+                   Case{FarmState::WITHERED, TileType::Grass}, Case{FarmState::GROWN, TileType::Ripe}}) {
+        world.setTile(4, 5, c.ground);
+        FarmTile& p = plot(4, 5);
+        p.state = c.state;
+        p.crop = ItemType::CARROT;
+        p.growDays = 4;
+        p.daysLeft = 2;
+        p.waterDays = 3;
+        std::uint64_t const stamp = colourStamp();
+
+        EXPECT_TRUE(game::removePlant(world, 4, 5));
+        FarmTile const& after = plot(4, 5);
+        EXPECT_EQ(after.state, FarmState::TILLED);
+        EXPECT_EQ(after.crop, game::kNoItem);
+        EXPECT_EQ(after.daysLeft, 0);
+        EXPECT_EQ(after.growDays, 4);
+        EXPECT_EQ(after.waterDays, 3);
+        EXPECT_EQ(world.tileAt(4, 5), TileType::Tilled);
+        EXPECT_TRUE(colourRebuiltSince(stamp));
+    }
+}
+
+TEST_F(FieldClearingTest, WithoutAPlotNothingIsPulled) {
+    world.setTile(4, 5, TileType::Planted);
+    std::uint64_t const stamp = colourStamp();
+    EXPECT_FALSE(game::removePlant(world, 4, 5));
+    EXPECT_EQ(world.tileAt(4, 5), TileType::Planted);
+    EXPECT_FALSE(hasPlot(4, 5));
+    EXPECT_FALSE(colourRebuiltSince(stamp));
+}
+
+TEST_F(FieldClearingTest, UntillingGivesGrassAndErasesThePlotAndItsCrop) {
+    world.setTile(2, 3, TileType::Planted);
+    plot(2, 3).state = FarmState::PLANTED;
+    plot(2, 3).crop = ItemType::WHEAT;
+    plot(3, 3).state = FarmState::TILLED;  // a neighbour stays
+    std::uint64_t const stamp = colourStamp();
+    game::untill(world, 2, 3);
+    EXPECT_EQ(world.tileAt(2, 3), TileType::Grass);
+    EXPECT_FALSE(hasPlot(2, 3));
+    EXPECT_TRUE(hasPlot(3, 3));
+    EXPECT_TRUE(colourRebuiltSince(stamp));
+
+    // Tilled soil without a plot turns to grass all the same; a tile beyond
+    // the map only loses its plot.
+    world.setTile(5, 5, TileType::Tilled);
+    game::untill(world, 5, 5);
+    EXPECT_EQ(world.tileAt(5, 5), TileType::Grass);
+    plot(-1, 4).state = FarmState::WITHERED;
+    game::untill(world, -1, 4);
+    EXPECT_FALSE(hasPlot(-1, 4));
+}
+
+}  // namespace

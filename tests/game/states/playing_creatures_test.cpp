@@ -1,0 +1,131 @@
+// The large creatures in the play screen's frame: their bites summed and
+// taken with one hurt banner per flash, nothing while a panel lies over the
+// game or the player rides, and their ageing at the day change. A bare
+// 64 x 64 world, the player on tile (10, 10), well away from the village.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/rng.h"
+#include "game/states/playing_state.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/world/world.h"
+
+namespace {
+
+using game::PlayingState;
+
+constexpr float kFrame = 1.0f / 64.0f;
+constexpr std::uint32_t kHurt = 0xffff5a50u;
+
+struct PlayingCreaturesTest : ::testing::Test {
+    game::GameView view;
+    PlayingState* play = nullptr;
+
+    void SetUp() override {
+        core::rng().engine().seed(21);
+        view.onResize(1280, 720);
+        view.resetWorld();
+        view.world = std::make_unique<game::World>(64, 64, view.tileSize, game::World::BareGround{});
+        view.states.replaceAll(game::makePlayingState(view));
+        play = static_cast<PlayingState*>(view.states.top());
+        game::Player& p = *view.player;
+        p.tileX = p.tileY = 10;
+        p.pixelX = p.pixelY = static_cast<float>(10 * view.tileSize);
+        p.defense = 0;
+        view.update(0.0f);  // entered, idle
+    }
+    game::World& world() { return *view.world; }
+    template <class C>
+    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float biteIn) {
+        list.push_back(std::make_unique<C>(x, y, world(), 1));
+        list.back()->attackTimer = biteIn;
+        list.back()->stepTimer = 100.0f;  // stays where it was put
+        return *list.back();
+    }
+    int hurtBanners() const {
+        return static_cast<int>(std::count_if(view.hud.log.entries.begin(), view.hud.log.entries.end(),
+                                              [](auto const& e) { return e.colour == kHurt; }));
+    }
+    bool logged(std::string const& text) const {
+        return std::any_of(view.hud.log.entries.begin(), view.hud.log.entries.end(),
+                           [&](auto const& e) { return e.text == text && e.colour == kHurt; });
+    }
+};
+
+TEST_F(PlayingCreaturesTest, TheBitesOfTheFourKindsAreSummedIntoOneBlow) {
+    put(world().wolves, 11, 10, 0.0f);
+    put(world().bears, 9, 10, 0.0f);
+    put(world().boars, 10, 11, 0.0f);
+    put(world().beavers, 10, 9, 0.0f);
+    put(world().deer, 11, 11, 0.0f);
+    int const before = view.player->health;
+    view.update(kFrame);
+    EXPECT_EQ(before - view.player->health, 10 + 22 + 15 + 12);
+    EXPECT_TRUE(logged("💢 −59 Leben"));
+    EXPECT_EQ(hurtBanners(), 1);
+    EXPECT_FLOAT_EQ(play->hurtFlashTimer, 0.6f - kFrame) << "set, then counted down in the same frame";
+}
+
+TEST_F(PlayingCreaturesTest, ABiteWithinTheFlashHurtsButShowsNoBanner) {
+    put(world().wolves, 11, 10, 0.0f);
+    put(world().wolves, 9, 10, 0.25f);
+    int const before = view.player->health;
+    view.update(kFrame);
+    EXPECT_EQ(before - view.player->health, 10);
+    EXPECT_EQ(hurtBanners(), 1);
+
+    for (int i = 0; i < 16; ++i) view.update(kFrame);  // the second wolf bites at 0.25 s
+    EXPECT_EQ(before - view.player->health, 20);
+    EXPECT_EQ(hurtBanners(), 1);
+
+    // The first wolf's next bite, at 1.5 s, comes after the flash: a banner.
+    for (int i = 0; i < 80; ++i) view.update(kFrame);
+    EXPECT_EQ(before - view.player->health, 30);
+    EXPECT_EQ(hurtBanners(), 2);
+    EXPECT_TRUE(logged("💢 −10 Leben"));
+}
+
+TEST_F(PlayingCreaturesTest, UnderAPanelOrForARiderTheCreaturesLeaveThePlayerAlone) {
+    game::Wolf& biter = put(world().wolves, 11, 10, 0.0f);
+    game::Wolf& hunter = put(world().wolves, 15, 10, 1.5f);
+    hunter.stepTimer = 0.0f;
+    int const before = view.player->health;
+
+    view.states.push(game::makePausedState(view));
+    view.update(kFrame);
+    EXPECT_EQ(view.player->health, before);
+    EXPECT_EQ(hunter.aiState, 0) << "not even looked at";
+    EXPECT_EQ(hunter.stepTimer, 0.0f);
+    EXPECT_EQ(biter.attackTimer, 0.0f);
+    view.states.pop();
+
+    view.player->riding = true;
+    for (int i = 0; i < 64; ++i) view.update(kFrame);
+    EXPECT_EQ(view.player->health, before);
+    EXPECT_FALSE(hunter.aggressive) << "a rider is far away to a creature";
+    EXPECT_FALSE(biter.aggressive);
+    EXPECT_EQ(hurtBanners(), 0);
+
+    view.player->riding = false;
+    view.update(kFrame);
+    EXPECT_LT(view.player->health, before);
+    EXPECT_TRUE(hunter.aggressive);
+}
+
+TEST_F(PlayingCreaturesTest, TheWildAnimalsAgeAtTheDayChange) {
+    game::Deer& deer = put(world().deer, 20, 20, 1.0f);
+    game::Bear& bear = put(world().bears, 24, 20, 1.0f);
+    play->timeOfDay = std::max(60.0f, view.dayLength) - kFrame / 2.0f;
+    view.update(kFrame);
+    EXPECT_EQ(view.hud.day, 2);
+    EXPECT_EQ(deer.ageDays, 1);
+    EXPECT_EQ(bear.ageDays, 1);
+}
+
+}  // namespace
