@@ -10,6 +10,7 @@
 #include "core/saturate.h"
 #include "game/day_change.h"
 #include "game/states/playing_critters.h"
+#include "game/states/playing_roaming.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
@@ -245,7 +246,10 @@ void PlayingState::update(float dt) {
     }
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
 
+    runHorses(view, dt);
     runWildChickens(view, dt);
+    runWildSheep(view, dt);
+    world.updateRoamingAnimals(dt);
     world.updateDecoBirds(dt);
     world.updateJumpingFish(dt, view.viewWidth, view.viewHeight);
 

@@ -8,9 +8,5 @@ namespace game {
 void drawGuardDog(GuardDog const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawSkeleton(Skeleton const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 void drawZombie(Zombie const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawWildSheep(WildSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawHorse(Horse const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawRoamingCow(RoamingCow const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawRoamingSheep(RoamingSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 
 }  // namespace game

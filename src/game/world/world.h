@@ -193,6 +193,24 @@ public:
     // Up to 30 tries for a fish on free water within one view size of the view.
     void spawnJumpingFish(float viewWidth, float viewHeight);
 
+    // The wild sheep: an existing one moves and, once caught or gone, is
+    // freed and reported; without one a timer on the world's generator brings
+    // the next far from the player (canCatch while the player is sped up).
+    WildSheepUpdate updateWildSheep(float dt, float playerX, float playerY, bool canCatch);
+    // The animals the player set down: every roaming chicken (which takes no
+    // notice of the player), then the cows, then the sheep.
+    void updateRoamingAnimals(float dt);
+    // The wild herd: caught horses leave, the herd is kept at three ordinary
+    // horses, the rare spotted one comes now and then for five minutes, and
+    // every horse moves.
+    void updateHorses(float dt, float playerX, float playerY);
+    // Up to 30 tries for a horse of the colour on a walkable grass tile
+    // outside the safe zone.
+    bool spawnHorse(HorseColor color);
+    // An ordinary colour missing from the herd (caught ones do not count),
+    // else any ordinary colour.
+    HorseColor pickRespawnColor();
+
     WorldObject* trapAt(int x, int y);
     WorldObject* bearTrapAt(int x, int y);
     // The first untriggered trap in list order within Manhattan distance r
