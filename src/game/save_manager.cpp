@@ -48,7 +48,8 @@ float secondsSince(int stamp, std::time_t now) {
 
 }  // namespace
 
-SaveManager::SaveManager(std::string const& dataDir) : backups(dataDir), store_(platform::openSaves(dataDir)) {}
+SaveManager::SaveManager(std::string const& dataDir)
+    : backups(dataDir), dataDir_(dataDir), store_(platform::openSaves(dataDir)) {}
 
 bool SaveManager::hasSave(int slot) const { return SlotReader(store_, slot).getBool("exists", false); }
 

@@ -36,6 +36,8 @@ public:
     // and was set aside; the store then started empty.
     bool tampered() const { return store_.tampered(); }
     std::string const& savePath() const { return store_.path(); }
+    // The folder of the store, its backups and its plain forerunners.
+    std::string const& dataDir() const { return dataDir_; }
     // The slot's "_exists" flag; no side effects.
     bool hasSave(int slot) const;
     // The used slot saved last (by its "timestamp", equal stamps to the higher
@@ -82,6 +84,7 @@ public:
     float secondsSinceSave = 0.0f;
 
 private:
+    std::string dataDir_;
     platform::Prefs store_;
 };
 

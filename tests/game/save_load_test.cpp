@@ -14,6 +14,7 @@
 #include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/save_header.h"
+#include "game/save_test_game.h"
 #include "game/world/world.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
@@ -26,40 +27,7 @@ using game::ItemType;
 using game::SaveManager;
 using platform::Prefs;
 
-// A game of a bare 240 x 240 world whose window, a 1280 x 720 view, only
-// notes the pictures asked of it and writes a stand-in file for each.
-struct Game : GameModel {
-    explicit Game(std::string const& dir = testsupport::makeTempDir("data")) : GameModel(dir), dataDir(dir) {
-        world = std::make_unique<game::World>(240, 240, tileSize, game::World::BareGround{});
-        player = std::make_unique<game::Player>(13, 8);
-    }
-    bool captureThumbnail(std::string const& path, int width) override {
-        pictures.emplace_back(path, width);
-        return platform::fs::writeAtomic(path, "picture");
-    }
-    ViewSize viewSize() const override { return {1280.0f, 720.0f}; }
-
-    std::string file() const {
-        std::string text;
-        platform::fs::readFile(dataDir + "/saves.dat", &text);
-        return text;
-    }
-    // The slot's entries as the file on disk holds them.
-    std::map<std::string, std::string> onDisk(std::string const& prefix) const {
-        std::map<std::string, std::string> out;
-        Prefs const disk = platform::openSaves(dataDir);
-        for (auto const& [k, v] : disk.entriesWithPrefix(prefix)) out.emplace(k, v);
-        return out;
-    }
-    std::map<std::string, std::string> inMemory(std::string const& prefix) {
-        std::map<std::string, std::string> out;
-        for (auto const& [k, v] : saveManager.store().entriesWithPrefix(prefix)) out.emplace(k, v);
-        return out;
-    }
-
-    std::string dataDir;
-    std::vector<std::pair<std::string, int>> pictures;
-};
+using savetest::Game;
 
 void useUtc() {
     ::setenv("TZ", "UTC", 1);
@@ -323,16 +291,15 @@ TEST(LoadTest, TheWorldIsBuiltAgainOnlyForAnotherSize) {
 TEST(LoadTest, TheClosingStepsMakeTheLoadedPlayerAndWorldConsistent) {
     Game g;
     ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    // A slot whose health lies above what its (no) gear allows, with the
+    // hotbar selection outside the hotbar.
+    g.put(1, {{"px_health", "130"}, {"px_active_slot", "12"}, {"hotbar_row", "9"}, {"px_tile_x", "100"},
+         {"px_tile_y", "50"}, {"px_pixel_x", "4800"}, {"px_pixel_y", "2400"}});
 
     ASSERT_FALSE(g.recipeBook->registry.shopRecipes.empty());
     g.recipeBook->unlockShopRecipe(&g.recipeBook->registry.shopRecipes[0].recipe);
     game::Player& p = *g.player;
     p.life = 20;  // as if gear of 20 life were worn, which the loaded player does not wear
-    p.health = 130;
-    p.activeSlot = 12;
-    p.hotbarRow = 9;
-    p.pixelX = 100.0f * 48.0f;
-    p.pixelY = 50.0f * 48.0f;
     game::World& w = *g.world;
     w.walkDirty = false;
     w.objectGridDirty = false;
@@ -351,9 +318,7 @@ TEST(LoadTest, TheClosingStepsMakeTheLoadedPlayerAndWorldConsistent) {
     EXPECT_EQ(w.cameraX, 100.0f * 48.0f + 24.0f - 640.0f) << "the player in the middle of the view";
     EXPECT_EQ(w.cameraY, 50.0f * 48.0f + 24.0f - 360.0f);
 
-    p.activeSlot = 7;
-    p.hotbarRow = 4;
-    p.health = 60;
+    g.put(1, {{"px_active_slot", "7"}, {"hotbar_row", "4"}, {"px_health", "60"}});
     ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
     EXPECT_EQ(p.activeSlot, 7) << "a slot within the row stays";
     EXPECT_EQ(p.hotbarRow, 4);

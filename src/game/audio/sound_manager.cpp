@@ -39,6 +39,9 @@ void closeSdlDevice(uint32_t id) {
     SDL_PauseAudioDevice(id, 1);
     SDL_CloseAudioDevice(id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // This runs on a thread of our own, not one SDL made, so SDL would never
+    // free the per-thread data (its error text) these calls left behind.
+    SDL_TLSCleanup();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "game/day_change.h"
+#include "game/states/playing_critters.h"
+#include "game/states/playing_roaming.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
@@ -254,6 +256,7 @@ void PlayingState::update(float dt) {
     world.updateObjects(dt);
     world.updateRespawn(dt);
     world.updatePopulation(dt);
+    runRabbits(view, dt);
 
     // Creatures move and bite, and the attack report's cool-down runs, only
     // while the game is in view.
@@ -279,6 +282,10 @@ void PlayingState::update(float dt) {
     }
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
 
+    runHorses(view, dt);
+    runWildChickens(view, dt);
+    runWildSheep(view, dt);
+    world.updateRoamingAnimals(dt);
     world.updateDecoBirds(dt);
     world.updateJumpingFish(dt, view.viewWidth, view.viewHeight);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/items/building_item.h"
+#include "game/states/playing_roaming.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -443,6 +444,7 @@ void PlayingState::pressWorld(input::MotionEvent const& e) {
     hotbarSwipe = strip.pitch > 0.0f && x >= strip.left && y >= strip.top;
     hotbarSwipeStartX = x;
     hotbarSwiped = false;
+    if (catchWildSheepAt(view, x, y)) return;
 
     pressActive = true;
     dragging = false;

@@ -178,6 +178,18 @@ std::unique_ptr<GameState> snowfall(GameView& view) {
     return nullptr;
 }
 
+// Four wild chickens in a row right of the player, one of each colour; the
+// golden rooster leaves after its five minutes as a spawned one does.
+std::unique_ptr<GameState> wildChickens(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    World& world = *view.world;
+    int const x = view.player->tileX;
+    int const y = view.player->tileY;
+    ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
+    for (int k = 0; k < 4; ++k) world.wildChickens.emplace_back(x + 2 + 2 * k, y, colours[k], world, false);
+    return nullptr;
+}
+
 // The action menu of tile (10, 10), whatever lies there.
 std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileState(view, 10, 10); }
 
@@ -198,7 +210,7 @@ constexpr Entry kEntries[] = {
     {"basketball", nullptr},   {"pixeleditor", nullptr},     {"zaun", nullptr},
     {"reiten", nullptr},       {"felder", nullptr},          {"reh", nullptr},
     {"schnee", snowfall},       {"eis", nullptr},             {"auftrag_an", nullptr},
-    {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", nullptr},
+    {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", wildChickens},
     {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
     {"tod", makeGameOverState}, {"brunnen", nullptr},  {"haus", nullptr},
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},

@@ -6,11 +6,5 @@
 namespace game {
 
 void drawGuardDog(GuardDog const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawRabbit(Rabbit const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawChicken(Chicken const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawWildSheep(WildSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawHorse(Horse const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawRoamingCow(RoamingCow const&, gfx::Canvas&, gfx::Paint&, float, float) {}
-void drawRoamingSheep(RoamingSheep const&, gfx::Canvas&, gfx::Paint&, float, float) {}
 
 }  // namespace game

@@ -14,7 +14,15 @@ public:
     // At a pixel position (tile x tile size when spawned).
     Rabbit(float pixelX, float pixelY, World& world);
 
+    static constexpr float kHopSeconds = 0.22f;
+
     float ts() const;
+    // One frame: 0 nothing to report, 1 caught in a trap, 2 escaped from a
+    // trap. The player's position in world pixels; catchChance in [0, 1].
+    int update(float dt, float playerX, float playerY, float catchChance);
+    // Starts a hop to the tile when it lies on the map and is walkable;
+    // the tile need not be next to the rabbit.
+    bool tryHop(int x, int y);
 
     float pixelX;  // top-left corner of the figure, world pixels
     float pixelY;
@@ -37,7 +45,14 @@ class Chicken {
 public:
     Chicken(int tileX, int tileY, ChickenColor color, World& world, bool tame);
 
+    static constexpr float kPeckSeconds = 0.6f;
+
     float ts() const;
+    // One frame. Tame chickens ignore the player (the world hands them a
+    // far-away position); wild ones flee and are caught when it comes close.
+    void update(float dt, float playerX, float playerY);
+    // The screen point lies in the one-tile box of the figure, edges included.
+    bool hitTest(float sx, float sy, float camX, float camY) const;
     int tileX() const;
     int tileY() const;
     // The item the chicken becomes when picked up or caught.

@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint32_t kIceColor = 0xffc8dceb;
 constexpr int kStartRabbits = 10;
 constexpr int kRabbitSpawnTries = 40;
+constexpr int kGridCell = 16;  // tiles per side of an object grid cell
 
 int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::abs(ay - by); }
 
@@ -175,9 +176,19 @@ void World::tileToScreen(int tx, int ty, float& sx, float& sy) const {
     sy = static_cast<float>(ty) * t - cameraY + 0.5f * t;
 }
 
+// Rabbits ask both trap questions nearly every frame, so they look only in
+// the grid cells that can hold such an anchor. A cell keeps its objects in
+// list order, and ids grow along the list, so the lowest id among the
+// candidates is the first in the list.
 WorldObject* World::trapAt(int x, int y) {
-    for (const auto& o : objects_)
-        if (o->type == ObjectType::TRAP && !o->triggered && o->x() == x && o->y() == y) return o.get();
+    const auto& grid = ensureObjectGrid();
+    const int cols = (width + kGridCell - 1) / kGridCell;
+    const int rows = (height + kGridCell - 1) / kGridCell;
+    if (cols <= 0 || rows <= 0) return nullptr;
+    const int col = std::clamp(x / kGridCell, 0, cols - 1);
+    const int row = std::clamp(y / kGridCell, 0, rows - 1);
+    for (WorldObject* o : grid[static_cast<std::size_t>(row * cols + col)])
+        if (o->type == ObjectType::TRAP && !o->triggered && o->x() == x && o->y() == y) return o;
     return nullptr;
 }
 
@@ -190,9 +201,19 @@ WorldObject* World::bearTrapAt(int x, int y) {
 }
 
 WorldObject* World::nearestUntriggeredTrap(int x, int y, int r) {
-    for (const auto& o : objects_)
-        if (o->type == ObjectType::TRAP && !o->triggered && manhattan(o->x(), o->y(), x, y) <= r) return o.get();
-    return nullptr;
+    const auto& grid = ensureObjectGrid();
+    const int cols = (width + kGridCell - 1) / kGridCell;
+    const int rows = (height + kGridCell - 1) / kGridCell;
+    if (cols <= 0 || rows <= 0 || r < 0) return nullptr;
+    auto cell = [](int v, int n) { return std::clamp(v / kGridCell, 0, n - 1); };
+    WorldObject* first = nullptr;
+    for (int row = cell(y - r, rows); row <= cell(y + r, rows); ++row)
+        for (int col = cell(x - r, cols); col <= cell(x + r, cols); ++col)
+            for (WorldObject* o : grid[static_cast<std::size_t>(row * cols + col)])
+                if (o->type == ObjectType::TRAP && !o->triggered && manhattan(o->x(), o->y(), x, y) <= r &&
+                    (first == nullptr || o->id() < first->id()))
+                    first = o;
+    return first;
 }
 
 WorldObject* World::nearestDamageableBuilding(int x, int y, int r) {

@@ -171,6 +171,16 @@ public:
     void despawnAndRespawnMine(int index);
     // Up to 40 tries for a rabbit on a walkable grass tile.
     void spawnRabbit();
+    // One frame of the rabbits: the caught ones leave, the others move, and
+    // the population refills towards ten. Returns each rabbit's trap result
+    // (1 caught, 2 escaped) in list order, zeros left out.
+    std::vector<int> updateAnimals(float dt, float playerX, float playerY, float catchChance);
+    // One frame of the wild chickens: what the player caught, whether a
+    // golden rooster came or (seen one frame late) left; refills towards five.
+    WildChickenUpdate updateWildChickens(float dt, float playerX, float playerY);
+    // Up to 40 tries for a wild chicken on a walkable grass tile; `spawned`
+    // (may be null) tells whether one came, the result is its colour.
+    ChickenColor spawnWildChicken(bool* spawned);
 
     // The flock: every bird moves, and every 5 s up to 8 new ones come while
     // there are fewer than 40 (the first eight in the first frame).
@@ -182,6 +192,24 @@ public:
     void updateJumpingFish(float dt, float viewWidth, float viewHeight);
     // Up to 30 tries for a fish on free water within one view size of the view.
     void spawnJumpingFish(float viewWidth, float viewHeight);
+
+    // The wild sheep: an existing one moves and, once caught or gone, is
+    // freed and reported; without one a timer on the world's generator brings
+    // the next far from the player (canCatch while the player is sped up).
+    WildSheepUpdate updateWildSheep(float dt, float playerX, float playerY, bool canCatch);
+    // The animals the player set down: every roaming chicken (which takes no
+    // notice of the player), then the cows, then the sheep.
+    void updateRoamingAnimals(float dt);
+    // The wild herd: caught horses leave, the herd is kept at three ordinary
+    // horses, the rare spotted one comes now and then for five minutes, and
+    // every horse moves.
+    void updateHorses(float dt, float playerX, float playerY);
+    // Up to 30 tries for a horse of the colour on a walkable grass tile
+    // outside the safe zone.
+    bool spawnHorse(HorseColor color);
+    // An ordinary colour missing from the herd (caught ones do not count),
+    // else any ordinary colour.
+    HorseColor pickRespawnColor();
 
     WorldObject* trapAt(int x, int y);
     WorldObject* bearTrapAt(int x, int y);

@@ -310,6 +310,12 @@ struct CraftingTest : PlayingStateTest {
         world.decoBirdTimer = 1e9f;
         world.jumpingFishTimer = 1e9f;
         world.shark.reset();
+        world.rabbits.clear();  // so do the rabbits and wild chickens
+        world.rabbitSpawnTimer = 1e9f;
+        world.wildChickenSpawnTimer = 1e9f;
+        world.horses.clear();  // and the horses, whose herd would start now
+        world.horsesSeeded = true;
+        world.horseRespawnTimer = 1e9f;
     }
     // Seeds the shared generator so that the next craft fails or succeeds.
     static void nextCraft(bool fails) {

@@ -119,6 +119,27 @@ TEST(StateByNameTest, GehegePlacesFourStockedPens) {
     }
 }
 
+// "huhn": one wild chicken of each colour in a row right of the player, two
+// tiles apart; the golden one leaves after its five minutes.
+TEST(StateByNameTest, HuhnPutsFourWildChickensBesideThePlayer) {
+    SceneView s;
+    game::World& world = *s.view.world;
+    world.wildChickens.clear();
+    int const px = s.view.player->tileX, py = s.view.player->tileY;
+    EXPECT_FALSE(game::makeStateByName(s.view, "huhn"));
+    ASSERT_EQ(world.wildChickens.size(), 4u);
+    game::ChickenColor const colours[] = {game::ChickenColor::WHITE, game::ChickenColor::RED,
+                                          game::ChickenColor::BLACK, game::ChickenColor::GOLDEN};
+    for (int k = 0; k < 4; ++k) {
+        game::Chicken const& c = world.wildChickens[static_cast<std::size_t>(k)];
+        EXPECT_EQ(c.color, colours[k]);
+        EXPECT_EQ(c.tileX(), px + 2 + 2 * k);
+        EXPECT_EQ(c.tileY(), py);
+        EXPECT_FALSE(c.tame);
+        EXPECT_EQ(c.lifetime, k == 3 ? 300.0f : -1.0f);
+    }
+}
+
 // The wall scenes prepare the play screen: the wall items in the first
 // hotbar slots, the first selected; the demolition scene adds a brick corner
 // beside the player, puts the wall panel on its remove row and says where the

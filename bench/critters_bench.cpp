@@ -1,0 +1,56 @@
+// Rabbits and chickens on a generated 240 x 240 world (tile 45): one frame
+// of the world's rabbit and wild-chicken updates with the 10 start rabbits
+// and 5 wild chickens, plus 20 tame chickens updated the same way as the
+// roaming list is; and the same frame with every rabbit deciding at once
+// (each looks for a trap under it and one within reach among all objects).
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "core/rng.h"
+#include "game/world/world.h"
+
+namespace {
+
+constexpr int kTile = 45;
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::unique_ptr<game::World> busyWorld() {
+    core::rng().engine().seed(56);
+    auto world = std::make_unique<game::World>(240, 240, kTile);
+    bool spawned = false;
+    while (world->wildChickens.size() < 5) world->spawnWildChicken(&spawned);
+    // Tame ones where wild ones would go, as if the player had set them down.
+    while (world->roamingChickens.size() < 20) {
+        world->spawnWildChicken(&spawned);
+        game::Chicken const& c = world->wildChickens.back();
+        world->roamingChickens.emplace_back(c.tileX(), c.tileY(), game::ChickenColor::RED, *world, true);
+        world->wildChickens.pop_back();
+    }
+    return world;
+}
+
+void frames(benchmark::State& state, bool everyRabbitDecides) {
+    std::unique_ptr<game::World> world = busyWorld();
+    // The player far from every animal, as on most frames.
+    float const playerX = 120.0f * kTile, playerY = 118.0f * kTile;
+    for (auto _ : state) {
+        if (everyRabbitDecides)
+            for (game::Rabbit& r : world->rabbits)
+                if (!r.hopping) r.decisionTimer = 0.0f;
+        benchmark::DoNotOptimize(world->updateAnimals(kFrame, playerX, playerY, 0.6f));
+        benchmark::DoNotOptimize(world->updateWildChickens(kFrame, playerX, playerY));
+        for (game::Chicken& c : world->roamingChickens) c.update(kFrame, 9999.0f, 9999.0f);
+    }
+    state.counters["rabbits"] = static_cast<double>(world->rabbits.size());
+    state.counters["wild"] = static_cast<double>(world->wildChickens.size());
+    state.counters["objects"] = static_cast<double>(world->objects().size());
+}
+
+void BM_CrittersFrame(benchmark::State& state) { frames(state, false); }
+BENCHMARK(BM_CrittersFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CrittersFrameEveryRabbitDeciding(benchmark::State& state) { frames(state, true); }
+BENCHMARK(BM_CrittersFrameEveryRabbitDeciding)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,128 @@
+// A slot's player and progression entries (the input cut at line feeds, one
+// value per entry, the last piece the recipe names the older plain store
+// keeps for the slot) read into a game: any values load without harm and
+// within the ranges the game holds, and what they load saves the same from
+// the second round on (the first may round a float to six digits).
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "game/game_model.h"
+#include "game/player.h"
+#include "game/save_player.h"
+#include "game/save_progression.h"
+#include "game/world/world.h"
+#include "platform/kv_store.h"
+
+namespace {
+
+char const* const kEntries[] = {
+    "px_tile_x", "px_tile_y", "px_pixel_x", "px_pixel_y", "px_face_dir", "px_riding", "px_riding_color",
+    "px_active_slot", "px_health", "hearthstone_cd", "buffs", "can_water", "tool_durability", "inventory", "hotbar",
+    "hotbar_row", "has_guard_dog", "guard_dog_home_x", "guard_dog_home_y", "equip_bag", "equipment", "chicken_bag",
+    "cow_bag", "pig_bag", "sheep_bag", "horse_bag", "skills", "schnuggel_count", "shop_spent",
+    "achievements", "achievement_counters", "quest_active", "quest_completed", "job_board", "message_log",
+    "shop_recipes", "quest_recipes", "jeweler_recipes", "wood_recipes", "craft_jobs", "pending_jobs",
+    "building_craft_jobs", "building_pending_jobs", "quests_active", "quests_completed", "jobs",
+};
+constexpr std::size_t kEntryCount = std::size(kEntries);
+constexpr int kWorldTiles = 80;
+constexpr int kTileSize = 32;
+
+std::map<std::string, std::string> entries(platform::Prefs const& store) {
+    std::map<std::string, std::string> out;
+    for (auto const& [k, v] : store.entriesWithPrefix("s0_")) out.emplace(k, v);
+    return out;
+}
+
+template <typename Map>
+bool noneNegative(Map const& map) {
+    for (auto const& [key, n] : map)
+        if (n < 0) return false;
+    return true;
+}
+
+void checkRanges(game::Player const& p, game::World const& w, game::GameModel const& g) {
+    fuzz::check(p.tileX >= 0 && p.tileX < w.width && p.tileY >= 0 && p.tileY < w.height, "tile outside the world");
+    float const size = static_cast<float>(w.tileSize);
+    fuzz::check(p.pixelX / size >= static_cast<float>(p.tileX) - 1.0f &&
+                    p.pixelX / size <= static_cast<float>(p.tileX) + 1.0f &&
+                    p.pixelY / size >= static_cast<float>(p.tileY) - 1.0f &&
+                    p.pixelY / size <= static_cast<float>(p.tileY) + 1.0f,
+                "pixel position off its tile");
+    fuzz::check(p.activeSlot >= 0 && p.activeSlot < game::kHotbarColumns, "active slot outside the row");
+    fuzz::check(p.hotbarRow >= 0 && p.hotbarRow * game::kHotbarColumns < game::kHotbarSlots, "hotbar row");
+    fuzz::check(p.health >= 0 && p.alive == (p.health > 0), "health and alive disagree");
+    fuzz::check(p.hearthstoneCooldown >= 0.0f && p.hearthstoneCooldown <= 30.0f, "hearthstone cooldown");
+    for (game::ActiveBuff const& b : p.buffs)
+        fuzz::check(b.remaining >= 0.0f && b.value >= 0.0f && b.value <= 100.0f, "buff out of range");
+    for (auto const& [type, n] : p.canWater) fuzz::check(n >= 0 && n <= p.maxWaterLevel(type), "can water");
+    fuzz::check(noneNegative(p.toolDurability) && noneNegative(p.inventory) && noneNegative(p.shopSpent),
+                "a negative count");
+    fuzz::check(w.guardDogHomeX >= -1 && w.guardDogHomeX < w.width && w.guardDogHomeY >= -1 &&
+                    w.guardDogHomeY < w.height,
+                "guard dog home outside the world");
+    auto animals = [](auto const& bag) {
+        for (game::PenAnimal const& a : bag)
+            fuzz::check(a.level >= 1 && a.level <= 99 && a.xp >= 0 && a.ageDays >= 0, "animal out of range");
+    };
+    animals(p.chickenBag);
+    animals(p.cowBag);
+    animals(p.pigBag);
+    animals(p.sheepBag);
+    animals(p.horseBag);
+    for (int i = 0; i < game::kSkillCount; ++i)
+        fuzz::check(p.skills.get(static_cast<game::SkillType>(i)).xp >= 0, "negative skill xp");
+    fuzz::check(g.quests.completed >= 0, "negative quest count");
+}
+
+// Reads the slot into the game as a load does (after its recipe reset), checks
+// the ranges, and writes the entries of what was read into `out`.
+void readAndWrite(platform::Prefs const& in, platform::Prefs const& older, platform::Prefs& out,
+                  game::GameModel& game) {
+    game.recipeBook->resetUnlocks();
+    game::SlotReader const slot(in, 0);
+    game::readPlayerEntries(slot, *game.player, *game.world);
+    game::readProgressionEntries(slot, game, older);
+    game.player->recalcStats();
+    checkRanges(*game.player, *game.world, game);
+    game::SlotWriter writer(out, 0);
+    game::writePlayerEntries(writer, *game.player, *game.world);
+    game::writeProgressionEntries(writer, game);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+    static auto* game = [] {
+        auto* g = new game::GameModel(fuzz::scratchDir());
+        g->world = std::make_unique<game::World>(kWorldTiles, kWorldTiles, kTileSize, game::World::BareGround{});
+        g->player = std::make_unique<game::Player>(13, 8);
+        return g;
+    }();
+    // Every input starts from the same player, so no run depends on the last.
+    game->player = std::make_unique<game::Player>(13, 8);
+    game->player->pixelX = 13.0f * kTileSize;
+    game->player->pixelY = 8.0f * kTileSize;
+
+    std::string const none = fuzz::scratchDir() + "/never-written.txt";
+    auto parts = fuzz::split(fuzz::text(data, size), '\n', kEntryCount + 1);
+    platform::Prefs input(none, platform::Prefs::PLAIN);
+    for (std::size_t i = 0; i < kEntryCount; ++i) input.putString(std::string("s0_") + kEntries[i], parts[i]);
+    platform::Prefs older(none, platform::Prefs::PLAIN);
+    older.putString("s0_shop_recipes", parts[kEntryCount]);
+
+    platform::Prefs const noOlder(none, platform::Prefs::PLAIN);
+    platform::Prefs first(none, platform::Prefs::PLAIN);
+    readAndWrite(input, older, first, *game);
+    platform::Prefs second(none, platform::Prefs::PLAIN);
+    readAndWrite(first, noOlder, second, *game);
+    platform::Prefs third(none, platform::Prefs::PLAIN);
+    readAndWrite(second, noOlder, third, *game);
+    fuzz::check(entries(second) == entries(third), "the entries changed after a round");
+    return 0;
+}
