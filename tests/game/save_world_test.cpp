@@ -231,8 +231,9 @@ TEST(SaveWorldTest, ALoadKeepsTheVillageObjectsFirstInTheirOrderAndAppendsTheRec
 
     s.store.removePrefix("s0_");
     s.read({});
-    ASSERT_EQ(s.objects().size(), 2u) << "a missing entry leaves only the village";
+    ASSERT_EQ(s.objects().size(), 3u) << "a missing entry leaves only the village, the one read too";
     EXPECT_EQ(s.objects()[0], shop);
+    EXPECT_EQ(s.objects()[1], mine);
 }
 
 // One record read into a bare world, and what it must give.
