@@ -201,6 +201,9 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
     w.addObject(ObjectType::FENCE, 2, 2);  // fdir 0 is not written
     WorldObject* house = w.addObject(ObjectType::HOUSE, 50, 50);
     house->furniture = {{ItemType::FURNITURE_BED, 4, 2, 1}, {ItemType::FURNITURE_LAMP, 0, 0, 0}};
+    WorldObject* bag = w.addObject(ObjectType::LOOT_BAG, 60, 61);
+    bag->loot = {{ItemType::STONE, 1}, {ItemType::WOOD, 3}};
+    w.addObject(ObjectType::LOOT_BAG, 62, 61);
 
     EXPECT_EQ(s.written("objects"),
               "CHEST,30,18,2147483647,4,0,WOOD:12/STONE:3|"
@@ -209,7 +212,9 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
               "FRUIT_TREE_APPLE,8,30,2147483647,3,0,fruit=0:1:0|"
               "COW_BARN,40,30,999,4,0,barn=7:0:1:0:0:0:0,_|"
               "FENCE,2,2,2147483647,4,0|"
-              "HOUSE,50,50,999,4,0,house=2:FURNITURE_BED;4;2;1/FURNITURE_LAMP;0;0;0");
+              "HOUSE,50,50,999,4,0,house=2:FURNITURE_BED;4;2;1/FURNITURE_LAMP;0;0;0|"
+              "LOOT_BAG,60,61,2147483647,4,0,loot=WOOD:3/STONE:1|"
+              "LOOT_BAG,62,61,2147483647,4,0");
 }
 
 TEST(SaveWorldTest, ALoadKeepsTheVillageObjectsFirstInTheirOrderAndAppendsTheRecords) {
