@@ -1,11 +1,571 @@
 // The world's entries of a save slot: mine cooldowns, docks, roaming animals,
 // the placed objects and the farm plots.
-#include "game/save_format.h"
+#include "game/save_world.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/fields.h"
+#include "game/game_model.h"
+#include "game/player.h"
+#include "game/save_animals.h"
+#include "game/save_ids.h"
+#include "game/save_text.h"
+#include "game/world/world.h"
 
 namespace game {
 
-// No world entry is written yet; a load keeps the world it finds.
-void writeWorldGroup(SlotWriter&, GameModel const&, SaveStamp const&) {}
-void readWorldGroup(SlotReader const&, GameModel&, float*) {}
+namespace {
+
+using save_text::split;
+using save_text::toFloat;
+using save_text::toInt;
+
+// Far beyond what play reaches, yet leaving the daily additions room below
+// the end of int.
+constexpr int kMaxTally = 1000000000;
+constexpr int kMaxDays = 1000000;
+// A mine stays shut for a part of a day; a whole day is beyond any of them.
+constexpr int kMaxMineCooldownSeconds = 86400;
+constexpr int kMaxRoamingChickenLevel = 20;
+// The build panels' pieces turn through directions 0 to 7.
+constexpr int kMaxFenceDir = 7;
+constexpr int kMaxFishCaught = 2;
+constexpr int kMaxFruitDays = 7;
+constexpr int kMaxWindmillLevel = 20;
+constexpr int kMaxWindmillXp = 49;
+// Caps of the products waiting in the buildings.
+constexpr int kEggCap = 50;
+constexpr int kMilkCap = 30;
+constexpr int kPorkCap = 30;
+constexpr int kWoolCap = 80;
+constexpr int kSheepMilkCap = 20;
+constexpr int kHoneyCap = 40;
+// The colonies a hive holds; the daily yield loops over them.
+constexpr int kMaxBeeColonies = 4;
+
+bool insideWorld(World const& world, int x, int y) { return x >= 0 && y >= 0 && x < world.width && y < world.height; }
+
+void appendInt(std::string& out, long long n) {
+    char buf[24];
+    auto const [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, ec == std::errc() ? end : buf);
+}
+
+void appendFlag(std::string& out, bool on) { out += on ? '1' : '0'; }
+
+// "ID:n" pieces of an item map in ascending item order, joined by "/".
+void appendItems(std::string& out, std::map<ItemType, int> const& items) {
+    bool first = true;
+    for (auto const& [type, n] : items) {
+        if (!first) out += '/';
+        first = false;
+        out += itemInfo(type).id;
+        out += ':';
+        appendInt(out, n);
+    }
+}
+
+// Reads "ID:n" pieces into the map; unknown items and short pieces are
+// skipped, a later piece of an item replaces an earlier one.
+void readItems(std::string_view text, std::map<ItemType, int>& items) {
+    for (std::string const& piece : split(text, '/')) {
+        std::vector<std::string> const parts = split(piece, ':');
+        if (parts.size() < 2) continue;
+        ItemType const type = itemFromId(parts[0]);
+        if (type == kNoItem) continue;
+        items[type] = toInt(parts[1], 0, 0, INT_MAX);
+    }
+}
+
+// ---- Mine cooldowns, docks, roaming animals ----------------------------------
+
+std::string mineCooldownsText(Player const& p) {
+    std::string out;
+    for (auto const& [key, seconds] : p.mineCooldowns) {
+        if (!out.empty()) out += '|';
+        appendInt(out, key);
+        out += ':';
+        out += core::fixedField(seconds, 6);
+    }
+    return out;
+}
+
+void readMineCooldowns(std::string const& text, Player& p) {
+    p.mineCooldowns.clear();
+    for (std::string const& record : split(text, '|')) {
+        std::size_t const colon = record.rfind(':');
+        if (colon == std::string::npos) continue;
+        int const key = toInt(std::string_view(record).substr(0, colon), 0);
+        // Whole seconds: "12.500000" reads as 12.
+        int const seconds = toInt(std::string_view(record).substr(colon + 1), 0, 0, kMaxMineCooldownSeconds);
+        p.mineCooldowns[key] = static_cast<float>(seconds);
+    }
+}
+
+std::string docksText(World const& world) {
+    std::string out;
+    for (auto const& [x, y] : world.bridgeTiles) {
+        if (!out.empty()) out += '|';
+        appendInt(out, x);
+        out += ',';
+        appendInt(out, y);
+    }
+    return out;
+}
+
+void readDocks(std::string const& text, World& world) {
+    world.bridgeTiles.clear();
+    for (std::string const& record : split(text, '|')) {
+        std::vector<std::string> const fields = split(record, ',');
+        if (fields.size() < 2) continue;
+        // The world's setter leaves tiles outside the grid alone.
+        world.setTile(toInt(fields[0], 0), toInt(fields[1], 0), TileType::Bridge);
+    }
+}
+
+std::string roamingChickensText(World const& world) {
+    std::string out;
+    for (Chicken const& c : world.roamingChickens) {
+        if (!out.empty()) out += ';';
+        out += save_ids::chickenColorId(c.color);
+        for (int n : {c.tileX(), c.tileY(), c.level, c.xp}) {
+            out += ',';
+            appendInt(out, n);
+        }
+    }
+    return out;
+}
+
+void readRoamingChickens(std::string const& text, World& world) {
+    world.roamingChickens.clear();
+    for (std::string const& record : split(text, ';')) {
+        std::vector<std::string> const fields = split(record, ',');
+        if (fields.size() < 3) continue;
+        int const x = toInt(fields[1], 0);
+        int const y = toInt(fields[2], 0);
+        // Built at its tile's pixel corner: a tile off the map is no place
+        // for it, and a huge one would not fit the pixel arithmetic.
+        if (!insideWorld(world, x, y)) continue;
+        // Kept: a golden rooster from a save does not run away.
+        Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world, true);
+        if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kMaxRoamingChickenLevel);
+        if (fields.size() >= 5) chicken.xp = toInt(fields[4], 0, 0, kMaxTally);
+        world.roamingChickens.push_back(chicken);
+    }
+}
+
+template <typename Animal>
+std::string roamingHerdText(std::vector<Animal> const& herd) {
+    std::string out;
+    for (Animal const& a : herd) {
+        if (!out.empty()) out += ';';
+        appendInt(out, a.tileX);
+        out += ',';
+        appendInt(out, a.tileY);
+        out += ",1,0";  // kept for older readers, never read
+    }
+    return out;
+}
+
+template <typename Animal>
+void readRoamingHerd(std::string const& text, std::vector<Animal>& herd, World& world) {
+    herd.clear();
+    for (std::string const& record : split(text, ';')) {
+        std::vector<std::string> const fields = split(record, ',');
+        if (fields.size() < 2) continue;
+        int const x = toInt(fields[0], 0);
+        int const y = toInt(fields[1], 0);
+        if (!insideWorld(world, x, y)) continue;
+        herd.emplace_back(x, y, world);
+    }
+}
+
+// ---- Farm plots ---------------------------------------------------------------
+
+std::string farmText(World const& world) {
+    std::string out;
+    for (auto const& [key, tile] : world.farmTiles) {
+        if (!out.empty()) out += '|';
+        appendInt(out, tileKeyX(key));
+        out += ',';
+        appendInt(out, tileKeyY(key));
+        out += ',';
+        out += save_ids::farmStateId(tile.state);
+        out += ',';
+        out += tile.crop == kNoItem ? "null" : itemInfo(tile.crop).id;
+        for (int n : {tile.growDays, tile.daysLeft, tile.waterDays}) {
+            out += ',';
+            appendInt(out, n);
+        }
+    }
+    return out;
+}
+
+void readFarm(std::string const& text, World& world) {
+    world.farmTiles.clear();
+    for (std::string const& record : split(text, '|')) {
+        std::vector<std::string> const f = split(record, ',');
+        if (f.size() < 7) continue;
+        int const x = toInt(f[0], 0);
+        int const y = toInt(f[1], 0);
+        // Checked before the key is formed: a plot off the map has no ground
+        // to show it, and a negative column would not shift into a key.
+        if (!insideWorld(world, x, y)) continue;
+        FarmTile tile;  // an empty days label, built for no day yet
+        tile.state = save_ids::farmStateFromId(f[2]);
+        tile.crop = f[3] == "null" ? kNoItem : itemFromId(f[3]);
+        tile.growDays = toInt(f[4], 3, 0, kMaxDays);
+        tile.daysLeft = toInt(f[5], 0, 0, kMaxDays);
+        tile.waterDays = toInt(f[6], 0, 0, kMaxDays);
+        world.farmTiles[tileKey(x, y)] = tile;
+    }
+    world.refreshFarmTiles();
+}
+
+// ---- Object records -----------------------------------------------------------
+
+template <typename Animal, typename Write>
+void appendAnimals(std::string& out, std::vector<Animal> const& animals, Write write) {
+    out += ',';
+    if (animals.empty()) {
+        out += '_';
+        return;
+    }
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        if (i > 0) out += '/';
+        out += write(animals[i]);
+    }
+}
+
+void appendAttribute(std::string& out, char const* key, std::initializer_list<long long> values) {
+    out += ',';
+    out += key;
+    out += '=';
+    bool first = true;
+    for (long long n : values) {
+        if (!first) out += ':';
+        first = false;
+        appendInt(out, n);
+    }
+}
+
+bool isFencePiece(ObjectType t) {
+    switch (t) {
+    case ObjectType::FENCE:
+    case ObjectType::FENCE_CORNER:
+    case ObjectType::WALL_IRON:
+    case ObjectType::WALL_IRON_CORNER:
+    case ObjectType::WALL_BRICK:
+    case ObjectType::WALL_BRICK_CORNER: return true;
+    default: return false;
+    }
+}
+
+void appendKindAttribute(std::string& out, WorldObject const& o) {
+    auto pen = [](auto const& animal) { return serializePenAnimal(animal); };
+    switch (o.type) {
+    case ObjectType::CHICKEN_COOP:
+        appendAttribute(out, "coop", {o.constructionDaysLeft, o.eggsStored});
+        appendAnimals(out, o.chickens, pen);
+        return;
+    case ObjectType::COW_BARN:
+        appendAttribute(out, "barn",
+                        {o.constructionDaysLeft, o.milkStored, o.cowPenLevel, o.cowPenXp, o.cowTroughs, o.cowHay,
+                         o.cowWater});
+        appendAnimals(out, o.cows, pen);
+        return;
+    case ObjectType::PIG_BARN:
+        appendAttribute(out, "pig",
+                        {o.constructionDaysLeft, o.porkStored, o.pigPenLevel, o.pigPenXp, o.pigTroughs, o.pigHay,
+                         o.pigWater});
+        appendAnimals(out, o.pigs, pen);
+        return;
+    case ObjectType::SHEEP_PEN:
+        appendAttribute(out, "sheep",
+                        {o.constructionDaysLeft, o.woolStored, o.sheepMilkStored, o.sheepPenLevel, o.sheepPenXp,
+                         o.sheepTroughs, o.sheepHay, o.sheepWater});
+        appendAnimals(out, o.sheep, pen);
+        return;
+    case ObjectType::HORSE_STABLE:
+        appendAttribute(out, "horse",
+                        {o.constructionDaysLeft, o.horsePenLevel, o.horsePenXp, o.horseTroughs, o.horseHay,
+                         o.horseWater});
+        appendAnimals(out, o.horses, [](StableHorse const& h) { return serializeHorse(h); });
+        return;
+    case ObjectType::GATE:
+    case ObjectType::WALL_GATE: appendAttribute(out, "gate", {o.gateOpen(), o.fenceDir}); return;
+    case ObjectType::HOUSE:
+        out += ",house=";
+        appendInt(out, o.constructionDaysLeft);
+        out += ':';
+        if (o.furniture.empty()) out += '_';
+        for (std::size_t i = 0; i < o.furniture.size(); ++i) {
+            if (i > 0) out += '/';
+            out += o.furniture[i].serialize();
+        }
+        return;
+    case ObjectType::BEE_HIVE: appendAttribute(out, "bee", {o.constructionDaysLeft, o.beeCount, o.honeyStored}); return;
+    case ObjectType::FISH_TRAP_SALMON:
+    case ObjectType::FISH_TRAP_CRAB: appendAttribute(out, "fishtrap", {o.fishCaught}); return;
+    case ObjectType::WINDMILL:
+        appendAttribute(out, "mill", {o.wheatStored, o.flourStored});
+        out += ':';
+        out += save_text::fmtFloat(o.grindProgress);
+        out += ':';
+        appendInt(out, o.windmillLevel);
+        out += ':';
+        appendInt(out, o.windmillXp);
+        return;
+    case ObjectType::LOOT_BAG:
+        // Loot lying on the map outlasts a quit; a reader that does not
+        // know the key ignores it and gets an empty bag.
+        if (!o.loot.empty()) {
+            out += ",loot=";
+            appendItems(out, o.loot);
+        }
+        return;
+    default:
+        if (isFencePiece(o.type) && o.fenceDir != 0) appendAttribute(out, "fdir", {o.fenceDir});
+        return;
+    }
+}
+
+void appendObjectRecord(std::string& out, WorldObject const& o) {
+    out += objectTypeId(o.type);
+    for (int n : {o.x(), o.y(), o.hitsLeft, o.growthStage}) {
+        out += ',';
+        appendInt(out, n);
+    }
+    out += ',';
+    appendFlag(out, o.triggered);
+    if (o.ageDays >= 1) appendAttribute(out, "age", {o.ageDays});
+    if (!o.storage.empty()) {
+        out += ',';
+        appendItems(out, o.storage);
+    }
+    appendKindAttribute(out, o);
+    if (isFruitTree(o.type)) appendAttribute(out, "fruit", {o.fruitDaysLeft, o.fruitWatered, o.fruitDryDays});
+    if (isDamageableBuilding(o.type) && o.buildingHealth < buildingMaxHealth(o.type))
+        appendAttribute(out, "bhp", {o.buildingHealth});
+}
+
+// Appends the pieces of an animal list ("_" for none) that the parser takes.
+template <typename Animal, typename Parse>
+void readAnimals(std::string const& text, std::vector<Animal>& animals, Parse parse) {
+    if (text == "_") return;
+    Animal animal;  // the parser makes a new one for every piece it takes
+    for (std::string const& piece : split(text, '/'))
+        if (parse(piece, &animal)) animals.push_back(animal);
+}
+
+// The pen fields of one animal building kind.
+struct PenFields {
+    int* level;
+    int* xp;
+    bool* troughs;
+    int* hay;
+    int* water;
+};
+
+void readPen(std::vector<std::string> const& p, std::size_t first, PenFields const& pen) {
+    *pen.level = toInt(p[first], 1, 1, PenAnimal::kMaxLevel);
+    *pen.xp = toInt(p[first + 1], 0, 0, kMaxTally);
+    *pen.troughs = p[first + 2] == "1";
+    *pen.hay = toInt(p[first + 3], 0, 0, kMaxTally);
+    *pen.water = toInt(p[first + 4], 0, 0, kMaxTally);
+}
+
+void readHouse(std::string const& text, WorldObject& o) {
+    int const maxDays = constructionDays(o.type);
+    std::size_t const colon = text.find(':');
+    if (colon == std::string::npos) {
+        o.constructionDaysLeft = toInt(text, 0, 0, maxDays);
+        return;
+    }
+    o.constructionDaysLeft = toInt(std::string_view(text).substr(0, colon), 0, 0, maxDays);
+    std::string const rest = text.substr(colon + 1);
+    if (rest == "_") return;
+    for (std::string const& piece : split(rest, '/')) {
+        if (piece.empty()) continue;
+        HouseFurniture item;
+        if (HouseFurniture::deserialize(piece, &item)) o.furniture.push_back(item);
+    }
+}
+
+// Reads the optional fields from fields[6] on into the object just made.
+void readOptionalFields(std::vector<std::string> const& fields, WorldObject& o, World& world) {
+    auto pen = [](std::string const& piece, auto* animal) { return parsePenAnimal(piece, animal); };
+    auto horse = [](std::string const& piece, StableHorse* h) { return parseHorse(piece, h); };
+    int const maxBuildDays = constructionDays(o.type);
+    std::size_t i = 6;
+    while (i < fields.size()) {
+        std::string const& field = fields[i++];
+        std::size_t const eq = field.find('=');
+        if (eq == std::string::npos) {
+            readItems(field, o.storage);
+            continue;
+        }
+        std::string_view const key = std::string_view(field).substr(0, eq);
+        std::string const value = field.substr(eq + 1);
+        // The field after a building's attribute is its animal list, whatever it holds.
+        auto animalList = [&]() -> std::string const* { return i < fields.size() ? &fields[i++] : nullptr; };
+
+        if (key == "age") {
+            o.ageDays = toInt(value, 0, 0, kMaxDays);
+        } else if (key == "bhp") {
+            o.buildingHealth = toInt(value, 0, 0, buildingMaxHealth(o.type));
+        } else if (key == "fdir") {
+            o.fenceDir = toInt(value, 0, 0, kMaxFenceDir);
+        } else if (key == "fishtrap") {
+            o.fishCaught = toInt(value, 0, 0, kMaxFishCaught);
+        } else if (key == "loot") {
+            readItems(value, o.loot);
+        } else if (key == "house") {
+            std::string text = value;
+            while (i < fields.size() && fields[i].find('=') == std::string::npos) {
+                text += ',';
+                text += fields[i++];
+            }
+            readHouse(text, o);
+        } else {
+            std::vector<std::string> const p = split(value, ':');
+            auto enough = [&p](std::size_t n) { return p.size() >= n; };
+            if (key == "gate" && enough(2)) {
+                world.setGateOpen(o, p[0] == "1");
+                o.fenceDir = toInt(p[1], 0, 0, kMaxFenceDir);
+            } else if (key == "fruit" && enough(3)) {
+                o.fruitDaysLeft = toInt(p[0], 0, 0, kMaxFruitDays);
+                o.fruitWatered = p[1] == "1";
+                o.fruitDryDays = toInt(p[2], 0, 0, kMaxDays);
+            } else if (key == "bee" && enough(3)) {
+                o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
+                // Clamped, not dropped: a hive holds 0 to 4 colonies and
+                // the daily yield runs once for each.
+                o.beeCount = std::clamp(toInt(p[1], 0), 0, kMaxBeeColonies);
+                o.honeyStored = toInt(p[2], 0, 0, kHoneyCap);
+            } else if (key == "mill" && enough(5)) {
+                o.windmillLevel = toInt(p[3], 1, 1, kMaxWindmillLevel);
+                o.windmillXp = toInt(p[4], 0, 0, kMaxWindmillXp);
+                o.wheatStored = toInt(p[0], 0, 0, o.windmillCapacity());
+                o.flourStored = toInt(p[1], 0, 0, kMaxTally);
+                o.grindProgress = toFloat(p[2], 0.0f, 0.0f, 1.0f);
+            } else if (key == "coop" && enough(2)) {
+                o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
+                o.eggsStored = toInt(p[1], 0, 0, kEggCap);
+                if (auto const* list = animalList()) readAnimals(*list, o.chickens, pen);
+            } else if (key == "barn" && enough(7)) {
+                o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
+                o.milkStored = toInt(p[1], 0, 0, kMilkCap);
+                readPen(p, 2, {&o.cowPenLevel, &o.cowPenXp, &o.cowTroughs, &o.cowHay, &o.cowWater});
+                if (auto const* list = animalList()) readAnimals(*list, o.cows, pen);
+            } else if (key == "pig" && enough(7)) {
+                o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
+                o.porkStored = toInt(p[1], 0, 0, kPorkCap);
+                readPen(p, 2, {&o.pigPenLevel, &o.pigPenXp, &o.pigTroughs, &o.pigHay, &o.pigWater});
+                if (auto const* list = animalList()) readAnimals(*list, o.pigs, pen);
+            } else if (key == "sheep" && enough(8)) {
+                o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
+                o.woolStored = toInt(p[1], 0, 0, kWoolCap);
+                o.sheepMilkStored = toInt(p[2], 0, 0, kSheepMilkCap);
+                readPen(p, 3, {&o.sheepPenLevel, &o.sheepPenXp, &o.sheepTroughs, &o.sheepHay, &o.sheepWater});
+                if (auto const* list = animalList()) readAnimals(*list, o.sheep, pen);
+            } else if (key == "horse" && enough(6)) {
+                o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
+                readPen(p, 1, {&o.horsePenLevel, &o.horsePenXp, &o.horseTroughs, &o.horseHay, &o.horseWater});
+                if (auto const* list = animalList()) readAnimals(*list, o.horses, horse);
+            }
+            // Any other key, or too few values: the field is ignored.
+        }
+    }
+}
+
+void readObjectRecord(std::string const& record, World& world) {
+    std::vector<std::string> const fields = split(record, ',');
+    if (fields.size() < 5) return;
+    ObjectType const type = objectTypeFromId(fields[0].c_str());
+    if (type == kNoObjectType) return;
+    int const x = toInt(fields[1], 0);
+    int const y = toInt(fields[2], 0);
+    // The world places what it is given without a look at the tiles; an
+    // anchor off the map would be an object nobody can reach or draw.
+    if (!insideWorld(world, x, y)) return;
+    WorldObject* o = world.addObject(type, x, y, toInt(fields[4], 4));  // the stage is clamped there
+    o->hitsLeft = toInt(fields[3], o->hitsLeft, 0, INT_MAX);
+    if (fields.size() >= 6) o->triggered = fields[5] == "1";
+    readOptionalFields(fields, *o, world);
+}
+
+}  // namespace
+
+bool isVillageKind(ObjectType type) {
+    switch (type) {
+    case ObjectType::SHOP_NPC:
+    case ObjectType::QUEST_ROBOT:
+    case ObjectType::JEWELER_NPC:
+    case ObjectType::ARCADE:
+    case ObjectType::SLOT_MACHINE:
+    case ObjectType::MORRIS_MACHINE:
+    case ObjectType::BASKETBALL_MACHINE:
+    case ObjectType::TROPHY_STATUE:
+    case ObjectType::JOB_BOARD:
+    case ObjectType::WOOD_NPC:
+    case ObjectType::COOK_NPC:
+    case ObjectType::ARMORER_NPC:
+    case ObjectType::MINE_ENTRANCE: return true;
+    default: return false;
+    }
+}
+
+std::string objectsEntryText(World const& world) {
+    std::string out;
+    out.reserve(world.objects().size() * 32);
+    bool first = true;
+    for (auto const& o : world.objects()) {
+        if (isVillageKind(o->type)) continue;
+        if (!first) out += '|';
+        first = false;
+        appendObjectRecord(out, *o);
+    }
+    return out;
+}
+
+void readObjectsEntry(std::string_view text, World& world) {
+    world.removeObjectsIf([](WorldObject const& o) { return !isVillageKind(o.type); });
+    for (std::string const& record : split(text, '|'))
+        if (!record.empty()) readObjectRecord(record, world);
+}
+
+void writeWorldEntries(SlotWriter& slot, World const& world, Player const& player) {
+    slot.putString("mine_cooldowns", mineCooldownsText(player));
+    slot.putString("docks", docksText(world));
+    slot.putString("roaming_chickens", roamingChickensText(world));
+    slot.putString("roaming_cows", roamingHerdText(world.roamingCows));
+    slot.putString("roaming_sheep", roamingHerdText(world.roamingSheep));
+    slot.putString("objects", objectsEntryText(world));
+    slot.putString("farm_data", farmText(world));
+}
+
+void readWorldEntries(SlotReader const& slot, World& world, Player& player) {
+    readMineCooldowns(slot.getString("mine_cooldowns"), player);
+    readObjectsEntry(slot.getString("objects"), world);
+    readFarm(slot.getString("farm_data"), world);
+    readDocks(slot.getString("docks"), world);
+    readRoamingChickens(slot.getString("roaming_chickens"), world);
+    readRoamingHerd(slot.getString("roaming_cows"), world.roamingCows, world);
+    readRoamingHerd(slot.getString("roaming_sheep"), world.roamingSheep, world);
+}
+
+void writeWorldGroup(SlotWriter& slot, GameModel const& game, SaveStamp const&) {
+    writeWorldEntries(slot, *game.world, *game.player);
+}
+
+void readWorldGroup(SlotReader const& slot, GameModel& game, float*) {
+    readWorldEntries(slot, *game.world, *game.player);
+}
 
 }  // namespace game

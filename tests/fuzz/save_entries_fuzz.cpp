@@ -1,8 +1,9 @@
-// A slot's player and progression entries (the input cut at line feeds, one
-// value per entry, the last piece the recipe names the older plain store
-// keeps for the slot) read into a game: any values load without harm and
-// within the ranges the game holds, and what they load saves the same from
-// the second round on (the first may round a float to six digits).
+// A slot's player, world and progression entries (the input cut at line
+// feeds, one value per entry, the last piece the recipe names the older plain
+// store keeps for the slot) read into a game: any values load without harm
+// and within the ranges the game holds, nothing lands off the map, and what
+// they load saves the same from the second round on (the first may round a
+// float to six digits).
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "game/player.h"
 #include "game/save_player.h"
 #include "game/save_progression.h"
+#include "game/save_world.h"
 #include "game/world/world.h"
 #include "platform/kv_store.h"
 
@@ -28,6 +30,7 @@ char const* const kEntries[] = {
     "achievements", "achievement_counters", "quest_active", "quest_completed", "job_board", "message_log",
     "shop_recipes", "quest_recipes", "jeweler_recipes", "wood_recipes", "craft_jobs", "pending_jobs",
     "building_craft_jobs", "building_pending_jobs", "quests_active", "quests_completed", "jobs",
+    "mine_cooldowns", "docks", "roaming_chickens", "roaming_cows", "roaming_sheep", "objects", "farm_data",
 };
 constexpr std::size_t kEntryCount = std::size(kEntries);
 constexpr int kWorldTiles = 80;
@@ -78,6 +81,23 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
     for (int i = 0; i < game::kSkillCount; ++i)
         fuzz::check(p.skills.get(static_cast<game::SkillType>(i)).xp >= 0, "negative skill xp");
     fuzz::check(g.quests.completed >= 0, "negative quest count");
+
+    auto inside = [&w](int x, int y) { return x >= 0 && y >= 0 && x < w.width && y < w.height; };
+    for (auto const& o : w.objects()) {
+        fuzz::check(inside(o->x(), o->y()), "object off the map");
+        fuzz::check(o->beeCount >= 0 && o->beeCount <= 4, "bee colonies beyond a hive");
+        fuzz::check(o->hitsLeft >= 0 && noneNegative(o->storage) && noneNegative(o->loot), "a negative count");
+        fuzz::check(o->constructionDaysLeft >= 0 && o->buildingHealth >= 0 && o->grindProgress >= 0.0f &&
+                        o->grindProgress <= 1.0f,
+                    "object field out of range");
+    }
+    for (auto const& [key, plot] : w.farmTiles)
+        fuzz::check(inside(game::tileKeyX(key), game::tileKeyY(key)), "farm plot off the map");
+    for (game::Chicken const& c : w.roamingChickens) fuzz::check(inside(c.tileX(), c.tileY()), "chicken off the map");
+    for (game::RoamingCow const& c : w.roamingCows) fuzz::check(inside(c.tileX, c.tileY), "cow off the map");
+    for (game::RoamingSheep const& c : w.roamingSheep) fuzz::check(inside(c.tileX, c.tileY), "sheep off the map");
+    for (auto const& [x, y] : w.bridgeTiles) fuzz::check(inside(x, y), "dock off the map");
+    for (auto const& [key, seconds] : p.mineCooldowns) fuzz::check(seconds >= 0.0f, "negative mine cooldown");
 }
 
 // Reads the slot into the game as a load does (after its recipe reset), checks
@@ -87,11 +107,13 @@ void readAndWrite(platform::Prefs const& in, platform::Prefs const& older, platf
     game.recipeBook->resetUnlocks();
     game::SlotReader const slot(in, 0);
     game::readPlayerEntries(slot, *game.player, *game.world);
+    game::readWorldEntries(slot, *game.world, *game.player);
     game::readProgressionEntries(slot, game, older);
     game.player->recalcStats();
     checkRanges(*game.player, *game.world, game);
     game::SlotWriter writer(out, 0);
     game::writePlayerEntries(writer, *game.player, *game.world);
+    game::writeWorldEntries(writer, *game.world, *game.player);
     game::writeProgressionEntries(writer, game);
 }
 
@@ -104,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         g->player = std::make_unique<game::Player>(13, 8);
         return g;
     }();
-    // Every input starts from the same player, so no run depends on the last.
+    // Every input starts from the same bare world and player, so no run
+    // depends on the last (a load keeps the village objects it finds).
+    game->world = std::make_unique<game::World>(kWorldTiles, kWorldTiles, kTileSize, game::World::BareGround{});
     game->player = std::make_unique<game::Player>(13, 8);
     game->player->pixelX = 13.0f * kTileSize;
     game->player->pixelY = 8.0f * kTileSize;

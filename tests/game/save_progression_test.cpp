@@ -223,11 +223,11 @@ TEST_F(CraftQueueTest, HandJobsNeedThreeFieldsAndTheHandAndAreAllRestoredActive)
     EXPECT_EQ(hand().pendingCount(CraftingStation::HAND), 1);
 }
 
-TEST_F(CraftQueueTest, TheHandQueuesAreDroppedFirstTheStationsOnlyGetJobsAdded) {
+TEST_F(CraftQueueTest, TheHandQueuesAreDroppedFirstAndTheStationsComeBackWithTheStoredJobsOnly) {
     g.craftManager.enqueueRestored(plank, CraftingStation::HAND, 9.0f);
     g.craftManager.enqueuePendingRestored(plank, CraftingStation::HAND);
-    // Jobs standing at a station before the load: the object load, which
-    // makes the stations anew, is not there yet, so they stay.
+    // A job standing at a station before the load goes with the station:
+    // the object load makes the stations anew.
     station(31).enqueueRestored(axe, CraftingStation::WORKBENCH, 2.0f);
     loadSlot(g, {{"craft_jobs", ""},
                  {"pending_jobs", ""},
@@ -237,11 +237,26 @@ TEST_F(CraftQueueTest, TheHandQueuesAreDroppedFirstTheStationsOnlyGetJobsAdded) 
                  {"building_pending_jobs", "WORKBENCH,31,12|AXE;NOPE,31,12|AXE"}});
     EXPECT_FALSE(hand().hasAnyJob()) << "the saved game had none";
     game::CraftManager& bench = station(31);
-    ASSERT_EQ(bench.usedSlots(CraftingStation::WORKBENCH), 2) << "the one before the load and the stored one";
-    EXPECT_EQ(bench.queue(CraftingStation::WORKBENCH)[1].elapsed, 12.0f);
-    EXPECT_EQ(bench.queue(CraftingStation::WORKBENCH)[1].recipe, axe);
+    ASSERT_EQ(bench.usedSlots(CraftingStation::WORKBENCH), 1) << "the stored one alone";
+    EXPECT_EQ(bench.queue(CraftingStation::WORKBENCH)[0].elapsed, 12.0f);
+    EXPECT_EQ(bench.queue(CraftingStation::WORKBENCH)[0].recipe, axe);
     EXPECT_EQ(bench.pendingCount(CraftingStation::WORKBENCH), 1);
     EXPECT_FALSE(station(35).hasAnyJob()) << "no axe is made at the furnace";
+}
+
+TEST_F(CraftQueueTest, StationJobsSavedAndLoadedIntoTheSameGameAreThereOnce) {
+    station(31).enqueueRestored(axe, CraftingStation::WORKBENCH, 2.0f);
+    station(31).enqueuePendingRestored(axe, CraftingStation::WORKBENCH);
+    g.craftManager.enqueueRestored(plank, CraftingStation::HAND, 1.0f);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+        ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+        game::CraftManager& bench = station(31);
+        ASSERT_EQ(bench.usedSlots(CraftingStation::WORKBENCH), 1) << "round " << round;
+        EXPECT_EQ(bench.queue(CraftingStation::WORKBENCH)[0].elapsed, 2.0f);
+        EXPECT_EQ(bench.pendingCount(CraftingStation::WORKBENCH), 1);
+        EXPECT_EQ(hand().usedSlots(CraftingStation::HAND), 1);
+    }
 }
 
 TEST(SaveProgressionTest, TheWholeProgressionComesBackIntoAFreshGameEqual) {

@@ -120,6 +120,10 @@ public:
     // Removes and frees the object; a pointer not in the list removes nothing.
     void removeObject(WorldObject* object);
     void clearObjects();
+    // Removes every object the test picks in one pass, keeping the order of
+    // the rest, and marks the caches as removeObject does; returns how many
+    // went.
+    std::size_t removeObjectsIf(std::function<bool(const WorldObject&)> const& pick);
     void moveObject(WorldObject& object, int x, int y);
     void setGateOpen(WorldObject& gate, bool open);
     // The placed object with this id; null once it is gone.
@@ -441,10 +445,6 @@ private:
     void drawStartTimers();
     // Appends the object with a fresh id; the caller marks the caches.
     WorldObject* adopt(std::unique_ptr<WorldObject> object);
-    // Removes every object the test picks in one pass, keeping the order of
-    // the rest, and marks the caches as removeObject does; returns how many
-    // went.
-    std::size_t removeObjectsIf(std::function<bool(const WorldObject&)> const& pick);
     // Marks everything derived from the object list stale.
     void objectsChanged();
     // Brings the caches that are up to date in line with one object just

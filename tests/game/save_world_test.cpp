@@ -1,0 +1,622 @@
+// The world's entries of a save slot: mine cooldowns, docks, roaming animals,
+// farm plots and the object records, as written and as read back (short
+// records, bad numbers, places off the map), the village objects a load
+// keeps, a world of every kind the player can own through a save and a
+// load, and a damaged slot.
+#include <climits>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/day_change.h"
+#include "game/game_model.h"
+#include "game/items/item_type.h"
+#include "game/kinds/object_type.h"
+#include "game/player.h"
+#include "game/save_test_game.h"
+#include "game/save_world.h"
+#include "game/world/world.h"
+#include "platform/kv_store.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using game::ItemType;
+using game::kNoItem;
+using game::ObjectType;
+using game::WorldObject;
+using platform::Prefs;
+using savetest::Game;
+
+constexpr int kTile = 48;
+
+// A bare 240 x 240 world, a player, and slot 0 of a store in memory.
+struct Slot {
+    Prefs store{testsupport::makeTempDir("slot") + "/never-written.txt", Prefs::PLAIN};
+    game::World world{240, 240, kTile, game::World::BareGround{}};
+    game::Player player{13, 8};
+
+    void read(std::map<std::string, std::string> const& entries) {
+        for (auto const& [entry, value] : entries) store.putString("s0_" + entry, value);
+        game::readWorldEntries(game::SlotReader(store, 0), world, player);
+    }
+    std::string written(std::string const& entry) {
+        game::SlotWriter writer(store, 0);
+        game::writeWorldEntries(writer, world, player);
+        return store.getString("s0_" + entry, "?");
+    }
+    std::vector<WorldObject*> objects() const {
+        std::vector<WorldObject*> out;
+        for (auto const& o : world.objects()) out.push_back(o.get());
+        return out;
+    }
+};
+
+TEST(SaveWorldTest, MineCooldownsAreWrittenInKeyOrderAndReadAsWholeSecondsAtTheLastColon) {
+    Slot s;
+    s.player.mineCooldowns = {{2, 3.0f}, {0, 12.5f}};
+    EXPECT_EQ(s.written("mine_cooldowns"), "0:12.500000|2:3.000000");
+
+    s.read({{"mine_cooldowns", "1:45.750000|1:10.000000|3||a:b:7.5|4:-2|5:99999999"}});
+    std::map<int, float> const expected = {{0, 7.0f}, {1, 10.0f}, {4, 0.0f}, {5, 0.0f}};
+    EXPECT_EQ(s.player.mineCooldowns, expected) << "negative and beyond a day read as 0";
+
+    s.read({{"mine_cooldowns", ""}});
+    EXPECT_TRUE(s.player.mineCooldowns.empty());
+}
+
+TEST(SaveWorldTest, DocksAreLaidAgainAndKeepTheirCountThroughAnotherRound) {
+    Slot s;
+    s.world.bridgeTiles = {{1, 1}};
+    s.read({{"docks", "5,9|5,9|5|300,9|-1,9|9,240|7,x"}});
+    EXPECT_EQ(s.world.tileAt(5, 9), game::TileType::Bridge);
+    EXPECT_EQ(s.world.tileAt(7, 0), game::TileType::Bridge) << "a row that does not parse is row 0";
+    std::vector<std::pair<int, int>> const laid = {{5, 9}, {5, 9}, {7, 0}};
+    EXPECT_EQ(s.world.bridgeTiles, laid) << "off the map dropped; the list is replaced";
+
+    std::string const text = s.written("docks");
+    EXPECT_EQ(text, "5,9|5,9|7,0");
+    s.read({{"docks", text}});
+    EXPECT_EQ(s.world.bridgeTiles, laid);
+}
+
+TEST(SaveWorldTest, RoamingChickensCowsAndSheepAreWrittenByTileAndReadBackKept) {
+    Slot s;
+    game::Chicken hen(12, 40, game::ChickenColor::WHITE, s.world, true);
+    hen.level = 3;
+    hen.xp = 17;
+    s.world.roamingChickens.push_back(hen);
+    s.world.roamingCows.emplace_back(50, 61, s.world);
+    s.world.roamingSheep.emplace_back(50, 61, s.world);
+    EXPECT_EQ(s.written("roaming_chickens"), "WHITE,12,40,3,17");
+    EXPECT_EQ(s.written("roaming_cows"), "50,61,1,0");
+    EXPECT_EQ(s.written("roaming_sheep"), "50,61,1,0");
+
+    s.read({{"roaming_chickens", "GOLDEN,4,4;PURPLE,4,4,2,0;WHITE,4;RED,240,3;RED,3,-1;BLACK,5,5,99,-4"},
+            {"roaming_cows", "7,8;7,8,5,5;7;2147483647,8;-1,0"},
+            {"roaming_sheep", "9,9;0,240"}});
+    ASSERT_EQ(s.world.roamingChickens.size(), 3u);
+    game::Chicken const& rooster = s.world.roamingChickens[0];
+    EXPECT_EQ(rooster.color, game::ChickenColor::GOLDEN);
+    EXPECT_EQ(rooster.tileX(), 4);
+    EXPECT_EQ(rooster.tileY(), 4);
+    EXPECT_EQ(rooster.level, 1);
+    EXPECT_EQ(rooster.xp, 0);
+    EXPECT_TRUE(rooster.tame);
+    EXPECT_LT(rooster.lifetime, 0.0f) << "a kept rooster never runs away";
+    EXPECT_EQ(s.world.roamingChickens[1].color, game::ChickenColor::WHITE);
+    EXPECT_EQ(s.world.roamingChickens[1].level, 2);
+    EXPECT_EQ(s.world.roamingChickens[2].level, 1) << "level 99 is beyond a chicken's 20";
+    EXPECT_EQ(s.world.roamingChickens[2].xp, 0);
+
+    ASSERT_EQ(s.world.roamingCows.size(), 2u);
+    for (game::RoamingCow const& cow : s.world.roamingCows) {
+        EXPECT_EQ(cow.tileX, 7);
+        EXPECT_EQ(cow.tileY, 8);
+        EXPECT_EQ(cow.pixelX, 7.0f * kTile);
+    }
+    ASSERT_EQ(s.world.roamingSheep.size(), 1u);
+    EXPECT_EQ(s.world.roamingSheep[0].tileX, 9);
+}
+
+TEST(SaveWorldTest, FarmPlotsAreWrittenInKeyOrderAndReadAfterTheObjects) {
+    Slot s;
+    game::FarmTile wheat;
+    wheat.state = game::FarmState::GROWING;
+    wheat.crop = ItemType::SEED_WHEAT;
+    wheat.growDays = 4;
+    wheat.daysLeft = 2;
+    wheat.waterDays = 3;
+    s.world.farmTiles[game::tileKey(14, 6)] = wheat;
+    s.world.farmTiles[game::tileKey(2, 9)] = game::FarmTile{};
+    EXPECT_EQ(s.written("farm_data"), "2,9,NONE,null,3,0,0|14,6,GROWING,SEED_WHEAT,4,2,3");
+
+    // A label cached before the load must not outlive it.
+    game::FarmTile stale;
+    stale.daysLeft = 9;
+    stale.daysLabel();
+    s.world.farmTiles[game::tileKey(3, 4)] = stale;
+    s.read({{"objects", "FRUIT_TREE_APPLE,8,30,999,2,0"},
+            {"farm_data",
+             "3,4,TILLED,null,0,0|3,4,GROWING,CARROT_SEEDS_X,x,2,1|5,5,TILLED,null,3,0,0|5,5,GROWN,CARROT,3,0,0|"
+             "8,29,TILLED,null,3,0,0|-1,4,TILLED,null,3,0,0|4,-2147483648,TILLED,null,3,0,0|240,1,TILLED,null,3,0,0|"
+             "6,6,DRY,CARROT,-4,2147483647,99999999999"}});
+    ASSERT_EQ(s.world.farmTiles.size(), 3u) << "short, off the map and under the fruit tree: gone";
+    game::FarmTile const& carrot = s.world.farmTiles.at(game::tileKey(3, 4));
+    EXPECT_EQ(carrot.state, game::FarmState::GROWING);
+    EXPECT_EQ(carrot.crop, kNoItem);
+    EXPECT_EQ(carrot.growDays, 3);
+    EXPECT_EQ(carrot.daysLeft, 2);
+    EXPECT_EQ(carrot.waterDays, 1);
+    EXPECT_EQ(carrot.label, "");
+    EXPECT_EQ(carrot.labelDays, -1);
+    EXPECT_EQ(s.world.farmTiles.at(game::tileKey(5, 5)).state, game::FarmState::GROWN) << "the later record stays";
+    game::FarmTile const& bad = s.world.farmTiles.at(game::tileKey(6, 6));
+    EXPECT_EQ(bad.growDays, 3);
+    EXPECT_EQ(bad.daysLeft, 0);
+    EXPECT_EQ(bad.waterDays, 0);
+    EXPECT_NE(s.world.tileAt(5, 5), game::TileType::Grass) << "the ground follows the plots";
+}
+
+// ---- Object records -----------------------------------------------------------
+
+TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
+    Slot s;
+    game::World& w = s.world;
+    ObjectType const village[] = {
+        ObjectType::SHOP_NPC,           ObjectType::QUEST_ROBOT,   ObjectType::JEWELER_NPC, ObjectType::ARCADE,
+        ObjectType::SLOT_MACHINE,       ObjectType::MORRIS_MACHINE, ObjectType::BASKETBALL_MACHINE,
+        ObjectType::TROPHY_STATUE,      ObjectType::JOB_BOARD,     ObjectType::WOOD_NPC,    ObjectType::COOK_NPC,
+        ObjectType::ARMORER_NPC,        ObjectType::MINE_ENTRANCE,
+    };
+    int n = 0;
+    for (ObjectType kind : village) w.addObject(kind, 100 + 2 * n++, 100);
+
+    WorldObject* chest = w.addObject(ObjectType::CHEST, 30, 18);
+    chest->storage = {{ItemType::STONE, 3}, {ItemType::WOOD, 12}};
+    WorldObject* barn = w.addObject(ObjectType::COW_BARN, 20, 10);
+    barn->constructionDaysLeft = 0;
+    barn->milkStored = 5;
+    barn->cowPenLevel = 2;
+    barn->cowPenXp = 40;
+    barn->cowTroughs = true;
+    barn->cowHay = 12;
+    barn->cowWater = 8;
+    barn->cows.resize(2);
+    barn->cows[0].level = 3;
+    barn->cows[0].xp = 10;
+    barn->cows[0].ageDays = 40;
+    barn->cows[1].ageDays = 2;
+    WorldObject* gate = w.addObject(ObjectType::GATE, 21, 15);
+    w.setGateOpen(*gate, true);
+    gate->fenceDir = 1;
+    WorldObject* apple = w.addObject(ObjectType::FRUIT_TREE_APPLE, 8, 30, 3);
+    apple->fruitDaysLeft = 0;
+    apple->fruitWatered = true;
+    w.addObject(ObjectType::COW_BARN, 40, 30);
+    w.addObject(ObjectType::FENCE, 2, 2);  // fdir 0 is not written
+    WorldObject* house = w.addObject(ObjectType::HOUSE, 50, 50);
+    house->furniture = {{ItemType::FURNITURE_BED, 4, 2, 1}, {ItemType::FURNITURE_LAMP, 0, 0, 0}};
+    WorldObject* bag = w.addObject(ObjectType::LOOT_BAG, 60, 61);
+    bag->loot = {{ItemType::STONE, 1}, {ItemType::WOOD, 3}};
+    w.addObject(ObjectType::LOOT_BAG, 62, 61);
+
+    EXPECT_EQ(s.written("objects"),
+              "CHEST,30,18,2147483647,4,0,WOOD:12/STONE:3|"
+              "COW_BARN,20,10,999,4,0,barn=0:5:2:40:1:12:8,COW:3:10:40/COW:1:0:2|"
+              "GATE,21,15,2147483647,4,0,gate=1:1|"
+              "FRUIT_TREE_APPLE,8,30,2147483647,3,0,fruit=0:1:0|"
+              "COW_BARN,40,30,999,4,0,barn=7:0:1:0:0:0:0,_|"
+              "FENCE,2,2,2147483647,4,0|"
+              "HOUSE,50,50,999,4,0,house=2:FURNITURE_BED;4;2;1/FURNITURE_LAMP;0;0;0|"
+              "LOOT_BAG,60,61,2147483647,4,0,loot=WOOD:3/STONE:1|"
+              "LOOT_BAG,62,61,2147483647,4,0");
+}
+
+TEST(SaveWorldTest, ALoadKeepsTheVillageObjectsFirstInTheirOrderAndAppendsTheRecords) {
+    Slot s;
+    s.world.addObject(ObjectType::TREE, 1, 1);
+    WorldObject* shop = s.world.addObject(ObjectType::SHOP_NPC, 2, 2);
+    s.world.addObject(ObjectType::CHEST, 3, 3);
+    WorldObject* mine = s.world.addObject(ObjectType::MINE_ENTRANCE, 4, 4, 2);
+
+    s.read({{"objects", "ROCK,7,7,3,4,0||SHOP_NPC,9,9,1,4,0"}});
+    std::vector<WorldObject*> const objects = s.objects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0], shop) << "the same object, not a copy";
+    EXPECT_EQ(objects[1], mine);
+    EXPECT_EQ(mine->growthStage, 2) << "the mine keeps its kind";
+    EXPECT_EQ(objects[2]->type, ObjectType::ROCK);
+    EXPECT_EQ(objects[3]->type, ObjectType::SHOP_NPC) << "a village record is added beside the kept one";
+    EXPECT_EQ(objects[3]->x(), 9);
+
+    s.store.removePrefix("s0_");
+    s.read({});
+    ASSERT_EQ(s.objects().size(), 3u) << "a missing entry leaves only the village, the one read too";
+    EXPECT_EQ(s.objects()[0], shop);
+    EXPECT_EQ(s.objects()[1], mine);
+}
+
+// One record read into a bare world, and what it must give.
+struct RecordCase {
+    char const* record;
+    std::function<void(std::vector<WorldObject*> const&)> check;
+};
+
+WorldObject const& only(std::vector<WorldObject*> const& objects) {
+    static WorldObject const none(ObjectType::TREE, -1, -1);
+    EXPECT_EQ(objects.size(), 1u);
+    return objects.empty() ? none : *objects.front();
+}
+
+TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
+    auto nothing = [](std::vector<WorldObject*> const& o) { EXPECT_TRUE(o.empty()); };
+    RecordCase const cases[] = {
+        {"TREE,10,10,5", nothing},
+        {"TREE,10,10,5,2",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).growthStage, 2);
+             EXPECT_EQ(only(o).hitsLeft, 5);
+             EXPECT_FALSE(only(o).triggered);
+         }},
+        {"TREE,10,10,x,9", [](auto const& o) {
+             EXPECT_EQ(only(o).hitsLeft, game::objectMaxHealth(ObjectType::TREE));
+             EXPECT_EQ(only(o).growthStage, 4);
+         }},
+        {"BARREL,1,1,1,4,0", nothing},
+        {"tree,1,1,1,4,0", nothing},
+        {"BEAR_TRAP,3,3,1,4,1", [](auto const& o) { EXPECT_TRUE(only(o).triggered); }},
+        {"TRAP,3,3,1,4,yes", [](auto const& o) { EXPECT_FALSE(only(o).triggered); }},
+        {"COW_BARN,20,10,1,4,0,barn=0:5:2:40:1:12:8",
+         [](auto const& o) {
+             EXPECT_TRUE(only(o).cows.empty());
+             EXPECT_EQ(only(o).milkStored, 5);
+             EXPECT_EQ(only(o).cowPenLevel, 2);
+             EXPECT_TRUE(only(o).cowTroughs);
+             EXPECT_EQ(only(o).cowWater, 8);
+         }},
+        {"COW_BARN,20,10,1,4,0,barn=0:5:2:40:1:12:8,_", [](auto const& o) { EXPECT_TRUE(only(o).cows.empty()); }},
+        {"COW_BARN,20,10,1,4,0,barn=0:5:2:40:1:12:8,age=3",
+         [](auto const& o) {
+             EXPECT_TRUE(only(o).cows.empty());
+             EXPECT_EQ(only(o).ageDays, 0) << "consumed as the animal list";
+         }},
+        {"COW_BARN,20,10,1,4,0,barn=0:5:2,_",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).constructionDaysLeft, 7);
+             EXPECT_EQ(only(o).cowPenLevel, 1);
+             EXPECT_TRUE(only(o).storage.empty());
+         }},
+        {"CHICKEN_COOP,5,5,1,4,0,coop=0:12,CHICKEN_WHITE:3:10:40/NOPE:1/CHICKEN_GOLDEN:1:0:2/PIG",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).eggsStored, 12);
+             ASSERT_EQ(only(o).chickens.size(), 2u);
+             EXPECT_EQ(only(o).chickens[1].chickenType, ItemType::CHICKEN_GOLDEN);
+         }},
+        {"HORSE_STABLE,5,5,1,4,0,horse=0:4:7:1:2:3,PURPLE:2:0:10,age=5",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).horsePenLevel, 4);
+             EXPECT_EQ(only(o).horseWater, 3);
+             ASSERT_EQ(only(o).horses.size(), 1u);
+             EXPECT_EQ(only(o).horses[0].color, game::HorseColor::BROWN);
+             EXPECT_EQ(only(o).ageDays, 5);
+         }},
+        {"SHEEP_PEN,5,5,1,4,0,sheep=1:7:3:2:9:0:4:5,SHEEP_WHITE:2:0:0",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).woolStored, 7);
+             EXPECT_EQ(only(o).sheepMilkStored, 3);
+             EXPECT_EQ(only(o).sheepPenXp, 9);
+             EXPECT_EQ(only(o).sheep.size(), 1u);
+         }},
+        {"HOUSE,50,50,1,4,0,house=0:FURNITURE_BED,2,3,0",
+         [](auto const& o) {
+             ASSERT_EQ(only(o).furniture.size(), 1u);
+             EXPECT_EQ(only(o).furniture[0].type, ItemType::FURNITURE_BED);
+             EXPECT_EQ(only(o).furniture[0].x, 2);
+             EXPECT_EQ(only(o).furniture[0].y, 3);
+             EXPECT_EQ(only(o).furniture[0].rotation, 0);
+             EXPECT_EQ(only(o).constructionDaysLeft, 0);
+         }},
+        {"HOUSE,50,50,1,4,0,house=0:FURNITURE_BED,2,3,0/FURNITURE_LAMP,3,0,2/NOPE,1,1,1,bhp=5",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).furniture.size(), 2u);
+             EXPECT_EQ(only(o).buildingHealth, 5);
+         }},
+        {"HOUSE,50,50,1,4,0,house=1",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).constructionDaysLeft, 1);
+             EXPECT_TRUE(only(o).furniture.empty());
+         }},
+        {"GATE,21,15,1,4,0,gate=1", [](auto const& o) { EXPECT_FALSE(only(o).gateOpen()); }},
+        {"GATE,21,15,1,4,0,gate=1:2",
+         [](auto const& o) {
+             EXPECT_TRUE(only(o).gateOpen());
+             EXPECT_EQ(only(o).fenceDir, 2);
+         }},
+        {"FENCE,1,1,1,4,0,fdir=abc", [](auto const& o) { EXPECT_EQ(only(o).fenceDir, 0); }},
+        {"WALL_BRICK,1,1,1,4,0,fdir=3", [](auto const& o) { EXPECT_EQ(only(o).fenceDir, 3); }},
+        {"SPRINKLER,1,1,1,4,0,bhp=abc", [](auto const& o) { EXPECT_EQ(only(o).buildingHealth, 0); }},
+        {"FISH_TRAP_CRAB,1,1,1,4,0,fishtrap=2", [](auto const& o) { EXPECT_EQ(only(o).fishCaught, 2); }},
+        {"WINDMILL,60,60,1,4,0,mill=10:3:0.25:2:7",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).wheatStored, 10);
+             EXPECT_EQ(only(o).flourStored, 3);
+             EXPECT_EQ(only(o).grindProgress, 0.25f);
+             EXPECT_EQ(only(o).windmillLevel, 2);
+             EXPECT_EQ(only(o).windmillXp, 7);
+         }},
+        {"WINDMILL,60,60,1,4,0,mill=10:3:0.25:2",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).wheatStored, 0);
+             EXPECT_EQ(only(o).windmillLevel, 1);
+         }},
+        {"FRUIT_TREE_PLUM,8,30,1,1,0,fruit=4:1:2",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).fruitDaysLeft, 4);
+             EXPECT_TRUE(only(o).fruitWatered);
+             EXPECT_EQ(only(o).fruitDryDays, 2);
+         }},
+        {"CHEST,1,1,1,4,0,WOOD:12/NOPE:3/STONE/WOOD:5,age=2,COIN:7",
+         [](auto const& o) {
+             std::map<ItemType, int> const expected = {{ItemType::COIN, 7}, {ItemType::WOOD, 5}};
+             EXPECT_EQ(only(o).storage, expected);
+             EXPECT_EQ(only(o).ageDays, 2);
+         }},
+        {"TREE,1,1,1,4,0,nokey=3,=,age", [](auto const& o) { EXPECT_EQ(only(o).ageDays, 0); }},
+        // The anchor must lie on the map.
+        {"TREE,240,0,5,2", nothing},
+        {"TREE,0,240,5,2", nothing},
+        {"TREE,-1,0,5,2", nothing},
+        {"COW_BARN,2147483647,-2147483648,1,4,0,barn=0:5:2:40:1:12:8,COW:1:0:0", nothing},
+        {"TREE,99999999999,x,5,2", [](auto const& o) { EXPECT_EQ(only(o).x(), 0) << "no int: the fallback"; }},
+        // A hive holds 0 to 4 colonies.
+        {"BEE_HIVE,5,5,1,4,0,bee=1:3:7",
+         [](auto const& o) {
+             EXPECT_EQ(only(o).constructionDaysLeft, 1);
+             EXPECT_EQ(only(o).beeCount, 3);
+             EXPECT_EQ(only(o).honeyStored, 7);
+         }},
+        {"BEE_HIVE,5,5,1,4,0,bee=0:2000000000:0", [](auto const& o) { EXPECT_EQ(only(o).beeCount, 4); }},
+        {"BEE_HIVE,5,5,1,4,0,bee=0:-7:0", [](auto const& o) { EXPECT_EQ(only(o).beeCount, 0); }},
+        // Loot lying on the map is kept.
+        {"LOOT_BAG,5,5,1,4,0,loot=WOOD:3/NOPE:2/STONE:1/COIN",
+         [](auto const& o) {
+             std::map<ItemType, int> const expected = {{ItemType::WOOD, 3}, {ItemType::STONE, 1}};
+             EXPECT_EQ(only(o).loot, expected);
+             EXPECT_TRUE(only(o).storage.empty());
+         }},
+        {"LOOT_BAG,5,5,1,4,0", [](auto const& o) { EXPECT_TRUE(only(o).loot.empty()); }},
+    };
+    for (RecordCase const& c : cases) {
+        SCOPED_TRACE(c.record);
+        Slot s;
+        s.read({{"objects", c.record}});
+        c.check(s.objects());
+    }
+}
+
+// ---- Whole worlds ---------------------------------------------------------------
+
+// Every field of the kind's group set away from what a new object has.
+void furnish(WorldObject& o, game::World& w, int i) {
+    o.hitsLeft = 1 + i;
+    o.ageDays = i % 5;
+    switch (o.type) {
+    case ObjectType::CHEST: o.storage = {{ItemType::WOOD, 12}, {ItemType::RUBY, 1}}; break;
+    case ObjectType::LOOT_BAG: o.loot = {{ItemType::COIN, 40}, {ItemType::WOLF_PELT, 2}}; break;
+    case ObjectType::TRAP:
+    case ObjectType::BEAR_TRAP: o.triggered = true; break;
+    case ObjectType::CHICKEN_COOP:
+        o.constructionDaysLeft = 2;
+        o.eggsStored = 9;
+        o.chickens.resize(2);
+        o.chickens[1].chickenType = ItemType::CHICKEN_GOLDEN;
+        o.chickens[1].level = 4;
+        break;
+    case ObjectType::COW_BARN:
+        o.milkStored = 6;
+        o.cowPenLevel = 3;
+        o.cowPenXp = 11;
+        o.cowTroughs = true;
+        o.cowHay = 5;
+        o.cowWater = 4;
+        o.cows.resize(3);
+        o.cows[2].ageDays = 77;
+        break;
+    case ObjectType::PIG_BARN:
+        o.constructionDaysLeft = 0;
+        o.porkStored = 2;
+        o.pigPenLevel = 5;
+        o.pigPenXp = 1;
+        o.pigHay = 7;
+        o.pigs.resize(1);
+        o.pigs[0].xp = 33;
+        break;
+    case ObjectType::SHEEP_PEN:
+        o.woolStored = 20;
+        o.sheepMilkStored = 4;
+        o.sheepPenLevel = 2;
+        o.sheepTroughs = true;
+        o.sheepWater = 9;
+        o.sheep.resize(2);
+        break;
+    case ObjectType::HORSE_STABLE:
+        o.horsePenLevel = 7;
+        o.horsePenXp = 2;
+        o.horseTroughs = true;
+        o.horseHay = 1;
+        o.horses.resize(2);
+        o.horses[1].color = game::HorseColor::SPOTTED;
+        o.horses[1].level = 9;
+        break;
+    case ObjectType::HOUSE:
+        o.constructionDaysLeft = 1;
+        o.furniture = {{ItemType::FURNITURE_RUG, 1, 2, 1}, {ItemType::FURNITURE_STOVE, 5, 7, 3}};
+        break;
+    case ObjectType::BEE_HIVE:
+        o.beeCount = 3;
+        o.honeyStored = 17;
+        break;
+    case ObjectType::FISH_TRAP_SALMON:
+    case ObjectType::FISH_TRAP_CRAB: o.fishCaught = 2; break;
+    case ObjectType::WINDMILL:
+        o.windmillLevel = 4;
+        o.windmillXp = 30;
+        o.wheatStored = 40;
+        o.flourStored = 123;
+        o.grindProgress = 0.375f;
+        break;
+    case ObjectType::GATE:
+    case ObjectType::WALL_GATE:
+        w.setGateOpen(o, true);
+        o.fenceDir = 2;
+        break;
+    default: break;
+    }
+    if (o.type == ObjectType::FENCE_CORNER || o.type == ObjectType::WALL_BRICK) o.fenceDir = 3;
+    if (game::isFruitTree(o.type)) {
+        o.fruitDaysLeft = 4;
+        o.fruitWatered = true;
+        o.fruitDryDays = 1;
+    }
+    if (game::isDamageableBuilding(o.type)) o.buildingHealth = game::buildingMaxHealth(o.type) / 2;
+}
+
+char const* const kWorldEntries[] = {"mine_cooldowns", "docks",   "roaming_chickens", "roaming_cows",
+                                     "roaming_sheep",  "objects", "farm_data"};
+
+TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
+    std::string const dir = testsupport::makeTempDir("data");
+    Game g(dir);
+    game::World& w = *g.world;
+    int placed = 0;
+    for (int k = 0; k < game::kObjectTypeCount; ++k) {
+        auto const kind = static_cast<ObjectType>(k);
+        if (game::isVillageKind(kind)) continue;
+        WorldObject* o = w.addObject(kind, 20 + (placed % 20) * 4, 20 + (placed / 20) * 5, placed % 5);
+        furnish(*o, w, placed);
+        ++placed;
+    }
+    ASSERT_EQ(placed, game::kObjectTypeCount - 13);
+    for (int i = 0; i < 6; ++i) {
+        game::FarmTile plot;
+        plot.state = static_cast<game::FarmState>(i);
+        plot.crop = i % 2 ? ItemType::CARROT : kNoItem;
+        plot.growDays = 3 + i;
+        plot.daysLeft = i;
+        plot.waterDays = 5 - i;
+        w.farmTiles[game::tileKey(150 + i, 150 + i % 3)] = plot;
+    }
+    w.setTile(200, 10, game::TileType::Bridge);
+    w.setTile(201, 10, game::TileType::Bridge);
+    w.roamingChickens.emplace_back(140, 140, game::ChickenColor::BLACK, w, true);
+    w.roamingChickens.back().level = 6;
+    w.roamingChickens.back().xp = 200;
+    w.roamingCows.emplace_back(141, 141, w);
+    w.roamingSheep.emplace_back(142, 143, w);
+    g.player->mineCooldowns = {{1, 30.0f}};
+    w.refreshFarmTiles();
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+
+    Game fresh(dir);
+    fresh.world->addObject(ObjectType::ROCK, 5, 5);  // replaced by the load
+    ASSERT_TRUE(fresh.saveManager.load(fresh, 1, nullptr));
+    ASSERT_EQ(fresh.world->objects().size(), w.objects().size());
+    for (std::size_t i = 0; i < w.objects().size(); ++i) {
+        WorldObject const& a = *w.objects()[i];
+        WorldObject const& b = *fresh.world->objects()[i];
+        SCOPED_TRACE(game::objectTypeId(a.type));
+        EXPECT_EQ(b.type, a.type);
+        EXPECT_EQ(b.x(), a.x());
+        EXPECT_EQ(b.hitsLeft, a.hitsLeft);
+        EXPECT_EQ(b.storage, a.storage);
+        EXPECT_EQ(b.loot, a.loot);
+        EXPECT_EQ(b.furniture.size(), a.furniture.size());
+        EXPECT_EQ(b.chickens.size() + b.cows.size() + b.pigs.size() + b.sheep.size() + b.horses.size(),
+                  a.chickens.size() + a.cows.size() + a.pigs.size() + a.sheep.size() + a.horses.size());
+        EXPECT_EQ(b.gateOpen(), a.gateOpen());
+        EXPECT_EQ(b.grindProgress, a.grindProgress);
+        EXPECT_EQ(b.buildingHealth, a.buildingHealth);
+    }
+    EXPECT_EQ(fresh.world->farmTiles.size(), 6u);
+    EXPECT_EQ(fresh.world->tileAt(201, 10), game::TileType::Bridge);
+    EXPECT_EQ(fresh.player->mineCooldowns, g.player->mineCooldowns);
+
+    // Saved again, the loaded world writes every entry as the first did.
+    ASSERT_TRUE(fresh.saveManager.save(fresh, 0.0f, 2, ""));
+    for (char const* entry : kWorldEntries)
+        EXPECT_EQ(fresh.saveManager.store().getString(std::string("s2_") + entry, "?"),
+                  g.saveManager.store().getString(std::string("s1_") + entry, "!"))
+            << entry;
+}
+
+TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
+    Game g;
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    std::string const huge = "99999999999999999999";
+    g.put(1, {
+        {"mine_cooldowns", "2147483647:" + huge + "|-2147483648:-5|1:1e30|:|::"},
+        {"docks", "2147483647,-2147483648|-1,-1|" + huge + "," + huge + "|5,5|,|"},
+        {"roaming_chickens", "WHITE,2147483647,2147483647,99,99;RED,-2147483648,5;GOLDEN,5,5,-1,-1;,,;"},
+        {"roaming_cows", "2147483647,5;-2147483648,-2147483648;5,5;,"},
+        {"roaming_sheep", "46341,46341;6,6"},
+        {"objects",
+         "TREE,999999,5,1,4,0|CHEST,-5,3,1,4,0|COW_BARN,2147483647,-2147483648,1,4,0,barn=0:0:1:0:0:0:0,_|"
+         "BEE_HIVE,3,3,-99," + huge + ",0,bee=99999:2147483647:-5|"
+         "COW_BARN,4,4,1,4,0,barn=-9:" + huge + ":-1:-1:1:-5:" + huge + ",COW:999999:-1:" + huge + "/COW|"
+         "HOUSE,10,10,1,4,0,house=" + huge + ":FURNITURE_BED,2147483647,-2147483648," + huge + "|"
+         "WINDMILL,12,12,1,4,0,mill=-1:-1:1e30:999:-1|CHEST,20,20,1,4,0,WOOD:-5/STONE:" + huge + "|"
+         "FRUIT_TREE_APPLE,30,30,1,-99,0,fruit=-5:1:-9|GATE,40,40,1,4,0,gate=1:-99999|"
+         "SPRINKLER,41,41,1,4,0,bhp=" + huge + "|FISH_TRAP_SALMON,42,42,1,4,0,fishtrap=-3|"
+         "COW_BARN,5|HOUSE,1,1,1,4,0,house=|COW_BARN,50,50,1,4,0,barn=|LOOT_BAG,60,60,1,4,0,loot=|"
+         "SHEEP_PEN,70,70,1,4,0,sheep=::::::::,:::/::|HORSE_STABLE,71,71,1,4,0,horse=0:0:0:0:0:0,:/:/"},
+        {"farm_data",
+         "-5,3,GROWING,CARROT,3,1,1|3,-5,GROWING,CARROT,3,1,1|2147483647,2147483647,GROWN,CARROT,3,1,1|" + huge +
+             ",5,TILLED,null," + huge + ",-1,-1|,,,,,,"},
+    });
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+
+    game::World const& w = *g.world;
+    for (auto const& o : w.objects()) {
+        SCOPED_TRACE(game::objectTypeId(o->type));
+        EXPECT_TRUE(o->x() >= 0 && o->x() < w.width && o->y() >= 0 && o->y() < w.height);
+        EXPECT_GE(o->hitsLeft, 0);
+        EXPECT_TRUE(o->beeCount >= 0 && o->beeCount <= 4);
+        EXPECT_TRUE(o->constructionDaysLeft >= 0 && o->constructionDaysLeft <= game::constructionDays(o->type));
+        EXPECT_TRUE(o->cowPenLevel >= 1 && o->cowPenLevel <= 99 && o->cowHay >= 0 && o->cowWater >= 0);
+        EXPECT_TRUE(o->milkStored >= 0 && o->milkStored <= 30 && o->honeyStored >= 0 && o->honeyStored <= 40);
+        EXPECT_TRUE(o->grindProgress >= 0.0f && o->grindProgress <= 1.0f && o->windmillLevel >= 1 &&
+                    o->windmillLevel <= 20 && o->wheatStored >= 0 && o->flourStored >= 0);
+        EXPECT_TRUE(o->fenceDir >= 0 && o->fenceDir <= 7 && o->fishCaught >= 0 && o->fishCaught <= 2);
+        EXPECT_TRUE(o->buildingHealth >= 0 && o->buildingHealth <= game::buildingMaxHealth(o->type));
+        EXPECT_TRUE(o->fruitDaysLeft >= 0 && o->fruitDryDays >= 0);
+        for (auto const& [item, n] : o->storage) EXPECT_GE(n, 0);
+        for (game::BarnCow const& cow : o->cows) EXPECT_TRUE(cow.level >= 1 && cow.xp >= 0 && cow.ageDays >= 0);
+    }
+    // Off the map: the first tree, a chest, a barn; too short: a barn.
+    EXPECT_EQ(w.objects().size(), 14u);
+    for (auto const& [key, plot] : w.farmTiles) {
+        EXPECT_TRUE(game::tileKeyX(key) >= 0 && game::tileKeyX(key) < w.width);
+        EXPECT_TRUE(game::tileKeyY(key) >= 0 && game::tileKeyY(key) < w.height);
+        EXPECT_GE(plot.growDays, 0);
+    }
+    EXPECT_EQ(w.farmTiles.size(), 2u) << "the plot whose column did not parse and the empty one, at column 0";
+    ASSERT_EQ(w.roamingChickens.size(), 2u) << "the golden one and the empty record at (0, 0)";
+    EXPECT_EQ(w.roamingChickens[0].color, game::ChickenColor::GOLDEN);
+    EXPECT_EQ(w.roamingChickens[0].level, 1);
+    EXPECT_EQ(w.roamingCows.size(), 2u) << "(5, 5) and the empty record at (0, 0)";
+    EXPECT_EQ(w.roamingSheep.size(), 1u);
+    std::vector<std::pair<int, int>> const docks = {{0, 0}, {5, 5}, {0, 0}};
+    EXPECT_EQ(w.bridgeTiles, docks);
+    for (auto const& [key, seconds] : g.player->mineCooldowns) EXPECT_TRUE(seconds >= 0.0f && seconds <= 86400.0f);
+
+    float timeOfDay = 0.0f;
+    game::runDayChange(g, timeOfDay);
+    for (auto const& o : w.objects()) EXPECT_TRUE(o->beeCount >= 0 && o->beeCount <= 4);
+}
+
+}  // namespace
