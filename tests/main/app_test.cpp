@@ -251,7 +251,7 @@ TEST(AppTest, RunsInARealWindowUnderXvfb) {
 namespace {
 
 // A run under Xvfb in which `script` drives the game, which it starts as "$@".
-RunOptions scriptedUnderXvfb(char const* script) {
+RunOptions scriptedUnderXvfb(std::string const& script) {
     RunOptions o;
     o.wrapper = {"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script, "sh"};
     o.env = {"SDL_RENDER_DRIVER=software"};
@@ -265,18 +265,11 @@ TEST(AppTest, FunctionKeysUnderXvfb) {
     // The game runs as "$@" with its console in files. The script waits for
     // each effect before the next key (a loaded machine may take seconds per
     // step), ends the game with SIGTERM and hands on its console and status.
-    char const* script =
-        "\"$@\" >game.out 2>game.err & pid=$!; "
-        "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
-        "  i=$((i+1)); if [ $i -gt 1200 ] || ! kill -0 $pid 2>/dev/null; then echo \"never saw: $1\" >&2; return 1; fi; "
-        "  sleep 0.05; done; }; "
-        "await 'Schriftfamilien: ' 1 && "
-        "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
-        "xdotool windowfocus --sync \"$w\" && "
+    std::string const script = testsupport::kScriptedGameStart +
         "xdotool key --window \"$w\" F12 && await 'Bildschirmfoto: ' 1 && "
         "xdotool key --window \"$w\" F12 && await 'Bildschirmfoto: ' 2 && "
-        "xdotool key --window \"$w\" F11 && await 'Zustand  ' 1; "
-        "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
+        "xdotool key --window \"$w\" F11 && await 'Zustand  ' 1; " +
+        testsupport::kScriptedGameEnd;
     RunOptions o = scriptedUnderXvfb(script);
     // A picture of an earlier run is not replaced: the numbers go round it.
     std::ofstream(o.workDir + "/tarrow-shot-2.png") << "an earlier run";
@@ -454,17 +447,10 @@ TEST(AppTest, AForcedLanguageWinsOverTheStoredOneAndIsStoredWhenTheSettingsClose
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     // The game opens on the settings screen; the script waits for it, closes
     // it with Escape, waits for the play screen and ends the game.
-    char const* script =
-        "\"$@\" >game.out 2>game.err & pid=$!; "
-        "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
-        "  i=$((i+1)); if [ $i -gt 1200 ] || ! kill -0 $pid 2>/dev/null; then echo \"never saw: $1\" >&2; return 1; fi; "
-        "  sleep 0.05; done; }; "
-        "await 'Schriftfamilien: ' 1 && "
-        "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
-        "xdotool windowfocus --sync \"$w\" && "
+    std::string const script = testsupport::kScriptedGameStart +
         "xdotool key --window \"$w\" F11 && await 'Zustand  Settings (Stapel 2)' 1 && "
-        "xdotool key --window \"$w\" Escape F11 && await 'Zustand  Playing (Stapel 1)' 1; "
-        "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
+        "xdotool key --window \"$w\" Escape F11 && await 'Zustand  Playing (Stapel 1)' 1; " +
+        testsupport::kScriptedGameEnd;
     RunOptions o = scriptedUnderXvfb(script);
     o.dataHome = testsupport::makeTempDir("data");
     {

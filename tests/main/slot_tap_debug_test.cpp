@@ -80,14 +80,8 @@ TEST(SlotTapDebugTest, EveryFingerDownInTheSlotListPrintsItsRow) {
     settle();
 
     std::string const script =
-        "\"$@\" >game.out 2>game.err & pid=$!; "
-        "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
-        "  i=$((i+1)); if [ $i -gt 1200 ] || ! kill -0 $pid 2>/dev/null; then "
-        "  echo \"never saw: $1 $2\" >&2; return 1; fi; sleep 0.05; done; }; "
-        "await 'Schriftfamilien: ' 1 && "
-        "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
-        "xdotool windowfocus --sync \"$w\" && xdotool mousemove --window \"$w\" 20 20 && " +
-        clicks + "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
+        testsupport::kScriptedGameStart + "xdotool mousemove --window \"$w\" 20 20 && " +
+        clicks + testsupport::kScriptedGameEnd;
     RunOptions o;
     o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c", script, "sh"};
     o.env = {"SDL_RENDER_DRIVER=software", "TARROW_DEBUG_TAP=1"};

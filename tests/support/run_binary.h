@@ -30,4 +30,23 @@ struct RunOptions {
 
 RunResult runGame(RunOptions const& options);
 
+// A shell script driving the game with xdotool, for a wrapper such as
+// {"/bin/sh", "-c", script, "sh"} with the game's command line after it.
+// The start runs the game in the background, defines `await TEXT COUNT
+// [POLLS]` (polls game.out every 0.05 s until TEXT appears COUNT times, 1200
+// polls unless told, failing at once when the game ended), waits for the
+// game's console greeting and its window and focuses the window as $w; each
+// step that follows ends in "&& " or "; ". The end stops the game and hands
+// on its output and exit status.
+inline std::string const kScriptedGameStart =
+    "\"$@\" >game.out 2>game.err & pid=$!; "
+    "await() { i=0; until [ \"$(grep -cF \"$1\" game.out)\" -ge \"$2\" ]; do "
+    "  i=$((i+1)); if [ $i -gt \"${3:-1200}\" ] || ! kill -0 $pid 2>/dev/null; then "
+    "  echo \"never saw: $1 $2\" >&2; return 1; fi; sleep 0.05; done; }; "
+    "await 'Schriftfamilien: ' 1 && "
+    "w=$(xdotool search --sync --onlyvisible --name '^Tarrowby$' | head -n 1) && "
+    "xdotool windowfocus --sync \"$w\" && ";
+inline std::string const kScriptedGameEnd =
+    "kill -TERM $pid 2>/dev/null; wait $pid; rc=$?; cat game.out; cat game.err >&2; exit $rc";
+
 }  // namespace testsupport
