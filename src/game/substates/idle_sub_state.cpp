@@ -15,6 +15,7 @@
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/fishing_sub_state.h"
+#include "game/substates/idle_press.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/game_view.h"
 #include "game/watering_cans.h"
@@ -93,30 +94,8 @@ bool holdsSprinklerItem(Player const& player) {
     return false;
 }
 
-long long distance(int a, int b) {
-    long long const d = static_cast<long long>(a) - static_cast<long long>(b);
-    return d < 0 ? -d : d;
-}
-
 }  // namespace
 
-// One press on tile t, seen from the player's tile p.
-struct IdleSubState::Press {
-    int tx = 0, ty = 0;
-    int px = 0, py = 0;
-    TileType ground = TileType::OutOfBounds;
-    WorldObject* object = nullptr;  // the object covering t
-    ItemType hand = kNoItem;
-    // What the press acts on: t and its object, or a blocking object just
-    // above an empty tile.
-    int targetX = 0, targetY = 0;
-    WorldObject* target = nullptr;
-    bool nextToTarget = false;
-
-    // The own tile counts as within every reach but never as next to.
-    bool within(int n) const { return distance(tx, px) <= n && distance(ty, py) <= n; }
-    bool nextTo() const { return within(1) && !(tx == px && ty == py); }
-};
 
 // A press on the ground just below a tree, rock or building reaches it:
 // the figure stands in front of tall objects and hides their foot. An item
@@ -155,7 +134,9 @@ bool IdleSubState::onTouch(input::MotionEvent const& e) {
     Player& player = *view.player;
 
     Press p;
-    world.screenToTile(e.x(), e.y(), p.tx, p.ty);
+    p.sx = e.x();
+    p.sy = e.y();
+    world.screenToTile(p.sx, p.sy, p.tx, p.ty);
     if (p.tx < 0 || p.ty < 0 || p.tx >= world.width || p.ty >= world.height) return false;
     p.px = player.tileX;
     p.py = player.tileY;
@@ -173,10 +154,14 @@ bool IdleSubState::onTouch(input::MotionEvent const& e) {
     }
 
     if (pressMerchant(p)) return true;
-    // Laying a dock plank on water and setting out a fish trap are the
-    // placing rules' work; the press ends here either way.
-    if (p.hand == ItemType::DOCK_PLANK && holds(player, p.hand) && p.ground == TileType::Water) return true;
-    if (p.hand == ItemType::BUILDING_FISH_TRAP_SALMON || p.hand == ItemType::BUILDING_FISH_TRAP_CRAB) return true;
+    if (p.hand == ItemType::DOCK_PLANK && holds(player, p.hand) && p.ground == TileType::Water) {
+        layDockPlank(p);
+        return true;
+    }
+    if (p.hand == ItemType::BUILDING_FISH_TRAP_SALMON || p.hand == ItemType::BUILDING_FISH_TRAP_CRAB) {
+        setOutFishTrap(p);
+        return true;
+    }
     if (p.ground == TileType::Water) {
         pressWater(p);
         return true;
@@ -295,8 +280,8 @@ void IdleSubState::farmTileOrWalk(Press const& p, bool inReach) {
 }
 
 bool IdleSubState::pressWithItem(Press& p) {
-    // The rules of an item used or placed at the tile come first here; what
-    // is left is a placeable item that placed nothing.
+    if (placeOrCatch(p)) return true;
+    // What is left is a placeable item that placed nothing.
     if (!isPlaceable(p.hand)) return false;
     Player& player = *view.player;
     if (holds(player, p.hand) || swallowsWhenGone(p.hand)) return true;

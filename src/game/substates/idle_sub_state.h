@@ -72,6 +72,25 @@ private:
     bool pressInFarmMode(Press const& p);
     bool pressWithItem(Press& p);
     void pressFallback(Press const& p);
+
+    // Placing and catching with the item in hand (idle_place.cpp). The rules
+    // of the item step say true when they ended the press.
+    void layDockPlank(Press const& p);
+    void setOutFishTrap(Press const& p);
+    bool placeOrCatch(Press const& p);
+    bool placeTrap(Press const& p);
+    bool placeGuardDog(Press const& p);
+    bool placeBearTrap(Press const& p);
+    bool catchWildHorse(Press const& p);
+    bool openBuildingItem(Press const& p);
+    bool placeHouse(Press const& p);
+    bool releaseOrCatchAnimal(Press const& p);
+    bool placeTeslaCoil(Press const& p);
+    bool placeWall(Press const& p);
+    bool placeFence(Press const& p);
+    // Spends the piece just set at (x, y), or takes it away again when it
+    // would leave the player no way out.
+    void keepUnlessEnclosed(Press const& p, WorldObject* piece);
 };
 
 }  // namespace game
