@@ -4,6 +4,7 @@
 // coils, walls, fences and the check that no piece closes the player in.
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,8 +26,11 @@
 #include "game/world/guard_dog.h"
 #include "game/world/night_mob.h"
 #include "game/world/roaming_animals.h"
+#include "game/view/world_draw.h"
 #include "game/world/world.h"
+#include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
+#include "game/view/object_pictures.h"
 
 namespace {
 
@@ -726,6 +730,74 @@ TEST_F(PlaceTest, PressesTheRulesPassOn) {
             EXPECT_EQ(game::itemInHand(player()), c.item) << c.what;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Presses that build a dock from the shore, a fenced pen with a gate and a
+// brick wall with a wall gate, drawn with the world for a look
+// (TARROWBY_TEST_PICTURES) and checked where the pieces stand.
+struct PlacedPicture : PlaceTest {
+    gfxtest::Env env{false, 64, 64};
+
+    void pressPieces(ItemType item, int variant, std::initializer_list<std::pair<int, int>> tiles) {
+        inHand(item, static_cast<int>(tiles.size()));
+        view.fenceVariant = variant;
+        view.wallVariant = variant;
+        for (auto [x, y] : tiles) {
+            EXPECT_TRUE(press(x, y)) << x << "," << y;
+            EXPECT_FALSE(idle->isDone()) << x << "," << y;
+        }
+        EXPECT_EQ(count(item), 0) << game::itemInfo(item).id;
+    }
+};
+
+TEST_F(PlacedPicture, ADockAPenAndAWallBuiltByPresses) {
+    ASSERT_NE(env.renderer, nullptr);
+    water(10, 0, 15, 12);
+
+    placePlayer(9, 5);
+    pressPieces(ItemType::DOCK_PLANK, 0, {{10, 5}, {11, 5}});
+    placePlayer(11, 5);
+    pressPieces(ItemType::DOCK_PLANK, 0, {{12, 5}, {13, 5}});
+
+    // The pen, built from inside: corners, rails and a gate in the bottom row.
+    placePlayer(3, 3);
+    pressPieces(ItemType::FENCE, 4, {{1, 1}});
+    pressPieces(ItemType::FENCE, 0, {{2, 1}, {3, 1}, {4, 1}, {2, 5}, {4, 5}});
+    pressPieces(ItemType::FENCE, 5, {{5, 1}});
+    pressPieces(ItemType::FENCE, 1, {{1, 2}, {1, 3}, {1, 4}, {5, 2}, {5, 3}, {5, 4}});
+    pressPieces(ItemType::FENCE, 3, {{1, 5}});
+    pressPieces(ItemType::FENCE, 2, {{5, 5}});
+    pressPieces(ItemType::FENCE, 6, {{3, 5}});
+
+    placePlayer(3, 10);
+    pressPieces(ItemType::WALL_BRICK, 3, {{1, 9}});
+    pressPieces(ItemType::WALL_BRICK, 0, {{2, 9}, {4, 9}, {5, 9}});
+    pressPieces(ItemType::WALL_BRICK, 1, {{1, 10}, {1, 11}});
+    pressPieces(ItemType::WALL_GATE, 0, {{3, 9}});
+    placePlayer(7, 12);
+
+    EXPECT_EQ(world().bridgeTiles.size(), 4u);
+    EXPECT_EQ(objectCount(), 16u + 7u);
+    ASSERT_NE(world().objectAt(3, 5), nullptr);
+    EXPECT_EQ(world().objectAt(3, 5)->type, ObjectType::GATE);
+    ASSERT_NE(world().objectAt(1, 9), nullptr);
+    EXPECT_EQ(world().objectAt(1, 9)->type, ObjectType::WALL_BRICK_CORNER);
+    ASSERT_NE(world().objectAt(3, 9), nullptr);
+    EXPECT_EQ(world().objectAt(3, 9)->type, ObjectType::WALL_GATE);
+
+    objtest::Picture const pic = objtest::render(
+        16 * kT, 13 * kT, 0xff000000u, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world(), c, p); },
+        "placed_dock_pen_wall.png");
+    ASSERT_EQ(pic.w, 16 * kT);
+    // The planks are drawn where open water was, the pieces over the grass.
+    auto centre = [&](int x, int y) { return pic.at(x * kT + kT / 2, y * kT + kT / 2); };
+    EXPECT_GT(gfxtest::channelDiff(centre(12, 5), centre(12, 8)), 24) << "plank against water";
+    EXPECT_GT(gfxtest::channelDiff(pic.at(2 * kT + kT / 2, 1 * kT + kT / 2), centre(7, 3)), 24) << "rail";
+    EXPECT_GT(gfxtest::channelDiff(centre(4, 9), centre(7, 9)), 24) << "brick wall";
 }
 
 }  // namespace
