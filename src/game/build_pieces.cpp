@@ -9,10 +9,13 @@ namespace {
 constexpr FencePiece kFencePieces[kFencePieceCount] = {
     {ObjectType::FENCE, 0, "fence.horiz", "Zaun ↔"},
     {ObjectType::FENCE, 1, "fence.v", "Zaun ↕"},
-    {ObjectType::FENCE_CORNER, 0, "fence.corner_br", "Ecke ┘"},
-    {ObjectType::FENCE_CORNER, 1, "fence.corner_bl", "Ecke └"},
-    {ObjectType::FENCE_CORNER, 2, "fence.corner_tl", "Ecke ┌"},
-    {ObjectType::FENCE_CORNER, 3, "fence.corner_tr", "Ecke ┐"},
+    // A corner's connection is the shape its drawing gives it: 0 arms right
+    // and down, 1 left and down, 2 left and up, 3 right and up. Each row
+    // places the corner its label shows.
+    {ObjectType::FENCE_CORNER, 2, "fence.corner_br", "Ecke ┘"},
+    {ObjectType::FENCE_CORNER, 3, "fence.corner_bl", "Ecke └"},
+    {ObjectType::FENCE_CORNER, 0, "fence.corner_tl", "Ecke ┌"},
+    {ObjectType::FENCE_CORNER, 1, "fence.corner_tr", "Ecke ┐"},
     {ObjectType::GATE, 0, "gate.horiz", "Tor ↔"},
     {ObjectType::GATE, 1, "gate.v", "Tor ↕"},
 };

@@ -19,8 +19,8 @@ TEST(BuildPiecesTest, FenceAndWallPieceTables) {
         int connection;
     };
     FenceRow const kFence[] = {
-        {ObjectType::FENCE, 0},        {ObjectType::FENCE, 1},        {ObjectType::FENCE_CORNER, 0},
-        {ObjectType::FENCE_CORNER, 1}, {ObjectType::FENCE_CORNER, 2}, {ObjectType::FENCE_CORNER, 3},
+        {ObjectType::FENCE, 0},        {ObjectType::FENCE, 1},        {ObjectType::FENCE_CORNER, 2},
+        {ObjectType::FENCE_CORNER, 3}, {ObjectType::FENCE_CORNER, 0}, {ObjectType::FENCE_CORNER, 1},
         {ObjectType::GATE, 0},         {ObjectType::GATE, 1},
     };
     static_assert(sizeof(kFence) / sizeof(kFence[0]) == game::kFencePieceCount);

@@ -574,7 +574,7 @@ TEST_F(PlaceTest, WallsTakeTheirKindAndConnectionFromTheClampedPieceRow) {
 TEST_F(PlaceTest, FencesTakeTheirPieceFromTheClampedFenceRow) {
     inHand(ItemType::FENCE, 3);
     for (auto [variant, kind, connection, x] :
-         {std::tuple{-1, ObjectType::FENCE, 0, 8}, {4, ObjectType::FENCE_CORNER, 2, 9}, {12, ObjectType::GATE, 1, 12}}) {
+         {std::tuple{-1, ObjectType::FENCE, 0, 8}, {4, ObjectType::FENCE_CORNER, 0, 9}, {12, ObjectType::GATE, 1, 12}}) {
         view.fenceVariant = variant;
         // The same idle activity places the next piece at once.
         EXPECT_TRUE(press(x, 9)) << variant;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/build_pieces.h"
 #include "game/view/object_pictures.h"
 #include "game/view/world_draw.h"
 #include "game/view/world_object_draw.h"
@@ -326,6 +327,35 @@ TEST_F(FencesDrawTest, CornerArmsQuoinsAndCaps) {
         EXPECT_EQ(pic.atTwelfths(5.4f, 3.0f) == rail, c.upper) << "upper arm, " << c.dir;
         EXPECT_EQ(pic.atTwelfths(6.0f, 5.75f), 0xff412810u) << "the centre post always stands, " << c.dir;
     }
+
+    // The fence panel's corner rows place the corner their label shows.
+    struct Label {
+        char const* glyph;
+        bool right, left, lower, upper;
+    };
+    Label const kLabels[] = {
+        {"┘", false, true, false, true},
+        {"└", true, false, false, true},
+        {"┌", true, false, true, false},
+        {"┐", false, true, true, false},
+    };
+    int corners = 0;
+    for (int i = 0; i < game::kFencePieceCount; ++i) {
+        game::FencePiece const& row = game::fencePiece(i);
+        if (row.type != ObjectType::FENCE_CORNER) continue;
+        ++corners;
+        std::string const label = row.fallback;
+        Label const* want = nullptr;
+        for (Label const& l : kLabels)
+            if (label.find(l.glyph) != std::string::npos) want = &l;
+        ASSERT_NE(want, nullptr) << label;
+        Picture pic = drawn(*piece(ObjectType::FENCE_CORNER, row.connection));
+        EXPECT_EQ(pic.atTwelfths(9.0f, 5.4f) == rail, want->right) << label;
+        EXPECT_EQ(pic.atTwelfths(2.5f, 5.4f) == rail, want->left) << label;
+        EXPECT_EQ(pic.atTwelfths(5.4f, 9.0f) == rail, want->lower) << label;
+        EXPECT_EQ(pic.atTwelfths(5.4f, 3.0f) == rail, want->upper) << label;
+    }
+    EXPECT_EQ(corners, 4);
 
     struct Quoins {
         int dir;
