@@ -53,11 +53,9 @@ void drawBarkBubble(gfx::Canvas& canvas, gfx::Paint& paint, float sx, float sy, 
     }
     paint.color = kBarkText;
     paint.textSize = 0.32f * t;
-    paint.bold = true;
     paint.align = gfx::Paint::Center;
     canvas.drawText(i18n::tr("dog.bark", "WUFF!"), left + 0.5f * w, top + 0.72f * h, paint);
     paint.align = gfx::Paint::Left;
-    paint.bold = false;
 }
 
 }  // namespace
