@@ -23,6 +23,7 @@
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "gfx/input.h"
+#include "play_screen_probes.h"
 
 namespace {
 
@@ -526,6 +527,65 @@ TEST_F(DeerHuntTest, AMissAHitAndTheKillWithTheirDraws) {
         EXPECT_FLOAT_EQ(world().deerRespawns.at(0), respawn);
         EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST) > 0, chest);
     }
+}
+
+// The play screen's dog: made at the stored home, or where the player
+// stands when none was stored; its bark heard only near the view.
+TEST_F(PlayingCombatTest, AnOwnedDogIsMadeAtItsHomeAndItsBarkIsHeardOnlyNearTheView) {
+    struct Case {
+        int homeX, homeY;
+        int dogX, dogY;
+        int storedX, storedY;
+    };
+    Case const cases[] = {
+        {14, 12, 14, 12, 14, 12},
+        {-1, 12, 10, 12, 10, 12},
+        {-1, -1, 10, 10, 10, 10},
+        {14, -1, 14, 10, 14, -1},  // the row for this dog alone
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.homeX << ", " << c.homeY);
+        world().guardDog.reset();
+        world().guardDogHomeX = c.homeX;
+        world().guardDogHomeY = c.homeY;
+        player().hasGuardDog = false;
+        view.update(kFrame);
+        EXPECT_EQ(world().guardDog, nullptr) << "no dog owned, none made";
+        player().hasGuardDog = true;
+        view.update(kFrame);
+        ASSERT_NE(world().guardDog, nullptr);
+        EXPECT_EQ(world().guardDog->homeX, c.dogX);
+        EXPECT_EQ(world().guardDog->homeY, c.dogY);
+        EXPECT_EQ(world().guardDogHomeX, c.storedX);
+        EXPECT_EQ(world().guardDogHomeY, c.storedY);
+    }
+}
+
+TEST_F(PlayingCombatTest, TheDogsBarkIsPlayedOnlyNearTheView) {
+    game::SoundManagerProbe::holdStill(view.soundManager);
+    player().hasGuardDog = true;
+    world().guardDogHomeX = 10;
+    world().guardDogHomeY = 10;
+    view.states.push(game::makePausedState(view));  // the wolf stays put
+    put(world().wolves, 14, 10);
+    auto barks = [&] {
+        std::vector<std::string> const names = game::SoundManagerProbe::playing(view.soundManager);
+        return std::count(names.begin(), names.end(), std::string("dog_bark"));
+    };
+    game::SoundManagerProbe::silence(view.soundManager);
+    view.update(kFrame);
+    ASSERT_NE(world().guardDog, nullptr);
+    EXPECT_GT(world().guardDog->barkTimer, 0.0f);
+    EXPECT_EQ(barks(), 1);
+
+    // The player and the view far off: the dog barks unheard.
+    game::SoundManagerProbe::silence(view.soundManager);
+    world().guardDog->barkCooldown = 0.0f;
+    placePlayer(60.0f, 60.0f);
+    world().centerCameraOn(player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
+    view.update(kFrame);
+    EXPECT_GT(world().guardDog->barkTimer, 0.5f);
+    EXPECT_EQ(barks(), 0);
 }
 
 }  // namespace
