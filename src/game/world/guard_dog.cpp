@@ -109,16 +109,23 @@ bool GuardDog::update(float dt, float, float) {
     }
 
     if (waitTimer > 0.0f) waitTimer -= dt;
-    if (stepProgress < kNextStepAt) return barked;
+    // The plan's clock runs in every frame, not only in those that reach a
+    // step: else a chase at 60 frames a second would keep a stale plan for
+    // some 30 steps instead of half a second.
+    auto frameWithoutPlan = [&] {
+        if (replanTimer > 0.0f) replanTimer -= dt;
+        return barked;
+    };
+    if (stepProgress < kNextStepAt) return frameWithoutPlan();
 
     if (alert && chaseX > -1.0f) {
         advancePathTowards(static_cast<int>(chaseX / t), static_cast<int>(chaseY / t), kChaseReplan, dt);
         return barked;
     }
-    if (waitTimer > 0.0f) return barked;
+    if (waitTimer > 0.0f) return frameWithoutPlan();
 
     if (patrolRoute.empty()) rebuildPatrolRoute();
-    if (patrolRoute.empty()) return barked;
+    if (patrolRoute.empty()) return frameWithoutPlan();
     if (patrolIndex >= patrolRoute.size()) patrolIndex = 0;
     auto const [wx, wy] = patrolRoute[patrolIndex];
     if (tileX != wx || tileY != wy) {

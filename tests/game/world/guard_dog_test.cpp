@@ -157,6 +157,11 @@ TEST_F(GuardDogTest, TheChaseReplansOnlyAfterHalfASecondAndAMoveOfMoreThanATile)
     EXPECT_EQ(dog->pathGoalX, kHome + 8);
     EXPECT_FLOAT_EQ(dog->replanTimer, 0.5f);
     EXPECT_EQ(dog->path.size(), 7u) << "the first step already taken";
+    frames(31);
+    EXPECT_GT(dog->replanTimer, 0.0f);
+    frames(1);
+    EXPECT_LE(dog->replanTimer, 0.0f) << "half a second of frames, stepping or not";
+    EXPECT_EQ(dog->pathGoalX, kHome + 8) << "the wolf stayed: no new plan";
 
     auto moveWolf = [&](int x) {
         wolf.tileX = x;
