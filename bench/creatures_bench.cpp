@@ -95,7 +95,7 @@ void playOutInTheOpen(benchmark::State& state, bool creatures) {
         for (float* timer : {&world.wolfSpawnTimer, &world.bearSpawnTimer, &world.boarSpawnTimer,
                              &world.beaverSpawnTimer, &world.deerSpawnTimer})
             *timer = 1.0e9f;
-    std::int64_t frames = 0, chasing = 0, bites = 0;
+    std::int64_t frames = 0, chasing = 0, bites = 0, fights = 0;
     for (auto _ : state) {
         if (creatures && frames % 30 == 0) {
             state.PauseTiming();
@@ -105,6 +105,12 @@ void playOutInTheOpen(benchmark::State& state, bool creatures) {
         int const before = p.health;
         play->update(kFrame);
         benchmark::ClobberMemory();
+        // One that came within reach opened a fight: the pack is taken up
+        // again as if the player had fled.
+        if (view.states.top() != play) {
+            ++fights;
+            view.states.pop();
+        }
         if (p.health < before) ++bites;
         p.health = 100;
         p.alive = true;
@@ -114,6 +120,7 @@ void playOutInTheOpen(benchmark::State& state, bool creatures) {
     state.counters["roused_of_24"] =
         benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
     state.counters["bite_frames"] = static_cast<double>(bites);
+    state.counters["fights"] = static_cast<double>(fights);
 }
 
 void BM_PlayingStateUpdateCreaturesChasing(benchmark::State& state) { playOutInTheOpen(state, true); }

@@ -43,6 +43,7 @@ constexpr float kDragSideSlide = 0.3f;     // least share of the smaller axis wo
 constexpr float kDragRepathSeconds = 0.25f;
 constexpr float kFarAway = -99999.0f;  // where creatures believe a rider to be
 constexpr float kHurtFlashSeconds = 0.6f;
+constexpr float kDeerBlowSeconds = 1.2f;
 constexpr std::uint32_t kHurtColour = 0xffff5a50u;
 constexpr std::uint32_t kBrokenColour = 0xffff5a3cu;
 
@@ -278,6 +279,9 @@ void PlayingState::update(float dt) {
         if (world.teslaZapped) view.soundManager.play("tesla_zap");
         if (attackAlertTimer > 0.0f) attackAlertTimer -= dt;
         nightMobSounds(*this, dt);
+        // A fight takes over the rest of the frame; the bites of this frame
+        // are the fight's business now.
+        if (!player.riding && startPredatorCombat()) return;
         if (damage > 0) hurtPlayer(player, hud, hurtFlashTimer, damage);
     }
     if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
@@ -288,6 +292,8 @@ void PlayingState::update(float dt) {
     world.updateRoamingAnimals(dt);
     world.updateDecoBirds(dt);
     world.updateJumpingFish(dt, view.viewWidth, view.viewHeight);
+    runGuardDog(dt);
+    runDeerAttack(dt);
 
     int const quests = view.quests.completed;
     applyCraftResults(view.craftManager.update(dt, player.skills), quests);
@@ -320,6 +326,49 @@ void PlayingState::update(float dt) {
             gameOverShown = true;
             view.states.push(makeGameOverState(view));
         }
+    }
+}
+
+void PlayingState::runGuardDog(float dt) {
+    Player const& player = *view.player;
+    World& world = *view.world;
+    if (player.hasGuardDog && !world.guardDog) {
+        // A home never set is taken from where the player stands; a home
+        // missing only its row borrows the player's row for this dog alone.
+        if (world.guardDogHomeX < 0) {
+            world.guardDogHomeX = player.tileX;
+            if (world.guardDogHomeY < 0) world.guardDogHomeY = player.tileY;
+        }
+        int const homeY = world.guardDogHomeY < 0 ? player.tileY : world.guardDogHomeY;
+        world.guardDog = std::make_unique<GuardDog>(world.guardDogHomeX, homeY, world);
+    }
+    if (!world.guardDog) return;
+    GuardDog const& dog = *world.guardDog;
+    if (!world.guardDog->update(dt, player.pixelX, player.pixelY)) return;
+    // Barks off screen are silent: only a dog within the view grown by a
+    // tile on every side is heard.
+    float const t = static_cast<float>(world.tileSize);
+    float const sx = dog.pixelX - world.cameraX;
+    float const sy = dog.pixelY - world.cameraY;
+    if (sx >= -t && sx <= view.viewWidth + t && sy >= -t && sy <= view.viewHeight + t)
+        view.soundManager.play("dog_bark");
+}
+
+void PlayingState::runDeerAttack(float dt) {
+    if (!deerTarget) return;
+    auto const& herd = view.world->deer;
+    bool const present =
+        std::any_of(herd.begin(), herd.end(), [this](auto const& d) { return d.get() == deerTarget; });
+    if (!present) {
+        deerTarget = nullptr;
+    } else if (deerTarget->dead) {
+        deerTarget = nullptr;
+        deerAttackTimer = 0.0f;
+    } else {
+        deerAttackTimer -= dt;
+        if (deerAttackTimer > 0.0f) return;
+        performAttackDeer(deerTarget);
+        deerAttackTimer = kDeerBlowSeconds;
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -85,6 +86,21 @@ public:
     void updateFootprints(float dt);
     // Replays the absence since the loaded save and queues its banners.
     void applyOfflineProgress(float seconds);
+    // The first wolf, bear, boar or beaver (wolves first, beavers last), or
+    // with the night on a skeleton or zombie that is not burning, within 1.8
+    // tiles opens a fight with the outcome callbacks of its kind. Deer never
+    // fight. True when a fight was opened.
+    bool startPredatorCombat();
+    // Drops the loot as a bag on a free tile near (x, y).
+    void placeLootSafe(int x, int y, std::map<ItemType, int> const& loot);
+    // Moves the player 5 tiles straight away from the world pixel point, or
+    // as far along that line as the player's box finds free ground.
+    void pushPlayerAway(float fromX, float fromY);
+    // A treasure chest for the player now and then after a won fight.
+    void rollCombatTreasure();
+    // One blow at the deer the player tapped; the target is dropped when the
+    // deer ran out of reach, the player holds no weapon or the deer died.
+    void performAttackDeer(Creature* deer);
 
     GameView& view;
     float timeOfDay = 600.0f;  // the master clock: seconds into the current day
@@ -180,6 +196,11 @@ private:
     void updatePlayerTile();
     void centreCamera();
     void updateActivity(float dt);
+    // A dog owned but missing is made at its home; then its frame, whose
+    // bark is heard only near the view.
+    void runGuardDog(float dt);
+    // The next blow at the tapped deer, every 1.2 s while it is about.
+    void runDeerAttack(float dt);
     void finishActivity(std::unique_ptr<SubState> finished);
     void applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests);
     // The steps of a press; those that may let it pass say true when they
@@ -191,6 +212,9 @@ private:
     bool pressHotbar(float x, float y);
     bool pressHudButton(float x, float y);
     void pressWorld(input::MotionEvent const& e);
+    // A living deer under the press becomes the target when within reach;
+    // true when the press landed on one.
+    bool pressDeer(float x, float y);
     // The build bar's buttons on the selected object.
     void rotateSelected(WorldObject& object);
     void removeSelected(WorldObject& object);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -38,6 +39,8 @@ constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
 constexpr std::uint32_t kSaveFailedColour = 0xffdc5a3cu;
 constexpr float kSaveIconSeconds = 2.0f;
+constexpr float kDeerTapReach = 2.2f;  // tiles
+constexpr std::uint32_t kTooFarColour = 0xffffb432u;
 
 // What a fence, wall or coil is built from, in kind order from FENCE on.
 constexpr ItemType kPieceItems[] = {
@@ -444,6 +447,7 @@ void PlayingState::pressWorld(input::MotionEvent const& e) {
     hotbarSwipe = strip.pitch > 0.0f && x >= strip.left && y >= strip.top;
     hotbarSwipeStartX = x;
     hotbarSwiped = false;
+    if (pressDeer(x, y)) return;
     if (catchWildSheepAt(view, x, y)) return;
 
     pressActive = true;
@@ -453,6 +457,29 @@ void PlayingState::pressWorld(input::MotionEvent const& e) {
     if (activityIs("Gathering") || activityIs("Farming")) replaceWithIdle();
     if (!subState) startIdle();
     subState->onTouch(e);
+}
+
+bool PlayingState::pressDeer(float x, float y) {
+    World& world = *view.world;
+    Player const& player = *view.player;
+    for (auto const& deer : world.deer) {
+        if (deer->dead || !deer->hitTest(x, y, world.cameraX, world.cameraY)) continue;
+        float const d = std::hypot(deer->pixelX - player.pixelX, deer->pixelY - player.pixelY) /
+                        static_cast<float>(world.tileSize);
+        bool const debug = std::getenv("TARROW_DEBUG_TAP") != nullptr;
+        if (d > kDeerTapReach) {
+            view.hud.showBanner(i18n::tr("combat.too_far", "Zu weit entfernt! Näher rangehen."), kTooFarColour);
+            if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, kDeerTapReach);
+        } else {
+            deerTarget = deer.get();
+            deerAttackTimer = 0.0f;
+            if (debug)
+                std::printf("[TAP] → Reh angegriffen, Feld (%d,%d), Abstand %.1f Felder\n", deer->tileX, deer->tileY, d);
+        }
+        if (debug) std::fflush(stdout);
+        return true;
+    }
+    return false;
 }
 
 bool PlayingState::onKeyDown(int key) {

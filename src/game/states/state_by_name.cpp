@@ -190,6 +190,29 @@ std::unique_ptr<GameState> wildChickens(GameView& view) {
     return nullptr;
 }
 
+// A sword in hand and a deer right of the player, near enough to strike.
+std::unique_ptr<GameState> deerHunt(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    Player& player = *view.player;
+    World& world = *view.world;
+    holdInHotbar(player, {ItemType::SWORD});
+    world.deer.push_back(std::make_unique<Deer>(player.tileX + 1, player.tileY, world, 1));
+    return nullptr;
+}
+
+// A guard dog owned with its home two tiles right of the player, and a wolf
+// beyond it; the play screen makes the dog on its next frame.
+std::unique_ptr<GameState> guardDogScene(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    Player& player = *view.player;
+    World& world = *view.world;
+    player.hasGuardDog = true;
+    world.guardDogHomeX = player.tileX + 2;
+    world.guardDogHomeY = player.tileY;
+    world.wolves.push_back(std::make_unique<Wolf>(player.tileX + 7, player.tileY + 2, world, 1));
+    return nullptr;
+}
+
 // The action menu of tile (10, 10), whatever lies there.
 std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileState(view, 10, 10); }
 
@@ -208,9 +231,9 @@ constexpr Entry kEntries[] = {
     {"kampf", nullptr},        {"kampfzombie", nullptr},     {"sockelbank", nullptr},
     {"arcade", nullptr},       {"bandit", nullptr},          {"zuendschnur", nullptr},
     {"basketball", nullptr},   {"pixeleditor", nullptr},     {"zaun", nullptr},
-    {"reiten", nullptr},       {"felder", nullptr},          {"reh", nullptr},
+    {"reiten", nullptr},       {"felder", nullptr},          {"reh", deerHunt},
     {"schnee", snowfall},       {"eis", nullptr},             {"auftrag_an", nullptr},
-    {"auftrag_zaehlen", nullptr}, {"wachhund", nullptr},     {"huhn", wildChickens},
+    {"auftrag_zaehlen", nullptr}, {"wachhund", guardDogScene},     {"huhn", wildChickens},
     {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
     {"tod", makeGameOverState}, {"brunnen", nullptr},  {"haus", nullptr},
     {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},

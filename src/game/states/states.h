@@ -96,6 +96,29 @@ std::unique_ptr<GameState> makeAchievementState(GameView& view);
 // A treasure chest used from hotbar slot 0..7 of the current row; the chest
 // stays in the backpack until the screen decides its fate.
 std::unique_ptr<GameState> makeTreasureOpenState(GameView& view, int hotbarSlot);
+// The kind of a fight's enemy: it picks the enemy's picture, name colour and
+// hint, never the fight's numbers.
+enum class EnemyType : int { Wolf = 0, Bear = 1, Boar = 2, Beaver = 3, Goblin = 4, Skeleton = 5, Zombie = 6 };
+// A fight with one enemy. Exactly one of the callbacks runs when the fight
+// ends, while the screen is still on top; then the screen pops itself. A
+// maxHp or damage below 1 counts as 1.
+std::unique_ptr<GameState> makeCombatState(GameView& view, std::string const& enemyName, int maxHp, int damage,
+                                           unsigned color, EnemyType type, int level, bool enemyFirst,
+                                           std::function<void()> onWin, std::function<void()> onFlee,
+                                           std::function<void()> onLose);
+// What a fight was opened with.
+struct CombatSetup {
+    std::string enemyName;
+    int maxHp = 1;
+    int damage = 1;
+    unsigned color = 0;
+    EnemyType type = EnemyType::Wolf;
+    int level = 1;
+    bool enemyFirst = false;
+    std::function<void()> onWin;
+    std::function<void()> onFlee;
+    std::function<void()> onLose;
+};
 // What an opener handed to these screens; false for any other screen.
 bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId);
 bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
@@ -103,6 +126,8 @@ bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, in
 bool merchantOf(GameState const& screen, MerchantKind* kind);
 bool mineOf(GameState const& screen, int* mineKind);
 bool treasureSlotOf(GameState const& screen, int* hotbarSlot);
+// The fight's setup, callbacks included; null for any other screen.
+CombatSetup const* combatOf(GameState const& screen);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);

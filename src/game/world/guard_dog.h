@@ -18,6 +18,24 @@ public:
     GuardDog& operator=(const GuardDog&) = delete;
 
     float ts() const;
+    // One frame: the threat scan and bark, the leash, then the chase or the
+    // patrol. True when the dog barked in this frame; the play screen decides
+    // whether the bark is heard. The player's position is not consulted.
+    bool update(float dt, float playerX, float playerY);
+    // Starts a 0.35 s step onto (x, y) when it lies on the map and is
+    // walkable with gates blocking; the tile becomes the dog's at once.
+    bool tryMove(int x, int y);
+    // (x, y) itself when walkable, else the first walkable border tile of the
+    // rings 1 to 6 around it, row by row; false when none holds one.
+    bool nearestWalkable(int x, int y, int& ox, int& oy);
+    // One step along a path to (x, y), planned anew when there is none or
+    // when the target moved more than a tile from the planned goal and
+    // replanSeconds have passed since the last plan.
+    void advancePathTowards(int x, int y, float replanSeconds, float dt);
+    // The ring of up to eight waypoints six tiles round home; a home with
+    // nothing walkable there takes the first ring of radius 2 to 6 that
+    // holds walkable tiles.
+    void rebuildPatrolRoute();
     // Euclidean distance from the dog's pixel position to the pixel point
     // (x, y), in tiles, is at most r.
     bool isNear(float x, float y, float r) const;

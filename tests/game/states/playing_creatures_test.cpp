@@ -58,41 +58,43 @@ struct PlayingCreaturesTest : ::testing::Test {
     }
 };
 
-TEST_F(PlayingCreaturesTest, TheBitesOfTheFourKindsAreSummedIntoOneBlow) {
-    put(world().wolves, 11, 10, 0.0f);
-    put(world().bears, 9, 10, 0.0f);
-    put(world().boars, 10, 11, 0.0f);
-    put(world().beavers, 10, 9, 0.0f);
+// Only a bear reaches beyond the 1.8 tiles at which a fight opens, so its
+// bites are the ones the play screen itself takes.
+TEST_F(PlayingCreaturesTest, BitesFromBeyondFightReachAreSummedIntoOneBlow) {
+    put(world().bears, 12, 10, 0.0f);
+    put(world().bears, 8, 10, 0.0f);
+    put(world().bears, 10, 12, 0.0f);
     put(world().deer, 11, 11, 0.0f);
     int const before = view.player->health;
     view.update(kFrame);
-    EXPECT_EQ(before - view.player->health, 10 + 22 + 15 + 12);
-    EXPECT_TRUE(logged("💢 −59 Leben"));
+    EXPECT_EQ(view.states.top(), play) << "two tiles off: no fight";
+    EXPECT_EQ(before - view.player->health, 3 * 22);
+    EXPECT_TRUE(logged("💢 −66 Leben"));
     EXPECT_EQ(hurtBanners(), 1);
     EXPECT_FLOAT_EQ(play->hurtFlashTimer, 0.6f - kFrame) << "set, then counted down in the same frame";
 }
 
 TEST_F(PlayingCreaturesTest, ABiteWithinTheFlashHurtsButShowsNoBanner) {
-    put(world().wolves, 11, 10, 0.0f);
-    put(world().wolves, 9, 10, 0.25f);
+    put(world().bears, 12, 10, 0.0f);
+    put(world().bears, 8, 10, 0.25f);
     int const before = view.player->health;
     view.update(kFrame);
-    EXPECT_EQ(before - view.player->health, 10);
+    EXPECT_EQ(before - view.player->health, 22);
     EXPECT_EQ(hurtBanners(), 1);
 
-    for (int i = 0; i < 16; ++i) view.update(kFrame);  // the second wolf bites at 0.25 s
-    EXPECT_EQ(before - view.player->health, 20);
+    for (int i = 0; i < 16; ++i) view.update(kFrame);  // the second bear bites at 0.25 s
+    EXPECT_EQ(before - view.player->health, 44);
     EXPECT_EQ(hurtBanners(), 1);
 
-    // The first wolf's next bite, at 1.5 s, comes after the flash: a banner.
-    for (int i = 0; i < 80; ++i) view.update(kFrame);
-    EXPECT_EQ(before - view.player->health, 30);
+    // The first bear's next bite, at 2.2 s, comes after the flash: a banner.
+    for (int i = 0; i < 128; ++i) view.update(kFrame);
+    EXPECT_EQ(before - view.player->health, 66);
     EXPECT_EQ(hurtBanners(), 2);
-    EXPECT_TRUE(logged("💢 −10 Leben"));
+    EXPECT_TRUE(logged("💢 −22 Leben"));
 }
 
 TEST_F(PlayingCreaturesTest, UnderAPanelOrForARiderTheCreaturesLeaveThePlayerAlone) {
-    game::Wolf& biter = put(world().wolves, 11, 10, 0.0f);
+    game::Bear& biter = put(world().bears, 12, 10, 0.0f);
     game::Wolf& hunter = put(world().wolves, 15, 10, 1.5f);
     hunter.stepTimer = 0.0f;
     int const before = view.player->health;

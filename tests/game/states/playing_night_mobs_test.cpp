@@ -104,7 +104,9 @@ TEST_F(PlayingNightMobsTest, WithTheNightSwitchOffNeitherKindRuns) {
     EXPECT_EQ(world().zombies.size(), 1u);
 }
 
-TEST_F(PlayingNightMobsTest, BitesJoinTheBlowAndBuildingsGoToTheReportAndTheBanner) {
+// A mob near enough to bite is near enough to fight: the fight takes the
+// frame's blows, while the building struck far off is still reported.
+TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTheBanner) {
     put(world().zombies, kP - 1, kP, 0.0f);
     put(world().skeletons, kP + 1, kP, 0.0f);
     WorldObject* fence = world().addObject(ObjectType::FENCE, 71, 30);
@@ -112,8 +114,10 @@ TEST_F(PlayingNightMobsTest, BitesJoinTheBlowAndBuildingsGoToTheReportAndTheBann
     put(world().zombies, 70, 30, 0.0f);
     int const before = view.player->health;
     view.update(kFrame);
-    EXPECT_EQ(before - view.player->health, 12 + 8);
-    EXPECT_EQ(logged("💢 −20 Leben", 0xffff5a50u), 1);
+    EXPECT_EQ(view.player->health, before);
+    EXPECT_EQ(logged("💢 −20 Leben", 0xffff5a50u), 0);
+    ASSERT_STREQ(view.states.top()->name(), "Combat");
+    EXPECT_EQ(game::combatOf(*view.states.top())->type, game::EnemyType::Skeleton) << "skeletons before zombies";
     EXPECT_EQ(fence->buildingHealth, 0);
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1);
     EXPECT_EQ(play->attackAlertX, 71);
@@ -123,6 +127,9 @@ TEST_F(PlayingNightMobsTest, BitesJoinTheBlowAndBuildingsGoToTheReportAndTheBann
                                       [](auto const& e) { return e.text.rfind("⚔ Angriff im ", 0) == 0; });
     EXPECT_TRUE(reported);
 
+    world().zombies[0]->dead = true;
+    world().skeletons[0]->dead = true;
+    view.states.pop();
     frames(64 * 3);
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1) << "once, in the frame of the blow";
     EXPECT_FLOAT_EQ(play->attackAlertTimer, 30.0f - 193 * kFrame);

@@ -281,3 +281,39 @@ TEST(StateByNameTest, NightScenesSetUpTheirDefenceAndAttack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StateByNameTest, RehHandsASwordBesideADeerAndWachhundOwnsADogWithAWolfBeyond) {
+    SceneView s;
+    game::World& world = *s.view.world;
+    game::Player& player = *s.view.player;
+    int const px = player.tileX, py = player.tileY;
+    world.deer.clear();
+    EXPECT_FALSE(game::makeStateByName(s.view, "reh"));
+    EXPECT_EQ(player.hotbar[static_cast<std::size_t>(player.hotbarRow * 8)], game::ItemType::SWORD);
+    EXPECT_EQ(player.activeSlot, 0);
+    ASSERT_EQ(world.deer.size(), 1u);
+    EXPECT_EQ(world.deer[0]->tileX, px + 1);
+    EXPECT_EQ(world.deer[0]->tileY, py);
+    EXPECT_EQ(world.deer[0]->level, 1);
+
+    SceneView d;
+    game::World& w2 = *d.view.world;
+    int const qx = d.view.player->tileX, qy = d.view.player->tileY;
+    w2.wolves.clear();
+    EXPECT_FALSE(game::makeStateByName(d.view, "wachhund"));
+    EXPECT_TRUE(d.view.player->hasGuardDog);
+    EXPECT_EQ(w2.guardDogHomeX, qx + 2);
+    EXPECT_EQ(w2.guardDogHomeY, qy);
+    ASSERT_EQ(w2.wolves.size(), 1u);
+    EXPECT_EQ(w2.wolves[0]->tileX, qx + 7);
+    EXPECT_EQ(w2.wolves[0]->tileY, qy + 2);
+    EXPECT_EQ(w2.guardDog, nullptr) << "the play screen makes it";
+    d.view.update(1.0f / 60.0f);
+    ASSERT_NE(w2.guardDog, nullptr);
+    EXPECT_EQ(w2.guardDog->homeX, qx + 2);
+    EXPECT_TRUE(w2.guardDog->alert) << "the wolf lies within ten tiles";
+}
+
+}  // namespace
