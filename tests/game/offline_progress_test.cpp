@@ -20,6 +20,7 @@
 #include "game/world/calendar.h"
 #include "game/world/seeded_draws.h"
 #include "game/world/world.h"
+#include "i18n/i18n.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -38,7 +39,12 @@ struct OfflineProgressTest : ::testing::Test {
     game::GameModel model{testsupport::makeTempDir("offline")};
     float clock = 600.0f;  // a new play screen's clock
 
-    void SetUp() override { fresh(); }
+    // The texts are compared in German, whatever language a test before
+    // this one left set.
+    void SetUp() override {
+        i18n::setLanguage("de");
+        fresh();
+    }
     void fresh() {
         model.resetWorld();
         model.world = std::make_unique<game::World>(40, 30, model.tileSize, game::World::BareGround{});

@@ -614,6 +614,9 @@ TEST_F(GatheringTest, ChipsFlyFromTheObjectAwayFromThePlayer) {
         view.particles.clear();
         placePlayer(playerX, 10);
         auto g = start();
+        // The mean of random speeds: a fixed seed keeps it from landing
+        // outside the margin once in a few hundred runs.
+        core::rng() = core::Rng(static_cast<std::uint32_t>(1000 + playerX));
         g->spawnChips(game::ParticleKind::Stone, 400, 0.6f);
         ASSERT_EQ(view.particles.size(), 400u);
         double sum = 0;
