@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "out_in_the_open.h"
 #include "bench_renderer.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
@@ -76,20 +77,10 @@ int roused(game::World const& w) {
 // in: wolves, bears, boars and beavers chase, deer flee.
 void playOutInTheOpen(benchmark::State& state, bool creatures) {
     game::GameView view;
-    view.onResize(1280.0f, 720.0f);
-    view.resetWorld();
-    view.states.replaceAll(game::makePlayingState(view));
-    auto* play = static_cast<game::PlayingState*>(view.states.top());
+    game::PlayingState* play = benchsupport::playOutInTheOpen(view);
     game::World& world = *view.world;
     game::Player& p = *view.player;
-    // Open grass west of the village, out of every safe zone.
-    int px = 60, py = 60;
-    for (int tries = 0; tries < 200 && (world.isSafeZone(px, py) || !world.isWalkable(px, py, false, false)); ++tries)
-        px += 3;
-    p.tileX = px;
-    p.tileY = py;
-    p.pixelX = static_cast<float>(px * world.tileSize);
-    p.pixelY = static_cast<float>(py * world.tileSize);
+    int const px = p.tileX, py = p.tileY;
     world.centerCameraOn(p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
     if (!creatures)
         for (float* timer : {&world.wolfSpawnTimer, &world.bearSpawnTimer, &world.boarSpawnTimer,

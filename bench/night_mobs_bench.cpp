@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "out_in_the_open.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -37,20 +38,10 @@ void placeMobs(game::World& w, int px, int py) {
 
 void nightInTheOpen(benchmark::State& state, bool mobs) {
     game::GameView view;
-    view.onResize(1280.0f, 720.0f);
-    view.resetWorld();
-    view.states.replaceAll(game::makePlayingState(view));
-    auto* play = static_cast<game::PlayingState*>(view.states.top());
+    game::PlayingState* play = benchsupport::playOutInTheOpen(view);
     game::World& world = *view.world;
     game::Player& p = *view.player;
-    // Open grass west of the village, out of every safe zone.
-    int px = 60, py = 60;
-    for (int tries = 0; tries < 200 && (world.isSafeZone(px, py) || !world.isWalkable(px, py, false, false)); ++tries)
-        px += 3;
-    p.tileX = px;
-    p.tileY = py;
-    p.pixelX = static_cast<float>(px * world.tileSize);
-    p.pixelY = static_cast<float>(py * world.tileSize);
+    int const px = p.tileX, py = p.tileY;
     view.hud.day = 14;
     view.darknessEnabled = true;
     view.pendingTimeOfDay = 0.9f * view.dayLength;

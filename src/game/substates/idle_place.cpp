@@ -44,20 +44,6 @@ bool walkableAndFree(World& world, int x, int y) {
     return world.isWalkable(x, y, false, false) && world.objectAt(x, y) == nullptr;
 }
 
-bool isAnimalItem(ItemType item) {
-    switch (item) {
-    case ItemType::CHICKEN_WHITE:
-    case ItemType::CHICKEN_RED:
-    case ItemType::CHICKEN_BLACK:
-    case ItemType::CHICKEN_GOLDEN:
-    case ItemType::COW:
-    case ItemType::SHEEP_WHITE:
-        return true;
-    default:
-        return false;
-    }
-}
-
 ChickenColor chickenColour(ItemType item) {
     switch (item) {
     case ItemType::CHICKEN_RED: return ChickenColor::RED;

@@ -10,6 +10,22 @@ namespace game {
 
 class WorldObject;
 
+// The animals the player carries and lets out: the four chickens, the cow
+// and the white sheep.
+inline bool isAnimalItem(ItemType item) {
+    switch (item) {
+    case ItemType::CHICKEN_WHITE:
+    case ItemType::CHICKEN_RED:
+    case ItemType::CHICKEN_BLACK:
+    case ItemType::CHICKEN_GOLDEN:
+    case ItemType::COW:
+    case ItemType::SHEEP_WHITE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // One press on tile t, seen from the player's tile p.
 struct IdleSubState::Press {
     float sx = 0.0f, sy = 0.0f;  // the screen point pressed

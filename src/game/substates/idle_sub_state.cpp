@@ -68,17 +68,7 @@ bool swallowsWhenGone(ItemType item) {
 }
 
 bool isPlaceable(ItemType item) {
-    switch (item) {
-    case ItemType::CHICKEN_WHITE:
-    case ItemType::CHICKEN_RED:
-    case ItemType::CHICKEN_BLACK:
-    case ItemType::CHICKEN_GOLDEN:
-    case ItemType::COW:
-    case ItemType::SHEEP_WHITE:
-        return true;
-    default:
-        return swallowsWhenGone(item) || buildingObjectType(item) != kNoObjectType;
-    }
+    return isAnimalItem(item) || swallowsWhenGone(item) || buildingObjectType(item) != kNoObjectType;
 }
 
 bool isWateringCan(ItemType item) {

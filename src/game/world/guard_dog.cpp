@@ -146,15 +146,7 @@ bool GuardDog::update(float dt, float, float) {
 bool GuardDog::tryMove(int x, int y) {
     if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
     if (!world.isWalkable(x, y, true, false)) return false;
-    if (x != tileX) facingRight = x > tileX;
-    float const t = ts();
-    fromX = pixelX;
-    fromY = pixelY;
-    toX = static_cast<float>(x) * t;
-    toY = static_cast<float>(y) * t;
-    stepProgress = 0.0f;
-    tileX = x;
-    tileY = y;
+    startStep(x, y, ts());
     return true;
 }
 

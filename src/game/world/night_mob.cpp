@@ -54,15 +54,7 @@ bool moveMob(Mob& m, int x, int y) {
     World& w = m.world;
     if (x < 0 || y < 0 || x >= w.width || y >= w.height) return false;
     if (!w.isWalkable(x, y, true, false)) return false;
-    if (x != m.tileX) m.facingRight = x > m.tileX;
-    float const t = m.ts();
-    m.fromX = m.pixelX;
-    m.fromY = m.pixelY;
-    m.toX = static_cast<float>(x) * t;
-    m.toY = static_cast<float>(y) * t;
-    m.stepProgress = 0.0f;
-    m.tileX = x;
-    m.tileY = y;
+    m.startStep(x, y, m.ts());
     return true;
 }
 

@@ -41,17 +41,6 @@ void advanceStep(TileStepper& a, float dt, float duration) {
 
 // Starts a step from (fromX, fromY) to the tile, which becomes the animal's
 // tile at once.
-void startStep(TileStepper& a, float fromX, float fromY, int x, int y, float ts) {
-    if (x != a.tileX) a.facingRight = x > a.tileX;
-    a.fromX = fromX;
-    a.fromY = fromY;
-    a.toX = static_cast<float>(x) * ts;
-    a.toY = static_cast<float>(y) * ts;
-    a.stepProgress = 0.0f;
-    a.tileX = x;
-    a.tileY = y;
-}
-
 bool readyToDecide(TileStepper const& a, float stepTimer) { return stepTimer <= 0.0f && a.stepProgress >= kNextStepAt; }
 
 float distanceTo(TileStepper const& a, float px, float py) {
@@ -92,7 +81,7 @@ bool wanderStep(TileStepper& a, World& world) {
     int const y = a.tileY + o.dy;
     if (!onMap(world, x, y) || !world.isWalkable(x, y, true, false)) return false;
     float const t = static_cast<float>(world.tileSize);
-    startStep(a, static_cast<float>(a.tileX) * t, static_cast<float>(a.tileY) * t, x, y, t);
+    a.startStepFrom(static_cast<float>(a.tileX) * t, static_cast<float>(a.tileY) * t, x, y, t);
     return true;
 }
 
@@ -125,7 +114,7 @@ void WildSheep::update(float dt, float playerX, float playerY, bool canCatch) {
 
 bool WildSheep::tryMove(int x, int y) {
     if (!onMap(world, x, y) || !world.isWalkable(x, y, true, false)) return false;
-    startStep(*this, pixelX, pixelY, x, y, ts());
+    startStep(x, y, ts());
     return true;
 }
 
@@ -201,7 +190,7 @@ void Horse::update(float dt, float playerX, float playerY) {
 
 bool Horse::tryMove(int x, int y) {
     if (!onMap(*world, x, y) || !world->isWalkable(x, y, true, false) || world->isSafeZone(x, y)) return false;
-    startStep(*this, pixelX, pixelY, x, y, ts());
+    startStep(x, y, ts());
     return true;
 }
 

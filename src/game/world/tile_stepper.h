@@ -25,6 +25,21 @@ struct TileStepper {
     float toY;
     float stepProgress = 1.0f;  // 1 = standing
     bool facingRight = false;
+
+    // Starts a step to tile (x, y) from the pixel point (fx, fy); a change
+    // of column turns the figure that way.
+    void startStepFrom(float fx, float fy, int x, int y, float tileSize) {
+        if (x != tileX) facingRight = x > tileX;
+        fromX = fx;
+        fromY = fy;
+        toX = static_cast<float>(x) * tileSize;
+        toY = static_cast<float>(y) * tileSize;
+        stepProgress = 0.0f;
+        tileX = x;
+        tileY = y;
+    }
+    // The same from where the figure stands now.
+    void startStep(int x, int y, float tileSize) { startStepFrom(pixelX, pixelY, x, y, tileSize); }
 };
 
 }  // namespace game
