@@ -13,6 +13,8 @@ namespace gfx {
 namespace {
 
 constexpr float kPi = 3.1415927f;
+// Opaque rectangles of at least this many pixels are filled without blending.
+constexpr float kPlainFillArea = 4096.0f;
 
 // Keeps device coordinates inside int range before they are floored.
 int toDeviceInt(double v) { return static_cast<int>(std::clamp(v, -1073741824.0, 1073741824.0)); }
@@ -261,10 +263,12 @@ void Canvas::fillQuad(float l, float t, float r, float b, std::uint32_t argb) {
         float left = std::round(std::min(x0, x1)), right = std::round(std::max(x0, x1));
         float top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
         if (right <= left || bottom <= top) return;
-        // Blended even when opaque: an opaque colour blended over anything is
-        // that colour, and SDL's software renderer fills tile-sized
-        // rectangles faster blended than through its plain fill.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque colour blended over anything is that colour, so the mode
+        // only decides the speed: SDL's software renderer fills tile-sized
+        // rectangles faster blended, and large ones (panels, backdrops)
+        // several times faster through its plain fill.
+        bool const plain = alphaOf(argb) == 255 && (right - left) * (bottom - top) >= kPlainFillArea;
+        SDL_SetRenderDrawBlendMode(renderer_, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, byte(argb, 16), byte(argb, 8), byte(argb, 0), byte(argb, 24));
         SDL_FRect rect{left, top, right - left, bottom - top};
         SDL_RenderFillRectF(renderer_, &rect);

@@ -93,6 +93,9 @@ TEST(CanvasTest, RectanglesFillExactlyTheirPixels) {
         {"quarter turn about a point", [](gfx::Canvas& c) { c.rotate(90, 50, 50); }, 50, 50, 70, 60, 40, 50, 50, 70},
         {"translate then turn", [](gfx::Canvas& c) { c.translate(10, 0); c.rotate(90); }, 0, 0, 10, 4, 6, 0, 10, 10},
         {"half-pixel edges round", [](gfx::Canvas&) {}, 10.4f, 10.6f, 20.4f, 20.6f, 10, 11, 20, 21},
+        // Large opaque rectangles take the renderer's plain fill.
+        {"large, half-pixel edges", [](gfx::Canvas&) {}, 5.4f, 10.6f, 90.4f, 80.6f, 5, 11, 90, 81},
+        {"large, clipped", [](gfx::Canvas& c) { c.clipRect(20, 0, 100, 60); }, 0, 0, 100, 100, 20, 0, 100, 60},
     };
     for (auto const& c : cases) {
         auto px = drawInto(100, 100, [&](gfx::Canvas& canvas) {
