@@ -15,6 +15,9 @@ namespace {
 constexpr float kPi = 3.1415927f;
 // Opaque rectangles of at least this many pixels are filled without blending.
 constexpr float kPlainFillArea = 4096.0f;
+// Ring masks this wide and wider are copied in cells of this size.
+constexpr int kRingCellsFrom = 128;
+constexpr int kRingCell = 16;
 
 // Keeps device coordinates inside int range before they are floored.
 int toDeviceInt(double v) { return static_cast<int>(std::clamp(v, -1073741824.0, 1073741824.0)); }
@@ -332,7 +335,8 @@ void Canvas::copyToDevice(SDL_Texture* texture, SDL_Rect const* src, float x, fl
     detail::countDrawCall();
 }
 
-void Canvas::blitMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t argb) {
+void Canvas::blitMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t argb, int ringRadius,
+                      int ringWidth) {
     if (!texture) return;
     int alpha = alphaOf(argb);
     std::uint32_t mod;
@@ -348,7 +352,18 @@ void Canvas::blitMask(SDL_Texture* texture, float x, float y, float w, float h, 
     if (axisAligned()) {
         SDL_SetTextureColorMod(texture, byte(mod, 16), byte(mod, 8), byte(mod, 0));
         SDL_SetTextureAlphaMod(texture, byte(mod, 24));
-        copyToDevice(texture, nullptr, m.e + x * m.a, m.f + y * m.d, w * m.a, h * m.d);
+        float const dx = m.e + x * m.a, dy = m.f + y * m.d, dw = w * m.a, dh = h * m.d;
+        if (ringRadius > 0 && ringWidth > 0) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            float const x0 = std::round(dx), y0 = std::round(dy);
+            if (tw == th && tw >= kRingCellsFrom && std::round(dx + dw) - x0 == static_cast<float>(tw) &&
+                std::round(dy + dh) - y0 == static_cast<float>(th)) {
+                copyRingCells(texture, tw, ringRadius, ringWidth, x0, y0);
+                return;
+            }
+        }
+        copyToDevice(texture, nullptr, dx, dy, dw, dh);
         return;
     }
     float l = x, t = y, r = x + w, b = y + h;
@@ -356,6 +371,32 @@ void Canvas::blitMask(SDL_Texture* texture, float x, float y, float w, float h, 
     float ys[4] = {m.b * l + m.d * t + m.f, m.b * r + m.d * t + m.f, m.b * r + m.d * b + m.f, m.b * l + m.d * b + m.f};
     float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
     blitQuad(texture, xs, ys, us, vs, mod);
+}
+
+// A clear texel blended over a pixel leaves it as it was, so skipping the
+// clear cells changes no pixel; a large ring is mostly clear inside.
+void Canvas::copyRingCells(SDL_Texture* texture, int size, int radius, int width, float x0, float y0) {
+    float const c = static_cast<float>(size) / 2.0f;
+    // The stroke's smoothed edge reaches a pixel beyond the line; two keep
+    // every touched texel inside the band.
+    float const inner = static_cast<float>(radius) - static_cast<float>(width) / 2.0f - 2.0f;
+    float const outer = static_cast<float>(radius) + static_cast<float>(width) / 2.0f + 2.0f;
+    for (int top = 0; top < size; top += kRingCell) {
+        int const h = std::min(kRingCell, size - top);
+        for (int left = 0; left < size; left += kRingCell) {
+            int const w = std::min(kRingCell, size - left);
+            float const l = static_cast<float>(left) - c, r = static_cast<float>(left + w) - c;
+            float const t = static_cast<float>(top) - c, b = static_cast<float>(top + h) - c;
+            float const nx = l > 0.0f ? l : (r < 0.0f ? r : 0.0f);
+            float const ny = t > 0.0f ? t : (b < 0.0f ? b : 0.0f);
+            float const fx = std::max(std::fabs(l), std::fabs(r)), fy = std::max(std::fabs(t), std::fabs(b));
+            float const nearest = std::hypot(nx, ny), farthest = std::hypot(fx, fy);
+            if (farthest < inner || nearest > outer) continue;
+            SDL_Rect const src{left, top, w, h};
+            copyToDevice(texture, &src, x0 + static_cast<float>(left), y0 + static_cast<float>(top),
+                         static_cast<float>(w), static_cast<float>(h));
+        }
+    }
 }
 
 void Canvas::drawRect(float l, float t, float r, float b, Paint const& paint) {
@@ -404,9 +445,10 @@ void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     float s = std::hypot(state_.transform.a, state_.transform.b);
     if (s <= 0) return;
     int g = static_cast<int>(std::lround(r * s));
+    int k = 0;  // the ring's line width; 0 for a disc
     Cached const* mask;
     if (paint.style == Paint::Stroke) {
-        int k = paint.strokeWidth > 1 ? static_cast<int>(std::lround(paint.strokeWidth * s))
+        k = paint.strokeWidth > 1 ? static_cast<int>(std::lround(paint.strokeWidth * s))
                                       : static_cast<int>(std::lround(s));
         k = std::min(std::max(k, 1), g);
         if (g <= 1) g = k = 1;
@@ -417,7 +459,7 @@ void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     }
     if (!mask) return;
     float t = mask->width / s;
-    blitMask(mask->texture, cx - t / 2.0f, cy - t / 2.0f, t, t, paint.color);
+    blitMask(mask->texture, cx - t / 2.0f, cy - t / 2.0f, t, t, paint.color, k > 0 ? g : 0, k);
 }
 
 void Canvas::drawRadialGlow(float cx, float cy, float r, std::uint32_t argb, std::uint32_t) {

@@ -124,7 +124,14 @@ private:
     // True when a clip is set and empty: nothing may be drawn.
     bool clippedOut() const { return state_.clipOn && (state_.clip.w <= 0 || state_.clip.h <= 0); }
     void fillQuad(float l, float t, float r, float b, std::uint32_t argb);
-    void blitMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t argb);
+    // ringRadius/ringWidth > 0: the mask is a ring of that radius and line
+    // width round its centre, and a copy at its own size leaves out the
+    // parts of it that are wholly clear.
+    void blitMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t argb, int ringRadius = 0,
+                  int ringWidth = 0);
+    // Copies a ring mask of size x size pixels 1:1 to the device pixel
+    // (x0, y0), cell by cell, skipping the cells inside or outside its band.
+    void copyRingCells(SDL_Texture* texture, int size, int radius, int width, float x0, float y0);
     // Four device corners, top edge first, then down the left edge; us/vs
     // texture coordinates or null for the whole texture; null texture: a
     // plain quad in colour.

@@ -335,6 +335,77 @@ TEST(CanvasTest, DiscsAndRings) {
     EXPECT_EQ(disc2, disc);
 }
 
+// A large ring is copied in cells, leaving out those it does not touch: the
+// picture is the one the whole mask gives, over a background that shows any
+// blending difference, wherever the ring lies. The reference copies the mask
+// where it lies wholly inside a larger picture.
+TEST(CanvasTest, ALargeRingCopiedInCellsMatchesTheWholeMask) {
+    Env env;
+    ASSERT_TRUE(env.renderer);
+    constexpr int kSize = 300;
+    constexpr int kMargin = 300;
+    constexpr int kBig = kSize + 2 * kMargin;
+    auto background = [](gfx::Canvas& c) {
+        for (int i = 0; i < 30; ++i)
+            c.drawRect(static_cast<float>(10 * i), 0, static_cast<float>(10 * i + 10), kSize,
+                       fill(i % 2 ? 0xc0336699u : 0xff99cc33u));
+    };
+    struct Case {
+        float cx, cy, radius, width;
+        std::uint32_t colour;
+    };
+    Case const cases[] = {
+        {150.0f, 150.0f, 120.0f, 3.0f, 0x5a96d7ffu},
+        {140.3f, 161.7f, 90.0f, 12.0f, 0xffff0000u},  // off the pixel grid
+        {20.3f, 30.3f, 140.0f, 1.0f, 0x80ffffffu},    // over the top left corner
+        {270.0f, 250.0f, 110.0f, 4.0f, 0xc0ffe000u},  // over the bottom right corner
+    };
+    for (Case const& k : cases) {
+        gfx::Paint ring = fill(k.colour);
+        ring.style = gfx::Paint::Stroke;
+        ring.strokeWidth = k.width;
+        auto cells = drawInto(kSize, kSize, [&](gfx::Canvas& c) {
+            background(c);
+            c.drawCircle(k.cx, k.cy, k.radius, ring);
+        });
+        auto whole = drawInto(kBig, kBig, [&](gfx::Canvas& c) {
+            c.translate(kMargin, kMargin);
+            background(c);
+            int const g = static_cast<int>(std::lround(k.radius));
+            int const w = std::max(static_cast<int>(std::lround(k.width)), 1);
+            gfx::Cached const* mask = gfx::detail::ringMask(g, w);
+            ASSERT_NE(mask, nullptr);
+            ASSERT_GE(mask->width, 128) << "the cells are for large rings";
+            SDL_SetTextureBlendMode(mask->texture, gfx::detail::textureBlend());
+            std::uint32_t mod = k.colour;
+            if (gfx::detail::premulSupported()) {
+                float const a = gfx::alphaOf(mod) / 255.0f;
+                mod = gfx::argb(gfx::alphaOf(mod), static_cast<int>(std::lround(gfx::redOf(mod) * a)),
+                                static_cast<int>(std::lround(gfx::greenOf(mod) * a)),
+                                static_cast<int>(std::lround(gfx::blueOf(mod) * a)));
+            }
+            SDL_SetTextureColorMod(mask->texture, gfx::redOf(mod), gfx::greenOf(mod), gfx::blueOf(mod));
+            SDL_SetTextureAlphaMod(mask->texture, gfx::alphaOf(mod));
+            float const half = static_cast<float>(mask->width) / 2.0f;
+            SDL_FRect dst{kMargin + std::round(k.cx - half), kMargin + std::round(k.cy - half),
+                          static_cast<float>(mask->width), static_cast<float>(mask->width)};
+            SDL_RenderCopyF(env.renderer, mask->texture, nullptr, &dst);
+        });
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(kSize * kSize));
+        ASSERT_EQ(whole.size(), static_cast<std::size_t>(kBig * kBig));
+        auto plain = drawInto(kSize, kSize, background);
+        int differ = 0, changed = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                std::uint32_t const got = cells[static_cast<std::size_t>(y * kSize + x)];
+                differ += got != whole[static_cast<std::size_t>((y + kMargin) * kBig + x + kMargin)];
+                changed += got != plain[static_cast<std::size_t>(y * kSize + x)];
+            }
+        EXPECT_EQ(differ, 0) << "ring of radius " << k.radius;
+        EXPECT_GT(changed, 300) << "the ring is drawn, radius " << k.radius;
+    }
+}
+
 TEST(CanvasTest, MasksAreMadeOncePerDeviceSize) {
     Env env;
     std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(100, 100));
