@@ -113,9 +113,7 @@ std::vector<std::string> World::rollPredatorEvents() {
             plot->state = FarmState::TILLED;
             plot->crop = kNoItem;
             plot->daysLeft = 0;
-            int const x = tileKeyX(key);
-            int const y = tileKeyY(key);
-            if (x >= 0 && y >= 0 && x < width && y < height) setTile(x, y, TileType::Tilled);
+            setTile(tileKeyX(key), tileKeyY(key), TileType::Tilled);  // the setter skips a plot off the map
             messages.push_back(i18n::tr("predator.geese", "🪿 Gänse haben {{what}} vom Feld gestohlen!", {{"what", what}}));
         }
     }

@@ -76,7 +76,6 @@ World::DayResult World::advanceDay() {
         for (const WorldObject* tree : dying) anchors.emplace_back(tree->x(), tree->y());
         removeObjectsIf(pickListed(dying));
         for (const auto& [x, y] : anchors) addObject(std::make_unique<WorldObject>(ObjectType::STUMP, x, y, kStumpHits, 0));
-        invalidateAll();
     }
 
     // Stumps rot away into a new tree somewhere, flowers fade and come up
