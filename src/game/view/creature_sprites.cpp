@@ -252,7 +252,8 @@ void mirrorIfRight(Creature const& c, gfx::Canvas& canvas, float x) {
 // spend most of its creature time on the calls. So each look (kind, hurt or
 // not, facing, bared teeth) is painted once per tile size into a picture
 // that later frames copy; only the bear's swinging front legs are drawn
-// each time. Pictures live until the drawing module shuts down.
+// each time. Pictures live until the tile size changes or the drawing
+// module shuts down.
 class BodyPictures {
 public:
     // Copies the body to (x, y), painting its picture first when it is new;
@@ -284,6 +285,10 @@ bool BodyPictures::draw(Creature const& c, gfx::Canvas& canvas, gfx::Paint& pain
     bool const bear = c.kind == CreatureKind::Bear;
     bool const h = hurt(c);
     bool const teeth = bear && baresTeeth(c);
+    // All creatures share their world's tile size, which changes only when
+    // the window does: the pictures of the old size will not be asked for
+    // again, and keeping them would let the list grow with every resize.
+    if (!entries_.empty() && entries_.front().s != s) entries_.clear();
     Entry* found = nullptr;
     for (Entry& e : entries_)
         if (e.kind == c.kind && e.hurt == h && e.right == c.facingRight && e.teeth == teeth && e.s == s) found = &e;
