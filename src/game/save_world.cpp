@@ -15,6 +15,7 @@
 #include "game/save_animals.h"
 #include "game/save_ids.h"
 #include "game/save_text.h"
+#include "game/world/store_caps.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -38,15 +39,6 @@ constexpr int kMaxFishCaught = 2;
 constexpr int kMaxFruitDays = 7;
 constexpr int kMaxWindmillLevel = 20;
 constexpr int kMaxWindmillXp = 49;
-// Caps of the products waiting in the buildings.
-constexpr int kEggCap = 50;
-constexpr int kMilkCap = 30;
-constexpr int kPorkCap = 30;
-constexpr int kWoolCap = 80;
-constexpr int kSheepMilkCap = 20;
-constexpr int kHoneyCap = 40;
-// The colonies a hive holds; the daily yield loops over them.
-constexpr int kMaxBeeColonies = 4;
 
 bool insideWorld(World const& world, int x, int y) { return x >= 0 && y >= 0 && x < world.width && y < world.height; }
 

@@ -11,6 +11,7 @@
 
 #include "core/saturate.h"
 #include "game/player.h"
+#include "game/world/store_caps.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -24,21 +25,11 @@ constexpr int kPenXpPerLevel = 60;  // days with animals per pen level
 constexpr int kMaxPenLevel = 99;
 constexpr int kPenLevelsPerBonus = 5;
 
-constexpr int kEggCap = 50;
-constexpr int kMilkCap = 30;
-constexpr int kPorkCap = 30;
-constexpr int kWoolCap = 80;
-constexpr int kSheepMilkCap = 20;
-constexpr int kHoneyCap = 40;
-
 constexpr int kHusbandryXpPerUnit = 12;
 constexpr int kHusbandryXpPerHorse = 12;
 constexpr int kBeekeepingXpPerColony = 10;
 constexpr int kFishingXpPerCatch = 10;
 
-// The hive screen lets no more colonies in; a larger count can only come
-// from a broken save, and is not worth a day's worth of draws.
-constexpr int kMaxBeeColonies = 4;
 constexpr float kTrapEmptyChance = 0.25f;  // a trap catches at a draw of at least this
 constexpr float kDoubleCatchBase = 0.1f;
 constexpr float kDoubleCatchPerLevel = 0.005f;
@@ -256,6 +247,7 @@ int World::collectDailyHoney(Player& player) {
     int total = 0;
     for (auto const& o : objects_) {
         if (o->type != OT::BEE_HIVE || !o->isConstructed() || o->beeCount <= 0) continue;
+        // More colonies can only come from a broken save; not worth the draws.
         int const colonies = std::min(o->beeCount, kMaxBeeColonies);
         for (int i = 0; i < colonies; ++i) {
             if (rng.nextFloat() < player.skills.missChanceBeekeeping()) continue;
