@@ -227,7 +227,7 @@ bool PlayingState::startPredatorCombat() {
     };
     auto firstMob = [&](auto const& list) -> decltype(list.front().get()) {
         for (auto const& m : list)
-            if (m && !m->dead && m->burnTimer <= 0.0f && inReach(m->pixelX, m->pixelY)) return m.get();
+            if (m->active() && inReach(m->pixelX, m->pixelY)) return m.get();
         return nullptr;
     };
 
@@ -246,7 +246,7 @@ bool PlayingState::startPredatorCombat() {
     if (wild) {
         Creature* c = wild;
         auto settle = [this, c](Outcome o) { return [this, c, o] { settleWild(*this, c, o); }; };
-        bool const first = c->aiState == 1 || c->aiState == 2;
+        bool const first = c->hunting();
         std::string name;
         std::uint32_t colour = 0;
         EnemyType type = EnemyType::Wolf;

@@ -19,15 +19,6 @@ constexpr std::uint32_t kRoosterGoneColour = 0xffc88c1eu;
 constexpr int kTrapCatchXp = 25;
 constexpr int kTrapEscapeXp = 8;
 
-ItemType chickenItem(ChickenColor colour) {
-    switch (colour) {
-    case ChickenColor::WHITE: return ItemType::CHICKEN_WHITE;
-    case ChickenColor::RED: return ItemType::CHICKEN_RED;
-    case ChickenColor::BLACK: return ItemType::CHICKEN_BLACK;
-    default: return ItemType::CHICKEN_GOLDEN;
-    }
-}
-
 }  // namespace
 
 void runRabbits(GameView& view, float dt) {
@@ -49,7 +40,7 @@ void runWildChickens(GameView& view, float dt) {
     if (u.goldenEscaped)
         view.hud.showBanner(i18n::tr("chicken.golden_escaped", "🐓 Der Rüde ist entwischt!"), kRoosterGoneColour);
     for (ChickenColor colour : u.caught) {
-        ItemType const item = chickenItem(colour);
+        ItemType const item = chickenItemType(colour);
         player.addItem(item, 1);
         if (item == ItemType::CHICKEN_GOLDEN) view.achievements.onItemCollected(ItemType::CHICKEN_GOLDEN, 1);
         view.hud.showBanner(

@@ -228,13 +228,16 @@ void PlayingState::update(float dt) {
         view.pendingTimeOfDay = -1.0f;
     }
     timeOfDay += dt;
-    view.timeOfDay = timeOfDay;
     hud.dayFraction = std::fmod(timeOfDay / dayLength(), 1.0f);
     world.season = season::fromDay(hud.day);
     world.seasonBlend = season::blend(hud.day, hud.dayFraction);
     night::currentDarkness = view.darknessEnabled ? night::darkness(hud.dayFraction) : 0.0f;
     // One day per frame: a clock far ahead catches up over the next frames.
     if (timeOfDay >= dayLength()) runDayChange(view, timeOfDay);
+    // Shared only after the day change: a save between two frames (F5) must
+    // store the clock the day change left, else the loaded game would run
+    // the same day change a second time.
+    view.timeOfDay = timeOfDay;
 
     autosaveTimer += dt;
     if (autosaveTimer >= kAutosaveSeconds) {

@@ -35,8 +35,6 @@ std::size_t dropsFor(float intensity, float perIntensity) {
     return static_cast<std::size_t>(std::max(0, static_cast<int>(perIntensity * intensity)));
 }
 
-bool hunting(Creature const& c) { return c.aiState == 1 || c.aiState == 2; }
-
 }  // namespace
 
 void PlayingState::seedClouds() {
@@ -186,7 +184,7 @@ void PlayingState::updateFootprints(float dt) {
     }
     auto leaveTracks = [this](auto const& creatures, bool small) {
         for (auto const& c : creatures) {
-            if (!hunting(*c) || footprints.size() >= kMostPrints) continue;
+            if (!c->hunting() || footprints.size() >= kMostPrints) continue;
             if (uniform() < kCreaturePrintChance)
                 footprints.push_back({c->pixelX, c->pixelY, kCreaturePrintLife, small});
         }

@@ -57,6 +57,8 @@ public:
     // The screen point lies on the creature: its tile's column, from 0.3
     // tile above the tile to the tile's bottom edge.
     bool hitTest(float sx, float sy, float camX, float camY) const;
+    // Chasing or biting the player.
+    bool hunting() const { return aiState == 1 || aiState == 2; }
 
     const CreatureKind kind;
     int level;

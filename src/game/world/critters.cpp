@@ -277,7 +277,7 @@ bool Chicken::hitTest(float sx, float sy, float camX, float camY) const {
 int Chicken::tileX() const { return static_cast<int>(pixelX / ts()); }
 int Chicken::tileY() const { return static_cast<int>(pixelY / ts()); }
 
-ItemType Chicken::itemType() const {
+ItemType chickenItemType(ChickenColor color) {
     switch (color) {
     case ChickenColor::RED: return ItemType::CHICKEN_RED;
     case ChickenColor::BLACK: return ItemType::CHICKEN_BLACK;
@@ -285,5 +285,7 @@ ItemType Chicken::itemType() const {
     default: return ItemType::CHICKEN_WHITE;
     }
 }
+
+ItemType Chicken::itemType() const { return chickenItemType(color); }
 
 }  // namespace game

@@ -41,6 +41,9 @@ public:
 
 enum class ChickenColor : int { WHITE, RED, BLACK, GOLDEN };
 
+// The item a chicken of the colour becomes when picked up or caught.
+ItemType chickenItemType(ChickenColor color);
+
 class Chicken {
 public:
     Chicken(int tileX, int tileY, ChickenColor color, World& world, bool tame);

@@ -39,8 +39,7 @@ void advanceStep(TileStepper& a, float dt, float duration) {
     a.pixelY = a.fromY + (a.toY - a.fromY) * a.stepProgress;
 }
 
-// Starts a step from (fromX, fromY) to the tile, which becomes the animal's
-// tile at once.
+// The step timer has run out and the current step is nearly done.
 bool readyToDecide(TileStepper const& a, float stepTimer) { return stepTimer <= 0.0f && a.stepProgress >= kNextStepAt; }
 
 float distanceTo(TileStepper const& a, float px, float py) {

@@ -150,6 +150,16 @@ TEST_F(PlayFarmTest, TheDayChangesAtMostOnceAFrame) {
     EXPECT_EQ(newDays, 3);
 }
 
+// A save taken between frames (F5) reads the view's clock: it must be the
+// one the day change left, or the loaded game would change the day again.
+TEST_F(PlayFarmTest, TheSharedClockIsTheOneTheDayChangeLeft) {
+    view.dayLength = 300.0f;
+    view.pendingTimeOfDay = 300.0f - 0.5f * kFrame;
+    view.update(kFrame);
+    EXPECT_NEAR(play->timeOfDay, 0.5f * kFrame, 0.001f);
+    EXPECT_FLOAT_EQ(view.timeOfDay, play->timeOfDay);
+}
+
 TEST_F(PlayFarmTest, TheWorldsObjectsRespawnsAndPopulationRunEveryFrame) {
     game::WorldObject* tree = world().addObject(ObjectType::TREE, 40, 40);
     tree->triggerFall(1.0f);
