@@ -19,6 +19,7 @@
 #include "game/save_manager.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/scroll_helper.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -67,35 +68,20 @@ bool tapDebug() {
 }
 
 void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t colour) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
+    shapes::fillBox(canvas, paint, colour, r.x, r.y, r.right(), r.bottom());
 }
 
 // Filled, then outlined with bands of strokeWidth centred on the edges.
 void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill, std::uint32_t stroke,
              float strokeWidth) {
     fillRect(canvas, paint, r, fill);
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = strokeWidth;
-    paint.color = stroke;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-    paint.style = gfx::Paint::Fill;
+    shapes::outlineBox(canvas, paint, stroke, strokeWidth, r.x, r.y, r.right(), r.bottom());
 }
 
 // Shrinks the paint's text size by factor while the text is wider than limit
 // and the size is still above floor.
 void fitText(gfx::Paint& paint, std::string const& text, float limit, float factor, float floor) {
     while (paint.measureText(text) > limit && paint.textSize > floor) paint.textSize *= factor;
-}
-
-void drawTextAt(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float y,
-                std::uint32_t colour, float size, int align) {
-    paint.color = colour;
-    paint.textSize = size;
-    paint.align = align;
-    canvas.drawText(text, x, y, paint);
-    paint.align = gfx::Paint::Left;
 }
 
 std::string dayText(int day) { return i18n::tr("backup.day", "Tag {{n}}", {{"n", core::str(day)}}); }
@@ -548,8 +534,8 @@ private:
 
         std::string const& title = saveMode ? i18n::tr("slots.title_save", "💾  Spielstand speichern")
                                             : i18n::tr("slots.title_load", "💾  Spielstand wählen");
-        drawTextAt(canvas, paint, title, px + 3.4f * s, py + 8.4f * s, 0x320a2805u, 5.0f * s, gfx::Paint::Left);
-        drawTextAt(canvas, paint, title, px + 3.0f * s, py + 8.0f * s, 0xff9bd755u, 5.0f * s, gfx::Paint::Left);
+        shapes::text(canvas, paint, title, px + 3.4f * s, py + 8.4f * s, 5.0f * s, 0x320a2805u, gfx::Paint::Left);
+        shapes::text(canvas, paint, title, px + 3.0f * s, py + 8.0f * s, 5.0f * s, 0xff9bd755u, gfx::Paint::Left);
         paint.color = 0x50508232u;
         canvas.drawRect(px + 2.0f * s, py + 11.0f * s, px + pw - 2.0f * s, py + 11.0f * s + t, paint);
 
@@ -557,8 +543,8 @@ private:
             std::string const current = i18n::tr("slots.current", "Aktueller Stand:  Tag {{d}}  ·  {{c}}G",
                                                  {{"d", core::str(view.hud.day)},
                                                   {"c", core::str(view.player->itemCount(ItemType::COIN))}});
-            drawTextAt(canvas, paint, current, px + pw / 2.0f, py + 15.6f * s, 0xffdcc864u, 3.2f * s,
-                       gfx::Paint::Center);
+            shapes::text(canvas, paint, current, px + pw / 2.0f, py + 15.6f * s, 3.2f * s, 0xffdcc864u,
+                         gfx::Paint::Center);
         }
 
         for (int j = 0; j < rowCount(); ++j) drawSlotRow(canvas, paint, j, layout.infos[j], j == layout.highlighted);
@@ -567,15 +553,15 @@ private:
             drawBox(canvas, paint, allBackupsRect, 0xff121c28u, 0xff4678b4u, 0.6f * s);
             // Counted on every frame: backups appear with every save and load.
             std::size_t const count = view.saveManager.backups.listAllBackups().size();
-            drawTextAt(canvas, paint,
-                       i18n::tr("slots.all_backups", "🛡  Alle Sicherungen ({{n}})",
-                                {{"n", core::str(static_cast<long long>(count))}}),
-                       px + 4.0f * s, allBackupsRect.y + 6.2f * s, 0xffe6be5au, 3.8f * s, gfx::Paint::Left);
+            shapes::text(canvas, paint,
+                         i18n::tr("slots.all_backups", "🛡  Alle Sicherungen ({{n}})",
+                                  {{"n", core::str(static_cast<long long>(count))}}),
+                         px + 4.0f * s, allBackupsRect.y + 6.2f * s, 3.8f * s, 0xffe6be5au, gfx::Paint::Left);
         }
 
         drawBox(canvas, paint, backRect, backPressed ? 0xff3c5028u : 0xff1e2d16u, 0xff78a050u, 0.5f * s);
-        drawTextAt(canvas, paint, i18n::tr("slots.back", "↩  Zurück"), px + pw / 2.0f, backRect.y + 4.08f * s,
-                   0xffc8dcaau, 3.0f * s, gfx::Paint::Center);
+        shapes::text(canvas, paint, i18n::tr("slots.back", "↩  Zurück"), px + pw / 2.0f, backRect.y + 4.08f * s,
+                     3.0f * s, 0xffc8dcaau, gfx::Paint::Center);
     }
 
     void drawSlotRow(gfx::Canvas& canvas, gfx::Paint& paint, int j, SlotInfo const& info, bool highlighted) {
@@ -602,25 +588,25 @@ private:
         drawBox(canvas, paint, r, fill, border, borderWidth);
 
         fillRect(canvas, paint, {r.x, r.y, 1.2f * rh, rh}, info.exists ? 0xff234123u : 0x3c1e2814u);
-        drawTextAt(canvas, paint, automatic ? std::string("A") : core::str(j + 1), r.x + 0.6f * rh, r.y + 0.68f * rh,
-                   info.exists ? 0xff78c864u : 0xff647846u, 0.55f * rh, gfx::Paint::Center);
+        shapes::text(canvas, paint, automatic ? std::string("A") : core::str(j + 1), r.x + 0.6f * rh, r.y + 0.68f * rh,
+                     0.55f * rh, info.exists ? 0xff78c864u : 0xff647846u, gfx::Paint::Center);
 
         float const tx = r.x + 1.2f * rh + 2.0f * s;
         if (armed) {
-            drawTextAt(canvas, paint, i18n::tr("slots.delete_confirm", "Löschen? Nochmal tippen!"), tx,
-                       r.y + 0.62f * rh, 0xffff6e6eu, 0.38f * rh, gfx::Paint::Left);
+            shapes::text(canvas, paint, i18n::tr("slots.delete_confirm", "Löschen? Nochmal tippen!"), tx,
+                         r.y + 0.62f * rh, 0.38f * rh, 0xffff6e6eu, gfx::Paint::Left);
         } else if (info.exists) {
             std::string const first = automatic ? i18n::tr("save.auto_name", "Auto-Speichern") : slotTitle(info);
-            drawTextAt(canvas, paint, first, tx, r.y + 0.4f * rh, 0xffdcd2b4u, 0.38f * rh, gfx::Paint::Left);
-            drawTextAt(canvas, paint, info.date, tx, r.y + 0.75f * rh, 0xff82b478u, 0.28f * rh, gfx::Paint::Left);
+            shapes::text(canvas, paint, first, tx, r.y + 0.4f * rh, 0.38f * rh, 0xffdcd2b4u, gfx::Paint::Left);
+            shapes::text(canvas, paint, info.date, tx, r.y + 0.75f * rh, 0.28f * rh, 0xff82b478u, gfx::Paint::Left);
             if (highlighted)
-                drawTextAt(canvas, paint, i18n::tr("slots.continue", "▶ Weiterspielen"), r.right() - rh - 2.0f * s,
-                           r.y + 0.35f * rh, 0xff64dc50u, 0.24f * rh, gfx::Paint::Right);
+                shapes::text(canvas, paint, i18n::tr("slots.continue", "▶ Weiterspielen"), r.right() - rh - 2.0f * s,
+                             r.y + 0.35f * rh, 0.24f * rh, 0xff64dc50u, gfx::Paint::Right);
         } else {
             std::string const& empty = automatic  ? i18n::tr("slots.auto_empty", "Automatisch — noch leer")
                                        : saveMode ? i18n::tr("slots.save_here", "Hier speichern")
                                                   : i18n::tr("slots.start_new", "Neues Spiel starten");
-            drawTextAt(canvas, paint, empty, tx, r.y + 0.62f * rh, 0xff6e8250u, 0.34f * rh, gfx::Paint::Left);
+            shapes::text(canvas, paint, empty, tx, r.y + 0.62f * rh, 0.34f * rh, 0xff6e8250u, gfx::Paint::Left);
         }
 
         if (backupRects[j].w > 0.0f) drawIconButton(canvas, paint, backupRects[j], 0xa0192d46u, "🕒", 0xff96bee6u);
@@ -630,7 +616,7 @@ private:
     static void drawIconButton(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill,
                                char const* glyph, std::uint32_t colour) {
         fillRect(canvas, paint, r, fill);
-        drawTextAt(canvas, paint, glyph, r.x + r.w / 2.0f, r.y + 0.72f * r.h, colour, 0.6f * r.w, gfx::Paint::Center);
+        shapes::text(canvas, paint, glyph, r.x + r.w / 2.0f, r.y + 0.72f * r.h, 0.6f * r.w, colour, gfx::Paint::Center);
     }
 
     Rect backupListRect() const {
@@ -664,12 +650,12 @@ private:
                 : i18n::tr("backup.title_slot", "🕒  Sicherungen für Platz {{n}}", {{"n", core::str(listMode + 1)}});
         paint.textSize = 2.25f * s;
         fitText(paint, title, 0.82f * lw, 0.92f, 1.25f * s);
-        drawTextAt(canvas, paint, title, lx + lw / 2.0f, ly + 3.6f * s, 0xffaac8ebu, paint.textSize,
-                   gfx::Paint::Center);
+        shapes::text(canvas, paint, title, lx + lw / 2.0f, ly + 3.6f * s, paint.textSize, 0xffaac8ebu,
+                     gfx::Paint::Center);
         listCloseRect = {lx + lw - 5.0f * s, ly + 0.5f * s, 4.0f * s, 4.0f * s};
         fillRect(canvas, paint, listCloseRect, 0xff3c1212u);
-        drawTextAt(canvas, paint, "×", listCloseRect.x + 2.0f * s, listCloseRect.y + 3.0f * s, 0xfff0aaaau, 2.8f * s,
-                   gfx::Paint::Center);
+        shapes::text(canvas, paint, "×", listCloseRect.x + 2.0f * s, listCloseRect.y + 3.0f * s, 2.8f * s, 0xfff0aaaau,
+                     gfx::Paint::Center);
         paint.color = 0xff4682c8u;
         canvas.drawRect(lx + 2.0f * s, ly + 5.0f * s, lx + lw - 2.0f * s, ly + 5.3f * s, paint);
 
@@ -702,8 +688,8 @@ private:
         scroll.drawIndicator(canvas, paint, lx + lw - s, ya, 0.75f * s, yb - ya, content, 0xb44682c8u, 0x32ffffffu,
                              -1.0f);
         if (backups.empty())
-            drawTextAt(canvas, paint, i18n::tr("backup.none", "Keine Sicherungen vorhanden"), lx + lw / 2.0f,
-                       (ya + yb) / 2.0f, 0xff8ca0b4u, 2.0f * s, gfx::Paint::Center);
+            shapes::text(canvas, paint, i18n::tr("backup.none", "Keine Sicherungen vorhanden"), lx + lw / 2.0f,
+                         (ya + yb) / 2.0f, 2.0f * s, 0xff8ca0b4u, gfx::Paint::Center);
     }
 
     void drawBackupRow(gfx::Canvas& canvas, gfx::Paint& paint, BackupInfo const& b, Rect const& row, bool odd) {
@@ -723,8 +709,8 @@ private:
         } else {
             fillRect(canvas, paint, thumb, 0xff232d3cu);
             float const size = 0.4f * thumb.h;
-            drawTextAt(canvas, paint, "—", thumb.x + thumb.w / 2.0f, thumb.y + thumb.h / 2.0f + 0.35f * size,
-                       0xff506478u, size, gfx::Paint::Center);
+            shapes::text(canvas, paint, "—", thumb.x + thumb.w / 2.0f, thumb.y + thumb.h / 2.0f + 0.35f * size, size,
+                         0xff506478u, gfx::Paint::Center);
         }
 
         float const tx = row.x + 1.5f * s;
@@ -744,8 +730,8 @@ private:
         for (Line const& line : lines) {
             paint.textSize = line.size * rh;
             fitText(paint, line.text, room, 0.92f, line.floor * rh);
-            drawTextAt(canvas, paint, line.text, tx, row.y + line.baseline * rh, line.colour, paint.textSize,
-                       gfx::Paint::Left);
+            shapes::text(canvas, paint, line.text, tx, row.y + line.baseline * rh, paint.textSize, line.colour,
+                         gfx::Paint::Left);
         }
     }
 
@@ -766,13 +752,13 @@ private:
         std::string const& question = i18n::tr("backup.where", "Wo soll die Sicherung hin?");
         paint.textSize = 0.11f * dh;
         fitText(paint, question, 0.92f * dw, 0.92f, 0.06f * dh);
-        drawTextAt(canvas, paint, question, cx, dy + 0.12f * dh, 0xffb4dcffu, paint.textSize, gfx::Paint::Center);
+        shapes::text(canvas, paint, question, cx, dy + 0.12f * dh, paint.textSize, 0xffb4dcffu, gfx::Paint::Center);
         std::string const when = restoreChoice.dateLabel() + "  ·  " + dayText(restoreChoice.day);
         paint.textSize = 0.09f * dh;
         fitText(paint, when, 0.92f * dw, 0.92f, 0.05f * dh);
-        drawTextAt(canvas, paint, when, cx, dy + 0.24f * dh, 0xffe6ebf5u, paint.textSize, gfx::Paint::Center);
-        drawTextAt(canvas, paint, "[" + restoreChoice.slotLabel() + "]  " + restoreChoice.reasonLabel(), cx,
-                   dy + 0.33f * dh, 0xffb48c64u, 0.075f * dh, gfx::Paint::Center);
+        shapes::text(canvas, paint, when, cx, dy + 0.24f * dh, paint.textSize, 0xffe6ebf5u, gfx::Paint::Center);
+        shapes::text(canvas, paint, "[" + restoreChoice.slotLabel() + "]  " + restoreChoice.reasonLabel(), cx,
+                     dy + 0.33f * dh, 0.075f * dh, 0xffb48c64u, gfx::Paint::Center);
 
         float const bw = (dw - 6.0f * s) / 3.0f;
         float const bh = 0.15f * dh;
@@ -795,8 +781,8 @@ private:
                                 std::uint32_t colour, float sizeFactor, bool fit) {
         paint.textSize = sizeFactor * r.h;
         if (fit) fitText(paint, text, 0.9f * r.w, 0.9f, 0.2f * r.h);
-        drawTextAt(canvas, paint, text, r.x + r.w / 2.0f, r.y + 0.65f * r.h, colour, paint.textSize,
-                   gfx::Paint::Center);
+        shapes::text(canvas, paint, text, r.x + r.w / 2.0f, r.y + 0.65f * r.h, paint.textSize, colour,
+                     gfx::Paint::Center);
     }
 
     void drawDeleteDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -830,8 +816,8 @@ private:
         for (Line const& line : lines) {
             paint.textSize = line.size * dh;
             fitText(paint, line.text, 0.9f * dw, 0.92f, line.floor * dh);
-            drawTextAt(canvas, paint, line.text, cx, dy + line.baseline * dh, line.colour, paint.textSize,
-                       gfx::Paint::Center);
+            shapes::text(canvas, paint, line.text, cx, dy + line.baseline * dh, paint.textSize, line.colour,
+                         gfx::Paint::Center);
         }
 
         float const bw = (dw - 5.0f * s) / 2.0f;

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <iterator>
 #include <numbers>
+#include <span>
 
 #include "game/hotbar.h"
+#include "game/substates/gathering_tools.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
@@ -22,15 +24,10 @@ namespace {
 
 using OT = ObjectType;
 using IT = ItemType;
-
-constexpr IT kAxeTools[] = {IT::AXE, IT::COPPER_AXE, IT::BRASS_AXE, IT::SILVER_AXE, IT::GOLD_AXE};
-constexpr IT kMineTools[] = {IT::PICKAXE,       IT::HAMMER,         IT::COPPER_PICKAXE, IT::BRASS_HAMMER,
-                             IT::BRASS_PICKAXE, IT::SILVER_PICKAXE, IT::GOLD_PICKAXE};
-constexpr IT kTier2MineTools[] = {IT::COPPER_PICKAXE, IT::BRASS_HAMMER, IT::BRASS_PICKAXE, IT::SILVER_PICKAXE,
-                                  IT::GOLD_PICKAXE};
-constexpr IT kHarvestTools[] = {IT::SCYTHE,        IT::HOE,          IT::COPPER_SCYTHE, IT::BRASS_SCYTHE,
-                                IT::SILVER_SCYTHE, IT::GOLD_SCYTHE,  IT::COPPER_HOE,    IT::BRASS_HOE,
-                                IT::SILVER_HOE,    IT::GOLD_HOE};
+using gathering::kAxeTools;
+using gathering::kHarvestTools;
+using gathering::kMineTools;
+using gathering::kTier2MineTools;
 
 // The pickaxe tiers, strongest first; the first row with a tool held wins.
 struct TierRow {
@@ -262,6 +259,10 @@ void GatheringSubState::spawnChips(ParticleKind kind, int count, float yFrac) {
 }
 
 bool GatheringSubState::wearFirstTool(std::initializer_list<ItemType> tools) {
+    return wearFirstTool(std::span<ItemType const>(tools.begin(), tools.size()));
+}
+
+bool GatheringSubState::wearFirstTool(std::span<ItemType const> tools) {
     if (!view.player) return false;
     Player& player = *view.player;
     for (ItemType tool : tools) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "game/items/item_type.h"
@@ -59,6 +60,7 @@ public:
     // Wears the first listed tool found in the hotbar, only that one. When
     // it breaks: its banner, the activity is done, and true.
     bool wearFirstTool(std::initializer_list<ItemType> tools);
+    bool wearFirstTool(std::span<ItemType const> tools);
     // Resolves a completed swing at the object; true lets the next swing
     // start, false ends the activity.
     bool finishHit(WorldObject& object);

@@ -10,6 +10,7 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "game/substates/gathering_sub_state.h"
+#include "game/substates/gathering_tools.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
@@ -191,7 +192,7 @@ bool GatheringSubState::hitTree(WorldObject& tree) {
     view.achievements.onItemCollected(IT::WOOD, player.itemCount(IT::WOOD));
     xpForFinal(SkillType::WOODCUTTING, axe ? 12 : 6);
     chopped(tree);
-    if (axe && wearFirstTool({IT::AXE, IT::COPPER_AXE, IT::BRASS_AXE, IT::SILVER_AXE, IT::GOLD_AXE})) return false;
+    if (axe && wearFirstTool(gathering::kAxeTools)) return false;
     if (tree.hitsLeft > 0) {
         wobbleAfterHit(tree);
         return true;
@@ -254,7 +255,7 @@ bool GatheringSubState::hitBroadleaf(WorldObject& tree) {
     woodTotal = core::addSaturated(woodTotal, wood);
     xpForFinal(SkillType::WOODCUTTING, 12);
     chopped(tree);
-    if (wearFirstTool({IT::AXE, IT::COPPER_AXE, IT::BRASS_AXE, IT::SILVER_AXE, IT::GOLD_AXE})) return false;
+    if (wearFirstTool(gathering::kAxeTools)) return false;
     if (tree.hitsLeft > 0) {
         wobbleAfterHit(tree);
         return true;
@@ -306,9 +307,7 @@ bool GatheringSubState::hitRock(WorldObject& rock) {
     struck(rock, ParticleKind::Stone);
     // A pickaxe that lies only in the backpack helps the yield but is not
     // swung, so it does not wear.
-    if (pick && wearFirstTool({IT::PICKAXE, IT::HAMMER, IT::COPPER_PICKAXE, IT::BRASS_HAMMER, IT::BRASS_PICKAXE,
-                               IT::SILVER_PICKAXE, IT::GOLD_PICKAXE}))
-        return false;
+    if (pick && wearFirstTool(gathering::kMineTools)) return false;
     if (rock.hitsLeft > 0) return true;
 
     std::uint32_t const rubble = r();
@@ -371,11 +370,9 @@ bool GatheringSubState::hitOreRock(WorldObject& rock) {
     struck(rock, chipKind);
     bool broke = false;
     if (kind == OT::COPPER_ROCK)
-        broke = wearFirstTool({IT::PICKAXE, IT::HAMMER, IT::COPPER_PICKAXE, IT::BRASS_HAMMER, IT::BRASS_PICKAXE,
-                               IT::SILVER_PICKAXE, IT::GOLD_PICKAXE});
+        broke = wearFirstTool(gathering::kMineTools);
     else if (kind == OT::SILVER_ROCK)
-        broke = wearFirstTool({IT::COPPER_PICKAXE, IT::BRASS_HAMMER, IT::BRASS_PICKAXE, IT::SILVER_PICKAXE,
-                               IT::GOLD_PICKAXE});
+        broke = wearFirstTool(gathering::kTier2MineTools);
     else
         broke = wearFirstTool({IT::BRASS_PICKAXE, IT::SILVER_PICKAXE, IT::GOLD_PICKAXE});
     if (broke) return false;
@@ -412,9 +409,7 @@ bool GatheringSubState::hitBush(WorldObject& bush) {
     xpForFinal(SkillType::GATHERING, tool ? 7 : 5);
     bush.hitsLeft = core::addSaturated(bush.hitsLeft, -1);
     view.soundManager.play("bush_hit");
-    if (wearFirstTool({IT::SCYTHE, IT::HOE, IT::COPPER_SCYTHE, IT::BRASS_SCYTHE, IT::SILVER_SCYTHE, IT::GOLD_SCYTHE,
-                       IT::COPPER_HOE, IT::BRASS_HOE, IT::SILVER_HOE, IT::GOLD_HOE}))
-        return false;
+    if (wearFirstTool(gathering::kHarvestTools)) return false;
     if (bush.hitsLeft > 0) return true;
 
     float const seconds = 90.0f + u() * 30.0f;
