@@ -24,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr float kFightReachTiles = 1.8f;
-constexpr float kDeerReachTiles = 2.2f;
 constexpr float kPushTiles = 5.0f;
 constexpr float kPushStepTiles = 0.25f;  // the landing search's finest step back
 constexpr int kFightXp = 40;
@@ -350,7 +349,7 @@ void PlayingState::performAttackDeer(Creature* deer) {
     World& world = *view.world;
     HUD& hud = view.hud;
     float const t = static_cast<float>(world.tileSize);
-    if (tilesBetween(deer->pixelX, deer->pixelY, player.pixelX, player.pixelY, t) > kDeerReachTiles) {
+    if (tilesBetween(deer->pixelX, deer->pixelY, player.pixelX, player.pixelY, t) > PlayingState::kDeerReachTiles) {
         deerTarget = nullptr;
         return;
     }

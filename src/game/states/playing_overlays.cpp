@@ -134,8 +134,6 @@ struct BarButton {
 
 // ---- teleport -------------------------------------------------------------
 
-constexpr float kTeleportHalf = 0.75f;
-constexpr float kTeleportEnd = 1.5f;
 constexpr int kSparkles = 24;
 
 }  // namespace
@@ -217,7 +215,7 @@ void PlayingState::drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint) {
 
 void PlayingState::drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const t = teleportTimer;
-    if (!teleportActive || !(t >= 0.0f) || t >= kTeleportEnd) return;
+    if (!teleportActive || !(t >= 0.0f) || t >= kTeleportEndsAt) return;
     World const& world = *view.world;
     Player const& player = *view.player;
     float const s = static_cast<float>(world.tileSize);
@@ -226,8 +224,8 @@ void PlayingState::drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const vh = view.viewHeight;
 
     // The veil thickens up to the jump at half time and thins after it.
-    bool const firstHalf = t < kTeleportHalf;
-    float const k = firstHalf ? t / kTeleportHalf : (t - kTeleportHalf) / kTeleportHalf;
+    bool const firstHalf = t < kTeleportMoveAt;
+    float const k = firstHalf ? t / kTeleportMoveAt : (t - kTeleportMoveAt) / (kTeleportEndsAt - kTeleportMoveAt);
     float const f = firstHalf ? k : 1.0f - k;
     fillBox(canvas, paint, gfx::withAlpha(0x1e0050u, gfx::channel(f * 255.0f, 0, 220)), 0.0f, 0.0f, vw, vh);
 

@@ -26,8 +26,6 @@ namespace {
 
 constexpr float kMinDayLength = 60.0f;
 constexpr float kAutosaveSeconds = 60.0f;
-constexpr float kTeleportMoveAt = 0.75f;
-constexpr float kTeleportEndsAt = 1.5f;
 constexpr float kRegenBuffPeriod = 10.0f;
 constexpr float kSlowRegenPeriod = 8.0f;
 constexpr std::uint32_t kInfoColour = 0xffffe650u;

@@ -25,6 +25,14 @@ class WorldObject;
 
 class PlayingState : public GameState {
 public:
+    // A deer is struck from at most this far, in tiles: the tap that picks
+    // it and every blow after.
+    static constexpr float kDeerReachTiles = 2.2f;
+    // The teleport: the screen fades out, the player moves at the middle,
+    // and it fades back in by the end, in seconds.
+    static constexpr float kTeleportMoveAt = 0.75f;
+    static constexpr float kTeleportEndsAt = 1.5f;
+
     // The two arrows of a build panel, drawn as squares on one row.
     struct PanelArrows {
         float leftX = 0.0f;

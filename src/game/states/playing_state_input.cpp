@@ -39,7 +39,6 @@ constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
 constexpr std::uint32_t kSaveFailedColour = 0xffdc5a3cu;
 constexpr float kSaveIconSeconds = 2.0f;
-constexpr float kDeerTapReach = 2.2f;  // tiles
 constexpr std::uint32_t kTooFarColour = 0xffffb432u;
 
 // What a fence, wall or coil is built from, in kind order from FENCE on.
@@ -467,9 +466,9 @@ bool PlayingState::pressDeer(float x, float y) {
         float const d = std::hypot(deer->pixelX - player.pixelX, deer->pixelY - player.pixelY) /
                         static_cast<float>(world.tileSize);
         bool const debug = std::getenv("TARROW_DEBUG_TAP") != nullptr;
-        if (d > kDeerTapReach) {
+        if (d > PlayingState::kDeerReachTiles) {
             view.hud.showBanner(i18n::tr("combat.too_far", "Zu weit entfernt! Näher rangehen."), kTooFarColour);
-            if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, kDeerTapReach);
+            if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, PlayingState::kDeerReachTiles);
         } else {
             deerTarget = deer.get();
             deerAttackTimer = 0.0f;
