@@ -8,9 +8,11 @@
 #include <string>
 
 #include "core/strings.h"
+#include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -33,15 +35,8 @@ enum Slider : int { kMusic = 0, kEffects = 1, kInterfaceSize = 2, kDayLength = 3
 constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kFailureColour = 0xffdc5a3cu;
 
-struct Rect {
-    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-
-    // Edges included; a rectangle not drawn yet is never hit.
-    bool contains(float px, float py) const { return w > 0.0f && px >= x && px <= x + w && py >= y && py <= y + h; }
-};
-
 // A rectangle filled in one colour and outlined in another.
-void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill, std::uint32_t stroke,
+void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t stroke,
              float strokeWidth) {
     paint.style = gfx::Paint::Fill;
     paint.color = fill;
@@ -73,18 +68,13 @@ public:
     void onExit() override { saveSettings(view); }
     void update(float) override {}
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        view.soundManager.play("ui_close");
-        view.states.pop();
-        return true;
-    }
+    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
         float const y = event.y();
         switch (event.action) {
-            case 0:
+            case input::kActionDown:
                 backPressed = backRect.contains(x, y);
                 for (int i = 0; i < kSliderCount; ++i) {
                     if (!sliderRects[i].contains(x, y)) continue;
@@ -93,13 +83,13 @@ public:
                     break;
                 }
                 break;
-            case 2:
+            case input::kActionMove:
                 if (dragSlider >= 0) applySlider(dragSlider, x);
                 break;
-            case 1:
+            case input::kActionUp:
                 release(x, y);
                 break;
-            case 3:
+            case input::kActionCancel:
                 // A cancelled touch keeps what a drag already set and taps nothing.
                 backPressed = false;
                 dragSlider = -1;
@@ -191,7 +181,7 @@ private:
 
     // The slider's position 0..1 under the pointer at x.
     float position(int i, float x) const {
-        Rect const& r = sliderRects[i];
+        gui::Rect const& r = sliderRects[i];
         float const s = unitS();
         float const offset = x - (r.x + 2.0f * s);
         float const span = r.w - 4.0f * s;
@@ -253,7 +243,7 @@ private:
         }
     }
 
-    void drawSlider(gfx::Canvas& canvas, gfx::Paint& paint, int i, Rect const& r, float s) const {
+    void drawSlider(gfx::Canvas& canvas, gfx::Paint& paint, int i, gui::Rect const& r, float s) const {
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.3f * r.h;
         paint.color = 0xffc8e1f5u;
@@ -278,7 +268,7 @@ private:
         canvas.drawRect(knobX - 1.1f * s, top - 0.8f * th, knobX + 1.1f * s, top + 1.8f * th, paint);
     }
 
-    void drawNightRow(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, float s) const {
+    void drawNightRow(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float s) const {
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.34f * r.h;
         paint.color = 0xffc8e1f5u;
@@ -298,7 +288,7 @@ private:
         canvas.drawRect(knobLeft, top + inset, knobLeft + knob, top + inset + knob, paint);
     }
 
-    void drawLanguageRow(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, float s) const {
+    void drawLanguageRow(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float s) const {
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.34f * r.h;
         paint.color = 0xffc8e1f5u;
@@ -326,7 +316,7 @@ private:
         }
         deleteAllArmed = false;
         if (backRect.contains(x, y)) {
-            view.soundManager.play("ui_close");
+            view.soundManager.play(kCloseSound);
             view.states.pop();
         } else if (nightRect.contains(x, y)) {
             view.darknessEnabled = !view.darknessEnabled;
@@ -355,11 +345,11 @@ private:
     }
 
     GameView& view;
-    Rect sliderRects[kSliderCount];
-    Rect nightRect;
-    Rect languageRect;
-    Rect backRect;
-    Rect deleteAllRect;
+    gui::Rect sliderRects[kSliderCount];
+    gui::Rect nightRect;
+    gui::Rect languageRect;
+    gui::Rect backRect;
+    gui::Rect deleteAllRect;
     bool deleteAllArmed = false;
     bool backPressed = false;
     int dragSlider = -1;

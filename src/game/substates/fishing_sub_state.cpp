@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr int kActionDown = 0;
+using input::kActionDown;
 constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr float kRest = 0.6f;

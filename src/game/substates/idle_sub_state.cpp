@@ -29,8 +29,8 @@ namespace game {
 
 namespace {
 
-constexpr int kActionDown = 0;
-constexpr int kActionPointerDown = 5;
+using input::kActionDown;
+using input::kActionPointerDown;
 constexpr std::uint32_t kInfoColour = 0xffffe650u;
 
 // Read once: the console lines of every press are for chasing a tap that

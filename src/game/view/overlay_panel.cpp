@@ -222,7 +222,7 @@ bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* obj
     float const px = event.x();
     float const py = event.y();
     switch (event.action) {
-        case 0:
+        case input::kActionDown:
             dragging = false;
             scrolled = false;
             touchDown = true;
@@ -230,13 +230,13 @@ bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* obj
             dragStartY = py;
             checkPressedDown(px, py);
             return true;
-        case 2:
+        case input::kActionMove:
             if (!dragging && std::fabs(dragStartY - py) <= kDragThreshold) return true;
             dragging = true;
             scrollOffset = std::clamp(dragStartOffset + (dragStartY - py), 0.0f, std::max(0.0f, maxScroll));
             scrolled = true;
             return true;
-        case 1:
+        case input::kActionUp:
             // The release of the tap that opened the screen.
             if (!touchDown) return true;
             if (scrolled) {
