@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/strings.h"
+#include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
@@ -161,8 +162,7 @@ public:
         std::string const& deleteText = deleteAllArmed
                                             ? i18n::tr("settings.delete_all_confirm", "WIRKLICH ALLES LÖSCHEN? (Tippen)")
                                             : i18n::tr("settings.delete_all", "⚠ Alle Spielstände löschen");
-        paint.textSize = 0.38f * buttonH;
-        while (paint.measureText(deleteText) > 0.92f * rw && paint.textSize > 0.18f * buttonH) paint.textSize *= 0.9f;
+        gui::fitTextSize(paint, deleteText, 0.38f * buttonH, 0.92f * rw, 0.18f * buttonH);
         paint.color = deleteAllArmed ? 0xffff503cu : 0xffdc9682u;
         paint.align = gfx::Paint::Center;
         canvas.drawText(deleteText, rx + rw / 2.0f, deleteAllRect.y + 0.65f * buttonH, paint);

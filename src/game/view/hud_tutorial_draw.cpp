@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/fit_text.h"
 #include "game/hud.h"
 #include "game/tutorial.h"
 #include "game/view/game_view.h"
@@ -37,13 +38,7 @@ void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, float
 }  // namespace
 
 float tutorialTextSize(gfx::Paint& paint, std::string const& line, float start, float room, float floor) {
-    float size = start;
-    paint.textSize = size;
-    while (paint.measureText(line) > room && size > floor) {
-        size *= kShrink;
-        paint.textSize = size;
-    }
-    return size;
+    return gui::fitTextSize(paint, line, start, room, floor, kShrink);
 }
 
 void drawTutorial(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float vw, float vh,
