@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/view/game_view.h"
+#include "game/view/scroll_helper.h"
 #include "game/states/states.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -216,6 +217,10 @@ bool OverlayPanel::handleMove(float px, float py, WorldObject* object) {
     }
     movePressed = false;
     return false;
+}
+
+void OverlayPanel::onWheel(float amount) {
+    scrollOffset = std::clamp(scrollOffset - amount * ScrollHelper::kWheelStep, 0.0f, std::max(0.0f, maxScroll));
 }
 
 bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* object) {
