@@ -214,28 +214,11 @@ void IdleSubState::interact(ObjectType kind, int x, int y) {
 
     // Everything else works on the object itself.
     if (!o) return;
+    if (kindInfo(kind).gatherable) {
+        follow(std::make_unique<GatheringSubState>(view, x, y));
+        return;
+    }
     switch (kind) {
-    case OT::TREE:
-    case OT::ROCK:
-    case OT::BUSH:
-    case OT::COPPER_ROCK:
-    case OT::SILVER_ROCK:
-    case OT::GOLD_ROCK:
-    case OT::WILD_WHEAT:
-    case OT::WILD_CARROT:
-    case OT::WILD_POTATO:
-    case OT::FIR_TREE:
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW:
-    case OT::MUSHROOM_AMANITA:
-    case OT::MUSHROOM_BOLETE:
-    case OT::MUSHROOM_CHANTERELLE:
-    case OT::FLOWER_RED:
-    case OT::FLOWER_YELLOW:
-    case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE: follow(std::make_unique<GatheringSubState>(view, x, y)); break;
     case OT::WORKBENCH:
     case OT::FURNACE:
     case OT::TEXTILE_BENCH:

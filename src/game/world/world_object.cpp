@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/rng.h"
+#include "game/kinds/object_kinds.h"
 
 namespace game {
 
@@ -28,19 +29,6 @@ void newWanderDirection(PenAnimal& a) {
 }
 
 }  // namespace
-
-int constructionDays(ObjectType t) {
-    switch (t) {
-    case OT::CHICKEN_COOP: return 5;
-    case OT::COW_BARN: return 7;
-    case OT::PIG_BARN: return 6;
-    case OT::SHEEP_PEN: return 6;
-    case OT::HOUSE: return 2;
-    case OT::BEE_HIVE: return 3;
-    case OT::HORSE_STABLE: return 8;
-    default: return 0;
-    }
-}
 
 WorldObject::WorldObject(ObjectType t, int ax, int ay, int hits, int stage)
     : type(t),
@@ -244,10 +232,10 @@ bool WorldObject::update(float dt) {
         updatePenAnimals(dt, animals, speed, xMin, xMax, pHay, pBoth);
     };
     switch (type) {
-    case OT::COW_BARN: walk(cows, cowTroughs, 0.09f, 0.2f, 0.8f, 0.35f, 0.6f); break;
-    case OT::PIG_BARN: walk(pigs, pigTroughs, 0.10f, 0.2f, 0.8f, 0.35f, 0.6f); break;
-    case OT::SHEEP_PEN: walk(sheep, sheepTroughs, 0.07f, 0.2f, 0.8f, 0.35f, 0.6f); break;
-    case OT::HORSE_STABLE: walk(horses, horseTroughs, 0.12f, 0.15f, 0.85f, 0.3f, 0.55f); break;
+    case OT::COW_BARN: walk(cows, pen.troughs, 0.09f, 0.2f, 0.8f, 0.35f, 0.6f); break;
+    case OT::PIG_BARN: walk(pigs, pen.troughs, 0.10f, 0.2f, 0.8f, 0.35f, 0.6f); break;
+    case OT::SHEEP_PEN: walk(sheep, pen.troughs, 0.07f, 0.2f, 0.8f, 0.35f, 0.6f); break;
+    case OT::HORSE_STABLE: walk(horses, pen.troughs, 0.12f, 0.15f, 0.85f, 0.3f, 0.55f); break;
     default: break;
     }
     return false;
