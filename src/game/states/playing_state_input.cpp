@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/banner_colours.h"
 #include "game/items/building_item.h"
 #include "game/states/playing_roaming.h"
 #include "game/states/playing_state.h"
@@ -34,10 +35,8 @@ constexpr int kHotbarRows = 5;
 constexpr int kFencePieces = 8;
 constexpr int kWallShapes = 6;
 constexpr float kAttackAlertSeconds = 30.0f;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
-constexpr std::uint32_t kSaveFailedColour = 0xffdc5a3cu;
 constexpr float kSaveIconSeconds = 2.0f;
 constexpr std::uint32_t kTooFarColour = 0xffffb432u;
 
@@ -219,7 +218,7 @@ void PlayingState::pressExitDialog(float x, float y) {
 
 bool PlayingState::saveIntoSlotInUse(float dayTimer) {
     if (view.saveManager.save(view, dayTimer, view.saveSlot, "")) return true;
-    view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kSaveFailedColour);
+    view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
     return false;
 }
 

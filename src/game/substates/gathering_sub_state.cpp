@@ -10,6 +10,7 @@
 #include <numbers>
 #include <span>
 
+#include "game/banner_colours.h"
 #include "game/hotbar.h"
 #include "game/substates/gathering_tools.h"
 #include "game/view/game_view.h"
@@ -42,7 +43,6 @@ constexpr TierRow kPickaxeTiers[] = {
 };
 
 constexpr float kNoObjectSeconds = 1.2f;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kBarFrame = 0xff1e1e1eu;
 constexpr std::uint32_t kHealthHigh = 0xff3cbe3cu;
 constexpr std::uint32_t kHealthMid = 0xffd2a01eu;

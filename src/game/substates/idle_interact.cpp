@@ -7,6 +7,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
 #include "game/merchants.h"
@@ -24,8 +25,6 @@ namespace {
 
 using OT = ObjectType;
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr std::uint32_t kLootColour = 0xffffdc50u;
 constexpr std::uint32_t kWallColour = 0xffc8aa6eu;
 

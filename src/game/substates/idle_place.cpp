@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/banner_colours.h"
 #include "game/build_pieces.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
@@ -25,7 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kDogColour = 0xff78dc50u;
 constexpr std::uint32_t kNearMissColour = 0xffc8a028u;
 constexpr std::uint32_t kTooSlowColour = 0xffc86428u;

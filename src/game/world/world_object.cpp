@@ -92,25 +92,12 @@ float WorldObject::windmillGrindSeconds() const {
 float WorldObject::windmillBonusChance() const { return static_cast<float>((windmillLevel - 1) / 5) * 0.02f; }
 
 int WorldObject::maxHealth() const {
-    switch (type) {
-    case OT::TREE:
-    case OT::FIR_TREE: return growthStage < 4 ? 5 : 7;
-    case OT::ROCK:
-    case OT::BUSH: return 3;
-    case OT::COPPER_ROCK: return 4;
-    case OT::SILVER_ROCK: return 6;
-    case OT::GOLD_ROCK: return 8;
-    case OT::FRUIT_TREE_APPLE:
-    case OT::FRUIT_TREE_PEAR:
-    case OT::FRUIT_TREE_CHERRY:
-    case OT::FRUIT_TREE_PLUM: return 999;
-    // The other trees are felled with the hit counts they start with.
-    case OT::BIRCH_TREE: return 4;
-    case OT::OAK_TREE: return 7;
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW: return 5;
-    default: return 1;
-    }
+    // The growing trees gain hits when grown; the other gathered kinds are
+    // felled or broken with the hits they start with.
+    if (type == OT::TREE || type == OT::FIR_TREE) return growthStage < 4 ? 5 : 7;
+    if (isFruitTree(type)) return 999;
+    KindInfo const& kind = kindInfo(type);
+    return kind.gatherable ? kind.hits : 1;
 }
 
 bool WorldObject::isMature() const {
