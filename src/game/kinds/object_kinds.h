@@ -13,6 +13,7 @@
 namespace game {
 
 enum class KindFamily : std::uint8_t {
+    None,            // the row of a value outside the enum
     Tree,            // felled with an axe and grown again
     FruitTree,
     Rock,            // plain stone
@@ -67,7 +68,7 @@ enum class BlockKind : std::uint8_t {
 
 struct KindInfo {
     ObjectType type = kNoObjectType;
-    KindFamily family = KindFamily::Stump;
+    KindFamily family = KindFamily::None;
     FootprintShape footprint = FootprintShape::Tile;
     BlockKind block = BlockKind::Solid;
     // Which pass of the tile look-up may find the kind away from its anchor:
@@ -269,8 +270,8 @@ constexpr bool inKindOrder() {
 }  // namespace kinds_detail
 static_assert(kinds_detail::inKindOrder(), "one row per kind, in enum order");
 
-// The row of a kind; a row of no family's flags (type kNoObjectType, a
-// single blocking tile, INT_MAX hits) for any value outside the enum.
+// The row of a kind; for any value outside the enum a row of no family and
+// no flags (type kNoObjectType, a single solid tile, INT_MAX hits).
 inline constexpr KindInfo kNoKind{};
 constexpr KindInfo const& kindInfo(ObjectType t) {
     int const i = toInt(t);

@@ -30,6 +30,7 @@ TEST(ObjectKindsTest, EveryRowKeepsTheTableRules) {
         KindInfo const& k = game::kindInfo(ot(i));
         char const* id = game::objectTypeId(ot(i));
         ASSERT_EQ(game::toInt(k.type), i) << "rows in enum order, at " << i;
+        EXPECT_NE(k.family, KindFamily::None) << id;
 
         // Gathering, the tree and plant rules and the mine clearing follow the family.
         EXPECT_EQ(k.gatherable, natural(k.family)) << id;
@@ -99,6 +100,7 @@ TEST(ObjectKindsTest, ValuesOutsideTheEnumGetTheEmptyRow) {
     for (int v : {-1, game::kObjectTypeCount, INT_MAX, INT_MIN}) {
         KindInfo const& k = game::kindInfo(ot(v));
         EXPECT_EQ(k.type, game::kNoObjectType) << v;
+        EXPECT_EQ(k.family, KindFamily::None) << v;
         EXPECT_FALSE(k.gatherable || k.damageable || k.gate || k.light() || k.tall()) << v;
         EXPECT_EQ(k.tapPass, 0) << v;
         EXPECT_EQ(k.item, game::kNoItem) << v;
