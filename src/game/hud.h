@@ -42,11 +42,6 @@ public:
     // the last draw left; nothing while it is closed or its list fits.
     void scrollSkillsPanel(float dy, float maxScroll);
 
-    // The minimap's colour of an object kind: its smallest glyph and the
-    // parts of larger glyphs drawn in the kind's colour. Light grey for
-    // anything that is no kind.
-    static std::uint32_t mmObjectColor(ObjectType kind);
-
     MessageLog log;
     float dayFraction = 0.25f;
     int day = 1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/strings.h"
+#include "game/banner_colours.h"
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
@@ -33,8 +34,6 @@ constexpr float kMaxDayLength = 5400.0f;  // 90 minutes
 constexpr int kSliderCount = 4;
 enum Slider : int { kMusic = 0, kEffects = 1, kInterfaceSize = 2, kDayLength = 3 };
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kFailureColour = 0xffdc5a3cu;
 
 // A rectangle filled in one colour and outlined in another.
 void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t stroke,
