@@ -53,6 +53,15 @@ void LightMap::begin(float width, float height, int shrink, std::uint32_t argb) 
                      a * static_cast<float>((argb >> 8) & 255u) / 255.0f, a * static_cast<float>(argb & 255u) / 255.0f,
                      a};
     pixels_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), fill);
+    fill_ = fill;
+    cellsX_ = (w_ + kCell - 1) / kCell;
+    cellsY_ = (h_ + kCell - 1) / kCell;
+    touched_.assign(static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_), 0);
+}
+
+void LightMap::markTouched(int y, int x0, int x1) {
+    unsigned char* row = &touched_[static_cast<std::size_t>(y / kCell) * static_cast<std::size_t>(cellsX_)];
+    std::fill(row + x0 / kCell, row + (x1 - 1) / kCell + 1, static_cast<unsigned char>(1));
 }
 
 template <typename Apply>
@@ -72,6 +81,8 @@ void LightMap::forDisc(float cx, float cy, float r, Apply apply) {
         float const half = rx * std::sqrt(rest);
         int const x0 = std::max(0, static_cast<int>(std::ceil(mx - half - 0.5f)));
         int const x1 = std::min(w_, static_cast<int>(std::floor(mx + half - 0.5f)) + 1);
+        if (x0 >= x1) continue;
+        markTouched(y, x0, x1);
         float const dy2 = dy * dy;
         float dx = (static_cast<float>(x0) + 0.5f - mx) * stepX;
         Pixel* row = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_)];
@@ -121,6 +132,109 @@ SDL_Texture* LightMap::texture(SDL_Renderer* renderer, int w, int h) {
     return texture_;
 }
 
+void LightMap::writeStraight(std::uint32_t* out, int pitch, int tw, int th, int x0, int x1, int y0, int y1) {
+    int const m0 = column_[static_cast<std::size_t>(x0)];
+    int const m1 = column_[static_cast<std::size_t>(x1 - 1)] + 1;
+    int built = -1;
+    std::uint32_t const* previous = nullptr;
+    for (int y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out) +
+                                                      static_cast<std::ptrdiff_t>(y) * pitch);
+        int const my = std::min(h_ - 1, static_cast<int>(static_cast<long long>(y) * h_ / th));
+        if (my == built && previous) {
+            std::copy(previous + x0, previous + x1, line + x0);
+            continue;
+        }
+        Pixel const* src = &pixels_[static_cast<std::size_t>(my) * static_cast<std::size_t>(w_)];
+        for (int m = m0; m < m1; ++m) row_[static_cast<std::size_t>(m)] = toStraight(src[m]);
+        if (tw == w_) {
+            std::copy(row_.begin() + m0, row_.begin() + m1, line + x0);
+        } else {
+            for (int x = x0; x < x1; ++x)
+                line[x] = row_[static_cast<std::size_t>(column_[static_cast<std::size_t>(x)])];
+        }
+        built = my;
+        previous = line;
+    }
+}
+
+void LightMap::drawWhole(SDL_Renderer* renderer, SDL_FRect const& dst) {
+    SDL_Texture* tex = texture(renderer, w_, h_);
+    if (!tex) return;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
+    writeStraight(static_cast<std::uint32_t*>(locked), pitch, w_, h_, 0, w_, 0, h_);
+    SDL_UnlockTexture(tex);
+    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
+    detail::countDrawCall();
+}
+
+void LightMap::drawByCells(SDL_Renderer* renderer, int left, int top, int tw, int th) {
+    // The first view column and row of map column or row m.
+    auto viewX = [&](int m) { return static_cast<int>((static_cast<long long>(m) * tw + w_ - 1) / w_); };
+    auto viewY = [&](int m) { return static_cast<int>((static_cast<long long>(m) * th + h_ - 1) / h_); };
+    bool const anyTouched = std::find(touched_.begin(), touched_.end(), 1) != touched_.end();
+    SDL_Texture* tex = nullptr;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (anyTouched) {
+        tex = texture(renderer, tw, th);
+        if (!tex) return;
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
+    }
+    fills_.clear();
+    copies_.clear();
+    for (int cy = 0; cy < cellsY_; ++cy) {
+        int const y0 = viewY(cy * kCell), y1 = viewY(std::min(h_, (cy + 1) * kCell));
+        if (y1 <= y0) continue;
+        std::size_t const rowStart = fills_.size();
+        for (int cx = 0; cx < cellsX_;) {
+            bool const lit = touched(cx, cy);
+            int end = cx + 1;
+            while (end < cellsX_ && touched(end, cy) == lit) ++end;
+            int const x0 = viewX(cx * kCell), x1 = viewX(std::min(w_, end * kCell));
+            cx = end;
+            if (x1 <= x0) continue;
+            SDL_Rect const r{x0, y0, x1 - x0, y1 - y0};
+            if (lit) {
+                writeStraight(static_cast<std::uint32_t*>(locked), pitch, tw, th, x0, x1, y0, y1);
+                copies_.push_back(r);
+                continue;
+            }
+            // A plain run right under one of the rows above grows that one down.
+            auto const rowBegin = fills_.begin() + static_cast<std::ptrdiff_t>(rowStart);
+            auto above = std::find_if(fills_.begin(), rowBegin, [&](SDL_Rect const& f) {
+                return f.x == x0 && f.w == r.w && f.y + f.h == y0;
+            });
+            if (above != rowBegin)
+                above->h += r.h;
+            else
+                fills_.push_back(r);
+        }
+    }
+    if (tex) SDL_UnlockTexture(tex);
+    for (SDL_Rect& f : fills_) {
+        f.x += left;
+        f.y += top;
+    }
+    if (!fills_.empty()) {
+        std::uint32_t const plain = toStraight(fill_);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(plain >> 16), static_cast<Uint8>(plain >> 8),
+                               static_cast<Uint8>(plain), static_cast<Uint8>(plain >> 24));
+        SDL_RenderFillRects(renderer, fills_.data(), static_cast<int>(fills_.size()));
+        detail::countDrawCall();
+    }
+    for (SDL_Rect const& c : copies_) {
+        SDL_Rect const dst{c.x + left, c.y + top, c.w, c.h};
+        SDL_RenderCopy(renderer, tex, &c, &dst);
+        detail::countDrawCall();
+    }
+}
+
 void LightMap::draw(Canvas& canvas) {
     SDL_Renderer* renderer = canvas.sdlRenderer();
     Canvas::State const& state = canvas.currentState();
@@ -129,50 +243,20 @@ void LightMap::draw(Canvas& canvas) {
     float const left = std::round(m.e), top = std::round(m.f);
     float const right = std::round(m.e + width_ * m.a), bottom = std::round(m.f + height_ * m.d);
     if (right <= left || bottom <= top) return;
-    // The software renderer blends a stretched copy at half the speed of an
-    // unstretched one, so there the map is enlarged here; another renderer
-    // stretches the small map itself, smoothly.
+    // Another renderer stretches the small map itself, smoothly; the
+    // software renderer blends a stretched copy at half the speed of an
+    // unstretched one, so there the map is enlarged here.
     bool const software = isSoftware(renderer);
     int const tw = software ? static_cast<int>(right - left) : w_;
     int const th = software ? static_cast<int>(bottom - top) : h_;
-    SDL_Texture* tex = texture(renderer, tw, th);
-    if (!tex) return;
-    SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
     row_.resize(static_cast<std::size_t>(w_));
     column_.resize(static_cast<std::size_t>(tw));
     for (int x = 0; x < tw; ++x)
         column_[static_cast<std::size_t>(x)] = std::min(w_ - 1, static_cast<int>(static_cast<long long>(x) * w_ / tw));
-    int built = -1;
-    std::uint32_t const* previous = nullptr;
-    for (int y = 0; y < th; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(locked) +
-                                                     static_cast<std::ptrdiff_t>(y) * pitch);
-        int const my = std::min(h_ - 1, static_cast<int>(static_cast<long long>(y) * h_ / th));
-        if (my == built && previous) {
-            std::copy(previous, previous + tw, out);
-            continue;
-        }
-        Pixel const* src = &pixels_[static_cast<std::size_t>(my) * static_cast<std::size_t>(w_)];
-        for (int x = 0; x < w_; ++x) row_[static_cast<std::size_t>(x)] = toStraight(src[x]);
-        if (tw == w_) {
-            std::copy(row_.begin(), row_.end(), out);
-        } else if (tw % w_ == 0) {
-            int const k = tw / w_;
-            for (int x = 0; x < w_; ++x) std::fill(out + x * k, out + (x + 1) * k, row_[static_cast<std::size_t>(x)]);
-        } else {
-            for (int x = 0; x < tw; ++x) out[x] = row_[static_cast<std::size_t>(column_[static_cast<std::size_t>(x)])];
-        }
-        built = my;
-        previous = out;
-    }
-    SDL_UnlockTexture(tex);
-    SDL_FRect const dst{left, top, right - left, bottom - top};
-    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
-    detail::countDrawCall();
+    if (software)
+        drawByCells(renderer, static_cast<int>(left), static_cast<int>(top), tw, th);
+    else
+        drawWhole(renderer, SDL_FRect{left, top, right - left, bottom - top});
 }
 
 void LightMap::release() {

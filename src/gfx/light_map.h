@@ -34,7 +34,10 @@ public:
     // what the map holds.
     void addGlow(float cx, float cy, float r, std::uint32_t argb);
     // Blends the map over the canvas's view rectangle (an upright transform
-    // is assumed, as the play screen's is).
+    // is assumed, as the play screen's is). On the software renderer the
+    // cells no hole or glow touched are one blended fill each row of cells,
+    // and only the touched ones are copied: a fill skips reading a picture
+    // and the picture is written only where it varies.
     void draw(Canvas& canvas);
     // Lets go of the textures (before the renderer goes).
     void release();
@@ -51,18 +54,36 @@ private:
     template <typename Apply>
     void forDisc(float cx, float cy, float r, Apply apply);
     SDL_Texture* texture(SDL_Renderer* renderer, int w, int h);
+    void markTouched(int y, int x0, int x1);
+    bool touched(int cellX, int cellY) const {
+        return touched_[static_cast<std::size_t>(cellY) * static_cast<std::size_t>(cellsX_) +
+                        static_cast<std::size_t>(cellX)] != 0;
+    }
+    void drawWhole(SDL_Renderer* renderer, SDL_FRect const& dst);
+    void drawByCells(SDL_Renderer* renderer, int left, int top, int tw, int th);
+    // Writes the map's pixels of view rows y0..y1 and columns x0..x1 into the
+    // locked picture of tw x th, each map pixel repeated over its view pixels.
+    void writeStraight(std::uint32_t* out, int pitch, int tw, int th, int x0, int x1, int y0, int y1);
 
     float width_ = 0.0f;
     float height_ = 0.0f;
     int w_ = 0;
     int h_ = 0;
     static constexpr int kMaskSteps = 4096;
+    // Map pixels per side of a cell whose touch is tracked.
+    static constexpr int kCell = 8;
 
     std::vector<Pixel> pixels_;
     std::vector<float> mask_;  // the disc's profile by squared distance
+    Pixel fill_{};
+    int cellsX_ = 0;
+    int cellsY_ = 0;
+    std::vector<unsigned char> touched_;  // a cell a hole or glow changed
     // Kept between frames, so that a steady frame allocates nothing.
     std::vector<std::uint32_t> row_;  // one map row in straight ARGB
     std::vector<int> column_;
+    std::vector<SDL_Rect> fills_;   // plain darkness, in the picture's pixels
+    std::vector<SDL_Rect> copies_;  // touched cells, likewise
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureRenderer_ = nullptr;
     int textureW_ = 0;
