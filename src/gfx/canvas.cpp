@@ -347,6 +347,11 @@ void Canvas::blitMask(SDL_Texture* texture, float x, float y, float w, float h, 
     } else {
         mod = argb;  // straight-alpha masks take the colour as it is
     }
+    layMask(texture, x, y, w, h, mod, ringRadius, ringWidth);
+}
+
+void Canvas::layMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t mod, int ringRadius,
+                     int ringWidth) {
     SDL_SetTextureBlendMode(texture, detail::textureBlend());
     Mat const& m = state_.transform;
     if (axisAligned()) {
@@ -440,6 +445,13 @@ void Canvas::drawLine(float x0, float y0, float x1, float y1, Paint const& paint
     blitQuad(nullptr, xs, ys, nullptr, nullptr, paint.color);
 }
 
+void Canvas::ringSize(float r, float strokeWidth, float s, int& g, int& k) const {
+    g = static_cast<int>(std::lround(r * s));
+    k = strokeWidth > 1 ? static_cast<int>(std::lround(strokeWidth * s)) : static_cast<int>(std::lround(s));
+    k = std::min(std::max(k, 1), g);
+    if (g <= 1) g = k = 1;
+}
+
 void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     if (!renderer_ || clippedOut() || r <= 0) return;
     float s = std::hypot(state_.transform.a, state_.transform.b);
@@ -448,10 +460,7 @@ void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     int k = 0;  // the ring's line width; 0 for a disc
     Cached const* mask;
     if (paint.style == Paint::Stroke) {
-        k = paint.strokeWidth > 1 ? static_cast<int>(std::lround(paint.strokeWidth * s))
-                                      : static_cast<int>(std::lround(s));
-        k = std::min(std::max(k, 1), g);
-        if (g <= 1) g = k = 1;
+        ringSize(r, paint.strokeWidth, s, g, k);
         mask = detail::ringMask(g, k);
     } else {
         if (g <= 1) g = 1;
@@ -462,12 +471,36 @@ void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     blitMask(mask->texture, cx - t / 2.0f, cy - t / 2.0f, t, t, paint.color, k > 0 ? g : 0, k);
 }
 
+void Canvas::drawRingPicture(float cx, float cy, float r, float strokeWidth, std::uint32_t argb) {
+    if (!renderer_ || clippedOut() || r <= 0) return;
+    float s = std::hypot(state_.transform.a, state_.transform.b);
+    if (s <= 0) return;
+    int g = 0, k = 0;
+    ringSize(r, strokeWidth, s, g, k);
+    Cached const* ring = detail::tintedRing(g, k, 0xff000000u | (argb & 0xffffffu));
+    if (!ring || !ring->texture) return;
+    int const alpha = alphaOf(argb);
+    // A premultiplied picture scales its colour with its alpha.
+    std::uint32_t const mod = detail::premulSupported() ? gfx::argb(alpha, alpha, alpha, alpha)
+                                                        : gfx::argb(alpha, 255, 255, 255);
+    float t = ring->width / s;
+    layMask(ring->texture, cx - t / 2.0f, cy - t / 2.0f, t, t, mod, g, k);
+}
+
 void Canvas::drawRadialGlow(float cx, float cy, float r, std::uint32_t argb, std::uint32_t) {
     if (!renderer_ || clippedOut()) return;
     float s = std::hypot(state_.transform.a, state_.transform.b);
     Cached const* mask = detail::glowMask(static_cast<int>(std::lround(s * r)));
     if (!mask) return;
     blitMask(mask->texture, cx - r, cy - r, 2 * r, 2 * r, argb);
+}
+
+void Canvas::drawGlowPicture(float cx, float cy, float r, std::uint32_t argb) {
+    if (!renderer_ || clippedOut()) return;
+    float s = std::hypot(state_.transform.a, state_.transform.b);
+    Cached const* glow = detail::tintedGlow(static_cast<int>(std::lround(s * r)), argb);
+    if (!glow || !glow->texture) return;
+    layMask(glow->texture, cx - r, cy - r, 2 * r, 2 * r, 0xffffffffu, 0, 0);
 }
 
 void Canvas::punchRadialHole(float cx, float cy, float r, float strength) {

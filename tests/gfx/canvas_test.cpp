@@ -406,6 +406,65 @@ TEST(CanvasTest, ALargeRingCopiedInCellsMatchesTheWholeMask) {
     }
 }
 
+// A coil's reach: the pictures painted in their colour give the pixels of
+// the white masks tinted at each copy, large rings in cells included.
+TEST(CanvasTest, GlowAndRingPicturesMatchTheTintedMasks) {
+    Env env;
+    ASSERT_TRUE(env.renderer);
+    constexpr int kSize = 300;
+    auto background = [](gfx::Canvas& c) {
+        for (int i = 0; i < 30; ++i)
+            c.drawRect(static_cast<float>(10 * i), 0, static_cast<float>(10 * i + 10), kSize,
+                       fill(i % 2 ? 0xff336699u : 0xff99cc33u));
+    };
+    struct Case {
+        float cx, cy, radius, width;
+        std::uint32_t glow, ring;
+    };
+    Case const cases[] = {
+        {150.0f, 150.0f, 135.0f, 2.0f, 0x1a78c8ffu, 0x4896d7ffu},  // a coil of the third tier at tile 27
+        {140.3f, 161.7f, 40.0f, 1.0f, 0xc0ff8000u, 0x5affffffu},   // small and off the pixel grid
+        {20.0f, 30.0f, 140.0f, 6.0f, 0x80ffffffu, 0xffff0000u},    // over a corner
+    };
+    for (Case const& k : cases) {
+        gfx::Paint ring = fill(k.ring);
+        ring.style = gfx::Paint::Stroke;
+        ring.strokeWidth = k.width;
+        auto tinted = drawInto(kSize, kSize, [&](gfx::Canvas& c) {
+            background(c);
+            c.drawRadialGlow(k.cx, k.cy, k.radius, k.glow);
+            c.drawCircle(k.cx, k.cy, k.radius, ring);
+        });
+        auto pictures = drawInto(kSize, kSize, [&](gfx::Canvas& c) {
+            background(c);
+            c.drawGlowPicture(k.cx, k.cy, k.radius, k.glow);
+            c.drawRingPicture(k.cx, k.cy, k.radius, k.width, k.ring);
+        });
+        auto plain = drawInto(kSize, kSize, background);
+        ASSERT_EQ(tinted.size(), pictures.size());
+        int worst = 0, changed = 0;
+        for (std::size_t i = 0; i < tinted.size(); ++i) {
+            worst = std::max(worst, channelDiff(tinted[i], pictures[i]));
+            changed += pictures[i] != plain[i];
+        }
+        // SDL blends an unmodulated copy by another formula than a tinted
+        // one; the two part by a few levels at most.
+        EXPECT_LE(worst, 4) << "radius " << k.radius;
+        EXPECT_GT(changed, 1000) << "radius " << k.radius;
+    }
+    // One picture per size and colour; the ring's alpha is laid on.
+    std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(100, 100));
+    gfx::Canvas c = bm->beginDraw();
+    int const before = gfx::cachedTextures();
+    c.drawRingPicture(50, 50, 30, 2, 0x3796d7ffu);
+    c.drawRingPicture(50, 50, 30, 2, 0x5a96d7ffu);
+    c.drawGlowPicture(50, 50, 30, 0x1a78c8ffu);
+    c.drawGlowPicture(40, 60, 30, 0x1a78c8ffu);
+    EXPECT_EQ(gfx::cachedTextures(), before + 2);
+    c.drawGlowPicture(50, 50, 30, 0x2078c8ffu);
+    EXPECT_EQ(gfx::cachedTextures(), before + 3);
+}
+
 TEST(CanvasTest, MasksAreMadeOncePerDeviceSize) {
     Env env;
     std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(100, 100));
