@@ -171,68 +171,46 @@ void LightMap::drawWhole(SDL_Renderer* renderer, SDL_FRect const& dst) {
     detail::countDrawCall();
 }
 
-void LightMap::drawByCells(SDL_Renderer* renderer, int left, int top, int tw, int th) {
+void LightMap::drawByCells(SDL_Renderer* renderer, SDL_FRect const& dst, int tw, int th) {
+    SDL_Texture* tex = texture(renderer, tw, th);
+    if (!tex) return;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    std::uint32_t const plain = toStraight(fill_);
+    std::size_t const cells = static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_);
+    if (heldTexture_ != tex || heldPlain_ != plain || held_.size() != cells) held_.assign(cells, 0);
+    heldTexture_ = tex;
+    heldPlain_ = plain;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
+    auto* out = static_cast<std::uint32_t*>(locked);
     // The first view column and row of map column or row m.
     auto viewX = [&](int m) { return static_cast<int>((static_cast<long long>(m) * tw + w_ - 1) / w_); };
     auto viewY = [&](int m) { return static_cast<int>((static_cast<long long>(m) * th + h_ - 1) / h_); };
-    bool const anyTouched = std::find(touched_.begin(), touched_.end(), 1) != touched_.end();
-    SDL_Texture* tex = nullptr;
-    void* locked = nullptr;
-    int pitch = 0;
-    if (anyTouched) {
-        tex = texture(renderer, tw, th);
-        if (!tex) return;
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-        if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
-    }
-    fills_.clear();
-    copies_.clear();
     for (int cy = 0; cy < cellsY_; ++cy) {
         int const y0 = viewY(cy * kCell), y1 = viewY(std::min(h_, (cy + 1) * kCell));
-        if (y1 <= y0) continue;
-        std::size_t const rowStart = fills_.size();
-        for (int cx = 0; cx < cellsX_;) {
-            bool const lit = touched(cx, cy);
-            int end = cx + 1;
-            while (end < cellsX_ && touched(end, cy) == lit) ++end;
-            int const x0 = viewX(cx * kCell), x1 = viewX(std::min(w_, end * kCell));
-            cx = end;
-            if (x1 <= x0) continue;
-            SDL_Rect const r{x0, y0, x1 - x0, y1 - y0};
+        for (int cx = 0; cx < cellsX_; ++cx) {
+            std::size_t const i = static_cast<std::size_t>(cy) * static_cast<std::size_t>(cellsX_) +
+                                  static_cast<std::size_t>(cx);
+            bool const lit = touched_[i] != 0;
+            if (!lit && held_[i]) continue;
+            int const x0 = viewX(cx * kCell), x1 = viewX(std::min(w_, (cx + 1) * kCell));
+            if (x1 <= x0 || y1 <= y0) continue;
             if (lit) {
-                writeStraight(static_cast<std::uint32_t*>(locked), pitch, tw, th, x0, x1, y0, y1);
-                copies_.push_back(r);
-                continue;
+                writeStraight(out, pitch, tw, th, x0, x1, y0, y1);
+            } else {
+                for (int y = y0; y < y1; ++y) {
+                    auto* line = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out) +
+                                                                  static_cast<std::ptrdiff_t>(y) * pitch);
+                    std::fill(line + x0, line + x1, plain);
+                }
             }
-            // A plain run right under one of the rows above grows that one down.
-            auto const rowBegin = fills_.begin() + static_cast<std::ptrdiff_t>(rowStart);
-            auto above = std::find_if(fills_.begin(), rowBegin, [&](SDL_Rect const& f) {
-                return f.x == x0 && f.w == r.w && f.y + f.h == y0;
-            });
-            if (above != rowBegin)
-                above->h += r.h;
-            else
-                fills_.push_back(r);
+            held_[i] = lit ? 0 : 1;
         }
     }
-    if (tex) SDL_UnlockTexture(tex);
-    for (SDL_Rect& f : fills_) {
-        f.x += left;
-        f.y += top;
-    }
-    if (!fills_.empty()) {
-        std::uint32_t const plain = toStraight(fill_);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(plain >> 16), static_cast<Uint8>(plain >> 8),
-                               static_cast<Uint8>(plain), static_cast<Uint8>(plain >> 24));
-        SDL_RenderFillRects(renderer, fills_.data(), static_cast<int>(fills_.size()));
-        detail::countDrawCall();
-    }
-    for (SDL_Rect const& c : copies_) {
-        SDL_Rect const dst{c.x + left, c.y + top, c.w, c.h};
-        SDL_RenderCopy(renderer, tex, &c, &dst);
-        detail::countDrawCall();
-    }
+    SDL_UnlockTexture(tex);
+    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
+    detail::countDrawCall();
 }
 
 void LightMap::draw(Canvas& canvas) {
@@ -253,10 +231,11 @@ void LightMap::draw(Canvas& canvas) {
     column_.resize(static_cast<std::size_t>(tw));
     for (int x = 0; x < tw; ++x)
         column_[static_cast<std::size_t>(x)] = std::min(w_ - 1, static_cast<int>(static_cast<long long>(x) * w_ / tw));
+    SDL_FRect const dst{left, top, right - left, bottom - top};
     if (software)
-        drawByCells(renderer, static_cast<int>(left), static_cast<int>(top), tw, th);
+        drawByCells(renderer, dst, tw, th);
     else
-        drawWhole(renderer, SDL_FRect{left, top, right - left, bottom - top});
+        drawWhole(renderer, dst);
 }
 
 void LightMap::release() {
@@ -264,6 +243,9 @@ void LightMap::release() {
     texture_ = nullptr;
     textureRenderer_ = nullptr;
     textureW_ = textureH_ = 0;
+    // A new texture may come at the old one's address.
+    held_.clear();
+    heldTexture_ = nullptr;
 }
 
 }  // namespace gfx

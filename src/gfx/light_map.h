@@ -35,9 +35,9 @@ public:
     void addGlow(float cx, float cy, float r, std::uint32_t argb);
     // Blends the map over the canvas's view rectangle (an upright transform
     // is assumed, as the play screen's is). On the software renderer the
-    // cells no hole or glow touched are one blended fill each row of cells,
-    // and only the touched ones are copied: a fill skips reading a picture
-    // and the picture is written only where it varies.
+    // view-sized picture keeps the cells no hole or glow touched from frame
+    // to frame while the darkness's colour stays, so only the touched ones
+    // are written again.
     void draw(Canvas& canvas);
     // Lets go of the textures (before the renderer goes).
     void release();
@@ -55,12 +55,8 @@ private:
     void forDisc(float cx, float cy, float r, Apply apply);
     SDL_Texture* texture(SDL_Renderer* renderer, int w, int h);
     void markTouched(int y, int x0, int x1);
-    bool touched(int cellX, int cellY) const {
-        return touched_[static_cast<std::size_t>(cellY) * static_cast<std::size_t>(cellsX_) +
-                        static_cast<std::size_t>(cellX)] != 0;
-    }
     void drawWhole(SDL_Renderer* renderer, SDL_FRect const& dst);
-    void drawByCells(SDL_Renderer* renderer, int left, int top, int tw, int th);
+    void drawByCells(SDL_Renderer* renderer, SDL_FRect const& dst, int tw, int th);
     // Writes the map's pixels of view rows y0..y1 and columns x0..x1 into the
     // locked picture of tw x th, each map pixel repeated over its view pixels.
     void writeStraight(std::uint32_t* out, int pitch, int tw, int th, int x0, int x1, int y0, int y1);
@@ -82,8 +78,10 @@ private:
     // Kept between frames, so that a steady frame allocates nothing.
     std::vector<std::uint32_t> row_;  // one map row in straight ARGB
     std::vector<int> column_;
-    std::vector<SDL_Rect> fills_;   // plain darkness, in the picture's pixels
-    std::vector<SDL_Rect> copies_;  // touched cells, likewise
+    // The cells of texture_ that hold the plain darkness heldPlain_.
+    std::vector<unsigned char> held_;
+    SDL_Texture const* heldTexture_ = nullptr;
+    std::uint32_t heldPlain_ = 0;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureRenderer_ = nullptr;
     int textureW_ = 0;
