@@ -314,8 +314,11 @@ void Canvas::blitQuad(SDL_Texture* texture, float const xs[4], float const ys[4]
 }
 
 void Canvas::copyToDevice(SDL_Texture* texture, SDL_Rect const* src, float x, float y, float w, float h) {
-    float x0 = std::round(x), x1 = std::round(x + w);
-    float y0 = std::round(y), y1 = std::round(y + h);
+    // Halves round up on both sides of the origin, so a picture at its own
+    // size stays unstretched wherever it lies (std::round would widen one
+    // that straddles the view's left or top edge by a pixel).
+    float x0 = std::floor(x + 0.5f), x1 = std::floor(x + w + 0.5f);
+    float y0 = std::floor(y + 0.5f), y1 = std::floor(y + h + 0.5f);
     int flip = SDL_FLIP_NONE;
     if (x1 < x0) {
         std::swap(x0, x1);
@@ -361,9 +364,9 @@ void Canvas::layMask(SDL_Texture* texture, float x, float y, float w, float h, s
         if (ringRadius > 0 && ringWidth > 0) {
             int tw = 0, th = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            float const x0 = std::round(dx), y0 = std::round(dy);
-            if (tw == th && tw >= kRingCellsFrom && std::round(dx + dw) - x0 == static_cast<float>(tw) &&
-                std::round(dy + dh) - y0 == static_cast<float>(th)) {
+            float const x0 = std::floor(dx + 0.5f), y0 = std::floor(dy + 0.5f);
+            if (tw == th && tw >= kRingCellsFrom && std::floor(dx + dw + 0.5f) - x0 == static_cast<float>(tw) &&
+                std::floor(dy + dh + 0.5f) - y0 == static_cast<float>(th)) {
                 copyRingCells(texture, tw, ringRadius, ringWidth, x0, y0);
                 return;
             }
@@ -498,9 +501,12 @@ void Canvas::drawRadialGlow(float cx, float cy, float r, std::uint32_t argb, std
 void Canvas::drawGlowPicture(float cx, float cy, float r, std::uint32_t argb) {
     if (!renderer_ || clippedOut()) return;
     float s = std::hypot(state_.transform.a, state_.transform.b);
+    if (s <= 0) return;
     Cached const* glow = detail::tintedGlow(static_cast<int>(std::lround(s * r)), argb);
     if (!glow || !glow->texture) return;
-    layMask(glow->texture, cx - r, cy - r, 2 * r, 2 * r, 0xffffffffu, 0, 0);
+    // At its own size, so the copy is pixel for pixel.
+    float const half = static_cast<float>(glow->width) / (2.0f * s);
+    layMask(glow->texture, cx - half, cy - half, 2 * half, 2 * half, 0xffffffffu, 0, 0);
 }
 
 void Canvas::punchRadialHole(float cx, float cy, float r, float strength) {

@@ -151,9 +151,6 @@ void paintGlow(cairo_t* cr, int a) {
     cairo_pattern_destroy(grad);
 }
 
-// A glow mask's half size for a device radius: even, at least 2.
-int glowHalf(int n) { return std::max(2, 2 * ((n + 1) / 2)); }
-
 std::string hexColour(std::uint32_t argb) {
     char text[9];
     std::snprintf(text, sizeof text, "%08x", argb);
@@ -354,7 +351,7 @@ Cached const* ringMask(int g, int k) {
 }
 
 Cached const* glowMask(int n) {
-    int a = glowHalf(n);
+    int a = std::max(2, 2 * ((n + 1) / 2));
     std::string key = "\x01" "glow|" + std::to_string(a);
     return makeMask(key, 2 * a, [&](cairo_t* cr) { paintGlow(cr, a); });
 }
@@ -366,8 +363,10 @@ Cached const* tintedRing(int g, int k, std::uint32_t argb) {
 }
 
 Cached const* tintedGlow(int n, std::uint32_t argb) {
-    int a = glowHalf(n);
-    std::string key = "\x01" "glow|" + std::to_string(a) + "|" + hexColour(argb);
+    // Exactly 2n wide, unlike the shared mask, so that a copy needs no
+    // stretching, which the software renderer does at half the speed.
+    int a = std::max(2, n);
+    std::string key = "\x01" "glow|" + std::to_string(a) + "|" + hexColour(argb) + "|exact";
     return makeTintedMask(key, 2 * a, argb, [&](cairo_t* cr) { paintGlow(cr, a); });
 }
 
