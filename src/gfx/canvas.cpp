@@ -17,7 +17,7 @@ constexpr float kPi = 3.1415927f;
 constexpr float kPlainFillArea = 4096.0f;
 // Ring masks this wide and wider are copied in cells of this size.
 constexpr int kRingCellsFrom = 128;
-constexpr int kRingCell = 16;
+constexpr int kRingCell = 8;
 
 // Keeps device coordinates inside int range before they are floored.
 int toDeviceInt(double v) { return static_cast<int>(std::clamp(v, -1073741824.0, 1073741824.0)); }
@@ -391,6 +391,16 @@ void Canvas::copyRingCells(SDL_Texture* texture, int size, int radius, int width
     float const outer = static_cast<float>(radius) + static_cast<float>(width) / 2.0f + 2.0f;
     for (int top = 0; top < size; top += kRingCell) {
         int const h = std::min(kRingCell, size - top);
+        // Neighbouring cells of a row go in one copy: the same pixels in
+        // fewer renderer calls.
+        int runFrom = -1;
+        auto copyRun = [&](int end) {
+            if (runFrom < 0) return;
+            SDL_Rect const src{runFrom, top, end - runFrom, h};
+            copyToDevice(texture, &src, x0 + static_cast<float>(runFrom), y0 + static_cast<float>(top),
+                         static_cast<float>(src.w), static_cast<float>(h));
+            runFrom = -1;
+        };
         for (int left = 0; left < size; left += kRingCell) {
             int const w = std::min(kRingCell, size - left);
             float const l = static_cast<float>(left) - c, r = static_cast<float>(left + w) - c;
@@ -399,11 +409,13 @@ void Canvas::copyRingCells(SDL_Texture* texture, int size, int radius, int width
             float const ny = t > 0.0f ? t : (b < 0.0f ? b : 0.0f);
             float const fx = std::max(std::fabs(l), std::fabs(r)), fy = std::max(std::fabs(t), std::fabs(b));
             float const nearest = std::hypot(nx, ny), farthest = std::hypot(fx, fy);
-            if (farthest < inner || nearest > outer) continue;
-            SDL_Rect const src{left, top, w, h};
-            copyToDevice(texture, &src, x0 + static_cast<float>(left), y0 + static_cast<float>(top),
-                         static_cast<float>(w), static_cast<float>(h));
+            if (farthest < inner || nearest > outer) {
+                copyRun(left);
+                continue;
+            }
+            if (runFrom < 0) runFrom = left;
         }
+        copyRun(size);
     }
 }
 

@@ -142,7 +142,7 @@ private:
     // A ring's radius and line width in device pixels for a stroke.
     void ringSize(float r, float strokeWidth, float s, int& g, int& k) const;
     // Copies a ring mask of size x size pixels 1:1 to the device pixel
-    // (x0, y0), cell by cell, skipping the cells inside or outside its band.
+    // (x0, y0), in runs of neighbouring cells, skipping the cells inside or outside its band.
     void copyRingCells(SDL_Texture* texture, int size, int radius, int width, float x0, float y0);
     // Four device corners, top edge first, then down the left edge; us/vs
     // texture coordinates or null for the whole texture; null texture: a
