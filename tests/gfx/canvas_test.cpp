@@ -664,6 +664,39 @@ TEST(CanvasTest, DrawCallCounter) {
     EXPECT_EQ(gfx::drawCalls(), 0);
 }
 
+// A picture copied at its own size lands pixel for pixel wherever it lies:
+// halves round the same way on both sides of the origin, so one straddling
+// the left or top edge is not stretched by a pixel.
+TEST(CanvasTest, APictureAtHalfPixelsKeepsItsSizeAcrossTheEdge) {
+    Env env;
+    constexpr int kW = 40, kH = 6;
+    std::unique_ptr<gfx::Bitmap> picture(gfx::Bitmap::create(kW, kH));
+    ASSERT_TRUE(picture);
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kW * kH));
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            px[static_cast<std::size_t>(y * kW + x)] = gfx::argb(255, 6 * x, 40 * y, 200);
+    ASSERT_TRUE(picture->writePixels(px));
+    picture->setOpaque(true);
+    struct Case {
+        float x, y;
+        int dx, dy;  // where the picture's corner lands
+    };
+    Case const cases[] = {{-10.5f, -2.5f, -10, -2}, {3.5f, 0.5f, 4, 1}, {-0.5f, -0.5f, 0, 0}, {-7.25f, 1.0f, -7, 1}};
+    for (Case const& c : cases) {
+        auto got = drawInto(kW, kH, [&](gfx::Canvas& canvas) { canvas.drawBitmap(*picture, c.x, c.y, nullptr); });
+        ASSERT_EQ(got.size(), px.size());
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                int const sx = x - c.dx, sy = y - c.dy;
+                if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
+                wrong += at(got, kW, x, y) != px[static_cast<std::size_t>(sy * kW + sx)];
+            }
+        EXPECT_EQ(wrong, 0) << "at " << c.x << ", " << c.y;
+    }
+}
+
 TEST(CanvasTest, DrawColorFillsTheClipAndBlendsWhenTranslucent) {
     Env env;
     auto px = drawInto(40, 40, [](gfx::Canvas& c) {
