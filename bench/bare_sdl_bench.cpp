@@ -25,11 +25,8 @@ constexpr float kTile = 45.0f;
 
 template <class Fn>
 void runFrames(benchmark::State& state, Fn const& draw) {
-    SDL_Renderer* ren = benchsupport::renderer();
-    if (!ren) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    SDL_Renderer* ren = benchsupport::rendererOrSkip(state);
+    if (!ren) return;
     for (auto _ : state) {
         SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);

@@ -39,6 +39,13 @@ gfx::Paint fill(std::uint32_t colour) {
     return p;
 }
 
+// Thirty stripes 10 pixels wide and `height` tall, the odd ones in `odd`.
+void drawStripes(gfx::Canvas& c, int height, std::uint32_t odd) {
+    for (int i = 0; i < 30; ++i)
+        c.drawRect(static_cast<float>(10 * i), 0, static_cast<float>(10 * i + 10), static_cast<float>(height),
+                   fill(i % 2 ? odd : 0xff99cc33u));
+}
+
 // Pixels that differ from "colour inside [x0,x1)x[y0,y1), transparent outside".
 int rectMismatches(std::vector<std::uint32_t> const& px, int w, int h, std::uint32_t colour, int x0, int y0, int x1,
                    int y1) {
@@ -345,11 +352,7 @@ TEST(CanvasTest, ALargeRingCopiedInCellsMatchesTheWholeMask) {
     constexpr int kSize = 300;
     constexpr int kMargin = 300;
     constexpr int kBig = kSize + 2 * kMargin;
-    auto background = [](gfx::Canvas& c) {
-        for (int i = 0; i < 30; ++i)
-            c.drawRect(static_cast<float>(10 * i), 0, static_cast<float>(10 * i + 10), kSize,
-                       fill(i % 2 ? 0xc0336699u : 0xff99cc33u));
-    };
+    auto background = [](gfx::Canvas& c) { drawStripes(c, kSize, 0xc0336699u); };
     struct Case {
         float cx, cy, radius, width;
         std::uint32_t colour;
@@ -412,11 +415,7 @@ TEST(CanvasTest, GlowAndRingPicturesMatchTheTintedMasks) {
     Env env;
     ASSERT_TRUE(env.renderer);
     constexpr int kSize = 300;
-    auto background = [](gfx::Canvas& c) {
-        for (int i = 0; i < 30; ++i)
-            c.drawRect(static_cast<float>(10 * i), 0, static_cast<float>(10 * i + 10), kSize,
-                       fill(i % 2 ? 0xff336699u : 0xff99cc33u));
-    };
+    auto background = [](gfx::Canvas& c) { drawStripes(c, kSize, 0xff336699u); };
     struct Case {
         float cx, cy, radius, width;
         std::uint32_t glow, ring;
