@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -291,9 +292,16 @@ int run(int argc, char** argv) {
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
         refresh = mode.refresh_rate;
     double framePeriodMs = 1000.0 / refresh;
-    std::printf("SDL-Renderer: %s%s, VSync %s — %s\n", info.name,
+    // How the software renderer's picture reaches a real window: SDL's
+    // choice, unless the hint (ours or the environment's) says otherwise.
+    std::string presenting;
+    std::string const videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (choice.kind == RendererKind::Software && videoDriver != "dummy" && videoDriver != "offscreen")
+        presenting = SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE) ? ", über OpenGL ins Fenster"
+                                                                                   : ", ohne OpenGL ins Fenster";
+    std::printf("SDL-Renderer: %s%s, VSync %s — %s%s\n", info.name,
                 (info.flags & SDL_RENDERER_ACCELERATED) ? " (beschleunigt)" : "", vsync ? "an" : "AUS",
-                choice.reason.c_str());
+                choice.reason.c_str(), presenting.c_str());
     std::fflush(stdout);
 
     gfx::init(renderer, 1.0);

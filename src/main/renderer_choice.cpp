@@ -32,7 +32,7 @@ RendererChoice chooseRenderer(std::string const& requestedDriver, std::string co
     }
     if (glRenderer.empty()) return {RendererKind::Accelerated, "kein OpenGL-Kontext zum Prüfen"};
     if (isCpuRasteriser(glRenderer))
-        return {RendererKind::Software, "OpenGL rechnet auf der CPU (" + glRenderer + "), ohne OpenGL ins Fenster"};
+        return {RendererKind::Software, "OpenGL rechnet auf der CPU (" + glRenderer + ")"};
     return {RendererKind::Accelerated, "Grafikkarte (" + glRenderer + ")"};
 }
 

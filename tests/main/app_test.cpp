@@ -257,7 +257,12 @@ TEST(AppTest, UnderXvfbOpenGlOnTheCpuGivesWayToTheSoftwareRenderer) {
     // Xvfb has no graphics card: its OpenGL is one of Mesa's CPU rasterisers.
     Case const cases[] = {
         {nullptr, "SDL-Renderer: software, VSync AUS — OpenGL rechnet auf der CPU ("},
+        {nullptr, "), ohne OpenGL ins Fenster\n"},
         {"SDL_RENDER_DRIVER=opengl", "SDL-Renderer: opengl (beschleunigt), VSync AUS — SDL_RENDER_DRIVER=opengl verlangt\n"},
+        {"SDL_RENDER_DRIVER=software",
+         "SDL-Renderer: software, VSync AUS — SDL_RENDER_DRIVER=software verlangt, ohne OpenGL ins Fenster\n"},
+        // The environment's word on presenting wins over the game's.
+        {"SDL_FRAMEBUFFER_ACCELERATION=1", "), über OpenGL ins Fenster\n"},
     };
     for (Case const& c : cases) {
         RunOptions o;

@@ -18,7 +18,7 @@ TEST(RendererChoiceTest, CpuRasterisersTakeTheSoftwareRendererAndCardsKeepOpenGl
     Case const cases[] = {
         {"", "llvmpipe (LLVM 15.0.6, 256 bits)", RendererKind::Software, "llvmpipe (LLVM 15.0.6, 256 bits)"},
         {"", "softpipe", RendererKind::Software, "auf der CPU"},
-        {"", "Software Rasterizer (SWRAST)", RendererKind::Software, "ohne OpenGL ins Fenster"},
+        {"", "Software Rasterizer (SWRAST)", RendererKind::Software, "(Software Rasterizer (SWRAST))"},
         {"", "LLVMPIPE", RendererKind::Software, "auf der CPU"},
         {"", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", RendererKind::Accelerated, "Grafikkarte (AMD"},
         {"", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", RendererKind::Accelerated, "Grafikkarte"},
