@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/rng.h"
+#include "game/world/count_limits.h"
 
 namespace game {
 
@@ -158,7 +159,7 @@ void WorldObject::advanceFruitTreeDay() {
                 fruitDaysLeft = growthStage == 1 ? 7 : 5;
             }
         } else {
-            ++fruitDryDays;
+            fruitDryDays = countUp(fruitDryDays, 1, kMaxDays);
         }
         fruitWatered = false;
     } else if (growthStage == 2) {
