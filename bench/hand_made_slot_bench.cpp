@@ -13,14 +13,14 @@
 #include <SDL.h>
 
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 #include "bench_renderer.h"
+#include "scratch_data_home.h"
+#include "game/job_board.h"
 #include "game/save_slot.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
-#include "game/job_board.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
 
@@ -28,19 +28,6 @@ namespace {
 
 constexpr int kSlot = 1;
 constexpr int kRecords = 100000;
-
-struct BenchDataDir {
-    std::string path;
-    BenchDataDir() {
-        std::string pattern = std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") +
-                              "/tarrowby-handmade-XXXXXX";
-        if (char* made = ::mkdtemp(pattern.data())) path = made;
-    }
-    ~BenchDataDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
 
 // `count` copies of the record joined by the separator.
 std::string repeated(std::string const& record, char separator, int count) {
@@ -89,8 +76,8 @@ void runLoadAndFrame(benchmark::State& state, bool writtenBack) {
         state.SkipWithError("no renderer");
         return;
     }
-    BenchDataDir dir;
-    game::GameView view(dir.path, nullptr);
+    benchsupport::ScratchDataHome home{benchsupport::ScratchDataHome::Place::InMemory};
+    game::GameView view(home.dir, nullptr);
     view.onResize(static_cast<float>(benchsupport::kWidth), static_cast<float>(benchsupport::kHeight));
     view.resetWorld();
     view.player->addItem(game::ItemType::COIN, 1000000);
