@@ -153,14 +153,14 @@ std::size_t readRoamingChickens(std::string const& text, World& world) {
         // Built at its tile's pixel corner: a tile off the map is no place
         // for it, and a huge one would not fit the pixel arithmetic.
         if (!insideWorld(world, x, y)) continue;
-        // Kept: a golden rooster from a save does not run away.
-        Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world, true);
-        if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kMaxRoamingChickenLevel);
-        if (fields.size() >= 5) chicken.xp = toInt(fields[4], 0, 0, kMaxTally);
         if (world.roamingChickens.size() >= kMaxRoamingHerd) {
             ++leftOut;
             continue;
         }
+        // Kept: a golden rooster from a save does not run away.
+        Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world, true);
+        if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kMaxRoamingChickenLevel);
+        if (fields.size() >= 5) chicken.xp = toInt(fields[4], 0, 0, kMaxTally);
         world.roamingChickens.push_back(chicken);
     }
     return leftOut;
