@@ -105,8 +105,9 @@ void runLoadAndFrame(benchmark::State& state, bool writtenBack) {
         objects = view.world->objects().size();
     }
     state.counters["objects"] = static_cast<double>(objects);
-    state.counters["roaming"] = static_cast<double>(view.world->roamingChickens.size() + view.world->roamingCows.size() +
-                                                    view.world->roamingSheep.size());
+    game::World const& world = *view.world;
+    state.counters["roaming"] =
+        static_cast<double>(world.roamingChickens.size() + world.roamingCows.size() + world.roamingSheep.size());
 }
 
 void BM_HandMadeSlotLoadReplayAndFrame(benchmark::State& state) { runLoadAndFrame(state, false); }

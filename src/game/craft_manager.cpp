@@ -449,7 +449,8 @@ std::size_t loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World&
     forEachElement(texts.buildingCraftJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 3) return;
         auto [manager, recipe] = stationJob(parts);
-        if (manager != nullptr && recipe != nullptr) restoreActive(*manager, recipe, recipe->station, leadingSeconds(parts[2]));
+        if (manager != nullptr && recipe != nullptr)
+            restoreActive(*manager, recipe, recipe->station, leadingSeconds(parts[2]));
     });
     forEachElement(texts.buildingPendingJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 2) return;

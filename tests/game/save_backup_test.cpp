@@ -83,8 +83,8 @@ TEST(SaveBackupTest, SnapshotWritesTheSlotsLinesInKeyOrderAndRestoresThemUnchang
     EXPECT_EQ(path, dir + "/1700000000000_7_save.bak");
     EXPECT_EQ(readText(path), kHeader + "s0_a=a=b\\nnext line\\r\\\\back\\\\nslash\\\\\ns0_b=plain\ns0_day_count=7\n");
     EXPECT_EQ(thumbnails, std::vector<std::string>{dir + "/1700000000000_7_save.png.tmp"});
-    EXPECT_EQ(platform::fs::listDir(dir), (std::vector<std::string>{"1700000000000_7_save.bak", "1700000000000_7_save.png"}))
-        << "no .tmp left";
+    std::vector<std::string> const names = {"1700000000000_7_save.bak", "1700000000000_7_save.png"};
+    EXPECT_EQ(platform::fs::listDir(dir), names) << "no .tmp left";
     EXPECT_EQ(readText(dir + "/1700000000000_7_save.png"), "picture");
 
     f.store.putString("s0_a", "changed");
