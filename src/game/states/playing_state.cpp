@@ -8,9 +8,8 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/catching.h"
 #include "game/day_change.h"
-#include "game/states/playing_critters.h"
-#include "game/states/playing_roaming.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
