@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include "game/item_instance.h"
 #include "game/items/item_type.h"
 #include "game/world/player_box.h"
+#include "game/world/still_creatures.h"
 #include "game/world/world.h"
 #include "support/temp_home.h"
 
@@ -49,18 +49,9 @@ struct CombatOutcomeTest : ::testing::Test {
         player().tileX = static_cast<int>(std::lround(x));
         player().tileY = static_cast<int>(std::lround(y));
     }
-    // A creature or mob at tile (x, y) that stays put; fx, fy shift it by
-    // fractions of a tile.
     template <class C>
     C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-        if constexpr (std::is_base_of_v<game::Creature, C>)
-            list.push_back(std::make_unique<C>(x, y, world(), 1));
-        else
-            list.push_back(std::make_unique<C>(x, y, world()));
-        C& c = *list.back();
-        c.pixelX = c.fromX = c.toX = (static_cast<float>(x) + fx) * t;
-        c.pixelY = c.fromY = c.toY = (static_cast<float>(y) + fy) * t;
-        return c;
+        return testsupport::putStill(world(), list, x, y, fx, fy);
     }
     bool posFree(float x, float y) { return game::playerBoxFree(world(), x, y, player().riding); }
     int logged(std::string const& text, std::uint32_t colour) const {

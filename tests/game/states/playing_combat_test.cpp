@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/world/still_creatures.h"
 #include "game/world/world.h"
 #include "gfx/input.h"
 #include "play_screen_probes.h"
@@ -58,18 +58,9 @@ struct PlayingCombatTest : ::testing::Test {
         player().tileX = static_cast<int>(std::lround(x));
         player().tileY = static_cast<int>(std::lround(y));
     }
-    // A creature or mob at tile (x, y) that stays put; fx, fy shift it by
-    // fractions of a tile.
     template <class C>
     C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-        if constexpr (std::is_base_of_v<game::Creature, C>)
-            list.push_back(std::make_unique<C>(x, y, world(), 1));
-        else
-            list.push_back(std::make_unique<C>(x, y, world()));
-        C& c = *list.back();
-        c.pixelX = c.fromX = c.toX = (static_cast<float>(x) + fx) * t;
-        c.pixelY = c.fromY = c.toY = (static_cast<float>(y) + fy) * t;
-        return c;
+        return testsupport::putStill(world(), list, x, y, fx, fy);
     }
     CombatSetup const* fight() const { return game::combatOf(*view.states.top()); }
     int logged(std::string const& text, std::uint32_t colour) const {
