@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
@@ -16,13 +17,12 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr std::uint32_t kCaughtColour = 0xffffc850u;
-constexpr std::uint32_t kRoosterColour = 0xffffd700u;
+constexpr std::uint32_t kRoosterColour = kLevelUpColour;
 constexpr std::uint32_t kRoosterGoneColour = 0xffc88c1eu;
 constexpr int kTrapCatchXp = 25;
 constexpr int kTrapEscapeXp = 8;
-constexpr std::uint32_t kRareHorseColour = 0xffffd700u;
+constexpr std::uint32_t kRareHorseColour = kLevelUpColour;
 constexpr std::uint32_t kRareHorseGoneColour = 0xffb48c50u;
 constexpr std::uint32_t kSheepSpottedColour = 0xff505050u;
 constexpr std::uint32_t kSheepEscapedColour = 0xff8c8278u;

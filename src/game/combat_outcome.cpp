@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/world/creature.h"
@@ -31,7 +32,6 @@ constexpr std::uint32_t kNoWeaponColour = 0xffffc832u;
 constexpr std::uint32_t kMissColour = 0xffbebebeu;
 constexpr std::uint32_t kHitColour = 0xffff5032u;
 constexpr std::uint32_t kDeerDownColour = 0xff64dc64u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 
 template <class List, class T>
 bool listed(List const& list, T const* p) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "i18n/i18n.h"
@@ -14,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kMountColour = 0xffc8a03cu;
 constexpr std::uint32_t kBuffRunsColour = 0xffc8a028u;
 constexpr std::uint32_t kCoffeeRunsColour = 0xffa08228u;
