@@ -43,12 +43,7 @@ struct CombatOutcomeTest : ::testing::Test {
     }
     game::World& world() { return *model.world; }
     game::Player& player() { return *model.player; }
-    void placePlayer(float x, float y) {
-        player().pixelX = x * t;
-        player().pixelY = y * t;
-        player().tileX = static_cast<int>(std::lround(x));
-        player().tileY = static_cast<int>(std::lround(y));
-    }
+    void placePlayer(float x, float y) { testsupport::standAt(player(), x, y, model.tileSize); }
     template <class C>
     C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
         return testsupport::putStill(world(), list, x, y, fx, fy);
