@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/saturate.h"
 #include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -97,7 +97,7 @@ void runWildSheep(GameModel& game, float dt) {
         game.hud.showBanner(i18n::tr("sheep.schnuggel_escaped", "🐑 Schnuggel ist entkommen..."), kSheepEscapedColour);
     if (u.caught) {
         player.addItem(ItemType::SHEEP_WHITE, 1);
-        player.schnuggelCount = core::addSaturated(player.schnuggelCount, 1);
+        player.schnuggelCount = countUp(player.schnuggelCount, 1, kMaxTally);
         game.hud.showBanner(i18n::tr("sheep.schnuggel_caught", "🐑 Schnuggel gefangen! Gibt doppelte Wolle im Stall!"),
                             kSheepCaughtColour);
     }
