@@ -55,6 +55,18 @@ ObjectType objectTypeFromId(const char* id) {
 
 bool isFruitTree(ObjectType t) { return inRange(t, 45, 48); }
 bool isSprinkler(ObjectType t) { return inRange(t, 51, 55); }
+
+bool isTree(ObjectType t) {
+    switch (t) {
+    case OT::TREE:
+    case OT::FIR_TREE:
+    case OT::BIRCH_TREE:
+    case OT::OAK_TREE:
+    case OT::MAPLE_TREE:
+    case OT::WEEPING_WILLOW: return true;
+    default: return false;
+    }
+}
 bool isWallPart(ObjectType t) { return inRange(t, 59, 63); }
 
 bool buildingIndestructible(ObjectType t) {

@@ -55,18 +55,6 @@ bool anyInHotbar(Player const& player, IT const (&tools)[N]) {
     return std::any_of(std::begin(tools), std::end(tools), [&](IT t) { return hotbarHolds(player, t); });
 }
 
-bool isTreeKind(OT kind) {
-    switch (kind) {
-    case OT::TREE:
-    case OT::FIR_TREE:
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW: return true;
-    default: return false;
-    }
-}
-
 bool isRockKind(OT kind) {
     return kind == OT::ROCK || kind == OT::COPPER_ROCK || kind == OT::SILVER_ROCK || kind == OT::GOLD_ROCK;
 }
@@ -152,7 +140,7 @@ float GatheringSubState::gatherDuration() const {
     if (!object) return kNoObjectSeconds;
     OT const kind = object->type;
     bool tool = false;
-    if (isTreeKind(kind))
+    if (isTree(kind))
         tool = hasAnyAxe();
     else if (kind == OT::GOLD_ROCK)
         tool = hasTier2MineTool();
@@ -178,7 +166,7 @@ void GatheringSubState::update(float dt) {
     }
     OT const kind = object->type;
     int swing = -1;
-    if (isTreeKind(kind) && hasAnyAxe())
+    if (isTree(kind) && hasAnyAxe())
         swing = 0;
     else if (isRockKind(kind) && hasAnyMineTool())
         swing = 1;

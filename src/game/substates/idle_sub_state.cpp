@@ -136,20 +136,6 @@ float drawnRowsAbove(ObjectType type) {
 
 namespace {
 
-// Trees, whose picture grows with them up to the one drawnRowsAbove gives.
-bool growsIntoItsPicture(ObjectType type) {
-    using OT = ObjectType;
-    switch (type) {
-    case OT::TREE:
-    case OT::FIR_TREE:
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW: return true;
-    default: return false;
-    }
-}
-
 // The nearest object below the empty tile (x, y) whose picture covers the
 // point fy down that tile (a crown, roof or lamp drawn over the rows above
 // its own tiles), with *row set to the row a tap finds it on in column x. A
@@ -165,7 +151,7 @@ WorldObject* objectDrawnOver(World& world, int x, int y, float fy, int* row) {
         for (int i = 0; i < area.count; ++i)
             if (area.rects[i].contains(x, below)) top = std::min(top, area.rects[i].y0);
         if (top <= y) continue;
-        float const reach = growsIntoItsPicture(o->type) && o->growthStage < 4 ? 0.0f : drawnRowsAbove(o->type);
+        float const reach = isTree(o->type) && o->growthStage < 4 ? 0.0f : drawnRowsAbove(o->type);
         if (static_cast<float>(y) + fy < static_cast<float>(top) - reach) continue;
         *row = below;
         return o;
