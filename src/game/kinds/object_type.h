@@ -119,9 +119,6 @@ const char* objectTypeId(ObjectType t);
 ObjectType objectTypeFromId(const char* id);
 
 bool isFruitTree(ObjectType t);
-// The six trees felled for wood, which grow through their stages; fruit
-// trees are not among them.
-bool isTree(ObjectType t);
 bool isSprinkler(ObjectType t);
 // Wall pieces and the wall gate; fences are not wall parts.
 bool isWallPart(ObjectType t);

@@ -10,9 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "game/banner_colours.h"
 #include "game/fishing_rods.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
+#include "game/kinds/object_kinds.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/fishing_sub_state.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr int kActionDown = 0;
 constexpr int kActionPointerDown = 5;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 
 // Read once: the console lines of every press are for chasing a tap that
 // went somewhere unexpected, and the variable does not change in a run.
@@ -151,7 +152,8 @@ WorldObject* objectDrawnOver(World& world, int x, int y, float fy, int* row) {
         for (int i = 0; i < area.count; ++i)
             if (area.rects[i].contains(x, below)) top = std::min(top, area.rects[i].y0);
         if (top <= y) continue;
-        float const reach = isTree(o->type) && o->growthStage < 4 ? 0.0f : drawnRowsAbove(o->type);
+        float const reach =
+            isFamily(o->type, KindFamily::Tree) && o->growthStage < 4 ? 0.0f : drawnRowsAbove(o->type);
         if (static_cast<float>(y) + fy < static_cast<float>(top) - reach) continue;
         *row = below;
         return o;
