@@ -55,18 +55,21 @@ sanitizer_options() {
 }
 
 # Each test program once more as one process, its tests in a random order
-# (the seed is printed), up to $jobs programs at once: a test that leans on
-# state another test left behind, or that fails alone, shows here.
+# (a failure names the seed that repeats it), up to $jobs programs at once:
+# a test that leans on state another test left behind shows here.
 shuffled_runs() {
-  local dir=$1 failed=() names=() name
+  local dir=$1 failed=() names=() name seed
   mkdir -p "$dir/shuffled"
   for program in "$dir"/tarrowby_*_tests; do
     name=$(basename "$program")
     names+=("$name")
+    seed=$((RANDOM % 99999 + 1))
+    echo "$seed" >"$dir/shuffled/$name.seed"
     while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
     (
       rc=0
-      timeout 1200 "$program" --gtest_shuffle --gtest_brief=1 >"$dir/shuffled/$name.log" 2>&1 || rc=$?
+      timeout 1200 "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+        >"$dir/shuffled/$name.log" 2>&1 || rc=$?
       echo "$rc" >"$dir/shuffled/$name.rc"
     ) &
   done
@@ -75,8 +78,8 @@ shuffled_runs() {
     if [ "$(cat "$dir/shuffled/$name.rc")" = 0 ]; then
       echo "shuffled: $name passed"
     else
-      echo "shuffled: $name FAILED ($dir/shuffled/$name.log):" >&2
-      grep -E 'Randomizing|FAILED|Failure' "$dir/shuffled/$name.log" | head -n 20 >&2
+      echo "shuffled: $name FAILED with --gtest_shuffle --gtest_random_seed=$(cat "$dir/shuffled/$name.seed") ($dir/shuffled/$name.log):" >&2
+      grep -E 'FAILED|Failure' "$dir/shuffled/$name.log" | head -n 20 >&2
       failed+=("$name")
     fi
   done
