@@ -54,6 +54,41 @@ sanitizer_options() {
   export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
 }
 
+# Each test program once more as one process, its tests in a random order
+# (a failure names the seed that repeats it), up to $jobs programs at once:
+# a test that leans on state another test left behind shows here.
+shuffled_runs() {
+  local dir=$1 failed=() names=() name seed
+  mkdir -p "$dir/shuffled"
+  for program in "$dir"/tarrowby_*_tests; do
+    name=$(basename "$program")
+    names+=("$name")
+    seed=$((RANDOM % 99999 + 1))
+    echo "$seed" >"$dir/shuffled/$name.seed"
+    while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+    (
+      rc=0
+      timeout 1200 "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+        >"$dir/shuffled/$name.log" 2>&1 || rc=$?
+      echo "$rc" >"$dir/shuffled/$name.rc"
+    ) &
+  done
+  wait
+  for name in "${names[@]}"; do
+    if [ "$(cat "$dir/shuffled/$name.rc")" = 0 ]; then
+      echo "shuffled: $name passed"
+    else
+      echo "shuffled: $name FAILED with --gtest_shuffle --gtest_random_seed=$(cat "$dir/shuffled/$name.seed") ($dir/shuffled/$name.log):" >&2
+      grep -E 'FAILED|Failure' "$dir/shuffled/$name.log" | head -n 20 >&2
+      failed+=("$name")
+    fi
+  done
+  if ((${#failed[@]})); then
+    echo "shuffled: failures in ${failed[*]}" >&2
+    return 1
+  fi
+}
+
 case $mode in
   play)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -64,7 +99,8 @@ case $mode in
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j "$jobs"
     test_display
-    exec ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+    ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+    shuffled_runs build
     ;;
   sanitize)
     sanitizer_options

@@ -70,8 +70,8 @@ void runFrames(benchmark::State& state, Fn const& draw) {
     state.counters["textures"] = gfx::cachedTextures();
 }
 
-// The reference frame: 10 000 axis-aligned rectangles, 500 discs and
-// 200 glows.
+// A crowded frame, the canvas's yardstick in the performance table: 10 000
+// axis-aligned rectangles, 500 discs and 200 glows.
 void BM_CanvasFrameRectsDiscsGlows(benchmark::State& state) {
     auto rects = shapes(10000, 4, 40, 1);
     auto discs = shapes(500, 2, 20, 2);

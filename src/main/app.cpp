@@ -41,16 +41,16 @@ volatile std::sig_atomic_t g_quitRequested = 0;
 
 void onTerminationSignal(int) { g_quitRequested = 1; }
 
-// Ends the process if tearing down hangs: sleeps through signals, then exits
-// without destructors.
-void startShutdownWatchdog(int seconds) {
-    std::thread([seconds] {
+// Ends the process with exitCode if tearing down hangs: sleeps through
+// signals, then exits without destructors.
+void startShutdownWatchdog(int seconds, int exitCode) {
+    std::thread([seconds, exitCode] {
         timespec left{seconds, 0};
         while (nanosleep(&left, &left) != 0 && errno == EINTR) {
         }
         std::fprintf(stderr, "Aufraeumen dauert zu lange — beende hart.\n");
         std::fflush(nullptr);
-        _exit(0);
+        _exit(exitCode);
     }).detach();
 }
 
@@ -152,8 +152,8 @@ int run(int argc, char** argv) {
         std::fputs(helpText().c_str(), stdout);
         return 0;
     }
-    if (options.badLoadSlot) {
-        std::fprintf(stderr, "%s\n", badLoadSlotText(*options.badLoadSlot).c_str());
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n", options.error.c_str());
         return 1;
     }
     i18n::forceLanguage(options.language);
@@ -211,11 +211,17 @@ int run(int argc, char** argv) {
     int posX = SDL_WINDOWPOS_CENTERED, posY = SDL_WINDOWPOS_CENTERED;
     int width = options.windowWidth, height = options.windowHeight;
     bool maximized = false;
-    if (!options.headless && !options.windowGiven) {
+    // A size the displays cannot hold would make every start fail or crawl:
+    // one asked for on the command line is replaced as a stored one is.
+    bool useStoredOrFirstSize = !options.headless && !options.windowGiven;
+    if (!options.headless && options.windowGiven && !sizeFitsDisplays(width, height, displaysBox())) {
+        std::printf("%s\n", oversizedWindowText(width, height).c_str());
+        useStoredOrFirstSize = true;
+    }
+    if (useStoredOrFirstSize) {
         int storedW = startSettings.getInt("window_w", 0);
         int storedH = startSettings.getInt("window_h", 0);
-        // A size the displays cannot hold would make every start fail.
-        if (storedSizeUsable(storedW, storedH, displaysBox())) {
+        if (!options.windowGiven && storedSizeUsable(storedW, storedH, displaysBox())) {
             width = storedW;
             height = storedH;
             posX = startSettings.getInt("window_x", SDL_WINDOWPOS_CENTERED);
@@ -448,21 +454,24 @@ int run(int argc, char** argv) {
     if (options.stats) printStats(frameTimes, drawCallSum, elapsed);
     if (game::isPlaying(*view) && view->saveManager.autoSave(*view, view->timeOfDay))
         std::printf("Beim Beenden automatisch gesichert.\n");
+    // A picture asked for and not written fails the run.
+    int exitCode = 0;
     if (!options.pngPath.empty()) {
         if (view->captureThumbnail(options.pngPath, outW)) {
             std::printf("geschrieben: %s\n", options.pngPath.c_str());
         } else {
             std::fprintf(stderr, "PNG liess sich nicht schreiben\n");
+            exitCode = 1;
         }
     }
     if (!options.headless) storeWindowGeometry(window);
     std::fflush(stdout);
-    startShutdownWatchdog(5);
+    startShutdownWatchdog(5, exitCode);
     gfx::dumpOverflows();
     view->soundManager.shutdown();
     if (view->soundManager.closeTimedOut) {
         std::fflush(nullptr);
-        _exit(0);
+        _exit(exitCode);
     }
     // The game goes first: its screens and the minimap hold textures, which
     // must be freed while the renderer still exists.
@@ -473,7 +482,7 @@ int run(int argc, char** argv) {
     SDL_DestroyWindow(window);
     SDL_Quit();
     frameTimes.clear();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace app

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/strings.h"
 #include "platform/fs.h"
@@ -13,17 +15,49 @@ namespace app {
 
 namespace {
 
-int toInt(char const* s) { return static_cast<int>(std::strtol(s, nullptr, 10)); }
-float toFloat(char const* s) { return static_cast<float>(std::strtod(s, nullptr)); }
+// What each option with values takes, as its refusal says it.
+constexpr char const* kLoadWants = "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch)";
+constexpr char const* kWindowWants = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
+constexpr char const* kSecondsWants = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
+
+std::string refusal(char const* wants, std::string const& given) { return std::string(wants) + ", nicht \"" + given + "\"."; }
+std::string missing(char const* wants) { return std::string(wants) + "."; }
+
+bool readSlot(char const* word, int* slot) {
+    int n = 0;
+    if (!core::toInt(word, &n) || n < 0 || n > 3) return false;
+    *slot = n;
+    return true;
+}
+
+bool readPixels(char const* word, int* pixels) {
+    int n = 0;
+    if (!core::toInt(word, &n) || n < 1) return false;
+    *pixels = n;
+    return true;
+}
+
+bool readSeconds(char const* word, float* seconds) {
+    float f = 0.0f;
+    if (!core::toFloat(word, &f) || !std::isfinite(f) || f <= 0.0f || f > kLongestRun) return false;
+    *seconds = f;
+    return true;
+}
 
 }  // namespace
 
 Options parseCommandLine(int argc, char const* const* argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && o.error.empty(); ++i) {
         char const* a = argv[i];
         bool one = i + 1 < argc;
         bool two = i + 2 < argc;
+        auto takeWord = [&](std::string* value) {
+            if (one)
+                *value = argv[++i];
+            else
+                o.error = std::string(a) + " braucht einen Wert (--help listet die Optionen).";
+        };
         if (!std::strcmp(a, "--help")) {
             o.help = true;
             return o;
@@ -34,34 +68,44 @@ Options parseCommandLine(int argc, char const* const* argv) {
         } else if (!std::strcmp(a, "--play")) {
             o.play = true;
         } else if (!std::strcmp(a, "--load")) {
-            if (one) {
-                char const* word = argv[++i];
-                if (core::toInt(word, &o.loadSlot))
-                    o.badLoadSlot.reset();
+            if (!one)
+                o.error = missing(kLoadWants);
+            else if (char const* word = argv[++i]; !readSlot(word, &o.loadSlot))
+                o.error = refusal(kLoadWants, word);
+        } else if (!std::strcmp(a, "--seconds")) {
+            if (!one)
+                o.error = missing(kSecondsWants);
+            else if (char const* word = argv[++i]; !readSeconds(word, &o.seconds))
+                o.error = refusal(kSecondsWants, word);
+        } else if (!std::strcmp(a, "--window")) {
+            if (!two) {
+                o.error = missing(kWindowWants);
+            } else {
+                char const* w = argv[++i];
+                char const* h = argv[++i];
+                if (readPixels(w, &o.windowWidth) && readPixels(h, &o.windowHeight))
+                    o.windowGiven = true;
                 else
-                    o.badLoadSlot = word;
+                    o.error = refusal(kWindowWants, std::string(w) + " " + h);
             }
         } else if (!std::strcmp(a, "--state")) {
-            if (one) o.sceneName = argv[++i];
-        } else if (!std::strcmp(a, "--seconds")) {
-            if (one) o.seconds = toFloat(argv[++i]);
-        } else if (!std::strcmp(a, "--window")) {
-            if (two) {
-                o.windowWidth = toInt(argv[++i]);
-                o.windowHeight = toInt(argv[++i]);
-                o.windowGiven = true;
-            }
+            takeWord(&o.sceneName);
         } else if (!std::strcmp(a, "--png")) {
-            if (one) o.pngPath = argv[++i];
+            takeWord(&o.pngPath);
         } else if (!std::strcmp(a, "--lang")) {
-            if (one) o.language = argv[++i];
+            takeWord(&o.language);
         } else if (!std::strcmp(a, "--stats")) {
             o.stats = true;
         } else if (!std::strcmp(a, "--novsync")) {
             o.noVsync = true;
         }
     }
-    if (o.loadSlot < 0) o.loadSlot = -1;
+    if (!o.error.empty()) {
+        // Nothing of a refused command line is acted on.
+        std::string error = std::move(o.error);
+        o = Options{};
+        o.error = std::move(error);
+    }
     return o;
 }
 
@@ -84,10 +128,6 @@ std::string helpText() {
            "  --help              diese Hilfe\n"
            "\n"
            "Im Spiel: F3 Bildrate · F5 speichern · F9 laden · F11 Zustand · F12 Foto\n";
-}
-
-std::string badLoadSlotText(std::string const& word) {
-    return "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"" + word + "\".";
 }
 
 std::string unreadableStoreText(std::string const& path) {
@@ -114,10 +154,19 @@ Size firstStartSize(int dw, int dh) {
     return {std::min(width, dw), std::min(height, dh)};
 }
 
-bool storedSizeUsable(int w, int h, std::optional<Box> displays) {
+bool sizeFitsDisplays(int w, int h, std::optional<Box> displays) {
     constexpr int kLargestWindow = 16384;  // SDL refuses anything wider or taller
-    if (w < 1000 || h < 680 || w > kLargestWindow || h > kLargestWindow) return false;
+    if (w > kLargestWindow || h > kLargestWindow) return false;
     return !displays || (w <= displays->w && h <= displays->h);
+}
+
+bool storedSizeUsable(int w, int h, std::optional<Box> displays) {
+    return w >= 1000 && h >= 680 && sizeFitsDisplays(w, h, displays);
+}
+
+std::string oversizedWindowText(int w, int h) {
+    return "--window " + std::to_string(w) + " " + std::to_string(h) +
+           ": so gross ist kein Bildschirm — das Fenster bekommt die Groesse eines ersten Starts.";
 }
 
 bool titleBarOnDisplay(int px, int py, Box display) {

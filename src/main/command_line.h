@@ -27,18 +27,18 @@ struct Options {
     bool stats = false;
     bool noVsync = false;
     bool help = false;  // --help was seen; nothing after it was examined
-    // The word after --load when it is no slot number; the program refuses
-    // to start rather than load slot 0 for it.
-    std::optional<std::string> badLoadSlot;
+    // The console line refusing the command line, empty when it is fine: an
+    // option without its values, or a value outside what the option takes.
+    // The program ends with it rather than start on a guess.
+    std::string error;
 };
 
-// Left to right; an option that lacks its values is ignored, unknown words
-// are passed over, numbers that are not numbers read as 0 (but see
-// badLoadSlot).
+inline constexpr float kLongestRun = 86400.0f;  // --seconds: one day at most
+
+// Left to right, up to --help or the first refused option (see error);
+// unknown words are passed over.
 Options parseCommandLine(int argc, char const* const* argv);
 std::string helpText();
-// The console line for a refused --load word.
-std::string badLoadSlotText(std::string const& word);
 // The console line for a store file that is there but cannot be read: it is
 // left alone and nothing is saved into it during this run.
 std::string unreadableStoreText(std::string const& path);
@@ -56,10 +56,15 @@ struct Box {
     int w;
     int h;
 };
+// The displays can hold a window of w x h: it is no larger than the box
+// around them all (`displays`, none when unknown) nor than the 16384 pixels
+// a window may have.
+bool sizeFitsDisplays(int w, int h, std::optional<Box> displays);
 // A stored window size is used when it is at least 1000 x 680 and the
-// displays can hold it: no larger than the box around them all (`displays`,
-// none when unknown) nor than the 16384 pixels a window may have.
+// displays can hold it.
 bool storedSizeUsable(int w, int h, std::optional<Box> displays);
+// The console line for a --window size the displays cannot hold.
+std::string oversizedWindowText(int w, int h);
 // Whether the title bar of a window at (px, py) lies on the display: its
 // point 80 pixels in from the left edge, allowing 8 pixels above the top.
 bool titleBarOnDisplay(int px, int py, Box display);

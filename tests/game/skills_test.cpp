@@ -105,7 +105,8 @@ TEST(SkillsTest, LevelUpTexts) {
         if (c.level == 999) s.get(c.type).xp = 20 * 998 * 998;
         EXPECT_EQ(s.addXp(c.type, 20 * c.level * c.level - s.get(c.type).xp), c.text);
     }
-    // The issue's own example: 8000 xp from zero.
+    // Twenty levels in one gain (8000 xp from zero): the line names the
+    // level reached, not each one passed.
     Skills s;
     EXPECT_EQ(s.addXp(SkillType::WOODCUTTING, 8000), "🪓 Holzhacken Level 20!  +1 Holz/Schlag  Fehlschlag 16%");
 }

@@ -13,6 +13,7 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
+#include "support/probe.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -268,21 +269,9 @@ TEST(TextTest, WrapText) {
 // below selected. Returns what the probe wrote to standard error, after
 // "count=<n>\n" with dumpOverflows' result.
 std::string runProbe(char const* probe, bool debugText) {
-    std::string self(4096, '\0');
-    ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0) return "<no exe>";
-    self.resize(static_cast<std::size_t>(n));
-    std::string cmd = std::string(debugText ? "TARROW_DEBUG_TEXT=1" : "env -u TARROW_DEBUG_TEXT") +
-                      " TARROWBY_PROBE=1 '" + self + "' --gtest_filter=TextReportProbe." + probe +
-                      " 2>&1 >/dev/null";
-    std::FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return "<popen failed>";
-    std::string out;
-    char buf[1024];
-    std::size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, got);
-    ::pclose(pipe);
-    return out;
+    return testsupport::runProbe(debugText ? "TARROW_DEBUG_TEXT=1" : "env -u TARROW_DEBUG_TEXT",
+                                 std::string("TextReportProbe.") + probe, "2>&1 >/dev/null")
+        .text;
 }
 
 // Probes: they only run when started by runProbe (see test_main.cpp).

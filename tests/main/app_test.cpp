@@ -367,15 +367,54 @@ TEST(AppTest, EscapeOnTheMainMenuEndsTheProgramInTheUsualWay) {
 
 namespace {
 
-TEST(AppTest, LoadWithoutASlotNumberIsRefused) {
+// A refused command line ends at once with its line and status 1, before
+// the game makes its folder or opens a window.
+TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
+    std::vector<std::vector<std::string>> const lines = {
+        {"--load", "x"},          {"--load"},           {"--load", "-1"},           {"--load", "4"},
+        {"--window", "abc", "def"}, {"--window", "0", "0"}, {"--seconds", "abc"},    {"--seconds", "-1"},
+        {"--seconds", "nan"},     {"--seconds", "inf"}, {"--seconds", "1e30"},
+    };
+    for (auto const& args : lines) {
+        RunOptions o;
+        o.dataHome = testsupport::makeTempDir("data");
+        o.args = args;
+        o.timeoutMs = 30000;
+        auto r = runGame(o);
+        std::string const shown = args[0] + (args.size() > 1 ? " " + args[1] : std::string());
+        EXPECT_EQ(r.status, 1) << shown;
+        EXPECT_EQ(r.err.rfind(args[0] + " braucht ", 0), 0u) << shown << ": " << r.err;
+        EXPECT_EQ(countLines(r.err, "\n"), 1) << shown << ": " << r.err;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty()) << shown;
+    }
+    RunOptions o;
+    o.args = {"--load", "x"};
+    EXPECT_EQ(runGame(o).err, "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".\n");
+}
+
+// A picture that was asked for and could not be written fails the run.
+TEST(AppTest, APngThatCannotBeWrittenEndsWithStatusOne) {
+    RunOptions o;
+    o.workDir = testsupport::makeTempDir("work");
+    o.args = {"--headless", "--window", "320", "200", "--png", "no/such/folder/out.png"};
+    auto r = runGame(o);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(contains(r.err, "PNG liess sich nicht schreiben\n")) << r.err;
+}
+
+// The same rule as for a stored size: a window no display can hold is not
+// made (16384 x 16384 drew for half a minute without reaching its end).
+TEST(AppTest, AWindowSizeNoDisplayCanHoldTakesTheFirstStartSize) {
     RunOptions o;
     o.dataHome = testsupport::makeTempDir("data");
-    o.args = {"--load", "x"};
+    o.args = {"--window", "16384", "16384", "--seconds", "0.3"};
+    o.timeoutMs = 60000;
     auto r = runGame(o);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".\n");
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty());
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The dummy display is 1024x768.
+    EXPECT_TRUE(contains(r.out, "--window 16384 16384: so gross ist kein Bildschirm")) << r.out;
+    EXPECT_TRUE(contains(r.out, "Erster Start: Bildschirm 1024×768 → Fenster 942×626\n")) << r.out;
 }
 
 // A slot that is not there is not loaded, though it bears a stamp from long

@@ -16,24 +16,76 @@ app::Options parse(std::vector<char const*> args) {
     return app::parseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
-TEST(CommandLineTest, OptionsConsumeTheirValuesWhateverTheyAre) {
-    app::Options o = parse({"--window", "800", "--play"});
+TEST(CommandLineTest, OptionsTakeTheirValues) {
+    app::Options o = parse({"--window", "800", "600", "--play", "--load", "3", "--seconds", "0.5"});
+    EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.windowGiven);
     EXPECT_EQ(o.windowWidth, 800);
-    EXPECT_EQ(o.windowHeight, 0);  // "--play" taken as the height
-    EXPECT_FALSE(o.play);
-
-    o = parse({"--play", "--load"});  // trailing option without its value
+    EXPECT_EQ(o.windowHeight, 600);
     EXPECT_TRUE(o.play);
-    EXPECT_EQ(o.loadSlot, -1);
-    EXPECT_EQ(parse({"--load", "-1"}).loadSlot, -1);
-    EXPECT_EQ(parse({"--load", "3"}).loadSlot, 3);
-    EXPECT_FALSE(parse({"--load", "3"}).badLoadSlot);
+    EXPECT_EQ(o.loadSlot, 3);
+    EXPECT_FLOAT_EQ(o.seconds, 0.5f);
+    // Sizes the displays cannot hold pass here; the start replaces them.
+    EXPECT_EQ(parse({"--window", "16384", "16384"}).windowWidth, 16384);
+    EXPECT_EQ(parse({"--load", "0"}).loadSlot, 0);
+    EXPECT_FLOAT_EQ(parse({"--seconds", "86400"}).seconds, 86400.0f);
 
-    o = parse({"--window", "640"});  // only one of two values
+    o = parse({"--play"});
+    EXPECT_EQ(o.loadSlot, -1);
     EXPECT_FALSE(o.windowGiven);
     EXPECT_EQ(o.windowWidth, 1280);
     EXPECT_EQ(o.windowHeight, 720);
+    EXPECT_FLOAT_EQ(o.seconds, 0.0f);
+}
+
+// A value the option cannot take, or none, ends the parse with a line that
+// names the option and the word; nothing of that command line is acted on.
+TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
+    std::string const load = "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch)";
+    std::string const window = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
+    std::string const seconds = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
+    struct Case {
+        std::vector<char const*> args;
+        std::string const& wants;
+        char const* tail;
+    };
+    std::vector<Case> const cases = {
+        {{"--window", "abc", "def"}, window, ", nicht \"abc def\"."},
+        {{"--window", "0", "0"}, window, ", nicht \"0 0\"."},
+        {{"--window", "800", "-600"}, window, ", nicht \"800 -600\"."},
+        {{"--window", "800", "--play"}, window, ", nicht \"800 --play\"."},
+        {{"--window", "99999999999", "600"}, window, ", nicht \"99999999999 600\"."},
+        {{"--play", "--window", "640"}, window, "."},
+        {{"--seconds", "abc"}, seconds, ", nicht \"abc\"."},
+        {{"--seconds", "-1"}, seconds, ", nicht \"-1\"."},
+        {{"--seconds", "0"}, seconds, ", nicht \"0\"."},
+        {{"--seconds", "nan"}, seconds, ", nicht \"nan\"."},
+        {{"--seconds", "inf"}, seconds, ", nicht \"inf\"."},
+        {{"--seconds", "1e30"}, seconds, ", nicht \"1e30\"."},
+        {{"--seconds", "2s"}, seconds, ", nicht \"2s\"."},
+        {{"--seconds"}, seconds, "."},
+        {{"--play", "--load"}, load, "."},
+        {{"--load", "-1"}, load, ", nicht \"-1\"."},
+        {{"--load", "4"}, load, ", nicht \"4\"."},
+        {{"--load", "zwei"}, load, ", nicht \"zwei\"."},
+        {{"--load", ""}, load, ", nicht \"\"."},
+        {{"--load", "1x"}, load, ", nicht \"1x\"."},
+        {{"--load", "99999999999"}, load, ", nicht \"99999999999\"."},
+        {{"--load", "x", "--load", "2"}, load, ", nicht \"x\"."},  // the first fault counts
+    };
+    for (Case const& c : cases) {
+        std::string shown;
+        for (char const* word : c.args) shown += std::string(" ") + word;
+        app::Options o = parse(c.args);
+        EXPECT_EQ(o.error, c.wants + c.tail) << shown;
+        EXPECT_FALSE(o.play) << shown;
+        EXPECT_FALSE(o.windowGiven) << shown;
+        EXPECT_EQ(o.loadSlot, -1) << shown;
+    }
+    for (char const* option : {"--state", "--png", "--lang"})
+        EXPECT_EQ(parse({"--play", option}).error, option + std::string(" braucht einen Wert (--help listet die Optionen)."));
+    // --help before a fault only prints the help.
+    EXPECT_TRUE(parse({"--help", "--load", "9"}).error.empty());
 }
 
 TEST(CommandLineTest, EveryOptionAndUnknownWords) {
@@ -48,7 +100,6 @@ TEST(CommandLineTest, EveryOptionAndUnknownWords) {
     EXPECT_TRUE(o.stats);
     EXPECT_TRUE(o.noVsync);
     EXPECT_FALSE(o.help);
-    EXPECT_FLOAT_EQ(parse({"--seconds", "abc"}).seconds, 0.0f);
 }
 
 TEST(CommandLineTest, HelpStopsTheParse) {
@@ -76,21 +127,6 @@ TEST(CommandLineTest, FirstStartSizes) {
     }
 }
 
-TEST(CommandLineTest, LoadWithoutASlotNumberIsRefused) {
-    // Not slot 0: a word that is no whole number is kept for the refusal.
-    for (char const* word : {"zwei", "x", "", "1x", "0x1", "99999999999", " "}) {
-        app::Options o = parse({"--load", word});
-        ASSERT_TRUE(o.badLoadSlot) << '"' << word << '"';
-        EXPECT_EQ(*o.badLoadSlot, word);
-        EXPECT_EQ(o.loadSlot, -1) << word;
-    }
-    app::Options o = parse({"--load", "x", "--load", "2"});  // the last one counts
-    EXPECT_FALSE(o.badLoadSlot);
-    EXPECT_EQ(o.loadSlot, 2);
-    EXPECT_EQ(app::badLoadSlotText("x"),
-              "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".");
-}
-
 TEST(CommandLineTest, StoredWindowSizeMustFitTheDisplays) {
     app::Box const fullHd{0, 0, 1920, 1080};
     struct Case { int w, h; bool usable; };
@@ -99,6 +135,8 @@ TEST(CommandLineTest, StoredWindowSizeMustFitTheDisplays) {
         {1921, 700, false}, {1100, 1081, false}, {16385, 700, false}, {2147483647, 2147483647, false},
     };
     for (auto const& c : cases) EXPECT_EQ(app::storedSizeUsable(c.w, c.h, fullHd), c.usable) << c.w << "x" << c.h;
+    EXPECT_TRUE(app::sizeFitsDisplays(640, 480, fullHd));
+    EXPECT_FALSE(app::sizeFitsDisplays(16384, 16384, app::Box{0, 0, 1024, 768}));
     // Displays unknown: only SDL's own limit applies.
     EXPECT_TRUE(app::storedSizeUsable(16384, 16384, std::nullopt));
     EXPECT_FALSE(app::storedSizeUsable(16385, 700, std::nullopt));

@@ -1,7 +1,10 @@
-// The tap diagnostics of the real binary: with TARROW_DEBUG_TAP set every
-// press on the world prints what it found, and a walk prints where it goes;
-// without the variable a press prints nothing.
+// Presses on the world in the real binary: the tutorial's first step done by
+// a press on a round tree's crown, and the tap diagnostics (with
+// TARROW_DEBUG_TAP set every press on the world prints what it found, and a
+// walk prints where it goes; without the variable a press prints nothing).
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -23,7 +26,6 @@ using testsupport::RunOptions;
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
-constexpr int kTileSize = 43;  // a 700 px high window
 
 bool contains(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
 
@@ -44,14 +46,20 @@ struct NewGame {
     int objectGround = 0;
     int playerPx[2] = {0, 0};  // window pixels of the tile middles
     int objectPx[2] = {0, 0};
+    // The full-grown round tree nearest the player with open grass under the
+    // top of its crown, 1.6 rows above its trunk, and that point in the window.
+    int treeX = -1, treeY = -1;
+    int crownTopPx[2] = {0, 0};
 
-    NewGame() {
+    // The game's tile size for the window: a sixteenth of its shorter side.
+    explicit NewGame(int width = kWidth, int height = kHeight) {
+        int const tileSize = std::max(24, static_cast<int>(static_cast<float>(std::min(width, height)) * 0.0625f));
         game::GameModel model(testsupport::makeTempDir("model"));
-        model.tileSize = kTileSize;
+        model.tileSize = tileSize;
         model.resetWorld();
         game::Player const& player = *model.player;
         game::World& world = *model.world;
-        world.centerCameraOn(player.pixelX, player.pixelY, kWidth, kHeight);
+        world.centerCameraOn(player.pixelX, player.pixelY, static_cast<float>(width), static_cast<float>(height));
         playerX = player.tileX;
         playerY = player.tileY;
         playerGround = static_cast<int>(world.tileAt(playerX, playerY));
@@ -61,7 +69,8 @@ struct NewGame {
         for (auto const& o : world.objects()) {
             float sx = 0.0f, sy = 0.0f;
             world.tileToScreen(o->x(), o->y(), sx, sy);
-            bool const inView = sx > 80.0f && sx < kWidth - 80.0f && sy > 80.0f && sy < kHeight - 80.0f;
+            bool const inView = sx > 80.0f && sx < static_cast<float>(width) - 80.0f && sy > 80.0f &&
+                                sy < static_cast<float>(height) - 80.0f;
             if (!inView || world.objectAt(o->x(), o->y()) != o.get() || world.isWalkable(o->x(), o->y(), false, false))
                 continue;
             objectX = o->x();
@@ -70,6 +79,25 @@ struct NewGame {
             objectGround = static_cast<int>(world.tileAt(objectX, objectY));
             pixels(world, objectX, objectY, objectPx);
             break;
+        }
+        long long nearest = -1;
+        for (auto const& o : world.objects()) {
+            int const x = o->x(), y = o->y();
+            if (o->type != game::ObjectType::TREE || o->growthStage < 4 || y < 2) continue;
+            if (world.objectAt(x, y - 1) || world.objectAt(x, y - 2) || !world.isWalkable(x, y - 2, false, false))
+                continue;
+            float const t = static_cast<float>(tileSize);
+            int const px = static_cast<int>((static_cast<float>(x) + 0.5f) * t - world.cameraX);
+            int const py = static_cast<int>((static_cast<float>(y - 2) + 0.7f) * t - world.cameraY);
+            // Clear of the HUD along the window's edges.
+            if (px < 200 || px > width - 200 || py < 150 || py > height - 200) continue;
+            long long const d = std::llabs(static_cast<long long>(x) - playerX) + std::llabs(static_cast<long long>(y) - playerY);
+            if (nearest >= 0 && d >= nearest) continue;
+            nearest = d;
+            treeX = x;
+            treeY = y;
+            crownTopPx[0] = px;
+            crownTopPx[1] = py;
         }
     }
     static void pixels(game::World const& world, int x, int y, int* out) {
@@ -154,6 +182,42 @@ TEST(TapDebugTest, WithoutTheVariableAPressPrintsNothing) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "--- Zustand ---")) << r.out;
     EXPECT_FALSE(contains(r.out, "[TAP]")) << r.out;
+}
+
+// The tutorial's first step as a new player takes it: "Klicke einen NORMALEN
+// Baum an (runde Krone)", and the player clicks the top of the round crown.
+// The tree is walked to and chopped; its first wood completes the step.
+TEST(TapDebugTest, TheTutorialsFirstStepIsDoneByAPressOnARoundCrown) {
+    if (!canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    // Wide enough that the start view holds round trees clear of the HUD.
+    constexpr int kWide = 1600, kTall = 768;
+    NewGame const g(kWide, kTall);
+    ASSERT_GE(g.treeX, 0) << "no round tree with open ground under its crown in view of a new game";
+
+    char steps[900];
+    // The pointer enters the window and a state report shows the frame loop
+    // has taken that in; then one press on the crown, and state reports until
+    // the backpack holds the four pieces of wood the step asks for (a swing
+    // may miss; the deadline is generous).
+    std::snprintf(steps, sizeof steps,
+                  "xdotool mousemove --window \"$w\" %d %d key --window \"$w\" F11 && await 'Zustand  ' 1 && "
+                  "xdotool click 1 && n=1; "
+                  "until grep -qE '^Rucksack (.* )?Holz×([4-9]|[1-9][0-9]+) ' game.out; do "
+                  "  n=$((n+1)); [ $n -lt 120 ] || { echo 'no wood' >&2; break; }; "
+                  "  xdotool key --window \"$w\" F11 && await 'Zustand  ' $n || break; sleep 0.25; done; ",
+                  g.crownTopPx[0], g.crownTopPx[1]);
+    RunOptions o;
+    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c",
+                 testsupport::kScriptedGameStart + steps + testsupport::kScriptedGameEnd, "sh"};
+    o.env = {"SDL_RENDER_DRIVER=software"};
+    o.workDir = testsupport::makeTempDir("work");
+    // The run length only bounds a run whose press never arrives.
+    o.args = {"--play", "--seconds", "120", "--window", std::to_string(kWide), std::to_string(kTall)};
+    o.timeoutMs = 180000;
+    auto const r = testsupport::runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.err, "no wood")) << r.out;
+    EXPECT_TRUE(contains(r.out, "Holz×")) << r.out;
 }
 
 }  // namespace

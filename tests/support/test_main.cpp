@@ -1,17 +1,45 @@
 // Shared test entry: every test process gets a fresh temporary home, so no
-// test ever reads or writes the real user's data or cache directories.
+// test ever reads or writes the real user's data or cache directories, and
+// every test starts from the same process-wide state (see shared_state.h).
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/rng.h"
+#include "support/shared_state.h"
 #include "support/temp_home.h"
 
 namespace testsupport {
 
 namespace {
+
 std::string gRoot;
+
+std::vector<SharedStateReset>& resets() {
+    static std::vector<SharedStateReset> list;
+    return list;
+}
+
+// Puts the shared state back before each test starts and after it ends, so
+// neither a test's own changes nor those of the one before it carry over.
+class SharedStateListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(::testing::TestInfo const&) override { resetSharedState(); }
+    void OnTestEnd(::testing::TestInfo const&) override { resetSharedState(); }
+};
+
+}  // namespace
+
+bool addSharedStateReset(SharedStateReset reset) {
+    resets().push_back(reset);
+    return true;
+}
+
+void resetSharedState() {
+    core::rng() = core::Rng(kTestSeed);
+    for (SharedStateReset reset : resets()) reset();
 }
 
 std::string const& tempRoot() { return gRoot; }
@@ -37,6 +65,7 @@ int main(int argc, char** argv) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::SharedStateListener);
     // Suites named "...Probe" hold tests that another test starts in a child
     // process with TARROWBY_PROBE=1. Elsewhere they are filtered out, so ctest
     // neither lists them nor counts them as skipped.

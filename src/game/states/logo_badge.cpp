@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "core/rng.h"
@@ -24,18 +25,34 @@ std::uint32_t withAlpha(int alpha, std::uint32_t rgb) {
     return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xffffffu);
 }
 
-// Decoded on first use and kept for the run. The bitmap is deliberately never
-// deleted: its texture belongs to the renderer, which is gone by the time
-// static objects are destroyed.
+// Decoded on first use and kept until the drawing module shuts down, which
+// lets go of it while its renderer still exists; a later start decodes it
+// again for its own renderer. A logo that does not decode is not tried again
+// before then.
+struct LogoCache {
+    std::unique_ptr<gfx::Bitmap> bitmap;
+    bool tried = false;
+};
+
+LogoCache& logoCache() {
+    static LogoCache cache;
+    static bool hooked = false;
+    if (!hooked) {
+        gfx::onShutdown([] { logoCache() = LogoCache{}; });
+        hooked = true;
+    }
+    return cache;
+}
+
 gfx::Bitmap const* logo() {
-    static gfx::Bitmap const* const bitmap = [] {
+    LogoCache& cache = logoCache();
+    if (!cache.tried) {
+        cache.tried = true;
         std::string const& png = assets::blob("images/logo_menu.png");
-        if (png.empty()) return static_cast<gfx::Bitmap*>(nullptr);
-        gfx::Bitmap* decoded = gfx::Bitmap::loadPngCircleFromMemory(png.data(), png.size());
-        if (decoded) decoded->setSmoothScaling();
-        return decoded;
-    }();
-    return bitmap;
+        if (!png.empty()) cache.bitmap.reset(gfx::Bitmap::loadPngCircleFromMemory(png.data(), png.size()));
+        if (cache.bitmap) cache.bitmap->setSmoothScaling();
+    }
+    return cache.bitmap.get();
 }
 
 }  // namespace

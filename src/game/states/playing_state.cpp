@@ -639,13 +639,29 @@ bool PlayingState::followDragRoute(float targetX, float targetY, float step, flo
     }
     float const nx = player.pixelX + step * ex / de;
     float const ny = player.pixelY + step * ey / de;
-    if (!posFree(nx, ny)) {
-        dragPath.clear();
-        return false;
+    if (posFree(nx, ny)) {
+        player.pixelX = nx;
+        player.pixelY = ny;
+        return true;
     }
-    player.pixelX = nx;
-    player.pixelY = ny;
-    return true;
+    // The straight step clips a corner (after a slide the box is off the
+    // tile grid): slide along it toward the waypoint, the longer way first,
+    // as the direct move does.
+    float const sx = player.pixelX + std::clamp(ex, -step, step);
+    float const sy = player.pixelY + std::clamp(ey, -step, step);
+    bool const xFirst = std::fabs(ex) >= std::fabs(ey);
+    for (bool alongX : {xFirst, !xFirst}) {
+        if (alongX && ex != 0.0f && posFree(sx, player.pixelY)) {
+            player.pixelX = sx;
+            return true;
+        }
+        if (!alongX && ey != 0.0f && posFree(player.pixelX, sy)) {
+            player.pixelY = sy;
+            return true;
+        }
+    }
+    dragPath.clear();
+    return false;
 }
 
 void PlayingState::applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests) {

@@ -26,16 +26,24 @@ inline bool isAnimalItem(ItemType item) {
     }
 }
 
+// How far, in tiles, the full-grown picture of the kind reaches above the
+// top row of the tiles a tap finds it on (crowns, roofs, lamp heads, name
+// signs); 0 for a picture that stays within them. Snow and the repair mark
+// are left out. One value per kind, as the kinds table will carry it.
+float drawnRowsAbove(ObjectType type);
+
 // One press on tile t, seen from the player's tile p.
 struct IdleSubState::Press {
     float sx = 0.0f, sy = 0.0f;  // the screen point pressed
     int tx = 0, ty = 0;
+    float fy = 0.0f;  // how far down tile t the point lies, 0..1
     int px = 0, py = 0;
     TileType ground = TileType::OutOfBounds;
     WorldObject* object = nullptr;  // the object covering t
     ItemType hand = kNoItem;
-    // What the press acts on: t and its object, or a blocking object just
-    // above an empty tile.
+    // What the press acts on: t and its object; on an empty tile, the
+    // nearest object below whose picture covers the point, else a blocking
+    // object just above.
     int targetX = 0, targetY = 0;
     WorldObject* target = nullptr;
     bool nextToTarget = false;

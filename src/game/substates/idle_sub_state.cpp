@@ -1,5 +1,6 @@
 #include "game/substates/idle_sub_state.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "game/fishing_rods.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
+#include "game/kinds/object_kinds.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/fishing_sub_state.h"
@@ -87,20 +89,100 @@ bool holdsSprinklerItem(Player const& player) {
 }  // namespace
 
 
-// A press on the ground just below a tree, rock or building reaches it:
-// the figure stands in front of tall objects and hides their foot. An item
-// to place, or farm mode on soil, keeps the press on the tile itself.
+float drawnRowsAbove(ObjectType type) {
+    // Read off the drawings (crowns and roofs, lamp heads, the benches' name
+    // signs), rounded up to a twentieth of a tile.
+    using OT = ObjectType;
+    switch (type) {
+    case OT::OAK_TREE: return 2.1f;
+    case OT::WEEPING_WILLOW: return 1.75f;
+    case OT::MAPLE_TREE: return 1.7f;
+    case OT::TREE: return 1.6f;
+    case OT::BIRCH_TREE:
+    case OT::FIR_TREE: return 1.5f;
+    case OT::BLACKSMITH: return 1.4f;
+    case OT::JEWELRY_BENCH: return 1.3f;
+    case OT::ROASTERY: return 1.25f;
+    case OT::LANTERN_IRON:
+    case OT::LANTERN_GOLD: return 0.9f;
+    case OT::TESLA_COIL_3: return 0.85f;
+    case OT::JOB_BOARD:
+    case OT::MINE_ENTRANCE:
+    case OT::WINDMILL: return 0.75f;
+    case OT::TESLA_COIL_2: return 0.65f;
+    case OT::QUEST_ROBOT:
+    case OT::TELEPORTER: return 0.6f;
+    case OT::WALL_IRON:
+    case OT::WALL_IRON_CORNER:
+    case OT::WALL_BRICK:
+    case OT::WALL_BRICK_CORNER:
+    case OT::WALL_GATE: return 0.55f;
+    case OT::BONFIRE:
+    case OT::TESLA_COIL: return 0.45f;
+    case OT::TORCH: return 0.35f;
+    case OT::WORKBENCH:
+    case OT::FURNACE:
+    case OT::TEXTILE_BENCH:
+    case OT::WELL:
+    case OT::CAMPFIRE:
+    case OT::CARPENTER:
+    case OT::ALCHEMY_BENCH:
+    case OT::JEWELER_NPC: return 0.3f;
+    case OT::SHOP_NPC: return 0.25f;
+    case OT::ARCADE:
+    case OT::MORRIS_MACHINE: return 0.1f;
+    default: return 0.0f;
+    }
+}
+
+namespace {
+
+// The nearest object below the empty tile (x, y) whose picture covers the
+// point fy down that tile (a crown, roof or lamp drawn over the rows above
+// its own tiles), with *row set to the row a tap finds it on in column x. A
+// tree still growing is drawn lower than its grown picture and is reached on
+// its own tiles only.
+WorldObject* objectDrawnOver(World& world, int x, int y, float fy, int* row) {
+    constexpr int kFarthest = 3;  // rows; the tallest picture reaches 2.1
+    for (int below = y + 1; below <= y + kFarthest && below < world.height; ++below) {
+        WorldObject* o = world.objectAt(x, below);
+        if (!o || o->falling) continue;
+        int top = below;
+        TileArea const area = tapArea(o->type, o->x(), o->y());
+        for (int i = 0; i < area.count; ++i)
+            if (area.rects[i].contains(x, below)) top = std::min(top, area.rects[i].y0);
+        if (top <= y) continue;
+        float const reach =
+            isFamily(o->type, KindFamily::Tree) && o->growthStage < 4 ? 0.0f : drawnRowsAbove(o->type);
+        if (static_cast<float>(y) + fy < static_cast<float>(top) - reach) continue;
+        *row = below;
+        return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A press on an empty tile reaches what the player sees there: the picture
+// of an object standing below that covers the point, else the object just
+// above when it blocks (the figure stands in front of tall objects and hides
+// their foot). An item to place, or farm mode on soil, keeps the press on
+// the tile itself.
 void IdleSubState::aim(Press& p) {
     World& world = *view.world;
     p.targetX = p.tx;
     p.targetY = p.ty;
     p.target = p.object;
     bool const onTile = isPlaceable(p.hand) || (view.hud.farmMode && isFarmSoil(p.ground));
-    if (!onTile && !p.object && p.ty > 0) {
-        WorldObject* above = world.objectAt(p.tx, p.ty - 1);
-        if (above && !world.isWalkable(p.tx, p.ty - 1, false, false)) {
-            p.targetY = p.ty - 1;
-            p.target = above;
+    if (!onTile && !p.object) {
+        if (WorldObject* covering = objectDrawnOver(world, p.tx, p.ty, p.fy, &p.targetY)) {
+            p.target = covering;
+        } else if (p.ty > 0) {
+            WorldObject* above = world.objectAt(p.tx, p.ty - 1);
+            if (above && !world.isWalkable(p.tx, p.ty - 1, false, false)) {
+                p.targetY = p.ty - 1;
+                p.target = above;
+            }
         }
     }
     p.nextToTarget = p.target ? world.isAdjacentToObject(*p.target, p.px, p.py) : p.nextTo();
@@ -128,6 +210,7 @@ bool IdleSubState::onTouch(input::MotionEvent const& e) {
     p.sy = e.y();
     world.screenToTile(p.sx, p.sy, p.tx, p.ty);
     if (p.tx < 0 || p.ty < 0 || p.tx >= world.width || p.ty >= world.height) return false;
+    p.fy = std::clamp((p.sy + world.cameraY) / static_cast<float>(world.tileSize) - static_cast<float>(p.ty), 0.0f, 1.0f);
     p.px = player.tileX;
     p.py = player.tileY;
     p.object = world.objectAt(p.tx, p.ty);

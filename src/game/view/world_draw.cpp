@@ -21,8 +21,9 @@ namespace {
 constexpr int kCell = 16;         // tiles per side of an object grid cell
 constexpr int kObjectMargin = 12;  // tiles beyond the visible range whose objects are drawn
 
-// Step 5: every object anchored up to the margin outside the range, found
-// through the grid cells that can hold it; the list keeps its storage.
+// The objects to draw: every object anchored up to the margin outside the
+// range, found through the grid cells that can hold it; the list keeps its
+// storage.
 void collectObjects(World const& world, TileRange const& r) {
     std::vector<WorldObject*>& list = world.drawList;
     list.clear();
@@ -46,7 +47,8 @@ void collectObjects(World const& world, TileRange const& r) {
     std::sort(list.begin(), list.end(), [](WorldObject const* a, WorldObject const* b) { return a->y() < b->y(); });
 }
 
-// Step 7, before any object: the reach of each working coil.
+// The tesla coils' reach, drawn before any object: a glow and a ring round
+// each working coil.
 void drawTeslaGlows(World const& world, gfx::Canvas& canvas, float s) {
     for (WorldObject const* o : world.drawList) {
         if (!isTeslaCoil(o->type) || !o->isConstructed() || o->outOfOrder()) continue;
@@ -71,7 +73,7 @@ void drawObjects(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, flo
     }
 }
 
-// Step 9: rabbits lower on the screen cover those above; none is culled.
+// The rabbits, over the objects: those lower on the screen cover those above; none is culled.
 void drawRabbits(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     std::vector<Rabbit const*> rabbits;
     rabbits.reserve(world.rabbits.size());
@@ -81,8 +83,10 @@ void drawRabbits(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     for (Rabbit const* r : rabbits) drawRabbit(*r, canvas, paint, world.cameraX, world.cameraY);
 }
 
-// Step 11: one list after the other in this fixed order, never sorted
-// against each other or the objects, so flying birds end up over all.
+// The roaming creatures and night mobs, the guard dog, wild chickens and
+// sheep, the coils' bolts, leaping fish, the shark and the birds: one list
+// after the other in this fixed order, never sorted against each other or
+// the objects, so flying birds end up over all.
 void drawCreaturesAndCritters(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float viewW, float viewH,
                               float s) {
     float const camX = world.cameraX;

@@ -1,5 +1,6 @@
 #include "game/audio/sound_manager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -16,7 +17,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "support/child_process.h"
+#include "support/probe.h"
 
 namespace game {
 
@@ -361,26 +362,36 @@ TEST(SoundDeviceTest, DummyDeviceRunsTheCallbackAndClosesCleanly) {
     sound.shutdown();  // a second call returns at once
 }
 
+// SDL picks its audio driver when the audio part starts, which another test
+// of this program may have done already (one leaves its device behind on
+// purpose), so this runs in a fresh process: the program again with only
+// the probe below, and a driver that does not exist.
 TEST(SoundDeviceTest, WithoutADeviceTheGameRunsSilent) {
-    std::string report = testsupport::inChild([] {
-        ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-        testing::internal::CaptureStderr();
-        SoundManager sound;
-        std::string err = testing::internal::GetCapturedStderr();
-        sound.play("btn_click");
-        sound.playMusic("title");
-        std::string result = err + "|" + (sound.hasOutput() ? "open" : "closed") + "|" +
-                             std::to_string(Probe::voices(sound).size()) + "|" + Probe::musicName(sound);
-        // The settings side still works without a device.
-        sound.applyMusicVolume(2.0f);
-        sound.pauseMusic();
-        result += "|" + std::to_string(sound.musicVolume) + "|" + (Probe::musicPaused(sound) ? "paused" : "");
-        sound.shutdown();
-        result += "|" + std::string(sound.closeTimedOut ? "timeout" : "ok");
-        return result;
-    });
-    EXPECT_EQ(report.rfind("Ton aus: ", 0), 0u) << report;
-    EXPECT_NE(report.find("\n|closed|0||1.000000|paused|ok"), std::string::npos) << report;
+    testsupport::ProbeRun const run =
+        testsupport::runProbe("SDL_AUDIODRIVER=no_such_driver", "SoundDeviceProbe.WithoutADevice", "2>&1");
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_NE(run.text.find("[  PASSED  ] 1 test"), std::string::npos) << run.text;
+}
+
+// Started by the test above only (see test_main.cpp).
+TEST(SoundDeviceProbe, WithoutADevice) {
+    testing::internal::CaptureStderr();
+    SoundManager sound;
+    std::string const err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Ton aus: ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    sound.play("btn_click");
+    sound.playMusic("title");
+    EXPECT_FALSE(sound.hasOutput());
+    EXPECT_TRUE(Probe::voices(sound).empty());
+    EXPECT_EQ(Probe::musicName(sound), "");
+    // The settings side still works without a device.
+    sound.applyMusicVolume(2.0f);
+    sound.pauseMusic();
+    EXPECT_EQ(sound.musicVolume, 1.0f);
+    EXPECT_TRUE(Probe::musicPaused(sound));
+    sound.shutdown();
+    EXPECT_FALSE(sound.closeTimedOut);
 }
 
 TEST(SoundDeviceTest, ADeviceThatWillNotCloseIsLeftBehindAfterOneAndAHalfSeconds) {

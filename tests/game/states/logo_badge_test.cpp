@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "platform/fs.h"
+#include "support/probe.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -189,8 +191,9 @@ TEST(LogoBadgeTest, BadgeSitsLeftOfItsAnchor) {
     EXPECT_EQ(gfxtest::at(px, 200, 92, 27), 0xff000000u) << "cut to a circle";
 }
 
-// Runs in a process of its own (each test does under ctest), so the logo
-// cache starts empty and takes the broken replacement.
+// The logo is decoded once per process, so this runs in a fresh one: the
+// program again with only the probe below, its asset folder holding a broken
+// logo. Whole-program and shuffled runs see the same as ctest's.
 TEST(LogoBadgeTest, AnUndecodableLogoLeavesTheBadgeOut) {
     std::string const dir = testsupport::makeTempDir("assets");
     ASSERT_TRUE(platform::fs::ensureDir(dir + "/assets/images"));
@@ -198,7 +201,14 @@ TEST(LogoBadgeTest, AnUndecodableLogoLeavesTheBadgeOut) {
         std::ofstream f(dir + "/assets/images/logo_menu.png", std::ios::binary);
         f << "not a picture";
     }
-    ::setenv("TARROWBY_ASSET_DIR", dir.c_str(), 1);
+    testsupport::ProbeRun const run =
+        testsupport::runProbe("TARROWBY_ASSET_DIR='" + dir + "'", "LogoBadgeProbe.*", "2>&1");
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_NE(run.text.find("[  PASSED  ] 1 test"), std::string::npos) << run.text;
+}
+
+// Started by the test above only (see test_main.cpp).
+TEST(LogoBadgeProbe, AnUndecodableLogoLeavesTheBadgeOut) {
     gfxtest::Env env;
     ASSERT_TRUE(env.renderer);
     std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(100, 100));
@@ -211,7 +221,6 @@ TEST(LogoBadgeTest, AnUndecodableLogoLeavesTheBadgeOut) {
         EXPECT_EQ(game::drawAppIconLeft(canvas, paint, 90.0f, 50.0f, 50.0f, 255), 0.0f) << "not tried again";
     }
     for (std::uint32_t p : bitmap->readPixels()) ASSERT_EQ(p, 0xff000000u);
-    ::unsetenv("TARROWBY_ASSET_DIR");
 }
 
 }  // namespace

@@ -1037,4 +1037,57 @@ TEST_F(WorldPressTest, APressWhileADirectionIsHeldLeavesThePlayerIdle) {
     EXPECT_EQ(activity(), "Idle");
 }
 
+// The tutorial's first step as a new player takes it: the start world's
+// round tree, pressed at the top of its crown two rows above its trunk, is
+// walked to and chopped; a press on the grass beside the crown walks there.
+TEST_F(WorldPressTest, TheStartWorldsRoundTreeIsChoppedByAPressOnItsCrown) {
+    view.resetWorld();
+    view.states.replaceAll(game::makePlayingState(view));
+    play = static_cast<PlayingState*>(view.states.top());
+    view.update(kFrame);  // the camera onto the player
+    game::World& w = world();
+    auto freeGround = [&](int x, int y) { return w.objectAt(x, y) == nullptr && w.isWalkable(x, y, false, false); };
+    // The crown's top lies 1.6 rows above the trunk's tile: pressed 1.3 rows
+    // up, in the row two above the trunk.
+    auto screenX = [&](int x) { return (static_cast<float>(x) + 0.5f) * kT - w.cameraX; };
+    auto crownTopY = [&](int y) { return (static_cast<float>(y - 2) + 0.7f) * kT - w.cameraY; };
+    auto inView = [&](float sx, float sy) { return sx > 50.0f && sx < view.viewWidth - 50.0f && sy > 50.0f && sy < view.viewHeight - 50.0f; };
+    WorldObject const* tree = nullptr;
+    long long nearest = -1;
+    int beside = 0;  // the free tile two columns off the trunk, left or right
+    for (auto const& o : w.objects()) {
+        int const x = o->x(), y = o->y();
+        if (o->type != ObjectType::TREE || o->growthStage < 4 || y < 2) continue;
+        if (!freeGround(x, y - 1) || !freeGround(x, y - 2) || !inView(screenX(x), crownTopY(y))) continue;
+        long long const d = std::llabs(static_cast<long long>(x) - player().tileX) + std::llabs(static_cast<long long>(y) - player().tileY);
+        if (nearest >= 0 && d >= nearest) continue;
+        for (int side : {x - 2, x + 2}) {
+            if (!freeGround(side, y - 2) || !inView(screenX(side), crownTopY(y))) continue;
+            nearest = d;
+            tree = o.get();
+            beside = side;
+            break;
+        }
+    }
+    ASSERT_NE(tree, nullptr) << "no round tree in view with open ground round its crown";
+    int const tx = tree->x(), ty = tree->y();
+    auto pressCrownRow = [&](int x) { tap(screenX(x), crownTopY(ty)); };
+
+    pressCrownRow(beside);
+    view.update(kFrame);
+    EXPECT_EQ(activity(), "Walking");
+    runUntilIdle();
+    EXPECT_EQ(player().tileX, beside);
+    EXPECT_EQ(player().tileY, ty - 2);
+
+    int const wood = player().itemCount(ItemType::WOOD);
+    pressCrownRow(tx);
+    view.update(kFrame);
+    EXPECT_EQ(activity(), "Walking");
+    // Swings may miss; a minute of play is plenty for the first piece.
+    for (int i = 0; i < 3600 && player().itemCount(ItemType::WOOD) == wood; ++i) view.update(kFrame);
+    EXPECT_GT(player().itemCount(ItemType::WOOD), wood);
+    EXPECT_TRUE(nextTo(tx, ty));
+}
+
 }  // namespace

@@ -442,6 +442,16 @@ TEST_F(MovementTest, ADragBehindWaterFollowsAPlannedRoute) {
         ASSERT_TRUE(player().walking);
     }
     EXPECT_EQ(player().tileY, 14);
+
+    // Round the water's end and on toward the pointer: a route step that
+    // would clip the corner slides along it instead of ending the walk.
+    for (int frames = 0; frames < 60 * 5 && player().tileX < 26; ++frames) {
+        dragTo(goalX, goalY);
+        play->updateMovement(kFrame);
+        ASSERT_TRUE(play->posFree(player().pixelX, player().pixelY));
+        ASSERT_TRUE(player().walking) << "stopped at (" << player().pixelX / kT << ", " << player().pixelY / kT << ")";
+    }
+    EXPECT_GE(player().tileX, 26);
 }
 
 TEST_F(MovementTest, TheRouteIsPlannedAgainAQuarterSecondLaterOrForANewTile) {

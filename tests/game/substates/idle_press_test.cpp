@@ -27,6 +27,7 @@
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
 #include "gfx/input.h"
+#include "support/probe.h"
 
 namespace {
 
@@ -204,6 +205,50 @@ TEST_F(IdlePressTest, APressJustBelowABlockingObjectActsOnTheObject) {
     expectWalk(20, 10, -1, -1, "below a flower");
 }
 
+// A press on empty ground that the picture of an object standing below
+// covers (a crown, a roof) reaches that object, the nearest below first;
+// above the picture, beside it or over a sapling the press walks there.
+TEST_F(IdlePressTest, APressOnThePictureOfAnObjectBelowReachesIt) {
+    world().addObject(ObjectType::TREE, 14, 14);  // the crown reaches 1.6 rows above
+    world().addObject(ObjectType::TREE, 20, 14);
+    world().addObject(ObjectType::TREE, 20, 15);
+    world().addObject(ObjectType::TREE, 24, 14, 0);  // a sapling stays on its tile
+    world().addObject(ObjectType::BLACKSMITH, 5, 20);  // its chimney 1.4 rows above
+    placePlayer(10, 4);
+    struct Case {
+        char const* what;
+        int x, y;
+        float down;  // where in the tile, 0 its top, 1 its bottom
+        int useX, useY;  // -1: a walk onto (x, y) with nothing to use
+    };
+    Case const cases[] = {
+        {"the crown's top", 14, 12, 0.7f, 14, 14},
+        {"the crown over the row above the trunk", 14, 13, 0.1f, 14, 14},
+        {"just above the crown", 14, 12, 0.3f, -1, -1},
+        {"beside the crown", 16, 12, 0.7f, -1, -1},
+        {"two crowns, the nearer one's", 20, 13, 0.7f, 20, 14},
+        {"above a sapling", 24, 13, 0.5f, -1, -1},
+        {"the smithy's roof", 5, 19, 0.5f, 5, 20},
+        {"the smithy's chimney", 5, 18, 0.8f, 5, 20},
+    };
+    for (Case const& c : cases) {
+        fresh();
+        ASSERT_EQ(world().objectAt(c.x, c.y), nullptr) << c.what;
+        EXPECT_TRUE(idle->onTouch(input::MotionEvent(0, static_cast<float>(c.x * kT + 20),
+                                                      (static_cast<float>(c.y) + c.down) * static_cast<float>(kT))))
+            << c.what;
+        game::WalkingSubState* w = walk();
+        ASSERT_NE(w, nullptr) << c.what;
+        if (c.useX < 0) {
+            expectWalk(c.x, c.y, -1, -1, c.what);
+            continue;
+        }
+        EXPECT_TRUE(w->hasInteractTarget) << c.what;
+        EXPECT_EQ(w->interactX, c.useX) << c.what;
+        EXPECT_EQ(w->interactY, c.useY) << c.what;
+    }
+}
+
 TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
     world().addObject(ObjectType::SHOP_NPC, 20, 20);  // stands on 19..22 x 18..20
     struct Case {
@@ -347,8 +392,8 @@ TEST_F(IdlePressTest, TheFallbackWalksToFreeGroundAndDoesNothingOnBlockedGround)
     expectWalk(6, 10, 5, 10, "a rock farther away");
 
     // A new outcome drops the one a press before left.
-    EXPECT_TRUE(press(15, 3));
-    expectWalk(15, 3, -1, -1, "second press");
+    EXPECT_TRUE(press(13, 3));
+    expectWalk(13, 3, -1, -1, "second press");
     plot(9, 9, TileType::Planted, FarmState::WITHERED);
     EXPECT_TRUE(press(9, 9));
     expectFarmTileScreen(9, 9, "third press");
@@ -719,19 +764,16 @@ struct TapScene : IdlePressTest {
 // run in a fresh process: this binary again with only the probe below
 // selected. Returns the probe's "[TAP] " lines.
 std::string tapLines(bool debugTap) {
-    std::string self(4096, '\0');
-    ssize_t const n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0) return "<no exe>";
-    self.resize(static_cast<std::size_t>(n));
-    std::string const cmd = std::string(debugTap ? "TARROW_DEBUG_TAP=1" : "env -u TARROW_DEBUG_TAP") +
-                            " TARROWBY_PROBE=1 '" + self + "' --gtest_filter=TapSceneProbe.* 2>/dev/null";
-    std::FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return "<popen failed>";
+    std::string const out = testsupport::runProbe(debugTap ? "TARROW_DEBUG_TAP=1" : "env -u TARROW_DEBUG_TAP",
+                                                  "TapSceneProbe.*", "2>/dev/null")
+                                .text;
     std::string lines;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe))
-        if (std::string(line).rfind("[TAP] ", 0) == 0) lines += line;
-    ::pclose(pipe);
+    for (std::size_t at = 0; at < out.size();) {
+        std::size_t end = out.find('\n', at);
+        end = end == std::string::npos ? out.size() : end + 1;
+        if (out.compare(at, 6, "[TAP] ") == 0) lines += out.substr(at, end - at);
+        at = end;
+    }
     return lines;
 }
 
