@@ -308,17 +308,7 @@ bool IdleSubState::walkToThenInteract(int x, int y) {
     return true;
 }
 
-void IdleSubState::faceToward(int x, int y) {
-    Player& player = *view.player;
-    long long const sx = static_cast<long long>(x) - player.tileX;
-    long long const sy = static_cast<long long>(y) - player.tileY;
-    long long const ax = sx < 0 ? -sx : sx;
-    long long const ay = sy < 0 ? -sy : sy;
-    if (ax < ay)
-        player.faceDir = sy < 0 ? FaceDir::UP : FaceDir::DOWN;
-    else
-        player.faceDir = sx < 0 ? FaceDir::LEFT : FaceDir::RIGHT;
-}
+void IdleSubState::faceToward(int x, int y) { game::faceToward(*view.player, x, y); }
 
 void IdleSubState::follow(std::unique_ptr<SubState> activity) {
     pendingScreen.reset();
