@@ -19,6 +19,7 @@
 #include "game/items/item_type.h"
 #include "game/world/particle.h"
 #include "game/world/world.h"
+#include "support/outcome_sounds.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -77,12 +78,7 @@ struct GatheringRulesTest : ::testing::Test {
         }
         return game::resolveSwing(model, core::rng(), g, *object);
     }
-    static std::vector<std::string> soundsOf(game::RuleOutcome const& out) {
-        std::vector<std::string> names;
-        for (char const* s : out.sounds)
-            if (s) names.emplace_back(s);
-        return names;
-    }
+    static std::vector<std::string> soundsOf(game::RuleOutcome const& out) { return testsupport::soundNames(out); }
     // One of the tool in the backpack and, for a slot of 0 or more, in that
     // hotbar slot.
     void give(ItemType tool, int slot) {

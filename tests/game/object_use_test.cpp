@@ -24,6 +24,7 @@
 #include "game/items/item_type.h"
 #include "game/merchants.h"
 #include "game/world/world.h"
+#include "support/outcome_sounds.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -63,12 +64,7 @@ struct ObjectUseTest : ::testing::Test {
     }
     WorldObject* put(ObjectType kind) { return world().addObject(kind, 10, 6); }
     void use(ObjectType kind) { last = game::useObject(model, core::rng(), kind, 10, 6); }
-    std::vector<std::string> sounds() const {
-        std::vector<std::string> names;
-        for (char const* s : last.sounds)
-            if (s) names.emplace_back(s);
-        return names;
-    }
+    std::vector<std::string> sounds() const { return testsupport::soundNames(last); }
     // The banners in order, as (text, colour).
     std::vector<std::pair<std::string, std::uint32_t>> banners() const {
         std::vector<std::pair<std::string, std::uint32_t>> out;

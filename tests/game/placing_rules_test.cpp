@@ -25,6 +25,7 @@
 #include "game/world/night_mob.h"
 #include "game/world/roaming_animals.h"
 #include "game/world/world.h"
+#include "support/outcome_sounds.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -107,12 +108,7 @@ struct PlacingRulesTest : ::testing::Test {
         if (held > 0) player().addItem(item, held);
     }
     int count(ItemType item) const { return model.player->itemCount(item); }
-    std::vector<std::string> sounds() const {
-        std::vector<std::string> names;
-        for (char const* s : last.sounds)
-            if (s) names.emplace_back(s);
-        return names;
-    }
+    std::vector<std::string> sounds() const { return testsupport::soundNames(last); }
     Banners banners() const {
         Banners out;
         for (auto const& b : model.hud.banners) out.emplace_back(b.text, b.colour);
