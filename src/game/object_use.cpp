@@ -84,10 +84,7 @@ void fillCanAtWell(GameModel& game) {
     Player& player = *game.player;
     for (ItemType can : allWateringCans()) {
         if (!hotbarHolds(player, can)) continue;
-        player.fillWateringCan(can);
-        std::string const full = std::to_string(player.maxWaterLevel(can));
-        game.hud.showBanner(i18n::tr("water.can_filled", "Gießkanne befüllt 💧{{n}}/{{n}}", {{"n", full}}),
-                            kInfoColour);
+        fillWateringCan(game, can);
         return;
     }
     game.hud.showBanner(i18n::tr("water.no_can", "Keine Gießkanne in der Hotbar!"), kInfoColour);
@@ -180,6 +177,14 @@ MerchantKind merchantKind(ObjectType kind) {
 }
 
 }  // namespace
+
+void fillWateringCan(GameModel& game, ItemType can) {
+    if (!game.player) return;
+    Player& player = *game.player;
+    player.fillWateringCan(can);
+    std::string const full = std::to_string(player.maxWaterLevel(can));
+    game.hud.showBanner(i18n::tr("water.can_filled", "Gießkanne befüllt 💧{{n}}/{{n}}", {{"n", full}}), kInfoColour);
+}
 
 UseOutcome useObject(GameModel& game, core::Rng& rng, ObjectType kind, int x, int y) {
     UseOutcome out;

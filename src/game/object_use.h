@@ -13,6 +13,7 @@ namespace game {
 
 class GameModel;
 class WorldObject;
+enum class ItemType : int;
 enum class ObjectType : int;
 
 // A use's outcome. At most one of a screen, gathering and a selected
@@ -30,6 +31,9 @@ struct UseOutcome : RuleOutcome {
 // their screens on any tile; the other kinds need an object on the tile.
 // A broken building asks only for its repair. Draws come from rng.
 UseOutcome useObject(GameModel& game, core::Rng& rng, ObjectType kind, int x, int y);
+
+// Fills the can to the brim, at a well or the water, and says so.
+void fillWateringCan(GameModel& game, ItemType can);
 
 // Empties a fish trap into the backpack, the player turned toward it; the
 // twentieth emptying breaks it. Other kinds and an empty trap give nothing.

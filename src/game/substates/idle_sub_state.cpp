@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "game/fishing_rods.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
+#include "game/object_use.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/fishing_sub_state.h"
@@ -200,10 +200,7 @@ void IdleSubState::pressWater(Press const& p) {
         view.hud.showBanner(i18n::tr("fishing.need_rod", "🎣 Angelrute in die Hotbar legen!"), kInfoColour);
     } else if (p.within(2)) {
         faceToward(p.tx, p.ty);
-        player.fillWateringCan(*can);
-        std::string const full = std::to_string(player.maxWaterLevel(*can));
-        view.hud.showBanner(i18n::tr("water.can_filled", "Gießkanne befüllt 💧{{n}}/{{n}}", {{"n", full}}),
-                            kInfoColour);
+        fillWateringCan(view, *can);
     } else {
         walkToThenInteract(p.tx, p.ty);
     }
