@@ -30,9 +30,10 @@ public:
     void onEnter() override;
     char const* name() const override { return "Idle"; }
 
-    // The interaction with the object of that kind standing on tile (x, y).
+    // Uses the object of that kind standing on tile (x, y) by the model's
+    // rule (useObject) and takes up what it asks for.
     void interact(ObjectType type, int x, int y);
-    // Empties a fish trap into the player's inventory.
+    // Empties a fish trap into the player's inventory (emptyFishTrap).
     void interactFishTrap(WorldObject& trap);
     // Sends the player to the walkable tile next to (x, y) nearest to it, to
     // use what stands on (x, y) on arrival. False, changing nothing, when no
