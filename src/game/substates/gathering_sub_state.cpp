@@ -9,7 +9,6 @@
 #include <numbers>
 
 #include "core/rng.h"
-#include "game/hotbar.h"
 #include "game/states/requested_screen.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -53,18 +52,6 @@ GatheringSubState::GatheringSubState(GameView& view, int x, int y) : view(view) 
     progress.targetY = y;
 }
 
-bool GatheringSubState::hasTool(ItemType tool) const { return view.player && hotbarHolds(*view.player, tool); }
-
-bool GatheringSubState::hasAnyAxe() const { return view.player && game::hasAnyAxe(*view.player); }
-
-bool GatheringSubState::hasAnyMineTool() const { return view.player && game::hasAnyMineTool(*view.player); }
-
-bool GatheringSubState::hasTier2MineTool() const { return view.player && game::hasTier2MineTool(*view.player); }
-
-bool GatheringSubState::hasAnyHarvestTool() const { return view.player && game::hasAnyHarvestTool(*view.player); }
-
-int GatheringSubState::pickaxeTier() const { return view.player ? game::pickaxeTier(*view.player) : 0; }
-
 float GatheringSubState::gatherDuration() const {
     WorldObject const* object = view.world ? view.world->objectAt(progress.targetX, progress.targetY) : nullptr;
     if (!object || !view.player) return kNoObjectSeconds;
@@ -85,16 +72,16 @@ void GatheringSubState::update(float dt) {
     }
     OT const kind = object->type;
     int swing = -1;
-    if (isTreeKind(kind) && hasAnyAxe())
+    Player& player = *view.player;
+    if (isTreeKind(kind) && hasAnyAxe(player))
         swing = 0;
-    else if (isRockKind(kind) && hasAnyMineTool())
+    else if (isRockKind(kind) && hasAnyMineTool(player))
         swing = 1;
-    else if ((kind == OT::BUSH || kind == OT::WILD_WHEAT) && hasAnyHarvestTool())
+    else if ((kind == OT::BUSH || kind == OT::WILD_WHEAT) && hasAnyHarvestTool(player))
         swing = 2;
 
     float const duration = gatherDuration();
     float const swung = std::clamp(swingTime / duration, 0.0f, 1.0f);
-    Player& player = *view.player;
     if (swing >= 0) {
         player.swingTool = swing;
         player.bobOffset = 0.0f;

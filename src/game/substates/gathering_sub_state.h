@@ -6,7 +6,6 @@
 #pragma once
 
 #include "game/gathering_rules.h"
-#include "game/items/item_type.h"
 #include "game/substates/sub_state.h"
 
 namespace game {
@@ -30,16 +29,6 @@ public:
     void onExit() override;
     char const* name() const override { return "Gathering"; }
 
-    // Tool checks read the 40 hotbar slots, and a slot counts only while
-    // the player still holds its item; the pickaxe tier also looks in the
-    // backpack.
-    bool hasTool(ItemType tool) const;
-    bool hasAnyAxe() const;
-    bool hasAnyMineTool() const;
-    bool hasTier2MineTool() const;
-    bool hasAnyHarvestTool() const;
-    // 0 (none) to 4 (gold), from every pickaxe and mining hammer held.
-    int pickaxeTier() const;
     // Seconds of one swing at the object as the hotbar is now; 1.2 with no
     // object on the target tile.
     float gatherDuration() const;
