@@ -11,9 +11,11 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/gathering_tools.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
+#include "game/kinds/object_kinds.h"
 #include "game/world/particle.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
@@ -25,8 +27,6 @@ namespace {
 using OT = ObjectType;
 using IT = ItemType;
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 
 // Miss chances of a tree felled by hand and a rock broken without a pickaxe.
 constexpr float kTreeMissByHand = 0.38f;
@@ -587,21 +587,9 @@ float noToolFailureChance(bool flower, int gatheringLevel) {
     return c.start - (c.start - c.floor) * level / 100.0f;
 }
 
-bool isTreeKind(OT kind) {
-    switch (kind) {
-    case OT::TREE:
-    case OT::FIR_TREE:
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW: return true;
-    default: return false;
-    }
-}
+bool isTreeKind(OT kind) { return isFamily(kind, KindFamily::Tree); }
 
-bool isRockKind(OT kind) {
-    return kind == OT::ROCK || kind == OT::COPPER_ROCK || kind == OT::SILVER_ROCK || kind == OT::GOLD_ROCK;
-}
+bool isRockKind(OT kind) { return isFamily(kind, KindFamily::Rock) || isFamily(kind, KindFamily::OreRock); }
 
 bool hotbarHoldsAny(Player const& player, std::span<ItemType const> tools) {
     return std::any_of(tools.begin(), tools.end(), [&](IT t) { return hotbarHolds(player, t); });

@@ -8,6 +8,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/day_change.h"
 #include "game/states/playing_critters.h"
 #include "game/states/playing_roaming.h"
@@ -28,8 +29,6 @@ constexpr float kMinDayLength = 60.0f;
 constexpr float kAutosaveSeconds = 60.0f;
 constexpr float kRegenBuffPeriod = 10.0f;
 constexpr float kSlowRegenPeriod = 8.0f;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr std::uint32_t kCraftDoneColour = 0xff5ae678u;
 constexpr std::uint32_t kCraftFailedColour = 0xffff503cu;
 constexpr float kWalkTilesPerSecond = 5.0f;

@@ -30,20 +30,7 @@ constexpr std::uint32_t kProgress = 0x8cffff50u;
 constexpr std::uint32_t kProgressMissed = 0xa0dc3c3cu;
 
 // Picked crouching: the figure dips once per swing.
-bool isPickedLow(OT kind) {
-    switch (kind) {
-    case OT::MUSHROOM_AMANITA:
-    case OT::MUSHROOM_BOLETE:
-    case OT::MUSHROOM_CHANTERELLE:
-    case OT::FLOWER_RED:
-    case OT::FLOWER_YELLOW:
-    case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE:
-    case OT::WILD_CARROT:
-    case OT::WILD_POTATO: return true;
-    default: return false;
-    }
-}
+bool isPickedLow(OT kind) { return kindInfo(kind).pickedLow; }
 
 }  // namespace
 

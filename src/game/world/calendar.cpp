@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/kinds/object_kinds.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -115,25 +116,7 @@ std::uint32_t overlayColor(float d) {
     return (static_cast<std::uint32_t>(a) << 24) | 0x060a1eu;
 }
 
-int lightRadius(ObjectType t) {
-    switch (t) {
-    case ObjectType::TORCH: return 3;
-    case ObjectType::BONFIRE: return 5;
-    case ObjectType::LANTERN_IRON: return 7;
-    case ObjectType::LANTERN_GOLD: return 11;
-    default: return 0;
-    }
-}
-
-std::uint32_t lightColor(ObjectType t) {
-    switch (t) {
-    case ObjectType::TORCH: return 0xffff9e3c;
-    case ObjectType::BONFIRE: return 0xffffa14a;
-    case ObjectType::LANTERN_IRON: return 0xffffe08a;
-    case ObjectType::LANTERN_GOLD: return 0xfffff3b0;
-    default: return 0;
-    }
-}
+int lightRadius(ObjectType t) { return kindInfo(t).lightRadius; }
 
 }  // namespace night
 

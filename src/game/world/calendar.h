@@ -52,9 +52,8 @@ Phase phase(float t);
 bool isNight(float t);
 float darkness(float t);
 std::uint32_t overlayColor(float darkness);
-// Light of the four lamp kinds; 0 for every other kind.
+// Reach of the four lamp kinds' light in tiles; 0 for every other kind.
 int lightRadius(ObjectType t);
-std::uint32_t lightColor(ObjectType t);
 
 }  // namespace night
 

@@ -110,11 +110,6 @@ TEST(NightTest, OverlayAndLights) {
     EXPECT_EQ(night::lightRadius(game::ObjectType::LANTERN_IRON), 7);
     EXPECT_EQ(night::lightRadius(game::ObjectType::LANTERN_GOLD), 11);
     EXPECT_EQ(night::lightRadius(game::ObjectType::CAMPFIRE), 0);
-    EXPECT_EQ(night::lightColor(game::ObjectType::TORCH), 0xffff9e3cu);
-    EXPECT_EQ(night::lightColor(game::ObjectType::BONFIRE), 0xffffa14au);
-    EXPECT_EQ(night::lightColor(game::ObjectType::LANTERN_IRON), 0xffffe08au);
-    EXPECT_EQ(night::lightColor(game::ObjectType::LANTERN_GOLD), 0xfffff3b0u);
-    EXPECT_EQ(night::lightColor(game::ObjectType::TREE), 0u);
 }
 
 }  // namespace
