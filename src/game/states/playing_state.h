@@ -6,13 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "game/craft_manager.h"
 #include "game/hud.h"
+#include "game/rule_outcome.h"
 #include "game/states/play_effects.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
@@ -25,9 +25,6 @@ class WorldObject;
 
 class PlayingState : public GameState {
 public:
-    // A deer is struck from at most this far, in tiles: the tap that picks
-    // it and every blow after.
-    static constexpr float kDeerReachTiles = 2.2f;
     // The teleport: the screen fades out, the player moves at the middle,
     // and it fades back in by the end, in seconds.
     static constexpr float kTeleportMoveAt = 0.75f;
@@ -73,7 +70,8 @@ public:
     void onEnter() override;
     char const* name() const override { return "Playing"; }
 
-    // A second tap on the selected hotbar slot (0..7 of the current row).
+    // A second tap on the selected hotbar slot (0..7 of the current row):
+    // the model's rule, then its sound and screen.
     void useHotbarItem(int slot);
     // Tells the player which building was attacked and in which direction;
     // the same building once in 30 s, another one at once. Null: nothing.
@@ -99,15 +97,8 @@ public:
     // tiles opens a fight with the outcome callbacks of its kind. Deer never
     // fight. True when a fight was opened.
     bool startPredatorCombat();
-    // Drops the loot as a bag on a free tile near (x, y).
-    void placeLootSafe(int x, int y, std::map<ItemType, int> const& loot);
-    // Moves the player 5 tiles straight away from the world pixel point, or
-    // as far along that line as the player's box finds free ground.
-    void pushPlayerAway(float fromX, float fromY);
-    // A treasure chest for the player now and then after a won fight.
-    void rollCombatTreasure();
-    // One blow at the deer the player tapped; the target is dropped when the
-    // deer ran out of reach, the player holds no weapon or the deer died.
+    // One blow at the deer the player tapped (strikeDeer); the target is
+    // dropped when the hunt is over.
     void performAttackDeer(Creature* deer);
 
     GameView& view;
@@ -188,6 +179,8 @@ public:
     bool cloudsSeeded = false;
 
 private:
+    // Plays what a rule told back: its sounds, then the screen it asked for.
+    void act(RuleOutcome const& outcome);
     // The day length in use: the setting, never below 60 s.
     float dayLength() const;
     // Makes a fresh idle activity current and enters it.

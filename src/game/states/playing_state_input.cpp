@@ -11,8 +11,9 @@
 #include <string>
 
 #include "game/banner_colours.h"
+#include "game/catching.h"
+#include "game/combat_outcome.h"
 #include "game/items/building_item.h"
-#include "game/states/playing_roaming.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -440,9 +441,9 @@ bool PlayingState::pressDeer(float x, float y) {
         float const d = std::hypot(deer->pixelX - player.pixelX, deer->pixelY - player.pixelY) /
                         static_cast<float>(world.tileSize);
         bool const debug = std::getenv("TARROW_DEBUG_TAP") != nullptr;
-        if (d > PlayingState::kDeerReachTiles) {
+        if (d > kDeerReachTiles) {
             view.hud.showBanner(i18n::tr("combat.too_far", "Zu weit entfernt! Näher rangehen."), kTooFarColour);
-            if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, PlayingState::kDeerReachTiles);
+            if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, kDeerReachTiles);
         } else {
             deerTarget = deer.get();
             deerAttackTimer = 0.0f;
