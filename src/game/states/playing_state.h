@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/craft_manager.h"
+#include "game/gui/rect.h"
 #include "game/hud.h"
 #include "game/rule_outcome.h"
 #include "game/states/play_effects.h"
@@ -135,9 +136,9 @@ public:
     WorldObject* selected = nullptr;
     std::uint64_t selectedId = 0;
     float objectButtonSize = 0.0f;
-    HUD::Spot rotateButtonPos;  // top-left corners of the build bar's buttons
-    HUD::Spot removeButtonPos;
-    HUD::Spot gateButtonPos;
+    gui::Point rotateButtonPos;  // top-left corners of the build bar's buttons
+    gui::Point removeButtonPos;
+    gui::Point gateButtonPos;
     float pulsePhase = 0.0f;  // 0..1
     // The held press on the world, which steers the player; set by input.
     bool pressActive = false;
