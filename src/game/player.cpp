@@ -289,4 +289,15 @@ void Player::addShopSpent(std::string const& merchant, int coins) {
     spent = countUp(spent, coins, kMaxTally);
 }
 
+void faceToward(Player& player, int x, int y) {
+    long long const sx = static_cast<long long>(x) - player.tileX;
+    long long const sy = static_cast<long long>(y) - player.tileY;
+    long long const ax = sx < 0 ? -sx : sx;
+    long long const ay = sy < 0 ? -sy : sy;
+    if (ax < ay)
+        player.faceDir = sy < 0 ? FaceDir::UP : FaceDir::DOWN;
+    else
+        player.faceDir = sx < 0 ? FaceDir::LEFT : FaceDir::RIGHT;
+}
+
 }  // namespace game

@@ -160,4 +160,8 @@ public:
     void addShopSpent(std::string const& merchant, int coins);
 };
 
+// Turns the player toward tile (x, y); up or down only when that is the
+// longer way, so equal distances and the own tile face sideways.
+void faceToward(Player& player, int x, int y);
+
 }  // namespace game

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "game/banner_colours.h"
@@ -15,6 +14,7 @@
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
 #include "game/kinds/object_kinds.h"
+#include "game/object_use.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/fishing_sub_state.h"
@@ -283,10 +283,7 @@ void IdleSubState::pressWater(Press const& p) {
         view.hud.showBanner(i18n::tr("fishing.need_rod", "🎣 Angelrute in die Hotbar legen!"), kInfoColour);
     } else if (p.within(2)) {
         faceToward(p.tx, p.ty);
-        player.fillWateringCan(*can);
-        std::string const full = std::to_string(player.maxWaterLevel(*can));
-        view.hud.showBanner(i18n::tr("water.can_filled", "Gießkanne befüllt 💧{{n}}/{{n}}", {{"n", full}}),
-                            kInfoColour);
+        fillWateringCan(view, *can);
     } else {
         walkToThenInteract(p.tx, p.ty);
     }
@@ -391,17 +388,7 @@ bool IdleSubState::walkToThenInteract(int x, int y) {
     return true;
 }
 
-void IdleSubState::faceToward(int x, int y) {
-    Player& player = *view.player;
-    long long const sx = static_cast<long long>(x) - player.tileX;
-    long long const sy = static_cast<long long>(y) - player.tileY;
-    long long const ax = sx < 0 ? -sx : sx;
-    long long const ay = sy < 0 ? -sy : sy;
-    if (ax < ay)
-        player.faceDir = sy < 0 ? FaceDir::UP : FaceDir::DOWN;
-    else
-        player.faceDir = sx < 0 ? FaceDir::LEFT : FaceDir::RIGHT;
-}
+void IdleSubState::faceToward(int x, int y) { game::faceToward(*view.player, x, y); }
 
 void IdleSubState::follow(std::unique_ptr<SubState> activity) {
     pendingScreen.reset();

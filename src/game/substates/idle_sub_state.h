@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "game/rule_outcome.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
 
@@ -29,9 +30,10 @@ public:
     void onEnter() override;
     char const* name() const override { return "Idle"; }
 
-    // The interaction with the object of that kind standing on tile (x, y).
+    // Uses the object of that kind standing on tile (x, y) by the model's
+    // rule (useObject) and takes up what it asks for.
     void interact(ObjectType type, int x, int y);
-    // Empties a fish trap into the player's inventory.
+    // Empties a fish trap into the player's inventory (emptyFishTrap).
     void interactFishTrap(WorldObject& trap);
     // Sends the player to the walkable tile next to (x, y) nearest to it, to
     // use what stands on (x, y) on arrival. False, changing nothing, when no
@@ -50,6 +52,9 @@ public:
 private:
     struct Press;
 
+    // Plays a rule's sounds and takes up its screen or walk; a finished
+    // outcome ends the activity.
+    void act(RuleOutcome const& outcome);
     // The outcomes; each drops whatever another press left before.
     void follow(std::unique_ptr<SubState> activity);
     void openScreen(std::unique_ptr<GameState> screen);
@@ -73,24 +78,11 @@ private:
     bool pressWithItem(Press& p);
     void pressFallback(Press const& p);
 
-    // Placing and catching with the item in hand (idle_place.cpp). The rules
-    // of the item step say true when they ended the press.
+    // Placing and catching with the item in hand, by the model's item rules
+    // (idle_place.cpp). placeOrCatch says true when a rule took the press.
     void layDockPlank(Press const& p);
     void setOutFishTrap(Press const& p);
     bool placeOrCatch(Press const& p);
-    bool placeTrap(Press const& p);
-    bool placeGuardDog(Press const& p);
-    bool placeBearTrap(Press const& p);
-    bool catchWildHorse(Press const& p);
-    bool openBuildingItem(Press const& p);
-    bool placeHouse(Press const& p);
-    bool releaseOrCatchAnimal(Press const& p);
-    bool placeTeslaCoil(Press const& p);
-    bool placeWall(Press const& p);
-    bool placeFence(Press const& p);
-    // Spends the piece just set at (x, y), or takes it away again when it
-    // would leave the player no way out.
-    void keepUnlessEnclosed(Press const& p, WorldObject* piece);
 };
 
 }  // namespace game

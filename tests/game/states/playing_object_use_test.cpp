@@ -261,7 +261,7 @@ TEST_F(ObjectUsePicturesProbe, Pictures) {
     view.update(kFrame);
     auto* gathering = dynamic_cast<game::GatheringSubState*>(play->subState.get());
     ASSERT_NE(gathering, nullptr);
-    while (gathering->refusals == 0) view.update(kFrame);
+    while (gathering->progress.refusals == 0) view.update(kFrame);
     for (int i = 0; i < 20; ++i) view.update(kFrame);
     keep("gathering_rock_miss_flash.png");
 }

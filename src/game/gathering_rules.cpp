@@ -1,8 +1,10 @@
 // What a completed swing of the gathering activity does, kind by kind:
 // misses and refusals, what the player gains, experience, tool wear, sounds,
 // chips, when the object falls or goes, when it comes back and the banner.
-// Random draws come from the shared generator in the order written here;
+// Random draws come from the generator passed in, in the order written here;
 // each draw has a statement of its own so that the order holds.
+#include "game/gathering_rules.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -10,9 +12,11 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "game/banner_colours.h"
-#include "game/substates/gathering_sub_state.h"
-#include "game/substates/gathering_tools.h"
-#include "game/view/game_view.h"
+#include "game/gathering_tools.h"
+#include "game/game_model.h"
+#include "game/hotbar.h"
+#include "game/kinds/object_kinds.h"
+#include "game/world/particle.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -37,8 +41,50 @@ struct FailureChance {
 constexpr FailureChance kCropFailure{0.45f, 0.08f};
 constexpr FailureChance kFlowerFailure{0.5f, 0.1f};
 
-std::uint32_t r() { return core::rng().next(); }
-float u() { return core::rng().nextFloat(); }
+// The pickaxe tiers, strongest first; the first row with a tool held wins.
+struct TierRow {
+    int tier;
+    IT tools[2];
+};
+constexpr TierRow kPickaxeTiers[] = {
+    {4, {IT::GOLD_PICKAXE, kNoItem}},
+    {3, {IT::SILVER_PICKAXE, IT::BRASS_PICKAXE}},
+    {2, {IT::COPPER_PICKAXE, IT::BRASS_HAMMER}},
+    {1, {IT::PICKAXE, IT::HAMMER}},
+};
+
+// A swing length by kind: with the kind's tool, and without.
+struct Duration {
+    float with;
+    float without;
+};
+
+Duration durationOf(OT kind) {
+    switch (kind) {
+    case OT::TREE:
+    case OT::FIR_TREE:
+    case OT::MAPLE_TREE: return {0.7f, 1.3f};
+    case OT::BIRCH_TREE: return {0.65f, 1.2f};
+    case OT::OAK_TREE: return {0.85f, 1.6f};
+    case OT::WEEPING_WILLOW: return {0.75f, 1.4f};
+    case OT::ROCK: return {0.75f, 1.8f};
+    case OT::COPPER_ROCK: return {0.9f, 2.2f};
+    case OT::SILVER_ROCK: return {1.05f, 2.5f};
+    case OT::GOLD_ROCK: return {1.2f, 3.0f};
+    case OT::WILD_WHEAT:
+    case OT::WILD_CARROT:
+    case OT::WILD_POTATO: return {0.55f, 0.9f};
+    case OT::MUSHROOM_AMANITA:
+    case OT::MUSHROOM_BOLETE:
+    case OT::MUSHROOM_CHANTERELLE: return {0.3f, 0.5f};
+    case OT::FLOWER_RED:
+    case OT::FLOWER_YELLOW:
+    case OT::FLOWER_BLUE:
+    case OT::FLOWER_WHITE: return {0.35f, 0.65f};
+    default: return {0.65f, 0.85f};
+    }
+}
+
 int ri(std::uint32_t v) { return static_cast<int>(v); }
 
 std::string num(int n) { return std::to_string(n); }
@@ -46,17 +92,78 @@ std::string num(int n) { return std::to_string(n); }
 // Growth stage 4 gives 3 more, stage 3 one more.
 int stageBonus(WorldObject const& o) { return o.growthStage == 4 ? 3 : o.growthStage == 3 ? 1 : 0; }
 
-}  // namespace
+// One swing being resolved: the kind rules and the pieces they share.
+class Swing {
+public:
+    Swing(GameModel& model, core::Rng& rng, GatheringProgress& progress)
+        : model(model), rng(rng), progress(progress) {}
 
-float noToolFailureChance(bool flower, int gatheringLevel) {
-    FailureChance const c = flower ? kFlowerFailure : kCropFailure;
-    float const level = static_cast<float>(std::clamp(gatheringLevel, 0, 100));
-    return c.start - (c.start - c.floor) * level / 100.0f;
-}
+    // True lets the next swing start.
+    bool finishHit(WorldObject& object);
 
-bool GatheringSubState::finishHit(WorldObject& object) {
-    if (!view.player || !view.world) return false;
-    Player::Reason reason(*view.player, i18n::tr("log.gathered", "gesammelt"));
+    SwingOutcome out;
+
+private:
+    GameModel& model;
+    core::Rng& rng;
+    GatheringProgress& progress;
+
+    std::uint32_t r() { return rng.next(); }
+    float u() { return rng.nextFloat(); }
+
+    // The kind rules; each returns what finishHit returns.
+    bool hitTree(WorldObject& tree);
+    bool hitFir(WorldObject& fir);
+    bool hitBroadleaf(WorldObject& tree);
+    bool hitRock(WorldObject& rock);
+    bool hitOreRock(WorldObject& rock);
+    bool hitBush(WorldObject& bush);
+    bool pickWildCrop(WorldObject& plant);
+    bool pickMushroom(WorldObject& mushroom);
+    bool pickFlower(WorldObject& flower);
+
+    // Fir and broadleaf trees want an axe: without one the activity stops.
+    bool stopWithoutAxe();
+    // An axe's blow at a tree misses by the woodcutting chance: true when it did.
+    bool axeMissed(WorldObject& tree);
+    // A blow that landed on a tree: one hit off, the thud and a few chips.
+    void chopped(WorldObject& tree);
+    // A blow that landed on a rock: one hit off, the knock and a few chips.
+    void struck(WorldObject& rock, ParticleKind chips);
+    void miss(std::string const& text, bool wobble, WorldObject& object);
+    void wobbleAfterHit(WorldObject& tree);
+    void fall(WorldObject& tree);
+    // A wild crop or flower picked by hand may fail (see noToolFailureChance);
+    // the roll is drawn with a harvest tool too. True, with its banner, when
+    // it failed.
+    bool failedByHand(bool tool, bool flower);
+    // The end of a single-swing pick: its banner, a level-up at once as its
+    // own banner, the plant gone until it comes back after respawnFrom plus
+    // up to respawnSpread seconds. Returns false, the activity's end.
+    bool endPick(WorldObject& plant, std::string const& banner, std::string const& levelUp, float respawnFrom,
+                 float respawnSpread);
+    // Experience whose level-up is kept for the final banner.
+    void xpForFinal(SkillType skill, int amount);
+    std::string levelUpSuffix() const;
+    // Removes the object and queues its kind to come back after seconds.
+    void removeAndRespawn(WorldObject& object, float seconds);
+    void spawnChips(ParticleKind kind, int count, float yFrac) {
+        spawnGatheringChips(model, progress.targetX, progress.targetY, kind, count, yFrac);
+    }
+    // A tool that breaks ends the activity.
+    bool wearFirstTool(std::span<ItemType const> tools) {
+        bool const broke = game::wearFirstTool(model, tools);
+        if (broke) out.finished = true;
+        return broke;
+    }
+    bool wearFirstTool(std::initializer_list<ItemType> tools) {
+        return wearFirstTool(std::span<ItemType const>(tools.begin(), tools.size()));
+    }
+};
+
+bool Swing::finishHit(WorldObject& object) {
+    if (!model.player || !model.world) return false;
+    Player::Reason reason(*model.player, i18n::tr("log.gathered", "gesammelt"));
     switch (object.type) {
     case OT::TREE: return hitTree(object);
     case OT::FIR_TREE: return hitFir(object);
@@ -83,99 +190,94 @@ bool GatheringSubState::finishHit(WorldObject& object) {
     }
 }
 
-void GatheringSubState::miss(std::string const& text, bool wobble, WorldObject& object) {
-    view.soundManager.play("miss");
-    view.hud.showBanner(text, kInfoColour);
-    missFlash = 0.6f;
+void Swing::miss(std::string const& text, bool wobble, WorldObject& object) {
+    out.playSound("miss");
+    model.hud.showBanner(text, kInfoColour);
+    out.missed = true;
     if (wobble) {
         std::uint32_t const d = r();
         object.triggerWobble((d & 1u) ? 1.0f : -1.0f);
     }
 }
 
-bool GatheringSubState::stopWithoutAxe() {
-    if (hasAnyAxe()) return false;
-    view.hud.showBanner(i18n::tr("gather.no_axe", "🪓 Keine Axt in der Hotbar!"), kInfoColour);
-    done = true;
+bool Swing::stopWithoutAxe() {
+    if (hasAnyAxe(*model.player)) return false;
+    model.hud.showBanner(i18n::tr("gather.no_axe", "🪓 Keine Axt in der Hotbar!"), kInfoColour);
+    out.finished = true;
     return true;
 }
 
-bool GatheringSubState::axeMissed(WorldObject& tree) {
-    if (!(view.player->skills.missChanceWood() > u())) return false;
+bool Swing::axeMissed(WorldObject& tree) {
+    if (!(model.player->skills.missChanceWood() > u())) return false;
     miss(i18n::tr("gather.miss", "Daneben!"), true, tree);
     return true;
 }
 
-void GatheringSubState::chopped(WorldObject& tree) {
+void Swing::chopped(WorldObject& tree) {
     tree.hitsLeft = core::addSaturated(tree.hitsLeft, -1);
-    view.soundManager.play("tree_hit");
+    out.playSound("tree_hit");
     std::uint32_t const chips = r();
     spawnChips(ParticleKind::Wood, ri(chips & 3u) + 4, 0.4f);
 }
 
-void GatheringSubState::struck(WorldObject& rock, ParticleKind chips) {
+void Swing::struck(WorldObject& rock, ParticleKind chips) {
     rock.hitsLeft = core::addSaturated(rock.hitsLeft, -1);
-    view.soundManager.play("rock_hit");
+    out.playSound("rock_hit");
     std::uint32_t const count = r();
     spawnChips(chips, ri(count % 3u) + 4, 0.6f);
 }
 
-bool GatheringSubState::failedByHand(bool tool, bool flower) {
-    float const failure = noToolFailureChance(flower, view.player->skills.level(SkillType::GATHERING));
+bool Swing::failedByHand(bool tool, bool flower) {
+    float const failure = noToolFailureChance(flower, model.player->skills.level(SkillType::GATHERING));
     // With a tool the draw is made all the same and never fails.
     float const roll = u();
     if (tool || !(failure > roll)) return false;
-    view.soundManager.play("miss");
-    view.hud.showBanner(i18n::tr("gather.need_scythe", "Sense fehlt! ✂ Daneben!"), kInfoColour);
-    missFlash = 0.6f;
+    out.playSound("miss");
+    model.hud.showBanner(i18n::tr("gather.need_scythe", "Sense fehlt! ✂ Daneben!"), kInfoColour);
+    out.missed = true;
     return true;
 }
 
-bool GatheringSubState::endPick(WorldObject& plant, std::string const& banner, std::string const& levelUp,
+bool Swing::endPick(WorldObject& plant, std::string const& banner, std::string const& levelUp,
                                 float respawnFrom, float respawnSpread) {
-    view.hud.showBanner(banner, kInfoColour);
-    if (!levelUp.empty()) view.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
+    model.hud.showBanner(banner, kInfoColour);
+    if (!levelUp.empty()) model.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
     float const seconds = respawnFrom + u() * respawnSpread;
     removeAndRespawn(plant, seconds);
-    view.soundManager.play("complete");
+    out.playSound("complete");
     return false;
 }
 
 // The direction alternates blow by blow.
-void GatheringSubState::wobbleAfterHit(WorldObject& tree) {
+void Swing::wobbleAfterHit(WorldObject& tree) {
     int const taken = tree.maxHealth() - tree.hitsLeft;
     tree.triggerWobble(taken % 2 == 0 ? 1.0f : -1.0f);
 }
 
 // Away from the player, then the crash and a large burst of chips.
-void GatheringSubState::fall(WorldObject& tree) {
-    tree.triggerFall(targetX < view.player->tileX ? -1.0f : 1.0f);
-    view.soundManager.play("tree_fall");
+void Swing::fall(WorldObject& tree) {
+    tree.triggerFall(progress.targetX < model.player->tileX ? -1.0f : 1.0f);
+    out.playSound("tree_fall");
     std::uint32_t const n = r();
     spawnChips(ParticleKind::Wood, ri(n % 6u) + 8, 0.3f);
 }
 
-void GatheringSubState::xpForFinal(SkillType skill, int amount) {
-    std::string levelUp = view.player->skills.addXp(skill, amount);
-    if (!levelUp.empty()) levelUpText = std::move(levelUp);
+void Swing::xpForFinal(SkillType skill, int amount) {
+    std::string levelUp = model.player->skills.addXp(skill, amount);
+    if (!levelUp.empty()) progress.levelUpText = std::move(levelUp);
 }
 
-void GatheringSubState::xpNow(SkillType skill, int amount) {
-    std::string const levelUp = view.player->skills.addXp(skill, amount);
-    if (!levelUp.empty()) view.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
-}
+std::string Swing::levelUpSuffix() const { return progress.levelUpText.empty() ? "" : "\n🌟 " + progress.levelUpText; }
 
-std::string GatheringSubState::levelUpSuffix() const { return levelUpText.empty() ? "" : "\n🌟 " + levelUpText; }
-
-void GatheringSubState::removeAndRespawn(WorldObject& object, float seconds) {
+void Swing::removeAndRespawn(WorldObject& object, float seconds) {
     ObjectType const kind = object.type;
-    view.world->removeObject(&object);
-    view.world->scheduleRespawn(kind, seconds);
+    model.world->removeObject(&object);
+    model.world->scheduleRespawn(kind, seconds);
 }
 
-bool GatheringSubState::hitTree(WorldObject& tree) {
-    Player& player = *view.player;
-    bool const axe = hasAnyAxe();
+bool Swing::hitTree(WorldObject& tree) {
+    Player& player = *model.player;
+    bool const axe = hasAnyAxe(*model.player);
     float const chance = axe ? player.skills.missChanceWood() : kTreeMissByHand;
     if (chance > u()) {
         miss(axe ? i18n::tr("gather.miss", "Daneben!") : i18n::tr("gather.no_axe_hard", "🪓 Mühsam ohne Axt!"), true,
@@ -187,8 +289,8 @@ bool GatheringSubState::hitTree(WorldObject& tree) {
     // The plain tree gives one more at full growth than the other kinds.
     wood += player.skills.woodBonus() + (tree.growthStage == 4 ? 4 : tree.growthStage == 3 ? 1 : 0);
     player.addItem(IT::WOOD, wood);
-    woodTotal = core::addSaturated(woodTotal, wood);
-    view.achievements.onItemCollected(IT::WOOD, player.itemCount(IT::WOOD));
+    progress.woodTotal = core::addSaturated(progress.woodTotal, wood);
+    model.achievements.onItemCollected(IT::WOOD, player.itemCount(IT::WOOD));
     xpForFinal(SkillType::WOODCUTTING, axe ? 12 : 6);
     chopped(tree);
     if (axe && wearFirstTool(gathering::kAxeTools)) return false;
@@ -198,15 +300,15 @@ bool GatheringSubState::hitTree(WorldObject& tree) {
     }
     fall(tree);
     xpForFinal(SkillType::WOODCUTTING, 30);
-    view.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + num(woodTotal) + (axe ? " ⚡" : "") +
+    model.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + num(progress.woodTotal) + (axe ? " ⚡" : "") +
                             "  " + i18n::tr("gather.tree_felled", "Baum gefällt") +
                             (tree.growthStage > 3 ? " 🌲" : "") + levelUpSuffix(),
                         kInfoColour);
     return false;
 }
 
-bool GatheringSubState::hitFir(WorldObject& fir) {
-    Player& player = *view.player;
+bool Swing::hitFir(WorldObject& fir) {
+    Player& player = *model.player;
     if (stopWithoutAxe()) return false;
     if (axeMissed(fir)) return true;
     std::uint32_t const woodDraw = r();
@@ -216,8 +318,8 @@ bool GatheringSubState::hitFir(WorldObject& fir) {
     player.addItem(IT::WOOD, wood);
     if (cones > 0) player.addItem(IT::FIR_CONE, cones);
     xpForFinal(SkillType::WOODCUTTING, 12);
-    woodTotal = core::addSaturated(woodTotal, wood);
-    coneTotal = core::addSaturated(coneTotal, cones);
+    progress.woodTotal = core::addSaturated(progress.woodTotal, wood);
+    progress.coneTotal = core::addSaturated(progress.coneTotal, cones);
     chopped(fir);
     // The soft wood blunts only the plain and the copper axe.
     if (wearFirstTool({IT::AXE, IT::COPPER_AXE})) return false;
@@ -230,16 +332,16 @@ bool GatheringSubState::hitFir(WorldObject& fir) {
     int const more = fir.growthStage > 3 ? ri(moreDraw % 6u) + 1 : ri(moreDraw % 3u) + 1;
     player.addItem(IT::FIR_CONE, more);
     xpForFinal(SkillType::WOODCUTTING, 30);
-    view.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + num(woodTotal) + " ⚡  " +
+    model.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + num(progress.woodTotal) + " ⚡  " +
                             i18n::tr("item.fir_cone.name", "Zapfen") + " +" +
-                            num(core::addSaturated(coneTotal, more)) + (fir.growthStage > 3 ? " 🌲" : "") + "  " +
+                            num(core::addSaturated(progress.coneTotal, more)) + (fir.growthStage > 3 ? " 🌲" : "") + "  " +
                             i18n::tr("gather.tree_felled", "Baum gefällt") + levelUpSuffix(),
                         kInfoColour);
     return false;
 }
 
-bool GatheringSubState::hitBroadleaf(WorldObject& tree) {
-    Player& player = *view.player;
+bool Swing::hitBroadleaf(WorldObject& tree) {
+    Player& player = *model.player;
     if (stopWithoutAxe()) return false;
     if (axeMissed(tree)) return true;
     OT const kind = tree.type;
@@ -251,7 +353,7 @@ bool GatheringSubState::hitBroadleaf(WorldObject& tree) {
                         : kind == OT::MAPLE_TREE ? IT::MAPLE_WOOD
                                                  : IT::WILLOW_WOOD;
     player.addItem(woodItem, wood);
-    woodTotal = core::addSaturated(woodTotal, wood);
+    progress.woodTotal = core::addSaturated(progress.woodTotal, wood);
     xpForFinal(SkillType::WOODCUTTING, 12);
     chopped(tree);
     if (wearFirstTool(gathering::kAxeTools)) return false;
@@ -276,7 +378,7 @@ bool GatheringSubState::hitBroadleaf(WorldObject& tree) {
         extraCount = ri(r() & 1u) + 1;
     }
     if (extra != kNoItem) player.addItem(extra, extraCount);
-    view.hud.showBanner("🪓 " + itemName(woodItem) + " +" + num(woodTotal) + " ⚡  " +
+    model.hud.showBanner("🪓 " + itemName(woodItem) + " +" + num(progress.woodTotal) + " ⚡  " +
                             i18n::tr("gather.tree_felled", "Baum gefällt") + (tree.growthStage > 3 ? " 🌲" : "") +
                             (extra != kNoItem ? "  " + itemName(extra) + " +" + num(extraCount) : "") +
                             levelUpSuffix(),
@@ -284,9 +386,9 @@ bool GatheringSubState::hitBroadleaf(WorldObject& tree) {
     return false;
 }
 
-bool GatheringSubState::hitRock(WorldObject& rock) {
-    Player& player = *view.player;
-    bool const pick = pickaxeTier() >= 1;
+bool Swing::hitRock(WorldObject& rock) {
+    Player& player = *model.player;
+    bool const pick = pickaxeTier(*model.player) >= 1;
     float const chance = pick ? player.skills.missChanceMining() : kRockMissByHand;
     if (chance > u()) {
         miss(pick ? i18n::tr("gather.miss", "Daneben!") : i18n::tr("gather.no_pick_hard", "⛏ Mühsam ohne Hacke!"),
@@ -300,8 +402,8 @@ bool GatheringSubState::hitRock(WorldObject& rock) {
     if (u() < (pick ? 0.6f : 0.3f)) flint = 1;
     player.addItem(IT::STONE, stone);
     if (flint > 0) player.addItem(IT::FLINT, flint);
-    flintTotal = core::addSaturated(flintTotal, flint);
-    stoneTotal = core::addSaturated(stoneTotal, stone);
+    progress.flintTotal = core::addSaturated(progress.flintTotal, flint);
+    progress.stoneTotal = core::addSaturated(progress.stoneTotal, stone);
     if (pick) xpForFinal(SkillType::MINING, 3);
     struck(rock, ParticleKind::Stone);
     // A pickaxe that lies only in the backpack helps the yield but is not
@@ -318,38 +420,38 @@ bool GatheringSubState::hitRock(WorldObject& rock) {
         int iron = ri(ironDraw & 1u) + 1;
         if (player.skills.miningBonusChance() > u()) ++iron;
         player.addItem(IT::IRON_ORE, iron);
-        ironOreTotal = core::addSaturated(ironOreTotal, iron);
+        progress.ironOreTotal = core::addSaturated(progress.ironOreTotal, iron);
     }
     xpForFinal(SkillType::MINING, 20);
-    std::string text = "⛏ " + i18n::tr("item.stone.name", "Stein") + " +" + num(stoneTotal) + (pick ? " ⚡" : "");
-    if (flintTotal > 0) text += "  " + i18n::tr("item.flint.name", "Feuerstein") + " +" + num(flintTotal);
-    if (ironOreTotal > 0) text += "\n🪨 " + i18n::tr("item.iron_ore.name", "Eisenerz") + " +" + num(ironOreTotal);
-    view.hud.showBanner(text + levelUpSuffix(), kInfoColour);
-    view.soundManager.play("complete");
+    std::string text = "⛏ " + i18n::tr("item.stone.name", "Stein") + " +" + num(progress.stoneTotal) + (pick ? " ⚡" : "");
+    if (progress.flintTotal > 0) text += "  " + i18n::tr("item.flint.name", "Feuerstein") + " +" + num(progress.flintTotal);
+    if (progress.ironOreTotal > 0) text += "\n🪨 " + i18n::tr("item.iron_ore.name", "Eisenerz") + " +" + num(progress.ironOreTotal);
+    model.hud.showBanner(text + levelUpSuffix(), kInfoColour);
+    out.playSound("complete");
     return false;
 }
 
-bool GatheringSubState::hitOreRock(WorldObject& rock) {
-    Player& player = *view.player;
+bool Swing::hitOreRock(WorldObject& rock) {
+    Player& player = *model.player;
     OT const kind = rock.type;
     int const needed = kind == OT::COPPER_ROCK ? 1 : kind == OT::SILVER_ROCK ? 2 : 3;
-    int const tier = pickaxeTier();
+    int const tier = pickaxeTier(*model.player);
     if (tier < needed) {
-        refusals = core::addSaturated(refusals, 1);
-        view.soundManager.play("miss");
-        missFlash = 0.6f;
+        progress.refusals = core::addSaturated(progress.refusals, 1);
+        out.playSound("miss");
+        out.missed = true;
         std::string const needPickaxe = i18n::tr("gather.need_pickaxe", "Du brauchst eine Spitzhacke!");
         std::string message = needPickaxe;
         if (kind == OT::SILVER_ROCK && tier == 1)
             message = i18n::tr("gather.need_copper_pickaxe", "Du brauchst eine Kupfer-Spitzhacke!");
         else if (kind == OT::GOLD_ROCK)
             message = i18n::tr("gather.need_brass_pickaxe", "Du brauchst mindestens eine Messingspitzhacke!");
-        if (refusals <= 2) {
-            view.hud.showBanner("⛏ " + message + " (" + num(refusals) + "/3)", kInfoColour);
+        if (progress.refusals <= 2) {
+            model.hud.showBanner("⛏ " + message + " (" + num(progress.refusals) + "/3)", kInfoColour);
             return true;
         }
-        view.hud.showBanner("⛏ " + message + i18n::tr("gather.gave_up", " — aufgehört!"), kInfoColour);
-        done = true;
+        model.hud.showBanner("⛏ " + message + i18n::tr("gather.gave_up", " — aufgehört!"), kInfoColour);
+        out.finished = true;
         return false;
     }
     if (player.skills.missChanceMining() > u()) {
@@ -364,7 +466,7 @@ bool GatheringSubState::hitOreRock(WorldObject& rock) {
                                   : kind == OT::SILVER_ROCK ? ParticleKind::Silver
                                                             : ParticleKind::Gold;
     player.addItem(oreItem, ore);
-    oreTotal = core::addSaturated(oreTotal, ore);
+    progress.oreTotal = core::addSaturated(progress.oreTotal, ore);
     xpForFinal(SkillType::MINING, kind == OT::COPPER_ROCK ? 8 : kind == OT::SILVER_ROCK ? 18 : 30);
     struck(rock, chipKind);
     bool broke = false;
@@ -385,13 +487,13 @@ bool GatheringSubState::hitOreRock(WorldObject& rock) {
     removeAndRespawn(rock, seconds);
     xpForFinal(SkillType::MINING, kind == OT::COPPER_ROCK ? 40 : kind == OT::SILVER_ROCK ? 60 : 100);
     char const* icon = kind == OT::COPPER_ROCK ? "🟠 " : kind == OT::SILVER_ROCK ? "⚪ " : "🟡 ";
-    view.hud.showBanner(icon + itemName(oreItem) + " +" + num(oreTotal) + levelUpSuffix(), kInfoColour);
-    view.soundManager.play("complete");
+    model.hud.showBanner(icon + itemName(oreItem) + " +" + num(progress.oreTotal) + levelUpSuffix(), kInfoColour);
+    out.playSound("complete");
     return false;
 }
 
-bool GatheringSubState::hitBush(WorldObject& bush) {
-    Player& player = *view.player;
+bool Swing::hitBush(WorldObject& bush) {
+    Player& player = *model.player;
     if (player.skills.missChanceGathering() > u()) {
         miss(i18n::tr("gather.miss", "Daneben!"), false, bush);
         return true;
@@ -402,33 +504,33 @@ bool GatheringSubState::hitBush(WorldObject& bush) {
     int const fibres = ri(fiberDraw % 3u);
     player.addItem(IT::BERRY, berries);
     if (fibres > 0) player.addItem(IT::FIBER, fibres);
-    berryTotal = core::addSaturated(berryTotal, berries);
-    fiberTotal = core::addSaturated(fiberTotal, fibres);
-    bool const tool = hasAnyHarvestTool();
+    progress.berryTotal = core::addSaturated(progress.berryTotal, berries);
+    progress.fiberTotal = core::addSaturated(progress.fiberTotal, fibres);
+    bool const tool = hasAnyHarvestTool(*model.player);
     xpForFinal(SkillType::GATHERING, tool ? 7 : 5);
     bush.hitsLeft = core::addSaturated(bush.hitsLeft, -1);
-    view.soundManager.play("bush_hit");
+    out.playSound("bush_hit");
     if (wearFirstTool(gathering::kHarvestTools)) return false;
     if (bush.hitsLeft > 0) return true;
 
     float const seconds = 90.0f + u() * 30.0f;
     removeAndRespawn(bush, seconds);
     xpForFinal(SkillType::GATHERING, 12);
-    std::string text = "🫐 " + i18n::tr("item.berry.name", "Beeren") + " +" + num(berryTotal) + (tool ? " ✂" : "");
-    if (fiberTotal > 0) text += "  " + i18n::tr("item.fiber.name", "Fasern") + " +" + num(fiberTotal);
-    view.hud.showBanner(text + levelUpSuffix(), kInfoColour);
-    view.soundManager.play("complete");
+    std::string text = "🫐 " + i18n::tr("item.berry.name", "Beeren") + " +" + num(progress.berryTotal) + (tool ? " ✂" : "");
+    if (progress.fiberTotal > 0) text += "  " + i18n::tr("item.fiber.name", "Fasern") + " +" + num(progress.fiberTotal);
+    model.hud.showBanner(text + levelUpSuffix(), kInfoColour);
+    out.playSound("complete");
     return false;
 }
 
-bool GatheringSubState::pickWildCrop(WorldObject& plant) {
-    Player& player = *view.player;
+bool Swing::pickWildCrop(WorldObject& plant) {
+    Player& player = *model.player;
     OT const kind = plant.type;
     IT const crop = kind == OT::WILD_WHEAT ? IT::WHEAT : kind == OT::WILD_CARROT ? IT::CARROT : IT::POTATO;
     IT const seed = kind == OT::WILD_WHEAT    ? IT::SEED_WHEAT
                     : kind == OT::WILD_CARROT ? IT::SEED_CARROT
                                               : IT::SEED_POTATO;
-    bool const tool = hasAnyHarvestTool();
+    bool const tool = hasAnyHarvestTool(*model.player);
     if (failedByHand(tool, false)) return true;
     std::uint32_t const countDraw = r();
     int const count = tool ? ri(countDraw & 1u) + 2 + player.skills.berryBonus() / 2 : ri(countDraw & 1u) + 1;
@@ -443,8 +545,8 @@ bool GatheringSubState::pickWildCrop(WorldObject& plant) {
                    levelUp, 180.0f, 120.0f);
 }
 
-bool GatheringSubState::pickMushroom(WorldObject& mushroom) {
-    Player& player = *view.player;
+bool Swing::pickMushroom(WorldObject& mushroom) {
+    Player& player = *model.player;
     IT const item = mushroom.type == OT::MUSHROOM_AMANITA ? IT::MUSHROOM_AMANITA
                     : mushroom.type == OT::MUSHROOM_BOLETE ? IT::MUSHROOM_BOLETE
                                                            : IT::MUSHROOM_CHANTERELLE;
@@ -456,9 +558,9 @@ bool GatheringSubState::pickMushroom(WorldObject& mushroom) {
     return endPick(mushroom, "🍄 " + itemName(item) + " +" + num(count), levelUp, 180.0f, 120.0f);
 }
 
-bool GatheringSubState::pickFlower(WorldObject& flower) {
-    Player& player = *view.player;
-    bool const tool = hasAnyHarvestTool();
+bool Swing::pickFlower(WorldObject& flower) {
+    Player& player = *model.player;
+    bool const tool = hasAnyHarvestTool(*model.player);
     if (failedByHand(tool, true)) return true;
     int fibres = 1;
     if (tool) {
@@ -474,6 +576,84 @@ bool GatheringSubState::pickFlower(WorldObject& flower) {
                    i18n::tr("item.fiber.name", "Fasern") + " +" + num(fibres) + (tool ? " ✂" : "") +
                        (withSeed ? "  " + itemName(IT::FLOWER_SEED) + " +1" : ""),
                    levelUp, 120.0f, 60.0f);
+}
+
+
+}  // namespace
+
+float noToolFailureChance(bool flower, int gatheringLevel) {
+    FailureChance const c = flower ? kFlowerFailure : kCropFailure;
+    float const level = static_cast<float>(std::clamp(gatheringLevel, 0, 100));
+    return c.start - (c.start - c.floor) * level / 100.0f;
+}
+
+bool isTreeKind(OT kind) { return isFamily(kind, KindFamily::Tree); }
+
+bool isRockKind(OT kind) { return isFamily(kind, KindFamily::Rock) || isFamily(kind, KindFamily::OreRock); }
+
+bool hotbarHoldsAny(Player const& player, std::span<ItemType const> tools) {
+    return std::any_of(tools.begin(), tools.end(), [&](IT t) { return hotbarHolds(player, t); });
+}
+
+bool hasAnyAxe(Player const& player) { return hotbarHoldsAny(player, gathering::kAxeTools); }
+
+bool hasAnyMineTool(Player const& player) { return hotbarHoldsAny(player, gathering::kMineTools); }
+
+bool hasTier2MineTool(Player const& player) { return hotbarHoldsAny(player, gathering::kTier2MineTools); }
+
+bool hasAnyHarvestTool(Player const& player) { return hotbarHoldsAny(player, gathering::kHarvestTools); }
+
+int pickaxeTier(Player const& player) {
+    // A hotbar slot whose item is no longer held names nothing, so holding
+    // the tool is what counts, wherever it lies.
+    for (TierRow const& row : kPickaxeTiers)
+        for (IT tool : row.tools)
+            if (holds(player, tool)) return row.tier;
+    return 0;
+}
+
+float gatherSwingSeconds(Player const& player, ObjectType kind) {
+    bool tool = false;
+    if (isTreeKind(kind))
+        tool = hasAnyAxe(player);
+    else if (kind == OT::GOLD_ROCK)
+        tool = hasTier2MineTool(player);
+    else if (isRockKind(kind))
+        tool = hasAnyMineTool(player);
+    else
+        tool = hasAnyHarvestTool(player);
+    Duration const d = durationOf(kind);
+    return tool ? d.with : d.without;
+}
+
+void spawnGatheringChips(GameModel& game, int targetX, int targetY, ParticleKind kind, int count, float yFrac) {
+    if (!game.world || !game.player) return;
+    float const s = static_cast<float>(game.world->tileSize);
+    float const dir = targetX < game.player->tileX ? -1.0f : 1.0f;
+    Particle::burst(&game.particles, kind, (static_cast<float>(targetX) + 0.5f) * s,
+                    (static_cast<float>(targetY) + yFrac) * s, s, count, dir);
+}
+
+bool wearFirstTool(GameModel& game, std::span<ItemType const> tools) {
+    if (!game.player) return false;
+    Player& player = *game.player;
+    for (ItemType tool : tools) {
+        if (!hotbarHolds(player, tool)) continue;
+        if (!player.wearTool(tool)) return false;
+        game.hud.showBanner(itemName(tool) + i18n::tr("tool.broken", " kaputt! ⚒"), kInfoColour);
+        return true;
+    }
+    return false;
+}
+
+bool wearFirstTool(GameModel& game, std::initializer_list<ItemType> tools) {
+    return wearFirstTool(game, std::span<ItemType const>(tools.begin(), tools.size()));
+}
+
+SwingOutcome resolveSwing(GameModel& game, core::Rng& rng, GatheringProgress& progress, WorldObject& object) {
+    Swing swing(game, rng, progress);
+    if (!swing.finishHit(object)) swing.out.finished = true;
+    return swing.out;
 }
 
 }  // namespace game
