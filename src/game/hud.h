@@ -115,6 +115,8 @@ public:
     // The player's coins, refreshed by every draw for the clock panel.
     mutable int coins = 0;
     int fps = 0;  // frames of the last whole second
+    // Seconds the save icon shows after a save.
+    static constexpr float kSaveIconSeconds = 2.0f;
     float saveIconTimer = 0.0f;
     bool showFps = false;
     bool farmMode = false;  // presses on soil farm instead of walking

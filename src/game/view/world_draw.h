@@ -2,8 +2,11 @@
 // (ground, farm plots, objects, tesla glows, creatures and critters) and its
 // layers, and the roaming farm animals and wild horses that the play screen
 // draws after its own marks. All of it reads a const world; only the world's
-// caches (tile colours, object grid, draw list, sprinkled tiles) change.
+// caches (object grid, sprinkled tiles) and the view's own (tile colours,
+// ground pictures, the draw list) change.
 #pragma once
+
+#include <vector>
 
 namespace gfx {
 class Canvas;
@@ -44,6 +47,9 @@ bool nearPlayer(World const& world, WorldObject const& object);
 // rabbits sorted by height, then the creatures and critters in their fixed
 // order with flying birds over everything.
 void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint);
+// The objects the last drawWorld drew, in the order drawn; valid until the
+// next pass or until an object leaves its world.
+std::vector<WorldObject*> const& lastDrawList();
 
 // The ground of the range: seasonal tile colours, wet soil in a sprinkler's
 // reach, waves on open water, ice, bridge planks and the earth lip where
