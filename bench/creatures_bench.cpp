@@ -122,7 +122,8 @@ BENCHMARK(BM_PlayingStateUpdateCreaturesChasing)->Unit(benchmark::kMicrosecond);
 void BM_PlayingStateUpdateNoCreatures(benchmark::State& state) { playOutInTheOpen(state, false); }
 BENCHMARK(BM_PlayingStateUpdateNoCreatures)->Unit(benchmark::kMicrosecond);
 
-// Every tile made part of the safe zone (a farm everywhere): each try
+// Every tile made part of the safe zone (a field in every 5 x 5 block): a
+// try on one of the few tilled tiles fails at the ground test, every other
 // passes the distance, ground and walk tests and fails only at the last.
 void BM_CreatureSpawnSearchAllTriesFail(benchmark::State& state) {
     game::World world(240, 240, kTile);
