@@ -6,6 +6,7 @@
 // ground pictures, the draw list) change.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace gfx {
@@ -59,6 +60,11 @@ std::vector<WorldObject*> const& lastDrawList();
 void drawTiles(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
 // The same picture drawn tile by tile without the cache.
 void drawTilesDirect(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
+
+// "<days>T", the label of a plot's days to go: the same string object for
+// the same count from 0 to 99, so a frame formats none of them; any other
+// count is written into one shared string, valid until the next call.
+std::string const& daysLabel(int days);
 
 // The farm plots of the range: earth frame, crop by growth and state, the
 // dry, withered and ripe marks, the watered square, days label and bar.

@@ -576,9 +576,17 @@ TEST_F(WorldDrawTest, FarmPlotMarks) {
         return render(3 * kS, 3 * kS, [&](gfx::Canvas& cv, gfx::Paint& p) { drawFarmOverlays(*world, cv, p, 0, 0, 3, 3); }).px;
     };
     EXPECT_EQ(witheredWheat(1), witheredWheat(10));
-    game::FarmTile today;
-    today.daysLeft = 4;
-    EXPECT_EQ(today.daysLabel(), "4T");
+}
+
+// A plot's days label is formatted once per count, never per frame.
+TEST(DaysLabelTest, OneStringPerCountAndAnyCountWritten) {
+    std::string const& twelve = game::daysLabel(12);
+    EXPECT_EQ(twelve, "12T");
+    EXPECT_EQ(&game::daysLabel(12), &twelve);
+    EXPECT_EQ(game::daysLabel(11), "11T");
+    EXPECT_EQ(twelve, "12T") << "another count leaves it alone";
+    for (int days : {0, 4, 99, 100, 12345, -3})
+        EXPECT_EQ(game::daysLabel(days), std::to_string(days) + "T") << days;
 }
 
 }  // namespace
