@@ -126,6 +126,32 @@ void BM_SlotScreenLoadModeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotScreenLoadModeFrame)->Unit(benchmark::kMillisecond);
 
+// What SDL itself needs for the load mode's largest pixels, with no canvas in
+// between: the dim blended round the panel in four rectangles and the panel's
+// body filled opaque (its layout at 1280 x 720: 540 x 601.2 at 370, 59.4).
+void BM_SlotScreenLoadModeFloor(benchmark::State& state) {
+    SDL_Renderer* ren = benchsupport::renderer();
+    if (!ren) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    SDL_Rect const panel{370, 59, 540, 602};
+    SDL_Rect const around[] = {{0, 0, kW, panel.y},
+                               {0, panel.y + panel.h, kW, kH - panel.y - panel.h},
+                               {0, panel.y, panel.x, panel.h},
+                               {panel.x + panel.w, panel.y, kW - panel.x - panel.w, panel.h}};
+    for (auto _ : state) {
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ren, 0x08, 0x12, 0x06, 0xdc);
+        SDL_RenderFillRects(ren, around, 4);
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(ren, 0x0c, 0x14, 0x08, 0xff);
+        SDL_RenderFillRect(ren, &panel);
+        SDL_RenderFlush(ren);
+    }
+}
+BENCHMARK(BM_SlotScreenLoadModeFloor)->Unit(benchmark::kMillisecond);
+
 void BM_SlotScreenBackupListFrame(benchmark::State& state) {
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {

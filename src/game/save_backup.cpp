@@ -120,6 +120,7 @@ std::string SaveBackupManager::slotDir(int slot) const {
 
 std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                                         ThumbnailWriter const& writeThumbnail) const {
+    ++changes_;
     std::string const prefix = slotPrefix(slot);
     std::string text = kHeader;
     int entries = 0;
@@ -180,6 +181,7 @@ std::vector<BackupInfo> SaveBackupManager::listAllBackups() const {
 }
 
 bool SaveBackupManager::remove(BackupInfo const& backup) const {
+    ++changes_;
     platform::fs::remove(backup.thumbnailPath());
     return platform::fs::remove(backup.path);
 }

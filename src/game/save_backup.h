@@ -67,6 +67,11 @@ public:
         return restoreIntoSlot(backup, targetSlot, store);
     }
 
+    // Grows with every backup written or removed through this manager (one
+    // game runs at a time, so no other writer changes the folders): a screen
+    // that shows a count of backups counts again only when this moved.
+    std::uint64_t changes() const { return changes_; }
+
     // The COIN count of the backup's inventory; 0 when there is none.
     int previewCoins(BackupInfo const& backup) const;
     // Speed, strength, life and luck of all worn gear, summed.
@@ -75,6 +80,7 @@ public:
 private:
     std::string dataDir_;
     Clock nowMs_;
+    mutable std::uint64_t changes_ = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -551,8 +552,14 @@ private:
 
         if (!saveMode) {
             drawBox(canvas, paint, allBackupsRect, 0xff121c28u, 0xff4678b4u, 0.6f * s);
-            // Counted on every frame: backups appear with every save and load.
-            std::size_t const count = view.saveManager.backups.listAllBackups().size();
+            // Backups appear with every save and load, also the autosave of
+            // the play screen below: counted again whenever they changed.
+            SaveBackupManager const& made = view.saveManager.backups;
+            if (!allCount || allCountChanges != made.changes()) {
+                allCount = made.listAllBackups().size();
+                allCountChanges = made.changes();
+            }
+            std::size_t const count = *allCount;
             shapes::text(canvas, paint,
                          i18n::tr("slots.all_backups", "🛡  Alle Sicherungen ({{n}})",
                                   {{"n", core::str(static_cast<long long>(count))}}),
@@ -852,6 +859,9 @@ private:
 
     int listMode = kNoList;
     std::vector<BackupInfo> backups;
+    // The all-backups count and the backup manager's changes it was taken at.
+    std::optional<std::size_t> allCount;
+    std::uint64_t allCountChanges = 0;
     std::vector<Rect> listRowRects;
     std::vector<std::size_t> listRowIndex;  // the entry of backups each drawn row shows
     Rect listCloseRect;

@@ -1,11 +1,13 @@
 #include "game/view/game_view.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
 #include "game/items/item_type.h"
 #include "game/skills.h"
+#include "game/view/hud_draw.h"
 #include "game/world/calendar.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -51,7 +53,16 @@ void GameView::update(float dt) { states.update(dt); }
 void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     resetPaint(paint);
     states.draw(canvas, paint);
+    // Feedback posted while a screen lies over the play screen (a refused
+    // purchase, milk collected) shows above that screen; the play screen
+    // draws the line itself when it is on top.
+    if (playScreenCovered()) drawBanners(hud, canvas, paint, viewWidth, uiUnit);
     states.applyPending();
+}
+
+bool GameView::playScreenCovered() const {
+    GameState const* top = states.top();
+    return top && std::strcmp(top->name(), "Playing") != 0 && isPlaying(*this);
 }
 
 bool GameView::onTouch(input::MotionEvent const& e) {

@@ -33,6 +33,9 @@ public:
 
     void update(float dt);
     void draw(gfx::Canvas& canvas, gfx::Paint& paint);
+    // A play screen is on the stack with another screen over it; the banner
+    // line is then drawn above the top screen instead of in the HUD.
+    bool playScreenCovered() const;
     bool onTouch(input::MotionEvent const& e);
     bool onKeyDown(int key);
     bool onKeyUp(int key);

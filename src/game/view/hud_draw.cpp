@@ -517,7 +517,7 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
     drawClock(hud, canvas, paint, vw, u);
     if (view.player) drawSkillsPanel(hud, canvas, paint, *view.player, u, vh);
     drawMinimap(hud, canvas, paint, view, vw, u);
-    drawBanners(hud, canvas, paint, vw, u);
+    if (!view.playScreenCovered()) drawBanners(hud, canvas, paint, vw, u);
     drawBottomButtons(hud, canvas, paint, vw, vh, u);
     drawTutorial(hud, canvas, paint, view, vw, vh, u);
     if (hud.showFps) drawFrameRate(hud, canvas, paint, u);

@@ -72,8 +72,6 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const b = ui.borderWidth;
 
     paint.style = gfx::Paint::Fill;
-    paint.color = gfx::argb(dimAlpha, 0, 0, 0);
-    canvas.drawRect(0, 0, W, H, paint);
 
     float wf, hf;
     if (portrait) {
@@ -92,10 +90,29 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
     widthUnit = w / 100;
     narrow = w < 60 * u;
 
+    // The veil and the shadow are blended over every pixel they cover, which
+    // is most of a panel frame's cost on the software renderer; under an
+    // opaque body neither shows, so they are laid only around it.
+    bool const opaqueBody = (fillColor >> 24) == 0xffu;
+    std::uint32_t const veil = gfx::argb(dimAlpha, 0, 0, 0);
+    gui::Rect const body{x, y, w, h};
+    if (opaqueBody) {
+        dimAround(canvas, paint, W, H, body, veil);
+    } else {
+        paint.color = veil;
+        canvas.drawRect(0, 0, W, H, paint);
+    }
+
     if (shadow > 0) {
         float const s = shadow * u / 2;
         paint.color = kShadowColor;
-        canvas.drawRect(x + s, y + s, x + w + s, y + h + s, paint);
+        if (opaqueBody) {
+            // The two strips the body leaves of its offset copy.
+            canvas.drawRect(x + w, y + s, x + w + s, y + h + s, paint);
+            canvas.drawRect(x + s, y + h, x + w, y + h + s, paint);
+        } else {
+            canvas.drawRect(x + s, y + s, x + w + s, y + h + s, paint);
+        }
     }
 
     paint.color = fillColor;
@@ -250,6 +267,18 @@ bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* obj
         default:
             return true;
     }
+}
+
+void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float viewHeight, gui::Rect const& hole,
+               std::uint32_t colour) {
+    paint.style = gfx::Paint::Fill;
+    paint.color = colour;
+    float const right = hole.x + hole.w;
+    float const bottom = hole.y + hole.h;
+    canvas.drawRect(0.0f, 0.0f, viewWidth, hole.y, paint);
+    canvas.drawRect(0.0f, bottom, viewWidth, viewHeight, paint);
+    canvas.drawRect(0.0f, hole.y, hole.x, bottom, paint);
+    canvas.drawRect(right, hole.y, viewWidth, bottom, paint);
 }
 
 }  // namespace game

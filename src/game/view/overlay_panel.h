@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/gui/ui_scale.h"
+#include "game/gui/view.h"
 
 namespace gfx {
 class Canvas;
@@ -130,5 +131,11 @@ private:
     bool inClose(float px, float py) const;
     bool inMove(float px, float py) const;
 };
+
+// Lays a translucent colour over the whole view except the hole, which an
+// opaque panel is about to fill: the same pixels as a full-view fill under
+// the panel, at the cost of the pixels that show.
+void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float viewHeight, gui::Rect const& hole,
+               std::uint32_t colour);
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The screens whose panels are still to come: their names and how keys
-// close them.
+// The screens whose panels are still to come: their names, how keys close
+// them, and the banner line drawn above them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/view/game_view.h"
 #include "gfx/input.h"
 #include "play_screen_probes.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -89,6 +90,62 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
                 << c.name;
         }
     }
+}
+
+// Feedback posted while a panel lies over the play screen is drawn above
+// that panel; with the play screen on top the view adds nothing (the HUD
+// draws the line there), and without a play screen no banner is drawn.
+TEST(BannerAbovePanelsTest, TheLineIsDrawnAboveTheTopScreenOnlyWhenItCoversThePlayScreen) {
+    constexpr int kW = 640, kH = 360;
+    constexpr std::uint32_t kRed = 0xffff503cu;
+    gfxtest::Env env;
+    game::GameView view;
+    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
+    view.states.push(std::make_unique<screentest::GreyScreen>("Playing"));
+    view.states.push(game::makeInventoryState(view));
+    std::vector<std::uint32_t> const plain = screentest::drawView(view, kW, kH);
+    ASSERT_FALSE(plain.empty());
+
+    view.hud.showBanner("Nicht genug Münzen!", kRed);
+    view.hud.update(0.0f);
+    view.hud.update(0.5f);  // past the slide-in, before the fade
+    ASSERT_GT(view.hud.bannerTimer, 1.0f);
+    std::vector<std::uint32_t> const shown = screentest::drawView(view, kW, kH, "banner_over_panel");
+
+    // Only a band round the line's place changed, and the line's own colour
+    // stands there unblended: it lies above the panel's dim.
+    float const u = view.uiUnit;
+    int const bandTop = static_cast<int>(18.0f * u - 2.0f * u);
+    int const bandBottom = static_cast<int>(18.0f * u + 7.2f * u + 2.0f * u);
+    int changed = 0, red = 0;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            std::size_t const i = static_cast<std::size_t>(y * kW + x);
+            if (shown[i] == plain[i]) continue;
+            ++changed;
+            EXPECT_TRUE(y >= bandTop && y <= bandBottom) << x << "," << y;
+            if (shown[i] == kRed) ++red;
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(red, 100) << "the line's stroke is drawn in full colour";
+
+    // The play screen on top draws the line itself: the view adds nothing.
+    view.states.pop();
+    std::vector<std::uint32_t> const playOnTop = screentest::drawView(view, kW, kH);
+    view.hud.bannerTimer = 0.0f;
+    EXPECT_EQ(playOnTop, screentest::drawView(view, kW, kH));
+
+    // No play screen under the panel (the menu): the HUD's line is not the
+    // panel's to show.
+    game::GameView menu;
+    menu.onResize(static_cast<float>(kW), static_cast<float>(kH));
+    menu.states.push(std::make_unique<screentest::GreyScreen>("Menu"));
+    menu.states.push(game::makeInventoryState(menu));
+    std::vector<std::uint32_t> const menuPlain = screentest::drawView(menu, kW, kH);
+    menu.hud.showBanner("Nicht genug Münzen!", kRed);
+    menu.hud.update(0.5f);
+    EXPECT_EQ(menuPlain, screentest::drawView(menu, kW, kH));
 }
 
 }  // namespace

@@ -302,6 +302,34 @@ TEST_F(SlotScreenTest, LoadModeShowsFourRowsWithTheFurthestHandSlotToContinue) {
                        iy(rowTop(3)) + 20, 800, iy(rowTop(3)) + 52});
 }
 
+// The all-backups count is taken again only when the backups changed, and
+// then at once: an autosave of the game below, made while the screen is
+// open, shows in the next frame.
+TEST_F(SlotScreenTest, TheAllBackupsCountFollowsASaveMadeWhileTheScreenIsOpen) {
+    // A save backs up what the slot held before it.
+    save(1, 3, "Erster");
+    save(1, 3, "Erster");
+    ASSERT_EQ(view.saveManager.backups.listAllBackups().size(), 1u);
+    open(false);
+    auto box = [&](std::vector<std::uint32_t> const& px) {
+        std::vector<std::uint32_t> out;
+        for (int y = 492; y < 550; ++y)
+            for (int x = 390; x < 890; ++x) out.push_back(at(px, x, y));
+        return out;
+    };
+    std::vector<std::uint32_t> const one = box(draw());
+    EXPECT_EQ(box(draw()), one) << "nothing changed, the same count";
+    std::uint64_t const before = view.saveManager.backups.changes();
+    save(1, 4, "Erster");
+    EXPECT_GT(view.saveManager.backups.changes(), before);
+    std::vector<std::uint32_t> const two = box(draw());
+    EXPECT_NE(two, one) << "the count moved from 1 to 2";
+    std::vector<game::BackupInfo> const all = view.saveManager.backups.listAllBackups();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_TRUE(view.saveManager.backups.remove(all.back()));
+    EXPECT_EQ(box(draw()), one) << "back to 1 after a removal";
+}
+
 TEST_F(SlotScreenTest, SaveModeShowsTheHandSlotsAndTheRunningGame) {
     view.hud.day = 3;
     view.player->inventory.clear();

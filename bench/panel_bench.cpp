@@ -1,0 +1,74 @@
+// Panel screens at 1280 x 720 on the software renderer, each drawn over
+// nothing (the screens below are not part of the figure):
+// - a screen whose panel is still to come (the backpack's), which dims the
+//   whole view;
+// - the language list in the shared panel frame, whose dim and shadow lie
+//   only round its opaque body;
+// - what SDL itself needs for the full-view dim: one blended fill.
+#include <memory>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "bench_renderer.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "gfx/canvas.h"
+#include "scratch_data_home.h"
+
+namespace {
+
+constexpr int kW = benchsupport::kWidth;
+constexpr int kH = benchsupport::kHeight;
+
+void drawFrames(benchmark::State& state, std::unique_ptr<game::GameState> (*make)(game::GameView&)) {
+    SDL_Renderer* ren = benchsupport::renderer();
+    if (!ren) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    benchsupport::ScratchDataHome home;
+    game::GameView view{home.dir, nullptr};
+    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
+    std::unique_ptr<game::GameState> screen = make(view);
+    gfx::Paint paint;
+    auto frame = [&] {
+        gfx::beginFrame();
+        {
+            gfx::Canvas canvas(ren, kW, kH);
+            screen->draw(canvas, paint);
+        }
+        SDL_RenderFlush(ren);
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["draw_calls"] = gfx::drawCalls();
+}
+
+void BM_PanelLeastScreenFrame(benchmark::State& state) {
+    drawFrames(state, [](game::GameView& view) { return game::makeInventoryState(view); });
+}
+BENCHMARK(BM_PanelLeastScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PanelLanguageListFrame(benchmark::State& state) {
+    drawFrames(state, [](game::GameView& view) { return game::makeLanguageState(view); });
+}
+BENCHMARK(BM_PanelLanguageListFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PanelFullViewDimFloor(benchmark::State& state) {
+    SDL_Renderer* ren = benchsupport::renderer();
+    if (!ren) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    SDL_Rect const all{0, 0, kW, kH};
+    for (auto _ : state) {
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 0xb4);
+        SDL_RenderFillRect(ren, &all);
+        SDL_RenderFlush(ren);
+    }
+}
+BENCHMARK(BM_PanelFullViewDimFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
