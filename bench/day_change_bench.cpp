@@ -71,9 +71,8 @@ void animalFarm(game::World& w) {
         for (int i = 0; i < 20; ++i) {
             game::WorldObject* o = w.addObject(kinds[k], 150 + 4 * (i % 10), 150 + 4 * k + 24 * (i / 10));
             o->constructionDaysLeft = 0;
-            o->cowTroughs = o->pigTroughs = o->sheepTroughs = o->horseTroughs = true;
-            o->cowHay = o->cowWater = o->pigHay = o->pigWater = 5;
-            o->sheepHay = o->sheepWater = o->horseHay = o->horseWater = 5;
+            o->pen.troughs = true;
+            o->pen.hay = o->pen.water = 5;
             o->eggsStored = 20;
             o->milkStored = o->porkStored = 10;
             o->woolStored = 30;

@@ -80,9 +80,8 @@ void farm(game::GameModel& m) {
         for (int i = 0; i < 4; ++i) {
             game::WorldObject* o = w.addObject(kinds[k], 150 + 5 * i, 150 + 5 * k);
             o->constructionDaysLeft = 0;
-            o->cowTroughs = o->pigTroughs = o->sheepTroughs = o->horseTroughs = true;
-            o->cowHay = o->cowWater = o->pigHay = o->pigWater = 50;
-            o->sheepHay = o->sheepWater = o->horseHay = o->horseWater = 50;
+            o->pen.troughs = true;
+            o->pen.hay = o->pen.water = 50;
             o->chickens.resize(10);
             o->cows.resize(10);
             o->pigs.resize(10);

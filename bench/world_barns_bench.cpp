@@ -74,9 +74,9 @@ void BM_WorldDrawCoopsAndCowBarns(benchmark::State& state) {
         for (int col = 0; col < 3; ++col) {
             game::WorldObject* barn = world->addObject(game::ObjectType::COW_BARN, 1 + 5 * col, 8 * row);
             barn->constructionDaysLeft = 0;
-            barn->cowTroughs = true;
-            barn->cowHay = 4;
-            barn->cowWater = 9;
+            barn->pen.troughs = true;
+            barn->pen.hay = 4;
+            barn->pen.water = 9;
             barn->milkStored = 3;
             stock(barn->cows);
             game::WorldObject* coop = world->addObject(game::ObjectType::CHICKEN_COOP, 17 + 3 * col, 2 + 6 * row);
@@ -105,22 +105,22 @@ void BM_WorldDrawPigSheepAndHorsePens(benchmark::State& state) {
     world->playerTileY = 6;
     for (int col = 0; col < 4; ++col) {
         game::WorldObject* pigs = world->addObject(game::ObjectType::PIG_BARN, 1 + 5 * col, 0);
-        pigs->pigTroughs = true;
-        pigs->pigHay = 4;
-        pigs->pigWater = 9;
+        pigs->pen.troughs = true;
+        pigs->pen.hay = 4;
+        pigs->pen.water = 9;
         pigs->porkStored = 3;
         stock(pigs->pigs);
         game::WorldObject* sheep = world->addObject(game::ObjectType::SHEEP_PEN, 1 + 5 * col, 6);
-        sheep->sheepTroughs = true;
-        sheep->sheepHay = 4;
-        sheep->sheepWater = 9;
+        sheep->pen.troughs = true;
+        sheep->pen.hay = 4;
+        sheep->pen.water = 9;
         sheep->woolStored = 5;
         sheep->sheepMilkStored = 2;
         stock(sheep->sheep);
         game::WorldObject* horses = world->addObject(game::ObjectType::HORSE_STABLE, 1 + 5 * col, 12);
-        horses->horseTroughs = true;
-        horses->horseHay = 4;
-        horses->horseWater = 9;
+        horses->pen.troughs = true;
+        horses->pen.hay = 4;
+        horses->pen.water = 9;
         stock(horses->horses);
         for (std::size_t h = 0; h < horses->horses.size(); ++h)
             horses->horses[h].color = static_cast<game::HorseColor>(h % 4);

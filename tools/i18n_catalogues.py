@@ -66,7 +66,7 @@ KEY_TABLES = [
     dict(file="src/game/tutorial.cpp", table="kSteps", key=2, name=3),
     dict(file="src/game/tutorial.cpp", table="kSteps", key=4, name=5),
     dict(file="src/game/states/menu_state.cpp", table="kButtons", key=0, name=1),
-    dict(file="src/game/view/world_object_draw.cpp", table="kNameSigns", key=1, name=2),
+    dict(file="src/game/view/kind_looks.cpp", table="kKindLooks", key=".signKey", name=".signDe"),
     dict(file="src/game/player.cpp", table="kBuffs", key=0, name=1),
     dict(file="src/game/items/item_registry.cpp", table="kRecipeNames", key=0, name=1),
     dict(file="src/game/build_pieces.cpp", table="kFencePieces", key=2, name=3),
@@ -91,7 +91,7 @@ KEY_LOOKUPS = [
     dict(file="src/game/tutorial.cpp", key="row.shortKey", tables=["kSteps"]),
     dict(file="src/game/recipe_book.cpp", key="recipe.nameKey.c_str()", tables=["kRecipeNames", "kItems"]),
     dict(file="src/game/states/menu_state.cpp", key="b.key", tables=["kButtons"]),
-    dict(file="src/game/view/world_object_draw.cpp", key="sign.key", tables=["kNameSigns"]),
+    dict(file="src/game/view/world_object_draw.cpp", key="looks.signKey", tables=["kKindLooks"]),
     dict(file="src/game/states/playing_overlays.cpp", key="piece.key", tables=["kFencePieces"]),
     dict(file="src/game/states/playing_overlays.cpp", key="row.key", tables=["kV"]),
 ]
@@ -564,11 +564,29 @@ def split_fields(text):
             start = i + 1
         i += 1
     fields.append(text[start:])
-    # Designated initializers: ".name = value".
-    return [re.sub(r"^\.\w+\s*=\s*", "", f.strip()) for f in fields]
+    # Designated initializers: ".name = value"; the named values are kept
+    # apart too, for tables whose rows leave fields out.
+    out = Fields(re.sub(r"^\.\w+\s*=\s*", "", f.strip()) for f in fields)
+    for f in fields:
+        m = re.match(r"^\.(\w+)\s*=\s*(.*)$", f.strip(), re.S)
+        if m:
+            out.named[m.group(1)] = m.group(2).strip()
+    return out
+
+
+class Fields(list):
+    """A row's fields in order, with the designated ones also by name."""
+
+    def __init__(self, items=()):
+        super().__init__(items)
+        self.named = {}
 
 
 def column(fields, index, where):
+    """The field at a position, or for a name (".signKey") the value of the
+    designated field of that name; "" when the row leaves it out."""
+    if isinstance(index, str):
+        return getattr(fields, "named", {}).get(index.lstrip("."), "")
     if index >= len(fields):
         raise CatalogueError(f"{where}: the row has no column {index}")
     return fields[index]

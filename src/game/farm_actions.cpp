@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rng.h"
+#include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/watering_cans.h"
@@ -13,8 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr float kSeedBonusChance = 0.4f;
 
 struct SeedRow {

@@ -104,11 +104,6 @@ public:
     bool hitMinimapPlus(float x, float y) const;
     bool hitMinimapMinus(float x, float y) const;
 
-    // The minimap's colour of an object kind: its smallest glyph and the
-    // parts of larger glyphs drawn in the kind's colour. Light grey for
-    // anything that is no kind.
-    static std::uint32_t mmObjectColor(ObjectType kind);
-
     MessageLog log;
     float dayFraction = 0.25f;
     int day = 1;

@@ -62,10 +62,10 @@ int countLiving(List const& list) {
 int stableKind(WorldObject const& o) {
     if (!o.isConstructed()) return -1;
     switch (o.type) {
-    case ObjectType::COW_BARN: return o.cowTroughs && !o.cows.empty() ? 0 : -1;
-    case ObjectType::PIG_BARN: return o.pigTroughs && !o.pigs.empty() ? 1 : -1;
-    case ObjectType::SHEEP_PEN: return o.sheepTroughs && !o.sheep.empty() ? 2 : -1;
-    case ObjectType::HORSE_STABLE: return o.horseTroughs && !o.horses.empty() ? 3 : -1;
+    case ObjectType::COW_BARN: return o.pen.troughs && !o.cows.empty() ? 0 : -1;
+    case ObjectType::PIG_BARN: return o.pen.troughs && !o.pigs.empty() ? 1 : -1;
+    case ObjectType::SHEEP_PEN: return o.pen.troughs && !o.sheep.empty() ? 2 : -1;
+    case ObjectType::HORSE_STABLE: return o.pen.troughs && !o.horses.empty() ? 3 : -1;
     default: return -1;
     }
 }

@@ -81,19 +81,12 @@ std::string cutTrees(World& world, Player& player, core::Rng& rng) {
 
 std::string feedStables(World& world) {
     // Cow barns, pig barns, sheep pens, horse stables.
-    // Hay and water of each kind's trough, in the order of stableKind.
-    static constexpr std::pair<int WorldObject::*, int WorldObject::*> kTroughs[4] = {
-        {&WorldObject::cowHay, &WorldObject::cowWater},
-        {&WorldObject::pigHay, &WorldObject::pigWater},
-        {&WorldObject::sheepHay, &WorldObject::sheepWater},
-        {&WorldObject::horseHay, &WorldObject::horseWater},
-    };
-    int counts[4] = {0, 0, 0, 0};
+    int counts[4] = {0, 0, 0, 0};  // in the order of stableKind
     for (auto const& o : world.objects()) {
         int kind = stableKind(*o);
         if (kind < 0) continue;
-        (*o).*kTroughs[kind].first = 20;
-        (*o).*kTroughs[kind].second = 20;
+        o->pen.hay = 20;
+        o->pen.water = 20;
         ++counts[kind];
     }
     std::string const titles[4] = {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/world/calendar.h"
 #include "i18n/i18n.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr float kAutosaveSeconds = 60.0f;
 constexpr float kRegenBuffPeriod = 10.0f;
 constexpr float kSlowRegenPeriod = 8.0f;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 
 void countDownBuffs(Player& player, float dt) {
     for (ActiveBuff& b : player.buffs) b.remaining -= dt;

@@ -7,6 +7,7 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "core/strings.h"
+#include "game/banner_colours.h"
 #include "game/hud.h"
 #include "game/items/price.h"
 #include "game/player.h"
@@ -165,7 +166,7 @@ bool QuestManager::handIn(Quest const& quest, Player& player, HUD& hud) {
             player.addItem(ItemType::TREASURE_CHEST, 1);
             hud.showBanner("🤖 " + i18n::tr("quest.levelup_chest", "Blechbüchse Lv{{a}}! +{{b}} G + 📦 Schatztruhe!",
                                            {{"a", std::to_string(level)}, {"b", coins}}),
-                           0xffffd700u);
+                           kLevelUpColour);
         } else {
             hud.showBanner("🤖 " + i18n::tr("quest.levelup", "Blechbüchse Lv{{a}}! +{{b}} G  (#{{c}})",
                                            {{"a", std::to_string(level)}, {"b", coins}, {"c", std::to_string(n)}}),

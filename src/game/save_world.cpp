@@ -246,18 +246,6 @@ void appendAttribute(std::string& out, char const* key, std::initializer_list<lo
     }
 }
 
-bool isFencePiece(ObjectType t) {
-    switch (t) {
-    case ObjectType::FENCE:
-    case ObjectType::FENCE_CORNER:
-    case ObjectType::WALL_IRON:
-    case ObjectType::WALL_IRON_CORNER:
-    case ObjectType::WALL_BRICK:
-    case ObjectType::WALL_BRICK_CORNER: return true;
-    default: return false;
-    }
-}
-
 void appendKindAttribute(std::string& out, WorldObject const& o) {
     auto pen = [](auto const& animal) { return serializePenAnimal(animal); };
     switch (o.type) {
@@ -267,26 +255,26 @@ void appendKindAttribute(std::string& out, WorldObject const& o) {
         return;
     case ObjectType::COW_BARN:
         appendAttribute(out, "barn",
-                        {o.constructionDaysLeft, o.milkStored, o.cowPenLevel, o.cowPenXp, o.cowTroughs, o.cowHay,
-                         o.cowWater});
+                        {o.constructionDaysLeft, o.milkStored, o.pen.level, o.pen.xp, o.pen.troughs, o.pen.hay,
+                         o.pen.water});
         appendAnimals(out, o.cows, pen);
         return;
     case ObjectType::PIG_BARN:
         appendAttribute(out, "pig",
-                        {o.constructionDaysLeft, o.porkStored, o.pigPenLevel, o.pigPenXp, o.pigTroughs, o.pigHay,
-                         o.pigWater});
+                        {o.constructionDaysLeft, o.porkStored, o.pen.level, o.pen.xp, o.pen.troughs, o.pen.hay,
+                         o.pen.water});
         appendAnimals(out, o.pigs, pen);
         return;
     case ObjectType::SHEEP_PEN:
         appendAttribute(out, "sheep",
-                        {o.constructionDaysLeft, o.woolStored, o.sheepMilkStored, o.sheepPenLevel, o.sheepPenXp,
-                         o.sheepTroughs, o.sheepHay, o.sheepWater});
+                        {o.constructionDaysLeft, o.woolStored, o.sheepMilkStored, o.pen.level, o.pen.xp,
+                         o.pen.troughs, o.pen.hay, o.pen.water});
         appendAnimals(out, o.sheep, pen);
         return;
     case ObjectType::HORSE_STABLE:
         appendAttribute(out, "horse",
-                        {o.constructionDaysLeft, o.horsePenLevel, o.horsePenXp, o.horseTroughs, o.horseHay,
-                         o.horseWater});
+                        {o.constructionDaysLeft, o.pen.level, o.pen.xp, o.pen.troughs, o.pen.hay,
+                         o.pen.water});
         appendAnimals(out, o.horses, [](StableHorse const& h) { return serializeHorse(h); });
         return;
     case ObjectType::GATE:
@@ -322,7 +310,7 @@ void appendKindAttribute(std::string& out, WorldObject const& o) {
         }
         return;
     default:
-        if (isFencePiece(o.type) && o.fenceDir != 0) appendAttribute(out, "fdir", {o.fenceDir});
+        if (isFenceOrWallPiece(o.type) && o.fenceDir != 0) appendAttribute(out, "fdir", {o.fenceDir});
         return;
     }
 }
@@ -355,21 +343,13 @@ void readAnimals(std::string const& text, std::vector<Animal>& animals, Parse pa
         if (parse(piece, &animal)) animals.push_back(animal);
 }
 
-// The pen fields of one animal building kind.
-struct PenFields {
-    int* level;
-    int* xp;
-    bool* troughs;
-    int* hay;
-    int* water;
-};
-
-void readPen(std::vector<std::string> const& p, std::size_t first, PenFields const& pen) {
-    *pen.level = toInt(p[first], 1, 1, PenAnimal::kMaxLevel);
-    *pen.xp = toInt(p[first + 1], 0, 0, kMaxTally);
-    *pen.troughs = p[first + 2] == "1";
-    *pen.hay = toInt(p[first + 3], 0, 0, kMaxTally);
-    *pen.water = toInt(p[first + 4], 0, 0, kMaxTally);
+// The five pen fields from p[first] on.
+void readPen(std::vector<std::string> const& p, std::size_t first, PenRecord& pen) {
+    pen.level = toInt(p[first], 1, 1, PenAnimal::kMaxLevel);
+    pen.xp = toInt(p[first + 1], 0, 0, kMaxTally);
+    pen.troughs = p[first + 2] == "1";
+    pen.hay = toInt(p[first + 3], 0, 0, kMaxTally);
+    pen.water = toInt(p[first + 4], 0, 0, kMaxTally);
 }
 
 void readHouse(std::string const& text, WorldObject& o) {
@@ -453,22 +433,22 @@ void readOptionalFields(std::vector<std::string> const& fields, WorldObject& o, 
             } else if (key == "barn" && enough(7)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
                 o.milkStored = toInt(p[1], 0, 0, kMilkCap);
-                readPen(p, 2, {&o.cowPenLevel, &o.cowPenXp, &o.cowTroughs, &o.cowHay, &o.cowWater});
+                readPen(p, 2, o.pen);
                 if (auto const* list = animalList()) readAnimals(*list, o.cows, pen);
             } else if (key == "pig" && enough(7)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
                 o.porkStored = toInt(p[1], 0, 0, kPorkCap);
-                readPen(p, 2, {&o.pigPenLevel, &o.pigPenXp, &o.pigTroughs, &o.pigHay, &o.pigWater});
+                readPen(p, 2, o.pen);
                 if (auto const* list = animalList()) readAnimals(*list, o.pigs, pen);
             } else if (key == "sheep" && enough(8)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
                 o.woolStored = toInt(p[1], 0, 0, kWoolCap);
                 o.sheepMilkStored = toInt(p[2], 0, 0, kSheepMilkCap);
-                readPen(p, 3, {&o.sheepPenLevel, &o.sheepPenXp, &o.sheepTroughs, &o.sheepHay, &o.sheepWater});
+                readPen(p, 3, o.pen);
                 if (auto const* list = animalList()) readAnimals(*list, o.sheep, pen);
             } else if (key == "horse" && enough(6)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
-                readPen(p, 1, {&o.horsePenLevel, &o.horsePenXp, &o.horseTroughs, &o.horseHay, &o.horseWater});
+                readPen(p, 1, o.pen);
                 if (auto const* list = animalList()) readAnimals(*list, o.horses, horse);
             }
             // Any other key, or too few values: the field is ignored.

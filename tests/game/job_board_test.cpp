@@ -308,25 +308,27 @@ TEST_F(JobWorldTest, CountsWhatEachJobWouldHandle) {
 TEST_F(JobWorldTest, CountsStablesWithATroughAndAnimals) {
     WorldObject* cows = add(ObjectType::COW_BARN, 0, 0);
     cows->constructionDaysLeft = 0;
-    cows->cowTroughs = true;
+    cows->pen.troughs = true;
     cows->cows.resize(1);
     WorldObject* building = add(ObjectType::PIG_BARN, 5, 0);  // still under construction
-    building->pigTroughs = true;
+    building->pen.troughs = true;
     building->pigs.resize(2);
     WorldObject* dry = add(ObjectType::SHEEP_PEN, 10, 0);  // no trough bought
     dry->constructionDaysLeft = 0;
     dry->sheep.resize(1);
     WorldObject* empty = add(ObjectType::HORSE_STABLE, 15, 0);  // no horses
     empty->constructionDaysLeft = 0;
-    empty->horseTroughs = true;
+    empty->pen.troughs = true;
     WorldObject* coop = add(ObjectType::CHICKEN_COOP, 0, 10);
     coop->constructionDaysLeft = 0;
     coop->chickens.resize(3);
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_STABLE, world), 1);
     building->constructionDaysLeft = 0;
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_STABLE, world), 2);
-    // A barn's trough and animals count only for its own kind.
-    dry->cowTroughs = true;
+    // A barn's animals count only for its own kind: a sheep pen with a
+    // trough and only cows in it is not fed.
+    dry->pen.troughs = true;
+    dry->sheep.clear();
     dry->cows.resize(1);
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_STABLE, world), 2);
 }

@@ -398,11 +398,11 @@ TEST_F(JobRunTest, StableHandsFillTroughsOfUsedBarns) {
     EXPECT_EQ(board.executeJob(JobType::AUTO_STABLE, player, world, rng), "🐄 Keine Ställe mit Trog");
     WorldObject* cows = add(ObjectType::COW_BARN, 0, 0);
     cows->constructionDaysLeft = 0;
-    cows->cowTroughs = true;
+    cows->pen.troughs = true;
     cows->cows.resize(2);
-    cows->cowHay = 3;
+    cows->pen.hay = 3;
     WorldObject* building = add(ObjectType::PIG_BARN, 5, 0);
-    building->pigTroughs = true;
+    building->pen.troughs = true;
     building->pigs.resize(1);
     WorldObject* noTrough = add(ObjectType::SHEEP_PEN, 10, 0);
     noTrough->constructionDaysLeft = 0;
@@ -411,20 +411,20 @@ TEST_F(JobRunTest, StableHandsFillTroughsOfUsedBarns) {
     for (int i = 0; i < 2; ++i) {
         WorldObject* s = add(ObjectType::HORSE_STABLE, 15, 8 * i);
         s->constructionDaysLeft = 0;
-        s->horseTroughs = true;
+        s->pen.troughs = true;
         s->horses.resize(1);
         stables.push_back(s);
     }
     EXPECT_EQ(board.executeJob(JobType::AUTO_STABLE, player, world, rng),
               "🐄 1 Kuhstall + 2 Pferdestall versorgt (Heu+Wasser voll)");
-    EXPECT_EQ(cows->cowHay, 20);
-    EXPECT_EQ(cows->cowWater, 20);
+    EXPECT_EQ(cows->pen.hay, 20);
+    EXPECT_EQ(cows->pen.water, 20);
     for (WorldObject* s : stables) {
-        EXPECT_EQ(s->horseHay, 20);
-        EXPECT_EQ(s->horseWater, 20);
+        EXPECT_EQ(s->pen.hay, 20);
+        EXPECT_EQ(s->pen.water, 20);
     }
-    EXPECT_EQ(building->pigHay, 0);
-    EXPECT_EQ(noTrough->sheepWater, 0);
+    EXPECT_EQ(building->pen.hay, 0);
+    EXPECT_EQ(noTrough->pen.water, 0);
 }
 
 TEST_F(JobRunTest, AnglerCatchesTwoToFourFish) {

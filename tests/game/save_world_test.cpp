@@ -177,11 +177,11 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
     WorldObject* barn = w.addObject(ObjectType::COW_BARN, 20, 10);
     barn->constructionDaysLeft = 0;
     barn->milkStored = 5;
-    barn->cowPenLevel = 2;
-    barn->cowPenXp = 40;
-    barn->cowTroughs = true;
-    barn->cowHay = 12;
-    barn->cowWater = 8;
+    barn->pen.level = 2;
+    barn->pen.xp = 40;
+    barn->pen.troughs = true;
+    barn->pen.hay = 12;
+    barn->pen.water = 8;
     barn->cows.resize(2);
     barn->cows[0].level = 3;
     barn->cows[0].xp = 10;
@@ -200,6 +200,20 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
     WorldObject* bag = w.addObject(ObjectType::LOOT_BAG, 60, 61);
     bag->loot = {{ItemType::STONE, 1}, {ItemType::WOOD, 3}};
     w.addObject(ObjectType::LOOT_BAG, 62, 61);
+    // The other pen buildings write the same pen fields in their own places.
+    WorldObject* pig = w.addObject(ObjectType::PIG_BARN, 70, 10);
+    pig->porkStored = 6;
+    pig->pen = {3, 41, true, 13, 9};
+    WorldObject* sheep = w.addObject(ObjectType::SHEEP_PEN, 80, 10);
+    sheep->woolStored = 7;
+    sheep->sheepMilkStored = 2;
+    sheep->pen = {4, 42, false, 14, 10};
+    WorldObject* stable = w.addObject(ObjectType::HORSE_STABLE, 90, 10);
+    stable->pen = {5, 43, true, 15, 11};
+    WorldObject* wall = w.addObject(ObjectType::WALL_BRICK, 3, 2);
+    wall->fenceDir = 2;
+    WorldObject* wallGate = w.addObject(ObjectType::WALL_GATE, 4, 2);
+    wallGate->fenceDir = 3;
 
     EXPECT_EQ(s.written("objects"),
               "CHEST,30,18,2147483647,4,0,WOOD:12/STONE:3|"
@@ -210,7 +224,12 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
               "FENCE,2,2,2147483647,4,0|"
               "HOUSE,50,50,999,4,0,house=2:FURNITURE_BED;4;2;1/FURNITURE_LAMP;0;0;0|"
               "LOOT_BAG,60,61,2147483647,4,0,loot=WOOD:3/STONE:1|"
-              "LOOT_BAG,62,61,2147483647,4,0");
+              "LOOT_BAG,62,61,2147483647,4,0|"
+              "PIG_BARN,70,10,2147483647,4,0,pig=6:6:3:41:1:13:9,_|"
+              "SHEEP_PEN,80,10,999,4,0,sheep=6:7:2:4:42:0:14:10,_|"
+              "HORSE_STABLE,90,10,999,4,0,horse=8:5:43:1:15:11,_|"
+              "WALL_BRICK,3,2,2147483647,4,0,fdir=2|"
+              "WALL_GATE,4,2,2147483647,4,0,gate=0:3");
 }
 
 TEST(SaveWorldTest, ALoadKeepsTheVillageObjectsFirstInTheirOrderAndAppendsTheRecords) {
@@ -271,9 +290,9 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
          [](auto const& o) {
              EXPECT_TRUE(only(o).cows.empty());
              EXPECT_EQ(only(o).milkStored, 5);
-             EXPECT_EQ(only(o).cowPenLevel, 2);
-             EXPECT_TRUE(only(o).cowTroughs);
-             EXPECT_EQ(only(o).cowWater, 8);
+             EXPECT_EQ(only(o).pen.level, 2);
+             EXPECT_TRUE(only(o).pen.troughs);
+             EXPECT_EQ(only(o).pen.water, 8);
          }},
         {"COW_BARN,20,10,1,4,0,barn=0:5:2:40:1:12:8,_", [](auto const& o) { EXPECT_TRUE(only(o).cows.empty()); }},
         {"COW_BARN,20,10,1,4,0,barn=0:5:2:40:1:12:8,age=3",
@@ -284,7 +303,7 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
         {"COW_BARN,20,10,1,4,0,barn=0:5:2,_",
          [](auto const& o) {
              EXPECT_EQ(only(o).constructionDaysLeft, 7);
-             EXPECT_EQ(only(o).cowPenLevel, 1);
+             EXPECT_EQ(only(o).pen.level, 1);
              EXPECT_TRUE(only(o).storage.empty());
          }},
         {"CHICKEN_COOP,5,5,1,4,0,coop=0:12,CHICKEN_WHITE:3:10:40/NOPE:1/CHICKEN_GOLDEN:1:0:2/PIG",
@@ -295,8 +314,8 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
          }},
         {"HORSE_STABLE,5,5,1,4,0,horse=0:4:7:1:2:3,PURPLE:2:0:10,age=5",
          [](auto const& o) {
-             EXPECT_EQ(only(o).horsePenLevel, 4);
-             EXPECT_EQ(only(o).horseWater, 3);
+             EXPECT_EQ(only(o).pen.level, 4);
+             EXPECT_EQ(only(o).pen.water, 3);
              ASSERT_EQ(only(o).horses.size(), 1u);
              EXPECT_EQ(only(o).horses[0].color, game::HorseColor::BROWN);
              EXPECT_EQ(only(o).ageDays, 5);
@@ -305,7 +324,7 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
          [](auto const& o) {
              EXPECT_EQ(only(o).woolStored, 7);
              EXPECT_EQ(only(o).sheepMilkStored, 3);
-             EXPECT_EQ(only(o).sheepPenXp, 9);
+             EXPECT_EQ(only(o).pen.xp, 9);
              EXPECT_EQ(only(o).sheep.size(), 1u);
          }},
         {"HOUSE,50,50,1,4,0,house=0:FURNITURE_BED,2,3,0",
@@ -415,36 +434,36 @@ void furnish(WorldObject& o, game::World& w, int i) {
         break;
     case ObjectType::COW_BARN:
         o.milkStored = 6;
-        o.cowPenLevel = 3;
-        o.cowPenXp = 11;
-        o.cowTroughs = true;
-        o.cowHay = 5;
-        o.cowWater = 4;
+        o.pen.level = 3;
+        o.pen.xp = 11;
+        o.pen.troughs = true;
+        o.pen.hay = 5;
+        o.pen.water = 4;
         o.cows.resize(3);
         o.cows[2].ageDays = 77;
         break;
     case ObjectType::PIG_BARN:
         o.constructionDaysLeft = 0;
         o.porkStored = 2;
-        o.pigPenLevel = 5;
-        o.pigPenXp = 1;
-        o.pigHay = 7;
+        o.pen.level = 5;
+        o.pen.xp = 1;
+        o.pen.hay = 7;
         o.pigs.resize(1);
         o.pigs[0].xp = 33;
         break;
     case ObjectType::SHEEP_PEN:
         o.woolStored = 20;
         o.sheepMilkStored = 4;
-        o.sheepPenLevel = 2;
-        o.sheepTroughs = true;
-        o.sheepWater = 9;
+        o.pen.level = 2;
+        o.pen.troughs = true;
+        o.pen.water = 9;
         o.sheep.resize(2);
         break;
     case ObjectType::HORSE_STABLE:
-        o.horsePenLevel = 7;
-        o.horsePenXp = 2;
-        o.horseTroughs = true;
-        o.horseHay = 1;
+        o.pen.level = 7;
+        o.pen.xp = 2;
+        o.pen.troughs = true;
+        o.pen.hay = 1;
         o.horses.resize(2);
         o.horses[1].color = game::HorseColor::SPOTTED;
         o.horses[1].level = 9;
@@ -583,7 +602,7 @@ TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
         EXPECT_GE(o->hitsLeft, 0);
         EXPECT_TRUE(o->beeCount >= 0 && o->beeCount <= 4);
         EXPECT_TRUE(o->constructionDaysLeft >= 0 && o->constructionDaysLeft <= game::constructionDays(o->type));
-        EXPECT_TRUE(o->cowPenLevel >= 1 && o->cowPenLevel <= 99 && o->cowHay >= 0 && o->cowWater >= 0);
+        EXPECT_TRUE(o->pen.level >= 1 && o->pen.level <= 99 && o->pen.hay >= 0 && o->pen.water >= 0);
         EXPECT_TRUE(o->milkStored >= 0 && o->milkStored <= 30 && o->honeyStored >= 0 && o->honeyStored <= 40);
         EXPECT_TRUE(o->grindProgress >= 0.0f && o->grindProgress <= 1.0f && o->windmillLevel >= 1 &&
                     o->windmillLevel <= 20 && o->wheatStored >= 0 && o->flourStored >= 0);

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "game/kinds/object_kinds.h"
+
 namespace game {
 
 const std::array<const char*, kObjectTypeCount> kIds = {
@@ -22,17 +24,6 @@ const std::array<const char*, kObjectTypeCount> kIds = {
     "STUMP", "SOCKET_BENCH", "WINDMILL", "TORCH", "BONFIRE", "LANTERN_IRON", "LANTERN_GOLD",
 };
 
-namespace {
-
-using OT = ObjectType;
-
-
-bool inRange(ObjectType t, int lo, int hi) {
-    int v = toInt(t);
-    return v >= lo && v <= hi;
-}
-
-}  // namespace
 
 const char* objectTypeId(ObjectType t) {
     int v = toInt(t);
@@ -53,79 +44,19 @@ ObjectType objectTypeFromId(const char* id) {
     return it == byId.end() ? kNoObjectType : it->second;
 }
 
-bool isFruitTree(ObjectType t) { return inRange(t, 45, 48); }
-bool isSprinkler(ObjectType t) { return inRange(t, 51, 55); }
-bool isWallPart(ObjectType t) { return inRange(t, 59, 63); }
-
-bool buildingIndestructible(ObjectType t) {
-    return t == OT::WALL_IRON || t == OT::WALL_IRON_CORNER;
-}
-
-bool isDamageableBuilding(ObjectType t) {
-    return inRange(t, 3, 6) || inRange(t, 26, 34) || inRange(t, 39, 42) || inRange(t, 49, 67) ||
-           inRange(t, 70, 72) || t == OT::SOCKET_BENCH || t == OT::WINDMILL;
-}
-
-int buildingMaxHealth(ObjectType t) {
-    if (!isDamageableBuilding(t)) return INT_MAX;
-    if (isSprinkler(t)) return 120;
-    switch (t) {
-    case OT::FENCE:
-    case OT::FENCE_CORNER:
-    case OT::GATE: return 100;
-    case OT::WALL_IRON:
-    case OT::WALL_IRON_CORNER: return 5000;
-    case OT::WALL_BRICK:
-    case OT::WALL_BRICK_CORNER: return 1200;
-    case OT::WALL_GATE: return 800;
-    case OT::TESLA_COIL: return 300;
-    case OT::TESLA_COIL_2: return 450;
-    case OT::TESLA_COIL_3: return 650;
-    default: return 200;
-    }
-}
-
-int objectMaxHealth(ObjectType t) {
-    switch (t) {
-    case OT::TREE:
-    case OT::FIR_TREE:
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW: return 5;
-    case OT::ROCK:
-    case OT::BUSH: return 3;
-    case OT::BIRCH_TREE: return 4;
-    case OT::OAK_TREE: return 7;
-    case OT::COPPER_ROCK: return 4;
-    case OT::SILVER_ROCK: return 6;
-    case OT::GOLD_ROCK: return 8;
-    case OT::WILD_WHEAT:
-    case OT::WILD_CARROT:
-    case OT::WILD_POTATO:
-    case OT::MUSHROOM_AMANITA:
-    case OT::MUSHROOM_BOLETE:
-    case OT::MUSHROOM_CHANTERELLE:
-    case OT::FLOWER_RED:
-    case OT::FLOWER_YELLOW:
-    case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE: return 1;
-    case OT::CHICKEN_COOP:
-    case OT::COW_BARN:
-    case OT::SHEEP_PEN:
-    case OT::HOUSE:
-    case OT::BEE_HIVE:
-    case OT::HORSE_STABLE:
-    case OT::WINDMILL: return 999;
-    case OT::FISH_TRAP_SALMON:
-    case OT::FISH_TRAP_CRAB: return 20;
-    default: return INT_MAX;
-    }
-}
+bool isFruitTree(ObjectType t) { return isFamily(t, KindFamily::FruitTree); }
+bool isSprinkler(ObjectType t) { return isFamily(t, KindFamily::Sprinkler); }
+bool isWallPart(ObjectType t) { return isFamily(t, KindFamily::Wall); }
+bool buildingIndestructible(ObjectType t) { return kindInfo(t).indestructible; }
+bool isDamageableBuilding(ObjectType t) { return kindInfo(t).damageable; }
+int buildingMaxHealth(ObjectType t) { return kindInfo(t).health; }
+int objectMaxHealth(ObjectType t) { return kindInfo(t).hits; }
 
 TeslaSpec teslaSpec(ObjectType t) {
     switch (t) {
-    case OT::TESLA_COIL: return {3.0f, 1.2f, 18};
-    case OT::TESLA_COIL_2: return {4.0f, 0.8f, 30};
-    case OT::TESLA_COIL_3: return {5.0f, 0.5f, 46};
+    case ObjectType::TESLA_COIL: return {3.0f, 1.2f, 18};
+    case ObjectType::TESLA_COIL_2: return {4.0f, 0.8f, 30};
+    case ObjectType::TESLA_COIL_3: return {5.0f, 0.5f, 46};
     default: return {};
     }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/key_codes.h"
+#include "game/banner_colours.h"
 #include "game/field_clearing.h"
 #include "game/gui/ui_scale.h"
 #include "game/hotbar.h"
@@ -45,7 +46,6 @@ constexpr std::uint32_t kInfoOutline = 0xff504123u;
 constexpr std::uint32_t kInfoText = 0xff645537u;
 constexpr std::uint32_t kScrollHint = 0xff645028u;
 constexpr std::uint32_t kCloseFill = 0xff822319u;
-constexpr std::uint32_t kBannerColour = 0xffffe650u;
 
 constexpr float kTapSlop = 5.0f;     // px a touch may travel and still tap
 constexpr float kWheelStep = 48.0f;  // px per wheel step
@@ -207,7 +207,7 @@ private:
     void addCloseButton() {
         add(i18n::tr("farmtile.close", "Schließen"), [this] { view.states.pop(); });
     }
-    void banner(std::string const& text) { view.hud.showBanner(text, kBannerColour); }
+    void banner(std::string const& text) { view.hud.showBanner(text, kInfoColour); }
     // Pops first: the screen lives on until this input is handled, so the
     // request still reads its tile.
     void handOver(FarmAction action, ItemType seed) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -82,7 +83,7 @@ private:
         view.resetWorld();
         if (!view.saveManager.load(view, slot, &view.timeOfDay)) {
             // The fresh game stays in the view; the menu offers the way on.
-            view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), 0xffdc5a3cu);
+            view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
             view.states.replaceAll(makeMenuState(view));
             return;
         }

@@ -11,6 +11,7 @@
 
 #include "core/rng.h"
 #include "core/version.h"
+#include "game/banner_colours.h"
 #include "game/states/logo_badge.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -289,7 +290,7 @@ private:
             return;
         }
         // The menu stays; the view keeps the fresh game and the chosen slot.
-        view_.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), 0xffdc5a3cu);
+        view_.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
     }
 
     GameView& view_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/strings.h"
+#include "game/banner_colours.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -25,8 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kFailureColour = 0xffdc5a3cu;
 constexpr float kSavedSeconds = 1.5f;
 constexpr int kSliderSteps = 20;  // 5 % each
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "game/banner_colours.h"
 #include "game/hotbar.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
@@ -35,7 +36,6 @@ constexpr std::uint32_t kNoWeaponColour = 0xffffc832u;
 constexpr std::uint32_t kMissColour = 0xffbebebeu;
 constexpr std::uint32_t kHitColour = 0xffff5032u;
 constexpr std::uint32_t kDeerDownColour = 0xff64dc64u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 
 enum class Outcome { Win, Flee, Lose };
 

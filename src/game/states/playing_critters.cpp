@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/banner_colours.h"
 #include "game/items/item_type.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -12,9 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr std::uint32_t kCaughtColour = 0xffffc850u;
-constexpr std::uint32_t kRoosterColour = 0xffffd700u;
+constexpr std::uint32_t kRoosterColour = kLevelUpColour;
 constexpr std::uint32_t kRoosterGoneColour = 0xffc88c1eu;
 constexpr int kTrapCatchXp = 25;
 constexpr int kTrapEscapeXp = 8;

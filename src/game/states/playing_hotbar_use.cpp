@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kMountColour = 0xffc8a03cu;
 constexpr std::uint32_t kBuffRunsColour = 0xffc8a028u;
 constexpr std::uint32_t kCoffeeRunsColour = 0xffa08228u;

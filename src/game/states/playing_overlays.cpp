@@ -119,11 +119,6 @@ ObjectType wallPreview(ItemType item, WallPiece const& row) {
 
 // ---- selected-object bar ------------------------------------------------
 
-// Fences, gates and walls turn; wall gates and coils do not.
-bool rotates(ObjectType t) {
-    return toInt(t) >= toInt(ObjectType::FENCE) && toInt(t) <= toInt(ObjectType::WALL_BRICK_CORNER);
-}
-bool opens(ObjectType t) { return t == ObjectType::GATE || t == ObjectType::WALL_GATE; }
 
 struct BarButton {
     HUD::Spot* spot;
@@ -190,9 +185,9 @@ void PlayingState::drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint) {
 
     BarButton buttons[3];
     int n = 0;
-    if (rotates(object->type)) buttons[n++] = {&rotateButtonPos, 0xff28508cu, 0xff50a0ffu, "🔄"};
+    if (turns(object->type)) buttons[n++] = {&rotateButtonPos, 0xff28508cu, 0xff50a0ffu, "🔄"};
     buttons[n++] = {&removeButtonPos, 0xff78281eu, 0xffdc503cu, "🗑"};
-    if (opens(object->type)) {
+    if (isGate(object->type)) {
         if (object->gateOpen())
             buttons[n++] = {&gateButtonPos, 0xff286432u, 0xff50dc64u, "🔒"};
         else

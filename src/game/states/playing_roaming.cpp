@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/view/game_view.h"
@@ -15,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kRareHorseColour = 0xffffd700u;
+constexpr std::uint32_t kRareHorseColour = kLevelUpColour;
 constexpr std::uint32_t kRareHorseGoneColour = 0xffb48c50u;
 constexpr std::uint32_t kSheepSpottedColour = 0xff505050u;
 constexpr std::uint32_t kSheepEscapedColour = 0xff8c8278u;

@@ -8,6 +8,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/day_change.h"
 #include "game/states/playing_critters.h"
 #include "game/states/playing_roaming.h"
@@ -25,7 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr std::uint32_t kCraftDoneColour = 0xff5ae678u;
 constexpr std::uint32_t kCraftFailedColour = 0xffff503cu;
 constexpr float kWalkTilesPerSecond = 5.0f;

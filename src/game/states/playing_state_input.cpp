@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/banner_colours.h"
 #include "game/items/building_item.h"
 #include "game/states/playing_roaming.h"
 #include "game/states/playing_state.h"
@@ -34,31 +35,15 @@ constexpr int kHotbarRows = 5;
 constexpr int kFencePieces = 8;
 constexpr int kWallShapes = 6;
 constexpr float kAttackAlertSeconds = 30.0f;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
-constexpr std::uint32_t kSaveFailedColour = 0xffdc5a3cu;
 constexpr std::uint32_t kTooFarColour = 0xffffb432u;
 
-// What a fence, wall or coil is built from, in kind order from FENCE on.
-constexpr ItemType kPieceItems[] = {
-    ItemType::FENCE,      ItemType::FENCE_CORNER, ItemType::GATE,        ItemType::WALL_IRON,
-    ItemType::WALL_IRON,  ItemType::WALL_BRICK,   ItemType::WALL_BRICK,  ItemType::WALL_GATE,
-    ItemType::TESLA_COIL, ItemType::TESLA_COIL_2, ItemType::TESLA_COIL_3,
-};
-static_assert(std::size(kPieceItems) == toInt(ObjectType::TESLA_COIL_3) - toInt(ObjectType::FENCE) + 1);
-
+// What a fence, wall or coil is taken down into; kNoItem for other kinds.
 ItemType pieceItem(ObjectType kind) {
-    int const i = toInt(kind) - toInt(ObjectType::FENCE);
-    return i >= 0 && i < static_cast<int>(std::size(kPieceItems)) ? kPieceItems[i] : kNoItem;
-}
-
-// The item a building is made from, for the attack report.
-ItemType buildingItem(ObjectType kind) {
-    if (ItemType piece = pieceItem(kind); piece != kNoItem) return piece;
-    for (int t = 0; t < kItemCount; ++t)
-        if (buildingObjectType(static_cast<ItemType>(t)) == kind) return static_cast<ItemType>(t);
-    return kNoItem;
+    KindFamily const family = kindInfo(kind).family;
+    bool const piece = family == KindFamily::Fence || family == KindFamily::Wall || family == KindFamily::TeslaCoil;
+    return piece ? kindInfo(kind).item : kNoItem;
 }
 
 // The remainder in 0..n-1 also for a negative value; n at least 1.
@@ -76,17 +61,6 @@ bool inside(float x, float y, float left, float top, float width, float height) 
 bool insideSquare(float x, float y, float left, float top, float size) {
     return inside(x, y, left, top, size, size);
 }
-
-bool isWallPiece(ObjectType t) {
-    return t == ObjectType::WALL_IRON || t == ObjectType::WALL_IRON_CORNER || t == ObjectType::WALL_BRICK ||
-           t == ObjectType::WALL_BRICK_CORNER;
-}
-
-bool isFencePiece(ObjectType t) {
-    return t == ObjectType::FENCE || t == ObjectType::FENCE_CORNER || t == ObjectType::GATE;
-}
-
-bool isGate(ObjectType t) { return t == ObjectType::GATE || t == ObjectType::WALL_GATE; }
 
 // The next of a piece's shapes: a wall has two straight and four corner
 // shapes, a fence two straight, four corner and two gate shapes.
@@ -243,7 +217,7 @@ void PlayingState::pressExitDialog(float x, float y) {
 
 bool PlayingState::saveIntoSlotInUse(float dayTimer) {
     if (view.saveManager.save(view, dayTimer, view.saveSlot, "")) return true;
-    view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kSaveFailedColour);
+    view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
     return false;
 }
 
@@ -271,7 +245,7 @@ void PlayingState::quickLoad() {
 void PlayingState::pressObjectBar(float x, float y) {
     WorldObject& object = *selected;
     float const b = objectButtonSize;
-    if (isWallPiece(object.type) || isFencePiece(object.type)) {
+    if (turns(object.type)) {
         if (insideSquare(x, y, rotateButtonPos.x, rotateButtonPos.y, b)) {
             rotateSelected(object);
             return;
@@ -561,7 +535,7 @@ void PlayingState::meldeAngriff(WorldObject* building) {
     attackAlertY = by;
     clock.attackAlertTimer = kAttackAlertSeconds;
     Player const& player = *view.player;
-    ItemType const item = buildingItem(building->type);
+    ItemType const item = kindInfo(building->type).item;
     std::string const what = item != kNoItem ? itemName(item) : i18n::tr("hud.building_generic", "ein Gebäude");
     std::string const dir = directionName(bx - player.tileX, by - player.tileY);
     view.hud.showBanner(

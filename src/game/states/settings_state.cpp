@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/strings.h"
+#include "game/banner_colours.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -30,8 +31,6 @@ constexpr float kMaxDayLength = 5400.0f;  // 90 minutes
 constexpr int kSliderCount = 4;
 enum Slider : int { kMusic = 0, kEffects = 1, kInterfaceSize = 2, kDayLength = 3 };
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kFailureColour = 0xffdc5a3cu;
 
 struct Rect {
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;

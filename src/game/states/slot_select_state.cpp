@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/strings.h"
+#include "game/banner_colours.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/save_backup.h"
@@ -32,8 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kFailureColour = 0xffdc5a3cu;
 
 constexpr int kHandSlots = 3;
 constexpr int kRows = 4;  // the hand slots and the automatic one

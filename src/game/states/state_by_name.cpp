@@ -56,9 +56,9 @@ std::unique_ptr<GameState> stockedPens(GameView& view) {
         WorldObject* o = view.world->addObject(kinds[k], view.player->tileX + 7 * k, view.player->tileY - 6);
         if (!o) continue;
         o->constructionDaysLeft = 0;
-        o->cowTroughs = o->pigTroughs = o->sheepTroughs = o->horseTroughs = true;
-        o->cowHay = 5;
-        o->cowWater = 5;
+        o->pen.troughs = true;
+        o->pen.hay = 5;
+        o->pen.water = 5;
         o->cows.emplace_back();
         o->pigs.emplace_back();
         o->sheep.emplace_back();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rng.h"
+#include "game/banner_colours.h"
 #include "game/fishing_rods.h"
 #include "game/hotbar.h"
 #include "game/view/fishing_draw.h"
@@ -17,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kActionDown = 0;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr float kRest = 0.6f;
 constexpr float kBiteShown = 0.5f;
 constexpr float kShortestCast = 1.2f;

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <span>
 
+#include "game/banner_colours.h"
 #include "game/hotbar.h"
 #include "game/substates/gathering_tools.h"
 #include "game/view/game_view.h"
@@ -42,7 +43,6 @@ constexpr TierRow kPickaxeTiers[] = {
 };
 
 constexpr float kNoObjectSeconds = 1.2f;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kBarFrame = 0xff1e1e1eu;
 constexpr std::uint32_t kHealthHigh = 0xff3cbe3cu;
 constexpr std::uint32_t kHealthMid = 0xffd2a01eu;
@@ -55,37 +55,12 @@ bool anyInHotbar(Player const& player, IT const (&tools)[N]) {
     return std::any_of(std::begin(tools), std::end(tools), [&](IT t) { return hotbarHolds(player, t); });
 }
 
-bool isTreeKind(OT kind) {
-    switch (kind) {
-    case OT::TREE:
-    case OT::FIR_TREE:
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW: return true;
-    default: return false;
-    }
-}
+bool isTreeKind(OT kind) { return isFamily(kind, KindFamily::Tree); }
 
-bool isRockKind(OT kind) {
-    return kind == OT::ROCK || kind == OT::COPPER_ROCK || kind == OT::SILVER_ROCK || kind == OT::GOLD_ROCK;
-}
+bool isRockKind(OT kind) { return isFamily(kind, KindFamily::Rock) || isFamily(kind, KindFamily::OreRock); }
 
 // Picked crouching: the figure dips once per swing.
-bool isPickedLow(OT kind) {
-    switch (kind) {
-    case OT::MUSHROOM_AMANITA:
-    case OT::MUSHROOM_BOLETE:
-    case OT::MUSHROOM_CHANTERELLE:
-    case OT::FLOWER_RED:
-    case OT::FLOWER_YELLOW:
-    case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE:
-    case OT::WILD_CARROT:
-    case OT::WILD_POTATO: return true;
-    default: return false;
-    }
-}
+bool isPickedLow(OT kind) { return kindInfo(kind).pickedLow; }
 
 // A swing length by kind: with the kind's tool, and without.
 struct Duration {

@@ -9,6 +9,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/substates/gathering_sub_state.h"
 #include "game/substates/gathering_tools.h"
 #include "game/view/game_view.h"
@@ -22,8 +23,6 @@ namespace {
 using OT = ObjectType;
 using IT = ItemType;
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 
 // Miss chances of a tree felled by hand and a rock broken without a pickaxe.
 constexpr float kTreeMissByHand = 0.38f;

@@ -7,6 +7,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
 #include "game/merchants.h"
@@ -24,8 +25,6 @@ namespace {
 
 using OT = ObjectType;
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
-constexpr std::uint32_t kLevelUpColour = 0xffffd700u;
 constexpr std::uint32_t kLootColour = 0xffffdc50u;
 constexpr std::uint32_t kWallColour = 0xffc8aa6eu;
 
@@ -214,28 +213,11 @@ void IdleSubState::interact(ObjectType kind, int x, int y) {
 
     // Everything else works on the object itself.
     if (!o) return;
+    if (kindInfo(kind).gatherable) {
+        follow(std::make_unique<GatheringSubState>(view, x, y));
+        return;
+    }
     switch (kind) {
-    case OT::TREE:
-    case OT::ROCK:
-    case OT::BUSH:
-    case OT::COPPER_ROCK:
-    case OT::SILVER_ROCK:
-    case OT::GOLD_ROCK:
-    case OT::WILD_WHEAT:
-    case OT::WILD_CARROT:
-    case OT::WILD_POTATO:
-    case OT::FIR_TREE:
-    case OT::BIRCH_TREE:
-    case OT::OAK_TREE:
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW:
-    case OT::MUSHROOM_AMANITA:
-    case OT::MUSHROOM_BOLETE:
-    case OT::MUSHROOM_CHANTERELLE:
-    case OT::FLOWER_RED:
-    case OT::FLOWER_YELLOW:
-    case OT::FLOWER_BLUE:
-    case OT::FLOWER_WHITE: follow(std::make_unique<GatheringSubState>(view, x, y)); break;
     case OT::WORKBENCH:
     case OT::FURNACE:
     case OT::TEXTILE_BENCH:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/banner_colours.h"
 #include "game/build_pieces.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
@@ -25,7 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 constexpr std::uint32_t kDogColour = 0xff78dc50u;
 constexpr std::uint32_t kNearMissColour = 0xffc8a028u;
 constexpr std::uint32_t kTooSlowColour = 0xffc86428u;
@@ -73,19 +73,13 @@ ObjectType teslaKind(ItemType item) {
 
 // The item a wall part gives back when it is taken down.
 ItemType wallItemOf(ObjectType kind) {
-    switch (kind) {
-    case ObjectType::WALL_GATE: return ItemType::WALL_GATE;
-    case ObjectType::WALL_IRON:
-    case ObjectType::WALL_IRON_CORNER: return ItemType::WALL_IRON;
-    default: return ItemType::WALL_BRICK;
-    }
+    return isWallPart(kind) ? kindInfo(kind).item : ItemType::WALL_BRICK;
 }
 
 // A fence stands anchored on one of the eight tiles around (x, y).
 bool besideFence(World const& world, int x, int y) {
     for (auto const& o : world.objects()) {
-        if (o->type != ObjectType::FENCE && o->type != ObjectType::FENCE_CORNER && o->type != ObjectType::GATE)
-            continue;
+        if (!isFenceOrFenceGate(o->type)) continue;
         int const dx = o->x() - x;
         int const dy = o->y() - y;
         if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0)) return true;

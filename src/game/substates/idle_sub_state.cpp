@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "game/banner_colours.h"
 #include "game/fishing_rods.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kActionDown = 0;
 constexpr int kActionPointerDown = 5;
-constexpr std::uint32_t kInfoColour = 0xffffe650u;
 
 // Read once: the console lines of every press are for chasing a tap that
 // went somewhere unexpected, and the variable does not change in a run.

@@ -69,16 +69,6 @@ std::uint32_t overlayColor(float d) {
     return (static_cast<std::uint32_t>(a) << 24) | 0x060a1eu;
 }
 
-std::uint32_t lightColor(ObjectType t) {
-    switch (t) {
-    case ObjectType::TORCH: return 0xffff9e3c;
-    case ObjectType::BONFIRE: return 0xffffa14a;
-    case ObjectType::LANTERN_IRON: return 0xffffe08a;
-    case ObjectType::LANTERN_GOLD: return 0xfffff3b0;
-    default: return 0;
-    }
-}
-
 }  // namespace night
 
 }  // namespace game

@@ -1,11 +1,10 @@
 // The calendar on screen: the seasons' tints of the ground, the night's
-// overlay and lamp colours, and the darkness the play screen publishes for
-// each frame's drawing.
+// overlay colour, and the darkness the play screen publishes for each
+// frame's drawing. A lamp's light colour is in its kind's looks.
 #pragma once
 
 #include <cstdint>
 
-#include "game/kinds/object_type.h"
 #include "game/kinds/types.h"
 #include "game/world/calendar.h"
 
@@ -37,8 +36,6 @@ namespace night {
 extern float currentDarkness;
 
 std::uint32_t overlayColor(float darkness);
-// Light of the four lamp kinds; 0 for every other kind.
-std::uint32_t lightColor(ObjectType t);
 
 }  // namespace night
 

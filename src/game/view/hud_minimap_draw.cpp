@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "game/view/game_view.h"
 #include "game/view/hud_draw.h"
+#include "game/view/kind_looks.h"
 #include "game/view/hud_minimap_paint.h"
 #include "game/world/night_mob.h"
 #include "game/world/world.h"
@@ -179,7 +180,7 @@ void paintPicture(RectSink& sink, World const& world, Window const& window) {
         float const oy = y + 0.5f * ch - radius;
         if (ox * ox + oy * oy > reach * reach) continue;
         if (cw < 3.0f)
-            sink.fill(x, y, x + std::max(2.0f, cw), y + std::max(2.0f, ch), HUD::mmObjectColor(object->type));
+            sink.fill(x, y, x + std::max(2.0f, cw), y + std::max(2.0f, ch), kindLooks(object->type).minimap);
         else
             paintGlyph(sink, object->type, x, y, cw, ch);
     }

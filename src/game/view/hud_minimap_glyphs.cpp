@@ -5,6 +5,7 @@
 
 #include "game/hud.h"
 #include "game/view/hud_draw.h"
+#include "game/view/kind_looks.h"
 #include "game/view/hud_minimap_paint.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace minimap {
 
 namespace {
 
-constexpr std::uint32_t kKindColour = 0;  // the part takes HUD::mmObjectColor of the kind
+constexpr std::uint32_t kKindColour = 0;  // the part takes the kind's minimap colour
 
 // x0..x1 of the cell's width, y0..y1 of its height, y downwards.
 struct Part {
@@ -345,7 +346,7 @@ std::span<Part const> glyphParts(ObjectType kind) {
 }  // namespace
 
 void paintGlyph(RectSink& sink, ObjectType kind, float x, float y, float cellW, float cellH) {
-    std::uint32_t const kindColour = HUD::mmObjectColor(kind);
+    std::uint32_t const kindColour = kindLooks(kind).minimap;
     std::span<Part const> const parts = glyphParts(kind);
     if (parts.empty()) {
         sink.fill(x, y, x + cellW, y + cellH, kindColour);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/view/calendar_colours.h"
+#include "game/view/kind_looks.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -61,7 +62,7 @@ void lightsInView(World const& world, float viewWidth, float viewHeight, float r
 
 std::uint32_t glowColor(WorldObject const& light, float darkness) {
     int const alpha = std::clamp(static_cast<int>(darkness * 70.0f), 0, 255);
-    return gfx::withAlpha(night::lightColor(light.type), alpha);
+    return gfx::withAlpha(kindLooks(light.type).light, alpha);
 }
 
 float glowRadius(WorldObject const& light, float baseRadius) {

@@ -25,8 +25,6 @@ constexpr int kObjectMargin = 12;  // tiles beyond the visible range whose objec
 // steady frame allocates nothing for it.
 std::vector<WorldObject*> gDrawList;
 
-bool isTesla(ObjectType t) { return t == ObjectType::TESLA_COIL || t == ObjectType::TESLA_COIL_2 || t == ObjectType::TESLA_COIL_3; }
-
 // Step 5: every object anchored up to the margin outside the range, found
 // through the grid cells that can hold it; the list keeps its storage.
 void collectObjects(World const& world, TileRange const& r) {
@@ -54,7 +52,7 @@ void collectObjects(World const& world, TileRange const& r) {
 // Step 7, before any object: the reach of each working coil.
 void drawTeslaGlows(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
     for (WorldObject const* o : gDrawList) {
-        if (!isTesla(o->type) || !o->isConstructed() || o->outOfOrder()) continue;
+        if (!isTeslaCoil(o->type) || !o->isConstructed() || o->outOfOrder()) continue;
         float const r = teslaSpec(o->type).rangeTiles * s;
         float const cx = static_cast<float>(o->x()) * s - world.cameraX + 0.5f * s;
         float const cy = static_cast<float>(o->y()) * s - world.cameraY;
@@ -116,7 +114,7 @@ void drawCreaturesAndCritters(World const& world, gfx::Canvas& canvas, gfx::Pain
         if (!sheep->caught && !sheep->gone && seen(sheep->pixelX, sheep->pixelY))
             drawWildSheep(*sheep, canvas, paint, camX, camY);
     for (WorldObject const* o : gDrawList)
-        if (isTesla(o->type) && o->teslaFlash > 0.0f)
+        if (isTeslaCoil(o->type) && o->teslaFlash > 0.0f)
             drawTeslaBolt(*o, canvas, paint, static_cast<float>(o->x()) * s - camX,
                           static_cast<float>(o->y()) * s - camY, s);
     for (JumpingFish const& f : world.jumpingFish) drawJumpingFish(f, canvas, paint, camX, camY);

@@ -28,26 +28,6 @@ namespace {
 
 using OT = ObjectType;
 
-// Every channel a float truncated toward zero and limited to 0..255 before
-// it is shifted into place.
-struct NameSign {
-    OT type;
-    char const* key;
-    char const* fallback;
-};
-
-constexpr NameSign kNameSigns[] = {
-    {OT::WORKBENCH, "item.building_workbench", "Werkbank"},
-    {OT::FURNACE, "item.building_furnace", "Schmelzofen"},
-    {OT::TEXTILE_BENCH, "world.sign_textile", "Stoffwerk"},
-    {OT::WELL, "item.building_well", "Brunnen"},
-    {OT::BLACKSMITH, "item.building_blacksmith", "Schmiede"},
-    {OT::CAMPFIRE, "item.building_campfire", "Kochstelle"},
-    {OT::CARPENTER, "world.sign_carpenter", "Schreinerei"},
-    {OT::JEWELRY_BENCH, "world.sign_jewelry", "Juwelier"},
-    {OT::ALCHEMY_BENCH, "world.sign_alchemy", "Alchemie"},
-};
-
 void drawRangeDiamond(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s, int r, float clock) {
     paint.style = gfx::Paint::Fill;
     paint.color = gfx::withAlpha(0x3ca0f0u, std::clamp(static_cast<int>((0.3f * std::sin(2.0f * clock) + 0.7f) * 30.0f), 15, 35));
@@ -227,37 +207,15 @@ std::uint32_t lerpC(std::uint32_t a, std::uint32_t b, float t) {
 }
 
 bool genericSnowBand(ObjectType type, SnowBand* band) {
-    switch (type) {
-    case OT::ROCK: *band = {0.2f, 0.0f, 0.0f, 0.6f, 0.3f}; return true;
-    case OT::COPPER_ROCK:
-    case OT::SILVER_ROCK:
-    case OT::GOLD_ROCK: *band = {0.2f, 0.0f, 0.0f, 0.7f, 0.2f}; return true;
-    case OT::HUT: *band = {0.2f, 1.0f, 0.0f, 2.0f, 0.15f}; return true;
-    case OT::WORKBENCH:
-    case OT::FURNACE:
-    case OT::TEXTILE_BENCH:
-    case OT::BLACKSMITH:
-    case OT::CARPENTER:
-    case OT::JEWELRY_BENCH: *band = {0.3f, 0.0f, 0.0f, 1.2f, 0.12f}; return true;
-    case OT::ROASTERY: *band = {0.3f, 0.0f, 0.0f, 1.0f, 0.12f}; return true;
-    case OT::WELL: *band = {0.3f, 0.3f, 0.0f, 1.0f, 0.12f}; return true;
-    case OT::CHEST: *band = {0.4f, 0.0f, 0.1f, 0.8f, 0.1f}; return true;
-    case OT::CHICKEN_COOP:
-    case OT::BEE_HIVE: *band = {0.25f, 1.5f, 0.0f, 2.5f, 0.15f}; return true;
-    case OT::SHEEP_PEN: *band = {0.25f, 1.5f, 0.0f, 3.0f, 0.15f}; return true;
-    case OT::COW_BARN:
-    case OT::PIG_BARN:
-    case OT::HOUSE:
-    case OT::HORSE_STABLE: *band = {0.25f, 2.0f, 0.0f, 3.0f, 0.15f}; return true;
-    case OT::WINDMILL: *band = {0.25f, 4.0f, 0.0f, 3.0f, 0.15f}; return true;
-    default: return false;
-    }
+    KindLooks const& looks = kindLooks(type);
+    if (!looks.hasSnowBand()) return false;
+    *band = looks.snow;
+    return true;
 }
 
 std::string nameSignText(ObjectType type) {
-    for (NameSign const& sign : kNameSigns)
-        if (sign.type == type) return i18n::tr(sign.key, sign.fallback);
-    return {};
+    KindLooks const& looks = kindLooks(type);
+    return looks.signKey != nullptr ? i18n::tr(looks.signKey, looks.signDe) : std::string();
 }
 
 FlowerLook flowerLook(WorldObject const& flower) {
@@ -284,11 +242,11 @@ FruitLook fruitLook(ObjectType fruitTree) {
 
 SprinklerLook sprinklerLook(ObjectType sprinkler) {
     switch (sprinkler) {
-    case OT::SPRINKLER: return {0xffa09b91u, 0xff787369u, 1};
-    case OT::COPPER_SPRINKLER: return {0xffc37837u, 0xff9b5a23u, 2};
-    case OT::SILVER_SPRINKLER: return {0xffc8cdd7u, 0xffa0a5afu, 3};
-    case OT::BRASS_SPRINKLER: return {0xffc8af3cu, 0xffa08c28u, 4};
-    case OT::GOLD_SPRINKLER: return {0xffe6c832u, 0xffbea01eu, 5};
+    case OT::SPRINKLER: return {0xffa09b91u, 0xff787369u, kindInfo(sprinkler).sprinklerRadius};
+    case OT::COPPER_SPRINKLER: return {0xffc37837u, 0xff9b5a23u, kindInfo(sprinkler).sprinklerRadius};
+    case OT::SILVER_SPRINKLER: return {0xffc8cdd7u, 0xffa0a5afu, kindInfo(sprinkler).sprinklerRadius};
+    case OT::BRASS_SPRINKLER: return {0xffc8af3cu, 0xffa08c28u, kindInfo(sprinkler).sprinklerRadius};
+    case OT::GOLD_SPRINKLER: return {0xffe6c832u, 0xffbea01eu, kindInfo(sprinkler).sprinklerRadius};
     default: return {0u, 0u, 0};
     }
 }
@@ -311,7 +269,7 @@ void drawSnowCap(gfx::Canvas& canvas, gfx::Paint& paint, float bx, float by, flo
 
 void drawOutOfOrderOverlay(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float s) {
     float const p = std::sin(3.0f * o.animClock);
-    bool const small = o.type == OT::FENCE || o.type == OT::FENCE_CORNER || o.type == OT::GATE || isSprinkler(o.type);
+    bool const small = isFenceOrFenceGate(o.type) || isSprinkler(o.type);
     float const z = (small ? 0.32f : 0.45f) * s * (0.9f + 0.1f * p);
     float const lift = (small ? 0.3f : 0.6f) * s;
     static std::string const kWrench = "\U0001F527";

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/view/kind_looks.h"
 #include "game/kinds/object_type.h"
 #include "game/world/calendar.h"
 
@@ -40,18 +41,11 @@ void drawOutOfOrderOverlay(WorldObject const& object, gfx::Canvas& canvas, gfx::
 void drawSnowCap(gfx::Canvas& canvas, gfx::Paint& paint, float bx, float by, float s, float snow, float widthFactor,
                  float heightFactor);
 
-// Where the dispatch lays the generic band on a kind: above which snow
-// cover, with its top edge liftTiles above and its column shiftTiles right
-// of the anchor's, and its two factors. Trees and bushes draw their own
-// snow; the other kinds have none.
-struct SnowBand {
-    float above;
-    float liftTiles;
-    float shiftTiles;
-    float widthFactor;
-    float heightFactor;
-};
-// False for a kind without the generic band.
+// Where the dispatch lays the generic band on a kind (its looks row): above
+// which snow cover, with its top edge liftTiles above and its column
+// shiftTiles right of the anchor's, and its two factors. Trees and bushes
+// draw their own snow; the other kinds have none. False for a kind without
+// the generic band.
 bool genericSnowBand(ObjectType type, SnowBand* band);
 
 // The name on a workshop's sign (translated); empty for kinds without one.

@@ -175,24 +175,6 @@ void drawCounter(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text
 
 // ---- Enclosure ------------------------------------------------------------
 
-// The pen fields of a barn-family building, whichever group holds them.
-struct PenState {
-    int level;
-    bool troughs;
-    int hay;
-    int water;
-};
-
-PenState penOf(WorldObject const& o) {
-    switch (o.type) {
-    case OT::COW_BARN: return {o.cowPenLevel, o.cowTroughs, o.cowHay, o.cowWater};
-    case OT::PIG_BARN: return {o.pigPenLevel, o.pigTroughs, o.pigHay, o.pigWater};
-    case OT::SHEEP_PEN: return {o.sheepPenLevel, o.sheepTroughs, o.sheepHay, o.sheepWater};
-    case OT::HORSE_STABLE: return {o.horsePenLevel, o.horseTroughs, o.horseHay, o.horseWater};
-    default: return {1, false, 0, 0};
-    }
-}
-
 struct FenceLook {
     float unit;  // f, in tiles
     float capHeights[3];
@@ -410,7 +392,7 @@ void drawTroughLabel(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& 
 // The ground, the side and bottom fences with the gate, then the water
 // trough on the left and the hay trough on the right with their labels.
 void drawEnclosure(gfx::Canvas& canvas, gfx::Paint& paint, Enclosure const& e, GroundLook const& ground,
-                   FenceLook const& look, PenState const& pen, float clock) {
+                   FenceLook const& look, PenRecord const& pen, float clock) {
     if (gfx::Bitmap const* picture = groundPictures().get(paint, ground, e.P))
         canvas.drawBitmap(*picture, e.ex, e.ey, nullptr);
     else
@@ -1039,7 +1021,7 @@ BuildingPictures& buildingPictures() {
 // The building with its sign, then the one animal shown at it while it has
 // animals and no enclosure.
 void drawBarnBuilding(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType type, float x, float y, float s,
-                      PenState const& pen, BuildingPainter painter, bool hasAnimals,
+                      PenRecord const& pen, BuildingPainter painter, bool hasAnimals,
                       void (*animalAtBuilding)(ObjectFrame const&)) {
     std::string const sign = levelSignText(pen.level);
     if (!buildingPictures().draw(canvas, paint, type, x, y, s, sign, painter)) painter(canvas, paint, x, y, s, sign);
@@ -1066,7 +1048,7 @@ void drawCowBarn(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
         drawSite(o, canvas, paint, x, y, s, kBarnSite, kCowSiteColours);
         return;
     }
-    PenState const pen = penOf(o);
+    PenRecord const& pen = o.pen;
     drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintCowBarn, !o.cows.empty(), drawCowInFront);
     if (o.milkStored > 0)
         drawCounter(canvas, paint, i18n::tr("sprite.milk", "M×{{n}}", {{"n", count(o.milkStored)}}), 0xc8ebffu,
@@ -1086,7 +1068,7 @@ void drawPigBarn(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
         drawSite(o, canvas, paint, x, y, s, kBarnSite, kPigSiteColours);
         return;
     }
-    PenState const pen = penOf(o);
+    PenRecord const& pen = o.pen;
     drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintPigBarn, !o.pigs.empty(), drawPigInFront);
     if (o.porkStored > 0)
         drawCounter(canvas, paint, i18n::tr("sprite.meat", "F×{{n}}", {{"n", count(o.porkStored)}}), 0xffb496u,
@@ -1106,7 +1088,7 @@ void drawSheepPen(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
         drawSite(o, canvas, paint, x, y, s, kBarnSite, kSheepSiteColours);
         return;
     }
-    PenState const pen = penOf(o);
+    PenRecord const& pen = o.pen;
     drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintSheepPen, !o.sheep.empty(), drawSheepInFront);
     if (o.woolStored > 0)
         drawCounter(canvas, paint, i18n::tr("sprite.wool", "Wo×{{n}}", {{"n", count(o.woolStored)}}), 0xf0ebd2u,
@@ -1129,7 +1111,7 @@ void drawHorseStable(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& pain
         drawSite(o, canvas, paint, x, y, s, kBarnSite, kHorseSiteColours);
         return;
     }
-    PenState const pen = penOf(o);
+    PenRecord const& pen = o.pen;
     drawBarnBuilding(canvas, paint, o.type, x, y, s, pen, paintStable, !o.horses.empty(), drawHorseLookingOut);
     if (!pen.troughs) return;
     Enclosure const e = enclosureOf(x, y, s);

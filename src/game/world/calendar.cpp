@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/kinds/object_kinds.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -61,15 +62,7 @@ float darkness(float t) {
     return 1.0f;
 }
 
-int lightRadius(ObjectType t) {
-    switch (t) {
-    case ObjectType::TORCH: return 3;
-    case ObjectType::BONFIRE: return 5;
-    case ObjectType::LANTERN_IRON: return 7;
-    case ObjectType::LANTERN_GOLD: return 11;
-    default: return 0;
-    }
-}
+int lightRadius(ObjectType t) { return kindInfo(t).lightRadius; }
 
 }  // namespace night
 

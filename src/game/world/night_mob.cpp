@@ -1,7 +1,6 @@
 // What a skeleton or zombie does in a frame: walking tile by tile, biting the
 // player, wrecking buildings, burning away, and taking zaps and blows. The
-// two kinds share the walking and burning through the templates below and
-// differ only in their decisions.
+// two kinds share all of it and differ only in their stats and decisions.
 #include "game/world/night_mob.h"
 
 #include <algorithm>
@@ -19,27 +18,15 @@ constexpr float kNextStepAt = 0.9f;      // a new step is decided once the curre
 constexpr float kDeadBand = 0.2f;        // tiles: nearer than this on an axis, no step on it
 constexpr float kHitFlashSeconds = 0.3f;
 
-constexpr float kSkeletonStepSeconds = 0.4f;   // one step's glide
 constexpr float kSkeletonChaseSeconds = 0.35f;  // between steps at the player or a building
 constexpr float kSkeletonDriftSeconds = 0.5f;   // between steps toward a far player
 constexpr float kSkeletonNoticeTiles = 10.0f;
-constexpr float kSkeletonBiteTiles = 1.8f;
-constexpr float kSkeletonBiteSeconds = 1.8f;
-constexpr int kSkeletonBite = 8;
 constexpr int kSkeletonSearchTiles = 30;  // Manhattan
 constexpr int kSkeletonStrikeTiles = 2;   // Manhattan to the anchor
-constexpr float kSkeletonStrikeSeconds = 1.4f;
-constexpr int kSkeletonStrike = 3;
 
-constexpr float kZombieStepSeconds = 0.75f;
 constexpr float kZombieWalkSeconds = 0.55f;
-constexpr float kZombieBiteTiles = 1.4f;
-constexpr float kZombieBiteSeconds = 2.2f;
-constexpr int kZombieBite = 12;
 constexpr float kZombieSearchTiles = 14.0f;  // Euclidean, strictly nearer
 constexpr float kZombieStrikeTiles = 1.6f;
-constexpr float kZombieStrikeSeconds = 1.6f;
-constexpr int kZombieStrike = 22;
 
 int signOf(int v) { return (v > 0) - (v < 0); }
 
@@ -49,19 +36,9 @@ int signBeyond(float offset, float band) {
     return 0;
 }
 
-template <class Mob>
-bool moveMob(Mob& m, int x, int y) {
-    World& w = m.world;
-    if (x < 0 || y < 0 || x >= w.width || y >= w.height) return false;
-    if (!w.isWalkable(x, y, true, false)) return false;
-    m.startStep(x, y, m.ts());
-    return true;
-}
-
 // Steps 1 to 5 of a frame, which both kinds share. False when the mob does
 // nothing more this frame: it is dead or burning.
-template <class Mob>
-bool beginFrame(Mob& m, float dt, float stepSeconds) {
+bool beginFrame(NightMob& m, float dt, float stepSeconds) {
     m.hitThisFrame = nullptr;
     if (m.dead) return false;
     if (m.hitFlash > 0.0f) m.hitFlash -= dt;
@@ -82,8 +59,7 @@ bool beginFrame(Mob& m, float dt, float stepSeconds) {
 
 // The diagonal, else its horizontal part, else its vertical part from
 // wherever the mob then stands; no step when both signs are 0.
-template <class Mob>
-void greedyStep(Mob& m, int sx, int sy) {
+void greedyStep(NightMob& m, int sx, int sy) {
     if (sx == 0 && sy == 0) return;
     if (m.tryMove(m.tileX + sx, m.tileY + sy)) return;
     if (sx != 0) m.tryMove(m.tileX + sx, m.tileY);
@@ -93,41 +69,11 @@ void greedyStep(Mob& m, int sx, int sy) {
 
 // The step timer runs only while the mob wants to walk; a step is decided
 // once it has run out and the current step is nearly done.
-template <class Mob>
-bool stepDue(Mob& m, float dt, float secondsPerStep) {
+bool stepDue(NightMob& m, float dt, float secondsPerStep) {
     m.stepTimer -= dt;
     if (m.stepTimer > 0.0f || m.stepProgress < kNextStepAt) return false;
     m.stepTimer = secondsPerStep;
     return true;
-}
-
-template <class Mob>
-bool zapMob(Mob& m, int damage) {
-    if (!m.active()) return false;
-    m.hitFlash = kHitFlashSeconds;
-    m.hp = core::addSaturated(m.hp, -std::max(0, damage));
-    if (m.hp > 0) return false;
-    m.hp = 0;
-    m.burnTimer = Mob::kBurnSeconds;
-    return true;
-}
-
-template <class Mob>
-void hurtMob(Mob& m, int damage) {
-    if (!m.active()) return;
-    m.hitFlash = kHitFlashSeconds;
-    m.hp = core::addSaturated(m.hp, -std::max(0, damage));
-    if (m.hp > 0) return;
-    m.hp = 0;
-    m.dead = true;
-}
-
-template <class Mob>
-bool mobHit(Mob const& m, float sx, float sy, float camX, float camY) {
-    float const t = m.ts();
-    float const x = m.pixelX - camX;
-    float const y = m.pixelY - camY;
-    return sx >= x && sx <= x + t && sy >= y - 0.4f * t && sy <= y + t;
 }
 
 // A zombie's building: intact, destructible, strictly nearer than 14 tiles
@@ -152,16 +98,28 @@ WorldObject* zombieTarget(World const& world, float pixelX, float pixelY) {
 
 }  // namespace
 
-Skeleton::Skeleton(int tx, int ty, World& w)
+NightMob::NightMob(Stats const& row, int tx, int ty, World& w)
     : TileStepper(tx, ty, w.tileSize),
+      stats(row),
+      hp(row.hitPoints),
       world(w) {}
 
-float Skeleton::ts() const { return static_cast<float>(world.tileSize); }
+float NightMob::ts() const { return static_cast<float>(world.tileSize); }
 
-bool Skeleton::tryMove(int x, int y) { return moveMob(*this, x, y); }
+bool NightMob::tryMove(int x, int y) {
+    if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
+    if (!world.isWalkable(x, y, true, false)) return false;
+    startStep(x, y, ts());
+    return true;
+}
 
-int Skeleton::update(float dt, float playerX, float playerY) {
-    if (!beginFrame(*this, dt, kSkeletonStepSeconds)) return 0;
+int NightMob::update(float dt, float playerX, float playerY) {
+    if (!beginFrame(*this, dt, stats.stepSeconds)) return 0;
+    return stats.kind == NightMobKind::Skeleton ? updateSkeleton(dt, playerX, playerY)
+                                                : updateZombie(dt, playerX, playerY);
+}
+
+int NightMob::updateSkeleton(float dt, float playerX, float playerY) {
     float const t = ts();
     float const dx = playerX - pixelX;
     float const dy = playerY - pixelY;
@@ -169,11 +127,11 @@ int Skeleton::update(float dt, float playerX, float playerY) {
 
     if (dist <= kSkeletonNoticeTiles) {
         target = nullptr;
-        if (dist <= kSkeletonBiteTiles) {
+        if (dist <= stats.biteTiles) {
             facingRight = dx > 0.0f;
             if (attackCooldown > 0.0f) return 0;
-            attackCooldown = kSkeletonBiteSeconds;
-            return kSkeletonBite;
+            attackCooldown = stats.biteSeconds;
+            return stats.bite;
         }
         if (stepDue(*this, dt, kSkeletonChaseSeconds))
             greedyStep(*this, signBeyond(dx, kDeadBand * t), signBeyond(dy, kDeadBand * t));
@@ -191,9 +149,9 @@ int Skeleton::update(float dt, float playerX, float playerY) {
         }
         facingRight = target->x() > tileX;
         if (attackCooldown <= 0.0f) {
-            attackCooldown = kSkeletonStrikeSeconds;
+            attackCooldown = stats.strikeSeconds;
             hitThisFrame = target;
-            target->damageBuilding(kSkeletonStrike);  // an iron wall takes no harm
+            target->damageBuilding(stats.strike);  // an iron wall takes no harm
         }
         return 0;
     }
@@ -204,37 +162,18 @@ int Skeleton::update(float dt, float playerX, float playerY) {
     return 0;
 }
 
-void Skeleton::igniteAndDie() {
-    if (!burning()) burnTimer = kBurnSeconds;
-}
-
-bool Skeleton::takeZap(int damage) { return zapMob(*this, damage); }
-
-void Skeleton::takeDamage(int damage) { hurtMob(*this, damage); }
-
-bool Skeleton::hitTest(float sx, float sy, float camX, float camY) const { return mobHit(*this, sx, sy, camX, camY); }
-
-Zombie::Zombie(int tx, int ty, World& w)
-    : TileStepper(tx, ty, w.tileSize),
-      world(w) {}
-
-float Zombie::ts() const { return static_cast<float>(world.tileSize); }
-
-bool Zombie::tryMove(int x, int y) { return moveMob(*this, x, y); }
-
-int Zombie::update(float dt, float playerX, float playerY) {
-    if (!beginFrame(*this, dt, kZombieStepSeconds)) return 0;
+int NightMob::updateZombie(float dt, float playerX, float playerY) {
     float const t = ts();
     if (!target || target->buildingHealth <= 0 || buildingIndestructible(target->type))
         target = zombieTarget(world, pixelX, pixelY);
 
     float const dx = playerX - pixelX;
     float const dy = playerY - pixelY;
-    if (std::hypot(dx, dy) / t <= kZombieBiteTiles) {
+    if (std::hypot(dx, dy) / t <= stats.biteTiles) {
         facingRight = dx > 0.0f;
         if (attackCooldown > 0.0f) return 0;
-        attackCooldown = kZombieBiteSeconds;
-        return kZombieBite;
+        attackCooldown = stats.biteSeconds;
+        return stats.bite;
     }
 
     if (target) {
@@ -246,8 +185,8 @@ int Zombie::update(float dt, float playerX, float playerY) {
             facingRight = ax > pixelX;
             if (attackCooldown <= 0.0f) {
                 hitThisFrame = target;
-                attackCooldown = kZombieStrikeSeconds;
-                if (target->damageBuilding(kZombieStrike)) target = nullptr;
+                attackCooldown = stats.strikeSeconds;
+                if (target->damageBuilding(stats.strike)) target = nullptr;
             }
         } else if (stepDue(*this, dt, kZombieWalkSeconds)) {
             greedyStep(*this, signBeyond(ox, kDeadBand * t), signBeyond(oy, kDeadBand * t));
@@ -260,14 +199,34 @@ int Zombie::update(float dt, float playerX, float playerY) {
     return 0;
 }
 
-void Zombie::igniteAndDie() {
-    if (!burning()) burnTimer = kBurnSeconds;
+void NightMob::igniteAndDie() {
+    if (!burning()) burnTimer = stats.burnSeconds;
 }
 
-bool Zombie::takeZap(int damage) { return zapMob(*this, damage); }
+bool NightMob::takeZap(int damage) {
+    if (!active()) return false;
+    hitFlash = kHitFlashSeconds;
+    hp = core::addSaturated(hp, -std::max(0, damage));
+    if (hp > 0) return false;
+    hp = 0;
+    burnTimer = stats.burnSeconds;
+    return true;
+}
 
-void Zombie::takeDamage(int damage) { hurtMob(*this, damage); }
+void NightMob::takeDamage(int damage) {
+    if (!active()) return;
+    hitFlash = kHitFlashSeconds;
+    hp = core::addSaturated(hp, -std::max(0, damage));
+    if (hp > 0) return;
+    hp = 0;
+    dead = true;
+}
 
-bool Zombie::hitTest(float sx, float sy, float camX, float camY) const { return mobHit(*this, sx, sy, camX, camY); }
+bool NightMob::hitTest(float sx, float sy, float camX, float camY) const {
+    float const t = ts();
+    float const x = pixelX - camX;
+    float const y = pixelY - camY;
+    return sx >= x && sx <= x + t && sy >= y - 0.4f * t && sy <= y + t;
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
-// The night mobs: skeletons and zombies. Two plain records of the same build;
-// the world owns them through unique pointers.
+// The night mobs: skeletons and zombies, one record with the kind's stats
+// row; the two kinds keep their own type names, and differ only in the
+// stats and in how they choose their way. The world owns them through
+// unique pointers.
 #pragma once
 
 #include "game/world/tile_stepper.h"
@@ -9,14 +11,25 @@ namespace game {
 class World;
 class WorldObject;
 
-class Skeleton : public TileStepper {
-public:
-    static constexpr int kHitPoints = 40;
-    static constexpr float kBurnSeconds = 1.5f;
+enum class NightMobKind { Skeleton, Zombie };
 
-    Skeleton(int tileX, int tileY, World& world);
-    Skeleton(const Skeleton&) = delete;
-    Skeleton& operator=(const Skeleton&) = delete;
+class NightMob : public TileStepper {
+public:
+    // A kind's tuning: distances in tiles, times in seconds.
+    struct Stats {
+        NightMobKind kind;
+        int hitPoints;
+        float burnSeconds;   // the burning away after a fatal zap
+        float stepSeconds;   // one step's glide
+        float biteTiles;     // the player is bitten this near
+        float biteSeconds;   // between bites
+        int bite;            // damage of a bite
+        float strikeSeconds; // between blows at a building
+        int strike;          // damage of a blow at a building
+    };
+
+    NightMob(const NightMob&) = delete;
+    NightMob& operator=(const NightMob&) = delete;
 
     float ts() const;
     bool burning() const { return burnTimer > 0.0f; }
@@ -27,9 +40,12 @@ public:
     // otherwise the step starts and the tile is the mob's at once. Does not
     // check that (x, y) is next to the mob.
     bool tryMove(int x, int y);
-    // One frame toward the player at world pixel (playerX, playerY): a
-    // player within 10 tiles first, else the nearest building within 30
-    // (Manhattan). Returns the damage of a bite struck this frame (0 or 8).
+    // One frame toward the player at world pixel (playerX, playerY); returns
+    // the damage of a bite struck this frame (0 or the kind's bite).
+    // A skeleton heads for a player within 10 tiles first, else for the
+    // nearest building within 30 (Manhattan). A zombie bites a player within
+    // 1.4 tiles, else heads for the nearest destructible building within 14
+    // tiles, else for the player.
     int update(float dt, float playerX, float playerY);
     // Starts burning away unless it already burns.
     void igniteAndDie();
@@ -42,7 +58,8 @@ public:
     // above the tile to the tile's bottom edge, edges included.
     bool hitTest(float sx, float sy, float camX, float camY) const;
 
-    int hp = kHitPoints;
+    Stats const& stats;
+    int hp;
     bool dead = false;
     WorldObject* target = nullptr;        // building it heads for; not owned
     WorldObject* hitThisFrame = nullptr;  // building it hit in the current update
@@ -52,41 +69,30 @@ public:
     float hitFlash = 0.0f;
     float burnTimer = 0.0f;  // > 0 while burning away
     float animTime = 0.0f;
+
+protected:
+    NightMob(Stats const& stats, int tileX, int tileY, World& world);
+
+private:
+    int updateSkeleton(float dt, float playerX, float playerY);
+    int updateZombie(float dt, float playerX, float playerY);
 };
 
-class Zombie : public TileStepper {
+inline constexpr NightMob::Stats kSkeletonStats{NightMobKind::Skeleton, 40, 1.5f, 0.4f, 1.8f, 1.8f, 8, 1.4f, 3};
+inline constexpr NightMob::Stats kZombieStats{NightMobKind::Zombie, 120, 2.2f, 0.75f, 1.4f, 2.2f, 12, 1.6f, 22};
+
+class Skeleton : public NightMob {
 public:
-    static constexpr int kHitPoints = 120;
-    static constexpr float kBurnSeconds = 2.2f;
+    static constexpr int kHitPoints = kSkeletonStats.hitPoints;
+    static constexpr float kBurnSeconds = kSkeletonStats.burnSeconds;
+    Skeleton(int tileX, int tileY, World& world) : NightMob(kSkeletonStats, tileX, tileY, world) {}
+};
 
-    Zombie(int tileX, int tileY, World& world);
-    Zombie(const Zombie&) = delete;
-    Zombie& operator=(const Zombie&) = delete;
-
-    float ts() const;
-    bool burning() const { return burnTimer > 0.0f; }
-    bool active() const { return !dead && !burning(); }
-
-    bool tryMove(int x, int y);
-    // One frame: bites a player within 1.4 tiles, else heads for the nearest
-    // destructible building within 14 tiles, else for the player. Returns
-    // the damage of a bite (0 or 12).
-    int update(float dt, float playerX, float playerY);
-    void igniteAndDie();
-    bool takeZap(int damage);
-    void takeDamage(int damage);
-    bool hitTest(float sx, float sy, float camX, float camY) const;
-
-    int hp = kHitPoints;
-    bool dead = false;
-    WorldObject* target = nullptr;
-    WorldObject* hitThisFrame = nullptr;
-    World& world;
-    float stepTimer = 0.0f;
-    float attackCooldown = 1.0f;
-    float hitFlash = 0.0f;
-    float burnTimer = 0.0f;
-    float animTime = 0.0f;
+class Zombie : public NightMob {
+public:
+    static constexpr int kHitPoints = kZombieStats.hitPoints;
+    static constexpr float kBurnSeconds = kZombieStats.burnSeconds;
+    Zombie(int tileX, int tileY, World& world) : NightMob(kZombieStats, tileX, tileY, world) {}
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/kinds/object_type.h"
+#include "game/kinds/object_kinds.h"
 
 namespace game {
 
@@ -43,30 +43,11 @@ struct TileArea {
 // The tiles the kind occupies around its anchor (x, y).
 TileArea footprintArea(ObjectType kind, int x, int y);
 
-// Which pass of the tile look-up may find the kind away from its anchor:
-// 0 anchor only, 2 the nearby pass, 3 the fruit-tree and merchant pass.
-int tapPass(ObjectType kind);
 // The tiles a tap finds the kind on (the anchor alone for pass 0 kinds).
 TileArea tapArea(ObjectType kind, int x, int y);
 
-// How an object's blocking area behaves under the walking flags.
-enum class BlockKind : std::uint8_t {
-    None,   // never blocks
-    Solid,  // always blocks
-    Gate,   // blocks while closed, or always when gates are asked to block
-    Rock,   // blocks unless riding
-};
-BlockKind blockKind(ObjectType kind);
 // The tiles the kind blocks (a gate's anchor as if closed); empty for None.
 TileArea blockingArea(ObjectType kind, int x, int y);
-
-bool isMerchant(ObjectType kind);
-// Natural clutter that a new mine entrance may clear away.
-bool isMineClearable(ObjectType kind);
-// Kinds whose anchor makes a neighbouring tile too close for a new field.
-bool countsAsBuildingNearby(ObjectType kind);
-// Half edge of the square the kind adds to the safe zone: 3, 6, or 0 for none.
-int safeZoneHalfSize(ObjectType kind);
 
 // Tables derived from the object list, kept beside the world's 16 x 16 grid
 // and rebuilt after it: the fruit trees and merchants by covered tile (first

@@ -50,40 +50,30 @@ struct PenDay {
     int tended = 0;  // animals 0 .. tended - 1 had hay and water
 };
 
-PenDay penUpkeep(int& level, int& xp, bool troughs, int& hay, int& water, int animals) {
-    if (animals > 0 && level < kMaxPenLevel) {
-        xp = core::addSaturated(xp, 1);
-        if (xp >= kPenXpPerLevel) {
-            xp = 0;
-            ++level;
+PenDay penUpkeep(PenRecord& pen, int animals) {
+    if (animals > 0 && pen.level < kMaxPenLevel) {
+        pen.xp = core::addSaturated(pen.xp, 1);
+        if (pen.xp >= kPenXpPerLevel) {
+            pen.xp = 0;
+            ++pen.level;
         }
     }
     PenDay day;
-    day.bonus = (std::clamp(level, 1, kMaxPenLevel) - 1) / kPenLevelsPerBonus;
-    if (troughs) {
-        int const fed = std::clamp(hay, 0, animals);
-        int const watered = std::clamp(water, 0, animals);
-        hay -= fed;
-        water -= watered;
+    day.bonus = (std::clamp(pen.level, 1, kMaxPenLevel) - 1) / kPenLevelsPerBonus;
+    if (pen.troughs) {
+        int const fed = std::clamp(pen.hay, 0, animals);
+        int const watered = std::clamp(pen.water, 0, animals);
+        pen.hay -= fed;
+        pen.water -= watered;
         day.tended = std::min(fed, watered);
     }
     return day;
 }
 
-PenDay cowPenDay(WorldObject& o) {
-    return penUpkeep(o.cowPenLevel, o.cowPenXp, o.cowTroughs, o.cowHay, o.cowWater, countOf(o.cows.size()));
-}
-PenDay pigPenDay(WorldObject& o) {
-    return penUpkeep(o.pigPenLevel, o.pigPenXp, o.pigTroughs, o.pigHay, o.pigWater, countOf(o.pigs.size()));
-}
-PenDay sheepPenDay(WorldObject& o) {
-    return penUpkeep(o.sheepPenLevel, o.sheepPenXp, o.sheepTroughs, o.sheepHay, o.sheepWater,
-                     countOf(o.sheep.size()));
-}
-PenDay horsePenDay(WorldObject& o) {
-    return penUpkeep(o.horsePenLevel, o.horsePenXp, o.horseTroughs, o.horseHay, o.horseWater,
-                     countOf(o.horses.size()));
-}
+PenDay cowPenDay(WorldObject& o) { return penUpkeep(o.pen, countOf(o.cows.size())); }
+PenDay pigPenDay(WorldObject& o) { return penUpkeep(o.pen, countOf(o.pigs.size())); }
+PenDay sheepPenDay(WorldObject& o) { return penUpkeep(o.pen, countOf(o.sheep.size())); }
+PenDay horsePenDay(WorldObject& o) { return penUpkeep(o.pen, countOf(o.horses.size())); }
 
 // One product of one animal: a miss makes nothing; otherwise the base, the
 // pen's bonus and one more on a bonus draw. The chances are read at each

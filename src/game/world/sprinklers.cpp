@@ -34,16 +34,7 @@ void forEachWorkingSprinkler(World const& world, std::vector<std::unique_ptr<Wor
 
 }  // namespace
 
-int World::sprinklerRadius(ObjectType type) const {
-    switch (type) {
-    case ObjectType::SPRINKLER: return 1;
-    case ObjectType::COPPER_SPRINKLER: return 2;
-    case ObjectType::SILVER_SPRINKLER: return 3;
-    case ObjectType::BRASS_SPRINKLER: return 4;
-    case ObjectType::GOLD_SPRINKLER: return 5;
-    default: return 0;
-    }
-}
+int World::sprinklerRadius(ObjectType type) const { return kindInfo(type).sprinklerRadius; }
 
 bool World::isSprinkled(int x, int y) const {
     if (!sprinklerCacheValid_) {

@@ -15,10 +15,6 @@ namespace {
 constexpr float kFlashFadePerSecond = 2.2f;
 constexpr float kShortestCharge = 0.1f;  // seconds
 
-bool isTeslaCoil(ObjectType t) {
-    return t == ObjectType::TESLA_COIL || t == ObjectType::TESLA_COIL_2 || t == ObjectType::TESLA_COIL_3;
-}
-
 // The nearest active mob of the list strictly inside the reach, measured
 // from the coil's point to the middle of the mob's tile; the earlier one on
 // ties. `bestSq` is the reach squared going in, the distance squared out.

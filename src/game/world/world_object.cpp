@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/rng.h"
+#include "game/kinds/object_kinds.h"
 
 namespace game {
 
@@ -28,19 +29,6 @@ void newWanderDirection(PenAnimal& a) {
 }
 
 }  // namespace
-
-int constructionDays(ObjectType t) {
-    switch (t) {
-    case OT::CHICKEN_COOP: return 5;
-    case OT::COW_BARN: return 7;
-    case OT::PIG_BARN: return 6;
-    case OT::SHEEP_PEN: return 6;
-    case OT::HOUSE: return 2;
-    case OT::BEE_HIVE: return 3;
-    case OT::HORSE_STABLE: return 8;
-    default: return 0;
-    }
-}
 
 WorldObject::WorldObject(ObjectType t, int ax, int ay, int hits, int stage)
     : type(t),
@@ -104,25 +92,12 @@ float WorldObject::windmillGrindSeconds() const {
 float WorldObject::windmillBonusChance() const { return static_cast<float>((windmillLevel - 1) / 5) * 0.02f; }
 
 int WorldObject::maxHealth() const {
-    switch (type) {
-    case OT::TREE:
-    case OT::FIR_TREE: return growthStage < 4 ? 5 : 7;
-    case OT::ROCK:
-    case OT::BUSH: return 3;
-    case OT::COPPER_ROCK: return 4;
-    case OT::SILVER_ROCK: return 6;
-    case OT::GOLD_ROCK: return 8;
-    case OT::FRUIT_TREE_APPLE:
-    case OT::FRUIT_TREE_PEAR:
-    case OT::FRUIT_TREE_CHERRY:
-    case OT::FRUIT_TREE_PLUM: return 999;
-    // The other trees are felled with the hit counts they start with.
-    case OT::BIRCH_TREE: return 4;
-    case OT::OAK_TREE: return 7;
-    case OT::MAPLE_TREE:
-    case OT::WEEPING_WILLOW: return 5;
-    default: return 1;
-    }
+    // The growing trees gain hits when grown; the other gathered kinds are
+    // felled or broken with the hits they start with.
+    if (type == OT::TREE || type == OT::FIR_TREE) return growthStage < 4 ? 5 : 7;
+    if (isFruitTree(type)) return 999;
+    KindInfo const& kind = kindInfo(type);
+    return kind.gatherable ? kind.hits : 1;
 }
 
 bool WorldObject::isMature() const {
@@ -244,10 +219,10 @@ bool WorldObject::update(float dt) {
         updatePenAnimals(dt, animals, speed, xMin, xMax, pHay, pBoth);
     };
     switch (type) {
-    case OT::COW_BARN: walk(cows, cowTroughs, 0.09f, 0.2f, 0.8f, 0.35f, 0.6f); break;
-    case OT::PIG_BARN: walk(pigs, pigTroughs, 0.10f, 0.2f, 0.8f, 0.35f, 0.6f); break;
-    case OT::SHEEP_PEN: walk(sheep, sheepTroughs, 0.07f, 0.2f, 0.8f, 0.35f, 0.6f); break;
-    case OT::HORSE_STABLE: walk(horses, horseTroughs, 0.12f, 0.15f, 0.85f, 0.3f, 0.55f); break;
+    case OT::COW_BARN: walk(cows, pen.troughs, 0.09f, 0.2f, 0.8f, 0.35f, 0.6f); break;
+    case OT::PIG_BARN: walk(pigs, pen.troughs, 0.10f, 0.2f, 0.8f, 0.35f, 0.6f); break;
+    case OT::SHEEP_PEN: walk(sheep, pen.troughs, 0.07f, 0.2f, 0.8f, 0.35f, 0.6f); break;
+    case OT::HORSE_STABLE: walk(horses, pen.troughs, 0.12f, 0.15f, 0.85f, 0.3f, 0.55f); break;
     default: break;
     }
     return false;

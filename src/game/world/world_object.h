@@ -12,10 +12,20 @@
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
 #include "game/world/house_furniture.h"
-#include "game/kinds/object_type.h"
+#include "game/kinds/object_kinds.h"
 #include "game/world/pen_animal.h"
 
 namespace game {
+
+// The pen of an animal building: its level and experience, whether it has
+// troughs, and the hay and water in them.
+struct PenRecord {
+    int level = 1;
+    int xp = 0;
+    bool troughs = false;
+    int hay = 0;
+    int water = 0;
+};
 
 class WorldObject {
 public:
@@ -109,38 +119,17 @@ public:
     std::map<ItemType, int> loot;
     int buildingHealth;  // 0 = destroyed (out of order)
 
-    // Cow barn
+    // Cow barn, pig barn, sheep pen and horse stable: the pen, and each
+    // kind's animals and stores
+    PenRecord pen;
     std::vector<BarnCow> cows;
     int milkStored = 0;  // at most 30
-    int cowPenLevel = 1;
-    int cowPenXp = 0;
-    bool cowTroughs = false;
-    int cowHay = 0;
-    int cowWater = 0;
-    // Pig barn
     std::vector<BarnPig> pigs;
     int porkStored = 0;  // at most 30
-    int pigPenLevel = 1;
-    int pigPenXp = 0;
-    bool pigTroughs = false;
-    int pigHay = 0;
-    int pigWater = 0;
-    // Sheep pen
     std::vector<PenSheep> sheep;
     int woolStored = 0;       // at most 80
     int sheepMilkStored = 0;  // at most 20
-    int sheepPenLevel = 1;
-    int sheepPenXp = 0;
-    bool sheepTroughs = false;
-    int sheepHay = 0;
-    int sheepWater = 0;
-    // Horse stable
     std::vector<StableHorse> horses;
-    int horsePenLevel = 1;
-    int horsePenXp = 0;
-    bool horseTroughs = false;
-    int horseHay = 0;
-    int horseWater = 0;
 
     // House, windmill, plants and felling
     std::vector<HouseFurniture> furniture;
@@ -172,6 +161,6 @@ private:
 };
 
 // Days from placement until the kind is finished; 0 for kinds built at once.
-int constructionDays(ObjectType t);
+inline int constructionDays(ObjectType t) { return kindInfo(t).constructionDays; }
 
 }  // namespace game

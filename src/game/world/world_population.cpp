@@ -59,23 +59,7 @@ int targetCount(PopTarget const& row, int width, int height) {
 }
 
 // The wild plants that Winter clears away and does not bring back.
-bool winterSensitive(ObjectType t) {
-    switch (t) {
-    case ObjectType::WILD_WHEAT:
-    case ObjectType::WILD_CARROT:
-    case ObjectType::WILD_POTATO:
-    case ObjectType::MUSHROOM_BOLETE:
-    case ObjectType::MUSHROOM_CHANTERELLE:
-    case ObjectType::MUSHROOM_AMANITA:
-    case ObjectType::FLOWER_RED:
-    case ObjectType::FLOWER_YELLOW:
-    case ObjectType::FLOWER_BLUE:
-    case ObjectType::FLOWER_WHITE:
-        return true;
-    default:
-        return false;
-    }
-}
+bool winterSensitive(ObjectType t) { return kindInfo(t).winterSensitive; }
 
 }  // namespace
 

@@ -107,9 +107,9 @@ TEST(StateByNameTest, GehegePlacesFourStockedPens) {
                 o = candidate.get();
         ASSERT_NE(o, nullptr) << k;
         EXPECT_TRUE(o->isConstructed()) << k;
-        EXPECT_TRUE(o->cowTroughs && o->pigTroughs && o->sheepTroughs && o->horseTroughs) << k;
-        EXPECT_EQ(o->cowHay, 5) << k;
-        EXPECT_EQ(o->cowWater, 5) << k;
+        EXPECT_TRUE(o->pen.troughs && o->pen.troughs && o->pen.troughs && o->pen.troughs) << k;
+        EXPECT_EQ(o->pen.hay, 5) << k;
+        EXPECT_EQ(o->pen.water, 5) << k;
         EXPECT_EQ(o->cows.size(), 1u) << k;
         EXPECT_EQ(o->pigs.size(), 1u) << k;
         EXPECT_EQ(o->sheep.size(), 1u) << k;

@@ -62,18 +62,12 @@ TEST(SeasonTintTest, OnlyGroundTilesAreTinted) {
     EXPECT_NE(season::modulateTileColor(0xffc4a868u, TileType::Path, Season::Winter, 0.0f, 0.0f), 0xffc4a868u);
 }
 
-TEST(NightColourTest, OverlayAndLampLights) {
+TEST(NightColourTest, Overlay) {
     EXPECT_EQ(night::overlayColor(1.0f), 0xd7060a1eu);
     EXPECT_EQ(night::overlayColor(0.0f), 0x00060a1eu);
     EXPECT_EQ(night::overlayColor(0.5f), 0x6b060a1eu);  // int(107.5)
     EXPECT_EQ(night::overlayColor(2.0f), 0xd7060a1eu);
     EXPECT_EQ(night::overlayColor(-1.0f), 0x00060a1eu);
-
-    EXPECT_EQ(night::lightColor(game::ObjectType::TORCH), 0xffff9e3cu);
-    EXPECT_EQ(night::lightColor(game::ObjectType::BONFIRE), 0xffffa14au);
-    EXPECT_EQ(night::lightColor(game::ObjectType::LANTERN_IRON), 0xffffe08au);
-    EXPECT_EQ(night::lightColor(game::ObjectType::LANTERN_GOLD), 0xfffff3b0u);
-    EXPECT_EQ(night::lightColor(game::ObjectType::TREE), 0u);
 }
 
 TEST_F(GroundColoursTest, SeasonSnowNoiseAndIce) {

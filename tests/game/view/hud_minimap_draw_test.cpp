@@ -14,6 +14,7 @@
 
 #include "game/hud.h"
 #include "game/player.h"
+#include "game/view/kind_looks.h"
 #include "game/view/game_view.h"
 #include "game/view/hud_draw.h"
 #include "game/view/hud_minimap_paint.h"
@@ -661,7 +662,7 @@ TEST(MinimapGlyphTest, EachKindsGlyphInAThirtyPixelCell) {
                                          << std::hex << got << " for " << p.colour;
     }
     for (ObjectType kind : kPlainKinds) {
-        std::uint32_t const colour = game::HUD::mmObjectColor(kind);
+        std::uint32_t const colour = game::kindLooks(kind).minimap;
         EXPECT_EQ(probe(kind, .02f, .02f), colour) << game::objectTypeId(kind);
         EXPECT_EQ(probe(kind, .98f, .98f), colour) << game::objectTypeId(kind);
         EXPECT_EQ(probe(kind, 1.02f, .5f), kBg) << game::objectTypeId(kind);

@@ -105,7 +105,7 @@ inline void drawNight(gfx::Canvas& canvas, float darkness,
     for (auto const& [o, at] : lights) {
         float const r = 0.85f * static_cast<float>(game::night::lightRadius(o->type)) * kS;
         if (r <= 0) continue;
-        std::uint32_t const c = game::night::lightColor(o->type);
+        std::uint32_t const c = game::kindLooks(o->type).light;
         std::uint32_t const a = static_cast<std::uint32_t>(static_cast<int>(darkness * 70.0f));
         canvas.drawRadialGlow(at.first + 0.5f * kS, at.second, r * (0.95f + 0.05f * std::sin(4.0f * o->animClock)),
                               (a << 24) | (c & 0xffffffu));

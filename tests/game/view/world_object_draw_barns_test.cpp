@@ -101,10 +101,10 @@ std::unique_ptr<WorldObject> make(Kit const& k) {
         level = k.level;
     };
     switch (k.type) {
-    case ObjectType::COW_BARN: pen(o->cowTroughs, o->cowHay, o->cowWater, o->cowPenLevel); break;
-    case ObjectType::PIG_BARN: pen(o->pigTroughs, o->pigHay, o->pigWater, o->pigPenLevel); break;
-    case ObjectType::SHEEP_PEN: pen(o->sheepTroughs, o->sheepHay, o->sheepWater, o->sheepPenLevel); break;
-    case ObjectType::HORSE_STABLE: pen(o->horseTroughs, o->horseHay, o->horseWater, o->horsePenLevel); break;
+    case ObjectType::COW_BARN: pen(o->pen.troughs, o->pen.hay, o->pen.water, o->pen.level); break;
+    case ObjectType::PIG_BARN: pen(o->pen.troughs, o->pen.hay, o->pen.water, o->pen.level); break;
+    case ObjectType::SHEEP_PEN: pen(o->pen.troughs, o->pen.hay, o->pen.water, o->pen.level); break;
+    case ObjectType::HORSE_STABLE: pen(o->pen.troughs, o->pen.hay, o->pen.water, o->pen.level); break;
     default: break;
     }
     return o;
@@ -1198,7 +1198,7 @@ TEST_F(BarnsDrawTest, NearPlayerThroughTheWorldPass) {
     auto barn = [&](ObjectType type, int x) {
         WorldObject* o = world.addObject(type, x, 1);
         o->constructionDaysLeft = 0;
-        o->cowTroughs = o->horseTroughs = true;
+        o->pen.troughs = true;
         stock(o->cows);
         stock(o->horses);
         return o;

@@ -92,62 +92,46 @@ TEST_F(PenYieldTest, TroughsFeedTheFirstAnimalsAndOnlyWithTroughsBought) {
         world.clearObjects();
         WorldObject* barn = built(ObjectType::COW_BARN);
         barn->cows = herd<game::BarnCow>(3);
-        barn->cowTroughs = c.troughs;
-        barn->cowHay = c.hay;
-        barn->cowWater = c.water;
+        barn->pen.troughs = c.troughs;
+        barn->pen.hay = c.hay;
+        barn->pen.water = c.water;
         plainDraws(6);
         world.collectDailyMilk(player);
-        EXPECT_EQ(barn->cowHay, c.hayAfter) << c.what;
-        EXPECT_EQ(barn->cowWater, c.waterAfter) << c.what;
+        EXPECT_EQ(barn->pen.hay, c.hayAfter) << c.what;
+        EXPECT_EQ(barn->pen.water, c.waterAfter) << c.what;
         EXPECT_EQ(xpOf(barn->cows), c.xp) << c.what;
     }
 }
 
-// Each of the four pen buildings keeps its own troughs, pen counters and
-// animals, and its own daily function runs them.
+// Each of the four pen buildings runs its pen record with its own animals
+// in its own daily function.
 TEST_F(PenYieldTest, EveryPenBuildingRunsItsOwnUpkeep) {
-    struct Pen {
-        ObjectType kind;
-        int WorldObject::*hay;
-        int WorldObject::*water;
-        bool WorldObject::*troughs;
-        int WorldObject::*penXp;
-    };
-    Pen const pens[] = {
-        {ObjectType::COW_BARN, &WorldObject::cowHay, &WorldObject::cowWater, &WorldObject::cowTroughs,
-         &WorldObject::cowPenXp},
-        {ObjectType::PIG_BARN, &WorldObject::pigHay, &WorldObject::pigWater, &WorldObject::pigTroughs,
-         &WorldObject::pigPenXp},
-        {ObjectType::SHEEP_PEN, &WorldObject::sheepHay, &WorldObject::sheepWater, &WorldObject::sheepTroughs,
-         &WorldObject::sheepPenXp},
-        {ObjectType::HORSE_STABLE, &WorldObject::horseHay, &WorldObject::horseWater, &WorldObject::horseTroughs,
-         &WorldObject::horsePenXp},
-    };
-    for (Pen const& pen : pens) {
+    for (ObjectType const kindOfPen :
+         {ObjectType::COW_BARN, ObjectType::PIG_BARN, ObjectType::SHEEP_PEN, ObjectType::HORSE_STABLE}) {
         world.clearObjects();
-        WorldObject* o = built(pen.kind);
+        WorldObject* o = built(kindOfPen);
         o->cows = herd<game::BarnCow>(2);
         o->pigs = herd<game::BarnPig>(2);
         o->sheep = herd<game::PenSheep>(2);
         o->horses = herd<game::StableHorse>(2);
-        o->*pen.troughs = true;
-        o->*pen.hay = 1;
-        o->*pen.water = 4;
+        o->pen.troughs = true;
+        o->pen.hay = 1;
+        o->pen.water = 4;
         plainDraws(8);
         world.collectDailyMilk(player);
         world.collectDailyPork(player);
         world.collectDailySheep(player);
         world.dailyHorseXp(player);
-        int const kind = static_cast<int>(pen.kind);
-        EXPECT_EQ(o->*pen.hay, 0) << kind;
-        EXPECT_EQ(o->*pen.water, 2) << kind;
-        EXPECT_EQ(o->*pen.penXp, 1) << kind;
+        int const kind = static_cast<int>(kindOfPen);
+        EXPECT_EQ(o->pen.hay, 0) << kind;
+        EXPECT_EQ(o->pen.water, 2) << kind;
+        EXPECT_EQ(o->pen.xp, 1) << kind;
         std::vector<int> const tended{2, 1};
         std::vector<int> const untouched{0, 0};
-        EXPECT_EQ(xpOf(o->cows), pen.kind == ObjectType::COW_BARN ? tended : untouched) << kind;
-        EXPECT_EQ(xpOf(o->pigs), pen.kind == ObjectType::PIG_BARN ? tended : untouched) << kind;
-        EXPECT_EQ(xpOf(o->sheep), pen.kind == ObjectType::SHEEP_PEN ? tended : untouched) << kind;
-        EXPECT_EQ(xpOf(o->horses), pen.kind == ObjectType::HORSE_STABLE ? tended : untouched) << kind;
+        EXPECT_EQ(xpOf(o->cows), kindOfPen == ObjectType::COW_BARN ? tended : untouched) << kind;
+        EXPECT_EQ(xpOf(o->pigs), kindOfPen == ObjectType::PIG_BARN ? tended : untouched) << kind;
+        EXPECT_EQ(xpOf(o->sheep), kindOfPen == ObjectType::SHEEP_PEN ? tended : untouched) << kind;
+        EXPECT_EQ(xpOf(o->horses), kindOfPen == ObjectType::HORSE_STABLE ? tended : untouched) << kind;
     }
 }
 
@@ -170,12 +154,12 @@ TEST_F(PenYieldTest, PenLevelRisesEverySixtyDaysWithAnimalsUpTo99) {
         world.clearObjects();
         WorldObject* barn = built(ObjectType::COW_BARN);
         barn->cows = herd<game::BarnCow>(c.cows);
-        barn->cowPenLevel = c.level;
-        barn->cowPenXp = c.xp;
+        barn->pen.level = c.level;
+        barn->pen.xp = c.xp;
         plainDraws(2);
         world.collectDailyMilk(player);
-        EXPECT_EQ(barn->cowPenLevel, c.levelAfter) << c.what;
-        EXPECT_EQ(barn->cowPenXp, c.xpAfter) << c.what;
+        EXPECT_EQ(barn->pen.level, c.levelAfter) << c.what;
+        EXPECT_EQ(barn->pen.xp, c.xpAfter) << c.what;
     }
 }
 
@@ -207,7 +191,7 @@ TEST_F(PenYieldTest, MilkFromTheLevelThePenBonusAndTheBonusDraw) {
         WorldObject* barn = built(ObjectType::COW_BARN);
         barn->cows = herd<game::BarnCow>(1, c.level);
         barn->cows[0].xp = c.xp;
-        barn->cowPenLevel = c.penLevel;
+        barn->pen.level = c.penLevel;
         barn->milkStored = c.stored;
         draws(c.draws);
         EXPECT_EQ(world.collectDailyMilk(player), c.milk) << c.what;
@@ -256,7 +240,7 @@ TEST_F(PenYieldTest, SheepGiveWoolWithThePenBonusAndMilkFromLevelSixWithout) {
         player.schnuggelCount = c.specialSheep;
         WorldObject* pen = built(ObjectType::SHEEP_PEN);
         pen->sheep = herd<game::PenSheep>(1, c.level);
-        pen->sheepPenLevel = c.penLevel;
+        pen->pen.level = c.penLevel;
         std::vector<Wish> wishes = c.draws;
         wishes.push_back(any());
         std::uint32_t const seed = testdraws::seedFor(wishes);
@@ -389,9 +373,9 @@ TEST_F(PenYieldTest, UnfinishedBuildingsYieldNothingAndTakeNoDraws) {
         o->sheep = herd<game::PenSheep>(2, 10);
         o->horses = herd<game::StableHorse>(2, 10);
         o->beeCount = 4;
-        o->cowTroughs = true;
-        o->cowHay = 3;
-        o->cowWater = 3;
+        o->pen.troughs = true;
+        o->pen.hay = 3;
+        o->pen.water = 3;
     }
     core::Rng same(7);
     world.rng.engine().seed(7);
@@ -403,8 +387,8 @@ TEST_F(PenYieldTest, UnfinishedBuildingsYieldNothingAndTakeNoDraws) {
     EXPECT_EQ(world.collectDailyHoney(player), 0);
     EXPECT_EQ(world.rng.next(), same.next());
     for (auto const& o : world.objects()) {
-        EXPECT_EQ(o->cowHay, 3);
-        EXPECT_EQ(o->cowPenXp, 0);
+        EXPECT_EQ(o->pen.hay, 3);
+        EXPECT_EQ(o->pen.xp, 0);
         EXPECT_EQ(o->cows[0].xp, 0);
         EXPECT_EQ(o->horses[0].xp, 0);
     }
@@ -426,9 +410,9 @@ TEST_F(PenYieldTest, StableHorsesGainTheirXpAndTwelveHusbandryEach) {
     WorldObject* stable = built(ObjectType::HORSE_STABLE);
     stable->horses = herd<game::StableHorse>(3, 4);
     stable->horses[2].xp = 49;
-    stable->horseTroughs = true;
-    stable->horseHay = 1;
-    stable->horseWater = 1;
+    stable->pen.troughs = true;
+    stable->pen.hay = 1;
+    stable->pen.water = 1;
     core::Rng same(3);
     world.rng.engine().seed(3);
     world.dailyHorseXp(player);

@@ -22,10 +22,10 @@ TEST(WorldObjectTest, ConstructorDefaults) {
     EXPECT_EQ(tree.buildingHealth, INT_MAX);
     EXPECT_EQ(tree.constructionDaysLeft, 0);
     EXPECT_EQ(tree.craftManager, nullptr);
-    EXPECT_EQ(tree.cowPenLevel, 1);
-    EXPECT_EQ(tree.pigPenLevel, 1);
-    EXPECT_EQ(tree.sheepPenLevel, 1);
-    EXPECT_EQ(tree.horsePenLevel, 1);
+    EXPECT_EQ(tree.pen.level, 1);
+    EXPECT_EQ(tree.pen.level, 1);
+    EXPECT_EQ(tree.pen.level, 1);
+    EXPECT_EQ(tree.pen.level, 1);
     EXPECT_EQ(tree.windmillLevel, 1);
     EXPECT_EQ(tree.fruitDaysLeft, 0);
     EXPECT_FLOAT_EQ(tree.growthDaysLeft, 15.0f);
@@ -361,14 +361,14 @@ TEST(WorldObjectTest, PenAnimalsWalkOnlyWithTroughsWhenBuilt) {
     EXPECT_EQ(snapshot(noTroughs.cows[0]), before);
 
     WorldObject building(ObjectType::COW_BARN, 0, 0);
-    building.cowTroughs = true;
+    building.pen.troughs = true;
     building.cows.resize(1);
     before = snapshot(building.cows[0]);
     building.update(0.5f);
     EXPECT_EQ(snapshot(building.cows[0]), before);
 
     WorldObject barn(ObjectType::COW_BARN, 0, 0);
-    barn.cowTroughs = true;
+    barn.pen.troughs = true;
     barn.constructionDaysLeft = 0;
     barn.cows.resize(1);
     game::BarnCow& cow = barn.cows[0];
