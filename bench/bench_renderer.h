@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "gfx/canvas.h"
 
@@ -24,6 +25,13 @@ inline SDL_Renderer* renderer() {
         if (r && !gfx::renderer()) gfx::init(r, 1.0);
         return gfx::renderer();
     }();
+    return ren;
+}
+
+// The renderer, or null with the benchmark marked as skipped.
+inline SDL_Renderer* rendererOrSkip(benchmark::State& state) {
+    SDL_Renderer* ren = renderer();
+    if (!ren) state.SkipWithError("no renderer");
     return ren;
 }
 

@@ -53,11 +53,8 @@ void drawGlows(gfx::Canvas& c, std::vector<Shape> const& glows) {
 
 template <class Fn>
 void runFrames(benchmark::State& state, Fn const& draw) {
-    SDL_Renderer* ren = benchsupport::renderer();
-    if (!ren) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    SDL_Renderer* ren = benchsupport::rendererOrSkip(state);
+    if (!ren) return;
     gfx::Paint paint;
     for (auto _ : state) {
         gfx::beginFrame();

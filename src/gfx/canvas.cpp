@@ -17,7 +17,7 @@ constexpr float kPi = 3.1415927f;
 constexpr float kPlainFillArea = 4096.0f;
 // Ring masks this wide and wider are copied in cells of this size.
 constexpr int kRingCellsFrom = 128;
-constexpr int kRingCell = 16;
+constexpr int kRingCell = 8;
 
 // Keeps device coordinates inside int range before they are floored.
 int toDeviceInt(double v) { return static_cast<int>(std::clamp(v, -1073741824.0, 1073741824.0)); }
@@ -314,8 +314,11 @@ void Canvas::blitQuad(SDL_Texture* texture, float const xs[4], float const ys[4]
 }
 
 void Canvas::copyToDevice(SDL_Texture* texture, SDL_Rect const* src, float x, float y, float w, float h) {
-    float x0 = std::round(x), x1 = std::round(x + w);
-    float y0 = std::round(y), y1 = std::round(y + h);
+    // Halves round up on both sides of the origin, so a picture at its own
+    // size stays unstretched wherever it lies (std::round would widen one
+    // that straddles the view's left or top edge by a pixel).
+    float x0 = std::floor(x + 0.5f), x1 = std::floor(x + w + 0.5f);
+    float y0 = std::floor(y + 0.5f), y1 = std::floor(y + h + 0.5f);
     int flip = SDL_FLIP_NONE;
     if (x1 < x0) {
         std::swap(x0, x1);
@@ -347,6 +350,11 @@ void Canvas::blitMask(SDL_Texture* texture, float x, float y, float w, float h, 
     } else {
         mod = argb;  // straight-alpha masks take the colour as it is
     }
+    layMask(texture, x, y, w, h, mod, ringRadius, ringWidth);
+}
+
+void Canvas::layMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t mod, int ringRadius,
+                     int ringWidth) {
     SDL_SetTextureBlendMode(texture, detail::textureBlend());
     Mat const& m = state_.transform;
     if (axisAligned()) {
@@ -356,9 +364,9 @@ void Canvas::blitMask(SDL_Texture* texture, float x, float y, float w, float h, 
         if (ringRadius > 0 && ringWidth > 0) {
             int tw = 0, th = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            float const x0 = std::round(dx), y0 = std::round(dy);
-            if (tw == th && tw >= kRingCellsFrom && std::round(dx + dw) - x0 == static_cast<float>(tw) &&
-                std::round(dy + dh) - y0 == static_cast<float>(th)) {
+            float const x0 = std::floor(dx + 0.5f), y0 = std::floor(dy + 0.5f);
+            if (tw == th && tw >= kRingCellsFrom && std::floor(dx + dw + 0.5f) - x0 == static_cast<float>(tw) &&
+                std::floor(dy + dh + 0.5f) - y0 == static_cast<float>(th)) {
                 copyRingCells(texture, tw, ringRadius, ringWidth, x0, y0);
                 return;
             }
@@ -383,6 +391,16 @@ void Canvas::copyRingCells(SDL_Texture* texture, int size, int radius, int width
     float const outer = static_cast<float>(radius) + static_cast<float>(width) / 2.0f + 2.0f;
     for (int top = 0; top < size; top += kRingCell) {
         int const h = std::min(kRingCell, size - top);
+        // Neighbouring cells of a row go in one copy: the same pixels in
+        // fewer renderer calls.
+        int runFrom = -1;
+        auto copyRun = [&](int end) {
+            if (runFrom < 0) return;
+            SDL_Rect const src{runFrom, top, end - runFrom, h};
+            copyToDevice(texture, &src, x0 + static_cast<float>(runFrom), y0 + static_cast<float>(top),
+                         static_cast<float>(src.w), static_cast<float>(h));
+            runFrom = -1;
+        };
         for (int left = 0; left < size; left += kRingCell) {
             int const w = std::min(kRingCell, size - left);
             float const l = static_cast<float>(left) - c, r = static_cast<float>(left + w) - c;
@@ -391,11 +409,13 @@ void Canvas::copyRingCells(SDL_Texture* texture, int size, int radius, int width
             float const ny = t > 0.0f ? t : (b < 0.0f ? b : 0.0f);
             float const fx = std::max(std::fabs(l), std::fabs(r)), fy = std::max(std::fabs(t), std::fabs(b));
             float const nearest = std::hypot(nx, ny), farthest = std::hypot(fx, fy);
-            if (farthest < inner || nearest > outer) continue;
-            SDL_Rect const src{left, top, w, h};
-            copyToDevice(texture, &src, x0 + static_cast<float>(left), y0 + static_cast<float>(top),
-                         static_cast<float>(w), static_cast<float>(h));
+            if (farthest < inner || nearest > outer) {
+                copyRun(left);
+                continue;
+            }
+            if (runFrom < 0) runFrom = left;
         }
+        copyRun(size);
     }
 }
 
@@ -440,6 +460,13 @@ void Canvas::drawLine(float x0, float y0, float x1, float y1, Paint const& paint
     blitQuad(nullptr, xs, ys, nullptr, nullptr, paint.color);
 }
 
+void Canvas::ringSize(float r, float strokeWidth, float s, int& g, int& k) const {
+    g = static_cast<int>(std::lround(r * s));
+    k = strokeWidth > 1 ? static_cast<int>(std::lround(strokeWidth * s)) : static_cast<int>(std::lround(s));
+    k = std::min(std::max(k, 1), g);
+    if (g <= 1) g = k = 1;
+}
+
 void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     if (!renderer_ || clippedOut() || r <= 0) return;
     float s = std::hypot(state_.transform.a, state_.transform.b);
@@ -448,10 +475,7 @@ void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     int k = 0;  // the ring's line width; 0 for a disc
     Cached const* mask;
     if (paint.style == Paint::Stroke) {
-        k = paint.strokeWidth > 1 ? static_cast<int>(std::lround(paint.strokeWidth * s))
-                                      : static_cast<int>(std::lround(s));
-        k = std::min(std::max(k, 1), g);
-        if (g <= 1) g = k = 1;
+        ringSize(r, paint.strokeWidth, s, g, k);
         mask = detail::ringMask(g, k);
     } else {
         if (g <= 1) g = 1;
@@ -462,12 +486,39 @@ void Canvas::drawCircle(float cx, float cy, float r, Paint const& paint) {
     blitMask(mask->texture, cx - t / 2.0f, cy - t / 2.0f, t, t, paint.color, k > 0 ? g : 0, k);
 }
 
+void Canvas::drawRingPicture(float cx, float cy, float r, float strokeWidth, std::uint32_t argb) {
+    if (!renderer_ || clippedOut() || r <= 0) return;
+    float s = std::hypot(state_.transform.a, state_.transform.b);
+    if (s <= 0) return;
+    int g = 0, k = 0;
+    ringSize(r, strokeWidth, s, g, k);
+    Cached const* ring = detail::tintedRing(g, k, 0xff000000u | (argb & 0xffffffu));
+    if (!ring || !ring->texture) return;
+    int const alpha = alphaOf(argb);
+    // A premultiplied picture scales its colour with its alpha.
+    std::uint32_t const mod = detail::premulSupported() ? gfx::argb(alpha, alpha, alpha, alpha)
+                                                        : gfx::argb(alpha, 255, 255, 255);
+    float t = ring->width / s;
+    layMask(ring->texture, cx - t / 2.0f, cy - t / 2.0f, t, t, mod, g, k);
+}
+
 void Canvas::drawRadialGlow(float cx, float cy, float r, std::uint32_t argb, std::uint32_t) {
     if (!renderer_ || clippedOut()) return;
     float s = std::hypot(state_.transform.a, state_.transform.b);
     Cached const* mask = detail::glowMask(static_cast<int>(std::lround(s * r)));
     if (!mask) return;
     blitMask(mask->texture, cx - r, cy - r, 2 * r, 2 * r, argb);
+}
+
+void Canvas::drawGlowPicture(float cx, float cy, float r, std::uint32_t argb) {
+    if (!renderer_ || clippedOut()) return;
+    float s = std::hypot(state_.transform.a, state_.transform.b);
+    if (s <= 0) return;
+    Cached const* glow = detail::tintedGlow(static_cast<int>(std::lround(s * r)), argb);
+    if (!glow || !glow->texture) return;
+    // At its own size, so the copy is pixel for pixel.
+    float const half = static_cast<float>(glow->width) / (2.0f * s);
+    layMask(glow->texture, cx - half, cy - half, 2 * half, 2 * half, 0xffffffffu, 0, 0);
 }
 
 void Canvas::punchRadialHole(float cx, float cy, float r, float strength) {

@@ -104,6 +104,13 @@ public:
     // Disc, or ring with Style::Stroke.
     void drawCircle(float cx, float cy, float r, Paint const& paint);
     void drawRadialGlow(float cx, float cy, float r, std::uint32_t argb, std::uint32_t unused = 0);
+    // A ring and a glow whose colour stays from frame to frame (a coil's
+    // reach): painted once per size and colour and copied unmodulated, which
+    // SDL's software renderer blends more than twice as fast as a tinted
+    // white mask. The ring's alpha may change each frame: only it is
+    // modulated. Same pixels as drawCircle with a stroke and drawRadialGlow.
+    void drawRingPicture(float cx, float cy, float r, float strokeWidth, std::uint32_t argb);
+    void drawGlowPicture(float cx, float cy, float r, std::uint32_t argb);
     // Every target pixel keeps (1 - mask alpha * strength) of its colour and
     // alpha, over a soft disc of radius r.
     void punchRadialHole(float cx, float cy, float r, float strength);
@@ -129,8 +136,13 @@ private:
     // parts of it that are wholly clear.
     void blitMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t argb, int ringRadius = 0,
                   int ringWidth = 0);
+    // The same with the texture's colour and alpha modulation `mod` as given.
+    void layMask(SDL_Texture* texture, float x, float y, float w, float h, std::uint32_t mod, int ringRadius,
+                 int ringWidth);
+    // A ring's radius and line width in device pixels for a stroke.
+    void ringSize(float r, float strokeWidth, float s, int& g, int& k) const;
     // Copies a ring mask of size x size pixels 1:1 to the device pixel
-    // (x0, y0), cell by cell, skipping the cells inside or outside its band.
+    // (x0, y0), in runs of neighbouring cells, skipping the cells inside or outside its band.
     void copyRingCells(SDL_Texture* texture, int size, int radius, int width, float x0, float y0);
     // Four device corners, top edge first, then down the left edge; us/vs
     // texture coordinates or null for the whole texture; null texture: a

@@ -53,6 +53,15 @@ void LightMap::begin(float width, float height, int shrink, std::uint32_t argb) 
                      a * static_cast<float>((argb >> 8) & 255u) / 255.0f, a * static_cast<float>(argb & 255u) / 255.0f,
                      a};
     pixels_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), fill);
+    fill_ = fill;
+    cellsX_ = (w_ + kCell - 1) / kCell;
+    cellsY_ = (h_ + kCell - 1) / kCell;
+    touched_.assign(static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_), 0);
+}
+
+void LightMap::markTouched(int y, int x0, int x1) {
+    unsigned char* row = &touched_[static_cast<std::size_t>(y / kCell) * static_cast<std::size_t>(cellsX_)];
+    std::fill(row + x0 / kCell, row + (x1 - 1) / kCell + 1, static_cast<unsigned char>(1));
 }
 
 template <typename Apply>
@@ -72,6 +81,8 @@ void LightMap::forDisc(float cx, float cy, float r, Apply apply) {
         float const half = rx * std::sqrt(rest);
         int const x0 = std::max(0, static_cast<int>(std::ceil(mx - half - 0.5f)));
         int const x1 = std::min(w_, static_cast<int>(std::floor(mx + half - 0.5f)) + 1);
+        if (x0 >= x1) continue;
+        markTouched(y, x0, x1);
         float const dy2 = dy * dy;
         float dx = (static_cast<float>(x0) + 0.5f - mx) * stepX;
         Pixel* row = &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_)];
@@ -121,6 +132,87 @@ SDL_Texture* LightMap::texture(SDL_Renderer* renderer, int w, int h) {
     return texture_;
 }
 
+void LightMap::writeStraight(std::uint32_t* out, int pitch, int tw, int th, int x0, int x1, int y0, int y1) {
+    int const m0 = column_[static_cast<std::size_t>(x0)];
+    int const m1 = column_[static_cast<std::size_t>(x1 - 1)] + 1;
+    int built = -1;
+    std::uint32_t const* previous = nullptr;
+    for (int y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out) +
+                                                      static_cast<std::ptrdiff_t>(y) * pitch);
+        int const my = std::min(h_ - 1, static_cast<int>(static_cast<long long>(y) * h_ / th));
+        if (my == built && previous) {
+            std::copy(previous + x0, previous + x1, line + x0);
+            continue;
+        }
+        Pixel const* src = &pixels_[static_cast<std::size_t>(my) * static_cast<std::size_t>(w_)];
+        for (int m = m0; m < m1; ++m) row_[static_cast<std::size_t>(m)] = toStraight(src[m]);
+        if (tw == w_) {
+            std::copy(row_.begin() + m0, row_.begin() + m1, line + x0);
+        } else {
+            for (int x = x0; x < x1; ++x)
+                line[x] = row_[static_cast<std::size_t>(column_[static_cast<std::size_t>(x)])];
+        }
+        built = my;
+        previous = line;
+    }
+}
+
+void LightMap::drawWhole(SDL_Renderer* renderer, SDL_FRect const& dst) {
+    SDL_Texture* tex = texture(renderer, w_, h_);
+    if (!tex) return;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
+    writeStraight(static_cast<std::uint32_t*>(locked), pitch, w_, h_, 0, w_, 0, h_);
+    SDL_UnlockTexture(tex);
+    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
+    detail::countDrawCall();
+}
+
+void LightMap::drawByCells(SDL_Renderer* renderer, SDL_FRect const& dst, int tw, int th) {
+    SDL_Texture* tex = texture(renderer, tw, th);
+    if (!tex) return;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    std::uint32_t const plain = toStraight(fill_);
+    std::size_t const cells = static_cast<std::size_t>(cellsX_) * static_cast<std::size_t>(cellsY_);
+    if (heldTexture_ != tex || heldPlain_ != plain || held_.size() != cells) held_.assign(cells, 0);
+    heldTexture_ = tex;
+    heldPlain_ = plain;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
+    auto* out = static_cast<std::uint32_t*>(locked);
+    // The first view column and row of map column or row m.
+    auto viewX = [&](int m) { return static_cast<int>((static_cast<long long>(m) * tw + w_ - 1) / w_); };
+    auto viewY = [&](int m) { return static_cast<int>((static_cast<long long>(m) * th + h_ - 1) / h_); };
+    for (int cy = 0; cy < cellsY_; ++cy) {
+        int const y0 = viewY(cy * kCell), y1 = viewY(std::min(h_, (cy + 1) * kCell));
+        for (int cx = 0; cx < cellsX_; ++cx) {
+            std::size_t const i = static_cast<std::size_t>(cy) * static_cast<std::size_t>(cellsX_) +
+                                  static_cast<std::size_t>(cx);
+            bool const lit = touched_[i] != 0;
+            if (!lit && held_[i]) continue;
+            int const x0 = viewX(cx * kCell), x1 = viewX(std::min(w_, (cx + 1) * kCell));
+            if (x1 <= x0 || y1 <= y0) continue;
+            if (lit) {
+                writeStraight(out, pitch, tw, th, x0, x1, y0, y1);
+            } else {
+                for (int y = y0; y < y1; ++y) {
+                    auto* line = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out) +
+                                                                  static_cast<std::ptrdiff_t>(y) * pitch);
+                    std::fill(line + x0, line + x1, plain);
+                }
+            }
+            held_[i] = lit ? 0 : 1;
+        }
+    }
+    SDL_UnlockTexture(tex);
+    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
+    detail::countDrawCall();
+}
+
 void LightMap::draw(Canvas& canvas) {
     SDL_Renderer* renderer = canvas.sdlRenderer();
     Canvas::State const& state = canvas.currentState();
@@ -129,50 +221,21 @@ void LightMap::draw(Canvas& canvas) {
     float const left = std::round(m.e), top = std::round(m.f);
     float const right = std::round(m.e + width_ * m.a), bottom = std::round(m.f + height_ * m.d);
     if (right <= left || bottom <= top) return;
-    // The software renderer blends a stretched copy at half the speed of an
-    // unstretched one, so there the map is enlarged here; another renderer
-    // stretches the small map itself, smoothly.
+    // Another renderer stretches the small map itself, smoothly; the
+    // software renderer blends a stretched copy at half the speed of an
+    // unstretched one, so there the map is enlarged here.
     bool const software = isSoftware(renderer);
     int const tw = software ? static_cast<int>(right - left) : w_;
     int const th = software ? static_cast<int>(bottom - top) : h_;
-    SDL_Texture* tex = texture(renderer, tw, th);
-    if (!tex) return;
-    SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return;
     row_.resize(static_cast<std::size_t>(w_));
     column_.resize(static_cast<std::size_t>(tw));
     for (int x = 0; x < tw; ++x)
         column_[static_cast<std::size_t>(x)] = std::min(w_ - 1, static_cast<int>(static_cast<long long>(x) * w_ / tw));
-    int built = -1;
-    std::uint32_t const* previous = nullptr;
-    for (int y = 0; y < th; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(locked) +
-                                                     static_cast<std::ptrdiff_t>(y) * pitch);
-        int const my = std::min(h_ - 1, static_cast<int>(static_cast<long long>(y) * h_ / th));
-        if (my == built && previous) {
-            std::copy(previous, previous + tw, out);
-            continue;
-        }
-        Pixel const* src = &pixels_[static_cast<std::size_t>(my) * static_cast<std::size_t>(w_)];
-        for (int x = 0; x < w_; ++x) row_[static_cast<std::size_t>(x)] = toStraight(src[x]);
-        if (tw == w_) {
-            std::copy(row_.begin(), row_.end(), out);
-        } else if (tw % w_ == 0) {
-            int const k = tw / w_;
-            for (int x = 0; x < w_; ++x) std::fill(out + x * k, out + (x + 1) * k, row_[static_cast<std::size_t>(x)]);
-        } else {
-            for (int x = 0; x < tw; ++x) out[x] = row_[static_cast<std::size_t>(column_[static_cast<std::size_t>(x)])];
-        }
-        built = my;
-        previous = out;
-    }
-    SDL_UnlockTexture(tex);
     SDL_FRect const dst{left, top, right - left, bottom - top};
-    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
-    detail::countDrawCall();
+    if (software)
+        drawByCells(renderer, dst, tw, th);
+    else
+        drawWhole(renderer, dst);
 }
 
 void LightMap::release() {
@@ -180,6 +243,9 @@ void LightMap::release() {
     texture_ = nullptr;
     textureRenderer_ = nullptr;
     textureW_ = textureH_ = 0;
+    // A new texture may come at the old one's address.
+    held_.clear();
+    heldTexture_ = nullptr;
 }
 
 }  // namespace gfx

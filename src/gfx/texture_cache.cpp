@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -85,6 +87,74 @@ Cached const* makeMask(std::string const& key, int size, Paint&& paintFn) {
     entry.height = size;
     cairo_surface_destroy(surf);
     return detail::cacheInsert(key, entry);
+}
+
+// The mask painted white by fn, recoloured to `argb`: each pixel takes the
+// colour with alpha (mask x alpha) / 255, as SDL's colour and alpha
+// modulation of the white mask makes it, so a copy needs no modulation.
+template <class Paint>
+Cached const* makeTintedMask(std::string const& key, int size, std::uint32_t argb, Paint&& paintFn) {
+    if (Cached* hit = detail::cacheFind(key)) return hit;
+    if (!g_ren) return nullptr;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surf);
+    paintFn(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+    Cached entry;
+    unsigned char const* data = cairo_image_surface_get_data(surf);
+    int const stride = cairo_image_surface_get_stride(surf);
+    if (cairo_surface_status(surf) == CAIRO_STATUS_SUCCESS && data) {
+        std::uint32_t const alpha = argb >> 24;
+        std::uint32_t const rgb[3] = {(argb >> 16) & 255u, (argb >> 8) & 255u, argb & 255u};
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+        for (int y = 0; y < size; ++y) {
+            auto const* row = reinterpret_cast<std::uint32_t const*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < size; ++x) {
+                std::uint32_t const a = (row[x] >> 24) * alpha / 255u;
+                std::uint32_t out = 0;
+                if (a > 0 && g_premulOk)
+                    out = a << 24 | (rgb[0] * a + 127u) / 255u << 16 | (rgb[1] * a + 127u) / 255u << 8 |
+                          (rgb[2] * a + 127u) / 255u;
+                else if (a > 0)
+                    out = a << 24 | (argb & 0xffffffu);
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
+                    out;
+            }
+        }
+        entry.texture = detail::createTexture(g_ren, SDL_TEXTUREACCESS_STATIC, size, size);
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture, detail::textureBlend());
+            SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), size * 4);
+        }
+    }
+    entry.width = size;
+    entry.height = size;
+    cairo_surface_destroy(surf);
+    return detail::cacheInsert(key, entry);
+}
+
+void paintRing(cairo_t* cr, int size, int g, int k) {
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_width(cr, k);
+    cairo_arc(cr, size / 2.0, size / 2.0, g, 0, 2 * M_PI);
+    cairo_stroke(cr);
+}
+
+void paintGlow(cairo_t* cr, int a) {
+    cairo_pattern_t* grad = cairo_pattern_create_radial(a, a, 0, a, a, a);
+    cairo_pattern_add_color_stop_rgba(grad, 0.0, 1, 1, 1, 1.0);
+    cairo_pattern_add_color_stop_rgba(grad, 0.55, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(grad, 1.0, 1, 1, 1, 0.0);
+    cairo_set_source(cr, grad);
+    cairo_paint(cr);
+    cairo_pattern_destroy(grad);
+}
+
+std::string hexColour(std::uint32_t argb) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", argb);
+    return text;
 }
 
 }  // namespace
@@ -277,26 +347,27 @@ Cached const* discMask(int g) {
 Cached const* ringMask(int g, int k) {
     std::string key = "\x01" "ring|" + std::to_string(g) + "|" + std::to_string(k);
     int size = k + 2 * g + 2;
-    return makeMask(key, size, [&](cairo_t* cr) {
-        cairo_set_source_rgba(cr, 1, 1, 1, 1);
-        cairo_set_line_width(cr, k);
-        cairo_arc(cr, size / 2.0, size / 2.0, g, 0, 2 * M_PI);
-        cairo_stroke(cr);
-    });
+    return makeMask(key, size, [&](cairo_t* cr) { paintRing(cr, size, g, k); });
 }
 
 Cached const* glowMask(int n) {
     int a = std::max(2, 2 * ((n + 1) / 2));
     std::string key = "\x01" "glow|" + std::to_string(a);
-    return makeMask(key, 2 * a, [&](cairo_t* cr) {
-        cairo_pattern_t* grad = cairo_pattern_create_radial(a, a, 0, a, a, a);
-        cairo_pattern_add_color_stop_rgba(grad, 0.0, 1, 1, 1, 1.0);
-        cairo_pattern_add_color_stop_rgba(grad, 0.55, 1, 1, 1, 0.55);
-        cairo_pattern_add_color_stop_rgba(grad, 1.0, 1, 1, 1, 0.0);
-        cairo_set_source(cr, grad);
-        cairo_paint(cr);
-        cairo_pattern_destroy(grad);
-    });
+    return makeMask(key, 2 * a, [&](cairo_t* cr) { paintGlow(cr, a); });
+}
+
+Cached const* tintedRing(int g, int k, std::uint32_t argb) {
+    std::string key = "\x01" "ring|" + std::to_string(g) + "|" + std::to_string(k) + "|" + hexColour(argb);
+    int size = k + 2 * g + 2;
+    return makeTintedMask(key, size, argb, [&](cairo_t* cr) { paintRing(cr, size, g, k); });
+}
+
+Cached const* tintedGlow(int n, std::uint32_t argb) {
+    // Exactly 2n wide, unlike the shared mask, so that a copy needs no
+    // stretching, which the software renderer does at half the speed.
+    int a = std::max(2, n);
+    std::string key = "\x01" "glow|" + std::to_string(a) + "|" + hexColour(argb) + "|exact";
+    return makeTintedMask(key, 2 * a, argb, [&](cairo_t* cr) { paintGlow(cr, a); });
 }
 
 SDL_Texture* acquireTarget(SDL_Renderer* ren, int w, int h) {

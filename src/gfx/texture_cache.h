@@ -78,6 +78,11 @@ SDL_Texture* whiteDot(SDL_Renderer* renderer);
 Cached const* discMask(int radius);
 Cached const* ringMask(int radius, int width);
 Cached const* glowMask(int deviceRadius);
+// The same ring and glow in a colour of their own (straight ARGB): what the
+// white mask modulated by that colour gives, cached per size and colour.
+// The glow is 2 x deviceRadius wide (at least 4), to be copied unstretched.
+Cached const* tintedRing(int radius, int width, std::uint32_t argb);
+Cached const* tintedGlow(int deviceRadius, std::uint32_t argb);
 
 // Render-target textures of a given size, reused across frames.
 SDL_Texture* acquireTarget(SDL_Renderer* renderer, int w, int h);

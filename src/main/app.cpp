@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "main/command_line.h"
+#include "main/renderer_choice.h"
 #include "platform/kv_store.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -230,6 +232,14 @@ int run(int argc, char** argv) {
         }
     }
 
+    char const* requestedDriver = SDL_getenv("SDL_RENDER_DRIVER");
+    RendererChoice choice = requestedDriver && *requestedDriver ? chooseRenderer(requestedDriver, "")
+                                                                : chooseRenderer("", probeGlRenderer());
+    // Without OpenGL between the software renderer and the window; SDL reads
+    // this when it makes the window's picture, and a value set in the
+    // environment still wins.
+    if (choice.kind == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
     SDL_Window* window = SDL_CreateWindow("Tarrowby", posX, posY, width, height, windowFlags);
     if (!window) {
         std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
@@ -248,15 +258,20 @@ int run(int argc, char** argv) {
     // Acceleration and vsync are asked for separately, so the console names
     // the one that is missing: a software renderer is no vsync failure.
     Uint32 const vsyncFlag = options.noVsync ? 0u : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    if (!renderer && vsyncFlag) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (renderer) std::fprintf(stderr, "VSync nicht verfuegbar — weiter ohne\n");
+    SDL_Renderer* renderer = nullptr;
+    if (choice.kind == RendererKind::Accelerated) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+        if (!renderer && vsyncFlag) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+            if (renderer) std::fprintf(stderr, "VSync nicht verfuegbar — weiter ohne\n");
+        }
+        if (!renderer) {
+            std::fprintf(stderr, "Keine Grafikbeschleunigung — weiter auf der CPU: %s\n", SDL_GetError());
+            choice = {RendererKind::Software, "keine Grafikbeschleunigung"};
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
-    if (!renderer) {
-        std::fprintf(stderr, "Keine Grafikbeschleunigung — weiter auf der CPU: %s\n", SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -277,8 +292,16 @@ int run(int argc, char** argv) {
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
         refresh = mode.refresh_rate;
     double framePeriodMs = 1000.0 / refresh;
-    std::printf("SDL-Renderer: %s%s, VSync %s\n", info.name,
-                (info.flags & SDL_RENDERER_ACCELERATED) ? " (beschleunigt)" : "", vsync ? "an" : "AUS");
+    // How the software renderer's picture reaches a real window: SDL's
+    // choice, unless the hint (ours or the environment's) says otherwise.
+    std::string presenting;
+    std::string const videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (choice.kind == RendererKind::Software && videoDriver != "dummy" && videoDriver != "offscreen")
+        presenting = SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE) ? ", über OpenGL ins Fenster"
+                                                                                   : ", ohne OpenGL ins Fenster";
+    std::printf("SDL-Renderer: %s%s, VSync %s — %s%s\n", info.name,
+                (info.flags & SDL_RENDERER_ACCELERATED) ? " (beschleunigt)" : "", vsync ? "an" : "AUS",
+                choice.reason.c_str(), presenting.c_str());
     std::fflush(stdout);
 
     gfx::init(renderer, 1.0);

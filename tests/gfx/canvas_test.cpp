@@ -39,6 +39,13 @@ gfx::Paint fill(std::uint32_t colour) {
     return p;
 }
 
+// Thirty stripes 10 pixels wide and `height` tall, the odd ones in `odd`.
+void drawStripes(gfx::Canvas& c, int height, std::uint32_t odd) {
+    for (int i = 0; i < 30; ++i)
+        c.drawRect(static_cast<float>(10 * i), 0, static_cast<float>(10 * i + 10), static_cast<float>(height),
+                   fill(i % 2 ? odd : 0xff99cc33u));
+}
+
 // Pixels that differ from "colour inside [x0,x1)x[y0,y1), transparent outside".
 int rectMismatches(std::vector<std::uint32_t> const& px, int w, int h, std::uint32_t colour, int x0, int y0, int x1,
                    int y1) {
@@ -345,11 +352,7 @@ TEST(CanvasTest, ALargeRingCopiedInCellsMatchesTheWholeMask) {
     constexpr int kSize = 300;
     constexpr int kMargin = 300;
     constexpr int kBig = kSize + 2 * kMargin;
-    auto background = [](gfx::Canvas& c) {
-        for (int i = 0; i < 30; ++i)
-            c.drawRect(static_cast<float>(10 * i), 0, static_cast<float>(10 * i + 10), kSize,
-                       fill(i % 2 ? 0xc0336699u : 0xff99cc33u));
-    };
+    auto background = [](gfx::Canvas& c) { drawStripes(c, kSize, 0xc0336699u); };
     struct Case {
         float cx, cy, radius, width;
         std::uint32_t colour;
@@ -404,6 +407,61 @@ TEST(CanvasTest, ALargeRingCopiedInCellsMatchesTheWholeMask) {
         EXPECT_EQ(differ, 0) << "ring of radius " << k.radius;
         EXPECT_GT(changed, 300) << "the ring is drawn, radius " << k.radius;
     }
+}
+
+// A coil's reach: the pictures painted in their colour give the pixels of
+// the white masks tinted at each copy, large rings in cells included.
+TEST(CanvasTest, GlowAndRingPicturesMatchTheTintedMasks) {
+    Env env;
+    ASSERT_TRUE(env.renderer);
+    constexpr int kSize = 300;
+    auto background = [](gfx::Canvas& c) { drawStripes(c, kSize, 0xff336699u); };
+    struct Case {
+        float cx, cy, radius, width;
+        std::uint32_t glow, ring;
+    };
+    Case const cases[] = {
+        {150.0f, 150.0f, 135.0f, 2.0f, 0x1a78c8ffu, 0x4896d7ffu},  // a coil of the third tier at tile 27
+        {140.3f, 161.7f, 40.0f, 1.0f, 0xc0ff8000u, 0x5affffffu},   // small and off the pixel grid
+        {20.0f, 30.0f, 140.0f, 6.0f, 0x80ffffffu, 0xffff0000u},    // over a corner
+    };
+    for (Case const& k : cases) {
+        gfx::Paint ring = fill(k.ring);
+        ring.style = gfx::Paint::Stroke;
+        ring.strokeWidth = k.width;
+        auto tinted = drawInto(kSize, kSize, [&](gfx::Canvas& c) {
+            background(c);
+            c.drawRadialGlow(k.cx, k.cy, k.radius, k.glow);
+            c.drawCircle(k.cx, k.cy, k.radius, ring);
+        });
+        auto pictures = drawInto(kSize, kSize, [&](gfx::Canvas& c) {
+            background(c);
+            c.drawGlowPicture(k.cx, k.cy, k.radius, k.glow);
+            c.drawRingPicture(k.cx, k.cy, k.radius, k.width, k.ring);
+        });
+        auto plain = drawInto(kSize, kSize, background);
+        ASSERT_EQ(tinted.size(), pictures.size());
+        int worst = 0, changed = 0;
+        for (std::size_t i = 0; i < tinted.size(); ++i) {
+            worst = std::max(worst, channelDiff(tinted[i], pictures[i]));
+            changed += pictures[i] != plain[i];
+        }
+        // SDL blends an unmodulated copy by another formula than a tinted
+        // one; the two part by a few levels at most.
+        EXPECT_LE(worst, 4) << "radius " << k.radius;
+        EXPECT_GT(changed, 1000) << "radius " << k.radius;
+    }
+    // One picture per size and colour; the ring's alpha is laid on.
+    std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(100, 100));
+    gfx::Canvas c = bm->beginDraw();
+    int const before = gfx::cachedTextures();
+    c.drawRingPicture(50, 50, 30, 2, 0x3796d7ffu);
+    c.drawRingPicture(50, 50, 30, 2, 0x5a96d7ffu);
+    c.drawGlowPicture(50, 50, 30, 0x1a78c8ffu);
+    c.drawGlowPicture(40, 60, 30, 0x1a78c8ffu);
+    EXPECT_EQ(gfx::cachedTextures(), before + 2);
+    c.drawGlowPicture(50, 50, 30, 0x2078c8ffu);
+    EXPECT_EQ(gfx::cachedTextures(), before + 3);
 }
 
 TEST(CanvasTest, MasksAreMadeOncePerDeviceSize) {
@@ -603,6 +661,39 @@ TEST(CanvasTest, DrawCallCounter) {
     EXPECT_EQ(gfx::drawCalls(), 7);
     gfx::beginFrame();
     EXPECT_EQ(gfx::drawCalls(), 0);
+}
+
+// A picture copied at its own size lands pixel for pixel wherever it lies:
+// halves round the same way on both sides of the origin, so one straddling
+// the left or top edge is not stretched by a pixel.
+TEST(CanvasTest, APictureAtHalfPixelsKeepsItsSizeAcrossTheEdge) {
+    Env env;
+    constexpr int kW = 40, kH = 6;
+    std::unique_ptr<gfx::Bitmap> picture(gfx::Bitmap::create(kW, kH));
+    ASSERT_TRUE(picture);
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kW * kH));
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            px[static_cast<std::size_t>(y * kW + x)] = gfx::argb(255, 6 * x, 40 * y, 200);
+    ASSERT_TRUE(picture->writePixels(px));
+    picture->setOpaque(true);
+    struct Case {
+        float x, y;
+        int dx, dy;  // where the picture's corner lands
+    };
+    Case const cases[] = {{-10.5f, -2.5f, -10, -2}, {3.5f, 0.5f, 4, 1}, {-0.5f, -0.5f, 0, 0}, {-7.25f, 1.0f, -7, 1}};
+    for (Case const& c : cases) {
+        auto got = drawInto(kW, kH, [&](gfx::Canvas& canvas) { canvas.drawBitmap(*picture, c.x, c.y, nullptr); });
+        ASSERT_EQ(got.size(), px.size());
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                int const sx = x - c.dx, sy = y - c.dy;
+                if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
+                wrong += at(got, kW, x, y) != px[static_cast<std::size_t>(sy * kW + sx)];
+            }
+        EXPECT_EQ(wrong, 0) << "at " << c.x << ", " << c.y;
+    }
 }
 
 TEST(CanvasTest, DrawColorFillsTheClipAndBlendsWhenTranslucent) {

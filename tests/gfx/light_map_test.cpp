@@ -78,6 +78,35 @@ TEST_F(LightMapTest, DarknessHolesAndGlows) {
             << c.what << std::hex << ": got " << at(px, c.x, c.y) << " want " << c.colour;
 }
 
+// The picture keeps its untouched cells between frames: a hole that moved
+// on and a darkness that changed colour leave nothing of the last frame.
+TEST_F(LightMapTest, TheNextFrameShowsNothingOfTheLast) {
+    constexpr std::uint32_t kDeeper = 0xe0020410u;
+    struct Case {
+        char const* what;
+        std::uint32_t second;  // the second frame's darkness
+        int x, y;              // where the first frame's hole was
+    };
+    Case const cases[] = {
+        {"where the hole was", kDark, 60, 40},
+        {"where the hole was, in a darker night", kDeeper, 60, 40},
+        {"open darkness in a darker night", kDeeper, 200, 140},
+    };
+    for (Case const& c : cases) {
+        gfx::LightMap map;
+        map.begin(kW, kH, 2, kDark);
+        map.cutHole(61, 41, 40, 1.0f);
+        ASSERT_FALSE(laid(map).empty());
+        map.begin(kW, kH, 2, c.second);
+        map.cutHole(181, 81, 30, 1.0f);
+        std::vector<std::uint32_t> const px = laid(map);
+        EXPECT_LE(gfxtest::channelDiff(at(px, c.x, c.y), over(c.second, kBack)), 3)
+            << c.what << std::hex << ": got " << at(px, c.x, c.y);
+        EXPECT_LE(gfxtest::channelDiff(at(px, 180, 80), over(c.second & 0x00ffffffu, kBack)), 3) << c.what;
+        map.release();
+    }
+}
+
 TEST_F(LightMapTest, AHoleAsDeepAsTheStrength) {
     gfx::LightMap map;
     map.begin(kW, kH, 2, kDark);

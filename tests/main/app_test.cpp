@@ -103,7 +103,7 @@ TEST(AppTest, HeadlessRunWritesOnePngOfTheWindowSize) {
     EXPECT_FALSE(contains(r.out, "Beim Beenden automatisch gesichert."));
     // One true word about the renderer: the CPU draws, with no vsync.
     EXPECT_TRUE(contains(r.err, "Keine Grafikbeschleunigung — weiter auf der CPU: "));
-    EXPECT_TRUE(contains(r.out, "SDL-Renderer: software, VSync AUS\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "SDL-Renderer: software, VSync AUS — keine Grafikbeschleunigung\n")) << r.out;
     EXPECT_FALSE(contains(r.err, "VSync")) << r.err;
     EXPECT_EQ(pngSize(o.workDir + "/out.png"), std::make_pair(640, 360));
     // A headless run stores nothing about its window.
@@ -247,6 +247,33 @@ TEST(AppTest, RunsInARealWindowUnderXvfb) {
 }
 
 }  // namespace
+
+TEST(AppTest, UnderXvfbOpenGlOnTheCpuGivesWayToTheSoftwareRenderer) {
+    if (!platform::fs::isFile("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    struct Case {
+        char const* env;  // an SDL_RENDER_DRIVER entry, or none
+        char const* line;
+    };
+    // Xvfb has no graphics card: its OpenGL is one of Mesa's CPU rasterisers.
+    Case const cases[] = {
+        {nullptr, "SDL-Renderer: software, VSync AUS — OpenGL rechnet auf der CPU ("},
+        {nullptr, "), ohne OpenGL ins Fenster\n"},
+        {"SDL_RENDER_DRIVER=opengl", "SDL-Renderer: opengl (beschleunigt), VSync AUS — SDL_RENDER_DRIVER=opengl verlangt\n"},
+        {"SDL_RENDER_DRIVER=software",
+         "SDL-Renderer: software, VSync AUS — SDL_RENDER_DRIVER=software verlangt, ohne OpenGL ins Fenster\n"},
+        // The environment's word on presenting wins over the game's.
+        {"SDL_FRAMEBUFFER_ACCELERATION=1", "), über OpenGL ins Fenster\n"},
+    };
+    for (Case const& c : cases) {
+        RunOptions o;
+        o.wrapper = {"/usr/bin/xvfb-run", "-a"};
+        if (c.env) o.env = {c.env};
+        o.args = {"--seconds", "0.3", "--novsync"};
+        auto r = runGame(o);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(contains(r.out, c.line)) << r.out;
+    }
+}
 
 namespace {
 

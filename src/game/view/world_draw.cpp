@@ -50,19 +50,17 @@ void collectObjects(World const& world, TileRange const& r) {
 }
 
 // Step 7, before any object: the reach of each working coil.
-void drawTeslaGlows(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
+void drawTeslaGlows(World const& world, gfx::Canvas& canvas, float s) {
     for (WorldObject const* o : gDrawList) {
         if (!isTeslaCoil(o->type) || !o->isConstructed() || o->outOfOrder()) continue;
         float const r = teslaSpec(o->type).rangeTiles * s;
         float const cx = static_cast<float>(o->x()) * s - world.cameraX + 0.5f * s;
         float const cy = static_cast<float>(o->y()) * s - world.cameraY;
-        canvas.drawRadialGlow(cx, cy, r, 0x1a78c8ffu, 0);
+        // Both keep their colour, so each is copied from a picture of its own.
+        canvas.drawGlowPicture(cx, cy, r, 0x1a78c8ffu);
         int const a = static_cast<int>((0.5f + 0.5f * std::sin(2.0f * o->animClock)) * 35.0f + 55.0f);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = std::max(0.045f * s, 1.0f);
-        paint.color = static_cast<std::uint32_t>(std::clamp(a, 55, 90)) << 24 | 0x96d7ffu;
-        canvas.drawCircle(cx, cy, r, paint);
-        paint.style = gfx::Paint::Fill;
+        canvas.drawRingPicture(cx, cy, r, std::max(0.045f * s, 1.0f),
+                               static_cast<std::uint32_t>(std::clamp(a, 55, 90)) << 24 | 0x96d7ffu);
     }
 }
 
@@ -169,7 +167,7 @@ void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     drawTiles(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
     drawFarmOverlays(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
     collectObjects(world, r);
-    drawTeslaGlows(world, canvas, paint, s);
+    drawTeslaGlows(world, canvas, s);
     drawObjects(world, canvas, paint, s);
     drawRabbits(world, canvas, paint);
     drawCreaturesAndCritters(world, canvas, paint, viewW, viewH, s);

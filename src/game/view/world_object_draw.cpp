@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
+#include "game/view/picture_shelf.h"
 #include "game/view/world_object_draw_barns.h"
 #include "game/view/world_object_draw_buildings.h"
 #include "game/view/world_object_draw_fences.h"
@@ -17,6 +20,7 @@
 #include "game/view/world_object_draw_props.h"
 #include "game/view/world_object_draw_traps.h"
 #include "game/world/world_object.h"
+#include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/color.h"
 #include "gfx/paint.h"
@@ -41,7 +45,7 @@ void drawRangeDiamond(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, 
     }
 }
 
-void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float y, float s) {
+void paintNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float y, float s) {
     int const align = paint.align;
     paint.textSize = 0.19f * s;
     paint.align = gfx::Paint::Center;
@@ -56,6 +60,60 @@ void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& tex
     paint.color = 0xfffffff0u;
     canvas.drawText(text, cx, by, paint);
     paint.align = align;
+}
+
+// A sign is five copies of its text, each blended with a colour
+// modulation; its picture, kept per text and tile size, is one plain copy.
+struct SignLook {
+    std::string text;  // in the language it was painted in
+    float s;
+    bool operator==(SignLook const& o) const { return s == o.s && text == o.text; }
+};
+
+PictureShelf<SignLook>& signPictures() {
+    static PictureShelf<SignLook> shelf(64);
+    static bool hooked = false;
+    if (!hooked) {
+        gfx::onShutdown([] { signPictures().clear(); });
+        hooked = true;
+    }
+    return shelf;
+}
+
+void drawNameSign(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float y, float s) {
+    gfx::Canvas::Mat const& m = canvas.matrix();
+    // Copies of a picture at another scale would blur its letters, so only
+    // a plain canvas uses them.
+    if (!gfx::renderer() || m.a != 1.0f || m.d != 1.0f || m.b != 0.0f || m.c != 0.0f || !(s >= 4.0f && s <= 256.0f)) {
+        paintNameSign(canvas, paint, text, x, y, s);
+        return;
+    }
+    SignLook look{text, s};
+    auto const* found = signPictures().find(look);
+    if (!found) {
+        // Room for the text and its shadows: half its width and a text
+        // size to each side, its ascent and descent with a margin.
+        float const size = 0.19f * s;
+        paint.textSize = size;
+        float const half = 0.5f * paint.measureText(text) + size + 4.0f;
+        int const left = static_cast<int>(std::floor(0.5f * s - half));
+        int const top = static_cast<int>(std::floor(-1.12f * s - 1.6f * size - 4.0f));
+        int const w = static_cast<int>(std::ceil(0.5f * s + half)) - left + 1;
+        int const h = static_cast<int>(std::ceil(-1.12f * s + 0.8f * size + 4.0f)) - top + 1;
+        std::unique_ptr<gfx::Bitmap> picture(gfx::Bitmap::create(w, h));
+        if (!picture) {
+            paintNameSign(canvas, paint, text, x, y, s);
+            return;
+        }
+        {
+            // Whole-pixel offsets, so each letter rounds as it would on the
+            // frame at a whole-pixel position.
+            gfx::Canvas pc = picture->beginDraw();
+            paintNameSign(pc, paint, text, static_cast<float>(-left), static_cast<float>(-top), s);
+        }
+        found = signPictures().add(std::move(look), left, top, std::move(picture));
+    }
+    canvas.drawBitmap(*found->bitmap, x + static_cast<float>(found->left), y + static_cast<float>(found->top), nullptr);
 }
 
 // The one drawer of the object's kind. The kinds are grouped by the file

@@ -171,6 +171,7 @@ TEST_F(WorldObjectDrawTest, SnowBandThresholds) {
     }
     for (ObjectType t : {ObjectType::CAMPFIRE, ObjectType::ALCHEMY_BENCH, ObjectType::SPRINKLER}) {
         WorldObject o(t, 1, 3);
+        callsFor(o, 0.0f);  // the name sign's picture is painted on the first draw
         EXPECT_EQ(callsFor(o, 1.0f), callsFor(o, 0.0f)) << "no band on " << static_cast<int>(t);
     }
 }
