@@ -8,11 +8,10 @@
 // entries and the closing steps. Goal: at most 50 ms each.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "bench_renderer.h"
+#include "scratch_data_home.h"
 #include "game/item_instance.h"
 #include "game/message_log.h"
 #include "game/states/states.h"
@@ -20,22 +19,9 @@
 
 namespace {
 
-struct BenchDataDir {
-    std::string path;
-    BenchDataDir() {
-        std::string pattern =
-            std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/tarrowby-savebench-XXXXXX";
-        if (char* made = ::mkdtemp(pattern.data())) path = made;
-    }
-    ~BenchDataDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
-
 struct Game {
-    BenchDataDir dir;
-    game::GameView view{dir.path, nullptr};
+    benchsupport::ScratchDataHome home{benchsupport::ScratchDataHome::Place::InMemory};
+    game::GameView view{home.dir, nullptr};
 
     Game() {
         view.onResize(static_cast<float>(benchsupport::kWidth), static_cast<float>(benchsupport::kHeight));

@@ -10,8 +10,15 @@
 namespace benchsupport {
 
 struct ScratchDataHome {
-    ScratchDataHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarrowby-bench-XXXXXX").string();
+    // In memory (tmpfs) asks for /dev/shm where there is one, so that a
+    // device's flush stays out of the figures.
+    enum class Place { Temp, InMemory };
+
+    explicit ScratchDataHome(Place place = Place::Temp) {
+        std::filesystem::path const parent = place == Place::InMemory && std::filesystem::is_directory("/dev/shm")
+                                                  ? std::filesystem::path("/dev/shm")
+                                                  : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "tarrowby-bench-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) dir = made;
     }
     ~ScratchDataHome() {

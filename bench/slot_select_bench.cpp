@@ -78,7 +78,7 @@ struct SlotScreen {
             addFullGameEntries(view, slot);
             // One real backup with its picture, copied to 80 names.
             std::string const made = backups.snapshot(slot, "save", view.saveManager.store(), [this](std::string const& png) {
-                view.captureThumbnail(png, game::SaveManager::kThumbnailWidth);
+                return view.captureThumbnail(png, game::SaveManager::kThumbnailWidth);
             });
             std::string text, picture;
             platform::fs::readFile(made, &text);

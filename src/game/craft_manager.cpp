@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 #include <memory>
+#include <unordered_map>
 
 #include "core/fields.h"
 #include "core/rng.h"
@@ -16,6 +17,7 @@
 #include "game/player.h"
 #include "game/recipe_book.h"
 #include "game/stat_roll.h"
+#include "game/world/tile_key.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -102,18 +104,29 @@ int keyCoordinate(const std::string& text) {
     return core::readInt(text, INT_MIN, INT_MAX, &v) == core::FieldRead::Ok ? v : 0;
 }
 
-WorldObject* objectForKey(World& world, const std::string& key) {
-    std::vector<std::string> parts = core::split(key, ',');
-    if (parts.size() != 3) return nullptr;
-    ObjectType type = objectTypeFromId(parts[0].c_str());
-    if (type == kNoObjectType) return nullptr;
-    int x = keyCoordinate(parts[1]);
-    int y = keyCoordinate(parts[2]);
-    for (const auto& object : world.objects()) {
-        if (object != nullptr && object->type == type && object->x() == x && object->y() == y) return object.get();
+// The world's crafting stations by anchor tile, gathered once per load so
+// that each saved job finds its station without a walk over the objects.
+class StationsByTile {
+public:
+    explicit StationsByTile(const World& world) {
+        for (const auto& object : world.objects())
+            if (object != nullptr && object->craftManager != nullptr)
+                stations_.emplace(tileKey(object->x(), object->y()), object.get());  // the first one stays
     }
-    return nullptr;
-}
+
+    // The station an object key ("WORKBENCH,12,40") names, or null.
+    WorldObject* find(const std::string& key) const {
+        std::vector<std::string> parts = core::split(key, ',');
+        if (parts.size() != 3) return nullptr;
+        ObjectType type = objectTypeFromId(parts[0].c_str());
+        if (type == kNoObjectType) return nullptr;
+        auto it = stations_.find(tileKey(keyCoordinate(parts[1]), keyCoordinate(parts[2])));
+        return it != stations_.end() && it->second->type == type ? it->second : nullptr;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, WorldObject*> stations_;
+};
 
 void appendElement(std::string& list, const std::string& element) {
     if (!list.empty()) list += ';';
@@ -138,7 +151,7 @@ float CraftJob::progress() const {
 
 bool CraftJob::isDone() const { return recipe != nullptr && elapsed >= recipe->craftSeconds; }
 
-int CraftManager::maxSlots(int skillLevel) { return std::clamp(skillLevel / 20 + 1, 1, 6); }
+int CraftManager::maxSlots(int skillLevel) { return std::clamp(skillLevel / 20 + 1, 1, kMaxSlots); }
 
 SkillType CraftManager::stationSkill(CraftingStation station) {
     switch (station) {
@@ -400,15 +413,26 @@ const CraftingRecipe* recipeForJob(const ItemRegistry& registry, ItemType output
     return nullptr;
 }
 
-void loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world, const ItemRegistry& registry) {
+std::size_t loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world,
+                          const ItemRegistry& registry) {
     hand.cancelAll(CraftingStation::HAND);
+    std::size_t leftOut = 0;
+    // A running job beyond the slots the highest skill gives is none play made.
+    auto restoreActive = [&leftOut](CraftManager& manager, const CraftingRecipe* recipe, CraftingStation station,
+                                    float elapsed) {
+        if (manager.usedSlots(station) >= CraftManager::kMaxSlots)
+            ++leftOut;
+        else
+            manager.enqueueRestored(recipe, station, elapsed);
+    };
     auto handRecipe = [&registry](const std::vector<std::string>& parts) -> const CraftingRecipe* {
         if (parts[0] != "HAND") return nullptr;
         return recipeForJob(registry, itemFromId(parts[1]), CraftingStation::HAND);
     };
     forEachElement(texts.craftJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 3) return;
-        if (const CraftingRecipe* r = handRecipe(parts)) hand.enqueueRestored(r, CraftingStation::HAND, leadingSeconds(parts[2]));
+        if (const CraftingRecipe* r = handRecipe(parts))
+            restoreActive(hand, r, CraftingStation::HAND, leadingSeconds(parts[2]));
     });
     forEachElement(texts.pendingJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 2) return;
@@ -416,23 +440,24 @@ void loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world,
     });
 
     // The object, its manager and the recipe for its station, or nulls.
+    const StationsByTile stations(world);
     auto stationJob = [&](const std::vector<std::string>& parts) -> std::pair<CraftManager*, const CraftingRecipe*> {
-        WorldObject* object = objectForKey(world, parts[0]);
+        WorldObject* object = stations.find(parts[0]);
         if (object == nullptr || object->craftManager == nullptr) return {nullptr, nullptr};
         return {object->craftManager.get(), recipeForJob(registry, itemFromId(parts[1]), object->craftingStation())};
     };
     forEachElement(texts.buildingCraftJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 3) return;
         auto [manager, recipe] = stationJob(parts);
-        if (manager != nullptr && recipe != nullptr) {
-            manager->enqueueRestored(recipe, recipe->station, leadingSeconds(parts[2]));
-        }
+        if (manager != nullptr && recipe != nullptr)
+            restoreActive(*manager, recipe, recipe->station, leadingSeconds(parts[2]));
     });
     forEachElement(texts.buildingPendingJobs, [&](const std::vector<std::string>& parts) {
         if (parts.size() != 2) return;
         auto [manager, recipe] = stationJob(parts);
         if (manager != nullptr && recipe != nullptr) manager->enqueuePendingRestored(recipe, recipe->station);
     });
+    return leftOut;
 }
 
 }  // namespace game

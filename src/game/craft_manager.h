@@ -3,6 +3,7 @@
 // hand; every crafting-station object owns one for its own station.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -36,7 +37,9 @@ public:
         std::string levelUp;  // skill level-up text, empty when no level was gained
     };
 
-    // Parallel active jobs at a skill level: level / 20 + 1, within 1..6.
+    // The most parallel active jobs any skill level gives.
+    static constexpr int kMaxSlots = 6;
+    // Parallel active jobs at a skill level: level / 20 + 1, within 1..kMaxSlots.
     static int maxSlots(int skillLevel);
     // The skill whose level sets a station's slots: JEWELRY at the jewelry
     // bench, ALCHEMY at the alchemy bench, WEAVING at the textile bench,
@@ -104,8 +107,9 @@ struct CraftJobTexts {
 CraftJobTexts saveCraftJobs(const CraftManager& hand, const World& world);
 // Drops the hand jobs, then restores every element whose item, station,
 // object and recipe are found; the rest is dropped without a message. Runs
-// after the world of the slot is restored.
-void loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world, const ItemRegistry& registry);
+// after the world of the slot is restored. A running job beyond a queue's
+// kMaxSlots is left out too; returns how many were.
+std::size_t loadCraftJobs(const CraftJobTexts& texts, CraftManager& hand, World& world, const ItemRegistry& registry);
 // The first recipe making output at station: base list, then the shop,
 // quest, jeweler and wood lists, whether unlocked or not. Null if none.
 const CraftingRecipe* recipeForJob(const ItemRegistry& registry, ItemType output, CraftingStation station);

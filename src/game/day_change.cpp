@@ -9,6 +9,7 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "game/game_model.h"
+#include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -89,7 +90,7 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     Announcer announce{game, report};
 
     timeOfDay -= game.dayLengthInUse();
-    game.hud.day = core::addSaturated(game.hud.day, 1);
+    game.hud.day = countUp(game.hud.day, 1, kMaxDay);
     world.day = game.hud.day;
     world.season = season::fromDay(game.hud.day);
 

@@ -171,10 +171,24 @@ int JobBoard::calculateCost(JobType type, World const& world, float discount) co
     return static_cast<int>(price);
 }
 
-bool JobBoard::addJob(BoardJob const& job, int managementLevel) {
-    if (static_cast<long long>(jobs.size()) >= managementLevel / 10 + 4) return false;
+int JobBoard::maxJobs(int managementLevel) { return std::max(0, managementLevel) / 10 + 4; }
+
+namespace {
+
+bool takesJob(std::vector<BoardJob> const& jobs, BoardJob const& job, int managementLevel) {
+    if (static_cast<long long>(jobs.size()) >= JobBoard::maxJobs(managementLevel)) return false;
     for (BoardJob const& j : jobs)
-        if (j.type == job.type && j.active) return false;
+        if (j.type == job.type && j.active && job.active) return false;
+    return true;
+}
+
+}  // namespace
+
+bool JobBoard::addJob(BoardJob const& job, int managementLevel) {
+    // Hiring checks every job for its type, whatever its own state.
+    BoardJob hired = job;
+    hired.active = true;
+    if (!takesJob(jobs, hired, managementLevel)) return false;
     jobs.push_back(job);
     return true;
 }
@@ -192,13 +206,19 @@ std::string JobBoard::serialize() const {
     return out;
 }
 
-void JobBoard::deserialize(std::string const& text) {
+std::size_t JobBoard::deserialize(std::string const& text, int managementLevel) {
     jobs.clear();
-    if (text.empty()) return;
+    if (text.empty()) return 0;
+    std::size_t leftOut = 0;
     for (std::string const& piece : core::splitLines(text, ';')) {
         BoardJob job;
-        if (BoardJob::deserialize(piece, &job)) jobs.push_back(job);
+        if (!BoardJob::deserialize(piece, &job)) continue;
+        if (takesJob(jobs, job, managementLevel))
+            jobs.push_back(job);
+        else
+            ++leftOut;
     }
+    return leftOut;
 }
 
 }  // namespace game

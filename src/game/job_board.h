@@ -3,12 +3,14 @@
 // nothing and cancelling refunds nothing.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "core/rng.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_type.h"
+#include "game/skills.h"
 
 namespace game {
 
@@ -102,16 +104,20 @@ public:
     // A run with anything to pay never costs less than 1 coin.
     int calculateCost(JobType type, World const& world, float discount) const;
 
-    // Refused (false, nothing changed) when the board holds
-    // managementLevel / 10 + 4 entries or already an active job of the type.
+    // The entries the board holds at most: managementLevel / 10 + 4.
+    static int maxJobs(int managementLevel);
+    // Refused (false, nothing changed) when the board holds maxJobs entries
+    // or already an active job of the type.
     bool addJob(BoardJob const& job, int managementLevel);
     // Removes every entry of the job's type, active or not.
     void cancelJob(BoardJob const& job);
 
     // The jobs' save texts joined by ";".
     std::string serialize() const;
-    // Replaces the list; unreadable pieces are skipped.
-    void deserialize(std::string const& text);
+    // Replaces the list; unreadable pieces are skipped, and so is what hiring
+    // never makes: a second active job of a type, and any entry beyond
+    // maxJobs(managementLevel). Returns how many readable pieces were left out.
+    std::size_t deserialize(std::string const& text, int managementLevel = kMaxSkillLevel);
 
     // The day change: bills and runs every due job in board order, then drops
     // the finished and the unpaid ones. One report per due job. The work's

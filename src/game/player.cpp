@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/saturate.h"
+#include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -283,6 +284,9 @@ float Player::shopDiscount(std::string const& merchant) const {
     return std::min(0.5f, static_cast<float>(shopLevel(merchant)) * 0.005f);
 }
 
-void Player::addShopSpent(std::string const& merchant, int coins) { shopSpent[merchant] += coins; }
+void Player::addShopSpent(std::string const& merchant, int coins) {
+    int& spent = shopSpent[merchant];
+    spent = countUp(spent, coins, kMaxTally);
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/hud.h"
 #include "game/items/price.h"
 #include "game/player.h"
+#include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -157,7 +158,7 @@ bool QuestManager::handIn(Quest const& quest, Player& player, HUD& hud) {
     Quest const delivered = quest;
     for (QuestRequirement const& req : delivered.requirements) player.removeFromAll(req.item, req.count);
     player.addItem(ItemType::COIN, delivered.rewardCoins);
-    completed = core::addSaturated(completed, 1);
+    completed = countUp(completed, 1, kMaxTally);
     int n = completed;
     std::string coins = std::to_string(delivered.rewardCoins);
     if (n % 5 == 0) {

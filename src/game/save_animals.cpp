@@ -6,14 +6,13 @@
 #include "core/fields.h"
 #include "game/save_ids.h"
 #include "game/save_text.h"
+#include "game/world/count_limits.h"
 
 namespace game {
 
 namespace {
 
-// Far beyond any lifespan (the longest is 2000 days) and any xp a level
-// needs, yet leaving the daily additions room below the end of int.
-constexpr int kMaxAgeDays = 1000000;
+// Far beyond any xp a level needs; the count starts over at every level.
 constexpr int kMaxXp = 1000000;
 
 std::string record(char const* kind, PenAnimal const& animal) {
@@ -29,7 +28,7 @@ std::string record(char const* kind, PenAnimal const& animal) {
 void readNumbers(std::vector<std::string> const& fields, PenAnimal& animal) {
     animal.level = save_text::toInt(fields[1], 1, 1, PenAnimal::kMaxLevel);
     if (fields.size() >= 3) animal.xp = save_text::toInt(fields[2], 0, 0, kMaxXp);
-    if (fields.size() >= 4) animal.ageDays = save_text::toInt(fields[3], 0, 0, kMaxAgeDays);
+    if (fields.size() >= 4) animal.ageDays = save_text::toInt(fields[3], 0, 0, kMaxDays);
 }
 
 // Hens, cows, pigs and sheep: `kind` is the member holding the item type.

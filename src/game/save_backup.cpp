@@ -133,13 +133,31 @@ std::string SaveBackupManager::snapshot(int slot, std::string const& reason, pla
     }
     if (entries == 0) return {};
 
-    std::string const path = slotDir(slot) + "/" + core::str(static_cast<long long>(nowMs_())) + "_" +
+    std::string const dir = slotDir(slot);
+    std::string const path = dir + "/" + core::str(static_cast<long long>(nowMs_())) + "_" +
                              core::str(store.getInt(prefix + "day_count", 0)) + "_" + cleanReason(reason) + ".bak";
+    std::string const picture = thumbnailPathOf(path);
+    // Only a write that was killed leaves these; the two of this backup are
+    // written over anyway.
+    for (std::string const& name : platform::fs::listDir(dir)) {
+        std::string const stale = dir + "/" + name;
+        if ((core::endsWith(name, ".bak.tmp") || core::endsWith(name, ".png.tmp")) && stale != path + ".tmp" &&
+            stale != picture + ".tmp")
+            platform::fs::remove(stale);
+    }
     // Written under a ".tmp" name the listing never accepts and renamed when
     // complete: a cut-off backup under its real name could be restored over
-    // a slot.
+    // a slot, and a cut-off picture would be shown.
     if (!platform::fs::writeAtomic(path, text)) return {};
-    if (writeThumbnail) writeThumbnail(thumbnailPathOf(path));
+    if (writeThumbnail) {
+        std::string const tmp = picture + ".tmp";
+        bool written = writeThumbnail(tmp);
+        if (written) {
+            platform::fs::syncFile(tmp);
+            written = platform::fs::replaceAtomic(tmp, picture);
+        }
+        if (!written) platform::fs::remove(tmp);
+    }
 
     std::vector<BackupInfo> const kept = listBackups(slot);
     for (std::size_t i = kKeptPerSlot; i < kept.size(); ++i) remove(kept[i]);

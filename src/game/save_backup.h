@@ -33,9 +33,9 @@ class SaveBackupManager {
 public:
     // Milliseconds since the epoch; the system clock unless a test fixes it.
     using Clock = std::function<std::int64_t()>;
-    // Writes the picture of a new backup to the given ".png" path; the view
-    // passes one, because the model cannot draw.
-    using ThumbnailWriter = std::function<void(std::string const& pngPath)>;
+    // Writes the picture of a new backup to the given path and says whether
+    // it wrote it whole; the view passes one, because the model cannot draw.
+    using ThumbnailWriter = std::function<bool(std::string const& pngPath)>;
 
     static constexpr int kKeptPerSlot = 80;
 
@@ -47,8 +47,10 @@ public:
 
     // Copies every store entry of the slot into a new backup file and keeps
     // the newest kKeptPerSlot of the slot. The path of the new file, or ""
-    // when the slot has no entries or the file could not be written; a file
-    // appears under its final name only once it was written completely.
+    // when the slot has no entries or the file could not be written. The file
+    // and its picture appear under their final names only once written
+    // completely; temporaries a killed write left in the slot's folder are
+    // removed first.
     std::string snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                          ThumbnailWriter const& writeThumbnail = {}) const;
 

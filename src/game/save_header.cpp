@@ -6,14 +6,14 @@
 #include "core/strings.h"
 #include "game/game_model.h"
 #include "game/world/calendar.h"
+#include "game/world/count_limits.h"
 
 namespace game {
 
 namespace {
 
-// Beyond these a stored value is no game this code made; it reads as the
-// default. A million days are some seventy years of play.
-constexpr int kMaxDay = 1000000;
+// Beyond this a stored value is no game this code made; it reads as the
+// default.
 constexpr float kLongestDaySeconds = 5400.0f;  // the longest day the settings allow
 
 std::string localDate(std::time_t now) {

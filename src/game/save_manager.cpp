@@ -96,7 +96,7 @@ bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string co
     // The backup holds the slot as it was; the picture beside it shows the
     // game being saved now.
     backups.snapshot(slot, slot == kAutoSlot ? "autosave" : "save", store_,
-                     [&game](std::string const& png) { game.captureThumbnail(png, kThumbnailWidth); });
+                     [&game](std::string const& png) { return game.captureThumbnail(png, kThumbnailWidth); });
     SlotWriter entries(store_, slot);
     writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name});
     if (store_.commit()) return true;
@@ -137,6 +137,11 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
     game.recipeBook->resetUnlocks();
 
     readSlotEntries(entries, game, dayTimerOut);
+    if (entries.leftOut() > 0) {
+        std::printf("Spielstand %d: %zu Einträge über dem, was das Spiel selbst anlegt, nicht gelesen.\n", slot,
+                    entries.leftOut());
+        std::fflush(stdout);
+    }
 
     Player& player = *game.player;
     player.recalcStats();

@@ -16,6 +16,7 @@
 #include "game/save_animals.h"
 #include "game/save_ids.h"
 #include "game/save_text.h"
+#include "game/world/count_limits.h"
 
 namespace game {
 
@@ -33,9 +34,6 @@ constexpr float kMaxHearthstoneSeconds = 30.0f;  // the cooldown after a use
 constexpr float kMaxBuffSeconds = 86400.0f;
 // The strongest potion gives 4; beyond 100 a buff would break the game.
 constexpr float kMaxBuffValue = 100.0f;
-// Skill xp, coins spent and rare sheep grow in play without saturating; a
-// stored value above this leaves them room below the end of int.
-constexpr int kMaxTally = 1000000000;
 
 std::string itemRecord(ItemType type, int n) { return std::string(itemInfo(type).id) + "," + core::intField(n); }
 

@@ -7,14 +7,12 @@
 
 #include "game/game_model.h"
 #include "game/save_text.h"
+#include "game/world/count_limits.h"
 #include "platform/kv_store.h"
 
 namespace game {
 
 namespace {
-
-// Quests are handed in one at a time; beyond this a count is no game's.
-constexpr int kMaxCompletedQuests = 1000000000;
 
 struct RecipeEntry {
     char const* entry;
@@ -75,17 +73,19 @@ void writeProgressionEntries(SlotWriter& slot, GameModel const& game) {
 void readProgressionEntries(SlotReader const& slot, GameModel& game, platform::Prefs const& olderSaves) {
     game.achievements.deserialize(slot.getString("achievements"), slot.getString("achievement_counters"));
     game.quests.deserializeActive(currentOrOlder(slot, "quest_active", "quests_active"));
-    int completed = slot.getInt("quest_completed", -1, 0, kMaxCompletedQuests);
-    if (completed < 0) completed = slot.getInt("quests_completed", 0, 0, kMaxCompletedQuests);
+    int completed = slot.getInt("quest_completed", -1, 0, kMaxTally);
+    if (completed < 0) completed = slot.getInt("quests_completed", 0, 0, kMaxTally);
     game.quests.completed = completed;
-    game.jobBoard.deserialize(currentOrOlder(slot, "job_board", "jobs"));
+    // The player's entries came first, so the board is read at their level.
+    slot.leaveOut(game.jobBoard.deserialize(currentOrOlder(slot, "job_board", "jobs"),
+                                            game.player->skills.level(SkillType::MANAGEMENT)));
     game.hud.log.deserialize(slot.getString("message_log"));
     readRecipes(slot, game, olderSaves);
     // The hand queues are dropped first; the stations were made empty by the
     // object load, so their jobs are only added.
     CraftJobTexts const jobs{slot.getString("craft_jobs"), slot.getString("pending_jobs"),
                              slot.getString("building_craft_jobs"), slot.getString("building_pending_jobs")};
-    loadCraftJobs(jobs, game.craftManager, *game.world, game.itemRegistry);
+    slot.leaveOut(loadCraftJobs(jobs, game.craftManager, *game.world, game.itemRegistry));
 }
 
 void writeProgressionGroup(SlotWriter& slot, GameModel const& game, SaveStamp const&) {

@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,16 @@ public:
     // "" when missing.
     std::string getString(std::string_view entry) const;
 
+    // The readers count here the records they left out for lying beyond what
+    // play makes, so the load can say so once.
+    void leaveOut(std::size_t records) const { leftOut_ += records; }
+    std::size_t leftOut() const { return leftOut_; }
+
 private:
     platform::Prefs const& store_;
     int slot_;
     std::string prefix_;
+    mutable std::size_t leftOut_ = 0;
 };
 
 // Changes the store's memory only; the save commits once at the end.

@@ -15,6 +15,9 @@
 #include "game/save_animals.h"
 #include "game/save_ids.h"
 #include "game/save_text.h"
+#include "game/world/count_limits.h"
+#include "game/world/object_index.h"
+#include "game/world/roaming_animals.h"
 #include "game/world/store_caps.h"
 #include "game/world/world.h"
 
@@ -26,10 +29,6 @@ using save_text::split;
 using save_text::toFloat;
 using save_text::toInt;
 
-// Far beyond what play reaches, yet leaving the daily additions room below
-// the end of int.
-constexpr int kMaxTally = 1000000000;
-constexpr int kMaxDays = 1000000;
 // A mine stays shut for a part of a day; a whole day is beyond any of them.
 constexpr int kMaxMineCooldownSeconds = 86400;
 constexpr int kMaxRoamingChickenLevel = 20;
@@ -39,6 +38,15 @@ constexpr int kMaxFishCaught = 2;
 constexpr int kMaxFruitDays = 7;
 constexpr int kMaxWindmillLevel = 20;
 constexpr int kMaxWindmillXp = 49;
+
+// A product store: above its cap (even beyond int) it reads as the cap, so
+// only the excess is lost; a negative or unreadable one as empty.
+int readStore(std::string_view text, int cap) {
+    int value = 0;
+    if (core::readInt(text, 0, cap, &value) != core::FieldRead::OutOfRange) return value;
+    std::size_t const sign = text.find_first_not_of(" \t\n\v\f\r");
+    return sign != std::string_view::npos && text[sign] == '-' ? 0 : cap;
+}
 
 bool insideWorld(World const& world, int x, int y) { return x >= 0 && y >= 0 && x < world.width && y < world.height; }
 
@@ -133,8 +141,10 @@ std::string roamingChickensText(World const& world) {
     return out;
 }
 
-void readRoamingChickens(std::string const& text, World& world) {
+// Returns how many records beyond the herd's cap were left out.
+std::size_t readRoamingChickens(std::string const& text, World& world) {
     world.roamingChickens.clear();
+    std::size_t leftOut = 0;
     for (std::string const& record : split(text, ';')) {
         std::vector<std::string> const fields = split(record, ',');
         if (fields.size() < 3) continue;
@@ -143,12 +153,17 @@ void readRoamingChickens(std::string const& text, World& world) {
         // Built at its tile's pixel corner: a tile off the map is no place
         // for it, and a huge one would not fit the pixel arithmetic.
         if (!insideWorld(world, x, y)) continue;
+        if (world.roamingChickens.size() >= kMaxRoamingHerd) {
+            ++leftOut;
+            continue;
+        }
         // Kept: a golden rooster from a save does not run away.
         Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world, true);
         if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kMaxRoamingChickenLevel);
         if (fields.size() >= 5) chicken.xp = toInt(fields[4], 0, 0, kMaxTally);
         world.roamingChickens.push_back(chicken);
     }
+    return leftOut;
 }
 
 template <typename Animal>
@@ -164,17 +179,24 @@ std::string roamingHerdText(std::vector<Animal> const& herd) {
     return out;
 }
 
+// Returns how many records beyond the herd's cap were left out.
 template <typename Animal>
-void readRoamingHerd(std::string const& text, std::vector<Animal>& herd, World& world) {
+std::size_t readRoamingHerd(std::string const& text, std::vector<Animal>& herd, World& world) {
     herd.clear();
+    std::size_t leftOut = 0;
     for (std::string const& record : split(text, ';')) {
         std::vector<std::string> const fields = split(record, ',');
         if (fields.size() < 2) continue;
         int const x = toInt(fields[0], 0);
         int const y = toInt(fields[1], 0);
         if (!insideWorld(world, x, y)) continue;
+        if (herd.size() >= kMaxRoamingHerd) {
+            ++leftOut;
+            continue;
+        }
         herd.emplace_back(x, y, world);
     }
+    return leftOut;
 }
 
 // ---- Farm plots ---------------------------------------------------------------
@@ -334,13 +356,21 @@ void appendObjectRecord(std::string& out, WorldObject const& o) {
         appendAttribute(out, "bhp", {o.buildingHealth});
 }
 
-// Appends the pieces of an animal list ("_" for none) that the parser takes.
+// Appends the pieces of an animal list ("_" for none) that the parser takes,
+// up to the building's places; returns how many taken pieces found no place.
 template <typename Animal, typename Parse>
-void readAnimals(std::string const& text, std::vector<Animal>& animals, Parse parse) {
-    if (text == "_") return;
+std::size_t readAnimals(std::string const& text, std::vector<Animal>& animals, std::size_t places, Parse parse) {
+    if (text == "_") return 0;
+    std::size_t leftOut = 0;
     Animal animal;  // the parser makes a new one for every piece it takes
-    for (std::string const& piece : split(text, '/'))
-        if (parse(piece, &animal)) animals.push_back(animal);
+    for (std::string const& piece : split(text, '/')) {
+        if (!parse(piece, &animal)) continue;
+        if (animals.size() < places)
+            animals.push_back(animal);
+        else
+            ++leftOut;
+    }
+    return leftOut;
 }
 
 // The five pen fields from p[first] on.
@@ -369,11 +399,13 @@ void readHouse(std::string const& text, WorldObject& o) {
     }
 }
 
-// Reads the optional fields from fields[6] on into the object just made.
-void readOptionalFields(std::vector<std::string> const& fields, WorldObject& o, World& world) {
+// Reads the optional fields from fields[6] on into the object just made;
+// returns how many animals found no place in it.
+std::size_t readOptionalFields(std::vector<std::string> const& fields, WorldObject& o, World& world) {
     auto pen = [](std::string const& piece, auto* animal) { return parsePenAnimal(piece, animal); };
     auto horse = [](std::string const& piece, StableHorse* h) { return parseHorse(piece, h); };
     int const maxBuildDays = constructionDays(o.type);
+    std::size_t leftOut = 0;
     std::size_t i = 6;
     while (i < fields.size()) {
         std::string const& field = fields[i++];
@@ -390,7 +422,9 @@ void readOptionalFields(std::vector<std::string> const& fields, WorldObject& o, 
         if (key == "age") {
             o.ageDays = toInt(value, 0, 0, kMaxDays);
         } else if (key == "bhp") {
-            o.buildingHealth = toInt(value, 0, 0, buildingMaxHealth(o.type));
+            // A health it cannot have reads as whole, never as a wreck.
+            int const full = buildingMaxHealth(o.type);
+            o.buildingHealth = toInt(value, full, 0, full);
         } else if (key == "fdir") {
             o.fenceDir = toInt(value, 0, 0, kMaxFenceDir);
         } else if (key == "fishtrap") {
@@ -419,7 +453,7 @@ void readOptionalFields(std::vector<std::string> const& fields, WorldObject& o, 
                 // Clamped, not dropped: a hive holds 0 to 4 colonies and
                 // the daily yield runs once for each.
                 o.beeCount = std::clamp(toInt(p[1], 0), 0, kMaxBeeColonies);
-                o.honeyStored = toInt(p[2], 0, 0, kHoneyCap);
+                o.honeyStored = readStore(p[2], kHoneyCap);
             } else if (key == "mill" && enough(5)) {
                 o.windmillLevel = toInt(p[3], 1, 1, kMaxWindmillLevel);
                 o.windmillXp = toInt(p[4], 0, 0, kMaxWindmillXp);
@@ -428,48 +462,87 @@ void readOptionalFields(std::vector<std::string> const& fields, WorldObject& o, 
                 o.grindProgress = toFloat(p[2], 0.0f, 0.0f, 1.0f);
             } else if (key == "coop" && enough(2)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
-                o.eggsStored = toInt(p[1], 0, 0, kEggCap);
-                if (auto const* list = animalList()) readAnimals(*list, o.chickens, pen);
+                o.eggsStored = readStore(p[1], kEggCap);
+                if (auto const* list = animalList()) leftOut += readAnimals(*list, o.chickens, kCoopPlaces, pen);
             } else if (key == "barn" && enough(7)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
-                o.milkStored = toInt(p[1], 0, 0, kMilkCap);
+                o.milkStored = readStore(p[1], kMilkCap);
                 readPen(p, 2, o.pen);
-                if (auto const* list = animalList()) readAnimals(*list, o.cows, pen);
+                if (auto const* list = animalList()) leftOut += readAnimals(*list, o.cows, kCowBarnPlaces, pen);
             } else if (key == "pig" && enough(7)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
-                o.porkStored = toInt(p[1], 0, 0, kPorkCap);
+                o.porkStored = readStore(p[1], kPorkCap);
                 readPen(p, 2, o.pen);
-                if (auto const* list = animalList()) readAnimals(*list, o.pigs, pen);
+                if (auto const* list = animalList()) leftOut += readAnimals(*list, o.pigs, kPigBarnPlaces, pen);
             } else if (key == "sheep" && enough(8)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
-                o.woolStored = toInt(p[1], 0, 0, kWoolCap);
-                o.sheepMilkStored = toInt(p[2], 0, 0, kSheepMilkCap);
+                o.woolStored = readStore(p[1], kWoolCap);
+                o.sheepMilkStored = readStore(p[2], kSheepMilkCap);
                 readPen(p, 3, o.pen);
-                if (auto const* list = animalList()) readAnimals(*list, o.sheep, pen);
+                if (auto const* list = animalList()) leftOut += readAnimals(*list, o.sheep, kSheepPenPlaces, pen);
             } else if (key == "horse" && enough(6)) {
                 o.constructionDaysLeft = toInt(p[0], 0, 0, maxBuildDays);
                 readPen(p, 1, o.pen);
-                if (auto const* list = animalList()) readAnimals(*list, o.horses, horse);
+                if (auto const* list = animalList()) leftOut += readAnimals(*list, o.horses, kStablePlaces, horse);
             }
             // Any other key, or too few values: the field is ignored.
         }
     }
+    return leftOut;
 }
 
-void readObjectRecord(std::string const& record, World& world) {
+// The map tiles that the blocking objects read so far stand on: play never
+// puts two of them on one tile.
+class BlockedTiles {
+public:
+    explicit BlockedTiles(World const& world)
+        : width_(world.width), height_(world.height),
+          taken_(static_cast<std::size_t>(world.width) * static_cast<std::size_t>(world.height)) {}
+
+    // Marks the kind's blocking tiles at (x, y) unless one of them is taken;
+    // false when one is. Kinds that never block always fit.
+    bool take(ObjectType type, int x, int y) {
+        if (blockKind(type) == BlockKind::None) return true;
+        TileArea const area = blockingArea(type, x, y);
+        bool free = true;
+        forEachTile(area, [&](std::size_t i) { free = free && !taken_[i]; });
+        if (free) forEachTile(area, [&](std::size_t i) { taken_[i] = true; });
+        return free;
+    }
+
+private:
+    template <typename Fn>
+    void forEachTile(TileArea const& area, Fn fn) const {
+        for (int r = 0; r < area.count; ++r) {
+            TileRect const& rect = area.rects[r];
+            for (int ty = std::max(rect.y0, 0); ty <= std::min(rect.y1, height_ - 1); ++ty)
+                for (int tx = std::max(rect.x0, 0); tx <= std::min(rect.x1, width_ - 1); ++tx)
+                    fn(static_cast<std::size_t>(tx) + static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_));
+        }
+    }
+
+    int width_;
+    int height_;
+    std::vector<bool> taken_;
+};
+
+// Reads one record; returns how many things of it were left out for lying
+// beyond what play makes (the object itself counts one).
+std::size_t readObjectRecord(std::string const& record, World& world, BlockedTiles& blocked) {
     std::vector<std::string> const fields = split(record, ',');
-    if (fields.size() < 5) return;
+    if (fields.size() < 5) return 0;
     ObjectType const type = objectTypeFromId(fields[0].c_str());
-    if (type == kNoObjectType) return;
+    if (type == kNoObjectType) return 0;
     int const x = toInt(fields[1], 0);
     int const y = toInt(fields[2], 0);
     // The world places what it is given without a look at the tiles; an
     // anchor off the map would be an object nobody can reach or draw.
-    if (!insideWorld(world, x, y)) return;
+    if (!insideWorld(world, x, y)) return 0;
+    if (!blocked.take(type, x, y)) return 1;
     WorldObject* o = world.addObject(type, x, y, toInt(fields[4], 4));  // the stage is clamped there
     o->hitsLeft = toInt(fields[3], o->hitsLeft, 0, INT_MAX);
     if (fields.size() >= 6) o->triggered = fields[5] == "1";
-    readOptionalFields(fields, *o, world);
+    return readOptionalFields(fields, *o, world);
 }
 
 }  // namespace
@@ -506,10 +579,13 @@ std::string objectsEntryText(World const& world) {
     return out;
 }
 
-void readObjectsEntry(std::string_view text, World& world) {
+std::size_t readObjectsEntry(std::string_view text, World& world) {
     world.removeObjectsIf([](WorldObject const& o) { return !isVillageKind(o.type); });
+    BlockedTiles blocked(world);
+    std::size_t leftOut = 0;
     for (std::string const& record : split(text, '|'))
-        if (!record.empty()) readObjectRecord(record, world);
+        if (!record.empty()) leftOut += readObjectRecord(record, world, blocked);
+    return leftOut;
 }
 
 void writeWorldEntries(SlotWriter& slot, World const& world, Player const& player) {
@@ -524,12 +600,12 @@ void writeWorldEntries(SlotWriter& slot, World const& world, Player const& playe
 
 void readWorldEntries(SlotReader const& slot, World& world, Player& player) {
     readMineCooldowns(slot.getString("mine_cooldowns"), player);
-    readObjectsEntry(slot.getString("objects"), world);
+    slot.leaveOut(readObjectsEntry(slot.getString("objects"), world));
     readFarm(slot.getString("farm_data"), world);
     readDocks(slot.getString("docks"), world);
-    readRoamingChickens(slot.getString("roaming_chickens"), world);
-    readRoamingHerd(slot.getString("roaming_cows"), world.roamingCows, world);
-    readRoamingHerd(slot.getString("roaming_sheep"), world.roamingSheep, world);
+    slot.leaveOut(readRoamingChickens(slot.getString("roaming_chickens"), world));
+    slot.leaveOut(readRoamingHerd(slot.getString("roaming_cows"), world.roamingCows, world));
+    slot.leaveOut(readRoamingHerd(slot.getString("roaming_sheep"), world.roamingSheep, world));
 }
 
 void writeWorldGroup(SlotWriter& slot, GameModel const& game, SaveStamp const&) {

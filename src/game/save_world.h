@@ -2,6 +2,7 @@
 // the roaming chickens, cows and sheep, the placed objects and the farm plots.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ void writeWorldEntries(SlotWriter& slot, World const& world, Player const& playe
 // (the objects: only the village's). Records that cannot be used are skipped
 // one by one, among them every object, plot, chicken, cow or sheep outside
 // the world; numbers outside what the game keeps read as their fallback.
+// Records beyond what play makes (see readObjectsEntry; roaming animals
+// beyond kMaxRoamingHerd) are left out and counted on the slot reader.
 void readWorldEntries(SlotReader const& slot, World& world, Player& player);
 
 // The village's own kinds, which map generation places and a save never
@@ -33,7 +36,9 @@ bool isVillageKind(ObjectType type);
 // village kind, in list order, joined by "|".
 std::string objectsEntryText(World const& world);
 // Replaces every object that is not of a village kind by the records of the
-// text; the kept village objects stay first, in their order.
-void readObjectsEntry(std::string_view text, World& world);
+// text; the kept village objects stay first, in their order. What play never
+// makes is left out: a blocking object on a tile that one read before blocks,
+// animals beyond their building's places. Returns how many were left out.
+std::size_t readObjectsEntry(std::string_view text, World& world);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/saturate.h"
+#include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -191,7 +192,7 @@ std::string Skills::addXp(SkillType type, int amount) {
     if (!inTable(type)) return {};
     SkillLevel& s = levels[static_cast<size_t>(type)];
     int before = s.level();
-    s.xp = core::addSaturated(s.xp, amount);  // a save may hold any xp
+    s.xp = countUp(s.xp, amount, kMaxTally);
     int after = s.level();
     if (after <= before) return {};
     if (onLevelUp) onLevelUp(type, after);

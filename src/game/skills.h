@@ -18,7 +18,7 @@ inline constexpr int kSkillCount = 17;
 inline constexpr int kMaxSkillLevel = 999;
 
 // One skill's experience. The level follows from xp by a square-root curve:
-// level L begins at 20 * L * L xp. xp itself is never clamped.
+// level L begins at 20 * L * L xp. xp stops at kMaxTally, as a save reads it.
 struct SkillLevel {
     int xp = 0;
 

@@ -10,13 +10,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "game/craft_manager.h"
 #include "game/game_model.h"
+#include "game/job_board.h"
 #include "game/player.h"
 #include "game/save_player.h"
 #include "game/save_progression.h"
 #include "game/save_world.h"
+#include "game/world/object_index.h"
+#include "game/world/roaming_animals.h"
+#include "game/world/store_caps.h"
 #include "game/world/world.h"
 #include "platform/kv_store.h"
 
@@ -47,6 +53,43 @@ bool noneNegative(Map const& map) {
     for (auto const& [key, n] : map)
         if (n < 0) return false;
     return true;
+}
+
+// The lists are read no longer than play makes them: one blocking object per
+// tile, animals within their places, stores within their caps, the herds,
+// the board and the running crafting jobs within theirs.
+void checkCappedLists(game::World const& w, game::GameModel const& g) {
+    std::vector<bool> blocked(static_cast<std::size_t>(w.width) * static_cast<std::size_t>(w.height));
+    for (auto const& o : w.objects()) {
+        if (game::isVillageKind(o->type)) continue;
+        for (auto const& [x, y] : game::blockingArea(o->type, o->x(), o->y()).tiles()) {
+            if (x < 0 || y < 0 || x >= w.width || y >= w.height) continue;
+            std::size_t const i = static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * w.width;
+            fuzz::check(!blocked[i], "two blocking objects on one tile");
+            blocked[i] = true;
+        }
+        fuzz::check(o->chickens.size() <= game::kCoopPlaces && o->cows.size() <= game::kCowBarnPlaces &&
+                        o->pigs.size() <= game::kPigBarnPlaces && o->sheep.size() <= game::kSheepPenPlaces &&
+                        o->horses.size() <= game::kStablePlaces,
+                    "more animals than places");
+        fuzz::check(o->eggsStored <= game::kEggCap && o->milkStored <= game::kMilkCap &&
+                        o->porkStored <= game::kPorkCap && o->woolStored <= game::kWoolCap &&
+                        o->sheepMilkStored <= game::kSheepMilkCap && o->honeyStored <= game::kHoneyCap &&
+                        o->eggsStored >= 0 && o->milkStored >= 0 && o->porkStored >= 0 && o->woolStored >= 0 &&
+                        o->sheepMilkStored >= 0 && o->honeyStored >= 0,
+                    "a store beyond its cap");
+        if (o->craftManager)
+            for (auto const& [station, queue] : o->craftManager->active)
+                fuzz::check(queue.size() <= game::CraftManager::kMaxSlots, "more running jobs than slots");
+    }
+    fuzz::check(w.roamingChickens.size() <= game::kMaxRoamingHerd && w.roamingCows.size() <= game::kMaxRoamingHerd &&
+                    w.roamingSheep.size() <= game::kMaxRoamingHerd,
+                "a herd beyond its cap");
+    int const level = g.player->skills.level(game::SkillType::MANAGEMENT);
+    fuzz::check(static_cast<long long>(g.jobBoard.jobs.size()) <= game::JobBoard::maxJobs(level),
+                "more board jobs than the level allows");
+    for (auto const& [station, queue] : g.craftManager.active)
+        fuzz::check(queue.size() <= game::CraftManager::kMaxSlots, "more running hand jobs than slots");
 }
 
 void checkRanges(game::Player const& p, game::World const& w, game::GameModel const& g) {
@@ -91,6 +134,7 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
                         o->grindProgress <= 1.0f,
                     "object field out of range");
     }
+    checkCappedLists(w, g);
     for (auto const& [key, plot] : w.farmTiles)
         fuzz::check(inside(game::tileKeyX(key), game::tileKeyY(key)), "farm plot off the map");
     for (game::Chicken const& c : w.roamingChickens) fuzz::check(inside(c.tileX(), c.tileY()), "chicken off the map");

@@ -611,3 +611,27 @@ TEST_F(CraftSaveTest, RecipeLookupSearchesBaseThenShopQuestJewelerWood) {
 }
 
 }  // namespace
+
+namespace {
+
+// No skill level runs more jobs side by side than the top slot count; a
+// hand-made queue's further running jobs are left out, the waiting ones all
+// kept, and jobs naming a station the world lacks dropped among many.
+TEST_F(CraftSaveTest, RunningJobsBeyondTheTopSlotCountAreLeftOut) {
+    game::CraftJobTexts texts;
+    for (int i = 0; i < 8; ++i) texts.craftJobs += std::string(i ? ";" : "") + "HAND|PLANK|" + std::to_string(i);
+    for (int i = 0; i < 7; ++i) texts.buildingCraftJobs += "WORKBENCH,5,6|AXE|1;";
+    for (int i = 0; i < 2000; ++i) texts.buildingCraftJobs += "WORKBENCH," + std::to_string(i) + ",29|AXE|1;";
+    for (int i = 0; i < 10; ++i) texts.buildingPendingJobs += "WORKBENCH,7,6|HOE;";
+    CraftManager hand;
+    auto world = makeWorld();
+    EXPECT_EQ(game::loadCraftJobs(texts, hand, *world, reg), 2u + 1u);
+
+    ASSERT_EQ(hand.usedSlots(S::HAND), CraftManager::kMaxSlots);
+    EXPECT_EQ(hand.queue(S::HAND)[5].elapsed, 5.0f) << "the first ones are kept";
+    EXPECT_EQ(managerOf(*world, 0).usedSlots(S::WORKBENCH), CraftManager::kMaxSlots);
+    EXPECT_EQ(managerOf(*world, 3).pendingCount(S::WORKBENCH), 10) << "waiting jobs cost nothing per frame";
+    EXPECT_EQ(CraftManager::maxSlots(game::kMaxSkillLevel), CraftManager::kMaxSlots);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "game/job_board.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -334,3 +335,28 @@ TEST_F(JobWorldTest, CountsStablesWithATroughAndAnimals) {
 }
 
 }  // namespace
+
+// Hiring never takes a second active job of a type, nor more entries than the
+// MANAGEMENT level allows; a hand-made board's further ones are left out.
+TEST_F(JobBoardTest, ReadingTakesNoMoreThanHiringAllowsAtTheSavedLevel) {
+    struct Case {
+        int managementLevel;
+        std::size_t kept;
+    };
+    // Eleven kinds, each active once, then an inactive and an active water job.
+    std::string text;
+    for (int i = 0; i < game::kJobTypeCount; ++i)
+        text += std::string(i ? ";" : "") + game::kJobInfos[i].id + "|INFINITE|1|0|1";
+    text += ";AUTO_WATER|ONCE|1|0|0;AUTO_WATER|ONCE|1|0|1";
+    Case const cases[] = {{0, 4}, {9, 4}, {10, 5}, {70, 11}, {80, 12}, {999, 12}};
+    for (Case const& c : cases) {
+        JobBoard board;
+        EXPECT_EQ(board.deserialize(text, c.managementLevel), 13u - c.kept) << c.managementLevel;
+        ASSERT_EQ(board.jobs.size(), c.kept) << c.managementLevel;
+        EXPECT_EQ(board.jobs[0].type, JobType::AUTO_WATER) << "the first ones are kept";
+        EXPECT_EQ(static_cast<int>(board.jobs.size()), std::min(JobBoard::maxJobs(c.managementLevel), 12));
+    }
+    JobBoard board;
+    EXPECT_EQ(board.deserialize(text), 1u) << "at the top level only the second active water job is left out";
+    EXPECT_FALSE(board.jobs.back().active);
+}

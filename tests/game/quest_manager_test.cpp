@@ -10,6 +10,7 @@
 #include "game/hud.h"
 #include "game/items/price.h"
 #include "game/player.h"
+#include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
 namespace {
@@ -202,9 +203,12 @@ TEST_F(QuestManagerTest, HandInNeverWrapsACount) {
     EXPECT_EQ(player.itemCount(ItemType::SHIRT), 0);
     EXPECT_EQ(player.bag.size(), 1u);
 
-    quests.completed = 2147483647;
-    ASSERT_TRUE(quests.handIn(quest(2, {}, 0), player, hud));
-    EXPECT_EQ(quests.completed, 2147483647);
+    // The count stops where a save reads it, at the top as beyond it.
+    for (int before : {game::kMaxTally, 2147483647}) {
+        quests.completed = before;
+        ASSERT_TRUE(quests.handIn(quest(2, {}, 0), player, hud));
+        EXPECT_EQ(quests.completed, game::kMaxTally);
+    }
 }
 
 // The caller passes an element of the active list; only that quest leaves.

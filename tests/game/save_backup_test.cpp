@@ -74,13 +74,18 @@ TEST(SaveBackupTest, SnapshotWritesTheSlotsLinesInKeyOrderAndRestoresThemUnchang
     f.fill({{"s0_day_count", "7"}, {"s0_b", "plain"}, {"s0_a", kAwkward}, {"s00_other", "x"}, {"s1_a", "slot 1"},
             {"auto_save_source_slot", "0"}});
     std::vector<std::string> thumbnails;
-    std::string path = f.backups.snapshot(0, "save", f.store, [&](std::string const& png) { thumbnails.push_back(png); });
+    std::string path = f.backups.snapshot(0, "save", f.store, [&](std::string const& png) {
+        thumbnails.push_back(png);
+        return writeText(png, "picture"), true;
+    });
 
     std::string const dir = f.dir + "/slot_backups/slot_0";
     EXPECT_EQ(path, dir + "/1700000000000_7_save.bak");
     EXPECT_EQ(readText(path), kHeader + "s0_a=a=b\\nnext line\\r\\\\back\\\\nslash\\\\\ns0_b=plain\ns0_day_count=7\n");
-    EXPECT_EQ(thumbnails, std::vector<std::string>{dir + "/1700000000000_7_save.png"});
-    EXPECT_EQ(platform::fs::listDir(dir), std::vector<std::string>{"1700000000000_7_save.bak"}) << "no .tmp left";
+    EXPECT_EQ(thumbnails, std::vector<std::string>{dir + "/1700000000000_7_save.png.tmp"});
+    std::vector<std::string> const names = {"1700000000000_7_save.bak", "1700000000000_7_save.png"};
+    EXPECT_EQ(platform::fs::listDir(dir), names) << "no .tmp left";
+    EXPECT_EQ(readText(dir + "/1700000000000_7_save.png"), "picture");
 
     f.store.putString("s0_a", "changed");
     f.store.putString("s0_new", "only after the backup");
@@ -102,7 +107,7 @@ TEST(SaveBackupTest, SnapshotOfASlotWithoutEntriesWritesNothing) {
     writeText(dir + "/5_1_save.bak", "# old\ns1_exists=true\n");
     writeText(dir + "/notes.txt", "mine");
     bool called = false;
-    EXPECT_EQ(f.backups.snapshot(1, "save", f.store, [&](std::string const&) { called = true; }), "");
+    EXPECT_EQ(f.backups.snapshot(1, "save", f.store, [&](std::string const&) { return called = true; }), "");
     EXPECT_FALSE(called);
     EXPECT_EQ(platform::fs::listDir(dir), (std::vector<std::string>{"5_1_save.bak", "notes.txt"}));
 }
@@ -148,7 +153,7 @@ TEST(SaveBackupTest, AFailedWriteLeavesNoBackupAndKeepsAnEarlierOne) {
     f.store.putString("s0_inventory", "changed");
     ASSERT_EQ(::symlink("/dev/full", (first + ".tmp").c_str()), 0);
     bool thumbnail = false;
-    EXPECT_EQ(f.backups.snapshot(0, "save", f.store, [&](std::string const&) { thumbnail = true; }), "");
+    EXPECT_EQ(f.backups.snapshot(0, "save", f.store, [&](std::string const&) { return thumbnail = true; }), "");
     EXPECT_FALSE(thumbnail);
     EXPECT_EQ(readText(first), before);
     EXPECT_EQ(platform::fs::listDir(f.backups.slotDir(0)), std::vector<std::string>{"5000_0_save.bak"});
@@ -161,12 +166,43 @@ TEST(SaveBackupTest, AFailedWriteLeavesNoBackupAndKeepsAnEarlierOne) {
     EXPECT_EQ(f.backups.listBackups(0)[0].path, first);
 }
 
+// A kill during a write leaves its temporaries; the next backup of the slot
+// clears them, and only them.
+TEST(SaveBackupTest, TemporariesAKilledWriteLeftAreRemovedByTheNextBackup) {
+    Fixture f;
+    f.fill({{"s2_exists", "true"}, {"s1_exists", "true"}});
+    std::string const dir = f.backups.slotDir(2);
+    std::string const other = f.backups.slotDir(1);
+    for (char const* name : {"5_1_save.bak.tmp", "5_1_save.png.tmp", "6_1_autosave.bak.tmp"})
+        writeText(dir + "/" + name, "cut off");
+    writeText(dir + "/notes.tmp", "mine");
+    writeText(other + "/5_1_save.bak.tmp", "another slot's");
+
+    std::string const made = f.backups.snapshot(2, "save", f.store);
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(platform::fs::listDir(dir), (std::vector<std::string>{"1700000000000_0_save.bak", "notes.tmp"}));
+    EXPECT_TRUE(platform::fs::isFile(other + "/5_1_save.bak.tmp")) << "left for slot 1's next backup";
+}
+
+// The picture, too, appears under its name only when written whole: on a full
+// disk the writer stops part-way and says so.
+TEST(SaveBackupTest, APictureThatWasNotWrittenWholeLeavesNoFile) {
+    Fixture f;
+    f.fill({{"s0_exists", "true"}});
+    std::string const made = f.backups.snapshot(0, "save", f.store, [](std::string const& png) {
+        writeText(png, std::string(8192, 'p'));
+        return false;
+    });
+    ASSERT_FALSE(made.empty()) << "the entries were written";
+    EXPECT_EQ(platform::fs::listDir(f.backups.slotDir(0)), std::vector<std::string>{"1700000000000_0_save.bak"});
+}
+
 TEST(SaveBackupTest, PruningKeepsTheNewestEightyAndIgnoresForeignNames) {
     Fixture f;
     f.fill({{"s3_exists", "true"}});
     std::string const dir = f.backups.slotDir(3);
     std::vector<std::string> const foreign = {"abc_1_save.bak", "1_save.bak", "notes.txt", "7_1_save.png",
-                                              "7_1_save.bak.tmp"};
+                                              "7_1_save.tmp"};
     for (std::string const& name : foreign) writeText(dir + "/" + name, "x");
     for (int i = 0; i < 80; ++i) writeText(dir + "/" + std::to_string(1000 + i) + "_1_autosave.bak", "# x\n");
     writeText(dir + "/1000_1_autosave.png", "png");

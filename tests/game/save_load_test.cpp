@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rng.h"
+#include "game/day_change.h"
 #include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/save_header.h"
 #include "game/save_test_game.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
@@ -141,7 +144,7 @@ TEST(SaveTest, AFirstSaveMakesNoBackupALaterOneBacksUpTheSlotWithAPictureBesideI
     EXPECT_EQ(backups[0].reason, "save");
     EXPECT_EQ(backups[0].day, 5) << "the slot as it was before this save";
     ASSERT_EQ(g.pictures.size(), 1u);
-    EXPECT_EQ(g.pictures[0], std::make_pair(backups[0].thumbnailPath(), 320));
+    EXPECT_EQ(g.pictures[0], std::make_pair(backups[0].thumbnailPath() + ".tmp", 320)) << "renamed when whole";
     EXPECT_TRUE(platform::fs::isFile(backups[0].thumbnailPath()));
     std::string backupText;
     ASSERT_TRUE(platform::fs::readFile(backups[0].path, &backupText));
@@ -360,6 +363,89 @@ TEST(LoadTest, ASavedGameComesBackIntoAFreshGame) {
     EXPECT_EQ(info.dayCount, 27);
     EXPECT_EQ(date.size(), 16u) << date;
     EXPECT_EQ(info.date, date);
+}
+
+}  // namespace
+
+namespace {
+
+// Every number the game counts up stops where the save reader's range ends:
+// a save at the top of its ranges means the same after a day of play, a save
+// and a load, where the day used to come back as 1 and the rest as 0.
+TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) {
+    Game g;
+    g.hud.day = game::kMaxDay;
+    g.world->day = game::kMaxDay;
+    g.world->rng = core::Rng(7);
+    game::Player& p = *g.player;
+    p.addItem(ItemType::COIN, 100000);
+    p.skills.get(game::SkillType::MANAGEMENT).xp = game::kMaxTally;
+    p.skills.get(game::SkillType::FISHING).xp = game::kMaxTally;
+    p.schnuggelCount = game::kMaxTally;
+    p.shopSpent["shop"] = game::kMaxTally;
+    p.addShopSpent("shop", 50);
+    game::BoardJob fishing;
+    fishing.type = game::JobType::AUTO_FISH;
+    fishing.mode = game::RepeatMode::INFINITE;
+    g.jobBoard.jobs = {fishing};
+    // Half the cows past their lifespan die each day; of twenty some live on.
+    for (int i = 0; i < 10; ++i) {
+        game::WorldObject* barn = g.world->addObject(game::ObjectType::COW_BARN, 10 + 8 * i, 40);
+        barn->constructionDaysLeft = 0;
+        for (int n = 0; n < 2; ++n) {
+            game::BarnCow cow;
+            cow.ageDays = game::kMaxDays;
+            barn->cows.push_back(cow);
+        }
+    }
+    game::Chicken hen(30, 30, game::ChickenColor::WHITE, *g.world, true);
+    hen.level = 20;
+    hen.xp = game::kMaxTally;
+    g.world->roamingChickens.push_back(hen);
+
+    float timeOfDay = 1000.0f;
+    game::startNextDay(g, timeOfDay);
+    g.world->roamingChickens[0].update(10.0f, 0.0f, 0.0f);
+    ASSERT_EQ(g.jobBoard.jobs.size(), 1u) << "the job ran and was paid";
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 0, ""));
+
+    Game loaded(g.dataDir);
+    ASSERT_TRUE(loaded.saveManager.load(loaded, 0, nullptr));
+    EXPECT_EQ(loaded.hud.day, game::kMaxDay);
+    EXPECT_EQ(loaded.player->skills.get(game::SkillType::MANAGEMENT).xp, game::kMaxTally);
+    EXPECT_EQ(loaded.player->skills.get(game::SkillType::FISHING).xp, game::kMaxTally);
+    EXPECT_EQ(loaded.player->schnuggelCount, game::kMaxTally);
+    EXPECT_EQ(loaded.player->shopSpent["shop"], game::kMaxTally);
+    ASSERT_EQ(loaded.world->roamingChickens.size(), 1u);
+    EXPECT_EQ(loaded.world->roamingChickens[0].xp, game::kMaxTally);
+    int cows = 0;
+    for (auto const& o : loaded.world->objects())
+        for (game::BarnCow const& cow : o->cows) {
+            EXPECT_EQ(cow.ageDays, game::kMaxDays);
+            ++cows;
+        }
+    EXPECT_GT(cows, 0);
+}
+
+// What a hand-made slot holds beyond play is left out, and the load says so
+// once, with the count.
+TEST(LoadTest, ALoadSaysOnceHowManyRecordsItLeftOut) {
+    Game g;
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    std::string board;
+    for (int i = 0; i < 30; ++i) board += (i ? ";" : "") + std::string("AUTO_WATER|ONCE|1|0|0");
+    g.put(1, {{"objects", "TREE,5,5,1,4,0|TREE,5,5,1,4,0|TREE,5,5,1,4,0"}, {"job_board", board}});
+
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    std::string const out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Spielstand 1: 28 Einträge über dem, was das Spiel selbst anlegt, nicht gelesen.\n");
+    EXPECT_EQ(g.jobBoard.jobs.size(), 4u) << "MANAGEMENT level 0 allows four";
+
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a slot the game wrote loads whole";
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ TEST_F(CraftQueueTest, HandJobsNeedThreeFieldsAndTheHandAndAreAllRestoredActive)
     for (int i = 0; i < 9; ++i) many += "HAND|PLANK|1.000000;";
     ASSERT_GT(9, game::CraftManager::maxSlots(0));
     loadSlot(g, {{"craft_jobs", many}, {"pending_jobs", "HAND|PLANK;HAND|PLANK|1.0"}});
-    EXPECT_EQ(hand().usedSlots(CraftingStation::HAND), 9) << "beyond the parallel slots";
+    EXPECT_EQ(hand().usedSlots(CraftingStation::HAND), game::CraftManager::kMaxSlots)
+        << "beyond the slots of this level, up to the most any level gives";
     EXPECT_EQ(hand().pendingCount(CraftingStation::HAND), 1);
 }
 

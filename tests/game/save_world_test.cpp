@@ -19,6 +19,8 @@
 #include "game/player.h"
 #include "game/save_test_game.h"
 #include "game/save_world.h"
+#include "game/world/roaming_animals.h"
+#include "game/world/store_caps.h"
 #include "game/world/world.h"
 #include "platform/kv_store.h"
 #include "support/temp_home.h"
@@ -354,7 +356,11 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
          }},
         {"FENCE,1,1,1,4,0,fdir=abc", [](auto const& o) { EXPECT_EQ(only(o).fenceDir, 0); }},
         {"WALL_BRICK,1,1,1,4,0,fdir=3", [](auto const& o) { EXPECT_EQ(only(o).fenceDir, 3); }},
-        {"SPRINKLER,1,1,1,4,0,bhp=abc", [](auto const& o) { EXPECT_EQ(only(o).buildingHealth, 0); }},
+        {"SPRINKLER,1,1,1,4,0,bhp=abc",
+         [](auto const& o) { EXPECT_EQ(only(o).buildingHealth, game::buildingMaxHealth(ObjectType::SPRINKLER)); }},
+        {"SPRINKLER,1,1,1,4,0,bhp=-4",
+         [](auto const& o) { EXPECT_EQ(only(o).buildingHealth, game::buildingMaxHealth(ObjectType::SPRINKLER)); }},
+        {"SPRINKLER,1,1,1,4,0,bhp=0", [](auto const& o) { EXPECT_EQ(only(o).buildingHealth, 0); }},
         {"FISH_TRAP_CRAB,1,1,1,4,0,fishtrap=2", [](auto const& o) { EXPECT_EQ(only(o).fishCaught, 2); }},
         {"WINDMILL,60,60,1,4,0,mill=10:3:0.25:2:7",
          [](auto const& o) {
@@ -439,8 +445,8 @@ void furnish(WorldObject& o, game::World& w, int i) {
         o.pen.troughs = true;
         o.pen.hay = 5;
         o.pen.water = 4;
-        o.cows.resize(3);
-        o.cows[2].ageDays = 77;
+        o.cows.resize(2);  // its two places
+        o.cows[1].ageDays = 77;
         break;
     case ObjectType::PIG_BARN:
         o.constructionDaysLeft = 0;
@@ -504,6 +510,81 @@ void furnish(WorldObject& o, game::World& w, int i) {
 char const* const kWorldEntries[] = {"mine_cooldowns", "docks",   "roaming_chickens", "roaming_cows",
                                      "roaming_sheep",  "objects", "farm_data"};
 
+// A store above its cap keeps the cap, so only the excess is lost; one below
+// zero or without digits is empty.
+TEST(SaveWorldTest, AStoreAboveItsCapReadsAsTheCap) {
+    struct Case {
+        char const* record;
+        int WorldObject::*store;
+        int expected;
+    };
+    Case const cases[] = {
+        {"CHICKEN_COOP,5,5,1,4,0,coop=0:51,_", &WorldObject::eggsStored, game::kEggCap},
+        {"CHICKEN_COOP,5,5,1,4,0,coop=0:-3,_", &WorldObject::eggsStored, 0},
+        {"COW_BARN,5,5,1,4,0,barn=0:35:1:0:0:0:0,_", &WorldObject::milkStored, game::kMilkCap},
+        {"COW_BARN,5,5,1,4,0,barn=0:x:1:0:0:0:0,_", &WorldObject::milkStored, 0},
+        {"PIG_BARN,5,5,1,4,0,pig=0:99999999999:1:0:0:0:0,_", &WorldObject::porkStored, game::kPorkCap},
+        {"SHEEP_PEN,5,5,1,4,0,sheep=0:81:21:1:0:0:0:0,_", &WorldObject::woolStored, game::kWoolCap},
+        {"SHEEP_PEN,5,5,1,4,0,sheep=0:81:21:1:0:0:0:0,_", &WorldObject::sheepMilkStored, game::kSheepMilkCap},
+        {"SHEEP_PEN,5,5,1,4,0,sheep=0:7:-1:1:0:0:0:0,_", &WorldObject::sheepMilkStored, 0},
+        {"BEE_HIVE,5,5,1,4,0,bee=0:2:45", &WorldObject::honeyStored, game::kHoneyCap},
+        {"BEE_HIVE,5,5,1,4,0,bee=0:2:40", &WorldObject::honeyStored, 40},
+    };
+    for (Case const& c : cases) {
+        Slot s;
+        s.read({{"objects", c.record}});
+        ASSERT_EQ(s.objects().size(), 1u) << c.record;
+        EXPECT_EQ(s.objects()[0]->*c.store, c.expected) << c.record;
+    }
+}
+
+// Play puts one blocking object on a tile and no more animals into a
+// building than it has places; a hand-made slot's further records are left
+// out and counted.
+TEST(SaveWorldTest, RecordsBeyondWhatPlayMakesAreLeftOutAndCounted) {
+    Slot s;
+    std::string objects = "TREE,10,10,5,4,0|ROCK,10,10,5,4,0|FLOWER_RED,10,10,1,4,0|TRAP,10,10,1,4,0|"
+                          // the barn's pen reaches down to row 27: the fence stands in it
+                          "COW_BARN,20,20,1,4,0,barn=0:0:1:0:1:5:5,COW:1:0:3/COW:2:0:3/COW:3:0:3|FENCE,21,25,1,4,0|"
+                          "FENCE,24,20,1,4,0|"
+                          "CHICKEN_COOP,40,40,1,4,0,coop=0:0,";
+    for (int i = 0; i < 8; ++i) objects += std::string(i ? "/" : "") + "CHICKEN_WHITE:1:0:" + std::to_string(i);
+    objects += "|SHEEP_PEN,60,60,1,4,0,sheep=0:0:0:1:0:0:0:0,SHEEP_WHITE:1:0:0/SHEEP_WHITE:1:0:1";
+    std::string cows;
+    for (int i = 0; i < 105; ++i) cows += (i ? ";" : "") + std::to_string(100 + i % 50) + ",100";
+    s.read({{"objects", objects}, {"roaming_cows", cows}, {"roaming_sheep", "5,5;6,6"}});
+
+    std::vector<std::string> kept;
+    for (WorldObject const* o : s.objects())
+        kept.push_back(std::string(game::objectTypeId(o->type)) + "," + std::to_string(o->x()) + "," +
+                       std::to_string(o->y()));
+    EXPECT_EQ(kept, (std::vector<std::string>{"TREE,10,10", "FLOWER_RED,10,10", "TRAP,10,10", "COW_BARN,20,20",
+                                              "FENCE,24,20", "CHICKEN_COOP,40,40", "SHEEP_PEN,60,60"}))
+        << "what never blocks may share a tile";
+    game::WorldObject const& barn = *s.objects()[3];
+    ASSERT_EQ(barn.cows.size(), game::kCowBarnPlaces);
+    EXPECT_EQ(barn.cows[1].level, 2) << "the first ones are kept";
+    EXPECT_EQ(s.objects()[5]->chickens.size(), game::kCoopPlaces);
+    EXPECT_EQ(s.objects()[6]->sheep.size(), 2u);
+    EXPECT_EQ(s.world.roamingCows.size(), game::kMaxRoamingHerd);
+    EXPECT_EQ(s.world.roamingSheep.size(), 2u);
+
+    game::SlotReader const reader(s.store, 0);
+    game::readWorldEntries(reader, s.world, s.player);
+    // A rock and a fence on taken tiles, one cow and two hens without a place,
+    // five roaming cows beyond the herd.
+    EXPECT_EQ(reader.leftOut(), 2u + 1u + 2u + 5u);
+}
+
+// The generated world's objects, as a new game saves them, all come back:
+// the map never puts two blocking objects on one tile.
+TEST(SaveWorldTest, EveryObjectOfAGeneratedWorldIsReadBack) {
+    game::World world(240, 240, kTile);
+    std::string const text = game::objectsEntryText(world);
+    EXPECT_EQ(game::readObjectsEntry(text, world), 0u);
+    EXPECT_EQ(game::objectsEntryText(world), text);
+}
+
 TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
     std::string const dir = testsupport::makeTempDir("data");
     Game g(dir);
@@ -512,7 +593,8 @@ TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
     for (int k = 0; k < game::kObjectTypeCount; ++k) {
         auto const kind = static_cast<ObjectType>(k);
         if (game::isVillageKind(kind)) continue;
-        WorldObject* o = w.addObject(kind, 20 + (placed % 20) * 4, 20 + (placed / 20) * 5, placed % 5);
+        // Apart as play keeps them: no footprint, pen included, reaches another.
+        WorldObject* o = w.addObject(kind, 20 + (placed % 20) * 6, 20 + (placed / 20) * 10, placed % 5);
         furnish(*o, w, placed);
         ++placed;
     }
@@ -582,13 +664,13 @@ TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
         {"objects",
          "TREE,999999,5,1,4,0|CHEST,-5,3,1,4,0|COW_BARN,2147483647,-2147483648,1,4,0,barn=0:0:1:0:0:0:0,_|"
          "BEE_HIVE,3,3,-99," + huge + ",0,bee=99999:2147483647:-5|"
-         "COW_BARN,4,4,1,4,0,barn=-9:" + huge + ":-1:-1:1:-5:" + huge + ",COW:999999:-1:" + huge + "/COW|"
+         "COW_BARN,80,4,1,4,0,barn=-9:" + huge + ":-1:-1:1:-5:" + huge + ",COW:999999:-1:" + huge + "/COW|"
          "HOUSE,10,10,1,4,0,house=" + huge + ":FURNITURE_BED,2147483647,-2147483648," + huge + "|"
-         "WINDMILL,12,12,1,4,0,mill=-1:-1:1e30:999:-1|CHEST,20,20,1,4,0,WOOD:-5/STONE:" + huge + "|"
+         "WINDMILL,14,16,1,4,0,mill=-1:-1:1e30:999:-1|CHEST,20,20,1,4,0,WOOD:-5/STONE:" + huge + "|"
          "FRUIT_TREE_APPLE,30,30,1,-99,0,fruit=-5:1:-9|GATE,40,40,1,4,0,gate=1:-99999|"
          "SPRINKLER,41,41,1,4,0,bhp=" + huge + "|FISH_TRAP_SALMON,42,42,1,4,0,fishtrap=-3|"
-         "COW_BARN,5|HOUSE,1,1,1,4,0,house=|COW_BARN,50,50,1,4,0,barn=|LOOT_BAG,60,60,1,4,0,loot=|"
-         "SHEEP_PEN,70,70,1,4,0,sheep=::::::::,:::/::|HORSE_STABLE,71,71,1,4,0,horse=0:0:0:0:0:0,:/:/"},
+         "COW_BARN,5|HOUSE,90,90,1,4,0,house=|COW_BARN,50,50,1,4,0,barn=|LOOT_BAG,60,60,1,4,0,loot=|"
+         "SHEEP_PEN,70,70,1,4,0,sheep=::::::::,:::/::|HORSE_STABLE,80,80,1,4,0,horse=0:0:0:0:0:0,:/:/"},
         {"farm_data",
          "-5,3,GROWING,CARROT,3,1,1|3,-5,GROWING,CARROT,3,1,1|2147483647,2147483647,GROWN,CARROT,3,1,1|" + huge +
              ",5,TILLED,null," + huge + ",-1,-1|,,,,,,"},

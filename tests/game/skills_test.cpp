@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/count_limits.h"
+
 namespace {
 
 using game::SkillType;
@@ -57,10 +59,13 @@ TEST(SkillsTest, AddXpReportsOnlyTheFinalLevelOnce) {
     // No callback set: still the text.
     Skills quiet;
     EXPECT_FALSE(quiet.addXp(SkillType::FARMING, 20).empty());
-    // Experience from a save near the end of int stops there.
+    // Experience stops where a save reads it, so it comes back from a save.
+    quiet.get(SkillType::FARMING).xp = game::kMaxTally - 5;
+    quiet.addXp(SkillType::FARMING, 12);
+    EXPECT_EQ(quiet.get(SkillType::FARMING).xp, game::kMaxTally);
     quiet.get(SkillType::FARMING).xp = INT_MAX - 5;
     quiet.addXp(SkillType::FARMING, 12);
-    EXPECT_EQ(quiet.get(SkillType::FARMING).xp, INT_MAX);
+    EXPECT_EQ(quiet.get(SkillType::FARMING).xp, game::kMaxTally);
     quiet.get(SkillType::FARMING).xp = INT_MIN + 5;
     quiet.addXp(SkillType::FARMING, -12);
     EXPECT_EQ(quiet.get(SkillType::FARMING).xp, INT_MIN);

@@ -9,6 +9,7 @@
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/view/game_view.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -63,7 +64,7 @@ void runWildSheep(GameView& view, float dt) {
         view.hud.showBanner(i18n::tr("sheep.schnuggel_escaped", "🐑 Schnuggel ist entkommen..."), kSheepEscapedColour);
     if (u.caught) {
         player.addItem(ItemType::SHEEP_WHITE, 1);
-        player.schnuggelCount = core::addSaturated(player.schnuggelCount, 1);
+        player.schnuggelCount = countUp(player.schnuggelCount, 1, kMaxTally);
         view.hud.showBanner(i18n::tr("sheep.schnuggel_caught", "🐑 Schnuggel gefangen! Gibt doppelte Wolle im Stall!"),
                             kSheepCaughtColour);
     }

@@ -307,6 +307,14 @@ bool IdleSubState::releaseOrCatchAnimal(Press const& p) {
             return true;
         }
         if (!p.within(3) || p.ownTile()) return true;
+        std::size_t const herd = p.hand == ItemType::COW           ? world.roamingCows.size()
+                                 : p.hand == ItemType::SHEEP_WHITE ? world.roamingSheep.size()
+                                                                   : world.roamingChickens.size();
+        if (herd >= kMaxRoamingHerd) {
+            view.hud.showBanner(i18n::tr("animal.herd_full", "Hier laufen schon genug Tiere frei herum!"),
+                                kInfoColour);
+            return true;
+        }
         faceToward(p.tx, p.ty);
         player.removeItem(p.hand, 1);
         if (p.hand == ItemType::COW)

@@ -9,6 +9,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -177,7 +178,7 @@ void Chicken::update(float dt, float playerX, float playerY) {
         ageTimer += dt;
         if (ageTimer >= kXpSeconds) {
             ageTimer -= kXpSeconds;
-            xp = core::addSaturated(xp, 1);
+            xp = countUp(xp, 1, kMaxTally);
             // A top-level chicken goes on counting.
             std::int64_t const need = static_cast<std::int64_t>(level) * level * 10;
             if (xp >= need && level < kTopChickenLevel) {

@@ -5,6 +5,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -67,7 +68,7 @@ bool PenAnimal::gainDailyXp(bool tended) {
 }
 
 bool PenAnimal::rollDeath(core::Rng& rng) {
-    ageDays = core::addSaturated(ageDays, 1);
+    ageDays = countUp(ageDays, 1, kMaxDays);
     if (ageDays < lifespanDays()) return false;
     // Past the cap the difference no longer matters, so it is cut there
     // before it can lose precision as a float.

@@ -3,12 +3,19 @@
 // pointer to the world (never null) so their lists can remove entries.
 #pragma once
 
+#include <cstddef>
+
 #include "game/world/pen_animal.h"
 #include "game/world/tile_stepper.h"
 
 namespace game {
 
 class World;
+
+// The roaming chickens, cows and sheep set down on the map, each kept to this
+// many: a full herd takes no more in play, and a save's further ones are not
+// read.
+inline constexpr std::size_t kMaxRoamingHerd = 100;
 
 // One wander decision of a roaming animal: a neighbour or (two picks in six)
 // its own tile, taken when it lies on the map and is walkable with every gate

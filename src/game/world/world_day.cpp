@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/saturate.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -65,7 +66,7 @@ World::DayResult World::advanceDay() {
     for (const auto& o : objects_) {
         if (!isAgeingTree(o->type)) continue;
         o->advanceGrowth();
-        o->ageDays = core::addSaturated(o->ageDays, 1);
+        o->ageDays = countUp(o->ageDays, 1, kMaxDays);
         if (o->growthStage != 4 || o->ageDays <= kOldTreeDays) continue;
         const float chance =
             std::min(kDeathChanceCap, kDeathChanceBase + kDeathChancePerDay * static_cast<float>(o->ageDays - kOldTreeDays));
@@ -83,14 +84,14 @@ World::DayResult World::advanceDay() {
     std::vector<const WorldObject*> gone;
     for (const auto& o : objects_) {
         if (o->type != ObjectType::STUMP) continue;
-        o->ageDays = core::addSaturated(o->ageDays, 1);
+        o->ageDays = countUp(o->ageDays, 1, kMaxDays);
         if (o->ageDays <= kStumpDays) continue;
         gone.push_back(o.get());
         scheduleRespawn(ObjectType::TREE, kTreeRegrowSeconds + kTreeRegrowSeconds * rng.nextFloat());
     }
     for (const auto& o : objects_) {
         if (!isFlower(o->type)) continue;
-        o->ageDays = core::addSaturated(o->ageDays, 1);
+        o->ageDays = countUp(o->ageDays, 1, kMaxDays);
         if (o->ageDays <= kFlowerDays) continue;
         gone.push_back(o.get());
         scheduleRespawn(o->type, kFlowerRegrowSeconds + kFlowerRegrowSeconds * rng.nextFloat());

@@ -7,6 +7,7 @@
 
 #include "core/rng.h"
 #include "game/kinds/object_kinds.h"
+#include "game/world/count_limits.h"
 
 namespace game {
 
@@ -133,7 +134,7 @@ void WorldObject::advanceFruitTreeDay() {
                 fruitDaysLeft = growthStage == 1 ? 7 : 5;
             }
         } else {
-            ++fruitDryDays;
+            fruitDryDays = countUp(fruitDryDays, 1, kMaxDays);
         }
         fruitWatered = false;
     } else if (growthStage == 2) {

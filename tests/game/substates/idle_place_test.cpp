@@ -24,6 +24,7 @@
 #include "game/view/game_view.h"
 #include "game/world/critters.h"
 #include "game/world/guard_dog.h"
+#include "game/world/roaming_animals.h"
 #include "game/world/night_mob.h"
 #include "game/world/roaming_animals.h"
 #include "game/view/world_draw.h"
@@ -457,6 +458,27 @@ TEST_F(PlaceTest, AnAnimalIsLetOutOnlyBesideAFence) {
     EXPECT_TRUE(press(8, 8));
     ASSERT_EQ(world().roamingSheep.size(), 1u);
     EXPECT_EQ(world().roamingSheep[0].tileX, 8);
+}
+
+// A herd at its cap takes no more: the animal stays in hand, as a save beyond
+// the cap would not be read.
+TEST_F(PlaceTest, AFullHerdTakesNoMoreAnimals) {
+    world().addObject(ObjectType::GATE, 9, 11);
+    for (std::size_t i = 0; i < game::kMaxRoamingHerd; ++i) {
+        world().roamingSheep.emplace_back(30, 30, world());
+        world().roamingChickens.emplace_back(30, 30, game::ChickenColor::WHITE, world(), true);
+    }
+    inHand(ItemType::SHEEP_WHITE, 1);
+    EXPECT_TRUE(press(13, 7));
+    EXPECT_EQ(world().roamingSheep.size(), game::kMaxRoamingHerd);
+    EXPECT_EQ(count(ItemType::SHEEP_WHITE), 1);
+    EXPECT_EQ(banners(), (Banners{{"Hier laufen schon genug Tiere frei herum!", kInfo}}));
+    EXPECT_TRUE(sounds().empty());
+
+    inHand(ItemType::COW, 1);
+    fresh();
+    EXPECT_TRUE(press(13, 7));
+    EXPECT_EQ(world().roamingCows.size(), 1u) << "each herd has its own cap";
 }
 
 TEST_F(PlaceTest, APressOnARoamingAnimalAnywhereOnScreenPacksItUp) {

@@ -1,5 +1,6 @@
 #include "game/world/pen_animal.h"
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rng.h"
+#include "game/world/count_limits.h"
 #include "game/world/seeded_draws.h"
 
 namespace {
@@ -126,6 +128,7 @@ TEST(PenAnimalTest, OldAgeKillsWithAChanceThatGrowsDailyUpToAHalf) {
         {"cow at 1510", cow, 1509, 0.15f},
         {"cow at 1545", cow, 1544, 0.5f},
         {"cow at 1600", cow, 1599, 0.5f},
+        {"cow at the top of the saved ages", cow, game::kMaxDays, 0.5f},
         {"cow at the end of int", cow, INT_MAX, 0.5f},
         {"hen at 600", hen, 599, 0.05f},
         {"horse at 2020", horse, 2019, 0.25f},
@@ -137,7 +140,8 @@ TEST(PenAnimalTest, OldAgeKillsWithAChanceThatGrowsDailyUpToAHalf) {
             core::Rng rng(testdraws::seedFor({wish}));
             c.animal.ageDays = c.ageBefore;
             EXPECT_EQ(c.animal.rollDeath(rng), dies) << c.what;
-            EXPECT_EQ(c.animal.ageDays, c.ageBefore == INT_MAX ? INT_MAX : c.ageBefore + 1) << c.what;
+            // Stops where a save reads it back.
+            EXPECT_EQ(c.animal.ageDays, std::min(c.ageBefore + 0LL + 1, 0LL + game::kMaxDays)) << c.what;
         }
     }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player.h"
+#include "game/world/count_limits.h"
 #include "game/world/seeded_draws.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
@@ -251,7 +252,7 @@ TEST_F(PenYieldTest, SheepGiveWoolWithThePenBonusAndMilkFromLevelSixWithout) {
         EXPECT_EQ(pen->woolStored, std::min(c.wool, 80)) << c.what;
         EXPECT_EQ(pen->sheepMilkStored, c.milk) << c.what;
         long long const units = static_cast<long long>(c.wool) + c.milk;
-        EXPECT_EQ(xp(SkillType::HUSBANDRY), std::min<long long>(INT_MAX, kLevelOne + 12 * units)) << c.what;
+        EXPECT_EQ(xp(SkillType::HUSBANDRY), std::min<long long>(game::kMaxTally, kLevelOne + 12 * units)) << c.what;
         // Exactly the draws the case lists were taken.
         std::mt19937 same(seed);
         for (std::size_t i = 0; i < c.draws.size(); ++i) same();
