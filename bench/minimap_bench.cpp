@@ -63,7 +63,7 @@ struct Game {
         world.zombies.push_back(std::make_unique<game::Zombie>(std::min(p.tileX + 100, 239), p.tileY, world));
     }
     int objectsShown() const {
-        game::HUD const& h = view.hud;
+        game::HudLayout const& h = view.hudLayout;
         int n = 0;
         for (auto const& o : view.world->objects())
             if (o->x() >= h.minimapOriginX && o->x() < h.minimapOriginX + h.minimapViewW &&
@@ -96,7 +96,7 @@ void runFrames(benchmark::State& state, float refreshTimer) {
     frame(ren, g, paint);
     std::uint64_t const made = gfx::detail::texturesCreated();
     for (auto _ : state) {
-        g.view.hud.minimapRefreshTimer = refreshTimer;
+        g.view.hudLayout.minimapRedrawAt = g.view.hud.clock + refreshTimer;
         frame(ren, g, paint);
     }
     state.counters["objects_in_view"] = g.objectsShown();
@@ -110,7 +110,7 @@ BENCHMARK(BM_MinimapRedraw)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 // The picture alone, painted into memory, without the upload and the frame.
 void BM_MinimapPaintOnly(benchmark::State& state) {
     Game g(static_cast<int>(state.range(0)));
-    game::HUD const& h = g.view.hud;
+    game::HudLayout const& h = g.view.hudLayout;
     if (benchsupport::renderer()) {
         gfx::Paint paint;
         frame(benchsupport::renderer(), g, paint);  // the window of the view

@@ -90,7 +90,7 @@ KEY_LOOKUPS = [
     dict(file="src/game/tutorial.cpp", key="row.detailKey", tables=["kSteps"]),
     dict(file="src/game/tutorial.cpp", key="row.shortKey", tables=["kSteps"]),
     dict(file="src/game/recipe_book.cpp", key="recipe.nameKey.c_str()", tables=["kRecipeNames", "kItems"]),
-    dict(file="src/game/states/menu_state.cpp", key="b.key", tables=["kButtons"]),
+    dict(file="src/game/states/menu_state.cpp", key="button.key", tables=["kButtons"]),
     dict(file="src/game/view/world_object_draw.cpp", key="looks.signKey", tables=["kKindLooks"]),
     dict(file="src/game/states/playing_overlays.cpp", key="piece.key", tables=["kFencePieces"]),
     dict(file="src/game/states/playing_overlays.cpp", key="row.key", tables=["kV"]),

@@ -11,6 +11,14 @@
 
 namespace input {
 
+// What a touch event reports; the numbers are Android's.
+constexpr int kActionDown = 0;
+constexpr int kActionUp = 1;
+constexpr int kActionMove = 2;
+constexpr int kActionCancel = 3;
+constexpr int kActionPointerDown = 5;  // a further finger touches
+constexpr int kActionPointerUp = 6;    // a further finger lifts
+
 class MotionEvent {
 public:
     struct P {
@@ -18,8 +26,7 @@ public:
         float x;
         float y;
     };
-    // Actions: 0 down, 1 up, 2 move, 3 cancel, 5 pointer down, 6 pointer up.
-    int action = 0;
+    int action = 0;  // one of the kAction values below
     std::vector<P> pointers;
 
     MotionEvent() = default;

@@ -384,24 +384,24 @@ int run(int argc, char** argv) {
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.state & SDL_BUTTON_LMASK)
-                        view->onTouch(input::MotionEvent(2, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                        view->onTouch(input::MotionEvent(input::kActionMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT)
-                        view->onTouch(input::MotionEvent(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                        view->onTouch(input::MotionEvent(input::kActionDown, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                     else if (e.button.button == SDL_BUTTON_RIGHT)
                         view->onRightClick(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT)
-                        view->onTouch(input::MotionEvent(1, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                        view->onTouch(input::MotionEvent(input::kActionUp, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                     break;
                 case SDL_MOUSEWHEEL: {
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
                     float amount = static_cast<float>(e.wheel.y);
                     if (!view->onScroll(amount, static_cast<float>(mx), static_cast<float>(my)))
-                        view->hud.scrollSkillsPanel(amount * 24.0f);
+                        view->hud.scrollSkillsPanel(amount * 24.0f, view->hudLayout.skillsMaxScroll);
                     break;
                 }
                 default:

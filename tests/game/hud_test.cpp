@@ -62,19 +62,17 @@ TEST(HudTest, ResetClearsQueueAndLogAndSkillsScrollIsClamped) {
     EXPECT_EQ(hud.bannerTimer, 0.0f);
     EXPECT_EQ(hud.log.entries.size(), 0u);
 
-    hud.skillsMaxScroll = 30;
-    hud.scrollSkillsPanel(-50);
+    hud.scrollSkillsPanel(-50, 30);
     EXPECT_EQ(hud.skillsScroll, 0.0f) << "closed panel";
     hud.skillsOpen = true;
     // The wheel turned towards the player (negative) moves down the list.
-    hud.scrollSkillsPanel(-12);
+    hud.scrollSkillsPanel(-12, 30);
     EXPECT_EQ(hud.skillsScroll, 12.0f);
-    hud.scrollSkillsPanel(-50);
+    hud.scrollSkillsPanel(-50, 30);
     EXPECT_EQ(hud.skillsScroll, 30.0f);
-    hud.scrollSkillsPanel(100);
+    hud.scrollSkillsPanel(100, 30);
     EXPECT_EQ(hud.skillsScroll, 0.0f);
-    hud.skillsMaxScroll = 0;
-    hud.scrollSkillsPanel(-50);
+    hud.scrollSkillsPanel(-50, 0);
     EXPECT_EQ(hud.skillsScroll, 0.0f) << "a list that fits";
 }
 
@@ -120,86 +118,6 @@ TEST(HudTest, StartValues) {
     hud.reset();
     EXPECT_TRUE(hud.farmMode) << "a new game keeps farm mode";
     EXPECT_TRUE(hud.skillsOpen);
-}
-
-// Rectangles as a draw at 1280 x 720 (u = 4) stores them.
-game::HUD laidOut() {
-    game::HUD hud;
-    hud.hotbarStrip = {408, 648, 64, 56};
-    hud.hotbarArrows = {368, 648, 368, 688, 32, 16};
-    hud.topButtonSize = 44;
-    hud.charBtn = {1228, 12};
-    hud.questBtn = {1178, 12};
-    hud.craftingBtn = {1128, 12};
-    hud.inventoryBtn = {1078, 12};
-    hud.logBtn = {1028, 12};
-    hud.farmBtn = {1228, 62, 44};
-    hud.bottomButtonSize = 48;
-    hud.pauseBtn = {1224, 664};
-    hud.exitBtn = {1168, 664};
-    hud.saveBtn = {1112, 664};
-    hud.skillsBtn = {8, 48, 36};
-    return hud;
-}
-
-TEST(HudTest, HotbarHitsIncludeTheGapAndStopAtTheEighthSlot) {
-    game::HUD const fresh;
-    EXPECT_EQ(fresh.hitHotbarSlot(0, 0), -1) << "nothing drawn yet";
-    EXPECT_EQ(fresh.hitHotbarSlot(450, 670), -1);
-    EXPECT_EQ(fresh.hitHotbarArrow(0, 0), -1);
-
-    game::HUD const hud = laidOut();
-    struct Case {
-        float x, y;
-        int slot;
-    };
-    for (Case c : {Case{407.9f, 670, -1}, Case{408, 670, 0}, Case{467, 670, 0}, Case{471.9f, 670, 0},
-                   Case{472, 670, 1}, Case{919.9f, 670, 7}, Case{920, 670, -1}, Case{1000, 670, -1},
-                   Case{500, 647.9f, -1}, Case{500, 648, 1}, Case{500, 704, 1}, Case{500, 704.1f, -1}})
-        EXPECT_EQ(hud.hitHotbarSlot(c.x, c.y), c.slot) << c.x << ", " << c.y;
-    for (Case c : {Case{368, 648, 0}, Case{400, 664, 0}, Case{384, 670, -1}, Case{368, 688, 1}, Case{400, 704, 1},
-                   Case{400.1f, 700, -1}, Case{367.9f, 650, -1}})
-        EXPECT_EQ(hud.hitHotbarArrow(c.x, c.y), c.slot) << c.x << ", " << c.y;
-}
-
-TEST(HudTest, ButtonHitsIncludeAllFourEdgesAndTheTopRowCanBeSwitchedOff) {
-    game::HUD hud = laidOut();
-    using Hit = bool (game::HUD::*)(float, float) const;
-    struct Button {
-        char const* what;
-        Hit hit;
-        float x, y, size;
-        bool top;
-    };
-    Button const buttons[] = {
-        {"character", &game::HUD::hitChar, 1228, 12, 44, true},
-        {"quest", &game::HUD::hitQuest, 1178, 12, 44, true},
-        {"crafting", &game::HUD::hitCrafting, 1128, 12, 44, true},
-        {"backpack", &game::HUD::hitInventory, 1078, 12, 44, true},
-        {"log", &game::HUD::hitLog, 1028, 12, 44, true},
-        {"farm", &game::HUD::hitFarmBtn, 1228, 62, 44, true},
-        {"skills", &game::HUD::hitSkillsBtn, 8, 48, 36, false},
-        {"save", &game::HUD::hitSave, 1112, 664, 48, false},
-        {"exit", &game::HUD::hitExit, 1168, 664, 48, false},
-        {"pause", &game::HUD::hitPause, 1224, 664, 48, false},
-    };
-    for (Button const& b : buttons) {
-        float const l = b.x, t = b.y, r = b.x + b.size, btm = b.y + b.size, mx = b.x + b.size / 2,
-                    my = b.y + b.size / 2;
-        EXPECT_TRUE((hud.*b.hit)(l, t)) << b.what;
-        EXPECT_TRUE((hud.*b.hit)(r, btm)) << b.what << ": right and bottom edge";
-        EXPECT_TRUE((hud.*b.hit)(r, my)) << b.what;
-        EXPECT_TRUE((hud.*b.hit)(mx, btm)) << b.what;
-        EXPECT_FALSE((hud.*b.hit)(l - 0.1f, my)) << b.what;
-        EXPECT_FALSE((hud.*b.hit)(r + 0.1f, my)) << b.what;
-        EXPECT_FALSE((hud.*b.hit)(mx, t - 0.1f)) << b.what;
-        EXPECT_FALSE((hud.*b.hit)(mx, btm + 0.1f)) << b.what;
-        hud.topButtonsHidden = true;
-        EXPECT_EQ((hud.*b.hit)(mx, my), !b.top) << b.what << " with the top row hidden";
-        hud.topButtonsHidden = false;
-    }
-    game::HUD const fresh;
-    for (Button const& b : buttons) EXPECT_FALSE((fresh.*b.hit)(0, 0)) << b.what << " before any draw";
 }
 
 }  // namespace

@@ -43,17 +43,17 @@ void Button::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
 bool Button::onTouch(input::MotionEvent const& event) {
     if (!enabled) return false;
     switch (event.action) {
-    case 0:
+    case input::kActionDown:
         pressed = true;
         return true;
-    case 1: {
+    case input::kActionUp: {
         bool click = pressed && contains(event.x(), event.y()) && onClick;
         pressed = false;
         // Last: the callback may close the screen that owns this button.
         if (click) onClick();
         return true;
     }
-    case 3:
+    case input::kActionCancel:
         pressed = false;
         return false;
     default:

@@ -101,7 +101,7 @@ void ChipBar::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
 bool ChipBar::onTouch(input::MotionEvent const& event) {
     float px = event.x(), py = event.y();
     switch (event.action) {
-    case 0:
+    case input::kActionDown:
         if (!contains(px, py)) {
             tracking = false;
             dragging = false;
@@ -113,7 +113,7 @@ bool ChipBar::onTouch(input::MotionEvent const& event) {
         dragging = false;
         dragDistance = 0;
         return true;
-    case 2: {
+    case input::kActionMove: {
         if (!tracking || maxScroll <= 0) return false;
         float d = dragStartX - px;
         dragDistance += std::fabs(d);
@@ -122,7 +122,7 @@ bool ChipBar::onTouch(input::MotionEvent const& event) {
         scroll = std::clamp(dragStartScroll + d, 0.0f, maxScroll);
         return true;
     }
-    case 1: {
+    case input::kActionUp: {
         if (!tracking) return false;
         tracking = false;
         if (dragging) {

@@ -5,9 +5,12 @@
 
 namespace game::gui {
 
-float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor) {
+float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor,
+                  float factor) {
+    // A factor of 1 or more would never end.
+    if (!(factor > 0.0f && factor < 1.0f)) factor = 0.9f;
     paint.textSize = start;
-    while (paint.measureText(text) > maxWidth && paint.textSize > floor) paint.textSize *= 0.9f;
+    while (paint.measureText(text) > maxWidth && paint.textSize > floor) paint.textSize *= factor;
     return paint.textSize;
 }
 

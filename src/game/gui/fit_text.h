@@ -9,10 +9,11 @@ class Paint;
 
 namespace game::gui {
 
-// Sets paint.textSize to start, then multiplies it by 0.9 while the text
-// measures wider than maxWidth and the size is still above floor; returns
-// the size it ended at. The text is drawn at that size even if it still
-// overflows.
-float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor);
+// Sets paint.textSize to start, then multiplies it by factor (below 1)
+// while the text measures wider than maxWidth and the size is still above
+// floor; returns the size it ended at. The text is drawn at that size even
+// if it still overflows.
+float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor,
+                  float factor = 0.9f);
 
 }  // namespace game::gui

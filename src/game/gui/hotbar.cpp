@@ -67,7 +67,7 @@ void Hotbar::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
 }
 
 bool Hotbar::onTouch(input::MotionEvent const& event) {
-    if (event.action != 1) return false;
+    if (event.action != input::kActionUp) return false;
     int shown = std::min(slotCount, kMaxSlots);
     for (int i = 0; i < shown; ++i) {
         if (!slotRects[static_cast<std::size_t>(i)].contains(event.x(), event.y())) continue;

@@ -95,14 +95,14 @@ void ScrollGrid::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui)
 bool ScrollGrid::onTouch(input::MotionEvent const& event) {
     float px = event.x(), py = event.y();
     switch (event.action) {
-    case 0:
+    case input::kActionDown:
         if (!contains(px, py)) return false;
         scroller.onDown(py);
         return true;
-    case 2:
+    case input::kActionMove:
         scroller.onMove(py);
         return true;
-    case 1: {
+    case input::kActionUp: {
         if (scroller.onUp()) return true;
         int index = findItemAt(px, py);
         if (index < 0) return false;
@@ -117,7 +117,7 @@ bool ScrollGrid::onTouch(input::MotionEvent const& event) {
 int ScrollGrid::findItemAt(float px, float py) const {
     std::size_t n = std::min(items.size(), cellRects.size());
     for (std::size_t i = 0; i < n; ++i) {
-        if (cellRects[i].w != 0 && cellRects[i].contains(px, py)) return static_cast<int>(i);
+        if (cellRects[i].contains(px, py)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 
 namespace gfx {
@@ -23,16 +24,6 @@ class MotionEvent;
 }
 
 namespace game::gui {
-
-// A screen rectangle; contains() includes the edges.
-struct Rect {
-    float x = 0;
-    float y = 0;
-    float w = 0;
-    float h = 0;
-
-    bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
-};
 
 class View {
 public:

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/gui/rect.h"
 #include "game/view/game_view.h"
 #include "game/states/states.h"
 #include "game/items/building_item.h"
@@ -17,10 +18,6 @@
 namespace game {
 
 namespace {
-
-struct Rect {
-    float x = 0, y = 0, w = 0, h = 0;
-};
 
 class BuildingState : public GameState {
 public:
@@ -60,9 +57,9 @@ public:
     bool canPlace = false;
     int rotation = 0;
     std::string message;
-    Rect cancelRect;
-    Rect confirmRect;
-    Rect rotateRect;
+    gui::Rect cancelRect;
+    gui::Rect confirmRect;
+    gui::Rect rotateRect;
 
 private:
     // The object being moved while it still exists; null otherwise.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/gui/rect.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -41,13 +42,10 @@ public:
     // Answered on release, so the press that opened the dialog cannot answer it.
     bool onTouch(input::MotionEvent const& e) override {
         // Nothing is hit before the first draw has laid the buttons out.
-        if (e.action != 1 || buttonW <= 0.0f) return true;
-        float const x = e.x();
-        float const y = e.y();
-        if (y < buttonY || y > buttonY + buttonH) return true;
-        if (x >= yesX && x <= yesX + buttonW)
+        if (e.action != input::kActionUp) return true;
+        if (yesBox.contains(e.x(), e.y()))
             answerYes();
-        else if (x >= noX && x <= noX + buttonW)
+        else if (noBox.contains(e.x(), e.y()))
             view.states.pop();
         return true;
     }
@@ -77,13 +75,13 @@ public:
             baseline += 1.25f * size;
         }
 
-        buttonH = 0.24f * dh;
-        buttonW = 0.36f * dw;
-        buttonY = bottom - buttonH - 0.12f * dh;
-        noX = left + 0.08f * dw;
-        yesX = right - buttonW - 0.08f * dw;
-        drawButton(canvas, paint, noX, 0xff3a3428u, i18n::tr("common.no", "Nein"), m);
-        drawButton(canvas, paint, yesX, 0xff783c2du, i18n::tr("common.yes", "Ja"), m);
+        float const buttonH = 0.24f * dh;
+        float const buttonW = 0.36f * dw;
+        float const buttonY = bottom - buttonH - 0.12f * dh;
+        noBox = {left + 0.08f * dw, buttonY, buttonW, buttonH};
+        yesBox = {right - buttonW - 0.08f * dw, buttonY, buttonW, buttonH};
+        drawButton(canvas, paint, noBox, 0xff3a3428u, i18n::tr("common.no", "Nein"), m);
+        drawButton(canvas, paint, yesBox, 0xff783c2du, i18n::tr("common.yes", "Ja"), m);
     }
 
 private:
@@ -95,18 +93,17 @@ private:
         if (onYes) onYes();
     }
 
-    void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, float x, std::uint32_t fill, std::string const& label,
-                    float m) const {
-        shapes::fillBox(canvas, paint, fill, x, buttonY, x + buttonW, buttonY + buttonH);
-        shapes::text(canvas, paint, label, x + buttonW / 2.0f, buttonY + 0.66f * buttonH, 0.032f * m, 0xfff0e8d2u,
+    static void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& b, std::uint32_t fill,
+                           std::string const& label, float m) {
+        shapes::fillBox(canvas, paint, fill, b.x, b.y, b.right(), b.bottom());
+        shapes::text(canvas, paint, label, b.x + b.w / 2.0f, b.y + 0.66f * b.h, 0.032f * m, 0xfff0e8d2u,
                      gfx::Paint::Center);
     }
 
     GameView& view;
     std::string question;
     std::function<void()> onYes;
-    // The buttons' left edges and shared top and size, from the last draw.
-    float noX = 0.0f, yesX = 0.0f, buttonY = 0.0f, buttonW = 0.0f, buttonH = 0.0f;
+    gui::Rect noBox, yesBox;  // from the last draw; empty before it
 };
 
 }  // namespace

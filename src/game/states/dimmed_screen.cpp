@@ -1,9 +1,9 @@
 #include "game/states/dimmed_screen.h"
 
 #include "game/view/game_view.h"
+#include "game/view/screen_close.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
-#include "gfx/input.h"
 
 namespace game {
 
@@ -16,12 +16,7 @@ void DimmedScreen::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     canvas.drawRect(0.0f, 0.0f, view.viewWidth, view.viewHeight, paint);
 }
 
-bool DimmedScreen::onKeyDown(int key) {
-    if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-    if (closeSound_) view.soundManager.play("ui_close");
-    view.states.pop();
-    return true;
-}
+bool DimmedScreen::onKeyDown(int key) { return closeOnBackKey(view, key, closeSound_ ? kCloseSound : nullptr); }
 
 ObjectScreen::ObjectScreen(GameView& view, char const* name, bool closeSound, WorldObject const* object)
     : DimmedScreen(view, name, closeSound), objectId(object ? object->id() : 0) {}

@@ -17,11 +17,15 @@
 #include "core/key_codes.h"
 #include "game/banner_colours.h"
 #include "game/field_clearing.h"
+#include "game/gui/list_band.h"
+#include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/screen_close.h"
+#include "game/view/scroll_helper.h"
 #include "game/watering_cans.h"
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
@@ -47,8 +51,7 @@ constexpr std::uint32_t kInfoText = 0xff645537u;
 constexpr std::uint32_t kScrollHint = 0xff645028u;
 constexpr std::uint32_t kCloseFill = 0xff822319u;
 
-constexpr float kTapSlop = 5.0f;     // px a touch may travel and still tap
-constexpr float kWheelStep = 48.0f;  // px per wheel step
+constexpr float kTapSlop = 5.0f;  // px a touch may travel and still tap
 
 constexpr ItemType kSeeds[] = {
     ItemType::SEED_WHEAT,  ItemType::SEED_CARROT, ItemType::SEED_POTATO, ItemType::SEED_HAY,
@@ -72,54 +75,28 @@ public:
     struct Btn {
         std::string label;
         std::function<void()> action;  // empty: a line of information
-        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-
-        bool contains(float px, float py) const { return w > 0.0f && px >= x && px <= x + w && py >= y && py <= y + h; }
+        gui::Rect box;
     };
 
-    FarmTileState(GameView& view, int x, int y) : view(view), tileX(x), tileY(y) {}
+    FarmTileState(GameView& view, int x, int y) : view(view), tileX(x), tileY(y) {
+        // The list stops where the finger lets go.
+        scroll.slop = kTapSlop;
+        scroll.maxFling = 0.0f;
+    }
 
     char const* name() const override { return "FarmTile"; }
     void update(float) override {}
     void onEnter() override { view.soundManager.play("ui_open"); }
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        view.soundManager.play("ui_close");
-        view.states.pop();
-        return true;
-    }
+    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onScroll(float amount, float, float) override {
-        scroll = std::clamp(scroll - kWheelStep * amount, 0.0f, maxScroll);
+        scroll.onWheel(amount);
         return true;
     }
 
     bool onTouch(input::MotionEvent const& e) override {
-        float const x = e.x();
-        float const y = e.y();
-        switch (e.action) {
-        case 0:
-            dragging = false;
-            lastTouchY = y;
-            break;
-        case 2: {
-            // Measured from the last drag step, which until the drag starts
-            // is the touch-down point.
-            float const d = lastTouchY - y;
-            if (dragging || d > kTapSlop || d < -kTapSlop) {
-                dragging = true;
-                scroll = std::clamp(scroll + d, 0.0f, maxScroll);
-                lastTouchY = y;
-            }
-            break;
-        }
-        case 1:
-            release(x, y);
-            break;
-        default:
-            break;
-        }
+        if (scroll.tapped(e.action, e.y())) release(e.x(), e.y());
         return true;
     }
 
@@ -152,11 +129,12 @@ public:
                         px + 2.0f * u, py + 3.2f * u, paint);
 
         canvas.save();
-        canvas.clipRect(px, bandTop, px + pw, bandBottom);
+        canvas.clipRect(px, band.top, px + pw, band.bottom);
         paint.textSize = 2.5f * u;
-        for (Btn const& b : buttons) {
+        for (Btn const& btn : buttons) {
+            gui::Rect const& b = btn.box;
             if (b.y + b.h < py || b.y > py + ph) continue;
-            bool const acts = static_cast<bool>(b.action);
+            bool const acts = static_cast<bool>(btn.action);
             paint.style = gfx::Paint::Fill;
             paint.color = acts ? kActionFill : kInfoFill;
             canvas.drawRect(b.x, b.y, b.x + b.w, b.y + b.h, paint);
@@ -166,11 +144,11 @@ public:
             canvas.drawRect(b.x, b.y, b.x + b.w, b.y + b.h, paint);
             paint.style = gfx::Paint::Fill;
             paint.color = acts ? kActionText : kInfoText;
-            canvas.drawText(b.label, b.x + 1.5f * u, b.y + 0.63f * b.h, paint);
+            canvas.drawText(btn.label, b.x + 1.5f * u, b.y + 0.63f * b.h, paint);
         }
         canvas.restore();
 
-        if (maxScroll > 0.0f) {
+        if (scroll.maxOffset > 0.0f) {
             float const f = footerHeight();
             paint.color = kPanelFill;
             canvas.drawRect(px + bw, py + ph - f, px + pw - bw, py + ph - bw, paint);
@@ -182,17 +160,18 @@ public:
         }
 
         paint.color = kCloseFill;
-        canvas.drawRect(closeX, closeY, closeX + closeSize, closeY + closeSize, paint);
+        canvas.drawRect(closeBox.x, closeBox.y, closeBox.right(), closeBox.bottom(), paint);
         paint.textSize = 3.0f * u;
         paint.color = 0xffffffffu;
-        canvas.drawText("X", closeX + u, closeY + 0.75f * closeSize, paint);
+        canvas.drawText("X", closeBox.x + u, closeBox.y + 0.75f * closeBox.h, paint);
     }
 
     // What the tests read through farmTileRowsOf.
     std::vector<FarmTileRow> rows() const {
         std::vector<FarmTileRow> out;
         out.reserve(buttons.size());
-        for (Btn const& b : buttons) out.push_back({b.label, static_cast<bool>(b.action), b.x, b.y, b.w, b.h});
+        for (Btn const& b : buttons)
+            out.push_back({b.label, static_cast<bool>(b.action), b.box.x, b.box.y, b.box.w, b.box.h});
         return out;
     }
 
@@ -202,7 +181,7 @@ public:
 
 private:
     void add(std::string label, std::function<void()> action = {}) {
-        buttons.push_back({std::move(label), std::move(action)});
+        buttons.push_back({std::move(label), std::move(action), {}});
     }
     void addCloseButton() {
         add(i18n::tr("farmtile.close", "Schließen"), [this] { view.states.pop(); });
@@ -353,7 +332,7 @@ private:
     }
 
     float unit() const { return UiScale(view.viewWidth, view.viewHeight, view.uiUnit).unit; }
-    float footerHeight() const { return (maxScroll > 0.0f ? 2.5f : 1.0f) * unit(); }
+    float footerHeight() const { return (scroll.maxOffset > 0.0f ? 2.5f : 1.0f) * unit(); }
 
     void layOut() {
         float const W = view.viewWidth;
@@ -366,40 +345,26 @@ private:
         px = 0.15f * W;
         ph = std::min(0.85f * H, content);
         py = (H - ph) / 2.0f;
-        maxScroll = std::max(0.0f, content - ph);
-        scroll = std::clamp(scroll, 0.0f, maxScroll);
-        bandTop = py + 2.0f * u;
-        bandBottom = py + ph - footerHeight();
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            Btn& b = buttons[i];
-            b.x = px + 2.0f * u;
-            b.y = py + 4.0f * u + static_cast<float>(i) * step - scroll;
-            b.w = pw - 4.0f * u;
-            b.h = bh;
-        }
-        closeSize = 7.0f * u;
-        closeX = px + pw - 8.0f * u;
-        closeY = py + u;
+        scroll.maxOffset = std::max(0.0f, content - ph);
+        scroll.offset = std::clamp(scroll.offset, 0.0f, scroll.maxOffset);
+        band = {py + 2.0f * u, py + ph - footerHeight()};
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            buttons[i].box = {px + 2.0f * u, py + 4.0f * u + static_cast<float>(i) * step - scroll.offset,
+                              pw - 4.0f * u, bh};
+        closeBox = gui::square(px + pw - 8.0f * u, py + u, 7.0f * u);
     }
 
     void release(float x, float y) {
-        if (dragging) {
-            dragging = false;  // a drag never taps
-            return;
-        }
-        if (closeSize > 0.0f && x >= closeX && x <= closeX + closeSize && y >= closeY && y <= closeY + closeSize) {
-            view.soundManager.play("ui_close");
+        if (closeBox.contains(x, y)) {
+            view.soundManager.play(kCloseSound);
             view.states.pop();
             return;
         }
-        // A row scrolled under the title or the footer is out of sight and
-        // takes no tap there.
-        if (y < bandTop || y > bandBottom) return;
         // The action may clear or replace the list (a confirmation does), so
         // it runs from a copy.
         std::vector<Btn> const hit = buttons;
         for (Btn const& b : hit) {
-            if (!b.contains(x, y)) continue;
+            if (!band.takes(b.box, x, y)) continue;
             if (b.action) b.action();
             return;
         }
@@ -407,13 +372,11 @@ private:
 
     std::vector<Btn> buttons;
     bool confirming = false;
-    float closeX = 0.0f, closeY = 0.0f, closeSize = 0.0f;
-    float scroll = 0.0f, maxScroll = 0.0f;
-    float lastTouchY = 0.0f;
-    bool dragging = false;
+    gui::Rect closeBox;
+    ScrollHelper scroll;
     // The panel and the visible list band, as last drawn.
     float px = 0.0f, py = 0.0f, pw = 0.0f, ph = 0.0f;
-    float bandTop = 0.0f, bandBottom = 0.0f;
+    gui::ListBand band;
 };
 
 }  // namespace

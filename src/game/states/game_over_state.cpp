@@ -7,6 +7,7 @@
 
 #include "core/saturate.h"
 #include "game/banner_colours.h"
+#include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -35,10 +36,7 @@ public:
 
     // Only a press on the button is ours; other touches are not consumed.
     bool onTouch(input::MotionEvent const& e) override {
-        if (e.action != 0 || continueW <= 0.0f) return false;
-        float const x = e.x();
-        float const y = e.y();
-        if (x < continueX || x > continueX + continueW || y < continueY || y > continueY + continueH) return false;
+        if (e.action != input::kActionDown || !continueBox.contains(e.x(), e.y())) return false;
         loadLastSave();
         return true;
     }
@@ -60,15 +58,11 @@ public:
         shapes::text(canvas, paint, i18n::tr("gameover.hint", "Letzter Spielstand wird geladen"), cx, 0.52f * H,
                      3.5f * v, 0xff8c6e50u, centre);
 
-        continueW = 40.0f * v;
-        continueH = 10.0f * v;
-        continueX = (W - continueW) / 2.0f;
-        continueY = 0.6f * H;
-        float const right = continueX + continueW;
-        float const bottom = continueY + continueH;
-        shapes::fillBox(canvas, paint, 0xff234b23u, continueX, continueY, right, bottom);
-        shapes::outlineBox(canvas, paint, 0xff469646u, ui.borderWidth, continueX, continueY, right, bottom);
-        shapes::text(canvas, paint, i18n::tr("gameover.continue", "Weiterspielen"), cx, continueY + 6.6f * v,
+        continueBox = {(W - 40.0f * v) / 2.0f, 0.6f * H, 40.0f * v, 10.0f * v};
+        gui::Rect const& b = continueBox;
+        shapes::fillBox(canvas, paint, 0xff234b23u, b.x, b.y, b.right(), b.bottom());
+        shapes::outlineBox(canvas, paint, 0xff469646u, ui.borderWidth, b.x, b.y, b.right(), b.bottom());
+        shapes::text(canvas, paint, i18n::tr("gameover.continue", "Weiterspielen"), cx, b.y + 6.6f * v,
                      4.5f * v, 0xffffffffu, centre);
     }
 
@@ -97,7 +91,7 @@ private:
 
     GameView& view;
     // The button, from the last draw.
-    float continueX = 0.0f, continueY = 0.0f, continueW = 0.0f, continueH = 0.0f;
+    gui::Rect continueBox;  // as last drawn
 };
 
 }  // namespace

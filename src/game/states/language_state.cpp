@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/list_band.h"
+#include "game/gui/rect.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -17,14 +20,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kWheelStep = 48.0f;
-
-struct Rect {
-    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
-
-    bool contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
-};
 
 OverlayPanel::Config panelConfig() {
     OverlayPanel::Config c;
@@ -69,39 +64,19 @@ public:
     void update(float dt) override { scroll.update(dt); }
 
     bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, kWheelStep);
+        scroll.onWheel(amount);
         return true;
     }
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        view.soundManager.play("ui_close");
-        view.states.pop();
-        return true;
-    }
+    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
         float const y = event.y();
-        switch (event.action) {
-            case 0:
-                panel.checkPressedDown(x, y);
-                scroll.onDown(y);
-                break;
-            case 2:
-                scroll.onMove(y);
-                break;
-            case 1:
-                release(x, y);
-                break;
-            case 3:
-                // A cancelled touch may still fling the list but picks nothing.
-                scroll.onUp();
-                panel.closePressed = false;
-                break;
-            default:
-                break;
-        }
+        bool const tap = scroll.tapped(event.action, y);
+        if (event.action == input::kActionDown) panel.checkPressedDown(x, y);
+        if (event.action == input::kActionCancel) panel.closePressed = false;
+        if (tap) release(x, y);
         return true;
     }
 
@@ -113,8 +88,7 @@ public:
         float const listTop = contentTop;
         float const listBottom = panel.y + panel.h - u;
         float const vh = listBottom - listTop;
-        bandTop = listTop;
-        bandBottom = listBottom;
+        band = {listTop, listBottom};
         rowHeight = 6.0f * u;
         rowRects.clear();
 
@@ -167,34 +141,28 @@ public:
     }
 
 private:
+    // A tap: the close button, else the row under it.
     void release(float x, float y) {
-        if (scroll.onUp()) return;
         if (panel.handleClose(x, y)) return;
-        // Rows scrolled out of the band are hidden under the title or off the
-        // panel: a tap there must not pick a language the player cannot see.
-        if (y < bandTop || y > bandBottom) return;
         std::vector<i18n::Language> const& languages = i18n::languages();
-        std::size_t const rows = std::min(rowRects.size(), languages.size());
-        for (std::size_t i = 0; i < rows; ++i) {
-            if (!rowRects[i].contains(x, y)) continue;
-            if (languages[i].code != i18n::currentLanguage()) {
-                i18n::setLanguage(languages[i].code);
-                view.soundManager.play("btn_click");
-            }
-            view.soundManager.play("ui_close");
-            view.states.pop();
-            return;
+        int const row = band.rowAt(rowRects, x, y);
+        if (row < 0 || static_cast<std::size_t>(row) >= languages.size()) return;
+        i18n::Language const& language = languages[static_cast<std::size_t>(row)];
+        if (language.code != i18n::currentLanguage()) {
+            i18n::setLanguage(language.code);
+            view.soundManager.play("btn_click");
         }
+        view.soundManager.play(kCloseSound);
+        view.states.pop();
     }
 
     GameView& view;
     OverlayPanel panel;
     ScrollHelper scroll;
-    std::vector<Rect> rowRects;
+    std::vector<gui::Rect> rowRects;
     float rowHeight = 0.0f;
     int scrollToIndex = -1;
-    float bandTop = 0.0f;  // the list's visible band at the last draw
-    float bandBottom = 0.0f;
+    gui::ListBand band;  // as last drawn
 };
 
 }  // namespace

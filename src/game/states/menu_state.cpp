@@ -12,6 +12,7 @@
 #include "core/rng.h"
 #include "core/version.h"
 #include "game/banner_colours.h"
+#include "game/gui/rect.h"
 #include "game/states/logo_badge.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -69,11 +70,7 @@ public:
         char const* icon;
         int action;
         bool primary;
-        // The hit rectangle of the last drawn frame.
-        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-
-        // Edges included; a button not drawn yet is never hit.
-        bool contains(float px, float py) const { return w > 0.0f && px >= x && px <= x + w && py >= y && py <= y + h; }
+        gui::Rect box;  // as last drawn
     };
 
     explicit MenuState(GameView& view) : view_(view) {}
@@ -89,7 +86,7 @@ public:
         bool const haveSave = view_.saveManager.mostRecentSlot() >= 0;
         for (ButtonKind const& kind : kButtons)
             if (kind.action != kContinue || haveSave)
-                buttons_.push_back(Btn{kind.key, kind.fallback, kind.icon, kind.action, kind.primary});
+                buttons_.push_back(Btn{kind.key, kind.fallback, kind.icon, kind.action, kind.primary, {}});
         if (!world_) world_ = makeMenuBackdrop(view_.viewWidth);
         drift_.redraw();
     }
@@ -163,18 +160,18 @@ public:
     bool onTouch(input::MotionEvent const& e) override {
         float const x = e.x();
         float const y = e.y();
-        if (e.action == 0) {
+        if (e.action == input::kActionDown) {
             pressed_ = -1;
             for (std::size_t i = 0; i < buttons_.size(); ++i)
-                if (buttons_[i].contains(x, y)) {
+                if (buttons_[i].box.contains(x, y)) {
                     pressed_ = static_cast<int>(i);
                     break;
                 }
-        } else if (e.action == 1) {
+        } else if (e.action == input::kActionUp) {
             int const down = pressed_;
             pressed_ = -1;
             if (down >= 0 && down < static_cast<int>(buttons_.size()) &&
-                buttons_[static_cast<std::size_t>(down)].contains(x, y))
+                buttons_[static_cast<std::size_t>(down)].box.contains(x, y))
                 run(buttons_[static_cast<std::size_t>(down)].action);
         }
         return true;
@@ -211,24 +208,22 @@ private:
         float const q = 0.5f * std::sin(3.2f * time_) + 0.5f;
 
         for (std::size_t i = 0; i < buttons_.size(); ++i) {
-            Btn& b = buttons_[i];
+            Btn const& button = buttons_[i];
+            gui::Rect& b = buttons_[i].box;
             bool const down = pressed_ == static_cast<int>(i);
             // Each button slides in from half a view to the right, a little
             // after the one above it.
             float const p = std::clamp((fade_ - 0.08f * static_cast<float>(i)) * 2.0f, 0.0f, 1.0f);
-            b.x = (1.0f - easeOutBack(p)) * 0.5f * w + (w - bw) / 2.0f;
-            b.y = top + static_cast<float>(i) * step;
-            b.w = bw;
-            b.h = bh;
+            b = {(1.0f - easeOutBack(p)) * 0.5f * w + (w - bw) / 2.0f, top + static_cast<float>(i) * step, bw, bh};
 
             std::uint32_t fill, border, text;
             float stroke = 1.5f * t;
-            if (b.primary) {
+            if (button.primary) {
                 fill = down ? 0xff0f3c19u : rgb(0x19, static_cast<int>(80.0f * q) + 80, 0x28);
                 border = rgb(0x32, std::clamp(static_cast<int>(155.0f * q) + 100, 0, 255), 0x3c);
                 text = down ? 0xff82e68cu : 0xffa5ffafu;
                 stroke = 2.5f * t;
-            } else if (b.action == kChooseSlot) {
+            } else if (button.action == kChooseSlot) {
                 fill = down ? 0xff1c2a14u : 0xff283a20u;
                 border = 0xff46823cu;
                 text = down ? 0xffb9b9b9u : 0xffd7d7d7u;
@@ -249,8 +244,8 @@ private:
             paint.color = text;
             paint.textSize = 0.42f * bh;
             paint.align = gfx::Paint::Left;
-            canvas.drawText(b.icon, b.x + 0.35f * bh, b.y + 0.66f * bh, paint);
-            std::string const& label = i18n::tr(b.key, b.fallback);
+            canvas.drawText(button.icon, b.x + 0.35f * bh, b.y + 0.66f * bh, paint);
+            std::string const& label = i18n::tr(button.key, button.fallback);
             float const room = bw - 2.2f * bh;
             float const labelW = paint.measureText(label);
             if (labelW > room && room > 0.0f) paint.textSize *= room / labelW;

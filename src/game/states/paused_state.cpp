@@ -11,10 +11,12 @@
 
 #include "core/strings.h"
 #include "game/banner_colours.h"
+#include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
+#include "game/view/screen_close.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -42,7 +44,7 @@ struct Slider {
 struct PauseButton {
     PauseAction action = PauseAction::Resume;
     std::string label;
-    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // from the last draw
+    gui::Rect box;  // from the last draw
 };
 
 // Where a teleport lands beside its anchor, tried in this order.
@@ -88,24 +90,21 @@ public:
         if (savedTimer > 0.0f) savedTimer = std::max(0.0f, savedTimer - dt);
     }
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        view.states.pop();
-        return true;
-    }
+    // Closes silently, as the resume button does.
+    bool onKeyDown(int key) override { return closeOnBackKey(view, key, nullptr); }
 
     bool onTouch(input::MotionEvent const& e) override {
         float const px = e.x();
         float const py = e.y();
         switch (e.action) {
-            case 0:
+            case input::kActionDown:
                 press(px, py);
                 break;
-            case 2:
+            case input::kActionMove:
                 if (dragSlider >= 0) setFromTouch(dragSlider, px);
                 break;
-            case 1:
-            case 3:
+            case input::kActionUp:
+            case input::kActionCancel:
                 if (dragSlider >= 0) {
                     setFromTouch(dragSlider, px);
                     saveSettings(view);
@@ -146,10 +145,7 @@ public:
 
         float by = firstRow + 0.12f * L * n + 0.04f * L;
         for (PauseButton& b : buttons) {
-            b.w = 0.75f * L;
-            b.h = 0.08f * L;
-            b.x = (W - b.w) / 2.0f;
-            b.y = by;
+            b.box = {(W - 0.75f * L) / 2.0f, by, 0.75f * L, 0.08f * L};
             drawButton(canvas, paint, b, L, lw);
             by += 0.098f * L;
         }
@@ -177,7 +173,7 @@ private:
             return;
         }
         for (PauseButton const& b : buttons) {
-            if (px < b.x || px > b.x + b.w || py < b.y || py > b.y + b.h) continue;
+            if (!b.box.contains(px, py)) continue;
             run(b.action);
             return;
         }
@@ -304,9 +300,10 @@ private:
             fill = 0xff5a4614u;
             outline = 0xffc8aa32u;
         }
-        shapes::fillBox(canvas, paint, fill, b.x, b.y, b.x + b.w, b.y + b.h);
-        shapes::outlineBox(canvas, paint, outline, lw, b.x, b.y, b.x + b.w, b.y + b.h);
-        shapes::text(canvas, paint, b.label, b.x + b.w / 2.0f, b.y + 0.052f * L, 0.04f * L, 0xffffffffu,
+        gui::Rect const& r = b.box;
+        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+        shapes::outlineBox(canvas, paint, outline, lw, r.x, r.y, r.right(), r.bottom());
+        shapes::text(canvas, paint, b.label, r.x + r.w / 2.0f, r.y + 0.052f * L, 0.04f * L, 0xffffffffu,
                      gfx::Paint::Center);
     }
 

@@ -121,7 +121,7 @@ ObjectType wallPreview(ItemType item, WallPiece const& row) {
 
 
 struct BarButton {
-    HUD::Spot* spot;
+    gui::Point* spot;
     std::uint32_t fill;
     std::uint32_t outline;
     char const* glyph;
@@ -170,7 +170,7 @@ void PlayingState::drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const u = view.uiUnit;
     float const b = 11.0f * u;
     objectButtonSize = b;
-    for (HUD::Spot* spot : {&rotateButtonPos, &removeButtonPos, &gateButtonPos}) *spot = {kHiddenButton, kHiddenButton};
+    for (gui::Point* spot : {&rotateButtonPos, &removeButtonPos, &gateButtonPos}) *spot = {kHiddenButton, kHiddenButton};
     WorldObject const* object = selectedObject();
     if (!object) return;
     World const& world = *view.world;

@@ -6,14 +6,15 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "game/craft_manager.h"
+#include "game/gui/rect.h"
 #include "game/hud.h"
 #include "game/play_step.h"
+#include "game/rule_outcome.h"
 #include "game/states/play_effects.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
@@ -26,9 +27,6 @@ class WorldObject;
 
 class PlayingState : public GameState {
 public:
-    // A deer is struck from at most this far, in tiles: the tap that picks
-    // it and every blow after.
-    static constexpr float kDeerReachTiles = 2.2f;
 
     // The two arrows of a build panel, drawn as squares on one row.
     struct PanelArrows {
@@ -70,7 +68,8 @@ public:
     void onEnter() override;
     char const* name() const override { return "Playing"; }
 
-    // A second tap on the selected hotbar slot (0..7 of the current row).
+    // A second tap on the selected hotbar slot (0..7 of the current row):
+    // the model's rule, then its sound and screen.
     void useHotbarItem(int slot);
     // Tells the player which building was attacked and in which direction;
     // the same building once in 30 s, another one at once. Null: nothing.
@@ -96,15 +95,8 @@ public:
     // tiles opens a fight with the outcome callbacks of its kind. Deer never
     // fight. True when a fight was opened.
     bool startPredatorCombat();
-    // Drops the loot as a bag on a free tile near (x, y).
-    void placeLootSafe(int x, int y, std::map<ItemType, int> const& loot);
-    // Moves the player 5 tiles straight away from the world pixel point, or
-    // as far along that line as the player's box finds free ground.
-    void pushPlayerAway(float fromX, float fromY);
-    // A treasure chest for the player now and then after a won fight.
-    void rollCombatTreasure();
-    // One blow at the deer the player tapped; the target is dropped when the
-    // deer ran out of reach, the player holds no weapon or the deer died.
+    // One blow at the deer the player tapped (strikeDeer); the target is
+    // dropped when the hunt is over.
     void performAttackDeer(Creature* deer);
 
     GameView& view;
@@ -130,9 +122,9 @@ public:
     WorldObject* selected = nullptr;
     std::uint64_t selectedId = 0;
     float objectButtonSize = 0.0f;
-    HUD::Spot rotateButtonPos;  // top-left corners of the build bar's buttons
-    HUD::Spot removeButtonPos;
-    HUD::Spot gateButtonPos;
+    gui::Point rotateButtonPos;  // top-left corners of the build bar's buttons
+    gui::Point removeButtonPos;
+    gui::Point gateButtonPos;
     float pulsePhase = 0.0f;  // 0..1
     // The held press on the world, which steers the player; set by input.
     bool pressActive = false;
@@ -187,6 +179,8 @@ private:
     // Hand crafting and the stations; finished jobs give their banners.
     void runCrafting(float dt);
     void runPlayerFrame(float dt);
+    // Plays what a rule told back: its sounds, then the screen it asked for.
+    void act(RuleOutcome const& outcome);
     // Makes a fresh idle activity current and enters it.
     void startIdle();
     bool activityIs(char const* name) const;

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "game/banner_colours.h"
+#include "game/catching.h"
+#include "game/combat_outcome.h"
 #include "game/items/building_item.h"
-#include "game/states/playing_roaming.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -24,10 +25,10 @@ namespace game {
 
 namespace {
 
-constexpr int kActionDown = 0;
-constexpr int kActionUp = 1;
-constexpr int kActionMove = 2;
-constexpr int kActionCancel = 3;
+using input::kActionCancel;
+using input::kActionDown;
+using input::kActionMove;
+using input::kActionUp;
 constexpr float kDragSlopSquared = 64.0f;  // a press moves more than 8 px before it drags
 constexpr float kSwipeUnits = 18.0f;
 constexpr float kMinimapTapPixels = 12.0f;  // a minimap press released nearer than this recentres
@@ -120,12 +121,12 @@ int minimapZoomStep(int zoom, int by) {
 
 // A move of a minimap press drags the map along under the finger; its
 // release near where it went down puts the player back in the middle.
-void dragMinimap(PlayingState& play, HUD& hud, int action, float x, float y) {
+void dragMinimap(PlayingState& play, HUD& hud, HudLayout const& layout, int action, float x, float y) {
     if (action == kActionMove) {
-        float const d = 2.0f * hud.minimapRadius;
+        float const d = 2.0f * layout.minimap.radius;
         if (d > 0.0f) {
-            hud.minimapPanX -= (x - play.minimapLastX) / (d / static_cast<float>(std::max(1, hud.minimapViewW)));
-            hud.minimapPanY -= (y - play.minimapLastY) / (d / static_cast<float>(std::max(1, hud.minimapViewH)));
+            hud.minimapPanX -= (x - play.minimapLastX) / (d / static_cast<float>(std::max(1, layout.minimapViewW)));
+            hud.minimapPanY -= (y - play.minimapLastY) / (d / static_cast<float>(std::max(1, layout.minimapViewH)));
         }
         play.minimapLastX = x;
         play.minimapLastY = y;
@@ -146,7 +147,7 @@ bool PlayingState::onTouch(input::MotionEvent const& e) {
     int const action = e.action;
 
     if (minimapDragging && (action == kActionMove || action == kActionUp || action == kActionCancel)) {
-        dragMinimap(*this, view.hud, action, x, y);
+        dragMinimap(*this, view.hud, view.hudLayout, action, x, y);
         return true;
     }
 
@@ -322,49 +323,45 @@ bool PlayingState::pressPiecePanels(float x, float y) {
 }
 
 bool PlayingState::pressTutorialPanel(float x, float y) {
-    HUD const& hud = view.hud;
-    HUD::Rect const& panel = hud.tutorialPanel;
-    if (panel.width <= 0.0f) return false;
+    HudLayout const& layout = view.hudLayout;
+    if (layout.tutorialPanel.empty()) return false;
     Tutorial& tutorial = view.tutorial;
-    HUD::PagingArrows const& arrows = hud.tutorialArrows;
     TutorialScene const scene{*view.player, *view.world, view.saveManager, view.saveSlot};
-    if (insideSquare(x, y, arrows.prevX, arrows.y, arrows.size)) {
+    if (layout.tutorialPrevBtn.contains(x, y)) {
         tutorial.showPrev(scene);
         view.soundManager.play("btn_click");
         return true;
     }
-    if (insideSquare(x, y, arrows.nextX, arrows.y, arrows.size)) {
+    if (layout.tutorialNextBtn.contains(x, y)) {
         tutorial.showNext(scene);
         view.soundManager.play("btn_click");
         return true;
     }
-    HUD::Square const& toggle = hud.tutorialToggleBtn;
-    if (insideSquare(x, y, toggle.x, toggle.y, toggle.size)) {
+    if (layout.tutorialToggleBtn.contains(x, y)) {
         tutorial.expanded = !tutorial.expanded;
         view.soundManager.play("btn_click");
         saveSettings(view);
         return true;
     }
-    HUD::Square const& close = hud.tutorialCloseBtn;
-    if (insideSquare(x, y, close.x, close.y, close.size)) {
+    if (layout.tutorialCloseBtn.contains(x, y)) {
         tutorial.hidden = true;
         view.soundManager.play("ui_close");
         saveSettings(view);
         return true;
     }
-    return x >= panel.x && x <= panel.x + panel.width && y >= panel.y && y <= panel.y + panel.height;
+    return layout.tutorialPanel.contains(x, y);
 }
 
 bool PlayingState::pressHotbar(float x, float y) {
     Player& player = *view.player;
-    if (int const slot = view.hud.hitHotbarSlot(x, y); slot >= 0) {
+    if (int const slot = view.hudLayout.hitHotbarSlot(x, y); slot >= 0) {
         if (slot == player.activeSlot && hotbarEntry(player, slot) != kNoItem)
             useHotbarItem(slot);
         else
             player.activeSlot = slot;
         return true;
     }
-    if (int const arrow = view.hud.hitHotbarArrow(x, y); arrow >= 0) {
+    if (int const arrow = view.hudLayout.hitHotbarArrow(x, y); arrow >= 0) {
         player.hotbarRow = wrap(player.hotbarRow + (arrow == 0 ? kHotbarRows - 1 : 1), kHotbarRows);
         return true;
     }
@@ -373,34 +370,35 @@ bool PlayingState::pressHotbar(float x, float y) {
 
 bool PlayingState::pressHudButton(float x, float y) {
     HUD& hud = view.hud;
-    if (hud.hitFarmBtn(x, y)) {
+    HudLayout const& layout = view.hudLayout;
+    if (layout.hitFarmBtn(x, y)) {
         hud.farmMode = !hud.farmMode;
-    } else if (hud.hitSkillsBtn(x, y)) {
+    } else if (layout.hitSkillsBtn(x, y)) {
         hud.skillsOpen = !hud.skillsOpen;
-    } else if (hud.hitMinimapPlus(x, y)) {
+    } else if (layout.hitMinimapPlus(x, y)) {
         hud.minimapZoom = minimapZoomStep(hud.minimapZoom, 1);
-    } else if (hud.hitMinimapMinus(x, y)) {
+    } else if (layout.hitMinimapMinus(x, y)) {
         hud.minimapZoom = minimapZoomStep(hud.minimapZoom, -1);
-    } else if (hud.hitMinimap(x, y)) {
+    } else if (layout.hitMinimap(x, y)) {
         // At the widest zoom there is nothing to pan, but the press is taken.
         minimapDragging = hud.minimapZoom > 1;
         minimapLastX = minimapDownX = x;
         minimapLastY = minimapDownY = y;
-    } else if (hud.hitInventory(x, y)) {
+    } else if (layout.hitInventory(x, y)) {
         view.states.push(makeInventoryState(view));
-    } else if (hud.hitCrafting(x, y)) {
+    } else if (layout.hitCrafting(x, y)) {
         view.states.push(makeCraftingState(view, CraftingStation::HAND, nullptr, nullptr));
-    } else if (hud.hitQuest(x, y)) {
+    } else if (layout.hitQuest(x, y)) {
         view.states.push(makeQuestLogState(view));
-    } else if (hud.hitChar(x, y)) {
+    } else if (layout.hitChar(x, y)) {
         view.states.push(makeCharacterState(view));
-    } else if (hud.hitLog(x, y)) {
+    } else if (layout.hitLog(x, y)) {
         view.states.push(makeMessageLogState(view));
-    } else if (hud.hitPause(x, y)) {
+    } else if (layout.hitPause(x, y)) {
         view.states.push(makePausedState(view));
-    } else if (hud.hitExit(x, y)) {
+    } else if (layout.hitExit(x, y)) {
         exitDialogOpen = true;
-    } else if (hud.hitSave(x, y)) {
+    } else if (layout.hitSave(x, y)) {
         // The icon blinks for a save that reached the disk only.
         if (quickSave(clock.timeOfDay)) hud.saveIconTimer = HUD::kSaveIconSeconds;
     } else {
@@ -412,7 +410,7 @@ bool PlayingState::pressHudButton(float x, float y) {
 void PlayingState::pressWorld(input::MotionEvent const& e) {
     float const x = e.x();
     float const y = e.y();
-    HUD::Strip const& strip = view.hud.hotbarStrip;
+    HudLayout::Strip const& strip = view.hudLayout.hotbarStrip;
     // Without a drawn hotbar there is nothing to swipe.
     hotbarSwipe = strip.pitch > 0.0f && x >= strip.left && y >= strip.top;
     hotbarSwipeStartX = x;
@@ -437,9 +435,9 @@ bool PlayingState::pressDeer(float x, float y) {
         float const d = std::hypot(deer->pixelX - player.pixelX, deer->pixelY - player.pixelY) /
                         static_cast<float>(world.tileSize);
         bool const debug = std::getenv("TARROW_DEBUG_TAP") != nullptr;
-        if (d > PlayingState::kDeerReachTiles) {
+        if (d > kDeerReachTiles) {
             view.hud.showBanner(i18n::tr("combat.too_far", "Zu weit entfernt! Näher rangehen."), kTooFarColour);
-            if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, PlayingState::kDeerReachTiles);
+            if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, kDeerReachTiles);
         } else {
             deerTarget = deer.get();
             deerAttackTimer = 0.0f;
@@ -510,7 +508,7 @@ void PlayingState::useWhatIsNear() {
 
 bool PlayingState::onRightClick(float x, float y) {
     if (!view.player) return false;
-    int const slot = view.hud.hitHotbarSlot(x, y);
+    int const slot = view.hudLayout.hitHotbarSlot(x, y);
     if (slot < 0) return false;
     ItemType const item = hotbarEntry(*view.player, slot);
     if (item == kNoItem) return false;

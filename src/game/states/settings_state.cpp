@@ -9,9 +9,12 @@
 
 #include "core/strings.h"
 #include "game/banner_colours.h"
+#include "game/gui/fit_text.h"
+#include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -32,15 +35,8 @@ constexpr int kSliderCount = 4;
 enum Slider : int { kMusic = 0, kEffects = 1, kInterfaceSize = 2, kDayLength = 3 };
 
 
-struct Rect {
-    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-
-    // Edges included; a rectangle not drawn yet is never hit.
-    bool contains(float px, float py) const { return w > 0.0f && px >= x && px <= x + w && py >= y && py <= y + h; }
-};
-
 // A rectangle filled in one colour and outlined in another.
-void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill, std::uint32_t stroke,
+void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t stroke,
              float strokeWidth) {
     paint.style = gfx::Paint::Fill;
     paint.color = fill;
@@ -72,18 +68,13 @@ public:
     void onExit() override { saveSettings(view); }
     void update(float) override {}
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        view.soundManager.play("ui_close");
-        view.states.pop();
-        return true;
-    }
+    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
         float const y = event.y();
         switch (event.action) {
-            case 0:
+            case input::kActionDown:
                 backPressed = backRect.contains(x, y);
                 for (int i = 0; i < kSliderCount; ++i) {
                     if (!sliderRects[i].contains(x, y)) continue;
@@ -92,13 +83,13 @@ public:
                     break;
                 }
                 break;
-            case 2:
+            case input::kActionMove:
                 if (dragSlider >= 0) applySlider(dragSlider, x);
                 break;
-            case 1:
+            case input::kActionUp:
                 release(x, y);
                 break;
-            case 3:
+            case input::kActionCancel:
                 // A cancelled touch keeps what a drag already set and taps nothing.
                 backPressed = false;
                 dragSlider = -1;
@@ -170,8 +161,7 @@ public:
         std::string const& deleteText = deleteAllArmed
                                             ? i18n::tr("settings.delete_all_confirm", "WIRKLICH ALLES LÖSCHEN? (Tippen)")
                                             : i18n::tr("settings.delete_all", "⚠ Alle Spielstände löschen");
-        paint.textSize = 0.38f * buttonH;
-        while (paint.measureText(deleteText) > 0.92f * rw && paint.textSize > 0.18f * buttonH) paint.textSize *= 0.9f;
+        gui::fitTextSize(paint, deleteText, 0.38f * buttonH, 0.92f * rw, 0.18f * buttonH);
         paint.color = deleteAllArmed ? 0xffff503cu : 0xffdc9682u;
         paint.align = gfx::Paint::Center;
         canvas.drawText(deleteText, rx + rw / 2.0f, deleteAllRect.y + 0.65f * buttonH, paint);
@@ -190,7 +180,7 @@ private:
 
     // The slider's position 0..1 under the pointer at x.
     float position(int i, float x) const {
-        Rect const& r = sliderRects[i];
+        gui::Rect const& r = sliderRects[i];
         float const s = unitS();
         float const offset = x - (r.x + 2.0f * s);
         float const span = r.w - 4.0f * s;
@@ -252,7 +242,7 @@ private:
         }
     }
 
-    void drawSlider(gfx::Canvas& canvas, gfx::Paint& paint, int i, Rect const& r, float s) const {
+    void drawSlider(gfx::Canvas& canvas, gfx::Paint& paint, int i, gui::Rect const& r, float s) const {
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.3f * r.h;
         paint.color = 0xffc8e1f5u;
@@ -277,7 +267,7 @@ private:
         canvas.drawRect(knobX - 1.1f * s, top - 0.8f * th, knobX + 1.1f * s, top + 1.8f * th, paint);
     }
 
-    void drawNightRow(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, float s) const {
+    void drawNightRow(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float s) const {
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.34f * r.h;
         paint.color = 0xffc8e1f5u;
@@ -297,7 +287,7 @@ private:
         canvas.drawRect(knobLeft, top + inset, knobLeft + knob, top + inset + knob, paint);
     }
 
-    void drawLanguageRow(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, float s) const {
+    void drawLanguageRow(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float s) const {
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.34f * r.h;
         paint.color = 0xffc8e1f5u;
@@ -325,7 +315,7 @@ private:
         }
         deleteAllArmed = false;
         if (backRect.contains(x, y)) {
-            view.soundManager.play("ui_close");
+            view.soundManager.play(kCloseSound);
             view.states.pop();
         } else if (nightRect.contains(x, y)) {
             view.darknessEnabled = !view.darknessEnabled;
@@ -354,11 +344,11 @@ private:
     }
 
     GameView& view;
-    Rect sliderRects[kSliderCount];
-    Rect nightRect;
-    Rect languageRect;
-    Rect backRect;
-    Rect deleteAllRect;
+    gui::Rect sliderRects[kSliderCount];
+    gui::Rect nightRect;
+    gui::Rect languageRect;
+    gui::Rect backRect;
+    gui::Rect deleteAllRect;
     bool deleteAllArmed = false;
     bool backPressed = false;
     int dragSlider = -1;

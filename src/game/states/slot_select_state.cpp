@@ -16,6 +16,8 @@
 #include "core/strings.h"
 #include "game/banner_colours.h"
 #include "game/items/item_type.h"
+#include "game/gui/fit_text.h"
+#include "game/gui/rect.h"
 #include "game/player.h"
 #include "game/save_backup.h"
 #include "game/save_manager.h"
@@ -38,7 +40,6 @@ constexpr int kHandSlots = 3;
 constexpr int kRows = 4;  // the hand slots and the automatic one
 constexpr float kArmSeconds = 3.0f;
 constexpr float kLongPressSeconds = 0.7f;
-constexpr float kWheelStep = 48.0f;
 
 constexpr std::uint32_t kSlotDim = 0xdc081206u;
 constexpr std::uint32_t kListDim = 0xd2000000u;
@@ -46,19 +47,7 @@ constexpr std::uint32_t kListDim = 0xd2000000u;
 constexpr int kNoList = -1;
 constexpr int kAllSlotsList = -2;
 
-constexpr int kDown = 0;
-constexpr int kUp = 1;
-constexpr int kMove = 2;
-constexpr int kCancel = 3;
-
-struct Rect {
-    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-
-    // Edges included; a rectangle of no width (a button not shown) is never hit.
-    bool contains(float px, float py) const { return w > 0.0f && px >= x && px <= x + w && py >= y && py <= y + h; }
-    float right() const { return x + w; }
-    float bottom() const { return y + h; }
-};
+using gui::Rect;
 
 // Read once: the lines are for chasing a tap that landed on the wrong row,
 // and the variable does not change during a run.
@@ -80,10 +69,6 @@ void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_
 
 // Shrinks the paint's text size by factor while the text is wider than limit
 // and the size is still above floor.
-void fitText(gfx::Paint& paint, std::string const& text, float limit, float factor, float floor) {
-    while (paint.measureText(text) > limit && paint.textSize > floor) paint.textSize *= factor;
-}
-
 std::string dayText(int day) { return i18n::tr("backup.day", "Tag {{n}}", {{"n", core::str(day)}}); }
 
 // What a used hand slot is called: its name, or its day when it has none.
@@ -132,7 +117,7 @@ public:
         if (deleteDialogSlot >= 0) {
             touchDeleteDialog(event.action, x, y);
         } else if (restoreDialogOpen) {
-            if (event.action == kUp) releaseRestoreDialog(x, y);
+            if (event.action == input::kActionUp) releaseRestoreDialog(x, y);
         } else if (listMode == kNoList) {
             touchSlotList(event.action, x, y);
         } else {
@@ -142,7 +127,7 @@ public:
     }
 
     bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, kWheelStep);
+        scroll.onWheel(amount);
         return true;
     }
 
@@ -207,7 +192,7 @@ private:
 
     void touchSlotList(int action, float x, float y) {
         switch (action) {
-            case kDown:
+            case input::kActionDown:
                 backPressed = backRect.contains(x, y);
                 pressedRow = -1;
                 pressTime = 0.0f;
@@ -222,15 +207,15 @@ private:
                     std::fflush(stdout);
                 }
                 break;
-            case kMove:
+            case input::kActionMove:
                 if (pressedRow >= 0 && !rowRects[pressedRow].contains(x, y)) pressedRow = -1;
                 break;
-            case kUp:
+            case input::kActionUp:
                 backPressed = false;
                 pressedRow = -1;
                 releaseSlotList(x, y);
                 break;
-            case kCancel:
+            case input::kActionCancel:
                 // A cancelled touch taps nothing and holds nothing.
                 backPressed = false;
                 pressedRow = -1;
@@ -326,8 +311,8 @@ private:
     }
 
     void touchDeleteDialog(int action, float x, float y) {
-        if (action == kCancel) swallowUp = false;  // the holding finger is gone
-        if (action != kUp) return;
+        if (action == input::kActionCancel) swallowUp = false;  // the holding finger is gone
+        if (action != input::kActionUp) return;
         if (swallowUp) {
             swallowUp = false;
             return;
@@ -347,23 +332,7 @@ private:
     }
 
     void touchBackupList(int action, float x, float y) {
-        switch (action) {
-            case kDown:
-                scroll.onDown(y);
-                break;
-            case kMove:
-                scroll.onMove(y);
-                break;
-            case kUp:
-                if (scroll.onUp()) return;  // a drag presses nothing
-                releaseBackupList(x, y);
-                break;
-            case kCancel:
-                scroll.onUp();
-                break;
-            default:
-                break;
-        }
+        if (scroll.tapped(action, y)) releaseBackupList(x, y);
     }
 
     void releaseBackupList(float x, float y) {
@@ -655,7 +624,7 @@ private:
                            {{"n", core::str(static_cast<long long>(backups.size()))}})
                 : i18n::tr("backup.title_slot", "🕒  Sicherungen für Platz {{n}}", {{"n", core::str(listMode + 1)}});
         paint.textSize = 2.25f * s;
-        fitText(paint, title, 0.82f * lw, 0.92f, 1.25f * s);
+        gui::fitTextSize(paint, title, paint.textSize, 0.82f * lw, 1.25f * s, 0.92f);
         shapes::text(canvas, paint, title, lx + lw / 2.0f, ly + 3.6f * s, paint.textSize, 0xffaac8ebu,
                      gfx::Paint::Center);
         listCloseRect = {lx + lw - 5.0f * s, ly + 0.5f * s, 4.0f * s, 4.0f * s};
@@ -735,7 +704,7 @@ private:
         };
         for (Line const& line : lines) {
             paint.textSize = line.size * rh;
-            fitText(paint, line.text, room, 0.92f, line.floor * rh);
+            gui::fitTextSize(paint, line.text, paint.textSize, room, line.floor * rh, 0.92f);
             shapes::text(canvas, paint, line.text, tx, row.y + line.baseline * rh, paint.textSize, line.colour,
                          gfx::Paint::Left);
         }
@@ -757,11 +726,11 @@ private:
         float const cx = dx + dw / 2.0f;
         std::string const& question = i18n::tr("backup.where", "Wo soll die Sicherung hin?");
         paint.textSize = 0.11f * dh;
-        fitText(paint, question, 0.92f * dw, 0.92f, 0.06f * dh);
+        gui::fitTextSize(paint, question, paint.textSize, 0.92f * dw, 0.06f * dh, 0.92f);
         shapes::text(canvas, paint, question, cx, dy + 0.12f * dh, paint.textSize, 0xffb4dcffu, gfx::Paint::Center);
         std::string const when = restoreChoice.dateLabel() + "  ·  " + dayText(restoreChoice.day);
         paint.textSize = 0.09f * dh;
-        fitText(paint, when, 0.92f * dw, 0.92f, 0.05f * dh);
+        gui::fitTextSize(paint, when, paint.textSize, 0.92f * dw, 0.05f * dh, 0.92f);
         shapes::text(canvas, paint, when, cx, dy + 0.24f * dh, paint.textSize, 0xffe6ebf5u, gfx::Paint::Center);
         shapes::text(canvas, paint, "[" + restoreChoice.slotLabel() + "]  " + restoreChoice.reasonLabel(), cx,
                      dy + 0.33f * dh, 0.075f * dh, 0xffb48c64u, gfx::Paint::Center);
@@ -786,7 +755,7 @@ private:
     static void drawButtonLabel(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::string const& text,
                                 std::uint32_t colour, float sizeFactor, bool fit) {
         paint.textSize = sizeFactor * r.h;
-        if (fit) fitText(paint, text, 0.9f * r.w, 0.9f, 0.2f * r.h);
+        if (fit) gui::fitTextSize(paint, text, paint.textSize, 0.9f * r.w, 0.2f * r.h, 0.9f);
         shapes::text(canvas, paint, text, r.x + r.w / 2.0f, r.y + 0.65f * r.h, paint.textSize, colour,
                      gfx::Paint::Center);
     }
@@ -821,7 +790,7 @@ private:
         };
         for (Line const& line : lines) {
             paint.textSize = line.size * dh;
-            fitText(paint, line.text, 0.9f * dw, 0.92f, line.floor * dh);
+            gui::fitTextSize(paint, line.text, paint.textSize, 0.9f * dw, line.floor * dh, 0.92f);
             shapes::text(canvas, paint, line.text, cx, dy + line.baseline * dh, paint.textSize, line.colour,
                          gfx::Paint::Center);
         }

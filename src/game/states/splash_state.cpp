@@ -103,7 +103,7 @@ public:
     }
 
     bool onTouch(input::MotionEvent const& e) override {
-        if (e.action == 0) timeline_.skip();
+        if (e.action == input::kActionDown) timeline_.skip();
         return true;
     }
 

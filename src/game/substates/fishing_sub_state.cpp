@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr int kActionDown = 0;
+using input::kActionDown;
 constexpr float kRest = 0.6f;
 constexpr float kBiteShown = 0.5f;
 constexpr float kShortestCast = 1.2f;

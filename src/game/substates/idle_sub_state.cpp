@@ -30,8 +30,8 @@ namespace game {
 
 namespace {
 
-constexpr int kActionDown = 0;
-constexpr int kActionPointerDown = 5;
+using input::kActionDown;
+using input::kActionPointerDown;
 
 // Read once: the console lines of every press are for chasing a tap that
 // went somewhere unexpected, and the variable does not change in a run.

@@ -17,16 +17,6 @@ constexpr float kArrivalSlack = 0.01f;
 
 }  // namespace
 
-bool playerBoxFree(World& world, float x, float y, bool riding) {
-    float const t = static_cast<float>(world.tileSize);
-    int const c0 = static_cast<int>((x + 0.15f * t) / t);
-    int const c1 = static_cast<int>((x + 0.85f * t) / t);
-    int const r0 = static_cast<int>((y + 0.15f * t) / t);
-    int const r1 = static_cast<int>((y + t - 1.0f) / t);
-    return world.isWalkable(c0, r0, false, riding) && world.isWalkable(c1, r0, false, riding) &&
-           world.isWalkable(c0, r1, false, riding) && world.isWalkable(c1, r1, false, riding);
-}
-
 WalkingSubState::WalkingSubState(GameView& view, int targetX, int targetY)
     : view(view), targetX(targetX), targetY(targetY) {}
 

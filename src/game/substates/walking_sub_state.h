@@ -8,16 +8,11 @@
 #include <vector>
 
 #include "game/substates/sub_state.h"
+#include "game/world/player_box.h"
 
 namespace game {
 
 class GameView;
-class World;
-
-// Whether the player's box at world pixel (x, y) touches walkable tiles only.
-// The box spans 0.15 to 0.85 of a tile across and 0.15 of a tile down to the
-// tile's last pixel row, so the figure may overlap a blocked tile above it.
-bool playerBoxFree(World& world, float x, float y, bool riding);
 
 class WalkingSubState : public SubStateBase {
 public:

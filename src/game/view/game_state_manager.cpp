@@ -118,7 +118,7 @@ bool GameStateManager::onTouch(input::MotionEvent const& e) {
     if (stack.empty()) return false;
     GameState* t = stack.back().get();
     if (t->fresh) {
-        if (e.action != 0 && e.action != 5) {
+        if (e.action != input::kActionDown && e.action != input::kActionPointerDown) {
             flushDeleted();
             return true;
         }

@@ -66,7 +66,7 @@ bool GameView::playScreenCovered() const {
 }
 
 bool GameView::onTouch(input::MotionEvent const& e) {
-    if (joystick.onTouch(e) && (e.action == 0 || e.action == 5)) return true;
+    if (joystick.onTouch(e) && (e.action == input::kActionDown || e.action == input::kActionPointerDown)) return true;
     return states.onTouch(e);
 }
 

@@ -9,6 +9,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/game_model.h"
 #include "game/view/game_state_manager.h"
+#include "game/view/hud_layout.h"
 #include "game/view/minimap_picture.h"
 #include "game/view/virtual_joystick.h"
 
@@ -58,6 +59,7 @@ public:
     SoundManager soundManager;
     GameStateManager states;
     MinimapPicture minimapPicture;  // the HUD minimap's cached map
+    HudLayout hudLayout;            // where the last HUD draw put its parts
 
 private:
     ScreenFactory splash_;

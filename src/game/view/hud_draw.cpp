@@ -96,20 +96,20 @@ bool isWateringCan(ItemType item) {
     return std::find(cans.begin(), cans.end(), item) != cans.end();
 }
 
-void drawRowArrows(gfx::Canvas& canvas, gfx::Paint& paint, HUD::Arrows const& a, float stripTop, float m, int row,
-                   float u) {
+void drawRowArrows(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& prev, gui::Rect const& next,
+                   float stripTop, float m, int row, float u) {
     constexpr std::uint32_t kOn = 0xff50783cu, kOff = 0xff323228u;
     constexpr std::uint32_t kGlyphOn = 0xffc8f0a0u, kGlyphOff = 0xff646450u;
-    float const cx = a.prevX + 4.0f * u;
+    float const cx = prev.x + 4.0f * u;
     bool const prevGrey = row == 0;
     bool const nextGrey = row >= 4;
-    fillRect(canvas, paint, prevGrey ? kOff : kOn, a.prevX, a.prevY, a.prevX + a.width, a.prevY + a.height);
-    drawLabel(canvas, paint, "▲", cx, a.prevY + 0.7f * a.height, 0.6f * a.height, prevGrey ? kGlyphOff : kGlyphOn,
+    fillRect(canvas, paint, prevGrey ? kOff : kOn, prev.x, prev.y, prev.right(), prev.bottom());
+    drawLabel(canvas, paint, "▲", cx, prev.y + 0.7f * prev.h, 0.6f * prev.h, prevGrey ? kGlyphOff : kGlyphOn,
               gfx::Paint::Center);
     drawLabel(canvas, paint, std::to_string(row + 1) + "/5", cx, stripTop + 0.55f * m, 2.5f * u, 0xffc8b464u,
               gfx::Paint::Center);
-    fillRect(canvas, paint, nextGrey ? kOff : kOn, a.nextX, a.nextY, a.nextX + a.width, a.nextY + a.height);
-    drawLabel(canvas, paint, "▼", cx, a.nextY + 0.7f * a.height, 0.6f * a.height, nextGrey ? kGlyphOff : kGlyphOn,
+    fillRect(canvas, paint, nextGrey ? kOff : kOn, next.x, next.y, next.right(), next.bottom());
+    drawLabel(canvas, paint, "▼", cx, next.y + 0.7f * next.h, 0.6f * next.h, nextGrey ? kGlyphOff : kGlyphOn,
               gfx::Paint::Center);
 }
 
@@ -211,42 +211,42 @@ void drawTopButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, fl
     drawLabel(canvas, paint, glyph, x + 0.5f * s, y + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
 }
 
-void drawTopButtons(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u) {
+void drawTopButtons(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, float vw,
+                    float u) {
     float const s = 11.0f * u;
     float const y = 3.0f * u;
     struct Button {
-        HUD::Spot* spot;
+        gui::Rect* box;
         char const* glyph;
     };
     Button const buttons[] = {
-        {&hud.charBtn, "👤"}, {&hud.questBtn, "📋"}, {&hud.craftingBtn, "⚒"}, {&hud.inventoryBtn, "🎒"},
-        {&hud.logBtn, "📜"},
+        {&layout.charBtn, "👤"}, {&layout.questBtn, "📋"}, {&layout.craftingBtn, "⚒"}, {&layout.inventoryBtn, "🎒"},
+        {&layout.logBtn, "📜"},
     };
     float x = vw - s - 2.0f * u;
     for (Button const& b : buttons) {
-        *b.spot = {x, y};
+        *b.box = gui::square(x, y, s);
         drawTopButton(canvas, paint, b.glyph, x, y, s, u, kButtonFill, kButtonOutline);
         x -= 1.5f * u + s;
     }
-    hud.topButtonSize = s;
 
     float const fx = vw - s - 2.0f * u;
     float const fy = y + s + 1.5f * u;
-    hud.farmBtn = {fx, fy, s};
+    layout.farmBtn = gui::square(fx, fy, s);
     drawTopButton(canvas, paint, "🌾", fx, fy, s, u, hud.farmMode ? 0xd23c6e2du : kButtonFill,
                   hud.farmMode ? 0xff8ce66eu : kButtonOutline);
 }
 
-void drawBottomButtons(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float vh, float u) {
+void drawBottomButtons(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, float vw,
+                       float vh, float u) {
     float const b = 12.0f * u;
     float const top = vh - b - 2.0f * u;
     float const pauseX = vw - b - 2.0f * u;
     float const exitX = pauseX - b - 2.0f * u;
     float const saveX = exitX - b - 2.0f * u;
-    hud.bottomButtonSize = b;
-    hud.pauseBtn = {pauseX, top};
-    hud.exitBtn = {exitX, top};
-    hud.saveBtn = {saveX, top};
+    layout.pauseBtn = gui::square(pauseX, top, b);
+    layout.exitBtn = gui::square(exitX, top, b);
+    layout.saveBtn = gui::square(saveX, top, b);
 
     fillRect(canvas, paint, 0xa0282828u, pauseX, top, pauseX + b, top + b);
     float const mid = pauseX + b / 2.0f;
@@ -343,8 +343,8 @@ void drawHealthBar(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, Player co
               3.8f * u, kWhite);
 }
 
-void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float vw, float vh,
-                float u, GameView const& view) {
+void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
+                float vw, float vh, float u, GameView const& view) {
     float m, left, top;
     if (vw >= vh) {
         m = 14.0f * u;
@@ -356,15 +356,16 @@ void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player c
         top = vh - 2.0f * m - 4.0f * u;
     }
     float const pitch = m + 2.0f * u;
-    hud.hotbarStrip = {left, top, pitch, m};
+    layout.hotbarStrip = {left, top, pitch, m};
     float const a = 0.28f * m;
     float const ax = left - 10.0f * u;
-    hud.hotbarArrows = {ax, top, ax, top + m - a, 8.0f * u, a};
+    layout.hotbarPrevRow = {ax, top, 8.0f * u, a};
+    layout.hotbarNextRow = {ax, top + m - a, 8.0f * u, a};
 
     // Out-of-range positions show as the nearest row and slot.
     int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
     int const selected = std::clamp(player.activeSlot, 0, kHotbarColumns - 1);
-    drawRowArrows(canvas, paint, hud.hotbarArrows, top, m, row, u);
+    drawRowArrows(canvas, paint, layout.hotbarPrevRow, layout.hotbarNextRow, top, m, row, u);
 
     auto const slotItem = [&](int v) { return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + v)]; };
     for (int v = 0; v < kHotbarColumns; ++v)
@@ -383,7 +384,7 @@ void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player c
     drawLabel(canvas, paint, name, l + 2.0f * u, baseline, 3.5f * u, 0xffffe664u);
 }
 
-void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u) {
+void drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u) {
     std::string const line = std::string(clockIcon(hud.dayFraction)) + " " + clockTimeText(hud.dayFraction) + "  " +
                              i18n::tr("hud.day", "Tag") + " " + std::to_string(hud.day);
     Season const season = season::fromDay(hud.day);
@@ -398,8 +399,8 @@ void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw,
     drawLabel(canvas, paint, seasonName, x0, baseline, size, season::displayColor(season));
     drawLabel(canvas, paint, line, x0 + nameW + 2.0f * u, baseline, size, 0xfff0ebdcu);
 
-    if (hud.coins < 0) return;
-    std::string const coins = i18n::formatInt(hud.coins);
+    if (coinCount < 0) return;
+    std::string const coins = i18n::formatInt(coinCount);
     char const* icon = "🪙";
     paint.textSize = 4.0f * u;
     float const iconW = paint.measureText(icon);
@@ -411,11 +412,11 @@ void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float vw,
     drawLabel(canvas, paint, coins, numberX, baseline, 4.0f * u, 0xffffd700u);
 }
 
-void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u,
-                     float vh) {
+void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
+                     float u, float vh) {
     float const s = 9.0f * u;
     float const bx = 2.0f * u, by = 12.0f * u;
-    hud.skillsBtn = {bx, by, s};
+    layout.skillsBtn = gui::square(bx, by, s);
     fillRect(canvas, paint, hud.skillsOpen ? 0xd22d374bu : kButtonFill, bx, by, bx + s, by + s);
     drawLabel(canvas, paint, "📊", bx + 0.5f * s, by + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
     if (!hud.skillsOpen) return;
@@ -423,9 +424,9 @@ void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Pla
     float const y0 = 22.0f * u;
     float const content = 104.0f * u;
     float const h = std::min(std::max(vh - y0 - 20.0f * u, 34.0f * u), content);
-    hud.skillsMaxScroll = std::max(content - h, 0.0f);
+    layout.skillsMaxScroll = std::max(content - h, 0.0f);
     // A list that grew roomier since the last scroll shows from its new end.
-    float const scroll = std::clamp(hud.skillsScroll, 0.0f, hud.skillsMaxScroll);
+    float const scroll = std::clamp(hud.skillsScroll, 0.0f, layout.skillsMaxScroll);
     fillRect(canvas, paint, 0xc812141au, 2.0f * u, y0, 66.0f * u, y0 + h);
 
     canvas.save();
@@ -499,11 +500,12 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
     paint.align = gfx::Paint::Left;
     paint.style = gfx::Paint::Fill;
 
+    HudLayout& layout = view.hudLayout;
     if (view.player) {
         Player const& player = *view.player;
-        hud.coins = player.itemCount(ItemType::COIN);
+        layout.coins = player.itemCount(ItemType::COIN);
         drawHealthBar(hud, canvas, paint, player, u);
-        drawHotbar(hud, canvas, paint, player, vw, vh, u, view);
+        drawHotbar(hud, layout, canvas, paint, player, vw, vh, u, view);
     }
 
     bool hidden = false;
@@ -511,14 +513,14 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
         float const screenY = view.player->pixelY - view.world->cameraY;
         hidden = screenY <= 3.5f * static_cast<float>(view.world->tileSize);
     }
-    hud.topButtonsHidden = hidden;
-    if (!hidden) drawTopButtons(hud, canvas, paint, vw, u);
+    layout.topButtonsHidden = hidden;
+    if (!hidden) drawTopButtons(hud, layout, canvas, paint, vw, u);
 
-    drawClock(hud, canvas, paint, vw, u);
-    if (view.player) drawSkillsPanel(hud, canvas, paint, *view.player, u, vh);
+    drawClock(hud, layout.coins, canvas, paint, vw, u);
+    if (view.player) drawSkillsPanel(hud, layout, canvas, paint, *view.player, u, vh);
     drawMinimap(hud, canvas, paint, view, vw, u);
     if (!view.playScreenCovered()) drawBanners(hud, canvas, paint, vw, u);
-    drawBottomButtons(hud, canvas, paint, vw, vh, u);
+    drawBottomButtons(hud, layout, canvas, paint, vw, vh, u);
     drawTutorial(hud, canvas, paint, view, vw, vh, u);
     if (hud.showFps) drawFrameRate(hud, canvas, paint, u);
 

@@ -1,6 +1,6 @@
 // Drawing of the HUD's state: the whole overlay of the play screen and its
-// panels. The drawing stores the rectangles of what it drew in the HUD's
-// layout members, which the next input tests.
+// panels. The drawing stores the rectangles of what it drew in the view's
+// HUD layout, which the next input tests.
 #pragma once
 
 #include <string>
@@ -17,12 +17,14 @@ namespace game {
 class GameView;
 class HUD;
 class Player;
+struct HudLayout;
 
 // The overlay in its fixed order: health bar, hotbar, the top-right buttons
 // with the farm toggle (left out in a portrait view while the player stands
 // near the top), clock, skills panel, minimap, banner, the bottom-right
-// buttons and the frame-rate readout. Refreshes the coin count and parks the
-// on-screen stick, so touches always pass it by.
+// buttons and the frame-rate readout. Stores where it drew them in
+// view.hudLayout with the coins shown, and parks the on-screen stick, so
+// touches always pass it by.
 void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view);
 
 // Health bar with its heart at the top left.
@@ -30,20 +32,21 @@ void drawHealthBar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Playe
 // The eight slots of the current hotbar row at the bottom centre with the
 // row arrows, counts, tool wear, water levels, potion timers and the
 // selected item's name.
-void drawHotbar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float viewWidth,
-                float viewHeight, float unit, GameView const& view);
-// Season, time of day and day number at the top centre, the coins beside.
-void drawClock(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
+void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
+                float viewWidth, float viewHeight, float unit, GameView const& view);
+// Season, time of day and day number at the top centre, the coins beside
+// (none for a negative count).
+void drawClock(HUD const& hud, int coins, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
 // The skills toggle under the health bar and, when open, the scrolling list
 // of the skills with their levels.
-void drawSkillsPanel(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float unit,
-                     float viewHeight);
+void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint,
+                     Player const& player, float unit, float viewHeight);
 
 // The round map at the top right with the night mobs, the player, its ring
 // and the two zoom buttons under it. The ground and objects come from a
 // cached picture held by the view, redrawn every 1.5 s or when the zoom, the
 // size or the view (by more than a tile) changed. Stores the disc, the
-// buttons and the tiles shown in the HUD. viewWidth in pixels, unit the
+// buttons and the tiles shown in view.hudLayout. viewWidth in pixels, unit the
 // interface unit; leaves the paint filling and left-aligned.
 void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,
                  float unit);
@@ -59,7 +62,7 @@ void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float v
 
 // The tutorial panel at the bottom right, expanded or collapsed, with its
 // paging, collapse and close buttons; drawHud draws it after the
-// bottom-right buttons. Stores the rectangles in the HUD.
+// bottom-right buttons. Stores the rectangles in view.hudLayout.
 // Nothing is drawn, and every stored size is 0, while the tutorial is closed
 // or, following the player's progress, all done.
 void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,

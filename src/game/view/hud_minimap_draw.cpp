@@ -190,8 +190,6 @@ void paintPicture(RectSink& sink, World const& world, Window const& window) {
 
 namespace {
 
-constexpr float kRefreshSeconds = 1.5f;
-
 void fillSquare(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float half, std::uint32_t argb) {
     paint.color = argb;
     canvas.drawRect(cx - half, cy - half, cx + half, cy + half, paint);
@@ -255,9 +253,10 @@ void drawZoomButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* label, f
 
 void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float viewWidth,
                  float u) {
+    HudLayout& layout = view.hudLayout;
     if (!view.world || !view.player) {
-        hud.minimapRadius = 0.0f;
-        hud.minimapButtonRadius = 0.0f;
+        layout.minimap.radius = 0.0f;
+        layout.minimapPlus.radius = layout.minimapMinus.radius = 0.0f;
         return;
     }
     World const& world = *view.world;
@@ -271,9 +270,7 @@ void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVie
     float const top = std::round(30.0f * u);
     float const cx = left + radius;
     float const cy = top + radius;
-    hud.minimapCenterX = cx;
-    hud.minimapCenterY = cy;
-    hud.minimapRadius = radius;
+    layout.minimap = {cx, cy, radius};
 
     int const zoom = std::max(hud.minimapZoom, 1);
     int const viewW = std::max(world.width / zoom, 8);
@@ -292,28 +289,28 @@ void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVie
         originY = std::clamp(player.tileY - viewH / 2 + panTiles(hud.minimapPanY, world.height), 0,
                              std::max(0, world.height - viewH));
     }
-    hud.minimapOriginX = originX;
-    hud.minimapOriginY = originY;
-    hud.minimapViewW = viewW;
-    hud.minimapViewH = viewH;
+    layout.minimapOriginX = originX;
+    layout.minimapOriginY = originY;
+    layout.minimapViewW = viewW;
+    layout.minimapViewH = viewH;
     float const cw = side / static_cast<float>(viewW);
     float const ch = side / static_cast<float>(viewH);
 
     MinimapPicture& picture = view.minimapPicture;
     bool const sizeChanged = !picture.get() || picture.get()->width() != size;
-    if (hud.minimapRefreshTimer <= 0.0f || sizeChanged || hud.minimapCachedZoom != hud.minimapZoom ||
-        std::abs(originX - hud.minimapCachedOriginX) > 1 || std::abs(originY - hud.minimapCachedOriginY) > 1) {
-        hud.minimapCachedZoom = hud.minimapZoom;
-        hud.minimapCachedOriginX = originX;
-        hud.minimapCachedOriginY = originY;
-        hud.minimapRefreshTimer = kRefreshSeconds;
+    if (layout.minimapDue(hud.clock) || sizeChanged || layout.minimapCachedZoom != hud.minimapZoom ||
+        std::abs(originX - layout.minimapCachedOriginX) > 1 || std::abs(originY - layout.minimapCachedOriginY) > 1) {
+        layout.minimapCachedZoom = hud.minimapZoom;
+        layout.minimapCachedOriginX = originX;
+        layout.minimapCachedOriginY = originY;
+        layout.minimapRedrawn(hud.clock);
         if (sizeChanged) {
             picture.reset(gfx::Bitmap::create(size, size));
-            hud.minimapCachedSize = picture.get() ? size : 0;
+            layout.minimapCachedSize = picture.get() ? size : 0;
         }
         if (!picture.get()) {
             // Nothing to draw on: no map and no buttons to press this frame.
-            hud.minimapButtonRadius = 0.0f;
+            layout.minimapPlus.radius = layout.minimapMinus.radius = 0.0f;
             return;
         }
         minimap::PixelSink sink(size);
@@ -366,13 +363,10 @@ void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVie
 
     float const br = 3.2f * u;
     float const by = cy + radius + br + 0.5f * u;
-    hud.minimapPlusX = cx - 0.55f * radius;
-    hud.minimapPlusY = by;
-    hud.minimapMinusX = cx + 0.55f * radius;
-    hud.minimapMinusY = by;
-    hud.minimapButtonRadius = br;
-    drawZoomButton(canvas, paint, "+", hud.minimapPlusX, by, br, u, hud.minimapZoom < 30);
-    drawZoomButton(canvas, paint, "\u2212", hud.minimapMinusX, by, br, u, hud.minimapZoom > 1);
+    layout.minimapPlus = {cx - 0.55f * radius, by, br};
+    layout.minimapMinus = {cx + 0.55f * radius, by, br};
+    drawZoomButton(canvas, paint, "+", layout.minimapPlus.x, by, br, u, hud.minimapZoom < 30);
+    drawZoomButton(canvas, paint, "\u2212", layout.minimapMinus.x, by, br, u, hud.minimapZoom > 1);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/fit_text.h"
 #include "game/hud.h"
 #include "game/tutorial.h"
 #include "game/view/game_view.h"
@@ -37,21 +38,14 @@ void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, float
 }  // namespace
 
 float tutorialTextSize(gfx::Paint& paint, std::string const& line, float start, float room, float floor) {
-    float size = start;
-    paint.textSize = size;
-    while (paint.measureText(line) > room && size > floor) {
-        size *= kShrink;
-        paint.textSize = size;
-    }
-    return size;
+    return gui::fitTextSize(paint, line, start, room, floor, kShrink);
 }
 
-void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float vw, float vh,
+void drawTutorial(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, GameView& view, float vw, float vh,
                   float u) {
-    hud.tutorialPanel.width = hud.tutorialPanel.height = 0.0f;
-    hud.tutorialToggleBtn.size = 0.0f;
-    hud.tutorialCloseBtn.size = 0.0f;
-    hud.tutorialArrows.size = 0.0f;
+    HudLayout& layout = view.hudLayout;
+    layout.tutorialPanel = layout.tutorialToggleBtn = layout.tutorialCloseBtn = {};
+    layout.tutorialPrevBtn = layout.tutorialNextBtn = {};
     if (!view.player || !view.world) return;
     Tutorial& tutorial = view.tutorial;
     TutorialScene const scene{*view.player, *view.world, view.saveManager, view.saveSlot};
@@ -74,7 +68,7 @@ void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVi
     // Above the bottom-right buttons.
     float const x = vw - w - 3.0f * u;
     float const y = vh - h - 18.0f * u;
-    hud.tutorialPanel = {x, y, w, h};
+    layout.tutorialPanel = {x, y, w, h};
     fillBox(canvas, paint, 0xd7161e14u, x, y, x + w, y + h);
     outlineBox(canvas, paint, 0xff78be5au, 0.7f * u, x, y, x + w, y + h);
 
@@ -82,8 +76,8 @@ void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVi
     float const by = y + 0.8f * u;
     float const closeX = x + w - b - u;
     float const toggleX = closeX - 0.8f * u - b;
-    hud.tutorialCloseBtn = {closeX, by, b};
-    hud.tutorialToggleBtn = {toggleX, by, b};
+    layout.tutorialCloseBtn = gui::square(closeX, by, b);
+    layout.tutorialToggleBtn = gui::square(toggleX, by, b);
     drawButton(canvas, paint, expanded ? "–" : "+", toggleX, by, b, 0.7f, 0.75f, kGlyph);
     drawButton(canvas, paint, "×", closeX, by, b, 0.7f, 0.75f, kGlyph);
 
@@ -98,7 +92,8 @@ void drawTutorial(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVi
     int const count = tutorial.stepCount();
     float const nextX = toggleX - b - 0.8f * u;
     float const prevX = nextX - b - 0.6f * u;
-    hud.tutorialArrows = {prevX, nextX, by, b};
+    layout.tutorialPrevBtn = gui::square(prevX, by, b);
+    layout.tutorialNextBtn = gui::square(nextX, by, b);
     drawButton(canvas, paint, "◀", prevX, by, b, 0.6f, 0.72f, shown > 0 ? kGlyph : kGlyphFaint);
     drawButton(canvas, paint, "▶", nextX, by, b, 0.6f, 0.72f, shown < count - 1 ? kGlyph : kGlyphFaint);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/view/game_view.h"
+#include "game/view/scroll_helper.h"
 #include "game/states/states.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -235,11 +236,15 @@ bool OverlayPanel::handleMove(float px, float py, WorldObject* object) {
     return false;
 }
 
+void OverlayPanel::onWheel(float amount) {
+    scrollOffset = std::clamp(scrollOffset - amount * ScrollHelper::kWheelStep, 0.0f, std::max(0.0f, maxScroll));
+}
+
 bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* object) {
     float const px = event.x();
     float const py = event.y();
     switch (event.action) {
-        case 0:
+        case input::kActionDown:
             dragging = false;
             scrolled = false;
             touchDown = true;
@@ -247,13 +252,13 @@ bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* obj
             dragStartY = py;
             checkPressedDown(px, py);
             return true;
-        case 2:
+        case input::kActionMove:
             if (!dragging && std::fabs(dragStartY - py) <= kDragThreshold) return true;
             dragging = true;
             scrollOffset = std::clamp(dragStartOffset + (dragStartY - py), 0.0f, std::max(0.0f, maxScroll));
             scrolled = true;
             return true;
-        case 1:
+        case input::kActionUp:
             // The release of the tap that opened the screen.
             if (!touchDown) return true;
             if (scrolled) {

@@ -77,6 +77,9 @@ public:
     // release of a tap that hit neither button: the screen's own hit tests
     // then take it (adding scrollOffset inside the scrolled body).
     bool handleTouch(input::MotionEvent const& event, WorldObject* object);
+    // A wheel turn scrolls the body by the lists' step (ScrollHelper's),
+    // within the range of the last endScroll; positive amounts go up.
+    void onWheel(float amount);
 
     // Layout of the last drawPanel; all zero before the first.
     float x = 0, y = 0, w = 0, h = 0;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "gfx/canvas.h"
+#include "gfx/input.h"
 #include "gfx/paint.h"
 
 namespace game {
@@ -65,6 +66,25 @@ void ScrollHelper::onWheel(float amount, float step) {
     dragging = false;
     velocity = 0;
     offset = std::clamp(offset - amount * step, 0.0f, maxOffset);
+}
+
+bool ScrollHelper::tapped(int action, float y) {
+    switch (action) {
+        case input::kActionDown:
+            onDown(y);
+            return false;
+        case input::kActionMove:
+            onMove(y);
+            return false;
+        case input::kActionUp:
+            return !onUp();
+        case input::kActionCancel:
+            // The list may still fling, but nothing is pressed.
+            onUp();
+            return false;
+        default:
+            return false;
+    }
 }
 
 void ScrollHelper::reset() {

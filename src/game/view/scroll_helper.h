@@ -14,6 +14,8 @@ class Paint;
 namespace game {
 
 struct ScrollHelper {
+    static constexpr float kWheelStep = 48;  // pixels per wheel notch in every list
+
     float offset = 0;     // kept within [0, maxOffset]
     float maxOffset = 0;  // content height minus visible height, at least 0
     float slop = 6;       // pointer travel before a press becomes a drag
@@ -41,6 +43,12 @@ struct ScrollHelper {
     void update(float dt);
     // A positive amount (wheel away from the user) scrolls towards the top.
     void onWheel(float amount, float step);
+    void onWheel(float amount) { onWheel(amount, kWheelStep); }
+    // The drag-or-tap decision for one touch event (an input::kAction
+    // value): a press, its moves and a cancel feed the drag; true only for a
+    // release that never travelled past the slop, which the owner then
+    // presses at the release point.
+    bool tapped(int action, float y);
     void reset();
     // Track and thumb at (x, y), w wide; a negative minThumb means 8 % of the
     // visible height. Nothing when everything is visible.

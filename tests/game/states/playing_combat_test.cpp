@@ -1,26 +1,24 @@
 // Fights on the play screen: which creature or mob opens the combat screen
-// and with what, the outcome callbacks on the world, the push away with its
-// free landing point, the treasure roll, and the blows at a tapped deer. A
-// bare 64 x 64 world with the player on tile (10, 10), away from the village.
+// and with what, its callbacks settling the fight, the frames' blows, the
+// tap that starts the blows at a deer and the guard dog. A bare 64 x 64
+// world with the player on tile (10, 10), away from the village.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/key_codes.h"
 #include "core/rng.h"
-#include "game/item_instance.h"
 #include "game/items/item_type.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/world/still_creatures.h"
 #include "game/world/world.h"
 #include "gfx/input.h"
 #include "play_screen_probes.h"
@@ -54,41 +52,17 @@ struct PlayingCombatTest : ::testing::Test {
     }
     game::World& world() { return *view.world; }
     game::Player& player() { return *view.player; }
-    void placePlayer(float x, float y) {
-        player().pixelX = x * t;
-        player().pixelY = y * t;
-        player().tileX = static_cast<int>(std::lround(x));
-        player().tileY = static_cast<int>(std::lround(y));
-    }
-    // A creature or mob at tile (x, y) that stays put; fx, fy shift it by
-    // fractions of a tile.
+    void placePlayer(float x, float y) { testsupport::standAt(player(), x, y, view.tileSize); }
     template <class C>
     C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-        if constexpr (std::is_base_of_v<game::Creature, C>)
-            list.push_back(std::make_unique<C>(x, y, world(), 1));
-        else
-            list.push_back(std::make_unique<C>(x, y, world()));
-        C& c = *list.back();
-        c.pixelX = c.fromX = c.toX = (static_cast<float>(x) + fx) * t;
-        c.pixelY = c.fromY = c.toY = (static_cast<float>(y) + fy) * t;
-        return c;
+        return testsupport::putStill(world(), list, x, y, fx, fy);
     }
     CombatSetup const* fight() const { return game::combatOf(*view.states.top()); }
     int logged(std::string const& text, std::uint32_t colour) const {
         return static_cast<int>(std::count_if(view.hud.log.entries.begin(), view.hud.log.entries.end(),
                                               [&](auto const& e) { return e.text == text && e.colour == colour; }));
     }
-    int xp(SkillType s) { return player().skills.get(s).xp; }
-    std::vector<game::WorldObject*> bags() {
-        std::vector<game::WorldObject*> found;
-        for (auto const& o : world().objects())
-            if (o->type == game::ObjectType::LOOT_BAG) found.push_back(o.get());
-        return found;
-    }
 };
-
-// A generator seeded like the game's, to know its draws beforehand.
-core::Rng shadow(std::uint32_t seed) { return core::Rng(seed); }
 
 TEST_F(PlayingCombatTest, TheFirstCandidateInReachOpensTheFightWithItsKindsRow) {
     game::Wolf& first = put(world().wolves, 11, 10);
@@ -204,165 +178,6 @@ TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {
     EXPECT_EQ(player().tileX, 5);
 }
 
-TEST_F(PlayingCombatTest, EachOutcomeSettlesTheFightOnTheWorld) {
-    enum Kind { Wolf, Bear, Boar, Beaver, Skeleton, Zombie };
-    enum Outcome { Win, Flee, Lose };
-    struct Case {
-        Kind kind;
-        Outcome outcome;
-        float respawnBase;  // 0: no respawn queued
-        std::vector<ItemType> loot;  // always in the bag
-        char const* banner;
-        std::uint32_t colour;
-        char const* achievement;
-    };
-    std::vector<Case> const cases = {
-        {Wolf, Win, 60, {ItemType::WOLF_PELT}, "🐺 Wolf besiegt!", 0xffc8dcffu, "first_wolf_kill"},
-        {Wolf, Flee, 40, {}, nullptr, 0, nullptr},
-        {Wolf, Lose, 60, {}, nullptr, 0, nullptr},
-        {Bear, Win, 90, {ItemType::BEAR_FUR}, "🐻 Grizzly besiegt!", 0xffffc8a0u, "first_bear_kill"},
-        {Bear, Flee, 60, {}, nullptr, 0, nullptr},
-        {Bear, Lose, 90, {}, nullptr, 0, nullptr},
-        {Boar, Win, 70, {ItemType::BOAR_HIDE}, "🐗 Keiler besiegt!", 0xffe6c8aau, nullptr},
-        {Boar, Flee, 50, {}, nullptr, 0, nullptr},
-        {Boar, Lose, 70, {}, nullptr, 0, nullptr},
-        {Beaver, Win, 60, {ItemType::BEAVER_FUR, ItemType::BEAVER_MEAT}, "🦫 Biber besiegt!", 0xffdcbe96u, nullptr},
-        {Beaver, Flee, 40, {}, nullptr, 0, nullptr},
-        {Beaver, Lose, 70, {}, nullptr, 0, nullptr},
-        {Skeleton, Win, 0, {}, "💀 Skelett zerschmettert!", 0xffdcdcc8u, nullptr},
-        {Skeleton, Flee, 0, {}, nullptr, 0, nullptr},
-        {Skeleton, Lose, 0, {}, nullptr, 0, nullptr},
-        {Zombie, Win, 0, {}, "🧟 Zombie erledigt!", 0xffa0d28cu, nullptr},
-        {Zombie, Flee, 0, {}, nullptr, 0, nullptr},
-        {Zombie, Lose, 0, {}, nullptr, 0, nullptr},
-    };
-    view.darknessEnabled = true;
-    for (Case const& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " outcome " << c.outcome);
-        core::rng().engine().seed(3);
-        SetUp();  // a fresh game for each row
-        view.darknessEnabled = true;
-        core::rng().engine().seed(3);
-        bool* dead = nullptr;
-        std::vector<float>* respawns = nullptr;
-        switch (c.kind) {
-        case Wolf: dead = &put(world().wolves, 11, 10).dead; respawns = &world().wolfRespawns; break;
-        case Bear: dead = &put(world().bears, 11, 10).dead; respawns = &world().bearRespawns; break;
-        case Boar: dead = &put(world().boars, 11, 10).dead; respawns = &world().boarRespawns; break;
-        case Beaver: dead = &put(world().beavers, 11, 10).dead; respawns = &world().beaverRespawns; break;
-        case Skeleton: dead = &put(world().skeletons, 11, 10).dead; break;
-        case Zombie: dead = &put(world().zombies, 11, 10).dead; break;
-        }
-        int const combatXp = xp(SkillType::COMBAT);
-        std::size_t const logBefore = view.hud.log.entries.size();
-        ASSERT_TRUE(play->startPredatorCombat());
-        CombatSetup const* f = fight();
-        ASSERT_NE(f, nullptr);
-        (c.outcome == Win ? f->onWin : c.outcome == Flee ? f->onFlee : f->onLose)();
-
-        bool const mob = c.kind == Skeleton || c.kind == Zombie;
-        EXPECT_EQ(*dead, !(mob && c.outcome == Flee)) << "a mob stays after a flee only";
-        if (respawns) {
-            ASSERT_EQ(respawns->size(), 1u);
-            EXPECT_GE(respawns->front(), c.respawnBase);
-            EXPECT_LT(respawns->front(), 2.0f * c.respawnBase);
-        }
-        EXPECT_FLOAT_EQ(player().pixelX, c.outcome == Flee ? 5.0f * t : 10.0f * t);
-        EXPECT_EQ(xp(SkillType::COMBAT) - combatXp, c.outcome == Win ? 40 : 0);
-        std::vector<game::WorldObject*> const found = bags();
-        if (c.outcome != Win) {
-            EXPECT_TRUE(found.empty());
-            EXPECT_EQ(view.hud.log.entries.size(), logBefore) << "nothing to say";
-            continue;
-        }
-        EXPECT_EQ(logged(c.banner, c.colour), 1);
-        if (c.achievement) {
-            EXPECT_TRUE(view.achievements.isUnlocked(c.achievement));
-        }
-        if (c.kind == Skeleton || c.kind == Zombie) continue;  // their own loot tables
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_LE(std::abs(found[0]->x() - 11), 3);
-        for (ItemType item : c.loot) EXPECT_GE(found[0]->loot.count(item), 1u);
-    }
-}
-
-TEST_F(PlayingCombatTest, AWolfWinDrawsItsLootRespawnAndTreasureInTheRowsOrder) {
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        SCOPED_TRACE(seed);
-        SetUp();
-        game::Wolf& wolf = put(world().wolves, 11, 10);
-        ASSERT_TRUE(play->startPredatorCombat());
-        core::rng().engine().seed(seed);
-        core::Rng r = shadow(seed);
-        bool const meat = r.nextFloat() < 0.6f;
-        float const respawn = 60.0f + 60.0f * r.nextFloat();
-        bool const chest = r.nextFloat() < 0.15f;
-        fight()->onWin();
-        EXPECT_TRUE(wolf.dead);
-        ASSERT_EQ(bags().size(), 1u);
-        EXPECT_EQ(bags()[0]->loot.count(ItemType::WOLF_MEAT), meat ? 1u : 0u);
-        EXPECT_FLOAT_EQ(world().wolfRespawns.at(0), respawn);
-        EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST), chest ? 1 : 0);
-        EXPECT_EQ(logged("📦 Schatztruhe erbeutet!", 0xffffc832u), chest ? 1 : 0);
-    }
-}
-
-TEST_F(PlayingCombatTest, APushLandsFiveTilesAwayOrOnTheFarthestFreePointOfTheWay) {
-    // Closer than a pixel the offset itself is the way; on the spot no way.
-    play->pushPlayerAway(10.0f * t - 0.5f, 10.0f * t);
-    EXPECT_FLOAT_EQ(player().pixelX, 10.0f * t + 2.5f * t);
-    placePlayer(10.0f, 10.0f);
-    play->pushPlayerAway(10.0f * t, 10.0f * t);
-    EXPECT_FLOAT_EQ(player().pixelX, 10.0f * t);
-    // At the map's edge the push stops there.
-    play->pushPlayerAway(13.0f * t, 10.0f * t);
-    EXPECT_FLOAT_EQ(player().pixelX, 5.0f * t);
-    play->pushPlayerAway(6.0f * t, 10.0f * t);
-    EXPECT_FLOAT_EQ(player().pixelX, 0.0f);
-    EXPECT_EQ(player().tileX, 0);
-
-    // Toward a lake from column 13 on: the last free point before it.
-    for (int y = 0; y < 64; ++y)
-        for (int x = 13; x < 20; ++x) world().setTile(x, y, game::TileType::Water);
-    placePlayer(10.0f, 10.0f);
-    play->pushPlayerAway(9.0f * t, 10.0f * t);
-    EXPECT_TRUE(play->posFree(player().pixelX, player().pixelY));
-    EXPECT_GT(player().pixelX, 11.5f * t) << "as far as the shore";
-    EXPECT_FALSE(play->posFree(player().pixelX + 0.25f * t, player().pixelY));
-    EXPECT_EQ(player().tileY, 10);
-
-    // Into a barn below: short of its wall. Nothing free at all: no move.
-    placePlayer(30.0f, 10.0f);
-    game::WorldObject* barn = world().addObject(game::ObjectType::COW_BARN, 30, 14);
-    ASSERT_NE(barn, nullptr);
-    play->pushPlayerAway(30.0f * t, 9.0f * t);
-    EXPECT_TRUE(play->posFree(player().pixelX, player().pixelY));
-    EXPECT_FLOAT_EQ(player().pixelX, 30.0f * t);
-    EXPECT_GT(player().pixelY, 10.0f * t);
-    EXPECT_LT(player().pixelY, 15.0f * t);
-    EXPECT_FALSE(play->posFree(player().pixelX, player().pixelY + 0.25f * t));
-
-    for (int y = 0; y < 64; ++y)
-        for (int x = 40; x < 64; ++x) world().setTile(x, y, game::TileType::Water);
-    placePlayer(45.0f, 10.0f);  // already in the water
-    play->pushPlayerAway(44.0f * t, 10.0f * t);
-    EXPECT_FLOAT_EQ(player().pixelX, 45.0f * t);
-}
-
-TEST_F(PlayingCombatTest, TheTreasureRollGivesAChestBelowFifteenPercent) {
-    int chests = 0;
-    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-        core::rng().engine().seed(seed);
-        bool const expected = shadow(seed).nextFloat() < 0.15f;
-        int const before = player().itemCount(ItemType::TREASURE_CHEST);
-        play->rollCombatTreasure();
-        EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST) - before, expected ? 1 : 0) << seed;
-        chests += expected;
-    }
-    EXPECT_GT(chests, 0);
-    EXPECT_EQ(logged("📦 Schatztruhe erbeutet!", 0xffffc832u), chests);
-}
-
 struct DeerHuntTest : PlayingCombatTest {
     game::Deer* deer = nullptr;
     void SetUp() override {
@@ -429,108 +244,6 @@ TEST_F(DeerHuntTest, ATapBeyondReachSaysSoAndADeadOrVanishedTargetIsDropped) {
     EXPECT_EQ(play->deerTarget, nullptr);
 }
 
-TEST_F(DeerHuntTest, TheWeaponComesFromSlotOneOrTwoOrTheEquipment) {
-    struct Case {
-        char const* what;
-        ItemType slot0, slot1, slot2;
-        int slot0Held;  // -1: as put
-        ItemType equipped;
-        ItemType worn;  // kNoItem: none, so the no-weapon banner
-    };
-    using I = ItemType;
-    Case const cases[] = {
-        {"sword in slot 1", I::SWORD, I::BOW, game::kNoItem, -1, game::kNoItem, I::SWORD},
-        {"bow in slot 2", I::WOOD, I::GOLD_BOW, game::kNoItem, -1, game::kNoItem, I::GOLD_BOW},
-        {"bow in slot 3 only", game::kNoItem, game::kNoItem, I::BOW, -1, game::kNoItem, game::kNoItem},
-        {"bow in slot 3, sword worn", game::kNoItem, game::kNoItem, I::BOW, -1, I::SILVER_SWORD, I::SILVER_SWORD},
-        {"a sold sword in slot 1", I::SWORD, game::kNoItem, game::kNoItem, 0, game::kNoItem, game::kNoItem},
-        {"a sold sword, a bow in slot 2", I::COPPER_SWORD, I::BOW, game::kNoItem, 0, game::kNoItem, I::BOW},
-    };
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        holdInSlot(0, c.slot0);
-        holdInSlot(1, c.slot1);
-        holdInSlot(2, c.slot2);
-        if (c.slot0Held == 0) player().removeItem(c.slot0, player().itemCount(c.slot0));
-        if (c.equipped != game::kNoItem) player().equip(game::makeItemInstance(c.equipped, {}));
-        player().skills.get(SkillType::COMBAT).xp = 20 * 100 * 100;  // no misses
-        deer->health = 1000;
-        play->deerTarget = deer;
-        play->performAttackDeer(deer);
-        if (c.worn == game::kNoItem) {
-            EXPECT_EQ(logged("Waffe ausrüsten! (Platz 1/2 oder Ausrüstung)", 0xffffc832u), 1);
-            EXPECT_EQ(play->deerTarget, nullptr);
-            EXPECT_EQ(deer->health, 1000);
-            continue;
-        }
-        EXPECT_EQ(play->deerTarget, deer);
-        EXPECT_LT(deer->health, 1000);
-        int const m = game::itemInfo(c.worn).maxDurability;
-        EXPECT_EQ(player().toolDurability[c.worn], m - 1) << "the weapon used wears";
-    }
-}
-
-TEST_F(DeerHuntTest, AMissAHitAndTheKillWithTheirDraws) {
-    // Level 0 combat: a miss chance of one half.
-    std::uint32_t missSeed = 0, hitSeed = 0;
-    for (std::uint32_t s = 1; s < 100; ++s) {
-        std::uint32_t& found = shadow(s).nextFloat() < 0.5f ? missSeed : hitSeed;
-        if (found == 0) found = s;
-    }
-    ASSERT_NE(missSeed, 0u);
-    ASSERT_NE(hitSeed, 0u);
-    play->deerTarget = deer;
-    core::rng().engine().seed(missSeed);
-    play->performAttackDeer(deer);
-    EXPECT_EQ(logged("Verfehlt!", 0xffbebebeu), 1);
-    EXPECT_EQ(xp(SkillType::COMBAT), 3);
-    EXPECT_EQ(deer->health, 20);
-    EXPECT_EQ(play->deerTarget, deer);
-
-    deer->health = 100;
-    core::rng().engine().seed(hitSeed);
-    core::Rng r = shadow(hitSeed);
-    r.next();  // the miss draw
-    int const damage = 10 + static_cast<int>(r.next() % 6) + player().combatAttackBonus();
-    play->performAttackDeer(deer);
-    EXPECT_EQ(deer->health, 100 - damage);
-    EXPECT_EQ(logged("Reh −" + std::to_string(damage) + " ❤", 0xffff5032u), 1);
-    EXPECT_EQ(xp(SkillType::HUNTING), 25);
-
-    // The kill: 25 more, the hide always, meat and antler by their draws.
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(seed);
-        SetUp();
-        player().skills.get(SkillType::COMBAT).xp = 20 * 100 * 100;  // no misses
-        deer->health = 1;
-        play->deerTarget = deer;
-        core::rng().engine().seed(seed);
-        core::Rng k = shadow(seed);
-        k.next();
-        k.next();
-        bool const meat = k.nextFloat() < 0.7f;
-        bool const antler = k.nextFloat() < 0.3f;
-        float const respawn = 50.0f + 50.0f * k.nextFloat();
-        bool const chest = k.nextFloat() < 0.15f;
-        int const huntXp = xp(SkillType::HUNTING);
-        play->performAttackDeer(deer);
-        EXPECT_TRUE(deer->dead);
-        EXPECT_EQ(play->deerTarget, nullptr);
-        EXPECT_EQ(xp(SkillType::HUNTING) - huntXp, 50);
-        ASSERT_EQ(bags().size(), 1u);
-        std::map<ItemType, int> const& loot = bags()[0]->loot;
-        EXPECT_EQ(loot.at(ItemType::DEER_HIDE), 1);
-        EXPECT_EQ(loot.count(ItemType::DEER_MEAT), meat ? 1u : 0u);
-        EXPECT_EQ(loot.count(ItemType::ANTLER), antler ? 1u : 0u);
-        EXPECT_EQ(logged("🦌 Reh erlegt! Beute einsammeln!", 0xff64dc64u), 1);
-        EXPECT_FLOAT_EQ(world().deerRespawns.at(0), respawn);
-        EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST) > 0, chest);
-    }
-}
-
-// The play screen's dog: made at the stored home, or where the player
-// stands when none was stored; its bark heard only near the view.
 TEST_F(PlayingCombatTest, AnOwnedDogIsMadeAtItsHomeAndItsBarkIsHeardOnlyNearTheView) {
     struct Case {
         int homeX, homeY;

@@ -241,15 +241,15 @@ TEST_F(PlayingOverlaysTest, ColoursAtTheCentresOfTheRectangles) {
     Point const core{640.0f, 346.5f};
     auto tutorial = [](int step, bool expanded = true) { return [=](Overlays& o) { o.showTutorial(step, expanded); }; };
     Where const tutorialBody = [](Overlays& o) {
-        game::HUD::Rect const& r = o.view.hud.tutorialPanel;
-        return Point{r.x + 3, r.y + r.height - 3};
+        game::gui::Rect const& r = o.view.hudLayout.tutorialPanel;
+        return Point{r.x + 3, r.y + r.h - 3};
     };
     Where const tutorialEdge = [](Overlays& o) {
-        game::HUD::Rect const& r = o.view.hud.tutorialPanel;
-        return Point{r.x, r.y + r.height - 3};
+        game::gui::Rect const& r = o.view.hudLayout.tutorialPanel;
+        return Point{r.x, r.y + r.h - 3};
     };
     Where const closeCorner = [](Overlays& o) {
-        game::HUD::Square const& c = o.view.hud.tutorialCloseBtn;
+        game::gui::Rect const& c = o.view.hudLayout.tutorialCloseBtn;
         return Point{c.x + 1, c.y + 1};
     };
     constexpr std::uint32_t kPanel = 0xd7161e14u, kButton = 0xb4283c23u;
@@ -391,11 +391,11 @@ TEST_F(PlayingOverlaysTest, TextsInTheirColours) {
     for (int step : {0, 6}) {
         o.showTutorial(step);
         px = o.frame(step == 0 ? "overlay_tutorial_expanded.png" : nullptr);
-        game::HUD::PagingArrows const& arrows = o.view.hud.tutorialArrows;
-        ASSERT_GT(arrows.size, 0.0f);
-        float const y = arrows.y;
-        float const b = arrows.size;
-        float const prev = arrows.prevX, next = arrows.nextX;
+        game::HudLayout const& paging = o.view.hudLayout;
+        ASSERT_FALSE(paging.tutorialPrevBtn.empty());
+        float const y = paging.tutorialPrevBtn.y;
+        float const b = paging.tutorialPrevBtn.w;
+        float const prev = paging.tutorialPrevBtn.x, next = paging.tutorialNextBtn.x;
         o.overlaysOff();
         std::vector<std::uint32_t> const under = o.frame();
         std::uint32_t const faint = over(0x5abee1afu, over(0xb4283c23u, over(0xd7161e14u, at(under, prev + 1, y + 1))));
@@ -407,8 +407,8 @@ TEST_F(PlayingOverlaysTest, TextsInTheirColours) {
     }
     o.showTutorial(2, false);
     px = o.frame("overlay_tutorial_collapsed.png");
-    game::HUD::Rect const& r = o.view.hud.tutorialPanel;
-    EXPECT_TRUE(shows(px, r.x, r.y, r.x + r.width, r.y + r.height, 0xffd7f0c8u)) << "hint";
+    game::gui::Rect const& r = o.view.hudLayout.tutorialPanel;
+    EXPECT_TRUE(shows(px, r.x, r.y, r.right(), r.bottom(), 0xffd7f0c8u)) << "hint";
 }
 
 // With every overlay up, a frame whose texts did not change makes no
@@ -642,41 +642,46 @@ TEST_F(PlayingOverlaysTest, TutorialPanelSizesAndButtons) {
         o.view.tutorial.hidden = c.hidden;
         o.view.tutorial.doneMask = c.doneMask;
         o.frame();
-        game::HUD const& hud = o.view.hud;
-        EXPECT_NEAR(hud.tutorialPanel.width, c.width, 1e-3f);
+        game::HudLayout const& hud = o.view.hudLayout;
+        EXPECT_NEAR(hud.tutorialPanel.w, c.width, 1e-3f);
         if (c.width == 0.0f) {
-            EXPECT_EQ(hud.tutorialPanel.height, 0.0f);
-            EXPECT_EQ(hud.tutorialToggleBtn.size, 0.0f);
-            EXPECT_EQ(hud.tutorialCloseBtn.size, 0.0f);
-            EXPECT_EQ(hud.tutorialArrows.size, 0.0f);
+            EXPECT_EQ(hud.tutorialPanel.h, 0.0f);
+            EXPECT_TRUE(hud.tutorialToggleBtn.empty());
+            EXPECT_TRUE(hud.tutorialCloseBtn.empty());
+            EXPECT_TRUE(hud.tutorialPrevBtn.empty());
+            EXPECT_TRUE(hud.tutorialNextBtn.empty());
             continue;
         }
-        game::HUD::Rect const& r = hud.tutorialPanel;
+        game::gui::Rect const& r = hud.tutorialPanel;
         if (!c.expanded) {
-            EXPECT_NEAR(r.height, 8.0f * u, 1e-3f);
+            EXPECT_NEAR(r.h, 8.0f * u, 1e-3f);
         }
         EXPECT_NEAR(r.x, c.vw - c.width - 3.0f * u, 1e-3f);
-        EXPECT_NEAR(r.y, c.vh - r.height - 18.0f * u, 1e-3f);
+        EXPECT_NEAR(r.y, c.vh - r.h - 18.0f * u, 1e-3f);
         float const b = 3.8f * u;
         float const by = r.y + 0.8f * u;
-        EXPECT_NEAR(hud.tutorialCloseBtn.x, r.x + r.width - b - u, 1e-3f);
+        EXPECT_NEAR(hud.tutorialCloseBtn.x, r.x + r.w - b - u, 1e-3f);
         EXPECT_NEAR(hud.tutorialToggleBtn.x, hud.tutorialCloseBtn.x - 0.8f * u - b, 1e-3f);
-        for (game::HUD::Square const& sq : {hud.tutorialCloseBtn, hud.tutorialToggleBtn}) {
+        for (game::gui::Rect const& sq : {hud.tutorialCloseBtn, hud.tutorialToggleBtn}) {
             EXPECT_NEAR(sq.y, by, 1e-3f);
-            EXPECT_NEAR(sq.size, b, 1e-3f);
+            EXPECT_NEAR(sq.w, b, 1e-3f);
+            EXPECT_NEAR(sq.h, b, 1e-3f);
         }
         if (!c.expanded) {
-            EXPECT_EQ(hud.tutorialArrows.size, 0.0f);
+            EXPECT_TRUE(hud.tutorialPrevBtn.empty());
+            EXPECT_TRUE(hud.tutorialNextBtn.empty());
             continue;
         }
-        EXPECT_NEAR(hud.tutorialArrows.nextX, hud.tutorialToggleBtn.x - b - 0.8f * u, 1e-3f);
-        EXPECT_NEAR(hud.tutorialArrows.prevX, hud.tutorialArrows.nextX - b - 0.6f * u, 1e-3f);
-        EXPECT_NEAR(hud.tutorialArrows.y, by, 1e-3f);
-        EXPECT_NEAR(hud.tutorialArrows.size, b, 1e-3f);
+        EXPECT_NEAR(hud.tutorialNextBtn.x, hud.tutorialToggleBtn.x - b - 0.8f * u, 1e-3f);
+        EXPECT_NEAR(hud.tutorialPrevBtn.x, hud.tutorialNextBtn.x - b - 0.6f * u, 1e-3f);
+        for (game::gui::Rect const& sq : {hud.tutorialPrevBtn, hud.tutorialNextBtn}) {
+            EXPECT_NEAR(sq.y, by, 1e-3f);
+            EXPECT_NEAR(sq.w, b, 1e-3f);
+        }
         // Room for the title, the rows of the wrapped explanation and a margin.
-        int const lines = static_cast<int>(std::lround((r.height - 10.4f * u) / (1.35f * 3.2f * u)));
+        int const lines = static_cast<int>(std::lround((r.h - 10.4f * u) / (1.35f * 3.2f * u)));
         EXPECT_GE(lines, 2);
-        EXPECT_NEAR(r.height, 10.4f * u + static_cast<float>(lines) * 1.35f * 3.2f * u, 1e-3f);
+        EXPECT_NEAR(r.h, 10.4f * u + static_cast<float>(lines) * 1.35f * 3.2f * u, 1e-3f);
     }
 }
 
@@ -780,9 +785,8 @@ TEST_F(OverlayPressTest, TheDrawnFenceArrowStepsThePiece) {
 
 TEST_F(OverlayPressTest, TheDrawnExitButtonOpensTheDialogAndCancelClosesIt) {
     draw();
-    game::HUD const& hud = view->hud;
-    float const bb = hud.bottomButtonSize;
-    press(hud.exitBtn.x + bb / 2, hud.exitBtn.y + bb / 2);
+    game::gui::Rect const& exit = view->hudLayout.exitBtn;
+    press(exit.x + exit.w / 2, exit.y + exit.h / 2);
     ASSERT_TRUE(play->exitDialogOpen);
     draw();
     PlayingState::ExitButtons const b = play->exitButtons;
@@ -794,36 +798,37 @@ TEST_F(OverlayPressTest, TheDrawnTutorialButtonsCollapseAndClose) {
     game::Tutorial& tutorial = view->tutorial;
     tutorial.pickedIndex = 2;
     draw();
-    game::HUD const& hud = view->hud;
-    game::HUD::PagingArrows const arrows = hud.tutorialArrows;
-    ASSERT_GT(arrows.size, 0.0f);
-    press(arrows.nextX + arrows.size / 2, arrows.y + arrows.size / 2);
+    game::HudLayout const& hud = view->hudLayout;
+    game::gui::Rect const next = hud.tutorialNextBtn;
+    ASSERT_FALSE(next.empty());
+    press(next.x + next.w / 2, next.y + next.h / 2);
     EXPECT_EQ(tutorial.pickedIndex, 3);
     draw();
-    game::HUD::Square const toggle = hud.tutorialToggleBtn;
-    press(toggle.x + toggle.size / 2, toggle.y + toggle.size / 2);
+    game::gui::Rect const toggle = hud.tutorialToggleBtn;
+    press(toggle.x + toggle.w / 2, toggle.y + toggle.h / 2);
     EXPECT_FALSE(tutorial.expanded);
 
     // Collapsed, where the arrows would lie beside the toggle is the panel:
     // the press is swallowed.
     draw();
-    EXPECT_EQ(hud.tutorialArrows.size, 0.0f);
-    game::HUD::Rect const collapsed = hud.tutorialPanel;
-    game::HUD::Square const toggled = hud.tutorialToggleBtn;
+    EXPECT_TRUE(hud.tutorialPrevBtn.empty());
+    EXPECT_TRUE(hud.tutorialNextBtn.empty());
+    game::gui::Rect const collapsed = hud.tutorialPanel;
+    game::gui::Rect const toggled = hud.tutorialToggleBtn;
     float const u = view->uiUnit;
-    float const prevX = toggled.x - 2.0f * toggled.size - 1.4f * u;
+    float const prevX = toggled.x - 2.0f * toggled.w - 1.4f * u;
     ASSERT_GT(prevX, collapsed.x);
-    press(prevX + toggled.size / 2, toggled.y + toggled.size / 2);
+    press(prevX + toggled.w / 2, toggled.y + toggled.h / 2);
     EXPECT_EQ(tutorial.pickedIndex, 3);
     EXPECT_FALSE(play->pressActive);
     EXPECT_FALSE(tutorial.expanded);
 
-    game::HUD::Square const close = hud.tutorialCloseBtn;
-    press(close.x + close.size / 2, close.y + close.size / 2);
+    game::gui::Rect const close = hud.tutorialCloseBtn;
+    press(close.x + close.w / 2, close.y + close.h / 2);
     EXPECT_TRUE(tutorial.hidden);
     // Closed: a press where the panel was reaches the map.
     draw();
-    EXPECT_EQ(hud.tutorialPanel.width, 0.0f);
+    EXPECT_TRUE(hud.tutorialPanel.empty());
     view->onTouch(input::MotionEvent(0, collapsed.x + 5, collapsed.y + 5));
     EXPECT_TRUE(play->pressActive);
 }

@@ -117,7 +117,7 @@ struct InputTest : ::testing::Test {
         return raw;
     }
     // The eight slots from (400, 600), 40 px apart and 40 px high.
-    void drawHotbar() { view.hud.hotbarStrip = {400.0f, 600.0f, 40.0f, 40.0f}; }
+    void drawHotbar() { view.hudLayout.hotbarStrip = {400.0f, 600.0f, 40.0f, 40.0f}; }
     float slotX(int slot) const { return 400.0f + 40.0f * static_cast<float>(slot) + 20.0f; }
 };
 
@@ -203,7 +203,7 @@ TEST_F(InputTest, DownsDuringTheTeleportFadeDoNothing) {
     useToucher("Idle");
     play->clock.teleportActive = true;
     view.hud.farmMode = false;
-    view.hud.farmBtn = {300.0f, 200.0f, 40.0f};
+    view.hudLayout.farmBtn = game::gui::square(300.0f, 200.0f, 40.0f);
     EXPECT_TRUE(down(310.0f, 210.0f));
     EXPECT_TRUE(down(20.0f, 20.0f));
     EXPECT_FALSE(play->pressActive);
@@ -294,7 +294,8 @@ TEST_F(InputTest, AHotbarTapSelectsAndASecondTapUsesAHeldSlot) {
     EXPECT_EQ(player().activeSlot, 5);
     EXPECT_EQ(view.hud.log.entries.size(), banners) << "an empty slot is not used";
 
-    view.hud.hotbarArrows = {350.0f, 600.0f, 730.0f, 600.0f, 30.0f, 40.0f};
+    view.hudLayout.hotbarPrevRow = {350.0f, 600.0f, 30.0f, 40.0f};
+    view.hudLayout.hotbarNextRow = {730.0f, 600.0f, 30.0f, 40.0f};
     for (auto [arrowX, from, to] : {std::tuple{360.0f, 0, 4}, std::tuple{360.0f, 3, 2}, std::tuple{740.0f, 4, 0},
                                     std::tuple{740.0f, 1, 2}}) {
         player().hotbarRow = from;
@@ -305,32 +306,30 @@ TEST_F(InputTest, AHotbarTapSelectsAndASecondTapUsesAHeldSlot) {
 
 TEST_F(InputTest, TheHudButtonsActInTheirOrderOnOnePress) {
     game::HUD& hud = view.hud;
+    game::HudLayout& layout = view.hudLayout;
     // Every button on one spot: each press acts on the first of the table.
     float const x = 500.0f, y = 300.0f;
-    hud.topButtonSize = 40.0f;
-    hud.bottomButtonSize = 40.0f;
-    hud.farmBtn = {x, y, 40.0f};
-    hud.skillsBtn = {x, y, 40.0f};
-    for (game::HUD::Spot* spot : {&hud.inventoryBtn, &hud.craftingBtn, &hud.questBtn, &hud.charBtn, &hud.logBtn,
-                                  &hud.pauseBtn, &hud.exitBtn, &hud.saveBtn})
-        *spot = {x, y};
-    auto away = [](game::HUD::Spot& s) { s = {-5000.0f, -5000.0f}; };
+    for (game::gui::Rect* button : {&layout.farmBtn, &layout.skillsBtn, &layout.inventoryBtn, &layout.craftingBtn,
+                                    &layout.questBtn, &layout.charBtn, &layout.logBtn, &layout.pauseBtn,
+                                    &layout.exitBtn, &layout.saveBtn})
+        *button = game::gui::square(x, y, 40.0f);
+    auto away = [](game::gui::Rect& r) { r = game::gui::square(-5000.0f, -5000.0f, 40.0f); };
 
     tap(x + 1.0f, y + 1.0f);
     EXPECT_TRUE(hud.farmMode);
     EXPECT_FALSE(hud.skillsOpen);
-    hud.farmBtn.size = 0.0f;
+    layout.farmBtn = {};
     tap(x + 1.0f, y + 1.0f);
     EXPECT_TRUE(hud.skillsOpen);
-    hud.skillsBtn.size = 0.0f;
+    layout.skillsBtn = {};
 
     struct Screen {
-        game::HUD::Spot* button;
+        game::gui::Rect* button;
         char const* name;
     };
-    for (Screen s : {Screen{&hud.inventoryBtn, "Inventory"}, Screen{&hud.craftingBtn, "Crafting"},
-                     Screen{&hud.questBtn, "QuestLog"}, Screen{&hud.charBtn, "Character"},
-                     Screen{&hud.logBtn, "MessageLog"}, Screen{&hud.pauseBtn, "Paused"}}) {
+    for (Screen s : {Screen{&layout.inventoryBtn, "Inventory"}, Screen{&layout.craftingBtn, "Crafting"},
+                     Screen{&layout.questBtn, "QuestLog"}, Screen{&layout.charBtn, "Character"},
+                     Screen{&layout.logBtn, "MessageLog"}, Screen{&layout.pauseBtn, "Paused"}}) {
         down(x + 40.0f, y + 40.0f);  // edges count
         EXPECT_EQ(top(), s.name);
         EXPECT_EQ(view.states.size(), 2);
@@ -346,7 +345,7 @@ TEST_F(InputTest, TheHudButtonsActInTheirOrderOnOnePress) {
 
 TEST_F(InputTest, AnOpenExitDialogClosesOnAnyPressOutsideItsSaveButton) {
     play->exitButtons = {400.0f, 660.0f, 500.0f, 220.0f, 40.0f};
-    view.hud.farmBtn = {100.0f, 100.0f, 40.0f};
+    view.hudLayout.farmBtn = game::gui::square(100.0f, 100.0f, 40.0f);
     struct Case {
         char const* what;
         float x, y;
@@ -410,8 +409,7 @@ TEST_F(SaveKeysTest, F5SavesIntoTheSlotInUseAndSaysSo) {
 }
 
 TEST_F(SaveKeysTest, TheSaveButtonSavesWithThePlayScreensClockAndBlinksOnlyForASave) {
-    view.hud.bottomButtonSize = 40.0f;
-    view.hud.saveBtn = {500.0f, 300.0f};
+    view.hudLayout.saveBtn = game::gui::square(500.0f, 300.0f, 40.0f);
     play->clock.timeOfDay = 777.0f;
     view.timeOfDay = 5.0f;
     game::SoundManagerProbe::silence(view.soundManager);
@@ -535,11 +533,12 @@ TEST_F(InputTest, TheBuildPanelArrowsStepTheirPieceAndAPressBesideThemFallsThrou
 }
 
 TEST_F(InputTest, TheTutorialPanelPagesTogglesClosesAndStoresTheSettings) {
-    game::HUD& hud = view.hud;
+    game::HudLayout& hud = view.hudLayout;
     hud.tutorialPanel = {900.0f, 400.0f, 300.0f, 150.0f};
-    hud.tutorialArrows = {1020.0f, 1050.0f, 405.0f, 20.0f};
-    hud.tutorialToggleBtn = {1100.0f, 405.0f, 20.0f};
-    hud.tutorialCloseBtn = {1150.0f, 405.0f, 20.0f};
+    hud.tutorialPrevBtn = game::gui::square(1020.0f, 405.0f, 20.0f);
+    hud.tutorialNextBtn = game::gui::square(1050.0f, 405.0f, 20.0f);
+    hud.tutorialToggleBtn = game::gui::square(1100.0f, 405.0f, 20.0f);
+    hud.tutorialCloseBtn = game::gui::square(1150.0f, 405.0f, 20.0f);
     view.virtualStick = true;
     view.darknessEnabled = false;
     view.dayLength = 1320.0f;
@@ -578,7 +577,7 @@ TEST_F(InputTest, TheTutorialPanelPagesTogglesClosesAndStoresTheSettings) {
     // reaches the world.
     down(950.0f, 500.0f);
     EXPECT_FALSE(play->pressActive);
-    hud.tutorialPanel.width = 0.0f;
+    hud.tutorialPanel = {};
     view.tutorial.expanded = true;
     down(1110.0f, 410.0f);
     EXPECT_TRUE(play->pressActive);
@@ -697,7 +696,7 @@ TEST_F(BuildBarTest, RemovingGivesThePieceBackUnderItsReason) {
 }
 
 TEST_F(BuildBarTest, APressElsewhereOrOnAHiddenButtonOnlyDeselects) {
-    view.hud.farmBtn = {600.0f, 100.0f, 40.0f};
+    view.hudLayout.farmBtn = game::gui::square(600.0f, 100.0f, 40.0f);
     WorldObject* fence = selectNew(ObjectType::FENCE);
     tap(610.0f, 110.0f);
     EXPECT_EQ(play->selected, nullptr);
@@ -727,7 +726,7 @@ TEST_F(BuildBarTest, APressElsewhereOrOnAHiddenButtonOnlyDeselects) {
 }
 
 TEST_F(BuildBarTest, ASelectionNeverOutlivesItsObjectOrItsWorld) {
-    view.hud.farmBtn = {600.0f, 100.0f, 40.0f};
+    view.hudLayout.farmBtn = game::gui::square(600.0f, 100.0f, 40.0f);
     WorldObject* fence = selectNew(ObjectType::FENCE);
     world().removeObject(fence);
     EXPECT_EQ(play->selectedObject(), nullptr);

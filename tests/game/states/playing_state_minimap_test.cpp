@@ -51,14 +51,10 @@ struct MinimapInputTest : ::testing::Test {
         play = static_cast<PlayingState*>(view.states.top());
         play->subState = std::make_unique<Noter>(touches);
         game::SoundManagerProbe::holdStill(view.soundManager);
-        game::HUD& h = view.hud;
-        h.minimapCenterX = 1200.0f;
-        h.minimapCenterY = 188.0f;
-        h.minimapRadius = 68.0f;
-        h.minimapPlusX = 1162.6f;
-        h.minimapMinusX = 1237.4f;
-        h.minimapPlusY = h.minimapMinusY = 270.8f;
-        h.minimapButtonRadius = 12.8f;
+        game::HudLayout& h = view.hudLayout;
+        h.minimap = {1200.0f, 188.0f, 68.0f};
+        h.minimapPlus = {1162.6f, 270.8f, 12.8f};
+        h.minimapMinus = {1237.4f, 270.8f, 12.8f};
         h.minimapViewW = h.minimapViewH = 8;  // zoom 30: 17 px a tile
     }
     bool touch(int action, float x, float y) { return view.onTouch(input::MotionEvent(action, x, y)); }
@@ -67,6 +63,7 @@ struct MinimapInputTest : ::testing::Test {
         touch(1, x, y);
     }
     game::HUD& hud() { return view.hud; }
+    game::HudLayout& layout() { return view.hudLayout; }
 };
 
 TEST_F(MinimapInputTest, TheZoomButtonsStepThroughTheTableAndStopAtItsEnds) {
@@ -140,7 +137,7 @@ TEST_F(MinimapInputTest, ADragPansTheMapUnderTheFingerAndATapRecentresIt) {
     hud().minimapPanX = 0.0f;
 
     // The conversion follows the tiles shown: at zoom 6, 40 tiles on 136 px.
-    hud().minimapViewW = hud().minimapViewH = 40;
+    layout().minimapViewW = layout().minimapViewH = 40;
     touch(0, 1200.0f, 188.0f);
     touch(2, 1234.0f, 154.0f);
     EXPECT_FLOAT_EQ(hud().minimapPanX, -10.0f);
@@ -160,7 +157,7 @@ TEST_F(MinimapInputTest, AtTheWidestZoomAPressOnTheDiscIsTakenAndDoesNothing) {
     EXPECT_EQ(touches, (std::vector<int>{1})) << "the down never reached the activity";
 
     // A disc that was never drawn takes nothing.
-    hud().minimapRadius = 0.0f;
+    layout().minimap.radius = 0.0f;
     touch(0, 1200.0f, 188.0f);
     EXPECT_TRUE(play->pressActive);
     touch(1, 1200.0f, 188.0f);

@@ -79,6 +79,7 @@ struct HudView {
     int height() const { return static_cast<int>(view.viewHeight); }
     game::Player& player() { return *view.player; }
     game::HUD& hud() { return view.hud; }
+    game::HudLayout& layout() { return view.hudLayout; }
 
     void put(int slot, ItemType item, int count = 1) {
         player().hotbar[static_cast<std::size_t>(slot)] = item;
@@ -323,7 +324,7 @@ TEST_F(HudFrameDrawTest, ColoursAtTheCentresAndEdgesOfTheRectangles) {
 
 TEST_F(HudFrameDrawTest, ADrawStoresTheRectanglesThatTheHitTestsUse) {
     HudView h(1280, 720);
-    game::HUD const& hud = h.hud();
+    game::HudLayout const& hud = h.layout();
     EXPECT_EQ(hud.hitHotbarSlot(440, 670), -1) << "before the first draw";
     h.view.joystick.stickX = 300.0f;
     h.view.joystick.stickRadius = 50.0f;
@@ -333,29 +334,38 @@ TEST_F(HudFrameDrawTest, ADrawStoresTheRectanglesThatTheHitTestsUse) {
     EXPECT_EQ(hud.hotbarStrip.top, 648.0f);
     EXPECT_EQ(hud.hotbarStrip.pitch, 64.0f);
     EXPECT_EQ(hud.hotbarStrip.height, 56.0f);
-    EXPECT_EQ(hud.hotbarArrows.prevX, 368.0f);
-    EXPECT_EQ(hud.hotbarArrows.prevY, 648.0f);
-    EXPECT_FLOAT_EQ(hud.hotbarArrows.nextY, 648.0f + 56.0f - 0.28f * 56.0f);
-    EXPECT_EQ(hud.hotbarArrows.width, 32.0f);
-    EXPECT_FLOAT_EQ(hud.hotbarArrows.height, 0.28f * 56.0f);
+    EXPECT_EQ(hud.hotbarPrevRow.x, 368.0f);
+    EXPECT_EQ(hud.hotbarPrevRow.y, 648.0f);
+    EXPECT_EQ(hud.hotbarNextRow.x, 368.0f);
+    EXPECT_FLOAT_EQ(hud.hotbarNextRow.y, 648.0f + 56.0f - 0.28f * 56.0f);
+    for (game::gui::Rect const* r : {&hud.hotbarPrevRow, &hud.hotbarNextRow}) {
+        EXPECT_EQ(r->w, 32.0f);
+        EXPECT_FLOAT_EQ(r->h, 0.28f * 56.0f);
+    }
 
-    EXPECT_EQ(hud.topButtonSize, 44.0f);
-    game::HUD::Spot const* top[] = {&hud.charBtn, &hud.questBtn, &hud.craftingBtn, &hud.inventoryBtn, &hud.logBtn};
+    game::gui::Rect const* top[] = {&hud.charBtn, &hud.questBtn, &hud.craftingBtn, &hud.inventoryBtn, &hud.logBtn};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(top[i]->x, 1228.0f - 50.0f * static_cast<float>(i)) << i;
         EXPECT_EQ(top[i]->y, 12.0f) << i;
+        EXPECT_EQ(top[i]->w, 44.0f) << i;
+        EXPECT_EQ(top[i]->h, 44.0f) << i;
     }
     EXPECT_EQ(hud.farmBtn.x, 1228.0f);
     EXPECT_EQ(hud.farmBtn.y, 62.0f);
-    EXPECT_EQ(hud.farmBtn.size, 44.0f);
-    EXPECT_EQ(hud.bottomButtonSize, 48.0f);
+    EXPECT_EQ(hud.farmBtn.w, 44.0f);
+    EXPECT_EQ(hud.farmBtn.h, 44.0f);
     EXPECT_EQ(hud.pauseBtn.x, 1224.0f);
     EXPECT_EQ(hud.exitBtn.x, 1168.0f);
     EXPECT_EQ(hud.saveBtn.x, 1112.0f);
-    for (game::HUD::Spot const* b : {&hud.pauseBtn, &hud.exitBtn, &hud.saveBtn}) EXPECT_EQ(b->y, 664.0f);
+    for (game::gui::Rect const* b : {&hud.pauseBtn, &hud.exitBtn, &hud.saveBtn}) {
+        EXPECT_EQ(b->y, 664.0f);
+        EXPECT_EQ(b->w, 48.0f);
+        EXPECT_EQ(b->h, 48.0f);
+    }
     EXPECT_EQ(hud.skillsBtn.x, 8.0f);
     EXPECT_EQ(hud.skillsBtn.y, 48.0f);
-    EXPECT_EQ(hud.skillsBtn.size, 36.0f);
+    EXPECT_EQ(hud.skillsBtn.w, 36.0f);
+    EXPECT_EQ(hud.skillsBtn.h, 36.0f);
 
     EXPECT_EQ(hud.hitHotbarSlot(slotX(1) + 56 + 4, 670), 1) << "the gap right of a slot picks that slot";
     EXPECT_EQ(hud.hitHotbarSlot(slotX(7) + 63, 670), 7);
@@ -387,16 +397,16 @@ TEST_F(HudFrameDrawTest, InPortraitTheTopRowStepsAsideWhileThePlayerIsNearTheTop
         float const x = c.w - 44.0f - 8.0f;
         std::string const what = std::to_string(static_cast<int>(c.w)) + " wide, player at " +
                                  std::to_string(c.playerScreenY);
-        EXPECT_EQ(h.hud().topButtonsHidden, c.hidden) << what;
+        EXPECT_EQ(h.layout().topButtonsHidden, c.hidden) << what;
         EXPECT_EQ(h.at(static_cast<int>(x) + 4, 16) == kBg, c.hidden) << what;
         EXPECT_EQ(h.at(static_cast<int>(x) + 4, 66) == kBg, c.hidden) << what << ": farm toggle";
         float const mid = x + 22.0f;
-        EXPECT_EQ(h.hud().hitChar(mid, 34), !c.hidden) << what;
-        EXPECT_EQ(h.hud().hitQuest(mid - 50, 34), !c.hidden) << what;
-        EXPECT_EQ(h.hud().hitCrafting(mid - 100, 34), !c.hidden) << what;
-        EXPECT_EQ(h.hud().hitInventory(mid - 150, 34), !c.hidden) << what;
-        EXPECT_EQ(h.hud().hitLog(mid - 200, 34), !c.hidden) << what;
-        EXPECT_EQ(h.hud().hitFarmBtn(mid, 84), !c.hidden) << what;
+        EXPECT_EQ(h.layout().hitChar(mid, 34), !c.hidden) << what;
+        EXPECT_EQ(h.layout().hitQuest(mid - 50, 34), !c.hidden) << what;
+        EXPECT_EQ(h.layout().hitCrafting(mid - 100, 34), !c.hidden) << what;
+        EXPECT_EQ(h.layout().hitInventory(mid - 150, 34), !c.hidden) << what;
+        EXPECT_EQ(h.layout().hitLog(mid - 200, 34), !c.hidden) << what;
+        EXPECT_EQ(h.layout().hitFarmBtn(mid, 84), !c.hidden) << what;
     }
 }
 
@@ -405,10 +415,10 @@ TEST_F(HudFrameDrawTest, PortraitHotbarAndASelectedNameThatNeverStartsLeftOfOneU
     h.put(0, ItemType::POTION_SPEED);  // "Trank der Schnelligkeit": wider than its slot
     h.draw("hud_portrait_name.png");
     float const m = (720.0f - 120.0f) / 8.0f;
-    EXPECT_EQ(h.hud().hotbarStrip.left, 52.0f);
-    EXPECT_FLOAT_EQ(h.hud().hotbarStrip.pitch, m + 8.0f);
-    EXPECT_FLOAT_EQ(h.hud().hotbarStrip.top, 1280.0f - 2.0f * m - 16.0f);
-    int const y = static_cast<int>(h.hud().hotbarStrip.top) - 8 - 6;  // inside the name's backdrop
+    EXPECT_EQ(h.layout().hotbarStrip.left, 52.0f);
+    EXPECT_FLOAT_EQ(h.layout().hotbarStrip.pitch, m + 8.0f);
+    EXPECT_FLOAT_EQ(h.layout().hotbarStrip.top, 1280.0f - 2.0f * m - 16.0f);
+    int const y = static_cast<int>(h.layout().hotbarStrip.top) - 8 - 6;  // inside the name's backdrop
     EXPECT_EQ(h.at(3, y), kBg);
     EXPECT_LE(gfxtest::channelDiff(h.at(4, y), onBg(0xc8000000u)), 3);
 
@@ -510,7 +520,7 @@ TEST_F(HudFrameDrawTest, ClockReadsInSinglePrecisionWithItsIconSeasonAndCoins) {
     h.hud().day = 25;  // Summer
     h.player().inventory[ItemType::COIN] = 12345;
     h.draw("hud_clock.png");
-    EXPECT_EQ(h.hud().coins, 12345) << "refreshed by the draw";
+    EXPECT_EQ(h.layout().coins, 12345) << "refreshed by the draw";
     EXPECT_GT(h.countNear(400, 8, 880, 34, game::season::displayColor(game::Season::Summer)), 0);
     EXPECT_EQ(h.countNear(400, 8, 880, 34, game::season::displayColor(game::Season::Spring)), 0);
     // The coins box stands 2 u right of the clock's backdrop.
@@ -563,21 +573,21 @@ TEST_F(HudFrameDrawTest, SkillsListShrinksInAShortViewAndScrolls) {
     HudView h(1280, 720);
     h.hud().skillsOpen = true;
     h.draw("hud_skills_tall.png");
-    EXPECT_EQ(h.hud().skillsMaxScroll, 0.0f) << "all 17 rows fit";
+    EXPECT_EQ(h.layout().skillsMaxScroll, 0.0f) << "all 17 rows fit";
     std::uint32_t const track = over(0xb41e2028u, onBg(0xc812141au));
     for (int i = 0; i < game::kSkillCount; ++i)
         EXPECT_LE(gfxtest::channelDiff(h.at(250, 88 + 4 + 24 * i + 19), track), 3) << "row " << i;
-    h.hud().scrollSkillsPanel(-50);
+    h.hud().scrollSkillsPanel(-50, h.layout().skillsMaxScroll);
     EXPECT_EQ(h.hud().skillsScroll, 0.0f);
 
     h.view.onResize(1280, 300);
     h.draw("hud_skills_short.png");
-    EXPECT_EQ(h.hud().skillsMaxScroll, 280.0f);
+    EXPECT_EQ(h.layout().skillsMaxScroll, 280.0f);
     EXPECT_LE(gfxtest::channelDiff(h.at(100, 222), onBg(0xc812141au)), 3);
     EXPECT_EQ(h.at(100, 225), kBg) << "the list ends at 88 + 136";
     EXPECT_LE(gfxtest::channelDiff(h.at(250, 111), track), 3) << "first row";
 
-    h.hud().scrollSkillsPanel(-1000);
+    h.hud().scrollSkillsPanel(-1000, h.layout().skillsMaxScroll);
     EXPECT_EQ(h.hud().skillsScroll, 280.0f);
     h.draw("hud_skills_scrolled.png");
     EXPECT_LE(gfxtest::channelDiff(h.at(250, 111), onBg(0xc812141au)), 3) << "first row scrolled away";

@@ -58,6 +58,7 @@ struct MinimapView {
         place(tiles / 2, tiles / 2);
     }
     game::HUD& hud() { return view.hud; }
+    game::HudLayout& layout() { return view.hudLayout; }
     game::World& world() { return *view.world; }
     void place(int x, int y) {
         view.player->tileX = x;
@@ -97,18 +98,19 @@ struct MinimapView {
 TEST(MinimapDrawTest, DiscButtonsAndTheTilesShownAtTheWidescreenSize) {
     gfxtest::Env env;
     MinimapView m(240);
-    EXPECT_FALSE(m.hud().hitMinimap(kCx, kCy)) << "nothing drawn yet";
+    EXPECT_FALSE(m.layout().hitMinimap(kCx, kCy)) << "nothing drawn yet";
     m.place(120, 120);
     m.draw("minimap_zoom30.png");
-    game::HUD const& h = m.hud();
-    EXPECT_FLOAT_EQ(h.minimapCenterX, 1200.0f);
-    EXPECT_FLOAT_EQ(h.minimapCenterY, 188.0f);
-    EXPECT_FLOAT_EQ(h.minimapRadius, 68.0f);
-    EXPECT_FLOAT_EQ(h.minimapButtonRadius, 12.8f);
-    EXPECT_FLOAT_EQ(h.minimapPlusX, 1162.6f);
-    EXPECT_FLOAT_EQ(h.minimapMinusX, 1237.4f);
-    EXPECT_FLOAT_EQ(h.minimapPlusY, 270.8f);
-    EXPECT_FLOAT_EQ(h.minimapMinusY, 270.8f);
+    game::HudLayout const& h = m.layout();
+    EXPECT_FLOAT_EQ(h.minimap.x, 1200.0f);
+    EXPECT_FLOAT_EQ(h.minimap.y, 188.0f);
+    EXPECT_FLOAT_EQ(h.minimap.radius, 68.0f);
+    EXPECT_FLOAT_EQ(h.minimapPlus.radius, 12.8f);
+    EXPECT_FLOAT_EQ(h.minimapMinus.radius, 12.8f);
+    EXPECT_FLOAT_EQ(h.minimapPlus.x, 1162.6f);
+    EXPECT_FLOAT_EQ(h.minimapMinus.x, 1237.4f);
+    EXPECT_FLOAT_EQ(h.minimapPlus.y, 270.8f);
+    EXPECT_FLOAT_EQ(h.minimapMinus.y, 270.8f);
     EXPECT_TRUE(h.hitMinimap(1268.0f, 188.0f));
     EXPECT_TRUE(h.hitMinimapPlus(1162.6f, 283.5f));
 
@@ -278,7 +280,7 @@ TEST(MinimapDrawTest, TheCameraFrameShowsTheVisiblePartAtTheWidestZoom) {
     m.draw();
     std::vector<std::uint32_t> const zoomed = m.pixels;
     m.view.world->cameraX = 1e6f;
-    m.hud().minimapRefreshTimer = 1.0f;
+    m.layout().minimapRedrawAt = m.hud().clock + 1.0f;  // not due
     m.draw();
     EXPECT_EQ(m.pixels, zoomed) << "no frame when zoomed in";
 }
@@ -378,13 +380,14 @@ TEST(MinimapDrawTest, ThePictureIsRedrawnOnlyWhenDueOrTheViewChanged) {
     gfxtest::Env env;
     MinimapView m(240);
     game::HUD& h = m.hud();
+    game::HudLayout& l = m.layout();
     m.place(120, 120);
     m.world().addObject(ObjectType::LOOT_BAG, 119, 119);  // cell (3, 3) of the first picture
     m.draw();
-    EXPECT_FLOAT_EQ(h.minimapRefreshTimer, 1.5f);
-    EXPECT_EQ(h.minimapCachedOriginX, 116);
-    EXPECT_EQ(h.minimapCachedZoom, 30);
-    EXPECT_EQ(h.minimapCachedSize, 136);
+    EXPECT_FLOAT_EQ(l.minimapRedrawAt - h.clock, 1.5f);
+    EXPECT_EQ(l.minimapCachedOriginX, 116);
+    EXPECT_EQ(l.minimapCachedZoom, 30);
+    EXPECT_EQ(l.minimapCachedSize, 136);
     gfx::Bitmap const* picture = m.view.minimapPicture.get();
     ASSERT_NE(picture, nullptr);
     float const bagX = kLeft + 3 * 17 + 8.5f, bagY = kTop + 3 * 17 + 8.5f;
@@ -394,8 +397,8 @@ TEST(MinimapDrawTest, ThePictureIsRedrawnOnlyWhenDueOrTheViewChanged) {
     h.update(0.5f);
     m.place(121, 120);
     m.draw();
-    EXPECT_FLOAT_EQ(h.minimapRefreshTimer, 1.0f) << "not redrawn";
-    EXPECT_EQ(h.minimapOriginX, 117);
+    EXPECT_FLOAT_EQ(l.minimapRedrawAt - h.clock, 1.0f) << "not redrawn";
+    EXPECT_EQ(l.minimapOriginX, 117);
     EXPECT_EQ(m.at(bagX, bagY), 0xffc8a028u) << "the old picture";
     EXPECT_EQ(m.at(kCx + 1.0f, kCy), kRed);
     EXPECT_EQ(m.at(kCx - 1.0f, kCy - 1.0f), kRed) << "the mark at the new origin's player cell";
@@ -403,8 +406,8 @@ TEST(MinimapDrawTest, ThePictureIsRedrawnOnlyWhenDueOrTheViewChanged) {
     // Two tiles from the picture's origin: redrawn, the bag one cell left.
     m.place(122, 120);
     m.draw();
-    EXPECT_FLOAT_EQ(h.minimapRefreshTimer, 1.5f);
-    EXPECT_EQ(h.minimapCachedOriginX, 118);
+    EXPECT_FLOAT_EQ(l.minimapRedrawAt - h.clock, 1.5f);
+    EXPECT_EQ(l.minimapCachedOriginX, 118);
     EXPECT_EQ(m.at(bagX - 2 * 17, bagY), 0xffc8a028u);
     EXPECT_NE(m.at(bagX, bagY), 0xffc8a028u);
     EXPECT_EQ(m.view.minimapPicture.get(), picture) << "the same bitmap, drawn over";
@@ -412,18 +415,18 @@ TEST(MinimapDrawTest, ThePictureIsRedrawnOnlyWhenDueOrTheViewChanged) {
     // After 1.5 s a step of one tile shows too.
     m.place(123, 120);
     m.draw();
-    EXPECT_EQ(h.minimapCachedOriginX, 118);
+    EXPECT_EQ(l.minimapCachedOriginX, 118);
     h.update(1.5f);
     m.draw();
-    EXPECT_EQ(h.minimapCachedOriginX, 119);
-    EXPECT_FLOAT_EQ(h.minimapRefreshTimer, 1.5f);
+    EXPECT_EQ(l.minimapCachedOriginX, 119);
+    EXPECT_FLOAT_EQ(l.minimapRedrawAt - h.clock, 1.5f);
 
     // Another zoom, another size.
     h.update(0.2f);
     h.minimapZoom = 20;
     m.draw();
-    EXPECT_EQ(h.minimapCachedZoom, 20);
-    EXPECT_FLOAT_EQ(h.minimapRefreshTimer, 1.5f);
+    EXPECT_EQ(l.minimapCachedZoom, 20);
+    EXPECT_FLOAT_EQ(l.minimapRedrawAt - h.clock, 1.5f);
     h.update(0.2f);
     m.view.uiUnit = 3.0f;  // half = 0.047 x 1280: a disc of 120 px
     {
@@ -433,11 +436,11 @@ TEST(MinimapDrawTest, ThePictureIsRedrawnOnlyWhenDueOrTheViewChanged) {
         gfx::Paint paint;
         game::drawMinimap(h, canvas, paint, m.view, kVw, 3.0f);
     }
-    EXPECT_FLOAT_EQ(h.minimapRadius, 60.0f);
-    EXPECT_EQ(h.minimapCachedSize, 120);
+    EXPECT_FLOAT_EQ(l.minimap.radius, 60.0f);
+    EXPECT_EQ(l.minimapCachedSize, 120);
     ASSERT_NE(m.view.minimapPicture.get(), nullptr);
     EXPECT_EQ(m.view.minimapPicture.get()->width(), 120);
-    EXPECT_FLOAT_EQ(h.minimapRefreshTimer, 1.5f);
+    EXPECT_FLOAT_EQ(l.minimapRedrawAt - h.clock, 1.5f);
 }
 
 TEST(MinimapDrawTest, AFrameOverTheKeptPictureMakesNoNewTexture) {
@@ -448,7 +451,7 @@ TEST(MinimapDrawTest, AFrameOverTheKeptPictureMakesNoNewTexture) {
     m.draw();
     std::uint64_t const made = gfx::detail::texturesCreated();
     for (int i = 0; i < 3; ++i) m.draw();
-    m.hud().minimapRefreshTimer = 0.0f;  // a redraw of the picture uploads into its texture
+    m.layout().minimapRedrawAt = m.hud().clock;  // due: a redraw of the picture uploads into its texture
     m.draw();
     // Each draw() makes its own target; the minimap itself adds nothing.
     EXPECT_EQ(gfx::detail::texturesCreated() - made, 4u);
@@ -458,22 +461,23 @@ TEST(MinimapDrawTest, WithoutAPictureNothingIsDrawnButTheDiscIsStored) {
     // No renderer: no bitmap can be made.
     MinimapView m(240);
     game::HUD& h = m.hud();
-    h.minimapButtonRadius = 12.8f;  // as a frame before left it
+    game::HudLayout& l = m.layout();
+    l.minimapPlus.radius = l.minimapMinus.radius = 12.8f;  // as a frame before left them
     gfx::Canvas canvas(nullptr, kVw, 720.0f);
     gfx::Paint paint;
     game::drawMinimap(h, canvas, paint, m.view, kVw, kU);
     EXPECT_EQ(m.view.minimapPicture.get(), nullptr);
-    EXPECT_FLOAT_EQ(h.minimapRadius, 68.0f);
-    EXPECT_TRUE(h.hitMinimap(kCx, kCy));
-    EXPECT_FALSE(h.hitMinimapPlus(1162.6f, 270.8f)) << "buttons not drawn cannot be pressed";
-    EXPECT_FALSE(h.hitMinimapMinus(1237.4f, 270.8f));
+    EXPECT_FLOAT_EQ(l.minimap.radius, 68.0f);
+    EXPECT_TRUE(l.hitMinimap(kCx, kCy));
+    EXPECT_FALSE(l.hitMinimapPlus(1162.6f, 270.8f)) << "buttons not drawn cannot be pressed";
+    EXPECT_FALSE(l.hitMinimapMinus(1237.4f, 270.8f));
 
     // The next frame tries again.
     gfxtest::Env env;
     m.draw();
     EXPECT_NE(m.view.minimapPicture.get(), nullptr);
     EXPECT_EQ(m.at(kCx, kCy), kRed);
-    EXPECT_TRUE(h.hitMinimapPlus(1162.6f, 270.8f));
+    EXPECT_TRUE(l.hitMinimapPlus(1162.6f, 270.8f));
 }
 
 TEST(MinimapDrawTest, ThePicturesGoWhenTheDrawingModuleShutsDownBeforeTheGame) {
@@ -494,12 +498,12 @@ TEST(MinimapDrawTest, ThePicturesGoWhenTheDrawingModuleShutsDownBeforeTheGame) {
 
 TEST(MinimapDrawTest, WithoutAWorldNothingCanBeHit) {
     MinimapView m(16);
-    m.hud().minimapRadius = 68.0f;
+    m.layout().minimap.radius = 68.0f;
     m.view.world.reset();
     gfx::Canvas canvas(nullptr, kVw, 720.0f);
     gfx::Paint paint;
     game::drawMinimap(m.hud(), canvas, paint, m.view, kVw, kU);
-    EXPECT_FALSE(m.hud().hitMinimap(kCx, kCy));
+    EXPECT_FALSE(m.layout().hitMinimap(kCx, kCy));
 }
 
 // ---- glyphs -------------------------------------------------------------------

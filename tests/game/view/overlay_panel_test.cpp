@@ -408,6 +408,20 @@ TEST_F(OverlayPanelTest, DragScrollsBeyondTwelvePixels) {
     EXPECT_TRUE(touch(1, x, y + 500));
 }
 
+TEST_F(OverlayPanelTest, TheWheelScrollsTheBodyByTheListsStepWithinItsRange) {
+    PanelScreen* screen = pushScreen(OverlayPanel::Config{}, 100);
+    OverlayPanel& p = screen->panel;
+    ASSERT_FLOAT_EQ(p.maxScroll, 100);
+    struct Step {
+        float amount;
+        float offset;
+    };
+    for (Step s : {Step{-1, 48}, Step{-1, 96}, Step{-1, 100}, Step{0.5f, 76}, Step{3, 0}}) {
+        p.onWheel(s.amount);
+        EXPECT_FLOAT_EQ(p.scrollOffset, s.offset) << s.amount;
+    }
+}
+
 TEST_F(OverlayPanelTest, AReleaseOnCloseAfterScrollingDoesNotClose) {
     PanelScreen* screen = pushScreen(OverlayPanel::Config{}, 100);
     OverlayPanel& p = screen->panel;

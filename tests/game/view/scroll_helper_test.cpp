@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/gui/gui_test_env.h"
+#include "gfx/input.h"
 
 namespace {
 
@@ -131,6 +134,58 @@ TEST(ScrollHelper, WheelStepsAndEndsDragAndFling) {
     EXPECT_FALSE(mid.dragging);
     EXPECT_EQ(mid.velocity, 0);
     EXPECT_FLOAT_EQ(mid.offset, 150 + 96);
+}
+
+TEST(ScrollHelper, TheListsWheelStepIs48Pixels) {
+    struct Case {
+        float amount;
+        float offset;
+    };
+    // From 100 in a range of 0 to 200: a notch down, two up, half a notch,
+    // and the ends.
+    for (Case c : {Case{-1, 148}, Case{1, 52}, Case{2, 4}, Case{0.5f, 76}, Case{-3, 200}, Case{5, 0}}) {
+        auto s = helper(200, 100);
+        s.onWheel(c.amount);
+        EXPECT_FLOAT_EQ(s.offset, c.offset) << c.amount;
+    }
+}
+
+// The touch events a list hands on, as the frame loop makes them.
+TEST(ScrollHelper, ATouchTapsUntilItTravelsPastTheSlop) {
+    struct Case {
+        char const* what;
+        std::vector<float> moves;  // after a press at y 200
+        int end;                   // input::kActionUp or kActionCancel
+        bool tap;
+        float offset;
+    };
+    std::vector<Case> const cases = {
+        {"still", {}, input::kActionUp, true, 100},
+        {"to the slop and back", {206, 194}, input::kActionUp, true, 100},
+        {"just past the slop", {206.5f}, input::kActionUp, false, 93.5f},
+        {"there and back", {230, 200}, input::kActionUp, false, 100},
+        {"a still cancel", {}, input::kActionCancel, false, 100},
+        {"a dragging cancel", {150}, input::kActionCancel, false, 150},
+    };
+    for (Case const& c : cases) {
+        auto s = helper(500, 100);
+        EXPECT_FALSE(s.tapped(input::kActionDown, 200)) << c.what;
+        for (float y : c.moves) EXPECT_FALSE(s.tapped(input::kActionMove, y)) << c.what;
+        EXPECT_EQ(s.tapped(c.end, c.moves.empty() ? 200 : c.moves.back()), c.tap) << c.what;
+        EXPECT_FLOAT_EQ(s.offset, c.offset) << c.what;
+        EXPECT_FALSE(s.dragging) << c.what;
+    }
+    // A second finger and its lifting leave the decision alone.
+    auto s = helper(500, 100);
+    s.tapped(input::kActionDown, 200);
+    EXPECT_FALSE(s.tapped(input::kActionPointerDown, 300));
+    EXPECT_FALSE(s.tapped(input::kActionPointerUp, 300));
+    EXPECT_TRUE(s.tapped(input::kActionUp, 202));
+    // A larger slop, as a list may set it, moves the line.
+    s.slop = 10;
+    s.tapped(input::kActionDown, 200);
+    s.tapped(input::kActionMove, 209);
+    EXPECT_TRUE(s.tapped(input::kActionUp, 209));
 }
 
 TEST(ScrollHelper, DownAndResetStopAFling) {

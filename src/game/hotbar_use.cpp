@@ -1,6 +1,5 @@
-// Using the item in a hotbar slot by a second tap on it: riding a horse,
-// drinking a potion or a coffee, opening a treasure chest, eating. Tools,
-// seeds and materials are used by tapping the world with them in hand.
+#include "game/hotbar_use.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,9 +7,8 @@
 
 #include "core/saturate.h"
 #include "game/banner_colours.h"
-#include "game/states/playing_state.h"
-#include "game/states/states.h"
-#include "game/view/game_view.h"
+#include "game/game_model.h"
+#include "game/hotbar.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -75,28 +73,29 @@ float ridingSpeedFor(Player const& player, HorseColor color) {
 
 }  // namespace
 
-void PlayingState::useHotbarItem(int slot) {
-    if (!view.player || slot < 0 || slot >= kHotbarColumns) return;
-    Player& player = *view.player;
+RuleOutcome useHotbarItem(GameModel& game, int slot) {
+    RuleOutcome out;
+    if (!game.player || slot < 0 || slot >= kHotbarColumns) return out;
+    Player& player = *game.player;
     int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
     ItemType& entry = player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + slot)];
     ItemType const item = entry;
-    if (item == kNoItem) return;
-    HUD& hud = view.hud;
+    if (item == kNoItem) return out;
+    HUD& hud = game.hud;
 
     HorseItem const* horse = horseOf(item);
     Potion const* potion = potionOf(item);
     int const food = itemInfo(item).food;
     bool const usable =
         horse || potion || item == ItemType::ROASTED_COFFEE || item == ItemType::TREASURE_CHEST || food > 0;
-    if (!usable) return;
+    if (!usable) return out;
 
     // A slot keeps naming its item after the last one was sold or stored
     // away; such a slot must give no ride, buff or meal, so it is emptied.
     // Getting off needs no horse in the backpack.
     if (!(horse && player.riding) && player.itemCount(item) < 1) {
         entry = kNoItem;
-        return;
+        return out;
     }
     // After one was taken: the slot goes when the last one is gone.
     auto spendOne = [&]() {
@@ -113,17 +112,17 @@ void PlayingState::useHotbarItem(int slot) {
             player.riding = false;
             player.ridingSpeed = 0.0f;
             hud.showBanner("🐴 " + i18n::tr("ride.off", "Abgestiegen."), kInfoColour);
-            return;
+            return out;
         }
         float const speed = ridingSpeedFor(player, horse->color);
         player.riding = true;
         player.ridingColor = horse->color;
         player.ridingSpeed = speed;
-        view.soundManager.play("item_place");
+        out.playSound("item_place");
         int const percent = static_cast<int>((speed - 1.0f) * 100.0f);
         hud.showBanner("🐴 " + i18n::tr("ride.on", "Aufgestiegen! +{{a}} % Tempo", {{"a", std::to_string(percent)}}),
                        kMountColour);
-        return;
+        return out;
     }
 
     if (potion) {
@@ -132,45 +131,49 @@ void PlayingState::useHotbarItem(int slot) {
             hud.showBanner(i18n::tr("buff.active", "{{a}} {{b}} wirkt schon",
                                     {{"a", info.icon}, {"b", buffName(potion->buff)}}),
                            kBuffRunsColour);
-            return;
+            return out;
         }
-        if (!spendOne()) return;
+        if (!spendOne()) return out;
         player.buffs.push_back(ActiveBuff{potion->buff, kPotionSeconds, potion->value});
         int const minutes = static_cast<int>(kPotionSeconds / 60.0f);
         hud.showBanner(i18n::tr("buff.applied", "{{a}} {{b}} für {{c}} Minuten",
                                 {{"a", info.icon}, {"b", buffName(potion->buff)}, {"c", std::to_string(minutes)}}),
                        info.color);
-        return;
+        return out;
     }
 
     if (item == ItemType::ROASTED_COFFEE) {
         if (player.coffeeTimer > 0.0f) {
             hud.showBanner(i18n::tr("coffee.active", "Der Kaffee wirkt noch."), kCoffeeRunsColour);
-            return;
+            return out;
         }
-        if (!spendOne()) return;
+        if (!spendOne()) return out;
         player.coffeeTimer = kCoffeeSeconds;
         hud.showBanner("☕ " + i18n::tr("coffee.boost", "Kaffee! Zwei Minuten schneller."), kCoffeeColour);
-        return;
+        return out;
     }
 
     if (item == ItemType::TREASURE_CHEST) {
-        view.states.push(makeTreasureOpenState(view, slot));
-        return;
+        ScreenRequest chest;
+        chest.kind = ScreenKind::TreasureOpen;
+        chest.index = slot;
+        out.openScreen(chest);
+        return out;
     }
 
     int const most = core::addSaturated(100, player.life);
     std::string const icon = itemInfo(item).icon;
     if (player.health >= most) {
         hud.showBanner(i18n::tr("heal.full", "{{a}} Leben ist voll", {{"a", icon}}), kFullColour);
-        return;
+        return out;
     }
     int const heal = static_cast<int>(std::min<long long>(food, static_cast<long long>(most) - player.health));
-    if (!spendOne()) return;
+    if (!spendOne()) return out;
     player.health = core::addSaturated(player.health, heal);
     player.triggerHealFlash(heal);
     hud.showBanner(i18n::tr("heal.done", "{{a}} +{{b}} Leben", {{"a", icon}, {"b", std::to_string(heal)}}),
                    kHealColour);
+    return out;
 }
 
 }  // namespace game

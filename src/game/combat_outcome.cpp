@@ -1,0 +1,311 @@
+#include "game/combat_outcome.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rng.h"
+#include "game/banner_colours.h"
+#include "game/game_model.h"
+#include "game/hotbar.h"
+#include "game/world/creature.h"
+#include "game/world/night_mob.h"
+#include "game/world/player_box.h"
+#include "game/world/world.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPushTiles = 5.0f;
+constexpr float kPushStepTiles = 0.25f;  // the landing search's finest step back
+constexpr int kFightXp = 40;
+constexpr int kMissXp = 3;
+constexpr int kHuntXp = 25;
+constexpr float kTreasureChance = 0.15f;
+constexpr std::uint32_t kTreasureColour = 0xffffc832u;
+constexpr std::uint32_t kNoWeaponColour = 0xffffc832u;
+constexpr std::uint32_t kMissColour = 0xffbebebeu;
+constexpr std::uint32_t kHitColour = 0xffff5032u;
+constexpr std::uint32_t kDeerDownColour = 0xff64dc64u;
+
+template <class List, class T>
+bool listed(List const& list, T const* p) {
+    return std::any_of(list.begin(), list.end(), [p](auto const& e) { return e.get() == p; });
+}
+
+// The fight screen holds raw pointers; the world frees creatures only in the
+// play screen's creature step, which waits while the fight is on top. A
+// world rebuilt meanwhile (a new game) no longer lists them: then the fight
+// has nothing left to settle.
+bool stillInWorld(World const& w, Creature const* c) {
+    return listed(w.wolves, c) || listed(w.bears, c) || listed(w.boars, c) || listed(w.beavers, c) ||
+           listed(w.deer, c);
+}
+
+std::vector<float>& respawnsOf(World& w, CreatureKind kind) {
+    switch (kind) {
+    case CreatureKind::Wolf: return w.wolfRespawns;
+    case CreatureKind::Bear: return w.bearRespawns;
+    case CreatureKind::Boar: return w.boarRespawns;
+    case CreatureKind::Beaver: return w.beaverRespawns;
+    case CreatureKind::Deer: break;
+    }
+    return w.deerRespawns;
+}
+
+// Seconds before a new one of the kind comes: base + base × U.
+float respawnBase(CreatureKind kind, FightEnd o) {
+    switch (kind) {
+    case CreatureKind::Wolf: return o == FightEnd::Flee ? 40.0f : 60.0f;
+    case CreatureKind::Bear: return o == FightEnd::Flee ? 60.0f : 90.0f;
+    case CreatureKind::Boar: return o == FightEnd::Flee ? 50.0f : 70.0f;
+    case CreatureKind::Beaver: return o == FightEnd::Win ? 60.0f : o == FightEnd::Flee ? 40.0f : 70.0f;
+    case CreatureKind::Deer: break;
+    }
+    return 50.0f;
+}
+
+// The spoils of a won fight, drawn in this order.
+std::map<ItemType, int> winLoot(CreatureKind kind, core::Rng& rng) {
+    std::map<ItemType, int> loot;
+    auto maybe = [&](ItemType item, float chance) {
+        if (rng.nextFloat() < chance) loot[item] += 1;
+    };
+    switch (kind) {
+    case CreatureKind::Wolf:
+        loot[ItemType::WOLF_PELT] = 1;
+        maybe(ItemType::WOLF_MEAT, 0.6f);
+        break;
+    case CreatureKind::Bear:
+        loot[ItemType::BEAR_FUR] = 1;
+        maybe(ItemType::BEAR_MEAT, 0.7f);
+        maybe(ItemType::BEAR_TOOTH, 0.4f);
+        break;
+    case CreatureKind::Boar:
+        loot[ItemType::BOAR_HIDE] = 1;
+        maybe(ItemType::BOAR_MEAT, 0.8f);
+        maybe(ItemType::TUSK, 0.25f);
+        break;
+    case CreatureKind::Beaver:
+        loot[ItemType::BEAVER_FUR] = 1;
+        loot[ItemType::BEAVER_MEAT] = 1 + static_cast<int>(rng.next() & 1u);
+        maybe(ItemType::BEAVER_TAIL, 0.6f);
+        break;
+    case CreatureKind::Deer:
+        loot[ItemType::DEER_HIDE] = 1;
+        maybe(ItemType::DEER_MEAT, 0.7f);
+        maybe(ItemType::ANTLER, 0.3f);
+        break;
+    }
+    return loot;
+}
+
+void announceWin(HUD& hud, CreatureKind kind) {
+    switch (kind) {
+    case CreatureKind::Wolf: hud.showBanner(i18n::tr("combat.wolf_down", "🐺 Wolf besiegt!"), 0xffc8dcffu); break;
+    case CreatureKind::Bear: hud.showBanner(i18n::tr("combat.bear_down", "🐻 Grizzly besiegt!"), 0xffffc8a0u); break;
+    case CreatureKind::Boar: hud.showBanner(i18n::tr("combat.boar_down", "🐗 Keiler besiegt!"), 0xffe6c8aau); break;
+    case CreatureKind::Beaver:
+        hud.showBanner(i18n::tr("combat.beaver_down", "🦫 Biber besiegt!"), 0xffdcbe96u);
+        break;
+    case CreatureKind::Deer: break;
+    }
+}
+
+// A mob stays where it is after a flee and is gone after a win or a loss.
+template <class Mob>
+RuleOutcome settleMob(GameModel& game, core::Rng& rng, Mob* m, std::vector<std::unique_ptr<Mob>> const& list,
+                      bool skeleton, FightEnd o) {
+    if (!game.player || !listed(list, m)) return {};
+    if (o == FightEnd::Flee) {
+        pushPlayerAway(game, m->pixelX, m->pixelY);
+        return {};
+    }
+    m->dead = true;
+    if (o == FightEnd::Lose) return {};
+    placeLootSafe(*game.world, m->tileX, m->tileY, skeleton ? World::skeletonLoot() : World::zombieLoot());
+    if (skeleton)
+        game.hud.showBanner(i18n::tr("combat.skeleton_down", "💀 Skelett zerschmettert!"), 0xffdcdcc8u);
+    else
+        game.hud.showBanner(i18n::tr("combat.zombie_down", "🧟 Zombie erledigt!"), 0xffa0d28cu);
+    game.player->skills.addXp(SkillType::COMBAT, kFightXp);
+    if (!skeleton) rollCombatTreasure(game, rng);
+    return {};
+}
+
+float tilesBetween(float ax, float ay, float bx, float by, float t) { return std::hypot(ax - bx, ay - by) / t; }
+
+bool isWeapon(ItemType item) {
+    auto const v = static_cast<int>(item);
+    return v >= static_cast<int>(ItemType::SWORD) && v <= static_cast<int>(ItemType::GOLD_BOW);
+}
+
+// Slot 0 of the shown hotbar row, else slot 1, else the worn weapon. A slot
+// keeps naming an item after the last one was sold: it counts only while the
+// player still holds one.
+ItemType deerWeapon(Player const& player) {
+    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    for (int column = 0; column < 2; ++column) {
+        ItemType const item = player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + column)];
+        if (isWeapon(item) && holds(player, item)) return item;
+    }
+    ItemType const worn = player.equippedType(EquipSlot::WEAPON);
+    return isWeapon(worn) ? worn : kNoItem;
+}
+
+int baseDamage(ItemType weapon, std::uint32_t r) {
+    switch (weapon) {
+    case ItemType::BOW: return 7 + static_cast<int>(r % 5);
+    case ItemType::COPPER_SWORD: return 16 + static_cast<int>(r % 7);
+    case ItemType::COPPER_BOW: return 12 + static_cast<int>(r % 7);
+    case ItemType::BRASS_SWORD: return 20 + static_cast<int>(r & 7u);
+    case ItemType::BRASS_BOW: return 15 + static_cast<int>(r % 7);
+    case ItemType::SILVER_SWORD: return 24 + static_cast<int>(r % 9);
+    case ItemType::SILVER_BOW: return 18 + static_cast<int>(r & 7u);
+    case ItemType::GOLD_SWORD: return 34 + static_cast<int>(r % 10);
+    case ItemType::GOLD_BOW: return 26 + static_cast<int>(r % 10);
+    default: return 10 + static_cast<int>(r % 6);
+    }
+}
+
+void levelUpBanner(HUD& hud, std::string const& text) {
+    if (!text.empty()) hud.showBanner("🌟 " + text, kLevelUpColour);
+}
+
+}  // namespace
+
+RuleOutcome settleWildFight(GameModel& game, core::Rng& rng, Creature* c, FightEnd o) {
+    if (!game.world || !game.player || !stillInWorld(*game.world, c)) return {};
+    World& world = *game.world;
+    c->dead = true;
+    if (o == FightEnd::Win) {
+        std::map<ItemType, int> const loot = winLoot(c->kind, rng);
+        placeLootSafe(world, c->tileX, c->tileY, loot);
+        announceWin(game.hud, c->kind);
+    }
+    float const base = respawnBase(c->kind, o);
+    respawnsOf(world, c->kind).push_back(base + base * rng.nextFloat());
+    if (o == FightEnd::Flee) pushPlayerAway(game, c->pixelX, c->pixelY);
+    if (o != FightEnd::Win) return {};
+    game.player->skills.addXp(SkillType::COMBAT, kFightXp);
+    if (c->kind == CreatureKind::Wolf) game.achievements.unlock("first_wolf_kill");
+    if (c->kind == CreatureKind::Bear) game.achievements.unlock("first_bear_kill");
+    rollCombatTreasure(game, rng);
+    return {};
+}
+
+RuleOutcome settleSkeletonFight(GameModel& game, core::Rng& rng, Skeleton* mob, FightEnd end) {
+    if (!game.world) return {};
+    return settleMob(game, rng, mob, game.world->skeletons, true, end);
+}
+
+RuleOutcome settleZombieFight(GameModel& game, core::Rng& rng, Zombie* mob, FightEnd end) {
+    if (!game.world) return {};
+    return settleMob(game, rng, mob, game.world->zombies, false, end);
+}
+
+void placeLootSafe(World& world, int x, int y, std::map<ItemType, int> const& loot) {
+    if (loot.empty()) return;
+    x = std::clamp(x, 0, std::max(0, world.width - 1));
+    y = std::clamp(y, 0, std::max(0, world.height - 1));
+    world.placeLootBag(x, y, loot);
+}
+
+void pushPlayerAway(GameModel& game, float fromX, float fromY) {
+    if (!game.world || !game.player) return;
+    Player& player = *game.player;
+    World& world = *game.world;
+    float const t = static_cast<float>(world.tileSize);
+    float ex = player.pixelX - fromX;
+    float ey = player.pixelY - fromY;
+    float const m = std::hypot(ex, ey);
+    // Closer than a pixel the offset itself is the direction, so a beast on
+    // the very spot pushes not at all.
+    if (m >= 1.0f) {
+        ex /= m;
+        ey /= m;
+    }
+    float const startX = player.pixelX;
+    float const startY = player.pixelY;
+    float const endX = std::clamp(startX + ex * kPushTiles * t, 0.0f, static_cast<float>(std::max(0, world.width - 1)) * t);
+    float const endY =
+        std::clamp(startY + ey * kPushTiles * t, 0.0f, static_cast<float>(std::max(0, world.height - 1)) * t);
+    // The farthest point of the push whose ground takes the player's box,
+    // searched back toward the start; none at all leaves the player where
+    // it stood rather than stuck in water or a building.
+    float const length = std::hypot(endX - startX, endY - startY);
+    int const steps = std::max(1, static_cast<int>(std::ceil(length / (kPushStepTiles * t))));
+    for (int k = 0; k < steps; ++k) {
+        float const f = 1.0f - static_cast<float>(k) / static_cast<float>(steps);
+        float const x = startX + (endX - startX) * f;
+        float const y = startY + (endY - startY) * f;
+        if (!playerBoxFree(world, x, y, player.riding)) continue;
+        player.pixelX = x;
+        player.pixelY = y;
+        break;
+    }
+    player.tileX = static_cast<int>((player.pixelX + 0.5f * t) / t);
+    player.tileY = static_cast<int>((player.pixelY + 0.5f * t) / t);
+    GameModel::ViewSize const view = game.viewSize();
+    world.centerCameraOn(player.pixelX, player.pixelY, view.width, view.height);
+}
+
+void rollCombatTreasure(GameModel& game, core::Rng& rng) {
+    if (!game.player || rng.nextFloat() >= kTreasureChance) return;
+    game.player->addItem(ItemType::TREASURE_CHEST, 1);
+    game.hud.showBanner("📦 " + i18n::tr("combat.treasure", "Schatztruhe erbeutet!"), kTreasureColour);
+}
+
+RuleOutcome strikeDeer(GameModel& game, core::Rng& rng, Creature& deer) {
+    RuleOutcome out;
+    if (!game.world || !game.player) {
+        out.finished = true;
+        return out;
+    }
+    Player& player = *game.player;
+    World& world = *game.world;
+    HUD& hud = game.hud;
+    float const t = static_cast<float>(world.tileSize);
+    if (tilesBetween(deer.pixelX, deer.pixelY, player.pixelX, player.pixelY, t) > kDeerReachTiles) {
+        out.finished = true;
+        return out;
+    }
+    ItemType const weapon = deerWeapon(player);
+    if (weapon == kNoItem) {
+        hud.showBanner(i18n::tr("combat.equip_weapon", "Waffe ausrüsten! (Platz 1/2 oder Ausrüstung)"), kNoWeaponColour);
+        out.finished = true;
+        return out;
+    }
+    float const miss = std::max(0.0f, player.skills.combatMissChance() - static_cast<float>(player.luck) * 0.005f);
+    if (rng.nextFloat() < miss) {
+        hud.showBanner(i18n::tr("combat.miss", "Verfehlt!"), kMissColour);
+        levelUpBanner(hud, player.skills.addXp(SkillType::COMBAT, kMissXp));
+        return out;
+    }
+    int const damage =
+        baseDamage(weapon, rng.next()) + player.skills.combatDamageBonus() + player.combatAttackBonus();
+    deer.takeDamage(damage);
+    player.wearTool(weapon);
+    std::string const levelUp = player.skills.addXp(SkillType::HUNTING, kHuntXp);
+    hud.showBanner(i18n::tr("combat.hit_direct", "{{what}} −{{n}} ❤",
+                            {{"what", i18n::tr("prey.deer", "Reh")}, {"n", std::to_string(damage)}}),
+                   kHitColour);
+    levelUpBanner(hud, levelUp);
+    if (!deer.dead) return out;
+
+    out.finished = true;
+    std::string const levelUp2 = player.skills.addXp(SkillType::HUNTING, kHuntXp);
+    placeLootSafe(world, deer.tileX, deer.tileY, winLoot(CreatureKind::Deer, rng));
+    hud.showBanner(i18n::tr("combat.deer_down", "🦌 Reh erlegt! Beute einsammeln!"), kDeerDownColour);
+    levelUpBanner(hud, levelUp2);
+    world.deerRespawns.push_back(50.0f + 50.0f * rng.nextFloat());
+    rollCombatTreasure(game, rng);
+    return out;
+}
+
+}  // namespace game
