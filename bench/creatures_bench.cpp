@@ -21,6 +21,7 @@
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
+#include "safe_everywhere.h"
 
 namespace {
 
@@ -121,13 +122,12 @@ BENCHMARK(BM_PlayingStateUpdateCreaturesChasing)->Unit(benchmark::kMicrosecond);
 void BM_PlayingStateUpdateNoCreatures(benchmark::State& state) { playOutInTheOpen(state, false); }
 BENCHMARK(BM_PlayingStateUpdateNoCreatures)->Unit(benchmark::kMicrosecond);
 
-// Every tile made part of the safe zone (a farm everywhere): each try
+// Every tile made part of the safe zone (a field in every 5 x 5 block): a
+// try on one of the few tilled tiles fails at the ground test, every other
 // passes the distance, ground and walk tests and fails only at the last.
 void BM_CreatureSpawnSearchAllTriesFail(benchmark::State& state) {
     game::World world(240, 240, kTile);
-    world.isSafeZone(0, 0);  // built once, then filled up by hand
-    for (int y = 0; y < world.height; ++y)
-        for (int x = 0; x < world.width; ++x) world.safeZone.insert(game::tileKey(x, y));
+    makeEverythingSafe(world);
     world.ensureWalkCache();
     float const cx = 120.0f * kTile, cy = 120.0f * kTile;
     int found = 0;

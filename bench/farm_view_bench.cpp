@@ -13,6 +13,7 @@
 #include "bench_renderer.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_type.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/world_draw.h"
 #include "game/world/calendar.h"
 #include "game/world/house_furniture.h"
@@ -99,7 +100,7 @@ void BM_WorldDrawFarmView(benchmark::State& state) {
     for (auto _ : state) drawFrame(ren, farm, paint);
     game::night::currentDarkness = darkness;
     state.counters["draw_calls"] = gfx::drawCalls();
-    state.counters["objects"] = static_cast<double>(farm.world->drawList.size());
+    state.counters["objects"] = static_cast<double>(game::lastDrawList().size());
 }
 BENCHMARK(BM_WorldDrawFarmView)->Unit(benchmark::kMillisecond);
 

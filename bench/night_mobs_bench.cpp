@@ -16,6 +16,7 @@
 #include "game/view/game_view.h"
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
+#include "safe_everywhere.h"
 
 namespace {
 
@@ -104,9 +105,7 @@ void BM_SkeletonSpawnAmongFortyLanternsAllTriesFail(benchmark::State& state) {
         }
         world.addObject(game::ObjectType::LANTERN_GOLD, x, y);
     }
-    world.isSafeZone(0, 0);  // built once, then filled up by hand
-    for (int y = 0; y < world.height; ++y)
-        for (int x = 0; x < world.width; ++x) world.safeZone.insert(game::tileKey(x, y));
+    makeEverythingSafe(world);
     world.ensureWalkCache();
     float const cx = 120.0f * 45.0f, cy = 120.0f * 45.0f;
     for (auto _ : state) {

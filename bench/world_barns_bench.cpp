@@ -58,7 +58,7 @@ void drawFrames(benchmark::State& state, game::World& world) {
         calls = gfx::drawCalls();
     }
     state.counters["draw_calls"] = calls;
-    state.counters["objects"] = static_cast<double>(world.drawList.size());
+    state.counters["objects"] = static_cast<double>(game::lastDrawList().size());
 }
 
 // Barns (with their enclosures 5 x 8 tiles) at columns 1, 6 and 11 on rows

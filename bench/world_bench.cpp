@@ -1,10 +1,11 @@
-// World model costs: the ground colour cache of a full 240 x 240 map, the
+// World costs: the view's ground colour cache of a full 240 x 240 map, the
 // object id lookup used by saves, and the per-frame weather step.
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "game/kinds/object_type.h"
+#include "game/view/ground_colours.h"
 #include "game/world/weather.h"
 #include "game/world/world.h"
 
@@ -14,11 +15,12 @@ void BM_TileColorCacheRebuild(benchmark::State& state) {
     game::World world(240, 240, 48, game::World::BareGround{});
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 240; ++x)
-            if ((x * 7 + y * 3) % 11 == 0) world.tiles[static_cast<size_t>(y)][static_cast<size_t>(x)] = game::TileType::Dirt;
+            if ((x * 7 + y * 3) % 11 == 0) world.setTile(x, y, game::TileType::Dirt);
+    bool path = false;
     for (auto _ : state) {
-        world.cachedSeason = -1;  // force a rebuild
-        world.ensureTileColorCache();
-        benchmark::DoNotOptimize(world.tileColorCache.data());
+        path = !path;
+        world.setTile(0, 0, path ? game::TileType::Path : game::TileType::Grass);  // forces a rebuild
+        benchmark::DoNotOptimize(game::tileColours(world).colours.data());
     }
     state.SetItemsProcessed(state.iterations() * 240 * 240);
 }
@@ -26,11 +28,8 @@ BENCHMARK(BM_TileColorCacheRebuild)->Unit(benchmark::kMillisecond);
 
 void BM_TileColorCacheHit(benchmark::State& state) {
     game::World world(240, 240, 48, game::World::BareGround{});
-    world.ensureTileColorCache();
-    for (auto _ : state) {
-        world.ensureTileColorCache();
-        benchmark::DoNotOptimize(world.cachedTileColor(17, 33, game::TileType::Grass));
-    }
+    game::tileColours(world);
+    for (auto _ : state) benchmark::DoNotOptimize(game::cachedTileColor(world, 17, 33));
 }
 BENCHMARK(BM_TileColorCacheHit);
 

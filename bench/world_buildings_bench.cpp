@@ -64,7 +64,7 @@ void runFrames(benchmark::State& state, Stations stations) {
         calls = gfx::drawCalls();
     }
     state.counters["draw_calls"] = calls;
-    state.counters["objects"] = static_cast<double>(world->drawList.size());
+    state.counters["objects"] = static_cast<double>(game::lastDrawList().size());
 }
 
 void BM_WorldDrawSixtyStationsBusy(benchmark::State& state) { runFrames(state, Stations::Busy); }

@@ -70,7 +70,7 @@ void runFrames(benchmark::State& state, View view, Ground ground, float wind = 0
         calls = gfx::drawCalls();
     }
     state.counters["draw_calls"] = calls;
-    state.counters["objects"] = static_cast<double>(world->drawList.size());
+    state.counters["objects"] = static_cast<double>(game::lastDrawList().size());
 }
 
 void BM_WorldDrawStartView(benchmark::State& state) { runFrames(state, View::Start, Ground::Cached); }
@@ -150,7 +150,7 @@ void runEnclosure(benchmark::State& state, bool coils) {
         calls = gfx::drawCalls();
     }
     state.counters["draw_calls"] = calls;
-    state.counters["objects"] = static_cast<double>(world->drawList.size());
+    state.counters["objects"] = static_cast<double>(game::lastDrawList().size());
 }
 
 void BM_WorldDrawFencesWallsAndCoils(benchmark::State& state) { runEnclosure(state, true); }

@@ -80,7 +80,7 @@ BENCHMARK(BM_RebuildAfterChange)->Unit(benchmark::kMicrosecond);
 void BM_SafeZoneRebuild(benchmark::State& state) {
     game::World& w = generatedWorld();
     for (auto _ : state) {
-        w.safeZoneValid = false;
+        w.invalidateAll();  // marks the safe zone stale with the others, which it does not read
         benchmark::DoNotOptimize(w.isSafeZone(120, 120));
     }
 }

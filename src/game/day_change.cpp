@@ -16,9 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr float kMinDayLength = 60.0f;
 constexpr float kRainWaters = 0.02f;  // rain above this intensity waters the fields
-constexpr float kSaveIconSeconds = 2.0f;
 constexpr std::uint32_t kRainColour = 0xff78beffu;
 constexpr std::uint32_t kWitheredColour = 0xffd24632u;
 constexpr std::uint32_t kDryColour = 0xffffb93cu;
@@ -91,7 +89,7 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     Player& player = *game.player;
     Announcer announce{game, report};
 
-    timeOfDay -= std::max(kMinDayLength, game.dayLength);
+    timeOfDay -= game.dayLengthInUse();
     game.hud.day = countUp(game.hud.day, 1, kMaxDay);
     world.day = game.hud.day;
     world.season = season::fromDay(game.hud.day);
@@ -155,7 +153,7 @@ DayChangeReport runDayChange(GameModel& game, float& timeOfDay) {
     // The save refuses a dead player too; asking only a living one keeps a
     // death on the day change out of the automatic slot whatever it does.
     if (player.alive && player.health > 0) report.autoSaved = game.saveManager.autoSave(game, timeOfDay);
-    game.hud.saveIconTimer = kSaveIconSeconds;
+    game.hud.saveIconTimer = HUD::kSaveIconSeconds;
     return report;
 }
 

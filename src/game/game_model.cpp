@@ -1,5 +1,7 @@
 #include "game/game_model.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -80,6 +82,8 @@ bool GameModel::takeFarmActionRequest(int* x, int* y, FarmAction* action, ItemTy
     farmRequestPending = false;
     return true;
 }
+
+float GameModel::dayLengthInUse() const { return std::max(60.0f, dayLength); }
 
 void GameModel::requestTeleport(int x, int y) {
     teleportX = x;

@@ -64,6 +64,9 @@ public:
     void requestTeleport(int x, int y);
     bool takeTeleportRequest(int* x, int* y);
 
+    // The day length in use: the setting, never below a minute.
+    float dayLengthInUse() const;
+
     int saveSlot = 0;
     float timeOfDay = 0.0f;
     float pendingTimeOfDay = -1.0f;

@@ -46,6 +46,8 @@ public:
     float dayFraction = 0.25f;
     int day = 1;
     int fps = 0;  // frames of the last whole second
+    // Seconds the save icon shows after a save.
+    static constexpr float kSaveIconSeconds = 2.0f;
     float saveIconTimer = 0.0f;
     bool showFps = false;
     bool farmMode = false;  // presses on soil farm instead of walking

@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr float kMinDayLength = 60.0f;
 // A save stamp from the far past must not overflow the hours of the summary.
 constexpr float kLongestAbsence = 2.0e9f;
 constexpr std::uint32_t kSummaryColour = 0xff64c8ffu;
@@ -63,7 +62,7 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
     seconds = std::min(seconds, kLongestAbsence);
     World& world = *game.world;
     Player& player = *game.player;
-    float const dayLength = std::max(kMinDayLength, game.dayLength);
+    float const dayLength = game.dayLengthInUse();
 
     // The clock still holds the new play screen's start, not the saved time
     // of day. The day count is capped too: with a day shorter than that

@@ -230,7 +230,7 @@ void readFarm(std::string const& text, World& world) {
         // Checked before the key is formed: a plot off the map has no ground
         // to show it, and a negative column would not shift into a key.
         if (!insideWorld(world, x, y)) continue;
-        FarmTile tile;  // an empty days label, built for no day yet
+        FarmTile tile;
         tile.state = save_ids::farmStateFromId(f[2]);
         tile.crop = f[3] == "null" ? kNoItem : itemFromId(f[3]);
         tile.growDays = toInt(f[4], 3, 0, kMaxDays);

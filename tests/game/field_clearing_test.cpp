@@ -20,12 +20,9 @@ struct FieldClearingTest : ::testing::Test {
 
     FarmTile& plot(int x, int y) { return world.farmTiles[game::tileKey(x, y)]; }
     bool hasPlot(int x, int y) const { return world.farmTiles.count(game::tileKey(x, y)) == 1; }
-    // The colour cache is built now; true once a change has made it stale.
-    std::uint64_t colourStamp() {
-        world.ensureTileColorCache();
-        return world.tileColorStamp();
-    }
-    bool colourRebuiltSince(std::uint64_t stamp) { return colourStamp() != stamp; }
+    // The ground stamp now; true once a change of the ground has moved it on.
+    std::uint64_t groundStamp() const { return world.groundStamp(); }
+    bool groundChangedSince(std::uint64_t stamp) const { return groundStamp() != stamp; }
 };
 
 TEST_F(FieldClearingTest, APulledPlantLeavesTilledSoilWithItsWaterAndGrowingDays) {
@@ -42,7 +39,7 @@ TEST_F(FieldClearingTest, APulledPlantLeavesTilledSoilWithItsWaterAndGrowingDays
         p.growDays = 4;
         p.daysLeft = 2;
         p.waterDays = 3;
-        std::uint64_t const stamp = colourStamp();
+        std::uint64_t const stamp = groundStamp();
 
         EXPECT_TRUE(game::removePlant(world, 4, 5));
         FarmTile const& after = plot(4, 5);
@@ -52,17 +49,17 @@ TEST_F(FieldClearingTest, APulledPlantLeavesTilledSoilWithItsWaterAndGrowingDays
         EXPECT_EQ(after.growDays, 4);
         EXPECT_EQ(after.waterDays, 3);
         EXPECT_EQ(world.tileAt(4, 5), TileType::Tilled);
-        EXPECT_TRUE(colourRebuiltSince(stamp));
+        EXPECT_TRUE(groundChangedSince(stamp));
     }
 }
 
 TEST_F(FieldClearingTest, WithoutAPlotNothingIsPulled) {
     world.setTile(4, 5, TileType::Planted);
-    std::uint64_t const stamp = colourStamp();
+    std::uint64_t const stamp = groundStamp();
     EXPECT_FALSE(game::removePlant(world, 4, 5));
     EXPECT_EQ(world.tileAt(4, 5), TileType::Planted);
     EXPECT_FALSE(hasPlot(4, 5));
-    EXPECT_FALSE(colourRebuiltSince(stamp));
+    EXPECT_FALSE(groundChangedSince(stamp));
 }
 
 TEST_F(FieldClearingTest, UntillingGivesGrassAndErasesThePlotAndItsCrop) {
@@ -70,12 +67,12 @@ TEST_F(FieldClearingTest, UntillingGivesGrassAndErasesThePlotAndItsCrop) {
     plot(2, 3).state = FarmState::PLANTED;
     plot(2, 3).crop = ItemType::WHEAT;
     plot(3, 3).state = FarmState::TILLED;  // a neighbour stays
-    std::uint64_t const stamp = colourStamp();
+    std::uint64_t const stamp = groundStamp();
     game::untill(world, 2, 3);
     EXPECT_EQ(world.tileAt(2, 3), TileType::Grass);
     EXPECT_FALSE(hasPlot(2, 3));
     EXPECT_TRUE(hasPlot(3, 3));
-    EXPECT_TRUE(colourRebuiltSince(stamp));
+    EXPECT_TRUE(groundChangedSince(stamp));
 
     // Tilled soil without a plot turns to grass all the same; a tile beyond
     // the map only loses its plot.

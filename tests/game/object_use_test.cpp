@@ -562,12 +562,12 @@ TEST_F(ObjectUseTest, WallsTellTheirStrengthAndAreSelected) {
     WorldObject* gate = put(ObjectType::WALL_GATE);
     for (bool open : {true, false}) {
         world().ensureWalkCache();
-        ASSERT_FALSE(world().walkDirty);
+        ASSERT_TRUE(world().cacheState().walk);
         fresh();
         player().faceDir = FaceDir::LEFT;
         use(ObjectType::WALL_GATE);
         EXPECT_EQ(gate->gateOpen(), open);
-        EXPECT_TRUE(world().walkDirty);
+        EXPECT_FALSE(world().cacheState().walk);
         EXPECT_EQ(world().isWalkable(10, 6, false, false), open);
         EXPECT_EQ(sounds(), std::vector<std::string>{open ? "ui_open" : "ui_close"});
         EXPECT_EQ(banners(), (Banners{{open ? "🚪 Mauertor offen" : "🚪 Mauertor zu", kWall}}));

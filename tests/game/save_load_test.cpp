@@ -304,20 +304,20 @@ TEST(LoadTest, TheClosingStepsMakeTheLoadedPlayerAndWorldConsistent) {
     game::Player& p = *g.player;
     p.life = 20;  // as if gear of 20 life were worn, which the loaded player does not wear
     game::World& w = *g.world;
-    w.walkDirty = false;
-    w.objectGridDirty = false;
-    w.sprinklerCacheValid = true;
-    w.cachedSeason = 2;
+    w.ensureWalkCache();
+    w.ensureObjectGrid();
+    w.isSprinkled(0, 0);
+    std::uint64_t const ground = w.groundStamp();
     ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
     EXPECT_TRUE(g.recipeBook->shopUnlocked.empty()) << "the unlocks are reset";
     EXPECT_EQ(p.life, 0) << "stats recomputed";
     EXPECT_EQ(p.health, 100) << "capped at 100 + life";
     EXPECT_EQ(p.activeSlot, 0);
     EXPECT_EQ(p.hotbarRow, 0);
-    EXPECT_TRUE(w.walkDirty);
-    EXPECT_TRUE(w.objectGridDirty);
-    EXPECT_FALSE(w.sprinklerCacheValid);
-    EXPECT_EQ(w.cachedSeason, -1);
+    EXPECT_FALSE(w.cacheState().walk);
+    EXPECT_FALSE(w.cacheState().objectGrid);
+    EXPECT_FALSE(w.cacheState().sprinklers);
+    EXPECT_NE(w.groundStamp(), ground);
     EXPECT_EQ(w.cameraX, 100.0f * 48.0f + 24.0f - 640.0f) << "the player in the middle of the view";
     EXPECT_EQ(w.cameraY, 50.0f * 48.0f + 24.0f - 360.0f);
 

@@ -137,10 +137,8 @@ TEST(SaveWorldTest, FarmPlotsAreWrittenInKeyOrderAndReadAfterTheObjects) {
     s.world.farmTiles[game::tileKey(2, 9)] = game::FarmTile{};
     EXPECT_EQ(s.written("farm_data"), "2,9,NONE,null,3,0,0|14,6,GROWING,SEED_WHEAT,4,2,3");
 
-    // A label cached before the load must not outlive it.
     game::FarmTile stale;
     stale.daysLeft = 9;
-    stale.daysLabel();
     s.world.farmTiles[game::tileKey(3, 4)] = stale;
     s.read({{"objects", "FRUIT_TREE_APPLE,8,30,999,2,0"},
             {"farm_data",
@@ -154,8 +152,6 @@ TEST(SaveWorldTest, FarmPlotsAreWrittenInKeyOrderAndReadAfterTheObjects) {
     EXPECT_EQ(carrot.growDays, 3);
     EXPECT_EQ(carrot.daysLeft, 2);
     EXPECT_EQ(carrot.waterDays, 1);
-    EXPECT_EQ(carrot.label, "");
-    EXPECT_EQ(carrot.labelDays, -1);
     EXPECT_EQ(s.world.farmTiles.at(game::tileKey(5, 5)).state, game::FarmState::GROWN) << "the later record stays";
     game::FarmTile const& bad = s.world.farmTiles.at(game::tileKey(6, 6));
     EXPECT_EQ(bad.growDays, 3);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/states/playing_state.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/companion_cat_draw.h"
 #include "game/view/game_view.h"
 #include "game/view/hud_draw.h"

@@ -209,8 +209,10 @@ void PlayingState::drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint) {
 }
 
 void PlayingState::drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint) {
-    float const t = teleportTimer;
-    if (!teleportActive || !(t >= 0.0f) || t >= kTeleportEndsAt) return;
+    float const t = clock.teleportTimer;
+    float const moveAt = PlayClock::kTeleportMoveAt;
+    float const endsAt = PlayClock::kTeleportEndsAt;
+    if (!clock.teleportActive || !(t >= 0.0f) || t >= endsAt) return;
     World const& world = *view.world;
     Player const& player = *view.player;
     float const s = static_cast<float>(world.tileSize);
@@ -219,8 +221,8 @@ void PlayingState::drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const vh = view.viewHeight;
 
     // The veil thickens up to the jump at half time and thins after it.
-    bool const firstHalf = t < kTeleportMoveAt;
-    float const k = firstHalf ? t / kTeleportMoveAt : (t - kTeleportMoveAt) / (kTeleportEndsAt - kTeleportMoveAt);
+    bool const firstHalf = t < moveAt;
+    float const k = firstHalf ? t / moveAt : (t - moveAt) / (endsAt - moveAt);
     float const f = firstHalf ? k : 1.0f - k;
     fillBox(canvas, paint, gfx::withAlpha(0x1e0050u, gfx::channel(f * 255.0f, 0, 220)), 0.0f, 0.0f, vw, vh);
 

@@ -15,6 +15,7 @@
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/substates/walking_sub_state.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "gfx/canvas.h"
@@ -24,10 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr float kMinDayLength = 60.0f;
-constexpr float kAutosaveSeconds = 60.0f;
-constexpr float kRegenBuffPeriod = 10.0f;
-constexpr float kSlowRegenPeriod = 8.0f;
 constexpr std::uint32_t kCraftDoneColour = 0xff5ae678u;
 constexpr std::uint32_t kCraftFailedColour = 0xffff503cu;
 constexpr float kWalkTilesPerSecond = 5.0f;
@@ -42,25 +39,6 @@ constexpr float kHurtFlashSeconds = 0.6f;
 constexpr float kDeerBlowSeconds = 1.2f;
 constexpr std::uint32_t kHurtColour = 0xffff5a50u;
 constexpr std::uint32_t kBrokenColour = 0xffff5a3cu;
-
-int maxHealth(Player const& player) { return core::addSaturated(100, player.life); }
-
-void countDownBuffs(Player& player, float dt) {
-    for (ActiveBuff& b : player.buffs) b.remaining -= dt;
-    std::erase_if(player.buffs, [](ActiveBuff const& b) { return b.remaining <= 0.0f; });
-    if (player.coffeeTimer > 0.0f) player.coffeeTimer = std::max(0.0f, player.coffeeTimer - dt);
-}
-
-void countDownCooldowns(Player& player, float dt) {
-    player.hearthstoneCooldown = std::max(0.0f, player.hearthstoneCooldown - dt);
-    for (auto it = player.mineCooldowns.begin(); it != player.mineCooldowns.end();) {
-        it->second -= dt;
-        if (it->second <= 0.0f)
-            it = player.mineCooldowns.erase(it);
-        else
-            ++it;
-    }
-}
 
 // Keeps a figure's top-left corner on the map's tiles.
 float clampToMap(float p, int tiles, float t) {
@@ -114,8 +92,6 @@ PlayingState::PlayingState(GameView& view) : view(view) {}
 
 PlayingState::~PlayingState() = default;
 
-float PlayingState::dayLength() const { return std::max(kMinDayLength, view.dayLength); }
-
 void PlayingState::onEnter() {
     view.soundManager.playMusic("game");
     if (!view.player || !view.world) return;
@@ -151,181 +127,112 @@ void PlayingState::startIdle() {
 
 void PlayingState::update(float dt) {
     if (!view.player || !view.world) return;
-    Player& player = *view.player;
-    World& world = *view.world;
-    HUD& hud = view.hud;
-    int const maxHp = maxHealth(player);
-
     selectedObject();
-
-    countDownBuffs(player, dt);
-
-    if (player.hasBuff(BuffType::REGEN)) {
-        regenBuffTimer += dt;
-        if (regenBuffTimer >= kRegenBuffPeriod) {
-            regenBuffTimer -= kRegenBuffPeriod;
-            if (player.health < maxHp) player.health = core::addSaturated(player.health, 1);
-        }
-    } else {
-        regenBuffTimer = 0.0f;
-    }
-    countDownCooldowns(player, dt);
-
-    // Natural regeneration, the fast half: quick in the safe zone, and a
-    // slow fallback elsewhere that the second half below usually beats.
-    if (topIsCombat(view)) {
-        regenTimer = 0.0f;
-    } else if (player.alive && player.health < maxHp) {
-        bool safe = world.isSafeZone(player.tileX, player.tileY);
-        float period = safe ? 3.0f : 10.0f;
-        float share = safe ? 0.05f : 0.02f;
-        regenTimer += dt;
-        if (regenTimer >= period) {
-            regenTimer = 0.0f;
-            int heal = std::max(1, static_cast<int>(static_cast<float>(maxHp) * share));
-            player.health = std::min(maxHp, core::addSaturated(player.health, heal));
-            player.triggerHealFlash(heal);
-        }
-    } else {
-        regenTimer = 0.0f;
-    }
-
-    int tx = 0, ty = 0;
-    if (view.takeTeleportRequest(&tx, &ty)) {
-        teleportTimer = 0.0f;
-        teleportActive = true;
-        teleportMoved = false;
-        teleportX = tx;
-        teleportY = ty;
-    }
-    if (teleportActive) {
-        teleportTimer += dt;
-        if (teleportTimer >= kTeleportMoveAt && !teleportMoved) {
-            player.tileX = teleportX;
-            player.tileY = teleportY;
-            player.pixelX = static_cast<float>(teleportX) * static_cast<float>(world.tileSize);
-            player.pixelY = static_cast<float>(teleportY) * static_cast<float>(world.tileSize);
-            world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
-            teleportMoved = true;
-            hud.showBanner(i18n::tr("teleporter.done", "Teleportiert!"), kInfoColour);
-        }
-        if (teleportTimer >= kTeleportEndsAt) {
-            teleportActive = false;
-            teleportTimer = 0.0f;
-        }
-    }
-
-    view.cat.update(dt, player.pixelX, player.pixelY, world);
-
+    actOnPlayStep(advancePlay(view, clock, dt, {.fightOpen = topIsCombat(view), .inView = view.states.top() == this}));
+    view.cat.update(dt, view.player->pixelX, view.player->pixelY, *view.world);
     pulsePhase = std::fmod(pulsePhase + dt, 1.0f);
+    night::currentDarkness = view.darknessEnabled ? night::darkness(view.hud.dayFraction) : 0.0f;
+    runWeather(dt);
+    updateMovement(dt);
+    updateActivity(dt);
+    runWorld(dt);
+    // Creatures move and bite only while the game is in view; a fight takes
+    // over the rest of the frame.
+    if (view.states.top() == this && runCreatures(dt)) return;
+    runAnimals(dt);
+    runGuardDog(dt);
+    runDeerAttack(dt);
+    runCrafting(dt);
+    animTime += dt;
+    updateWeatherParticles(dt);
+    updateFootprints(dt);
+    updateParticles(view.particles, dt);
+    runPlayerFrame(dt);
+}
 
-    if (view.pendingTimeOfDay >= 0.0f) {
-        timeOfDay = view.pendingTimeOfDay;
-        view.pendingTimeOfDay = -1.0f;
-    }
-    timeOfDay += dt;
-    hud.dayFraction = std::fmod(timeOfDay / dayLength(), 1.0f);
-    world.season = season::fromDay(hud.day);
-    world.seasonBlend = season::blend(hud.day, hud.dayFraction);
-    night::currentDarkness = view.darknessEnabled ? night::darkness(hud.dayFraction) : 0.0f;
-    // One day per frame: a clock far ahead catches up over the next frames.
-    if (timeOfDay >= dayLength()) runDayChange(view, timeOfDay);
-    // Shared only after the day change: a save between two frames (F5) must
-    // store the clock the day change left, else the loaded game would run
-    // the same day change a second time.
-    view.timeOfDay = timeOfDay;
+void PlayingState::actOnPlayStep(PlayStep const& step) {
+    if (step.autosaveDue) view.saveManager.autoSave(view, clock.timeOfDay);
+}
 
-    autosaveTimer += dt;
-    if (autosaveTimer >= kAutosaveSeconds) {
-        autosaveTimer = 0.0f;
-        view.saveManager.autoSave(view, timeOfDay);
-        hud.saveIconTimer = 2.0f;
-    }
-    if (hud.saveIconTimer > 0.0f) hud.saveIconTimer -= dt;
-
+void PlayingState::runWeather(float dt) {
+    World& world = *view.world;
     world.rain.update(dt, world.season != Season::Winter);
     world.snow.update(dt, world.season);
     world.fog.update(dt, world.season);
+}
 
-    updateMovement(dt);
-    updateActivity(dt);
-
-    world.playerTileX = player.tileX;
-    world.playerTileY = player.tileY;
-    world.farmMode = hud.farmMode;
+void PlayingState::runWorld(float dt) {
+    World& world = *view.world;
+    world.playerTileX = view.player->tileX;
+    world.playerTileY = view.player->tileY;
+    world.farmMode = view.hud.farmMode;
     world.updateObjects(dt);
     world.updateRespawn(dt);
     world.updatePopulation(dt);
     runRabbits(view, dt);
+}
 
-    // Creatures move and bite, and the attack report's cool-down runs, only
-    // while the game is in view.
-    if (view.states.top() == this) {
-        // Predators take no notice of a rider.
-        float const px = player.riding ? kFarAway : player.pixelX;
-        float const py = player.riding ? kFarAway : player.pixelY;
-        int damage = world.updateWolves(dt, px, py);
-        damage = core::addSaturated(damage, world.updateBears(dt, px, py));
-        damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
-        damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
-        world.updateDeer(dt, px, py);
-        if (view.darknessEnabled) {
-            float const f = hud.dayFraction;
-            damage = core::addSaturated(damage, reportNightMobs(*this, world.updateSkeletons(dt, f, hud.day, px, py)));
-            damage = core::addSaturated(damage, reportNightMobs(*this, world.updateZombies(dt, f, hud.day, px, py)));
-        }
-        world.updateTeslaCoils(dt);
-        if (world.teslaZapped) view.soundManager.play("tesla_zap");
-        if (attackAlertTimer > 0.0f) attackAlertTimer -= dt;
-        nightMobSounds(*this, dt);
-        // A fight takes over the rest of the frame; the bites of this frame
-        // are the fight's business now.
-        if (!player.riding && startPredatorCombat()) return;
-        if (damage > 0) hurtPlayer(player, hud, hurtFlashTimer, damage);
+bool PlayingState::runCreatures(float dt) {
+    Player& player = *view.player;
+    World& world = *view.world;
+    HUD const& hud = view.hud;
+    // Predators take no notice of a rider.
+    float const px = player.riding ? kFarAway : player.pixelX;
+    float const py = player.riding ? kFarAway : player.pixelY;
+    int damage = world.updateWolves(dt, px, py);
+    damage = core::addSaturated(damage, world.updateBears(dt, px, py));
+    damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
+    damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
+    world.updateDeer(dt, px, py);
+    if (view.darknessEnabled) {
+        float const f = hud.dayFraction;
+        damage = core::addSaturated(damage, reportNightMobs(*this, world.updateSkeletons(dt, f, hud.day, px, py)));
+        damage = core::addSaturated(damage, reportNightMobs(*this, world.updateZombies(dt, f, hud.day, px, py)));
     }
-    if (hurtFlashTimer > 0.0f) hurtFlashTimer -= dt;
+    world.updateTeslaCoils(dt);
+    if (world.teslaZapped) view.soundManager.play("tesla_zap");
+    nightMobSounds(*this, dt);
+    // The bites of the frame a fight opens are the fight's business.
+    if (!player.riding && startPredatorCombat()) return true;
+    if (damage > 0) hurtPlayer(player, view.hud, clock.hurtFlashTimer, damage);
+    return false;
+}
 
+void PlayingState::runAnimals(float dt) {
+    World& world = *view.world;
     runHorses(view, dt);
     runWildChickens(view, dt);
     runWildSheep(view, dt);
     world.updateRoamingAnimals(dt);
     world.updateDecoBirds(dt);
     world.updateJumpingFish(dt, view.viewWidth, view.viewHeight);
-    runGuardDog(dt);
-    runDeerAttack(dt);
+}
 
+void PlayingState::runCrafting(float dt) {
+    Player& player = *view.player;
     int const quests = view.quests.completed;
     applyCraftResults(view.craftManager.update(dt, player.skills), quests);
-    for (auto const& object : world.objects()) {
+    for (auto const& object : view.world->objects()) {
         if (!object->craftManager) continue;
         object->stationBusy = object->craftManager->hasAnyJob();
         applyCraftResults(object->craftManager->update(dt, player.skills), quests);
     }
+}
 
-    animTime += dt;
-    updateWeatherParticles(dt);
-    updateFootprints(dt);
-
-    updateParticles(view.particles, dt);
-
+// A living player and the HUD run their frame; a dead one stops them and
+// gets the game-over screen once.
+void PlayingState::runPlayerFrame(float dt) {
+    Player& player = *view.player;
     if (player.alive && player.health > 0) {
         gameOverShown = false;
-        // Natural regeneration, the slow half.
-        regenTimer += dt;
-        if (regenTimer >= kSlowRegenPeriod) {
-            regenTimer = 0.0f;
-            if (player.health < maxHp && hurtFlashTimer <= 0.0f)
-                player.health = std::min(maxHp, core::addSaturated(player.health, 1));
-        }
         player.update(dt);
-        hud.update(dt);
-    } else {
-        player.alive = false;
-        if (!gameOverShown) {
-            gameOverShown = true;
-            view.states.push(makeGameOverState(view));
-        }
+        view.hud.update(dt);
+        return;
     }
+    player.alive = false;
+    if (gameOverShown) return;
+    gameOverShown = true;
+    view.states.push(makeGameOverState(view));
 }
 
 void PlayingState::runGuardDog(float dt) {

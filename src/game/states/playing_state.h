@@ -13,6 +13,7 @@
 #include "game/craft_manager.h"
 #include "game/gui/rect.h"
 #include "game/hud.h"
+#include "game/play_step.h"
 #include "game/rule_outcome.h"
 #include "game/states/play_effects.h"
 #include "game/substates/sub_state.h"
@@ -26,10 +27,6 @@ class WorldObject;
 
 class PlayingState : public GameState {
 public:
-    // The teleport: the screen fades out, the player moves at the middle,
-    // and it fades back in by the end, in seconds.
-    static constexpr float kTeleportMoveAt = 0.75f;
-    static constexpr float kTeleportEndsAt = 1.5f;
 
     // The two arrows of a build panel, drawn as squares on one row.
     struct PanelArrows {
@@ -103,26 +100,15 @@ public:
     void performAttackDeer(Creature* deer);
 
     GameView& view;
-    float timeOfDay = 600.0f;  // the master clock: seconds into the current day
+    // The clock, the timers and the teleport's fade, which the play step runs.
+    PlayClock clock;
     float nightSoundTimer = 3.0f;
-    float attackAlertTimer = 0.0f;
+    // The building last reported as attacked (clock.attackAlertTimer counts
+    // down from its report).
     int attackAlertX = -9999;
     int attackAlertY = -9999;
-    float autosaveTimer = 0.0f;
     bool exitDialogOpen = false;
     bool gameOverShown = false;  // pushed once per death
-    bool teleportActive = false;
-    bool teleportMoved = false;
-    float regenBuffTimer = 0.0f;
-    float teleportTimer = 0.0f;  // 0 .. 1.5 s of the running fade
-    int teleportX = 0;
-    int teleportY = 0;
-    // Natural regeneration: two steps of the update add to it, so the safe
-    // zone's short period and the slow one elsewhere race on one timer.
-    float regenTimer = 0.0f;
-    // The hurt flash; while it runs no hurt banner repeats and the slow
-    // regeneration waits.
-    float hurtFlashTimer = 0.0f;
     // Rectangles of the last draw for the next press; a hidden button has
     // size 0 or lies far off the view.
     PanelArrows fenceArrows;
@@ -180,10 +166,21 @@ public:
     bool cloudsSeeded = false;
 
 private:
+    // The steps of a frame, in the order update runs them.
+    void actOnPlayStep(PlayStep const& step);
+    void runWeather(float dt);
+    // The world's own frame: its objects, respawns, population and rabbits.
+    void runWorld(float dt);
+    // Creatures and night mobs move and bite, coils zap; true when a fight
+    // opened and took over the frame.
+    bool runCreatures(float dt);
+    // Horses, wild chickens and sheep, the animals set down, birds and fish.
+    void runAnimals(float dt);
+    // Hand crafting and the stations; finished jobs give their banners.
+    void runCrafting(float dt);
+    void runPlayerFrame(float dt);
     // Plays what a rule told back: its sounds, then the screen it asked for.
     void act(RuleOutcome const& outcome);
-    // The day length in use: the setting, never below 60 s.
-    float dayLength() const;
     // Makes a fresh idle activity current and enters it.
     void startIdle();
     bool activityIs(char const* name) const;

@@ -38,7 +38,6 @@ constexpr int kWallShapes = 6;
 constexpr float kAttackAlertSeconds = 30.0f;
 constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
-constexpr float kSaveIconSeconds = 2.0f;
 constexpr std::uint32_t kTooFarColour = 0xffffb432u;
 
 // What a fence, wall or coil is taken down into; kNoItem for other kinds.
@@ -190,7 +189,7 @@ bool PlayingState::onTouch(input::MotionEvent const& e) {
     }
 
     // Second fingers and the rest: only a first finger's down presses.
-    if (action != kActionDown || teleportActive) return true;
+    if (action != kActionDown || clock.teleportActive) return true;
     if (!view.player || !view.world) return true;
 
     if (exitDialogOpen) {
@@ -212,8 +211,8 @@ void PlayingState::pressExitDialog(float x, float y) {
     exitDialogOpen = false;
     if (!inside(x, y, b.saveX, b.top, b.width, b.height)) return;
     // A game that did not reach the disk is not left behind.
-    if (!saveIntoSlotInUse(timeOfDay)) return;
-    view.saveManager.autoSave(view, timeOfDay);
+    if (!saveIntoSlotInUse(clock.timeOfDay)) return;
+    view.saveManager.autoSave(view, clock.timeOfDay);
     requestQuit();
 }
 
@@ -283,7 +282,6 @@ void PlayingState::rotateSelected(WorldObject& object) {
         if (wall) piece->buildingHealth = std::min(health, buildingMaxHealth(kind));
         select(piece);
     }
-    world.walkDirty = true;
     view.soundManager.play("ui_click");
 }
 
@@ -294,7 +292,6 @@ void PlayingState::removeSelected(WorldObject& object) {
         World& world = *view.world;
         Player::Reason reason(player, i18n::tr("log.dismantle", "Abgebaut"));
         world.removeObject(&object);
-        world.walkDirty = true;
         player.addItem(item, 1);
         view.soundManager.play("item_place");
         view.hud.showBanner(i18n::tr("build.picked_up", "{{what}} aufgehoben", {{"what", itemName(item)}}),
@@ -403,7 +400,7 @@ bool PlayingState::pressHudButton(float x, float y) {
         exitDialogOpen = true;
     } else if (layout.hitSave(x, y)) {
         // The icon blinks for a save that reached the disk only.
-        if (quickSave(timeOfDay)) hud.saveIconTimer = kSaveIconSeconds;
+        if (quickSave(clock.timeOfDay)) hud.saveIconTimer = HUD::kSaveIconSeconds;
     } else {
         return false;
     }
@@ -531,10 +528,10 @@ void PlayingState::meldeAngriff(WorldObject* building) {
     if (!building || !view.player) return;
     int const bx = building->x();
     int const by = building->y();
-    if (bx == attackAlertX && by == attackAlertY && attackAlertTimer > 0.0f) return;
+    if (bx == attackAlertX && by == attackAlertY && clock.attackAlertTimer > 0.0f) return;
     attackAlertX = bx;
     attackAlertY = by;
-    attackAlertTimer = kAttackAlertSeconds;
+    clock.attackAlertTimer = kAttackAlertSeconds;
     Player const& player = *view.player;
     ItemType const item = kindInfo(building->type).item;
     std::string const what = item != kNoItem ? itemName(item) : i18n::tr("hud.building_generic", "ein Gebäude");

@@ -174,7 +174,6 @@ std::unique_ptr<GameState> snowfall(GameView& view) {
     world.snow.state = 2;
     world.snow.intensity = 0.9f;
     world.snow.timer = 3600.0f;
-    world.cachedSeason = -1;  // the ground turns white at once
     return nullptr;
 }
 

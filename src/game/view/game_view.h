@@ -11,7 +11,7 @@
 #include "game/view/game_state_manager.h"
 #include "game/view/hud_layout.h"
 #include "game/view/minimap_picture.h"
-#include "game/virtual_joystick.h"
+#include "game/view/virtual_joystick.h"
 
 namespace gfx {
 class Canvas;

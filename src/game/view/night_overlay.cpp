@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/view/calendar_colours.h"
 #include "game/view/kind_looks.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"

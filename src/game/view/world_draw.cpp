@@ -21,13 +21,16 @@ namespace {
 constexpr int kCell = 16;         // tiles per side of an object grid cell
 constexpr int kObjectMargin = 12;  // tiles beyond the visible range whose objects are drawn
 
+// The pass's list of objects near the view, kept between frames so that a
+// steady frame allocates nothing for it.
+std::vector<WorldObject*> gDrawList;
+
 // The objects to draw: every object anchored up to the margin outside the
 // range, found through the grid cells that can hold it; the list keeps its
 // storage.
 void collectObjects(World const& world, TileRange const& r) {
-    std::vector<WorldObject*>& list = world.drawList;
+    std::vector<WorldObject*>& list = gDrawList;
     list.clear();
-    if (world.objects().size() != world.objectGridCount) world.objectGridDirty = true;
     const auto& grid = world.ensureObjectGrid();
     int const cols = (world.width + kCell - 1) / kCell;
     int const rows = (world.height + kCell - 1) / kCell;
@@ -50,7 +53,7 @@ void collectObjects(World const& world, TileRange const& r) {
 // The tesla coils' reach, drawn before any object: a glow and a ring round
 // each working coil.
 void drawTeslaGlows(World const& world, gfx::Canvas& canvas, float s) {
-    for (WorldObject const* o : world.drawList) {
+    for (WorldObject const* o : gDrawList) {
         if (!isTeslaCoil(o->type) || !o->isConstructed() || o->outOfOrder()) continue;
         float const r = teslaSpec(o->type).rangeTiles * s;
         float const cx = static_cast<float>(o->x()) * s - world.cameraX + 0.5f * s;
@@ -65,7 +68,7 @@ void drawTeslaGlows(World const& world, gfx::Canvas& canvas, float s) {
 
 void drawObjects(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
     float const windStrength = world.wind.effectiveStrength();
-    for (WorldObject const* o : world.drawList) {
+    for (WorldObject const* o : gDrawList) {
         float const x = static_cast<float>(o->x()) * s - world.cameraX;
         float const y = static_cast<float>(o->y()) * s - world.cameraY;
         drawWorldObject(*o, canvas, paint, x, y, s, windStrength, world.wind.direction, world.season, world.snow.cover,
@@ -112,7 +115,7 @@ void drawCreaturesAndCritters(World const& world, gfx::Canvas& canvas, gfx::Pain
     if (WildSheep const* sheep = world.wildSheep.get())
         if (!sheep->caught && !sheep->gone && seen(sheep->pixelX, sheep->pixelY))
             drawWildSheep(*sheep, canvas, paint, camX, camY);
-    for (WorldObject const* o : world.drawList)
+    for (WorldObject const* o : gDrawList)
         if (isTeslaCoil(o->type) && o->teslaFlash > 0.0f)
             drawTeslaBolt(*o, canvas, paint, static_cast<float>(o->x()) * s - camX,
                           static_cast<float>(o->y()) * s - camY, s);
@@ -165,7 +168,6 @@ void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     canvasViewSize(canvas, &viewW, &viewH);
     TileRange const r = visibleTiles(world, viewW, viewH);
 
-    world.ensureTileColorCache();
     drawTiles(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
     drawFarmOverlays(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
     collectObjects(world, r);
@@ -174,6 +176,8 @@ void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     drawRabbits(world, canvas, paint);
     drawCreaturesAndCritters(world, canvas, paint, viewW, viewH, s);
 }
+
+std::vector<WorldObject*> const& lastDrawList() { return gDrawList; }
 
 void drawRoamingAnimals(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
     for (Chicken const& c : world.roamingChickens) drawChicken(c, canvas, paint, world.cameraX, world.cameraY);

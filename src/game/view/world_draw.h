@@ -2,8 +2,12 @@
 // (ground, farm plots, objects, tesla glows, creatures and critters) and its
 // layers, and the roaming farm animals and wild horses that the play screen
 // draws after its own marks. All of it reads a const world; only the world's
-// caches (tile colours, object grid, draw list, sprinkled tiles) change.
+// caches (object grid, sprinkled tiles) and the view's own (tile colours,
+// ground pictures, the draw list) change.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace gfx {
 class Canvas;
@@ -44,6 +48,9 @@ bool nearPlayer(World const& world, WorldObject const& object);
 // rabbits sorted by height, then the creatures and critters in their fixed
 // order with flying birds over everything.
 void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint);
+// The objects the last drawWorld drew, in the order drawn; valid until the
+// next pass or until an object leaves its world.
+std::vector<WorldObject*> const& lastDrawList();
 
 // The ground of the range: seasonal tile colours, wet soil in a sprinkler's
 // reach, waves on open water, ice, bridge planks and the earth lip where
@@ -53,6 +60,11 @@ void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint);
 void drawTiles(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
 // The same picture drawn tile by tile without the cache.
 void drawTilesDirect(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
+
+// "<days>T", the label of a plot's days to go: the same string object for
+// the same count from 0 to 99, so a frame formats none of them; any other
+// count is written into one shared string, valid until the next call.
+std::string const& daysLabel(int days);
 
 // The farm plots of the range: earth frame, crop by growth and state, the
 // dry, withered and ripe marks, the watered square, days label and bar.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/view/world_draw.h"
 #include "game/world/world.h"
@@ -162,7 +163,7 @@ void drawCrop(Plot const& p, ItemType crop, Look look, float j) {
 void drawCornerSquare(Plot const& p, std::uint32_t colour) { p.tileRect(0.77f, 0.04f, 0.96f, 0.23f, colour); }
 
 void drawDaysLabel(Plot const& p, FarmTile const& tile, std::uint32_t textColour) {
-    std::string const& label = tile.daysLabel();
+    std::string const& label = daysLabel(tile.daysLeft);
     float const s = p.s;
     p.paint.textSize = 0.2f * s;
     float const w = p.paint.measureText(label);
@@ -215,6 +216,19 @@ void drawPlot(Plot const& p, FarmTile const& tile) {
 }
 
 }  // namespace
+
+std::string const& daysLabel(int days) {
+    constexpr int kKept = 100;
+    static std::vector<std::string> const labels = [] {
+        std::vector<std::string> made;
+        for (int d = 0; d < kKept; ++d) made.push_back(std::to_string(d) + "T");
+        return made;
+    }();
+    if (days >= 0 && days < kKept) return labels[static_cast<std::size_t>(days)];
+    static std::string other;
+    other = std::to_string(days) + "T";
+    return other;
+}
 
 void drawFarmOverlays(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1) {
     if (y0 >= y1 || x0 >= x1 || world.farmTiles.empty()) return;

@@ -1,5 +1,5 @@
 // The ground under the world: tile colours, ice, bridges and the shore lip,
-// which change only with the world's tile colour cache and the snow, drawn
+// which change only with the tile colours and the snow, drawn
 // into cached pictures of 8 x 8 tiles; and the moving parts drawn over them
 // every frame (waves on open water, wet marks on sprinkled soil).
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/view/ground_colours.h"
 #include "game/view/world_draw.h"
 #include "game/world/world.h"
 #include "gfx/bitmap.h"
@@ -46,7 +47,7 @@ void rect(gfx::Canvas& canvas, gfx::Paint& paint, float sx, float sy, float s, f
 // the planks and snow of a bridge.
 void drawTileBase(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, TileType t, float sx,
                   float sy, float s, int bridgeAlpha, int iceAlpha) {
-    rect(canvas, paint, sx, sy, s, 0.0f, 0.0f, 1.0f, 1.0f, world.cachedTileColor(x, y, t));
+    rect(canvas, paint, sx, sy, s, 0.0f, 0.0f, 1.0f, 1.0f, cachedTileColor(world, x, y));
     if (t == TileType::Water && world.lakeFrozen()) {
         paint.color = 0x378caac8u;
         paint.strokeWidth = 1.5f;
@@ -132,7 +133,7 @@ void drawLiveGround(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, 
                     float s) {
     bool const frozen = world.lakeFrozen();
     for (int y = y0; y < y1; ++y) {
-        std::vector<TileType> const& row = world.tiles[static_cast<std::size_t>(y)];
+        std::vector<TileType> const& row = world.tiles()[static_cast<std::size_t>(y)];
         float const sy = screenY(world, y, s);
         for (int x = x0; x < x1; ++x) {
             TileType const t = row[static_cast<std::size_t>(x)];
@@ -164,7 +165,7 @@ std::uint64_t blockContent(World const& world, int cx, int cy) {
     for (int y = ty0; y < ty1; ++y) {
         for (int x = tx0; x < tx1; ++x) {
             TileType const t = world.tileAt(x, y);
-            mix(static_cast<std::uint64_t>(t) << 32 | world.cachedTileColor(x, y, t));
+            mix(static_cast<std::uint64_t>(t) << 32 | cachedTileColor(world, x, y));
         }
         mix(world.tileAt(tx1, y) == TileType::Water ? 1u : 0u);
     }
@@ -234,9 +235,10 @@ GroundChunks::Chunk* GroundChunks::claim(int cx, int cy, std::size_t keep) {
 
 bool GroundChunks::upToDate(Chunk& c, World const& world) const {
     if (!c.picture || c.stamp == 0 || c.tileSize != world.tileSize) return false;
-    if (c.stamp != world.tileColorStamp()) {
+    std::uint64_t const stamp = tileColours(world).stamp;
+    if (c.stamp != stamp) {
         if (blockContent(world, c.cx, c.cy) != c.content) return false;
-        c.stamp = world.tileColorStamp();
+        c.stamp = stamp;
     }
     if (c.bridgeAlpha >= 0 && c.bridgeAlpha != bridgeSnowAlpha(world.snow.cover)) return false;
     if (c.iceAlpha >= 0 && c.iceAlpha != iceFilmAlpha(world.snow.cover)) return false;
@@ -280,7 +282,7 @@ bool GroundChunks::redraw(Chunk& c, World const& world, gfx::Paint& paint) {
                 drawShoreLip(world, canvas, ground, x, y, static_cast<float>(x - tx0) * s,
                              static_cast<float>(y - ty0) * s, s);
     }
-    c.stamp = world.tileColorStamp();
+    c.stamp = tileColours(world).stamp;
     c.content = blockContent(world, c.cx, c.cy);
     c.tileSize = world.tileSize;
     return true;
@@ -289,7 +291,6 @@ bool GroundChunks::redraw(Chunk& c, World const& world, gfx::Paint& paint) {
 bool GroundChunks::draw(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1) {
     if (!gfx::renderer()) return false;
     ++frame_;
-    world.ensureTileColorCache();
     int const cx0 = x0 / kChunkTiles;
     int const cy0 = y0 / kChunkTiles;
     int const cx1 = (x1 - 1) / kChunkTiles;

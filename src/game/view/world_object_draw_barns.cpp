@@ -18,6 +18,7 @@
 
 #include "game/items/item_type.h"
 #include "game/kinds/types.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/object_frame.h"
 #include "game/world/world_object.h"
 #include "gfx/bitmap.h"

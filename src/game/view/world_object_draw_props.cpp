@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/saturate.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/object_frame.h"
 #include "game/world/calendar.h"
 #include "game/world/world_object.h"

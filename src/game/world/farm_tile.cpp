@@ -34,12 +34,4 @@ ItemType FarmTile::harvest() {
     return got;
 }
 
-const std::string& FarmTile::daysLabel() const {
-    if (labelDays != daysLeft) {
-        labelDays = daysLeft;
-        label = std::to_string(daysLeft) + "T";
-    }
-    return label;
-}
-
 }  // namespace game

@@ -30,12 +30,6 @@ struct FarmTile {
     void water();
     // The crop of a GROWN plot, which becomes TILLED with no crop; kNoItem otherwise.
     ItemType harvest();
-    // "<daysLeft>T"; the same string object until daysLeft changes.
-    const std::string& daysLabel() const;
-
-    // Cache of daysLabel.
-    mutable std::string label;
-    mutable int labelDays = -1;
 };
 
 }  // namespace game

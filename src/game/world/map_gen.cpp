@@ -61,7 +61,7 @@ void World::generateDefaultMap() {
     // the caches are invalidated once at the end.
     auto put = [&](int x, int y, TileType t) {
         if (x < 0 || y < 0 || x >= w || y >= h) return;
-        tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
+        tiles_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
     };
     auto place = [&](ObjectType kind, int x, int y) { adopt(std::make_unique<WorldObject>(kind, x, y, -1, 4)); };
     // Stone inside radius 4, a path ring out to radius 5.
@@ -126,8 +126,8 @@ void World::generateDefaultMap() {
     place(OT::SHOP_NPC, cx, cy - 3);
     // The mine placement below looks objects up: the grid must see the list
     // as it is now.
-    objectGridDirty = true;
-    safeZoneValid = false;
+    objectGridDirty_ = true;
+    safeZoneValid_ = false;
     spawnMines();
 
     place(OT::WOOD_NPC, cx - 19, cy - 2);
@@ -164,7 +164,7 @@ void World::spawnMines() {
         });
         if (!present) spawnSingleMine(index);
     }
-    safeZoneValid = false;
+    safeZoneValid_ = false;
 }
 
 void World::spawnSingleMine(int index) {
@@ -216,7 +216,7 @@ void World::despawnAndRespawnMine(int index) {
     removeObjectsIf([&](const WorldObject& o) { return o.type == OT::MINE_ENTRANCE && o.growthStage == index; });
     invalidateAll();
     spawnSingleMine(index);
-    safeZoneValid = false;
+    safeZoneValid_ = false;
 }
 
 }  // namespace game

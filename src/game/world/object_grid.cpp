@@ -51,10 +51,10 @@ WorldObject* World::adopt(std::unique_ptr<WorldObject> object) {
 }
 
 void World::objectsChanged() {
-    objectGridDirty = true;
-    walkDirty = true;
-    safeZoneValid = false;
-    sprinklerCacheValid = false;
+    objectGridDirty_ = true;
+    walkDirty_ = true;
+    safeZoneValid_ = false;
+    sprinklerCacheValid_ = false;
 }
 
 WorldObject* World::addObject(ObjectType kind, int x, int y, int growthStage) {
@@ -71,34 +71,34 @@ void World::objectAdded(WorldObject& object) {
     const int cols = (width + kCell - 1) / kCell;
     const int rows = (height + kCell - 1) / kCell;
     const std::size_t cells = static_cast<std::size_t>(std::max(0, cols) * std::max(0, rows));
-    if (!objectGridDirty && cells > 0 && objectGrid.size() == cells && objectGridCount + 1 == objects_.size()) {
+    if (!objectGridDirty_ && cells > 0 && objectGrid_.size() == cells && objectGridCount_ + 1 == objects_.size()) {
         const int col = std::clamp(object.x() / kCell, 0, cols - 1);
         const int row = std::clamp(object.y() / kCell, 0, rows - 1);
-        objectGrid[static_cast<std::size_t>(row * cols + col)].push_back(&object);
-        objectGridCount = objects_.size();
+        objectGrid_[static_cast<std::size_t>(row * cols + col)].push_back(&object);
+        objectGridCount_ = objects_.size();
         objectIndex_.objectAppended(&object, objects_.size());
     } else {
-        objectGridDirty = true;
+        objectGridDirty_ = true;
     }
 
     const std::size_t tiles = static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height));
-    if (!walkDirty && tiles > 0 && walkable.size() == tiles) {
+    if (!walkDirty_ && tiles > 0 && walkable_.size() == tiles) {
         if (!(blockKind(object.type) == BlockKind::Gate && object.gateOpen())) {
             const TileArea area = blockingArea(object.type, object.x(), object.y());
             for (int i = 0; i < area.count; ++i) {
                 const TileRect& r = area.rects[i];
                 for (int y = std::max(r.y0, 0); y <= std::min(r.y1, height - 1); ++y)
                     for (int x = std::max(r.x0, 0); x <= std::min(r.x1, width - 1); ++x)
-                        walkable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        walkable_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                                  static_cast<std::size_t>(x)] = false;
             }
         }
     } else {
-        walkDirty = true;
+        walkDirty_ = true;
     }
 
-    if (safeZoneHalfSize(object.type) > 0) safeZoneValid = false;
-    if (isSprinkler(object.type) || object.type == ObjectType::WELL) sprinklerCacheValid = false;
+    if (safeZoneHalfSize(object.type) > 0) safeZoneValid_ = false;
+    if (isSprinkler(object.type) || object.type == ObjectType::WELL) sprinklerCacheValid_ = false;
 }
 
 WorldObject* World::addObject(std::unique_ptr<WorldObject> object) {
@@ -138,7 +138,7 @@ void World::moveObject(WorldObject& object, int x, int y) {
 
 void World::setGateOpen(WorldObject& gate, bool open) {
     gate.gateOpen_ = open;
-    walkDirty = true;
+    walkDirty_ = true;
 }
 
 WorldObject* World::objectById(std::uint64_t id) const {
@@ -150,26 +150,26 @@ WorldObject* World::objectById(std::uint64_t id) const {
 
 std::vector<std::vector<WorldObject*>>& World::ensureObjectGrid() {
     static_cast<const World&>(*this).ensureObjectGrid();
-    return objectGrid;
+    return objectGrid_;
 }
 
 const std::vector<std::vector<WorldObject*>>& World::ensureObjectGrid() const {
     const int cols = (width + kCell - 1) / kCell;
     const int rows = (height + kCell - 1) / kCell;
     const std::size_t cells = static_cast<std::size_t>(std::max(0, cols) * std::max(0, rows));
-    if (!objectGridDirty && objectGrid.size() == cells) return objectGrid;
-    objectGrid.assign(cells, {});
+    if (!objectGridDirty_ && objectGrid_.size() == cells && objectGridCount_ == objects_.size()) return objectGrid_;
+    objectGrid_.assign(cells, {});
     if (cells > 0) {
         for (const auto& o : objects_) {
             const int col = std::clamp(o->x() / kCell, 0, cols - 1);
             const int row = std::clamp(o->y() / kCell, 0, rows - 1);
-            objectGrid[static_cast<std::size_t>(row * cols + col)].push_back(o.get());
+            objectGrid_[static_cast<std::size_t>(row * cols + col)].push_back(o.get());
         }
     }
-    objectGridDirty = false;
-    objectGridCount = objects_.size();
+    objectGridDirty_ = false;
+    objectGridCount_ = objects_.size();
     ++objectIndex_.gridBuilds;
-    return objectGrid;
+    return objectGrid_;
 }
 
 std::vector<std::pair<int, int>> World::objectFootprint(const WorldObject& object) const {

@@ -37,15 +37,15 @@ void forEachWorkingSprinkler(World const& world, std::vector<std::unique_ptr<Wor
 int World::sprinklerRadius(ObjectType type) const { return kindInfo(type).sprinklerRadius; }
 
 bool World::isSprinkled(int x, int y) const {
-    if (!sprinklerCacheValid) {
-        sprinkledTiles.clear();
+    if (!sprinklerCacheValid_) {
+        sprinkledTiles_.clear();
         forEachWorkingSprinkler(*this, objects_, [this](const WorldObject& s, int r) {
             for (int i = -r; i <= r; ++i)
-                for (int j = -r + std::abs(i); j <= r - std::abs(i); ++j) sprinkledTiles.insert(tileKey(s.x() + i, s.y() + j));
+                for (int j = -r + std::abs(i); j <= r - std::abs(i); ++j) sprinkledTiles_.insert(tileKey(s.x() + i, s.y() + j));
         });
-        sprinklerCacheValid = true;
+        sprinklerCacheValid_ = true;
     }
-    return sprinkledTiles.count(tileKey(x, y)) != 0;
+    return sprinkledTiles_.count(tileKey(x, y)) != 0;
 }
 
 void World::runSprinklers() {

@@ -27,17 +27,17 @@ bool isField(TileType t) { return t == TileType::Tilled || t == TileType::Plante
 
 void World::ensureWalkCache() {
     const std::size_t n = static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height));
-    if (!walkDirty && walkable.size() == n && n > 0) return;
-    walkable.assign(n, true);
+    if (!walkDirty_ && walkable_.size() == n && n > 0) return;
+    walkable_.assign(n, true);
     bool groundOk[kTileTypeCount];
     for (int t = 0; t < kTileTypeCount; ++t) groundOk[t] = groundWalkable(static_cast<TileType>(t), lakeFrozen_);
     std::size_t i = 0;
     for (int y = 0; y < height; ++y) {
-        const std::vector<TileType>& row = tiles[static_cast<std::size_t>(y)];
+        const std::vector<TileType>& row = tiles_[static_cast<std::size_t>(y)];
         for (int x = 0; x < width; ++x, ++i) {
             const TileType tile = row[static_cast<std::size_t>(x)];
             const int t = static_cast<int>(tile);
-            if (!(t >= 0 && t < kTileTypeCount ? groundOk[t] : groundWalkable(tile, lakeFrozen_))) walkable[i] = false;
+            if (!(t >= 0 && t < kTileTypeCount ? groundOk[t] : groundWalkable(tile, lakeFrozen_))) walkable_[i] = false;
         }
     }
     for (const auto& o : objects_) {
@@ -47,22 +47,22 @@ void World::ensureWalkCache() {
             const TileRect& r = area.rects[i];
             for (int y = std::max(r.y0, 0); y <= std::min(r.y1, height - 1); ++y)
                 for (int x = std::max(r.x0, 0); x <= std::min(r.x1, width - 1); ++x)
-                    walkable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = false;
+                    walkable_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = false;
         }
     }
-    walkDirty = false;
+    walkDirty_ = false;
 }
 
 bool World::isWalkableFast(int x, int y) {
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
     ensureWalkCache();
-    return walkable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return walkable_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
 bool World::isWalkable(int x, int y, bool gatesBlock, bool riding) {
     if (!gatesBlock && !riding) return isWalkableFast(x, y);
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    if (!groundWalkable(tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], lakeFrozen_)) return false;
+    if (!groundWalkable(tiles_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], lakeFrozen_)) return false;
     // The blockers table follows the object grid: it is rebuilt whenever the
     // grid is, so it always matches the object list.
     ensureObjectGrid();
@@ -71,34 +71,34 @@ bool World::isWalkable(int x, int y, bool gatesBlock, bool riding) {
 }
 
 bool World::isSafeZone(int x, int y) {
-    if (!safeZoneValid) {
-        safeZone.clear();
-        safeZone.reserve(512);
+    if (!safeZoneValid_) {
+        safeZone_.clear();
+        safeZone_.reserve(512);
         const int cx = width / 2;
         const int cy = height / 2;
         for (int dy = -10; dy <= 10; ++dy) {
             for (int dx = -10; dx <= 10; ++dx) {
                 if (dx * dx + dy * dy > kVillageRadiusSq) continue;
-                safeZone.insert(tileKey(cx + dx, cy + dy));
-                safeZone.insert(tileKey(cx + dx, cy + kSouthVillageOffset + dy));
+                safeZone_.insert(tileKey(cx + dx, cy + dy));
+                safeZone_.insert(tileKey(cx + dx, cy + kSouthVillageOffset + dy));
             }
         }
         for (const auto& o : objects_) {
             const int half = safeZoneHalfSize(o->type);
             for (int dx = -half; half > 0 && dx <= half; ++dx)
-                for (int dy = -half; dy <= half; ++dy) safeZone.insert(tileKey(o->x() + dx, o->y() + dy));
+                for (int dy = -half; dy <= half; ++dy) safeZone_.insert(tileKey(o->x() + dx, o->y() + dy));
         }
         for (int ty = 0; ty < height; ++ty) {
-            const std::vector<TileType>& row = tiles[static_cast<std::size_t>(ty)];
+            const std::vector<TileType>& row = tiles_[static_cast<std::size_t>(ty)];
             for (int tx = 0; tx < width; ++tx) {
                 if (!isField(row[static_cast<std::size_t>(tx)])) continue;
                 for (int dx = -kFieldHalf; dx <= kFieldHalf; ++dx)
-                    for (int dy = -kFieldHalf; dy <= kFieldHalf; ++dy) safeZone.insert(tileKey(tx + dx, ty + dy));
+                    for (int dy = -kFieldHalf; dy <= kFieldHalf; ++dy) safeZone_.insert(tileKey(tx + dx, ty + dy));
             }
         }
-        safeZoneValid = true;
+        safeZoneValid_ = true;
     }
-    return safeZone.count(tileKey(x, y)) != 0;
+    return safeZone_.count(tileKey(x, y)) != 0;
 }
 
 std::vector<std::pair<int, int>> World::findPath(int sx, int sy, int tx, int ty) {

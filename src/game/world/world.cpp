@@ -8,14 +8,11 @@ namespace game {
 
 namespace {
 
-constexpr std::uint32_t kIceColor = 0xffc8dceb;
 constexpr int kStartRabbits = 10;
 constexpr int kRabbitSpawnTries = 40;
 constexpr int kGridCell = 16;  // tiles per side of an object grid cell
 
 int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::abs(ay - by); }
-
-std::uint32_t baseColor(TileType t) { return tileInfo(t).color; }
 
 }  // namespace
 
@@ -39,8 +36,9 @@ World::World(int w, int h, int ts, BareGround) : width(w), height(h), tileSize(t
 World::~World() = default;
 
 void World::initGround() {
-    tiles.assign(static_cast<std::size_t>(std::max(0, height)),
-                 std::vector<TileType>(static_cast<std::size_t>(std::max(0, width)), TileType::Grass));
+    tiles_.assign(static_cast<std::size_t>(std::max(0, height)),
+                  std::vector<TileType>(static_cast<std::size_t>(std::max(0, width)), TileType::Grass));
+    groundChanged();
 }
 
 void World::spawnRabbit() {
@@ -66,95 +64,44 @@ void World::drawStartTimers() {
 
 TileType World::tileAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return TileType::OutOfBounds;
-    return tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    return tiles_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
 }
 
 void World::setTile(int x, int y, TileType t) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
+    tiles_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
     if (t == TileType::Bridge) bridgeTiles.emplace_back(x, y);
-    walkDirty = true;
-    cachedSeason = -1;
+    walkDirty_ = true;
+    groundChanged();
 }
 
 void World::setLakeFrozen(bool frozen) {
     if (frozen == lakeFrozen_) return;
     lakeFrozen_ = frozen;
-    walkDirty = true;
-    cachedSeason = -1;
+    walkDirty_ = true;
+    groundChanged();
 }
 
 void World::invalidateAll() {
-    safeZoneValid = false;
-    cachedSeason = -1;
-    objectGridDirty = true;
-    walkDirty = true;
-    sprinklerCacheValid = false;
+    safeZoneValid_ = false;
+    objectGridDirty_ = true;
+    walkDirty_ = true;
+    sprinklerCacheValid_ = false;
+    groundChanged();
 }
 
-std::uint32_t World::smoothGrassColor(int x, int y, std::uint32_t base) const {
-    const int cx = x / 7;
-    const int cy = y / 7;
-    const float fx = static_cast<float>(x % 7) / 7.0f;
-    const float fy = static_cast<float>(y % 7) / 7.0f;
-    const float sx = (3.0f - 2.0f * fx) * fx * fx;
-    const float sy = (3.0f - 2.0f * fy) * fy * fy;
-    auto corner = [&](int i, int j) {
-        // 32-bit wrap-around of the corner hash, then a 64-bit multiply.
-        const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(cx + i) * 1847u +
-                                                 static_cast<std::uint32_t>(cy + j) * 3571u);
-        const std::int64_t m = static_cast<std::int64_t>(n) * 2654435761LL;
-        return static_cast<float>(((m >> 28) & 15) - 6);
-    };
-    const float d = corner(0, 0) * (1.0f - sx) * (1.0f - sy) + corner(1, 0) * sx * (1.0f - sy) +
-                    corner(0, 1) * (1.0f - sx) * sy + corner(1, 1) * sx * sy;
-    const int di = static_cast<int>(d);
-    const int r = std::clamp(static_cast<int>((base >> 16) & 0xff) + di, 0, 255);
-    const int g = std::clamp(static_cast<int>((base >> 8) & 0xff) + 2 * di, 0, 255);
-    const int b = std::clamp(static_cast<int>(base & 0xff) + di, 0, 255);
-    const std::uint32_t smoothed = 0xff000000u | (static_cast<std::uint32_t>(r) << 16) |
-                                   (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-    const TileType kind = base == baseColor(TileType::Dirt) ? TileType::Dirt : TileType::Grass;
-    return season::modulateTileColor(smoothed, kind, season, seasonBlend, snow.cover);
-}
-
-std::uint32_t World::computeTileColor(int x, int y, TileType t) const {
-    const std::uint32_t base = baseColor(t);
-    switch (t) {
-    case TileType::Grass:
-    case TileType::Dirt: return smoothGrassColor(x, y, base);
-    case TileType::Water: return lakeFrozen_ ? kIceColor : base;
-    case TileType::Stone:
-    case TileType::Path: return season::modulateTileColor(base, t, season, seasonBlend, snow.cover);
-    default: return base;
-    }
-}
-
-std::uint32_t World::cachedTileColor(int x, int y, TileType t) const {
-    if (tileColorCache.empty()) return computeTileColor(x, y, t);
-    return tileColorCache[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-}
-
-void World::ensureTileColorCache() const {
-    const int seasonKey = static_cast<int>(season);
-    const int blendStep = static_cast<int>(seasonBlend * 20.0f);
-    const int snowStep = static_cast<int>(snow.cover * 20.0f);
-    if (!tileColorCache.empty() && seasonKey == cachedSeason && blendStep == cachedBlendStep &&
-        snowStep == cachedSnowStep)
-        return;
-    cachedSeason = seasonKey;
-    cachedBlendStep = blendStep;
-    cachedSnowStep = snowStep;
-    // One count for the whole run, so that a picture made for another world
-    // never passes for this one's.
+void World::groundChanged() {
     static std::uint64_t lastStamp = 0;
-    tileColorStamp_ = ++lastStamp;
-    tileColorCache.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    std::size_t i = 0;
-    for (int y = 0; y < height; ++y) {
-        const std::vector<TileType>& row = tiles[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x) tileColorCache[i++] = computeTileColor(x, y, row[static_cast<std::size_t>(x)]);
-    }
+    groundStamp_ = ++lastStamp;
+}
+
+World::CacheState World::cacheState() const {
+    CacheState c;
+    c.walk = !walkDirty_;
+    c.objectGrid = !objectGridDirty_;
+    c.safeZone = safeZoneValid_;
+    c.sprinklers = sprinklerCacheValid_;
+    return c;
 }
 
 void World::centerCameraOn(float px, float py, float viewW, float viewH) {

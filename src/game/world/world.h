@@ -1,6 +1,7 @@
 // The model of the map: the ground grid, farm plots, placed objects, every
 // creature and critter list, the weather, the calendar position, the camera
-// and the lazily rebuilt caches.
+// and the lazily rebuilt caches of walkability, objects, the safe zone and
+// the sprinklers' reach. What is drawn of it, and how, is the view's.
 #pragma once
 
 #include <cstddef>
@@ -83,23 +84,27 @@ public:
 
     // The stored tile; OutOfBounds outside the grid.
     TileType tileAt(int x, int y) const;
-    // Outside the grid nothing happens. Marks the walk and colour caches stale.
+    // Outside the grid nothing happens. Marks the walk cache stale and
+    // moves the ground stamp on.
     void setTile(int x, int y, TileType t);
+    // The ground grid, row y then column x.
+    const std::vector<std::vector<TileType>>& tiles() const { return tiles_; }
+    // Marks every cache stale and moves the ground stamp on.
     void invalidateAll();
-
-    std::uint32_t smoothGrassColor(int x, int y, std::uint32_t base) const;
-    std::uint32_t computeTileColor(int x, int y, TileType t) const;
-    // From the colour cache; (x, y) must lie in the grid.
-    std::uint32_t cachedTileColor(int x, int y, TileType t) const;
-    // Rebuilds the colour cache when it is empty or its key
-    // (season, blend step, snow step) changed. A cache, not game state, so
-    // the drawing of a const world may bring it up to date.
-    void ensureTileColorCache() const;
-    // Changes with every rebuild of the colour cache and is never the same
-    // for two rebuilds in a run, in this world or another: a picture of the
-    // ground made for one stamp is still right while the stamp holds (every
-    // change of a tile, the ice or the colour key forces a rebuild).
-    std::uint64_t tileColorStamp() const { return tileColorStamp_; }
+    // Changes with every change of the ground (a tile, the ice, the farm
+    // plots' day) and is never the same for two grounds in a run, in this
+    // world or another: what the view derives from the ground (its colours,
+    // its pictures) is still right while the stamp holds.
+    std::uint64_t groundStamp() const { return groundStamp_; }
+    // Which derived caches are up to date, for tests and diagnostics; each
+    // is rebuilt by its first reader after a change.
+    struct CacheState {
+        bool walk = false;
+        bool objectGrid = false;
+        bool safeZone = false;
+        bool sprinklers = false;
+    };
+    CacheState cacheState() const;
 
     // Centres the tile whose top-left map pixel is (px, py) in the view,
     // clamped to the map.
@@ -350,7 +355,6 @@ public:
     int width;
     int height;
     int tileSize;
-    std::vector<std::vector<TileType>> tiles;  // row y, then column x
     std::map<std::uint64_t, FarmTile> farmTiles;
     std::vector<Rabbit> rabbits;
     std::vector<std::unique_ptr<Wolf>> wolves;
@@ -390,24 +394,6 @@ public:
     int playerTileX = 0;
     int playerTileY = 0;
     bool teslaZapped = false;
-    std::unordered_set<std::uint64_t> safeZone;
-    bool safeZoneValid = false;
-    // The caches below are brought up to date by const readers (the drawing
-    // of a const world among them); they are not game state.
-    mutable std::vector<std::uint32_t> tileColorCache;  // index y * width + x
-    mutable int cachedSeason = -1;
-    mutable int cachedBlendStep = -1;
-    mutable int cachedSnowStep = -1;
-    std::vector<bool> walkable;  // bit y * width + x
-    bool walkDirty = true;
-    mutable std::vector<std::vector<WorldObject*>> objectGrid;
-    mutable bool objectGridDirty = true;
-    mutable std::size_t objectGridCount = 0;
-    mutable std::unordered_set<std::uint64_t> sprinkledTiles;
-    mutable bool sprinklerCacheValid = false;
-    // The draw pass's list of objects near the view, kept between frames so
-    // that a steady frame allocates nothing for it.
-    mutable std::vector<WorldObject*> drawList;
     std::vector<RespawnEntry> respawnQueue;
     std::vector<float> wolfRespawns;
     std::vector<float> bearRespawns;
@@ -443,6 +429,8 @@ private:
     void initGround();
     void placeShark();
     void drawStartTimers();
+    // A new ground stamp, from one count for the whole run.
+    void groundChanged();
     // Appends the object with a fresh id; the caller marks the caches.
     WorldObject* adopt(std::unique_ptr<WorldObject> object);
     // Marks everything derived from the object list stale.
@@ -451,9 +439,23 @@ private:
     // appended to the list; the others stay stale.
     void objectAdded(WorldObject& object);
 
+    std::vector<std::vector<TileType>> tiles_;  // row y, then column x
     std::vector<std::unique_ptr<WorldObject>> objects_;
     bool lakeFrozen_ = false;
-    mutable std::uint64_t tileColorStamp_ = 0;
+    std::uint64_t groundStamp_ = 0;
+
+    // The caches below are brought up to date by their readers, some of
+    // them const (the drawing of a const world among them); they are not
+    // game state. Every change of what feeds them marks them stale.
+    std::unordered_set<std::uint64_t> safeZone_;
+    bool safeZoneValid_ = false;
+    std::vector<bool> walkable_;  // bit y * width + x
+    bool walkDirty_ = true;
+    mutable std::vector<std::vector<WorldObject*>> objectGrid_;
+    mutable bool objectGridDirty_ = true;
+    mutable std::size_t objectGridCount_ = 0;
+    mutable std::unordered_set<std::uint64_t> sprinkledTiles_;
+    mutable bool sprinklerCacheValid_ = false;
 
     // Fruit trees and merchants by tile, and what blocks each tile, derived
     // from the object list after each rebuild of the object grid.

@@ -48,8 +48,8 @@ auto pickListed(std::vector<const WorldObject*>& list) {
 
 World::DayResult World::advanceDay() {
     DayResult result;
-    sprinklerCacheValid = false;
-    cachedSeason = -1;
+    sprinklerCacheValid_ = false;
+    groundChanged();
     runSprinklers();
 
     for (auto& [key, tile] : farmTiles) {

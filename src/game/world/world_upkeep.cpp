@@ -68,7 +68,7 @@ void World::updateRespawn(float dt) {
 void World::refreshFarmTiles() {
     auto setGround = [this](int x, int y, TileType t) {
         if (x < 0 || y < 0 || x >= width || y >= height) return;
-        tiles[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
+        tiles_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
     };
     if (!farmTiles.empty()) {
         // A fruit tree covers two columns and three rows up from its anchor.
@@ -82,7 +82,7 @@ void World::refreshFarmTiles() {
         }
     }
     for (auto const& [key, tile] : farmTiles) setGround(tileKeyX(key), tileKeyY(key), groundOf(tile.state));
-    cachedSeason = -1;
+    groundChanged();
 }
 
 }  // namespace game

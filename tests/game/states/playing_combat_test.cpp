@@ -167,7 +167,7 @@ TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {
     view.update(kFrame);
     ASSERT_STREQ(view.states.top()->name(), "Combat");
     EXPECT_EQ(player().health, before) << "the bite of the frame went to the fight";
-    EXPECT_FLOAT_EQ(play->hurtFlashTimer, 0.0f);
+    EXPECT_FLOAT_EQ(play->clock.hurtFlashTimer, 0.0f);
 
     // The least combat screen ends as fled on Escape, so a fight never holds
     // the game: the wolf is gone and the player stands five tiles away.

@@ -71,7 +71,7 @@ TEST_F(PlayingCreaturesTest, BitesFromBeyondFightReachAreSummedIntoOneBlow) {
     EXPECT_EQ(before - view.player->health, 3 * 22);
     EXPECT_TRUE(logged("💢 −66 Leben"));
     EXPECT_EQ(hurtBanners(), 1);
-    EXPECT_FLOAT_EQ(play->hurtFlashTimer, 0.6f - kFrame) << "set, then counted down in the same frame";
+    EXPECT_FLOAT_EQ(play->clock.hurtFlashTimer, 0.6f) << "set; the play step counts it down from the next frame";
 }
 
 TEST_F(PlayingCreaturesTest, ABiteWithinTheFlashHurtsButShowsNoBanner) {
@@ -123,7 +123,7 @@ TEST_F(PlayingCreaturesTest, UnderAPanelOrForARiderTheCreaturesLeaveThePlayerAlo
 TEST_F(PlayingCreaturesTest, TheWildAnimalsAgeAtTheDayChange) {
     game::Deer& deer = put(world().deer, 20, 20, 1.0f);
     game::Bear& bear = put(world().bears, 24, 20, 1.0f);
-    play->timeOfDay = std::max(60.0f, view.dayLength) - kFrame / 2.0f;
+    play->clock.timeOfDay = std::max(60.0f, view.dayLength) - kFrame / 2.0f;
     view.update(kFrame);
     EXPECT_EQ(view.hud.day, 2);
     EXPECT_EQ(deer.ageDays, 1);

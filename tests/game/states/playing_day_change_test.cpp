@@ -70,8 +70,8 @@ TEST(PlayingDayChangeTest, TheDaysAnimalReportLeadsTheBannersAndTheLog) {
         atLeast(0.3f), atLeast(0.3f), atLeast(0.3f), atLeast(0.3f),  // two cows, 3 milk each
     }));
 
-    play->timeOfDay = view.dayLength + 1.0f;
-    game::DayChangeReport const report = game::runDayChange(view, play->timeOfDay);
+    play->clock.timeOfDay = view.dayLength + 1.0f;
+    game::DayChangeReport const report = game::runDayChange(view, play->clock.timeOfDay);
     view.update(kFrame);
 
     std::vector<std::string> const texts = {

@@ -19,6 +19,7 @@
 #include "core/rng.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/companion_cat_draw.h"
 #include "game/view/game_view.h"
 #include "game/view/night_overlay.h"

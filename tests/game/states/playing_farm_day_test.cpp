@@ -1,7 +1,7 @@
 // The play screen's share of farming and the day cycle: a posted farm
 // request becomes the farming activity, a press on the world ends it
-// unapplied, the day change runs at most once a frame, and the world's
-// objects, respawns and population run every frame.
+// unapplied, and the world's objects, respawns and population run every
+// frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,36 +128,6 @@ TEST_F(PlayFarmTest, AGrassPressInFarmModeTillsAtOnce) {
     EXPECT_EQ(farming()->tileX, 21);
     run(1.2f);
     EXPECT_EQ(world().tileAt(21, 20), TileType::Tilled);
-}
-
-TEST_F(PlayFarmTest, TheDayChangesAtMostOnceAFrame) {
-    view.dayLength = 300.0f;
-    view.pendingTimeOfDay = 1000.0f;  // more than three days ahead
-    int const day = view.hud.day;
-    view.update(kFrame);
-    EXPECT_EQ(view.hud.day, day + 1);
-    EXPECT_NEAR(play->timeOfDay, 700.0f + kFrame, 0.001f);
-    EXPECT_EQ(world().day, day + 1);
-    EXPECT_FLOAT_EQ(view.hud.saveIconTimer, 2.0f - kFrame) << "lit by the day change's save";
-    view.update(kFrame);
-    view.update(kFrame);
-    EXPECT_EQ(view.hud.day, day + 3);
-    EXPECT_NEAR(play->timeOfDay, 100.0f + 3 * kFrame, 0.001f);
-    view.update(kFrame);
-    EXPECT_EQ(view.hud.day, day + 3);
-    int newDays = 0;
-    for (auto const& e : view.hud.log.entries) newDays += e.text.rfind("🌅 Tag ", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(newDays, 3);
-}
-
-// A save taken between frames (F5) reads the view's clock: it must be the
-// one the day change left, or the loaded game would change the day again.
-TEST_F(PlayFarmTest, TheSharedClockIsTheOneTheDayChangeLeft) {
-    view.dayLength = 300.0f;
-    view.pendingTimeOfDay = 300.0f - 0.5f * kFrame;
-    view.update(kFrame);
-    EXPECT_NEAR(play->timeOfDay, 0.5f * kFrame, 0.001f);
-    EXPECT_FLOAT_EQ(view.timeOfDay, play->timeOfDay);
 }
 
 TEST_F(PlayFarmTest, TheWorldsObjectsRespawnsAndPopulationRunEveryFrame) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/states/states.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/night_mob.h"

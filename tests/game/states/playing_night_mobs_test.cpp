@@ -122,7 +122,7 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1);
     EXPECT_EQ(play->attackAlertX, 71);
     EXPECT_EQ(play->attackAlertY, 30);
-    EXPECT_FLOAT_EQ(play->attackAlertTimer, 30.0f - kFrame) << "reported, then counted down in the frame";
+    EXPECT_FLOAT_EQ(play->clock.attackAlertTimer, 30.0f) << "reported; the play step counts it down from the next frame";
     bool const reported = std::any_of(view.hud.log.entries.begin(), view.hud.log.entries.end(),
                                       [](auto const& e) { return e.text.rfind("⚔ Angriff im ", 0) == 0; });
     EXPECT_TRUE(reported);
@@ -132,7 +132,7 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
     view.states.pop();
     frames(64 * 3);
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1) << "once, in the frame of the blow";
-    EXPECT_FLOAT_EQ(play->attackAlertTimer, 30.0f - 193 * kFrame);
+    EXPECT_FLOAT_EQ(play->clock.attackAlertTimer, 30.0f - 192 * kFrame);
 }
 
 TEST_F(PlayingNightMobsTest, ARiderIsNotBittenButBuildingsAreStillStruck) {
@@ -148,13 +148,13 @@ TEST_F(PlayingNightMobsTest, ARiderIsNotBittenButBuildingsAreStillStruck) {
 TEST_F(PlayingNightMobsTest, UnderAPanelMobsAndCoilsStandStill) {
     game::Zombie& z = put(world().zombies, 60, 60);
     WorldObject* coil = world().addObject(ObjectType::TESLA_COIL, 50, 50);
-    play->attackAlertTimer = 5.0f;
+    play->clock.attackAlertTimer = 5.0f;
     view.states.push(game::makePausedState(view));
     frames(64);
     EXPECT_EQ(z.animTime, 0.0f);
     EXPECT_EQ(coil->teslaCharge, 0.0f);
-    EXPECT_EQ(play->attackAlertTimer, 5.0f);
-    EXPECT_FLOAT_EQ(play->timeOfDay, 0.9f * view.dayLength + 64 * kFrame) << "the clock goes on";
+    EXPECT_EQ(play->clock.attackAlertTimer, 5.0f);
+    EXPECT_FLOAT_EQ(play->clock.timeOfDay, 0.9f * view.dayLength + 64 * kFrame) << "the clock goes on";
     view.states.pop();
     view.update(kFrame);
     EXPECT_EQ(z.animTime, kFrame);

@@ -102,8 +102,8 @@ struct Overlays {
         play->select(nullptr);
         play->subState = std::make_unique<game::IdleSubState>(view);
         play->pulsePhase = 0.0f;
-        play->teleportActive = false;
-        play->teleportTimer = 0.0f;
+        play->clock.teleportActive = false;
+        play->clock.teleportTimer = 0.0f;
         play->exitDialogOpen = false;
         player().hotbar.fill(game::kNoItem);
         player().hotbarRow = 0;
@@ -122,7 +122,7 @@ struct Overlays {
     void overlaysOff() {
         play->select(nullptr);
         play->subState = std::make_unique<Busy>("Walking");
-        play->teleportActive = false;
+        play->clock.teleportActive = false;
         play->exitDialogOpen = false;
         view.tutorial.hidden = true;
     }
@@ -232,8 +232,8 @@ TEST_F(PlayingOverlaysTest, ColoursAtTheCentresOfTheRectangles) {
     Where const fencePanel = [](Overlays& o) { return Point{o.play->fenceArrows.rightX - 6, 72}; };
     auto teleport = [](float t) {
         return [=](Overlays& o) {
-            o.play->teleportActive = true;
-            o.play->teleportTimer = t;
+            o.play->clock.teleportActive = true;
+            o.play->clock.teleportTimer = t;
         };
     };
     float const t = 0.375f;  // half way to the jump: f = 0.5
@@ -418,14 +418,14 @@ TEST_F(PlayingOverlaysTest, ASteadyFrameMakesNoTexture) {
     o.selectNew(ObjectType::GATE);
     o.hold(ItemType::WALL_BRICK, 3);
     o.showTutorial(1);
-    o.play->teleportActive = true;
-    o.play->teleportTimer = 0.3f;
+    o.play->clock.teleportActive = true;
+    o.play->clock.teleportTimer = 0.3f;
     o.play->exitDialogOpen = true;
     o.frame();
     o.frame();
     auto const made = gfx::detail::texturesCreated();
     o.play->pulsePhase = 0.4f;
-    o.play->teleportTimer = 0.32f;
+    o.play->clock.teleportTimer = 0.32f;
     o.frame();
     EXPECT_EQ(gfx::detail::texturesCreated(), made);
 }

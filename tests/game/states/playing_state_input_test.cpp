@@ -201,7 +201,7 @@ TEST_F(InputTest, APressOnTheWorldEndsGatheringOrFarmingButNotOtherActivities) {
 
 TEST_F(InputTest, DownsDuringTheTeleportFadeDoNothing) {
     useToucher("Idle");
-    play->teleportActive = true;
+    play->clock.teleportActive = true;
     view.hud.farmMode = false;
     view.hudLayout.farmBtn = game::gui::square(300.0f, 200.0f, 40.0f);
     EXPECT_TRUE(down(310.0f, 210.0f));
@@ -410,7 +410,7 @@ TEST_F(SaveKeysTest, F5SavesIntoTheSlotInUseAndSaysSo) {
 
 TEST_F(SaveKeysTest, TheSaveButtonSavesWithThePlayScreensClockAndBlinksOnlyForASave) {
     view.hudLayout.saveBtn = game::gui::square(500.0f, 300.0f, 40.0f);
-    play->timeOfDay = 777.0f;
+    play->clock.timeOfDay = 777.0f;
     view.timeOfDay = 5.0f;
     game::SoundManagerProbe::silence(view.soundManager);
     EXPECT_FALSE(pressReachesWorld(510.0f, 310.0f));
@@ -430,7 +430,7 @@ TEST_F(SaveKeysTest, TheSaveButtonSavesWithThePlayScreensClockAndBlinksOnlyForAS
 
 TEST_F(SaveKeysTest, SaveAndQuitSavesThenSavesAutomaticallyThenAsksToQuit) {
     play->exitButtons = {400.0f, 660.0f, 500.0f, 220.0f, 40.0f};
-    play->timeOfDay = 900.0f;
+    play->clock.timeOfDay = 900.0f;
     blockCommits();
     play->exitDialogOpen = true;
     testing::internal::CaptureStderr();
@@ -492,7 +492,7 @@ TEST_F(SaveKeysTest, F9LoadsTheSlotInUseIntoTheRunningScreen) {
     EXPECT_EQ(play->selectedObject(), nullptr);
 
     view.update(kFrame);
-    EXPECT_FLOAT_EQ(play->timeOfDay, 1234.0f + kFrame) << "the next frame runs from the loaded time";
+    EXPECT_FLOAT_EQ(play->clock.timeOfDay, 1234.0f + kFrame) << "the next frame runs from the loaded time";
     EXPECT_EQ(view.pendingTimeOfDay, -1.0f);
 }
 
@@ -616,14 +616,14 @@ TEST_F(BuildBarTest, RotatingAFenceVisitsItsEightShapes) {
                                      {ObjectType::FENCE_CORNER, 3}, {ObjectType::GATE, 0},
                                      {ObjectType::GATE, 1},         {ObjectType::FENCE, 0}};
     for (S const& s : expected) {
-        world().walkDirty = false;
+        world().ensureWalkCache();
         rotate();
         ASSERT_NE(play->selected, nullptr) << "a replaced piece stays selected";
         EXPECT_EQ(shape(), s);
         EXPECT_EQ(world().objectById(play->selectedId), play->selected);
         EXPECT_EQ(play->selected->constructionDaysLeft, 0);
         EXPECT_EQ(objectsOnTile(), 1);
-        EXPECT_TRUE(world().walkDirty);
+        EXPECT_FALSE(world().isWalkable(30, 20, false, false)) << "every shape blocks its tile";
     }
     EXPECT_TRUE(sounds().empty()) << "the click of the rotation is silent";
 }
@@ -652,10 +652,10 @@ TEST_F(BuildBarTest, RotatingAWallVisitsItsSixShapesAndKeepsItsHealthWithinTheNe
 TEST_F(BuildBarTest, TheGateButtonOpensAndClosesAndKeepsTheSelection) {
     for (ObjectType type : {ObjectType::GATE, ObjectType::WALL_GATE}) {
         WorldObject* gate = selectNew(type);
-        world().walkDirty = false;
+        world().ensureWalkCache();
         tap(210.0f, 110.0f);
         EXPECT_TRUE(gate->gateOpen());
-        EXPECT_TRUE(world().walkDirty);
+        EXPECT_FALSE(world().cacheState().walk);
         EXPECT_EQ(play->selected, gate);
         tap(210.0f, 110.0f);
         EXPECT_FALSE(gate->gateOpen());
@@ -889,7 +889,7 @@ TEST_F(InputTest, TheAttackReportNamesTheDirectionAndTheBuilding) {
                           What{ObjectType::CHICKEN_COOP, game::itemName(ItemType::BUILDING_CHICKEN_COOP)},
                           What{ObjectType::HUT, "ein Gebäude"}}) {
         WorldObject* o = world().addObject(w.type, 40, 30);
-        play->attackAlertTimer = 0.0f;
+        play->clock.attackAlertTimer = 0.0f;
         play->meldeAngriff(o);
         EXPECT_EQ(logged("⚔ Angriff im Osten: " + w.name + "!", 0xffffaa46u), 1) << w.name;
         world().removeObject(o);
@@ -908,7 +908,7 @@ TEST_F(InputTest, TheSameBuildingIsReportedAgainOnlyAfterThirtySeconds) {
     play->meldeAngriff(a);
     play->meldeAngriff(a);
     EXPECT_EQ(logged(east, 0xffffaa46u), 1);
-    EXPECT_FLOAT_EQ(play->attackAlertTimer, 30.0f);
+    EXPECT_FLOAT_EQ(play->clock.attackAlertTimer, 30.0f);
     play->meldeAngriff(b);
     EXPECT_EQ(logged(south, 0xffffaa46u), 1) << "another building at once";
     play->meldeAngriff(a);

@@ -15,6 +15,7 @@
 #include "game/items/item_type.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/substates/walking_sub_state.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
@@ -104,33 +105,14 @@ struct PlayingStateTest : ::testing::Test {
     }
 };
 
-TEST_F(PlayingStateTest, TheClockStartsAtTenMinutesAndUsesADayOfAtLeastOneMinute) {
-    EXPECT_EQ(play->timeOfDay, 600.0f);
-    view.update(0.0f);
-    EXPECT_FLOAT_EQ(view.hud.dayFraction, 0.25f);
-
-    struct Case {
-        float dayLength;
-        float pending;
-        float fraction;
-    };
-    for (Case c : {Case{300.0f, 150.0f, 0.5f}, Case{30.0f, 45.0f, 0.75f}, Case{0.0f, 15.0f, 0.25f},
-                   Case{-100.0f, 30.0f, 0.5f}}) {
-        view.dayLength = c.dayLength;
-        view.pendingTimeOfDay = c.pending;
-        view.update(0.0f);
-        EXPECT_FLOAT_EQ(view.hud.dayFraction, c.fraction) << "day length setting " << c.dayLength;
-    }
-}
-
 TEST_F(PlayingStateTest, APendingTimeIsTakenOnceAndTheViewMirrorsTheClock) {
     view.pendingTimeOfDay = 2160.0f;
     view.update(0.5f);
-    EXPECT_FLOAT_EQ(play->timeOfDay, 2160.5f);
+    EXPECT_FLOAT_EQ(play->clock.timeOfDay, 2160.5f);
     EXPECT_EQ(view.pendingTimeOfDay, -1.0f);
     EXPECT_FLOAT_EQ(view.timeOfDay, 2160.5f);
     view.update(0.5f);
-    EXPECT_FLOAT_EQ(play->timeOfDay, 2161.0f);
+    EXPECT_FLOAT_EQ(play->clock.timeOfDay, 2161.0f);
     EXPECT_FLOAT_EQ(view.timeOfDay, 2161.0f);
 
     // Late in the evening: dark with the night system, never without it.
@@ -140,48 +122,6 @@ TEST_F(PlayingStateTest, APendingTimeIsTakenOnceAndTheViewMirrorsTheClock) {
     view.darknessEnabled = false;
     view.update(kFrame);
     EXPECT_EQ(game::night::currentDarkness, 0.0f);
-}
-
-TEST_F(PlayingStateTest, TheWorldsSeasonFollowsTheHudsDay) {
-    view.hud.day = 39;  // late Summer: the blend toward Autumn has begun
-    view.update(kFrame);
-    EXPECT_EQ(view.world->season, game::Season::Summer);
-    EXPECT_FLOAT_EQ(view.world->seasonBlend, game::season::blend(39, view.hud.dayFraction));
-    EXPECT_GT(view.world->seasonBlend, 0.0f);
-}
-
-TEST_F(PlayingStateTest, NaturalRegenerationRunsOnOneSharedTimer) {
-    bareWorld();
-    ASSERT_TRUE(view.world->isSafeZone(32, 32));
-    ASSERT_FALSE(view.world->isSafeZone(3, 3));
-    struct Case {
-        char const* what;
-        int x, y;
-        int life;          // max health is 100 + life
-        float hurtFlash;   // seconds of hurt flash at the start
-        float seconds;
-        int healed;
-    };
-    Case const cases[] = {
-        {"safe zone, just before 1.5 s", 32, 32, 0, 0.0f, 1.4f, 0},
-        {"safe zone, 5 % at 1.5 s", 32, 32, 0, 0.0f, 1.6f, 5},
-        {"safe zone, twice by 3.1 s", 32, 32, 0, 0.0f, 3.1f, 10},
-        {"safe zone, 5 % of 200", 32, 32, 100, 0.0f, 1.6f, 10},
-        {"safe zone, at least 1", 32, 32, -85, 0.0f, 1.6f, 1},
-        {"elsewhere, just before 4 s", 3, 3, 0, 0.0f, 3.9f, 0},
-        {"elsewhere, 1 at 4 s", 3, 3, 0, 0.0f, 4.1f, 1},
-        {"elsewhere, 2 by 8.1 s", 3, 3, 0, 0.0f, 8.1f, 2},
-        {"elsewhere, not during a hurt flash", 3, 3, 0, 100.0f, 12.0f, 0},
-    };
-    for (Case const& c : cases) {
-        placePlayer(c.x, c.y);
-        player().life = c.life;
-        player().health = 10;
-        play->regenTimer = 0.0f;
-        play->hurtFlashTimer = c.hurtFlash;
-        run(c.seconds);
-        EXPECT_EQ(player().health, 10 + c.healed) << c.what;
-    }
 }
 
 TEST_F(PlayingStateTest, NoNaturalRegenerationUnderACombatScreen) {
@@ -196,85 +136,13 @@ TEST_F(PlayingStateTest, NoNaturalRegenerationUnderACombatScreen) {
     }
 }
 
-TEST_F(PlayingStateTest, ARegenerationBuffAddsOneEveryTenSeconds) {
-    bareWorld();
-    placePlayer(3, 3);
-    player().health = 50;
-    player().buffs.push_back({game::BuffType::REGEN, 100.0f, 1.0f});
-    play->hurtFlashTimer = 1000.0f;  // keeps natural regeneration out of the count
-    run(9.9f);
-    EXPECT_EQ(player().health, 50);
-    run(0.2f);
-    EXPECT_EQ(player().health, 51);
-
-    player().health = 100;  // full health stays full
-    run(10.0f);
-    EXPECT_EQ(player().health, 100);
-
-    player().buffs.clear();
-    view.update(kFrame);
-    EXPECT_EQ(play->regenBuffTimer, 0.0f);
-}
-
-TEST_F(PlayingStateTest, BuffsAndCooldownsRunDownAndDropOut) {
-    game::Player& p = player();
-    p.buffs = {{game::BuffType::SPEED_BOOST, 0.5f, 0.25f}, {game::BuffType::LUCK_BOOST, 2.0f, 0.25f},
-               {game::BuffType::SPEED_BOOST, 0.4f, 0.25f}};
-    p.coffeeTimer = 0.3f;
-    p.hearthstoneCooldown = 0.4f;
-    p.mineCooldowns = {{1, 0.5f}, {2, 5.0f}, {7, 0.2f}};
-    view.update(0.5f);
-    ASSERT_EQ(p.buffs.size(), 1u);
-    EXPECT_EQ(p.buffs[0].type, game::BuffType::LUCK_BOOST);
-    EXPECT_FLOAT_EQ(p.buffs[0].remaining, 1.5f);
-    EXPECT_EQ(p.coffeeTimer, 0.0f);
-    EXPECT_EQ(p.hearthstoneCooldown, 0.0f);
-    ASSERT_EQ(p.mineCooldowns.size(), 1u);
-    EXPECT_FLOAT_EQ(p.mineCooldowns.at(2), 4.5f);
-}
-
-TEST_F(PlayingStateTest, ATeleportMovesThePlayerHalfwayThroughTheFade) {
-    int const ts = view.tileSize;
-    view.requestTeleport(100, 90);
-    view.update(0.5f);
-    EXPECT_TRUE(play->teleportActive);
-    EXPECT_EQ(player().tileX, 13);
-    view.update(0.3f);
-    EXPECT_TRUE(play->teleportMoved);
-    EXPECT_EQ(player().tileX, 100);
-    EXPECT_EQ(player().tileY, 90);
-    EXPECT_EQ(player().pixelX, 100.0f * ts);
-    EXPECT_EQ(player().pixelY, 90.0f * ts);
-    EXPECT_TRUE(logged("Teleportiert!", kInfo));
-    float const camX = view.world->cameraX, camY = view.world->cameraY;
-    EXPECT_GT(camX, 0.0f);
-    view.world->centerCameraOn(player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
-    EXPECT_EQ(view.world->cameraX, camX);
-    EXPECT_EQ(view.world->cameraY, camY);
-
-    // A request during the fade starts it over.
-    view.requestTeleport(50, 60);
-    view.update(0.5f);
-    EXPECT_TRUE(play->teleportActive);
-    EXPECT_FALSE(play->teleportMoved);
-    EXPECT_FLOAT_EQ(play->teleportTimer, 0.5f);
-    view.update(0.5f);
-    EXPECT_EQ(player().tileX, 50);
-    view.update(0.49f);
-    EXPECT_TRUE(play->teleportActive);
-    view.update(0.02f);
-    EXPECT_FALSE(play->teleportActive);
-    EXPECT_EQ(play->teleportTimer, 0.0f);
-}
-
-TEST_F(PlayingStateTest, EveryMinuteAnAutosaveLightsTheSaveIcon) {
+// The play step says when the minute is up; the screen writes the save.
+TEST_F(PlayingStateTest, EveryMinuteTheAutomaticSlotIsWritten) {
     view.update(59.9f);
-    EXPECT_EQ(view.hud.saveIconTimer, 0.0f);
+    EXPECT_FALSE(view.saveManager.hasSave(3));
     view.update(0.2f);
-    EXPECT_EQ(play->autosaveTimer, 0.0f);
+    EXPECT_TRUE(view.saveManager.hasSave(3));
     EXPECT_FLOAT_EQ(view.hud.saveIconTimer, 1.8f);
-    view.update(1.0f);
-    EXPECT_FLOAT_EQ(view.hud.saveIconTimer, 0.8f);
 }
 
 TEST_F(PlayingStateTest, TheWeatherSystemsAdvance) {

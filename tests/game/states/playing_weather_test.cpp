@@ -406,7 +406,7 @@ TEST_F(PlayingWeatherTest, EnteringMakesCloudsAndReplaysTheAbsenceOnce) {
     auto* first = static_cast<PlayingState*>(view.states.top());
     EXPECT_TRUE(first->cloudsSeeded);
     ASSERT_EQ(first->clouds.size(), 14u);
-    EXPECT_FLOAT_EQ(first->timeOfDay, 200.0f);
+    EXPECT_FLOAT_EQ(first->clock.timeOfDay, 200.0f);
     EXPECT_EQ(view.hud.day, 6);
     EXPECT_EQ(world().day, 6);
     ASSERT_EQ(view.hud.banners.size(), 2u);
@@ -419,7 +419,7 @@ TEST_F(PlayingWeatherTest, EnteringMakesCloudsAndReplaysTheAbsenceOnce) {
 
     view.states.replaceAll(game::makePlayingState(view));
     auto* second = static_cast<PlayingState*>(view.states.top());
-    EXPECT_FLOAT_EQ(second->timeOfDay, 600.0f) << "the same load is not replayed twice";
+    EXPECT_FLOAT_EQ(second->clock.timeOfDay, 600.0f) << "the same load is not replayed twice";
     EXPECT_EQ(view.hud.day, 6);
     EXPECT_EQ(view.hud.banners.size(), 2u);
     ASSERT_EQ(second->clouds.size(), 14u);
@@ -427,7 +427,7 @@ TEST_F(PlayingWeatherTest, EnteringMakesCloudsAndReplaysTheAbsenceOnce) {
 
     view.saveManager.secondsSinceSave = 59.0f;
     view.states.replaceAll(game::makePlayingState(view));
-    EXPECT_FLOAT_EQ(static_cast<PlayingState*>(view.states.top())->timeOfDay, 600.0f);
+    EXPECT_FLOAT_EQ(static_cast<PlayingState*>(view.states.top())->clock.timeOfDay, 600.0f);
     EXPECT_EQ(view.hud.banners.size(), 2u) << "under a minute: nothing";
     EXPECT_EQ(view.saveManager.secondsSinceSave, 0.0f);
 }
@@ -445,7 +445,6 @@ TEST_F(PlayingWeatherTest, TheSnowSceneIsAHeavySnowfallInDeepWinter) {
     EXPECT_EQ(w.snow.state, 2);
     EXPECT_FLOAT_EQ(w.snow.intensity, 0.9f);
     EXPECT_FLOAT_EQ(w.snow.timer, 3600.0f);
-    EXPECT_EQ(w.cachedSeason, -1);
     for (int f = 0; f < 30; ++f) view.update(kFrame);
     EXPECT_EQ(w.season, game::Season::Winter) << "day 76 is a winter day";
     EXPECT_EQ(play->snow.size(), 234u);

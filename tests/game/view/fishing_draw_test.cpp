@@ -18,6 +18,7 @@
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/fishing_sub_state.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"

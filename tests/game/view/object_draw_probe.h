@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/kinds/object_type.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/world_object_draw.h"
 #include "game/world/calendar.h"
 #include "game/world/world_object.h"

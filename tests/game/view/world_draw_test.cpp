@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/view/ground_colours.h"
 #include "game/world/world.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -65,8 +66,7 @@ std::unique_ptr<World> bareWorld(int w, int h) {
 }
 
 std::uint32_t fillOf(World const& world, int x, int y) {
-    world.ensureTileColorCache();
-    return world.cachedTileColor(x, y, world.tileAt(x, y));
+    return game::cachedTileColor(world, x, y);
 }
 
 Picture drawGround(World const& world, char const* keepAs = nullptr) {
@@ -322,8 +322,9 @@ TEST_F(WorldDrawTest, StartViewOfANewWorld) {
     // The west shore and the grass beyond it, tile centres.
     EXPECT_LE(gfxtest::channelDiff(pic.at(2 * 45 + 5, 5 * 45 + 5), fillOf(world, 2, 5)), 2);
     EXPECT_LE(gfxtest::channelDiff(pic.at(16 * 45 + 22, 12 * 45 + 22), fillOf(world, 16, 12)), 0);
-    EXPECT_FALSE(world.drawList.empty());
-    for (std::size_t i = 1; i < world.drawList.size(); ++i) EXPECT_LE(world.drawList[i - 1]->y(), world.drawList[i]->y());
+    auto const& list = game::lastDrawList();
+    EXPECT_FALSE(list.empty());
+    for (std::size_t i = 1; i < list.size(); ++i) EXPECT_LE(list[i - 1]->y(), list[i]->y());
 }
 
 TEST(WorldViewTest, VisibleRange) {
@@ -392,28 +393,23 @@ TEST_F(WorldDrawTest, ObjectsUpToTwelveTilesOutsideAreDrawnInRowOrder) {
     WorldObject* out[] = {add(r.x1 + 12, 44), add(r.x0 - 13, 45), add(45, r.y1 + 12), add(46, r.y0 - 13)};
     auto drawFrame = [&] { render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, c, p); }); };
     auto listed = [&](WorldObject const* o) {
-        return std::find(world->drawList.begin(), world->drawList.end(), o) != world->drawList.end();
+        auto const& list = game::lastDrawList();
+        return std::find(list.begin(), list.end(), o) != list.end();
     };
     drawFrame();
     for (WorldObject const* o : in) EXPECT_TRUE(listed(o)) << o->x() << "," << o->y();
     for (WorldObject const* o : out) EXPECT_FALSE(listed(o)) << o->x() << "," << o->y();
-    ASSERT_EQ(world->drawList.size(), 5u);
-    for (std::size_t i = 1; i < world->drawList.size(); ++i)
-        EXPECT_LT(world->drawList[i - 1]->y(), world->drawList[i]->y()) << "rows further down come later";
+    ASSERT_EQ(game::lastDrawList().size(), 5u);
+    for (std::size_t i = 1; i < game::lastDrawList().size(); ++i)
+        EXPECT_LT(game::lastDrawList()[i - 1]->y(), game::lastDrawList()[i]->y()) << "rows further down come later";
 
-    // An object that reached the list without marking the grid is still
-    // found: the count no longer matches the grid's.
+    // An object added between frames is found in the next.
     WorldObject* late = add(47, 46);
-    world->ensureObjectGrid();
-    world->objectGrid.assign(world->objectGrid.size(), {});
-    for (auto const& o : world->objects())
-        if (o.get() != late) world->objectGrid[static_cast<std::size_t>((o->y() / 16) * 7 + o->x() / 16)].push_back(o.get());
-    world->objectGridCount = world->objects().size() - 1;
     drawFrame();
     EXPECT_TRUE(listed(late));
-    std::size_t const capacity = world->drawList.capacity();
+    std::size_t const capacity = game::lastDrawList().capacity();
     drawFrame();
-    EXPECT_EQ(world->drawList.capacity(), capacity) << "the list keeps its storage";
+    EXPECT_EQ(game::lastDrawList().capacity(), capacity) << "the list keeps its storage";
 }
 
 // The glow and ring of a working coil, under every object: a broken house's
@@ -580,9 +576,17 @@ TEST_F(WorldDrawTest, FarmPlotMarks) {
         return render(3 * kS, 3 * kS, [&](gfx::Canvas& cv, gfx::Paint& p) { drawFarmOverlays(*world, cv, p, 0, 0, 3, 3); }).px;
     };
     EXPECT_EQ(witheredWheat(1), witheredWheat(10));
-    game::FarmTile today;
-    today.daysLeft = 4;
-    EXPECT_EQ(today.daysLabel(), "4T");
+}
+
+// A plot's days label is formatted once per count, never per frame.
+TEST(DaysLabelTest, OneStringPerCountAndAnyCountWritten) {
+    std::string const& twelve = game::daysLabel(12);
+    EXPECT_EQ(twelve, "12T");
+    EXPECT_EQ(&game::daysLabel(12), &twelve);
+    EXPECT_EQ(game::daysLabel(11), "11T");
+    EXPECT_EQ(twelve, "12T") << "another count leaves it alone";
+    for (int days : {0, 4, 99, 100, 12345, -3})
+        EXPECT_EQ(game::daysLabel(days), std::to_string(days) + "T") << days;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "game/items/item_type.h"
+#include "game/view/calendar_colours.h"
 #include "game/view/object_draw_probe.h"
 #include "game/view/world_draw.h"
 #include "game/view/world_object_draw.h"

@@ -615,7 +615,7 @@ TEST_F(NatureDrawTest, StartViewOfANewGame) {
     ASSERT_FALSE(pic.px.empty());
     int trees = 0;
     int seen = 0;
-    for (game::WorldObject const* o : world.drawList) {
+    for (game::WorldObject const* o : game::lastDrawList()) {
         if (o->type != ObjectType::TREE || o->growthStage != 4) continue;
         ++trees;
         // The trunk's left half, a third of a tile above the ground line.

@@ -5,14 +5,8 @@
 namespace {
 
 using game::Season;
-using game::TileType;
 namespace season = game::season;
 namespace night = game::night;
-
-std::uint32_t rgb(int r, int g, int b) {
-    return 0xff000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
-           static_cast<std::uint32_t>(b);
-}
 
 TEST(CalendarTest, SeasonFromDay) {
     struct Row {
@@ -46,39 +40,6 @@ TEST(CalendarTest, DisplayColorsAndNames) {
     EXPECT_EQ(season::displayName(static_cast<Season>(9)), season::displayName(Season::Spring));
 }
 
-TEST(CalendarTest, WinterGrassIsPulledTowardItsTint) {
-    const std::uint32_t grass = 0xff68c440;  // (104, 196, 64)
-    // 85 % of the way toward (170, 185, 195), truncated.
-    EXPECT_EQ(season::modulateTileColor(grass, TileType::Grass, Season::Winter, 0.0f, 0.0f), rgb(160, 186, 175));
-    EXPECT_EQ(season::modulateTileColor(grass, TileType::Grass, Season::Winter, 0.0f, 1.0f), rgb(230, 235, 240));
-    // Snow at or below 0.01 is ignored.
-    EXPECT_EQ(season::modulateTileColor(grass, TileType::Grass, Season::Winter, 0.0f, 0.01f), rgb(160, 186, 175));
-    // Spring, 45 % toward (104, 210, 80).
-    EXPECT_EQ(season::modulateTileColor(grass, TileType::Grass, Season::Spring, 0.0f, 0.0f), rgb(104, 202, 71));
-}
-
-TEST(CalendarTest, BlendMixesTintAndStrengthOfTheNextSeason) {
-    // Autumn to Winter halfway: tint (170, 162, 125), strength 80 %.
-    const std::uint32_t dirt = 0xff94683a;  // (148, 104, 58)
-    const std::uint32_t got = season::modulateTileColor(dirt, TileType::Dirt, Season::Autumn, 0.5f, 0.0f);
-    // Dirt tints Autumn (145,100,52), Winter (160,155,155): halfway (152,127,103).
-    EXPECT_EQ(got, rgb(int(148 + (152 - 148) * 0.8f), int(104 + (127 - 104) * 0.8f), int(58 + (103 - 58) * 0.8f)));
-    // Winter blends toward Spring, wrapping round.
-    const std::uint32_t stone = 0xff808078;
-    const std::uint32_t full = season::modulateTileColor(stone, TileType::Stone, Season::Winter, 1.0f, 0.0f);
-    EXPECT_EQ(full, season::modulateTileColor(stone, TileType::Stone, Season::Spring, 0.0f, 0.0f));
-    // Blend values outside 0..1 are clamped.
-    EXPECT_EQ(season::modulateTileColor(stone, TileType::Stone, Season::Winter, 3.0f, 0.0f), full);
-}
-
-TEST(CalendarTest, OnlyGroundTilesAreTinted) {
-    for (TileType t : {TileType::Water, TileType::Bridge, TileType::Tilled, TileType::Planted, TileType::Ripe,
-                       TileType::OutOfBounds}) {
-        EXPECT_EQ(season::modulateTileColor(0x804898f0u, t, Season::Winter, 0.5f, 1.0f), 0x804898f0u);
-    }
-    EXPECT_NE(season::modulateTileColor(0xffc4a868u, TileType::Path, Season::Winter, 0.0f, 0.0f), 0xffc4a868u);
-}
-
 TEST(NightTest, PhasesAndDarkness) {
     EXPECT_EQ(night::phase(-0.1f), night::Phase::Dawn);
     EXPECT_EQ(night::phase(0.0f), night::Phase::Dawn);
@@ -98,13 +59,7 @@ TEST(NightTest, PhasesAndDarkness) {
     EXPECT_EQ(night::darkness(1.01f), 1.0f);
 }
 
-TEST(NightTest, OverlayAndLights) {
-    EXPECT_EQ(night::overlayColor(1.0f), 0xd7060a1eu);
-    EXPECT_EQ(night::overlayColor(0.0f), 0x00060a1eu);
-    EXPECT_EQ(night::overlayColor(0.5f), 0x6b060a1eu);  // int(107.5)
-    EXPECT_EQ(night::overlayColor(2.0f), 0xd7060a1eu);
-    EXPECT_EQ(night::overlayColor(-1.0f), 0x00060a1eu);
-
+TEST(NightTest, LampReach) {
     EXPECT_EQ(night::lightRadius(game::ObjectType::TORCH), 3);
     EXPECT_EQ(night::lightRadius(game::ObjectType::BONFIRE), 5);
     EXPECT_EQ(night::lightRadius(game::ObjectType::LANTERN_IRON), 7);

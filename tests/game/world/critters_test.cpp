@@ -595,8 +595,8 @@ TEST_F(CritterTest, ASpawnDrawsTheTileThenTheColourFromTheWorldsGenerator) {
     }
     // No grass: 40 tries, two draws each, and nothing.
     World w(20, 20, kS, World::BareGround{});
-    for (auto& row : w.tiles) row.assign(row.size(), TileType::Dirt);
-    w.invalidateAll();
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) w.setTile(x, y, TileType::Dirt);
     std::mt19937 ref = w.rng.engine();
     bool spawned = true;
     w.spawnWildChicken(&spawned);

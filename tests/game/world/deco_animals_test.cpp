@@ -39,9 +39,8 @@ constexpr int kS = 16;  // tile size of the fixtures
 constexpr float kDt = 1.0f / 64.0f;  // exact in binary, so timers land on their marks
 
 void fill(World& w, TileType t) {
-    for (auto& row : w.tiles)
-        for (TileType& tile : row) tile = t;
-    w.invalidateAll();
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) w.setTile(x, y, t);
 }
 
 int tileOf(float px) { return static_cast<int>(std::floor(px / kS)); }

@@ -28,8 +28,6 @@ TEST(FarmTileTest, Defaults) {
     EXPECT_EQ(t.growDays, 3);
     EXPECT_EQ(t.daysLeft, 0);
     EXPECT_EQ(t.waterDays, 0);
-    EXPECT_TRUE(t.label.empty());
-    EXPECT_EQ(t.labelDays, -1);
 }
 
 TEST(FarmTileTest, WateredCropGrowsAndStaysGrown) {
@@ -110,19 +108,6 @@ TEST(FarmTileTest, HarvestOnlyGrownPlots) {
     EXPECT_EQ(growing.crop, ItemType::CARROT);
 }
 
-TEST(FarmTileTest, DaysLabelIsCachedUntilDaysChange) {
-    FarmTile t = plot(FarmState::GROWING, 12, 3);
-    const std::string& a = t.daysLabel();
-    EXPECT_EQ(a, "12T");
-    const std::string* before = &a;
-    const std::string copy = a;
-    EXPECT_EQ(&t.daysLabel(), before);
-    EXPECT_EQ(t.labelDays, 12);
-    t.daysLeft = 11;
-    EXPECT_EQ(t.daysLabel(), "11T");
-    EXPECT_EQ(t.labelDays, 11);
-    EXPECT_EQ(copy, "12T");
-}
 
 TEST(HouseFurnitureTest, SizesAndTypes) {
     struct Row {

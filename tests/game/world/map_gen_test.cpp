@@ -234,7 +234,7 @@ TEST(MapGenTest, FullWorldFacts) {
 TEST(MapGenTest, SameSizeSameWorld) {
     World a(240, 240, 48);
     World& b = generated(240);
-    ASSERT_EQ(a.tiles, b.tiles);
+    ASSERT_EQ(a.tiles(), b.tiles());
     ASSERT_EQ(a.objects().size(), b.objects().size());
     for (std::size_t i = 0; i < a.objects().size(); ++i) {
         const WorldObject& p = *a.objects()[i];
@@ -260,16 +260,18 @@ TEST(MapGenTest, GenerationLeavesCachesStaleAndBareGroundEmpty) {
     EXPECT_TRUE(bare.rabbits.empty());
     EXPECT_EQ(bare.tileAt(120, 120), TileType::Grass);
 
+    std::uint64_t const ground = bare.groundStamp();
     bare.generateDefaultMap();
-    EXPECT_EQ(bare.tiles, generated(240).tiles);
-    EXPECT_TRUE(bare.objectGridDirty && bare.walkDirty && !bare.safeZoneValid && !bare.sprinklerCacheValid);
-    EXPECT_EQ(bare.cachedSeason, -1);
+    EXPECT_EQ(bare.tiles(), generated(240).tiles());
+    World::CacheState const c = bare.cacheState();
+    EXPECT_FALSE(c.objectGrid || c.walk || c.safeZone || c.sprinklers);
+    EXPECT_NE(bare.groundStamp(), ground);
 }
 
 TEST(MapGenTest, TinyWorldsStayInsideTheirGrid) {
     for (int size : {1, 9, 12, 13, 17, 30}) {
         World w(size, size, 16);
-        EXPECT_EQ(w.tiles.size(), static_cast<std::size_t>(size));
+        EXPECT_EQ(w.tiles().size(), static_cast<std::size_t>(size));
         for (const auto& o : w.objects()) EXPECT_TRUE(isVillageKind(o->type)) << size;
         EXPECT_LE(w.rabbits.size(), 10u);
     }
@@ -319,7 +321,7 @@ TEST_F(MineTest, SpawnAvoidsTheCentreAndSafeGround) {
     const std::size_t count = world.objects().size();
     world.spawnMines();
     EXPECT_EQ(world.objects().size(), count);
-    EXPECT_FALSE(world.safeZoneValid);
+    EXPECT_FALSE(world.cacheState().safeZone);
 }
 
 TEST_F(MineTest, RespawnReplacesEveryEntranceOfThatMine) {

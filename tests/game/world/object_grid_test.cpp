@@ -142,13 +142,12 @@ TEST_F(ObjectGridTest, AddAndRemoveKeepOrderAndMarkCaches) {
     world.ensureObjectGrid();
     world.ensureWalkCache();
     world.isSafeZone(0, 0);
-    EXPECT_EQ(world.objectGridCount, 3u);
-    EXPECT_FALSE(world.objectGridDirty || world.walkDirty || !world.safeZoneValid);
+    EXPECT_TRUE(world.cacheState().objectGrid && world.cacheState().walk && world.cacheState().safeZone);
 
     WorldObject stranger(ObjectType::TREE, 1, 1);
     world.removeObject(&stranger);
     EXPECT_EQ(world.objects().size(), 3u);
-    EXPECT_TRUE(world.objectGridDirty && world.walkDirty && !world.safeZoneValid);
+    EXPECT_FALSE(world.cacheState().objectGrid || world.cacheState().walk || world.cacheState().safeZone);
 
     world.ensureObjectGrid();
     world.removeObject(b);
@@ -191,7 +190,7 @@ TEST_F(ObjectGridTest, GridCellsHoldAnchorsClamped) {
     EXPECT_EQ(grid[1], std::vector<WorldObject*>{inside});
     EXPECT_EQ(grid[3], std::vector<WorldObject*>{west});
     EXPECT_EQ(grid[5], std::vector<WorldObject*>{far});
-    EXPECT_EQ(w.objectGridCount, 3u);
+    EXPECT_TRUE(w.cacheState().objectGrid);
 }
 
 // The tap look-up exactly as described, walking the whole list in pass 3.

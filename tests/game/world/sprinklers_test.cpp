@@ -36,11 +36,11 @@ TEST(SprinklerTest, OnlySprinklersNearAWellWater) {
     World world(30, 30, 16, World::BareGround{});
     world.addObject(std::make_unique<WorldObject>(ObjectType::SILVER_SPRINKLER, 10, 10));
     EXPECT_EQ(sprinkledAround(world, 10, 10, 6), 0) << "no well anywhere";
-    EXPECT_TRUE(world.sprinklerCacheValid);
+    EXPECT_TRUE(world.cacheState().sprinklers);
 
     // Manhattan 11 away: still too far. Adding it marks the set stale.
     world.addObject(std::make_unique<WorldObject>(ObjectType::WELL, 16, 15));
-    EXPECT_FALSE(world.sprinklerCacheValid);
+    EXPECT_FALSE(world.cacheState().sprinklers);
     EXPECT_EQ(sprinkledAround(world, 10, 10, 6), 0);
 
     world.addObject(std::make_unique<WorldObject>(ObjectType::WELL, 15, 15));  // Manhattan 10
@@ -64,9 +64,9 @@ TEST(SprinklerTest, ReachBeyondTheMapEdgeIsKept) {
     // A stale set is rebuilt on the next question: the sprinkler is gone.
     world.removeObject(world.objects().back().get());
     EXPECT_FALSE(world.isSprinkled(0, 0));
-    world.sprinkledTiles.insert(game::tileKey(3, 3));  // a valid set is trusted as it is
-    EXPECT_TRUE(world.isSprinkled(3, 3));
+    EXPECT_TRUE(world.cacheState().sprinklers);
     world.invalidateAll();
+    EXPECT_FALSE(world.cacheState().sprinklers);
     EXPECT_FALSE(world.isSprinkled(3, 3));
 }
 

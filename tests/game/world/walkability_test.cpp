@@ -199,7 +199,7 @@ TEST_F(WalkTest, SafeZoneDiscsAndSquares) {
     EXPECT_FALSE(w.isSafeZone(30, 30));
 
     w.addObject(ObjectType::FENCE, 30, 30);
-    EXPECT_FALSE(w.safeZoneValid);
+    EXPECT_FALSE(w.cacheState().safeZone);
     EXPECT_TRUE(w.isSafeZone(33, 27));
     EXPECT_FALSE(w.isSafeZone(34, 30));
     w.addObject(ObjectType::WALL_BRICK, 60, 30);
@@ -306,17 +306,17 @@ TEST_F(WalkTest, PathFollowsAGateAsSoonAsItOpensOrCloses) {
 
 TEST_F(WalkTest, FrozenLakeReachesEveryCacheAtOnce) {
     for (int x = 5; x <= 15; ++x) world.setTile(x, 12, TileType::Water);
-    world.ensureTileColorCache();
+    std::uint64_t const open = world.groundStamp();
     EXPECT_TRUE(world.findPath(10, 11, 10, 13).size() > 2);  // around the water
-    EXPECT_EQ(world.cachedTileColor(10, 12, TileType::Water), 0xff4898f0u);
     world.setLakeFrozen(true);
-    world.ensureTileColorCache();
     EXPECT_EQ(world.findPath(10, 11, 10, 13), (Path{{10, 12}, {10, 13}}));  // straight over the ice
-    EXPECT_EQ(world.cachedTileColor(10, 12, TileType::Water), 0xffc8dcebu);
+    std::uint64_t const frozen = world.groundStamp();
+    EXPECT_NE(frozen, open) << "the ground's colours follow";
+    world.setLakeFrozen(true);
+    EXPECT_EQ(world.groundStamp(), frozen) << "no change, no new stamp";
     world.setLakeFrozen(false);
-    world.ensureTileColorCache();
     EXPECT_FALSE(world.isWalkable(10, 12, false, false));
-    EXPECT_EQ(world.cachedTileColor(10, 12, TileType::Water), 0xff4898f0u);
+    EXPECT_NE(world.groundStamp(), frozen);
 }
 
 TEST_F(WalkTest, MovedObjectTakesItsBlockAndSafeZoneAlong) {

@@ -119,11 +119,11 @@ TEST_F(WorldDayTest, TheDayReportsDryAndWitheredPlotsWithTheCropOfASingleOne) {
 
 TEST_F(WorldDayTest, TheDayMarksTheSprinkledTilesAndTheGroundColoursStale) {
     world.isSprinkled(0, 0);
-    world.ensureTileColorCache();
-    ASSERT_TRUE(world.sprinklerCacheValid);
+    std::uint64_t const ground = world.groundStamp();
+    ASSERT_TRUE(world.cacheState().sprinklers);
     world.advanceDay();
-    EXPECT_FALSE(world.sprinklerCacheValid);
-    EXPECT_EQ(world.cachedSeason, -1);
+    EXPECT_FALSE(world.cacheState().sprinklers);
+    EXPECT_NE(world.groundStamp(), ground);
 }
 
 TEST_F(WorldDayTest, ASaplingIsFullGrownAfter31DaysAndOldTreesDieIntoStumps) {

@@ -19,11 +19,6 @@ using game::WorldObject;
 
 float uOf(std::mt19937& mt) { return static_cast<float>(static_cast<uint32_t>(mt()) >> 8) * 0x1p-24f; }
 
-std::uint32_t rgb(int r, int g, int b) {
-    return 0xff000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
-           static_cast<std::uint32_t>(b);
-}
-
 // A few tiles of plain grass, no generated content.
 struct SmallWorld : ::testing::Test {
     World world{12, 10, 16, World::BareGround{}};
@@ -39,8 +34,8 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.width, 240);
     EXPECT_EQ(w.height, 240);
     EXPECT_EQ(w.tileSize, 48);
-    ASSERT_EQ(w.tiles.size(), 240u);
-    for (const auto& row : w.tiles) ASSERT_EQ(row.size(), 240u);  // the generated map: map_gen_test
+    ASSERT_EQ(w.tiles().size(), 240u);
+    for (const auto& row : w.tiles()) ASSERT_EQ(row.size(), 240u);  // the generated map: map_gen_test
     EXPECT_EQ(w.guardDogHomeX, -1);
     EXPECT_EQ(w.guardDogHomeY, -1);
     EXPECT_EQ(w.guardDog, nullptr);
@@ -54,12 +49,9 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.seasonBlend, 0.0f);
     EXPECT_EQ(w.cameraX, 0.0f);
     EXPECT_EQ(w.cameraY, 0.0f);
-    EXPECT_FALSE(w.lakeFrozen() || w.farmMode || w.teslaZapped || w.safeZoneValid || w.sprinklerCacheValid);
-    EXPECT_EQ(w.cachedSeason, -1);
-    EXPECT_EQ(w.cachedBlendStep, -1);
-    EXPECT_EQ(w.cachedSnowStep, -1);
-    EXPECT_TRUE(w.objectGridDirty);  // the start rabbits asked the walk cache only
-    EXPECT_TRUE(w.tileColorCache.empty());
+    EXPECT_FALSE(w.lakeFrozen() || w.farmMode || w.teslaZapped);
+    EXPECT_FALSE(w.cacheState().safeZone || w.cacheState().sprinklers);
+    EXPECT_FALSE(w.cacheState().objectGrid);  // the start rabbits asked the walk cache only
     EXPECT_TRUE(w.farmTiles.empty() && w.wolves.empty() && w.respawnQueue.empty());
     EXPECT_EQ(w.rabbits.size(), 10u);
 
@@ -98,9 +90,9 @@ TEST(WorldTest, BareWorldDrawsItsTimersFirst) {
 
 TEST(WorldTest, SharkStartsOnSafeWater) {
     World w(40, 40, 16, World::BareGround{});
-    for (auto& row : w.tiles)
-        for (TileType& t : row) t = TileType::Water;
-    w.tiles[20][23] = TileType::Grass;
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) w.setTile(x, y, TileType::Water);
+    w.setTile(23, 20, TileType::Grass);
     game::DecoShark shark(w, 20, 20, 10);
     EXPECT_EQ(shark.state, 2);
     const int tx = static_cast<int>(shark.pixelX / 16);
@@ -133,118 +125,37 @@ TEST_F(SmallWorld, TilesInAndOutOfTheGrid) {
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {12, 0}, {0, 10}, {12, 10}})
         EXPECT_EQ(world.tileAt(x, y), TileType::OutOfBounds) << x << "," << y;
 
-    world.ensureTileColorCache();
-    world.walkDirty = false;
-    world.safeZoneValid = true;
-    world.objectGridDirty = false;
-    world.sprinklerCacheValid = true;
-    const int key = world.cachedSeason;
+    // Every cache brought up to date by its reader.
+    world.ensureWalkCache();
+    world.isSafeZone(0, 0);
+    world.ensureObjectGrid();
+    world.isSprinkled(0, 0);
+    const std::uint64_t ground = world.groundStamp();
     for (auto [x, y] : {std::pair{-1, 0}, {12, 3}, {3, 10}}) world.setTile(x, y, TileType::Bridge);
-    EXPECT_FALSE(world.walkDirty);
-    EXPECT_EQ(world.cachedSeason, key);
+    EXPECT_TRUE(world.cacheState().walk);
+    EXPECT_EQ(world.groundStamp(), ground);
     EXPECT_TRUE(world.bridgeTiles.empty());
 
     world.setTile(3, 4, TileType::Water);
     EXPECT_EQ(world.tileAt(3, 4), TileType::Water);
-    EXPECT_EQ(world.tiles[4][3], TileType::Water);
-    EXPECT_TRUE(world.walkDirty);
-    EXPECT_EQ(world.cachedSeason, -1);
-    // Only the walk and colour caches are touched.
-    EXPECT_TRUE(world.safeZoneValid);
-    EXPECT_FALSE(world.objectGridDirty);
-    EXPECT_TRUE(world.sprinklerCacheValid);
+    EXPECT_EQ(world.tiles()[4][3], TileType::Water);
+    EXPECT_FALSE(world.cacheState().walk);
+    EXPECT_NE(world.groundStamp(), ground);
+    // Only the walk cache and the ground stamp are touched.
+    EXPECT_TRUE(world.cacheState().safeZone);
+    EXPECT_TRUE(world.cacheState().objectGrid);
+    EXPECT_TRUE(world.cacheState().sprinklers);
 
     world.setTile(5, 5, TileType::Bridge);
     world.setTile(5, 5, TileType::Bridge);
     ASSERT_EQ(world.bridgeTiles.size(), 2u);
     EXPECT_EQ(world.bridgeTiles[1], std::pair(5, 5));
 
+    const std::uint64_t before = world.groundStamp();
     world.invalidateAll();
-    EXPECT_FALSE(world.safeZoneValid);
-    EXPECT_TRUE(world.objectGridDirty);
-    EXPECT_FALSE(world.sprinklerCacheValid);
-    EXPECT_TRUE(world.walkDirty);
-    EXPECT_EQ(world.cachedSeason, -1);
-}
-
-TEST_F(SmallWorld, GroundColours) {
-    // Tile (0, 0): the noise corner there is -6, so the smoothed grass is
-    // (98, 184, 58), then 45 % toward the Spring tint (104, 210, 80).
-    EXPECT_EQ(world.computeTileColor(0, 0, TileType::Grass), rgb(100, 195, 67));
-    world.snow.cover = 0.5f;
-    EXPECT_EQ(world.computeTileColor(0, 0, TileType::Grass), rgb(165, 215, 153));
-    world.snow.cover = 0.0f;
-
-    // Dirt goes through the same noise but takes the dirt tint.
-    const std::uint32_t dirt = world.computeTileColor(0, 0, TileType::Dirt);  // (142, 92, 52) before tinting
-    EXPECT_EQ(dirt, game::season::modulateTileColor(rgb(142, 92, 52), TileType::Dirt, Season::Spring, 0, 0));
-
-    // The noise only ever shifts the channels by -6..9 (green twice that),
-    // and it does vary over the map.
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 30; ++x) {
-            const std::uint32_t smooth = world.smoothGrassColor(x, y, 0xff808080u);
-            seen.insert(smooth);
-            const int r = static_cast<int>((smooth >> 16) & 0xff);
-            // The grass tint pulls toward (104, 210, 80) by 45 %; undo it roughly.
-            EXPECT_GE(r, static_cast<int>(122 + (104 - 122) * 0.45f) - 1);
-            EXPECT_LE(r, static_cast<int>(137 + (104 - 137) * 0.45f) + 1);
-        }
-    }
-
-    EXPECT_GT(seen.size(), 5u);
-
-    EXPECT_EQ(world.computeTileColor(2, 2, TileType::Water), 0xff4898f0u);
-    world.setLakeFrozen(true);
-    EXPECT_EQ(world.computeTileColor(2, 2, TileType::Water), 0xffc8dcebu);
-    for (TileType t : {TileType::Tilled, TileType::Planted, TileType::Ripe, TileType::Bridge})
-        EXPECT_EQ(world.computeTileColor(1, 1, t), game::tileInfo(t).color);
-    world.season = Season::Winter;
-    EXPECT_EQ(world.computeTileColor(1, 1, TileType::Stone),
-              game::season::modulateTileColor(0xff808078u, TileType::Stone, Season::Winter, 0, 0));
-    EXPECT_EQ(world.computeTileColor(1, 1, TileType::Path),
-              game::season::modulateTileColor(0xffc4a868u, TileType::Path, Season::Winter, 0, 0));
-}
-
-TEST_F(SmallWorld, ColourCacheRebuildsOnlyWhenItsKeyChanges) {
-    EXPECT_EQ(world.cachedTileColor(4, 4, TileType::Grass), world.computeTileColor(4, 4, TileType::Grass));
-    world.ensureTileColorCache();
-    ASSERT_EQ(world.tileColorCache.size(), 120u);
-    EXPECT_EQ(world.cachedSeason, 0);
-    EXPECT_EQ(world.cachedBlendStep, 0);
-    EXPECT_EQ(world.cachedSnowStep, 0);
-    const std::uint32_t grass = world.cachedTileColor(3, 2, TileType::Grass);
-    EXPECT_EQ(grass, world.tileColorCache[2 * 12 + 3]);
-
-    // A change behind the cache's back stays unseen while the key holds.
-    world.tiles[2][3] = TileType::Water;
-    world.snow.cover = 0.049f;
-    world.seasonBlend = 0.049f;
-    world.ensureTileColorCache();
-    EXPECT_EQ(world.cachedTileColor(3, 2, TileType::Water), grass);
-
-    world.snow.cover = 0.05f;  // snow step 1
-    world.ensureTileColorCache();
-    EXPECT_EQ(world.cachedSnowStep, 1);
-    EXPECT_EQ(world.cachedTileColor(3, 2, TileType::Water), 0xff4898f0u);
-
-    world.tiles[2][3] = TileType::Stone;
-    world.seasonBlend = 0.1f;  // blend step 2
-    world.ensureTileColorCache();
-    EXPECT_EQ(world.cachedBlendStep, 2);
-    EXPECT_EQ(world.cachedTileColor(3, 2, TileType::Stone), world.computeTileColor(3, 2, TileType::Stone));
-
-    const std::uint32_t spring = world.cachedTileColor(0, 0, TileType::Grass);
-    world.season = Season::Autumn;
-    world.ensureTileColorCache();
-    EXPECT_EQ(world.cachedSeason, 2);
-    EXPECT_NE(world.cachedTileColor(0, 0, TileType::Grass), spring);
-
-    // setTile invalidates: the next use rebuilds.
-    world.setTile(0, 0, TileType::Tilled);
-    world.ensureTileColorCache();
-    EXPECT_EQ(world.cachedTileColor(0, 0, TileType::Tilled), 0xff764e2au);
+    const World::CacheState c = world.cacheState();
+    EXPECT_FALSE(c.safeZone || c.objectGrid || c.sprinklers || c.walk);
+    EXPECT_NE(world.groundStamp(), before);
 }
 
 TEST(WorldCameraTest, CentringClampsToTheMap) {

@@ -54,10 +54,9 @@ TEST_F(UpkeepTest, GroundFollowsThePlotStates) {
         farm(x, 4, c.state);
         ++x;
     }
-    world.ensureTileColorCache();
-    ASSERT_NE(world.cachedSeason, -1);
+    std::uint64_t const ground = world.groundStamp();
     world.refreshFarmTiles();
-    EXPECT_EQ(world.cachedSeason, -1);  // colours are rebuilt on next use
+    EXPECT_NE(world.groundStamp(), ground);  // the view's colours are rebuilt on next use
     x = 0;
     for (Case const& c : kCases) EXPECT_EQ(world.tileAt(x++, 4), c.ground) << static_cast<int>(c.state);
     EXPECT_EQ(world.farmTiles.size(), 7u);

@@ -1,4 +1,4 @@
-#include "game/virtual_joystick.h"
+#include "game/view/virtual_joystick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/virtual_joystick.h"
+#include "game/view/virtual_joystick.h"
 
 #include <cmath>
 
@@ -18,9 +18,11 @@ void VirtualJoystick::setKey(int key, bool isDown) {
 }
 
 void VirtualJoystick::applyKeys() {
-    float x = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
-    float y = (down ? 1.0f : 0.0f) - (up ? 1.0f : 0.0f);
-    float len = std::sqrt(x * x + y * y);
+    setAxis((right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f), (down ? 1.0f : 0.0f) - (up ? 1.0f : 0.0f));
+}
+
+void VirtualJoystick::setAxis(float x, float y) {
+    float const len = std::sqrt(x * x + y * y);
     if (len > 1.0f) {
         x /= len;
         y /= len;
@@ -37,13 +39,7 @@ void VirtualJoystick::setPadAxis(float x, float y) {
         }
         return;
     }
-    float len = std::sqrt(x * x + y * y);
-    if (len > 1.0f) {
-        x /= len;
-        y /= len;
-    }
-    axisX = x;
-    axisY = y;
+    setAxis(x, y);
     padActive = true;
 }
 

@@ -30,6 +30,10 @@ public:
     int capturedPointer = -1;
     float originX = 0.0f;
     float originY = 0.0f;
+
+private:
+    // The axis, shortened to length 1 when longer.
+    void setAxis(float x, float y);
 };
 
 }  // namespace game
