@@ -23,6 +23,7 @@
 #include "game/save_manager.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/scroll_helper.h"
 #include "gfx/bitmap.h"
@@ -476,14 +477,9 @@ private:
         return layout;
     }
 
-    // Four rectangles round the hole, which an opaque panel fills.
+    // The dim round an opaque panel, which fills the hole.
     void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& hole, std::uint32_t colour) const {
-        float const W = view.viewWidth;
-        float const H = view.viewHeight;
-        fillRect(canvas, paint, {0.0f, 0.0f, W, hole.y}, colour);
-        fillRect(canvas, paint, {0.0f, hole.bottom(), W, H - hole.bottom()}, colour);
-        fillRect(canvas, paint, {0.0f, hole.y, hole.x, hole.h}, colour);
-        fillRect(canvas, paint, {hole.right(), hole.y, W - hole.right(), hole.h}, colour);
+        game::dimAround(canvas, paint, view.viewWidth, view.viewHeight, hole, colour);
     }
 
     static bool covers(Rect const& outer, Rect const& inner) {

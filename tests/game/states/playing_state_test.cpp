@@ -20,6 +20,7 @@
 #include "game/world/calendar.h"
 #include "game/world/world.h"
 #include "play_screen_probes.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ private:
 
 struct PlayingStateTest : ::testing::Test {
     std::vector<std::string> log;  // outlives the view, whose screens hold recorders
-    game::GameView view;
+    // A data folder of its own: the slots other tests of the process saved
+    // are not this game's.
+    game::GameView view{testsupport::makeTempDir("data"), nullptr};
     PlayingState* play = nullptr;
 
     void SetUp() override {
