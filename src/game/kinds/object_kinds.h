@@ -74,9 +74,11 @@ struct KindInfo {
     // Which pass of the tile look-up may find the kind away from its anchor:
     // 0 anchor only, 2 the nearby pass, 3 the fruit-tree and merchant pass.
     std::int8_t tapPass = 0;
-    // Whole rows above the anchor tile that the grown drawing reaches (a
-    // tree crown, a roof); 0 for kinds drawn inside their footprint.
-    std::int8_t drawnRows = 0;
+    // How far, in tiles, the grown picture reaches above the top row of the
+    // tiles a tap finds the kind on (a crown, a roof, a lamp head, a name
+    // sign), read off the drawings; 0 for a picture within those tiles. A
+    // press on empty ground under it reaches the kind.
+    float drawnAbove = 0.0f;
     // Half edge of the square the kind adds to the safe zone; 0 for none.
     std::int8_t safeZoneHalf = 0;
     bool gatherable = false;       // felled, broken or picked in timed swings
@@ -94,7 +96,6 @@ struct KindInfo {
     int sprinklerRadius = 0;       // tiles watered, counted as steps
     ItemType item = kNoItem;       // what it is built from and gives back
 
-    constexpr bool tall() const { return drawnRows > 0; }
     constexpr bool light() const { return lightRadius > 0; }
     constexpr bool sprinkler() const { return sprinklerRadius > 0; }
 };
@@ -108,6 +109,10 @@ using B = BlockKind;
 using IT = ItemType;
 
 // Shared shapes of several rows.
+constexpr KindInfo drawnAbove(KindInfo kind, float tiles) {
+    kind.drawnAbove = tiles;
+    return kind;
+}
 constexpr KindInfo wildPlant(OT t, F family, bool low) {
     return {.type = t, .family = family, .block = family == F::Mushroom ? B::Solid : B::None,
             .gatherable = true, .pickedLow = low, .winterSensitive = true,
@@ -126,8 +131,7 @@ constexpr KindInfo machine(OT t, bool damageable, bool keepsFieldsAway = false) 
             .keepsFieldsAway = keepsFieldsAway, .damageable = damageable, .health = damageable ? 200 : INT_MAX};
 }
 constexpr KindInfo fruitTree(OT t) {
-    return {.type = t, .family = F::FruitTree, .footprint = P::FruitTree, .tapPass = 3, .drawnRows = 2,
-            .safeZoneHalf = 6, .mineClearable = true};
+    return {.type = t, .family = F::FruitTree, .footprint = P::FruitTree, .tapPass = 3, .safeZoneHalf = 6, .mineClearable = true};
 }
 constexpr KindInfo sprinkler(OT t, int radius) {
     return {.type = t, .family = F::Sprinkler, .safeZoneHalf = 6, .damageable = true, .health = 120,
@@ -145,8 +149,7 @@ constexpr KindInfo coil(OT t, int health, IT item) {
     return {.type = t, .family = F::TeslaCoil, .safeZoneHalf = 6, .damageable = true, .health = health, .item = item};
 }
 constexpr KindInfo penBuilding(OT t, int hits, int days, IT item, bool homestead = true) {
-    return {.type = t, .family = F::AnimalBuilding, .footprint = P::BuildingAndPen, .tapPass = 2, .drawnRows = 2,
-            .safeZoneHalf = 6, .keepsFieldsAway = homestead, .damageable = true, .hits = hits, .health = 200,
+    return {.type = t, .family = F::AnimalBuilding, .footprint = P::BuildingAndPen, .tapPass = 2, .safeZoneHalf = 6, .keepsFieldsAway = homestead, .damageable = true, .hits = hits, .health = 200,
             .constructionDays = days, .item = item};
 }
 constexpr KindInfo lamp(OT t, int radius, IT item) {
@@ -158,13 +161,12 @@ constexpr KindInfo lamp(OT t, int radius, IT item) {
 // The rows in enum order.
 inline constexpr KindInfo kObjectKinds[kObjectTypeCount] = {
     // clang-format off
-    {.type = ObjectType::TREE, .family = KindFamily::Tree, .drawnRows = 2, .gatherable = true, .mineClearable = true, .hits = 5},
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::TREE, .family = KindFamily::Tree, .gatherable = true, .mineClearable = true, .hits = 5}, 1.6f),
     {.type = ObjectType::ROCK, .family = KindFamily::Rock, .block = BlockKind::Rock, .gatherable = true, .mineClearable = true, .hits = 3},
     {.type = ObjectType::BUSH, .family = KindFamily::Bush, .block = BlockKind::Rock, .gatherable = true, .mineClearable = true, .hits = 3},
-    {.type = ObjectType::HUT, .family = KindFamily::Hut, .footprint = FootprintShape::Square2, .tapPass = 2, .drawnRows = 1,
-     .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .health = 200},
-    kinds_detail::station(ObjectType::WORKBENCH, ItemType::BUILDING_WORKBENCH),
-    kinds_detail::station(ObjectType::FURNACE, ItemType::BUILDING_FURNACE),
+    {.type = ObjectType::HUT, .family = KindFamily::Hut, .footprint = FootprintShape::Square2, .tapPass = 2, .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .health = 200},
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::WORKBENCH, ItemType::BUILDING_WORKBENCH), 0.3f),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::FURNACE, ItemType::BUILDING_FURNACE), 0.3f),
     {.type = ObjectType::CHEST, .family = KindFamily::Chest, .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true,
      .health = 200, .item = ItemType::BUILDING_CHEST},
     {.type = ObjectType::COPPER_ROCK, .family = KindFamily::OreRock, .block = BlockKind::Rock, .gatherable = true, .mineClearable = true, .hits = 4},
@@ -173,11 +175,11 @@ inline constexpr KindInfo kObjectKinds[kObjectTypeCount] = {
     kinds_detail::wildPlant(ObjectType::WILD_WHEAT, KindFamily::WildCrop, false),
     kinds_detail::wildPlant(ObjectType::WILD_CARROT, KindFamily::WildCrop, true),
     kinds_detail::wildPlant(ObjectType::WILD_POTATO, KindFamily::WildCrop, true),
-    {.type = ObjectType::FIR_TREE, .family = KindFamily::Tree, .drawnRows = 2, .gatherable = true, .mineClearable = true, .hits = 5},
-    {.type = ObjectType::BIRCH_TREE, .family = KindFamily::Tree, .drawnRows = 2, .gatherable = true, .hits = 4},
-    {.type = ObjectType::OAK_TREE, .family = KindFamily::Tree, .drawnRows = 3, .gatherable = true, .hits = 7},
-    {.type = ObjectType::MAPLE_TREE, .family = KindFamily::Tree, .drawnRows = 2, .gatherable = true, .hits = 5},
-    {.type = ObjectType::WEEPING_WILLOW, .family = KindFamily::Tree, .drawnRows = 2, .gatherable = true, .hits = 5},
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::FIR_TREE, .family = KindFamily::Tree, .gatherable = true, .mineClearable = true, .hits = 5}, 1.5f),
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::BIRCH_TREE, .family = KindFamily::Tree, .gatherable = true, .hits = 4}, 1.5f),
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::OAK_TREE, .family = KindFamily::Tree, .gatherable = true, .hits = 7}, 2.1f),
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::MAPLE_TREE, .family = KindFamily::Tree, .gatherable = true, .hits = 5}, 1.7f),
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::WEEPING_WILLOW, .family = KindFamily::Tree, .gatherable = true, .hits = 5}, 1.75f),
     kinds_detail::wildPlant(ObjectType::MUSHROOM_AMANITA, KindFamily::Mushroom, true),
     kinds_detail::wildPlant(ObjectType::MUSHROOM_BOLETE, KindFamily::Mushroom, true),
     kinds_detail::wildPlant(ObjectType::MUSHROOM_CHANTERELLE, KindFamily::Mushroom, true),
@@ -186,25 +188,25 @@ inline constexpr KindInfo kObjectKinds[kObjectTypeCount] = {
     kinds_detail::wildPlant(ObjectType::FLOWER_BLUE, KindFamily::Flower, true),
     kinds_detail::wildPlant(ObjectType::FLOWER_WHITE, KindFamily::Flower, true),
     {.type = ObjectType::TRAP, .family = KindFamily::Trap, .block = BlockKind::None, .mineClearable = true, .item = ItemType::TRAP},
-    kinds_detail::station(ObjectType::TEXTILE_BENCH, ItemType::BUILDING_TEXTILE),
-    kinds_detail::station(ObjectType::WELL, ItemType::BUILDING_WELL),
-    kinds_detail::station(ObjectType::BLACKSMITH, ItemType::BUILDING_BLACKSMITH, 0),
-    kinds_detail::station(ObjectType::CAMPFIRE, ItemType::BUILDING_CAMPFIRE),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::TEXTILE_BENCH, ItemType::BUILDING_TEXTILE), 0.3f),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::WELL, ItemType::BUILDING_WELL), 0.3f),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::BLACKSMITH, ItemType::BUILDING_BLACKSMITH, 0), 1.4f),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::CAMPFIRE, ItemType::BUILDING_CAMPFIRE), 0.3f),
     {.type = ObjectType::CHICKEN_COOP, .family = KindFamily::AnimalBuilding, .footprint = FootprintShape::Square2, .tapPass = 2,
-     .drawnRows = 2, .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .hits = 999, .health = 200,
+     .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .hits = 999, .health = 200,
      .constructionDays = 5, .item = ItemType::BUILDING_CHICKEN_COOP},
     kinds_detail::penBuilding(ObjectType::COW_BARN, 999, 7, ItemType::BUILDING_COW_BARN),
-    kinds_detail::station(ObjectType::CARPENTER, ItemType::BUILDING_CARPENTER),
-    kinds_detail::station(ObjectType::ROASTERY, ItemType::BUILDING_ROASTERY),
-    kinds_detail::station(ObjectType::JEWELRY_BENCH, ItemType::BUILDING_JEWELRY, 0),
-    kinds_detail::merchant(ObjectType::SHOP_NPC, true),
-    kinds_detail::machine(ObjectType::QUEST_ROBOT, false, true),
-    kinds_detail::merchant(ObjectType::JEWELER_NPC, true),
-    {.type = ObjectType::TELEPORTER, .family = KindFamily::Teleporter, .footprint = FootprintShape::Teleporter,
-     .block = BlockKind::None, .tapPass = 2, .safeZoneHalf = 6, .keepsFieldsAway = true, .item = ItemType::TELEPORTER},
-    kinds_detail::machine(ObjectType::ARCADE, true),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::CARPENTER, ItemType::BUILDING_CARPENTER), 0.3f),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::ROASTERY, ItemType::BUILDING_ROASTERY), 1.25f),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::JEWELRY_BENCH, ItemType::BUILDING_JEWELRY, 0), 1.3f),
+    kinds_detail::drawnAbove(kinds_detail::merchant(ObjectType::SHOP_NPC, true), 0.25f),
+    kinds_detail::drawnAbove(kinds_detail::machine(ObjectType::QUEST_ROBOT, false, true), 0.6f),
+    kinds_detail::drawnAbove(kinds_detail::merchant(ObjectType::JEWELER_NPC, true), 0.3f),
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::TELEPORTER, .family = KindFamily::Teleporter, .footprint = FootprintShape::Teleporter,
+     .block = BlockKind::None, .tapPass = 2, .safeZoneHalf = 6, .keepsFieldsAway = true, .item = ItemType::TELEPORTER}, 0.6f),
+    kinds_detail::drawnAbove(kinds_detail::machine(ObjectType::ARCADE, true), 0.1f),
     kinds_detail::machine(ObjectType::SLOT_MACHINE, true),
-    kinds_detail::machine(ObjectType::MORRIS_MACHINE, true),
+    kinds_detail::drawnAbove(kinds_detail::machine(ObjectType::MORRIS_MACHINE, true), 0.1f),
     kinds_detail::machine(ObjectType::BASKETBALL_MACHINE, true),
     kinds_detail::machine(ObjectType::TROPHY_STATUE, false),
     {.type = ObjectType::LOOT_BAG, .family = KindFamily::LootBag, .block = BlockKind::None, .mineClearable = true},
@@ -222,24 +224,23 @@ inline constexpr KindInfo kObjectKinds[kObjectTypeCount] = {
     kinds_detail::fence(ObjectType::FENCE, ItemType::FENCE),
     kinds_detail::fence(ObjectType::FENCE_CORNER, ItemType::FENCE_CORNER),
     kinds_detail::fence(ObjectType::GATE, ItemType::GATE, true),
-    kinds_detail::wall(ObjectType::WALL_IRON, ItemType::WALL_IRON, 5000, true),
-    kinds_detail::wall(ObjectType::WALL_IRON_CORNER, ItemType::WALL_IRON, 5000, true),
-    kinds_detail::wall(ObjectType::WALL_BRICK, ItemType::WALL_BRICK, 1200, false),
-    kinds_detail::wall(ObjectType::WALL_BRICK_CORNER, ItemType::WALL_BRICK, 1200, false),
-    {.type = ObjectType::WALL_GATE, .family = KindFamily::Wall, .block = BlockKind::Gate, .safeZoneHalf = 6,
-     .damageable = true, .gate = true, .health = 800, .item = ItemType::WALL_GATE},
-    kinds_detail::coil(ObjectType::TESLA_COIL, 300, ItemType::TESLA_COIL),
-    kinds_detail::coil(ObjectType::TESLA_COIL_2, 450, ItemType::TESLA_COIL_2),
-    kinds_detail::coil(ObjectType::TESLA_COIL_3, 650, ItemType::TESLA_COIL_3),
-    kinds_detail::station(ObjectType::ALCHEMY_BENCH, ItemType::BUILDING_ALCHEMY),
+    kinds_detail::drawnAbove(kinds_detail::wall(ObjectType::WALL_IRON, ItemType::WALL_IRON, 5000, true), 0.55f),
+    kinds_detail::drawnAbove(kinds_detail::wall(ObjectType::WALL_IRON_CORNER, ItemType::WALL_IRON, 5000, true), 0.55f),
+    kinds_detail::drawnAbove(kinds_detail::wall(ObjectType::WALL_BRICK, ItemType::WALL_BRICK, 1200, false), 0.55f),
+    kinds_detail::drawnAbove(kinds_detail::wall(ObjectType::WALL_BRICK_CORNER, ItemType::WALL_BRICK, 1200, false), 0.55f),
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::WALL_GATE, .family = KindFamily::Wall, .block = BlockKind::Gate, .safeZoneHalf = 6,
+     .damageable = true, .gate = true, .health = 800, .item = ItemType::WALL_GATE}, 0.55f),
+    kinds_detail::drawnAbove(kinds_detail::coil(ObjectType::TESLA_COIL, 300, ItemType::TESLA_COIL), 0.45f),
+    kinds_detail::drawnAbove(kinds_detail::coil(ObjectType::TESLA_COIL_2, 450, ItemType::TESLA_COIL_2), 0.65f),
+    kinds_detail::drawnAbove(kinds_detail::coil(ObjectType::TESLA_COIL_3, 650, ItemType::TESLA_COIL_3), 0.85f),
+    kinds_detail::drawnAbove(kinds_detail::station(ObjectType::ALCHEMY_BENCH, ItemType::BUILDING_ALCHEMY), 0.3f),
     {.type = ObjectType::BEAR_TRAP, .family = KindFamily::Trap, .footprint = FootprintShape::Square2, .block = BlockKind::None,
      .tapPass = 2, .mineClearable = true, .item = ItemType::BEAR_TRAP},
-    {.type = ObjectType::JOB_BOARD, .family = KindFamily::JobBoard, .keepsFieldsAway = true},
-    {.type = ObjectType::HOUSE, .family = KindFamily::House, .footprint = FootprintShape::Square3, .tapPass = 2, .drawnRows = 2,
-     .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .hits = 999, .health = 200, .constructionDays = 2,
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::JOB_BOARD, .family = KindFamily::JobBoard, .keepsFieldsAway = true}, 0.75f),
+    {.type = ObjectType::HOUSE, .family = KindFamily::House, .footprint = FootprintShape::Square3, .tapPass = 2, .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .hits = 999, .health = 200, .constructionDays = 2,
      .item = ItemType::HOUSE},
     {.type = ObjectType::BEE_HIVE, .family = KindFamily::BeeHive, .footprint = FootprintShape::Square2, .tapPass = 2,
-     .drawnRows = 2, .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .hits = 999, .health = 200,
+     .safeZoneHalf = 6, .keepsFieldsAway = true, .damageable = true, .hits = 999, .health = 200,
      .constructionDays = 3, .item = ItemType::BUILDING_BEE_HIVE},
     kinds_detail::penBuilding(ObjectType::HORSE_STABLE, 999, 8, ItemType::BUILDING_HORSE_STABLE, false),
     {.type = ObjectType::FISH_TRAP_SALMON, .family = KindFamily::FishTrap, .block = BlockKind::None, .hits = 20,
@@ -249,15 +250,15 @@ inline constexpr KindInfo kObjectKinds[kObjectTypeCount] = {
     kinds_detail::merchant(ObjectType::WOOD_NPC, false),
     kinds_detail::merchant(ObjectType::COOK_NPC, true),
     kinds_detail::merchant(ObjectType::ARMORER_NPC, true),
-    {.type = ObjectType::MINE_ENTRANCE, .family = KindFamily::MineEntrance, .tapPass = 2, .safeZoneHalf = 6},
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::MINE_ENTRANCE, .family = KindFamily::MineEntrance, .tapPass = 2, .safeZoneHalf = 6}, 0.75f),
     {.type = ObjectType::STUMP, .family = KindFamily::Stump, .block = BlockKind::None, .mineClearable = true},
     kinds_detail::station(ObjectType::SOCKET_BENCH, ItemType::BUILDING_SOCKET_BENCH),
-    {.type = ObjectType::WINDMILL, .family = KindFamily::Windmill, .footprint = FootprintShape::Square3, .tapPass = 2,
-     .drawnRows = 4, .damageable = true, .hits = 999, .health = 200, .item = ItemType::BUILDING_WINDMILL},
-    kinds_detail::lamp(ObjectType::TORCH, 3, ItemType::BUILDING_TORCH),
-    kinds_detail::lamp(ObjectType::BONFIRE, 5, ItemType::BUILDING_BONFIRE),
-    kinds_detail::lamp(ObjectType::LANTERN_IRON, 7, ItemType::BUILDING_LANTERN_IRON),
-    kinds_detail::lamp(ObjectType::LANTERN_GOLD, 11, ItemType::BUILDING_LANTERN_GOLD),
+    kinds_detail::drawnAbove(KindInfo{.type = ObjectType::WINDMILL, .family = KindFamily::Windmill, .footprint = FootprintShape::Square3, .tapPass = 2,
+     .damageable = true, .hits = 999, .health = 200, .item = ItemType::BUILDING_WINDMILL}, 0.75f),
+    kinds_detail::drawnAbove(kinds_detail::lamp(ObjectType::TORCH, 3, ItemType::BUILDING_TORCH), 0.35f),
+    kinds_detail::drawnAbove(kinds_detail::lamp(ObjectType::BONFIRE, 5, ItemType::BUILDING_BONFIRE), 0.45f),
+    kinds_detail::drawnAbove(kinds_detail::lamp(ObjectType::LANTERN_IRON, 7, ItemType::BUILDING_LANTERN_IRON), 0.9f),
+    kinds_detail::drawnAbove(kinds_detail::lamp(ObjectType::LANTERN_GOLD, 11, ItemType::BUILDING_LANTERN_GOLD), 0.9f),
     // clang-format on
 };
 

@@ -11,7 +11,7 @@ namespace game {
 // How far, in tiles, the full-grown picture of the kind reaches above the
 // top row of the tiles a tap finds it on (crowns, roofs, lamp heads, name
 // signs); 0 for a picture that stays within them. Snow and the repair mark
-// are left out. One value per kind, as the kinds table will carry it.
+// are left out. The kinds table's column, which a drawing test checks.
 float drawnRowsAbove(ObjectType type);
 
 // The routing also knows where in the tile the point lies: on an empty tile

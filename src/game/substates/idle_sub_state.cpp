@@ -89,51 +89,7 @@ bool holdsSprinklerItem(Player const& player) {
 }  // namespace
 
 
-float drawnRowsAbove(ObjectType type) {
-    // Read off the drawings (crowns and roofs, lamp heads, the benches' name
-    // signs), rounded up to a twentieth of a tile.
-    using OT = ObjectType;
-    switch (type) {
-    case OT::OAK_TREE: return 2.1f;
-    case OT::WEEPING_WILLOW: return 1.75f;
-    case OT::MAPLE_TREE: return 1.7f;
-    case OT::TREE: return 1.6f;
-    case OT::BIRCH_TREE:
-    case OT::FIR_TREE: return 1.5f;
-    case OT::BLACKSMITH: return 1.4f;
-    case OT::JEWELRY_BENCH: return 1.3f;
-    case OT::ROASTERY: return 1.25f;
-    case OT::LANTERN_IRON:
-    case OT::LANTERN_GOLD: return 0.9f;
-    case OT::TESLA_COIL_3: return 0.85f;
-    case OT::JOB_BOARD:
-    case OT::MINE_ENTRANCE:
-    case OT::WINDMILL: return 0.75f;
-    case OT::TESLA_COIL_2: return 0.65f;
-    case OT::QUEST_ROBOT:
-    case OT::TELEPORTER: return 0.6f;
-    case OT::WALL_IRON:
-    case OT::WALL_IRON_CORNER:
-    case OT::WALL_BRICK:
-    case OT::WALL_BRICK_CORNER:
-    case OT::WALL_GATE: return 0.55f;
-    case OT::BONFIRE:
-    case OT::TESLA_COIL: return 0.45f;
-    case OT::TORCH: return 0.35f;
-    case OT::WORKBENCH:
-    case OT::FURNACE:
-    case OT::TEXTILE_BENCH:
-    case OT::WELL:
-    case OT::CAMPFIRE:
-    case OT::CARPENTER:
-    case OT::ALCHEMY_BENCH:
-    case OT::JEWELER_NPC: return 0.3f;
-    case OT::SHOP_NPC: return 0.25f;
-    case OT::ARCADE:
-    case OT::MORRIS_MACHINE: return 0.1f;
-    default: return 0.0f;
-    }
-}
+float drawnRowsAbove(ObjectType type) { return kindInfo(type).drawnAbove; }
 
 namespace {
 

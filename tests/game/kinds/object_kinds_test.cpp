@@ -51,10 +51,10 @@ TEST(ObjectKindsTest, EveryRowKeepsTheTableRules) {
         EXPECT_EQ(k.light(), k.family == KindFamily::Light) << id;
         EXPECT_EQ(k.sprinkler(), k.family == KindFamily::Sprinkler) << id;
 
-        // A tall drawing is a tree crown or a roof.
-        bool const crownOrRoof = k.family == KindFamily::Tree || k.family == KindFamily::FruitTree || roofed(k.family);
-        EXPECT_TRUE(!k.tall() || crownOrRoof) << id;
-        EXPECT_GE(k.drawnRows, 0) << id;
+        // A picture reaches at most the three rows a press looks down for it
+        // (the drawing test checks each value against the picture itself).
+        EXPECT_GE(k.drawnAbove, 0.0f) << id;
+        EXPECT_LE(k.drawnAbove, 3.0f) << id;
 
         EXPECT_TRUE(k.tapPass == 0 || k.tapPass == 2 || k.tapPass == 3) << id;
         EXPECT_TRUE(k.safeZoneHalf == 0 || k.safeZoneHalf == 3 || k.safeZoneHalf == 6) << id;
@@ -101,7 +101,7 @@ TEST(ObjectKindsTest, ValuesOutsideTheEnumGetTheEmptyRow) {
         KindInfo const& k = game::kindInfo(ot(v));
         EXPECT_EQ(k.type, game::kNoObjectType) << v;
         EXPECT_EQ(k.family, KindFamily::None) << v;
-        EXPECT_FALSE(k.gatherable || k.damageable || k.gate || k.light() || k.tall()) << v;
+        EXPECT_FALSE(k.gatherable || k.damageable || k.gate || k.light() || k.drawnAbove > 0.0f) << v;
         EXPECT_EQ(k.tapPass, 0) << v;
         EXPECT_EQ(k.item, game::kNoItem) << v;
         EXPECT_EQ(game::blockKind(ot(v)), game::BlockKind::Solid) << v;

@@ -1,4 +1,4 @@
-// The height a press on the world reaches an object by (drawnRowsAbove)
+// The height a press on the world reaches an object by (the kinds table's drawnAbove, read through drawnRowsAbove)
 // against the object's own picture: for every kind, full grown in summer and
 // still air, the topmost drawn pixel above the tiles a tap finds it on.
 #include <algorithm>
