@@ -99,8 +99,12 @@ case $mode in
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j "$jobs"
     test_display
+    # Each program whole and shuffled first, so that ctest's summary of every
+    # test closes the output; a failure of either fails the command.
+    shuffled=0
+    shuffled_runs build || shuffled=$?
     ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
-    shuffled_runs build
+    exit "$shuffled"
     ;;
   sanitize)
     sanitizer_options
