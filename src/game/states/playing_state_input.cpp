@@ -14,6 +14,7 @@
 #include "game/catching.h"
 #include "game/combat_outcome.h"
 #include "game/items/building_item.h"
+#include "game/piece_rules.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -34,18 +35,9 @@ constexpr float kSwipeUnits = 18.0f;
 constexpr float kMinimapTapPixels = 12.0f;  // a minimap press released nearer than this recentres
 constexpr int kHotbarRows = 5;
 constexpr int kFencePieces = 8;
-constexpr int kWallShapes = 6;
 constexpr float kAttackAlertSeconds = 30.0f;
-constexpr std::uint32_t kPickedUpColour = 0xffc8d2a0u;
 constexpr std::uint32_t kAttackColour = 0xffffaa46u;
 constexpr std::uint32_t kTooFarColour = 0xffffb432u;
-
-// What a fence, wall or coil is taken down into; kNoItem for other kinds.
-ItemType pieceItem(ObjectType kind) {
-    KindFamily const family = kindInfo(kind).family;
-    bool const piece = family == KindFamily::Fence || family == KindFamily::Wall || family == KindFamily::TeslaCoil;
-    return piece ? kindInfo(kind).item : kNoItem;
-}
 
 // The remainder in 0..n-1 also for a negative value; n at least 1.
 int wrap(int value, int n) {
@@ -61,36 +53,6 @@ bool inside(float x, float y, float left, float top, float width, float height) 
 
 bool insideSquare(float x, float y, float left, float top, float size) {
     return inside(x, y, left, top, size, size);
-}
-
-// The next of a piece's shapes: a wall has two straight and four corner
-// shapes, a fence two straight, four corner and two gate shapes.
-void nextShape(ObjectType kind, int dir, ObjectType* nextKind, int* nextDir) {
-    if (isWallPiece(kind)) {
-        bool const iron = kind == ObjectType::WALL_IRON || kind == ObjectType::WALL_IRON_CORNER;
-        bool const corner = kind == ObjectType::WALL_IRON_CORNER || kind == ObjectType::WALL_BRICK_CORNER;
-        int const shape = wrap(wrap(dir, kWallShapes) + (corner ? 2 : 0) + 1, kWallShapes);
-        if (shape < 2) {
-            *nextKind = iron ? ObjectType::WALL_IRON : ObjectType::WALL_BRICK;
-            *nextDir = shape;
-        } else {
-            *nextKind = iron ? ObjectType::WALL_IRON_CORNER : ObjectType::WALL_BRICK_CORNER;
-            *nextDir = shape - 2;
-        }
-        return;
-    }
-    int const base = kind == ObjectType::FENCE_CORNER ? 2 : kind == ObjectType::GATE ? 6 : 0;
-    int const shape = wrap(wrap(dir, kFencePieces) + base + 1, kFencePieces);
-    if (shape < 2) {
-        *nextKind = ObjectType::FENCE;
-        *nextDir = shape;
-    } else if (shape < 6) {
-        *nextKind = ObjectType::FENCE_CORNER;
-        *nextDir = shape - 2;
-    } else {
-        *nextKind = ObjectType::GATE;
-        *nextDir = shape - 6;
-    }
 }
 
 // The compass direction from the player to a building, in eight steps: a
@@ -264,47 +226,17 @@ void PlayingState::pressObjectBar(float x, float y) {
 }
 
 void PlayingState::rotateSelected(WorldObject& object) {
-    World& world = *view.world;
-    ObjectType kind = object.type;
-    int dir = object.fenceDir;
-    nextShape(object.type, object.fenceDir, &kind, &dir);
-    if (kind == object.type) {
-        object.fenceDir = dir;
-    } else {
-        int const x = object.x();
-        int const y = object.y();
-        int const health = object.buildingHealth;
-        bool const wall = isWallPiece(object.type);
-        world.removeObject(&object);
-        WorldObject* piece = world.addObject(kind, x, y);
-        piece->fenceDir = dir;
-        piece->constructionDaysLeft = 0;
-        if (wall) piece->buildingHealth = std::min(health, buildingMaxHealth(kind));
-        select(piece);
-    }
-    view.soundManager.play("ui_click");
+    TurnOutcome const turned = turnPiece(view, object);
+    select(turned.piece);
+    act(turned);
 }
 
 void PlayingState::removeSelected(WorldObject& object) {
-    ItemType const item = pieceItem(object.type);
-    if (item != kNoItem) {
-        Player& player = *view.player;
-        World& world = *view.world;
-        Player::Reason reason(player, i18n::tr("log.dismantle", "Abgebaut"));
-        world.removeObject(&object);
-        player.addItem(item, 1);
-        view.soundManager.play("item_place");
-        view.hud.showBanner(i18n::tr("build.picked_up", "{{what}} aufgehoben", {{"what", itemName(item)}}),
-                            kPickedUpColour);
-    }
+    act(dismantlePiece(view, object));
     select(nullptr);
 }
 
-void PlayingState::toggleSelectedGate(WorldObject& object) {
-    bool const open = !object.gateOpen();
-    view.world->setGateOpen(object, open);
-    view.soundManager.play(open ? "ui_open" : "ui_close");
-}
+void PlayingState::toggleSelectedGate(WorldObject& object) { act(toggleGate(view, object)); }
 
 bool PlayingState::pressPiecePanels(float x, float y) {
     auto step = [&](PanelArrows const& a, int* variant, int count) {
