@@ -215,34 +215,89 @@ std::unique_ptr<GameState> guardDogScene(GameView& view) {
 // The action menu of tile (10, 10), whatever lies there.
 std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileState(view, 10, 10); }
 
+// The first object of the kind in list order; when the world has none, a new
+// full-grown one two tiles right of the player, built at once.
+[[maybe_unused]] WorldObject* ensureObject(GameView& view, ObjectType type) {
+    if (!view.world || !view.player) return nullptr;
+    for (auto const& o : view.world->objects())
+        if (o->type == type) return o.get();
+    WorldObject* o = view.world->addObject(type, view.player->tileX + 2, view.player->tileY);
+    if (o) o->constructionDaysLeft = 0;
+    return o;
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
 };
 
 constexpr Entry kEntries[] = {
-    {"menu", makeMenuState},   {"pause", makePausedState},           {"inventar", makeInventoryState},
-    {"ausruestung", makeCharacterState},  {"fertigkeiten", nullptr},    {"erfolge", nullptr},
-    {"gesperrt", nullptr},     {"abwehr", teslaDefence},     {"nachtangriff", nightAttack},
-    {"mauerabriss", wallDemolition},  {"mauerbau", wallBuildingKit},        {"mauern", nullptr},
-    {"mauernrundreise", nullptr}, {"auftraege", nullptr},    {"jobboerse", nullptr},
-    {"auftragslog", makeQuestLogState},  {"schatztruhe", nullptr},     {"mine", nullptr},
-    {"kampf", nullptr},        {"kampfzombie", nullptr},     {"sockelbank", nullptr},
-    {"arcade", nullptr},       {"bandit", nullptr},          {"zuendschnur", nullptr},
-    {"basketball", nullptr},   {"pixeleditor", nullptr},     {"zaun", nullptr},
-    {"reiten", nullptr},       {"felder", nullptr},          {"reh", deerHunt},
-    {"schnee", snowfall},       {"eis", nullptr},             {"auftrag_an", nullptr},
-    {"auftrag_zaehlen", nullptr}, {"wachhund", guardDogScene},     {"huhn", wildChickens},
-    {"vielebauten", nullptr},  {"gehege", stockedPens},       {"hai", sharkLake},
-    {"tod", makeGameOverState}, {"brunnen", nullptr},  {"haus", nullptr},
-    {"hausinnen", nullptr},    {"teleporter", nullptr},      {"bienen", nullptr},
-    {"huehnerstall", nullptr}, {"kuhstall", nullptr},        {"schweinestall", nullptr},
-    {"schafstall", nullptr},   {"pferdestall", nullptr},     {"muehle", nullptr},
-    {"reparieren", nullptr},   {"einstellungen", makeSettingsState}, {"sprache", makeLanguageState},
-    {"speichern", saveSlots},  {"laden", loadSlots},         {"acker", farmTileScene},
-    {"bauen", nullptr},        {"freihand", craftByHand},        {"werkbank", craftAtWorkbench},
-    {"schmiede", craftAtBlacksmith},     {"laden_npc", nullptr},       {"juwelier", nullptr},
-    {"holz", nullptr},         {"koch", nullptr},            {"ruestung", nullptr},
+    {"menu", makeMenuState},
+    {"pause", makePausedState},
+    {"inventar", makeInventoryState},
+    {"ausruestung", makeCharacterState},
+    {"fertigkeiten", nullptr},
+    {"erfolge", nullptr},
+    {"gesperrt", nullptr},
+    {"abwehr", teslaDefence},
+    {"nachtangriff", nightAttack},
+    {"mauerabriss", wallDemolition},
+    {"mauerbau", wallBuildingKit},
+    {"mauern", nullptr},
+    {"mauernrundreise", nullptr},
+    {"auftraege", nullptr},
+    {"jobboerse", nullptr},
+    {"auftragslog", makeQuestLogState},
+    {"schatztruhe", nullptr},
+    {"mine", nullptr},
+    {"kampf", nullptr},
+    {"kampfzombie", nullptr},
+    {"sockelbank", nullptr},
+    {"arcade", nullptr},
+    {"bandit", nullptr},
+    {"zuendschnur", nullptr},
+    {"basketball", nullptr},
+    {"pixeleditor", nullptr},
+    {"zaun", nullptr},
+    {"reiten", nullptr},
+    {"felder", nullptr},
+    {"reh", deerHunt},
+    {"schnee", snowfall},
+    {"eis", nullptr},
+    {"auftrag_an", nullptr},
+    {"auftrag_zaehlen", nullptr},
+    {"wachhund", guardDogScene},
+    {"huhn", wildChickens},
+    {"vielebauten", nullptr},
+    {"gehege", stockedPens},
+    {"hai", sharkLake},
+    {"tod", makeGameOverState},
+    {"brunnen", nullptr},
+    {"haus", nullptr},
+    {"hausinnen", nullptr},
+    {"teleporter", nullptr},
+    {"bienen", nullptr},
+    {"huehnerstall", nullptr},
+    {"kuhstall", nullptr},
+    {"schweinestall", nullptr},
+    {"schafstall", nullptr},
+    {"pferdestall", nullptr},
+    {"muehle", nullptr},
+    {"reparieren", nullptr},
+    {"einstellungen", makeSettingsState},
+    {"sprache", makeLanguageState},
+    {"speichern", saveSlots},
+    {"laden", loadSlots},
+    {"acker", farmTileScene},
+    {"bauen", nullptr},
+    {"freihand", craftByHand},
+    {"werkbank", craftAtWorkbench},
+    {"schmiede", craftAtBlacksmith},
+    {"laden_npc", nullptr},
+    {"juwelier", nullptr},
+    {"holz", nullptr},
+    {"koch", nullptr},
+    {"ruestung", nullptr},
 };
 static_assert(std::size(kEntries) == 66);
 

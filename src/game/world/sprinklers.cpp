@@ -36,6 +36,12 @@ void forEachWorkingSprinkler(World const& world, std::vector<std::unique_ptr<Wor
 
 int World::sprinklerRadius(ObjectType type) const { return kindInfo(type).sprinklerRadius; }
 
+bool World::wellInReach(int x, int y) const {
+    return std::any_of(objects_.begin(), objects_.end(), [&](const std::unique_ptr<WorldObject>& o) {
+        return o->type == ObjectType::WELL && std::abs(o->x() - x) + std::abs(o->y() - y) <= kWellReach;
+    });
+}
+
 bool World::isSprinkled(int x, int y) const {
     if (!sprinklerCacheValid_) {
         sprinkledTiles_.clear();

@@ -241,6 +241,9 @@ public:
     // within Manhattan distance 10). Rebuilds the set of such tiles first
     // when it is stale; tiles beyond the map edge are in the set too.
     bool isSprinkled(int x, int y) const;
+    // Whether a WELL is anchored within Manhattan distance 10 of (x, y): a
+    // sprinkler there works.
+    bool wellInReach(int x, int y) const;
 
     // Every sprinkler with a WELL near enough waters the planted, growing and
     // dry plots in its reach for the days they still need (at least 3) and

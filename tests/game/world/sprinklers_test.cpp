@@ -52,6 +52,23 @@ TEST(SprinklerTest, OnlySprinklersNearAWellWater) {
     EXPECT_FALSE(world.isSprinkled(14, 10));
 }
 
+TEST(SprinklerTest, WellInReachIsManhattanTen) {
+    World world(40, 40, 16, World::BareGround{});
+    EXPECT_FALSE(world.wellInReach(0, 0)) << "no well anywhere";
+    world.addObject(std::make_unique<WorldObject>(ObjectType::WELL, 20, 20));
+    struct Case {
+        int x, y;
+        bool inReach;
+    };
+    const Case kCases[] = {
+        {30, 20, true}, {31, 20, false}, {20, 10, true}, {20, 9, false},
+        {25, 25, true}, {26, 25, false}, {14, 16, true}, {20, 20, true},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(world.wellInReach(c.x, c.y), c.inReach) << c.x << "," << c.y;
+    world.addObject(std::make_unique<WorldObject>(ObjectType::SPRINKLER, 31, 21));
+    EXPECT_FALSE(world.wellInReach(31, 21)) << "only wells count";
+}
+
 TEST(SprinklerTest, ReachBeyondTheMapEdgeIsKept) {
     World world(12, 12, 16, World::BareGround{});
     world.addObject(std::make_unique<WorldObject>(ObjectType::WELL, 5, 5));
