@@ -1,6 +1,6 @@
 // Panel screens at 1280 x 720 on the software renderer, each drawn over
 // nothing (the screens below are not part of the figure):
-// - a screen whose panel is still to come (the backpack's), which dims the
+// - a screen whose panel is still to come (the quest log's), which dims the
 //   whole view;
 // - the language list in the shared panel frame, whose dim and shadow lie
 //   only round its opaque body;
@@ -46,7 +46,7 @@ void drawFrames(benchmark::State& state, std::unique_ptr<game::GameState> (*make
 }
 
 void BM_PanelLeastScreenFrame(benchmark::State& state) {
-    drawFrames(state, [](game::GameView& view) { return game::makeInventoryState(view); });
+    drawFrames(state, [](game::GameView& view) { return game::makeQuestLogState(view); });
 }
 BENCHMARK(BM_PanelLeastScreenFrame)->Unit(benchmark::kMillisecond);
 
