@@ -4,17 +4,21 @@
 // draws the cells inside its clip. Beside it, what bare SDL needs for the
 // frame's fills alone: the veil round the panel, the panel body and, for
 // each of the 140 cells in view, its fill, its four border bands and its
-// count strip.
+// count strip. And the call-home state the backpack derives every frame,
+// which walks the object list for the player's own teleporter.
 #include <memory>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "bench_renderer.h"
+#include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/states/states.h"
+#include "game/teleporters.h"
 #include "game/view/game_view.h"
+#include "game/world/world.h"
 #include "gfx/canvas.h"
 #include "scratch_data_home.h"
 
@@ -81,5 +85,18 @@ void BM_InventoryFillsFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InventoryFillsFloor)->Unit(benchmark::kMillisecond);
+
+// A new game's generated 240 x 240 world with the own teleporter placed
+// last, so the walk passes every object.
+void BM_CallHomeStateGeneratedWorld(benchmark::State& state) {
+    benchsupport::ScratchDataHome home;
+    game::GameModel model(home.dir);
+    model.resetWorld();
+    game::World& world = *model.world;
+    world.addObject(game::ObjectType::TELEPORTER, world.width / 2 + 20, world.height / 2 + 20);
+    for (auto _ : state) benchmark::DoNotOptimize(game::hearthState(model));
+    state.counters["objects"] = static_cast<double>(world.objects().size());
+}
+BENCHMARK(BM_CallHomeStateGeneratedWorld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

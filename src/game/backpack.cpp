@@ -6,7 +6,9 @@
 #include "core/strings.h"
 #include "game/game_model.h"
 #include "game/items/building_item.h"
+#include "game/banner_colours.h"
 #include "game/player.h"
+#include "game/skill_requirements.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -21,6 +23,8 @@ constexpr InvCategoryInfo kInfos[kInvCategoryCount] = {
 };
 
 constexpr std::uint32_t kDeletedColour = 0xffff643cu;
+constexpr std::uint32_t kAssignedColour = 0xff50c878u;
+constexpr std::uint32_t kRefusedColour = 0xffdc965au;
 
 bool idStartsWith(ItemType item, char const* prefix) { return core::startsWith(itemInfo(item).id, prefix); }
 
@@ -46,6 +50,11 @@ bool isMaterial(ItemType item) {
     if (idStartsWith(item, "SEED_") || idStartsWith(item, "SAPLING_") || idStartsWith(item, "POTION_")) return false;
     if (isAnimal(item)) return false;
     return item != ItemType::TRAP && item != ItemType::BEAR_TRAP && item != ItemType::TREASURE_CHEST;
+}
+
+int rowSlotIndex(Player const& player, int slot) {
+    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    return row * kHotbarColumns + slot;
 }
 
 }  // namespace
@@ -123,6 +132,38 @@ int deleteStack(GameModel& game, ItemType item) {
                                  {{"icon", itemInfo(item).icon}, {"what", itemName(item)}, {"n", std::to_string(n)}}),
                         kDeletedColour);
     return n;
+}
+
+RuleOutcome assignToHotbar(GameModel& game, ItemType item, int slot) {
+    RuleOutcome outcome;
+    Player& player = *game.player;
+    if (slot < 0 || slot >= kHotbarColumns) return outcome;
+    std::string const hint = requirementHint(player.skills, item);
+    if (!hint.empty()) {
+        game.hud.showBanner(hint, kRefusedColour);
+        outcome.playSound("ui_close");
+        return outcome;
+    }
+    player.hotbar[static_cast<std::size_t>(rowSlotIndex(player, slot))] = item;
+    player.activeSlot = slot;
+    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    game.hud.showBanner(i18n::tr("inv.assigned", "{{icon}} {{what}} → Leiste {{row}} Platz {{n}}",
+                                 {{"icon", itemInfo(item).icon},
+                                  {"what", itemName(item)},
+                                  {"row", std::to_string(row + 1)},
+                                  {"n", std::to_string(slot + 1)}}),
+                        kAssignedColour);
+    outcome.handled = true;
+    return outcome;
+}
+
+void clearHotbarSlot(GameModel& game, int slot) {
+    Player& player = *game.player;
+    if (slot < 0 || slot >= kHotbarColumns) return;
+    ItemType& cell = player.hotbar[static_cast<std::size_t>(rowSlotIndex(player, slot))];
+    if (cell == kNoItem) return;
+    cell = kNoItem;
+    game.hud.showBanner(i18n::tr("hotbar.removed", "Aus der Leiste genommen"), kInfoColour);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/items/item_type.h"
+#include "game/rule_outcome.h"
 
 namespace game {
 
@@ -44,5 +45,14 @@ int firstHotbarIndex(Player const& player, ItemType item);
 // Deletes every piece of the item held now and books the banner
 // "inv.deleted"; returns how many went (0: none was left, no banner).
 int deleteStack(GameModel& game, ItemType item);
+
+// Puts the item into slot 0..7 of the current hotbar row and makes it the
+// active slot, with the banner "inv.assigned"; the item stays in any other
+// slot holding it. An unmet skill requirement is refused with its hint and
+// the sound "ui_close", changing nothing. handled: the item went in.
+RuleOutcome assignToHotbar(GameModel& game, ItemType item, int slot);
+// Empties slot 0..7 of the current hotbar row with the banner
+// "hotbar.removed"; an empty slot or one out of range changes nothing.
+void clearHotbarSlot(GameModel& game, int slot);
 
 }  // namespace game

@@ -184,3 +184,69 @@ TEST_F(DeleteStackTest, RemovesWhatIsHeldNowAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hotbar editor's two rules on row 3 (index 16 is its first slot).
+struct HotbarEditTest : DeleteStackTest {
+    void SetUp() override {
+        DeleteStackTest::SetUp();
+        model.player->hotbar.fill(game::kNoItem);
+        model.player->hotbarRow = 2;
+        model.player->activeSlot = 6;
+    }
+    game::Player& player() { return *model.player; }
+};
+
+TEST_F(HotbarEditTest, AssigningWritesTheCurrentRowsSlotAndKeepsOtherSlots) {
+    player().hotbar[17] = ItemType::WOOD;
+    player().hotbar[3] = ItemType::AXE;  // row 1 holds it already
+    struct Case {
+        int slot;
+        std::size_t index;
+    };
+    for (Case c : {Case{0, 16u}, Case{1, 17u}}) {  // 17 held WOOD: replaced without a question
+        model.hud.banners.clear();
+        game::RuleOutcome const out = game::assignToHotbar(model, ItemType::AXE, c.slot);
+        EXPECT_TRUE(out.handled);
+        EXPECT_EQ(out.sounds[0], nullptr) << "no sound";
+        EXPECT_EQ(player().hotbar[c.index], ItemType::AXE);
+        EXPECT_EQ(player().activeSlot, c.slot);
+        ASSERT_EQ(model.hud.banners.size(), 1u);
+        EXPECT_EQ(model.hud.banners[0].text, "🪓 Axt → Leiste 3 Platz " + std::to_string(c.slot + 1));
+        EXPECT_EQ(model.hud.banners[0].colour, 0xff50c878u);
+    }
+    EXPECT_EQ(player().hotbar[3], ItemType::AXE) << "the type stays where it was";
+    EXPECT_EQ(player().hotbar[16], ItemType::AXE);
+}
+
+TEST_F(HotbarEditTest, AnUnmetRequirementIsRefusedWithItsHint) {
+    player().skills.addXp(game::SkillType::FISHING, 2000);  // level 10; the silver rod needs 15
+    ASSERT_EQ(player().skills.level(game::SkillType::FISHING), 10);
+    player().hotbar[20] = ItemType::WOOD;
+    game::RuleOutcome const out = game::assignToHotbar(model, ItemType::SILVER_ROD, 4);
+    EXPECT_FALSE(out.handled);
+    EXPECT_STREQ(out.sounds[0], "ui_close");
+    EXPECT_EQ(player().hotbar[20], ItemType::WOOD);
+    EXPECT_EQ(player().activeSlot, 6);
+    ASSERT_EQ(model.hud.banners.size(), 1u);
+    EXPECT_EQ(model.hud.banners[0].text, "🔒 Silberangel braucht Angeln Stufe 15 — du hast 10");
+    EXPECT_EQ(model.hud.banners[0].colour, 0xffdc965au);
+}
+
+TEST_F(HotbarEditTest, ClearingEmptiesTheCurrentRowsSlotOnly) {
+    player().hotbar[21] = ItemType::WOOD;
+    player().hotbar[5] = ItemType::WOOD;
+    game::clearHotbarSlot(model, 5);
+    EXPECT_EQ(player().hotbar[21], game::kNoItem);
+    EXPECT_EQ(player().hotbar[5], ItemType::WOOD);
+    EXPECT_EQ(player().activeSlot, 6);
+    ASSERT_EQ(model.hud.banners.size(), 1u);
+    EXPECT_EQ(model.hud.banners[0].text, "Aus der Leiste genommen");
+    EXPECT_EQ(model.hud.banners[0].colour, 0xffffe650u);
+    // An empty slot, or one outside the row, says nothing.
+    for (int slot : {5, -1, 8}) game::clearHotbarSlot(model, slot);
+    EXPECT_EQ(model.hud.banners.size(), 1u);
+}
+
+}  // namespace

@@ -2,8 +2,11 @@
 // a status line, the gear hint, the category chips and the grid of held
 // items, built from the widget kit inside a panel frame. A tap selects an
 // item; a second tap on it asks, in a small dialog of the screen's own,
-// whether to delete the whole stack.
+// whether to delete the whole stack. It is the hotbar editor too (an item
+// and a slot tapped in either order; a right click takes an item out of the
+// bar) and carries the call-home button beside the close button.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +24,9 @@
 #include "game/gui/view.h"
 #include "game/player.h"
 #include "game/skill_requirements.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/teleporters.h"
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
 #include "game/view/overlay_panel.h"
@@ -66,6 +71,37 @@ constexpr std::uint32_t kDialogOutline = 0xffc83c28u;
 constexpr std::uint32_t kDialogQuestion = 0xffff643cu;
 constexpr std::uint32_t kDeleteFill = 0xffa0281eu;
 constexpr std::uint32_t kKeepFill = 0xff285028u;
+
+constexpr std::uint32_t kEmptySlotDash = 0xff3c321eu;
+
+// The call-home button: a stone disc drawn as rectangles on a 10 x 10 grid
+// of cells, in three shades and an accent by its state.
+struct CellBox {
+    float l, t, r, b;
+};
+constexpr CellBox kDiscDark[] = {{2, 0.5f, 8, 9.5f}, {1, 1.5f, 9, 8.5f}, {0.5f, 2.5f, 9.5f, 7.5f}};
+constexpr CellBox kDiscMid[] = {{2.5f, 1, 7.5f, 9}, {1.5f, 2, 8.5f, 8}};
+constexpr CellBox kDiscLight[] = {{2.5f, 1.5f, 7.5f, 4.5f}, {2, 2.5f, 8, 3.5f}};
+constexpr CellBox kAccentRing[] = {
+    {3.5f, 3, 6.5f, 3.5f}, {3.5f, 6.5f, 6.5f, 7}, {3, 3.5f, 3.5f, 6.5f}, {6.5f, 3.5f, 7, 6.5f}, {4.5f, 4.5f, 5.5f, 5.5f}};
+constexpr CellBox kAccentAbsent[] = {{4, 3.5f, 6, 4.5f}, {4, 5.5f, 6, 6.5f}, {4.5f, 4.5f, 5.5f, 5.5f}};
+
+struct DiscShades {
+    std::uint32_t mid, dark, light, accent;
+};
+constexpr DiscShades kAbsentShades{0xff46423cu, 0xff32302cu, 0xff58544cu, 0xff554e44u};
+constexpr DiscShades kCoolingShades{0xff484134u, 0xff3a342au, 0xff5a5242u, 0xff966e2du};
+constexpr DiscShades kReadyShades{0xff4b5a6eu, 0xff374150u, 0xff647891u, 0xff3cbeffu};
+constexpr std::uint32_t kPulseColour = 0x003cbeffu;
+constexpr std::uint32_t kCoolingCover = 0x96000000u;
+constexpr std::uint32_t kCooldownText = 0xffdca032u;
+
+template <std::size_t N>
+void fillCells(gfx::Canvas& canvas, gfx::Paint& paint, CellBox const (&boxes)[N], float x, float y, float c,
+               std::uint32_t colour) {
+    paint.color = colour;
+    for (CellBox const& b : boxes) canvas.drawRect(x + b.l * c, y + b.t * c, x + b.r * c, y + b.b * c, paint);
+}
 
 OverlayPanel::Config panelConfig() {
     OverlayPanel::Config c;
@@ -164,6 +200,26 @@ public:
 
     bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
+    // A filled slot of the strip asks whether to take its item out of the
+    // bar, whatever else is open or chosen.
+    bool onRightClick(float x, float y) override {
+        int slot = -1;
+        for (int i = 0; i < kHotbarColumns; ++i) {
+            if (hotbarView->slotRects[static_cast<std::size_t>(i)].contains(x, y)) {
+                slot = i;
+                break;
+            }
+        }
+        if (slot < 0) return false;
+        ItemType const type = view.player->hotbar[static_cast<std::size_t>(rowIndex(slot))];
+        if (type == kNoItem) return false;
+        GameModel& game = view;
+        view.states.push(makeConfirmState(
+            view, i18n::tr("hotbar.remove_ask", "{{item}} aus der Leiste nehmen?", {{"item", itemName(type)}}),
+            [&game, slot] { clearHotbarSlot(game, slot); }));
+        return true;
+    }
+
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
         float const y = event.y();
@@ -174,6 +230,10 @@ public:
         switch (event.action) {
         case input::kActionDown: {
             touchTarget = nullptr;
+            if (homeRect.contains(x, y)) {
+                act(callHome(view));
+                break;
+            }
             gui::View* const candidates[] = {prevButton, nextButton, sortButton, hotbarView, chips, grid};
             for (gui::View* candidate : candidates) {
                 if (!candidate->visible || !candidate->contains(x, y)) continue;
@@ -266,6 +326,7 @@ public:
         fillGrid(player, row, ui.tileUnit);
 
         root.draw(canvas, paint, ui);
+        drawCallHome(canvas, paint, ui);
 
         if (shown.empty()) {
             paint.style = gfx::Paint::Fill;
@@ -296,6 +357,9 @@ private:
         root.spacing = 0;
         hotbarView = root.add(std::make_unique<gui::Hotbar>());
         hotbarView->slotCount = kHotbarColumns;
+        hotbarView->onSlotTap = [this](int slot) { onHotbarSlotTap(slot); };
+        hotbarView->drawSlot = [this](gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h,
+                                      int slot) { drawStripSlot(canvas, paint, x, y, w, h, slot); };
 
         rowBar = root.add(std::make_unique<gui::Row>());
         rowBar->spacing = 0;
@@ -400,6 +464,12 @@ private:
     void onGridItemTap(int index) {
         if (index < 0 || index >= static_cast<int>(shown.size())) return;
         auto const [type, count] = shown[static_cast<std::size_t>(index)];
+        if (chosenSlot >= 0) {
+            RuleOutcome const outcome = assignToHotbar(view, type, chosenSlot);
+            playOutcomeSounds(view, outcome);
+            if (outcome.handled) chosenSlot = -1;
+            return;
+        }
         if (static_cast<int>(type) == selectedItem) {
             pendingDeleteType = static_cast<int>(type);
             pendingDeleteCount = count;
@@ -408,6 +478,77 @@ private:
             return;
         }
         selectedItem = static_cast<int>(type);
+    }
+
+    int rowIndex(int slot) const {
+        return std::clamp(view.player->hotbarRow, 0, kHotbarRows - 1) * kHotbarColumns + slot;
+    }
+
+    void onHotbarSlotTap(int slot) {
+        if (slot < 0 || slot >= kHotbarColumns) return;
+        if (selectedItem == -1) {
+            chosenSlot = chosenSlot == slot ? -1 : slot;
+            return;
+        }
+        RuleOutcome const outcome = assignToHotbar(view, static_cast<ItemType>(selectedItem), slot);
+        playOutcomeSounds(view, outcome);
+        if (!outcome.handled) return;
+        selectedItem = -1;
+        chosenSlot = -1;
+    }
+
+    // Plays the rule's sounds and closes the screen when the rule is done.
+    void act(RuleOutcome const& outcome) {
+        playOutcomeSounds(view, outcome);
+        if (outcome.finished) view.states.pop();
+    }
+
+    void drawStripSlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h, int slot) const {
+        ItemType const type = view.player->hotbar[static_cast<std::size_t>(rowIndex(slot))];
+        if (type == kNoItem) {
+            paint.color = kEmptySlotDash;
+            paint.textSize = 0.35f * h;
+            paint.align = gfx::Paint::Center;
+            canvas.drawText("—", x + w / 2.0f, y + 0.65f * h, paint);
+            paint.align = gfx::Paint::Left;
+            return;
+        }
+        drawItemIcon(canvas, paint, type, x + w / 2.0f, y + h / 2.0f, 0.6f * h);
+    }
+
+    void drawCallHome(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
+        float const s = 1.4f * panel.closeSize;
+        homeRect = {panel.closeX - s - ui.unit, panel.closeY + (panel.closeSize - s) / 2.0f, s, s};
+        float const x = homeRect.x, y = homeRect.y, c = s / 10.0f;
+        HearthState const state = hearthState(view);
+        DiscShades const& shades = state == HearthState::Absent    ? kAbsentShades
+                                   : state == HearthState::Cooling ? kCoolingShades
+                                                                   : kReadyShades;
+        paint.style = gfx::Paint::Fill;
+        fillCells(canvas, paint, kDiscDark, x, y, c, shades.dark);
+        fillCells(canvas, paint, kDiscMid, x, y, c, shades.mid);
+        fillCells(canvas, paint, kDiscLight, x, y, c, shades.light);
+        if (state == HearthState::Absent) {
+            fillCells(canvas, paint, kAccentAbsent, x, y, c, shades.accent);
+            return;
+        }
+        fillCells(canvas, paint, kAccentRing, x, y, c, shades.accent);
+        if (state == HearthState::Ready) {
+            float const pi = 3.14159265f;
+            int const alpha = std::clamp(static_cast<int>(40.0f + 30.0f * std::sin(pi * std::fmod(time, 2.0f))), 0, 255);
+            paint.color = kPulseColour | (static_cast<std::uint32_t>(alpha) << 24);
+            canvas.drawRect(x + 1.5f * c, y + 2.0f * c, x + 8.5f * c, y + 8.0f * c, paint);
+            return;
+        }
+        float const cooldown = view.player->hearthstoneCooldown;
+        float const f = std::clamp(cooldown / kHearthCooldown, 0.0f, 1.0f);
+        paint.color = kCoolingCover;
+        canvas.drawRect(x + 0.5f * c, y + (1.0f - f) * s, x + 9.5f * c, y + 9.5f * c, paint);
+        paint.color = kCooldownText;
+        paint.textSize = 1.8f * c;
+        paint.align = gfx::Paint::Center;
+        canvas.drawText(cooldownText(cooldown), x + s / 2.0f, y + 1.2f * s, paint);
+        paint.align = gfx::Paint::Left;
     }
 
     void drawDeleteDialog(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
@@ -471,6 +612,7 @@ private:
     int pendingDeleteCount = 0;
     gui::Rect deleteRect;
     gui::Rect keepRect;
+    gui::Rect homeRect;
     gui::Column root;
     gui::Row* rowBar = nullptr;
     gui::Hotbar* hotbarView = nullptr;

@@ -217,13 +217,18 @@ std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileSt
 
 // The first object of the kind in list order; when the world has none, a new
 // full-grown one two tiles right of the player, built at once.
-[[maybe_unused]] WorldObject* ensureObject(GameView& view, ObjectType type) {
+WorldObject* ensureObject(GameView& view, ObjectType type) {
     if (!view.world || !view.player) return nullptr;
     for (auto const& o : view.world->objects())
         if (o->type == type) return o.get();
     WorldObject* o = view.world->addObject(type, view.player->tileX + 2, view.player->tileY);
     if (o) o->constructionDaysLeft = 0;
     return o;
+}
+
+// The panel of the first teleporter in the world: the village portal.
+std::unique_ptr<GameState> teleporterPanel(GameView& view) {
+    return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
 }
 
 struct Entry {
@@ -275,7 +280,7 @@ constexpr Entry kEntries[] = {
     {"brunnen", nullptr},
     {"haus", nullptr},
     {"hausinnen", nullptr},
-    {"teleporter", nullptr},
+    {"teleporter", teleporterPanel},
     {"bienen", nullptr},
     {"huehnerstall", nullptr},
     {"kuhstall", nullptr},

@@ -431,3 +431,219 @@ TEST_F(InventoryScreenTest, TheCloseButtonClosesWithItsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip's slot i: 141.92 wide every 145.76 from x 58.88.
+float slotX(int i) { return 58.88f + 145.76f * static_cast<float>(i) + 70.96f; }
+constexpr float kSlotY = kStripTop + 40.0f;
+
+struct HotbarEditorTest : InventoryScreenTest {
+    void SetUp() override {
+        InventoryScreenTest::SetUp();
+        player().addItem(ItemType::AXE, 1);         // "Axt", cell 0
+        player().addItem(ItemType::SILVER_ROD, 1);  // "Silberangel", cell 1: FISHING 15 needed
+        player().addItem(ItemType::WOOD, 4);        // "Holz"... sorts before it: cells Axt, Holz, Silberangel
+        player().hotbarRow = 2;                     // the row label reads 3/5
+        player().activeSlot = 7;
+    }
+    void tapSlot(int i) { tap(slotX(i), kSlotY); }
+};
+
+TEST_F(HotbarEditorTest, ASlotAndAnItemPairInEitherOrder) {
+    std::vector<std::uint32_t> px = open();
+    // Slot first: tapped again it is unchosen; another slot takes over.
+    tapSlot(2);
+    EXPECT_EQ(shown().chosenSlot, 2);
+    tapSlot(2);
+    EXPECT_EQ(shown().chosenSlot, -1);
+    tapSlot(2);
+    tapSlot(4);
+    EXPECT_EQ(shown().chosenSlot, 4);
+    px = draw("inventory_slot_chosen.png");
+    EXPECT_EQ(at(px, slotX(4), kSlotY + 20.0f), 0xff143c64u) << "the chosen slot";
+    EXPECT_EQ(at(px, slotX(7), kSlotY + 20.0f), 0xff503c0au) << "the active slot";
+    EXPECT_EQ(at(px, slotX(2), kSlotY + 20.0f), 0xff281e0au);
+    EXPECT_GT(countNear(px, 0xff3c321eu, static_cast<int>(slotX(2)) - 20, static_cast<int>(kStripTop + 20.0f),
+                        static_cast<int>(slotX(2)) + 20, static_cast<int>(kStripTop + 50.0f)),
+              5)
+        << "an empty slot shows a dash";
+    EXPECT_GT(countNear(px, 0xff64b4ffu, 60, 253, 700, 314), 20) << "the status line names the slot";
+
+    // The item then goes in without a sound and without being selected.
+    tapCell(0, kGridTop + kStatus);
+    EXPECT_EQ(player().hotbar[20], ItemType::AXE);
+    EXPECT_EQ(player().activeSlot, 4);
+    game::InventoryShown s = shown();
+    EXPECT_EQ(s.chosenSlot, -1);
+    EXPECT_EQ(s.selectedItem, -1);
+    ASSERT_EQ(view.hud.banners.size(), 1u);
+    EXPECT_EQ(view.hud.banners[0].text, "🪓 Axt → Leiste 3 Platz 5");
+    EXPECT_TRUE(sounds().empty());
+    px = draw();
+    EXPECT_EQ(at(px, slotX(4), kSlotY + 20.0f), 0xff503c0au) << "now the active slot";
+    EXPECT_EQ(countNear(px, 0xff3c321eu, static_cast<int>(slotX(4)) - 20, static_cast<int>(kStripTop + 20.0f),
+                        static_cast<int>(slotX(4)) + 20, static_cast<int>(kStripTop + 50.0f)),
+              0)
+        << "the axe's icon in place of the dash";
+
+    // Item first: selected, then a slot; the same type may stand twice.
+    draw();
+    tapCell(0);
+    EXPECT_EQ(shown().selectedItem, static_cast<int>(ItemType::AXE));
+    tapSlot(0);
+    EXPECT_EQ(player().hotbar[16], ItemType::AXE);
+    EXPECT_EQ(player().hotbar[20], ItemType::AXE);
+    EXPECT_EQ(player().activeSlot, 0);
+    s = shown();
+    EXPECT_EQ(s.selectedItem, -1);
+    EXPECT_EQ(s.chosenSlot, -1);
+}
+
+TEST_F(HotbarEditorTest, AnUnmetRequirementIsRefusedAndThePairingStays) {
+    open();
+    // Silberangel is cell 2 (Axt, Holz, Silberangel).
+    tapCell(2);
+    tapSlot(1);
+    EXPECT_EQ(player().hotbar[17], game::kNoItem);
+    EXPECT_EQ(shown().selectedItem, static_cast<int>(ItemType::SILVER_ROD));
+    ASSERT_EQ(view.hud.banners.size(), 1u);
+    EXPECT_EQ(view.hud.banners[0].text, "🔒 Silberangel braucht Angeln Stufe 15 — du hast 0");
+    EXPECT_EQ(view.hud.banners[0].colour, 0xffdc965au);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+    EXPECT_EQ(top(), "Inventory");
+
+    // Slot first: the refusal keeps the slot chosen, and the tap selects nothing.
+    draw();
+    tapCell(2, kGridTop + kStatus);  // unselect: opens the delete dialog
+    draw();
+    tap(kKeepX, kDialogButtonsY);
+    draw();
+    tapSlot(3);
+    draw();
+    tapCell(2, kGridTop + kStatus);
+    game::InventoryShown const s = shown();
+    EXPECT_EQ(s.chosenSlot, 3);
+    EXPECT_EQ(s.selectedItem, -1);
+    EXPECT_EQ(player().hotbar[19], game::kNoItem);
+}
+
+// The yes/no dialog's buttons at 1280 x 720.
+constexpr float kYesX = 681.04f + 123.0f, kNoX = 352.72f + 123.0f, kAnswerY = 390.24f + 26.0f;
+
+TEST_F(HotbarEditorTest, ARightClickOnAFilledSlotAsksToTakeItOut) {
+    player().hotbar[21] = ItemType::WOOD;  // row 3, slot 6
+    player().hotbar[5] = ItemType::WOOD;   // row 1 keeps its own
+    open();
+    EXPECT_FALSE(view.onRightClick(slotX(2), kSlotY)) << "an empty slot";
+    EXPECT_FALSE(view.onRightClick(640.0f, 500.0f)) << "off the strip";
+    EXPECT_EQ(top(), "Inventory");
+
+    // With an item selected: no keeps everything, yes empties the slot and
+    // keeps the selection.
+    tapCell(0);
+    draw();
+    EXPECT_TRUE(view.onRightClick(slotX(5), kSlotY));
+    EXPECT_EQ(top(), "Confirm");
+    draw("inventory_remove_ask.png");
+    tap(kNoX, kAnswerY);
+    EXPECT_EQ(top(), "Inventory");
+    EXPECT_EQ(player().hotbar[21], ItemType::WOOD);
+    EXPECT_TRUE(view.hud.banners.empty());
+    EXPECT_TRUE(view.onRightClick(slotX(5), kSlotY));
+    draw();
+    tap(kYesX, kAnswerY);
+    EXPECT_EQ(top(), "Inventory");
+    EXPECT_EQ(player().hotbar[21], game::kNoItem);
+    EXPECT_EQ(player().hotbar[5], ItemType::WOOD);
+    EXPECT_EQ(player().activeSlot, 7);
+    EXPECT_EQ(shown().selectedItem, static_cast<int>(ItemType::AXE));
+    ASSERT_EQ(view.hud.banners.size(), 1u);
+    EXPECT_EQ(view.hud.banners[0].text, "Aus der Leiste genommen");
+    EXPECT_EQ(view.hud.banners[0].colour, 0xffffe650u);
+
+    // With the delete dialog open it asks too and leaves the dialog open.
+    player().hotbar[16] = ItemType::WOOD;
+    draw();
+    tapCell(0, kGridTop + kStatus);
+    draw();
+    ASSERT_NE(shown().pendingDeleteType, -1);
+    EXPECT_TRUE(view.onRightClick(slotX(0), kSlotY));
+    draw();
+    tap(kYesX, kAnswerY);
+    EXPECT_EQ(player().hotbar[16], game::kNoItem);
+    EXPECT_EQ(shown().pendingDeleteType, static_cast<int>(ItemType::AXE));
+}
+
+// The call-home button: 54.432 square at (1092.48, 39.744), left of the
+// close button; cells of 5.4432.
+constexpr float kHomeX = 1092.48f, kHomeY = 39.744f, kHomeCell = 5.4432f;
+float homeAt(float cells) { return cells * kHomeCell; }
+
+TEST_F(HotbarEditorTest, TheCallHomeButtonShowsItsThreeStates) {
+    auto probe = [](std::vector<std::uint32_t> const& px, float cx, float cy) {
+        return at(px, kHomeX + homeAt(cx), kHomeY + homeAt(cy));
+    };
+    // No own teleporter: grey with the bar accent; the ring's top is light.
+    std::vector<std::uint32_t> px = open();
+    EXPECT_EQ(probe(px, 0.8f, 5.0f), 0xff32302cu);
+    EXPECT_EQ(probe(px, 5.0f, 1.8f), 0xff58544cu);
+    EXPECT_EQ(probe(px, 5.0f, 3.25f), 0xff58544cu);
+    EXPECT_EQ(probe(px, 5.0f, 5.0f), 0xff554e44u);
+
+    // Cooling, half way: the cover from the middle down, the time below.
+    view.world->addObject(game::ObjectType::TELEPORTER, 20, 8);
+    player().hearthstoneCooldown = 15.0f;
+    px = draw("inventory_call_home_cooling.png");
+    EXPECT_EQ(probe(px, 0.8f, 3.0f), 0xff3a342au);
+    EXPECT_TRUE(near(probe(px, 0.8f, 6.0f), gfxtest::over(0x96000000u, 0xff3a342au)));
+    EXPECT_EQ(probe(px, 5.0f, 3.25f), 0xff966e2du) << "the ring";
+    EXPECT_GT(countNear(px, 0xffdca032u, 1092, 94, 1147, 108, 40), 5) << "0:15 under the button";
+    player().hearthstoneCooldown = 3.0f;
+    px = draw();
+    EXPECT_EQ(probe(px, 0.8f, 6.0f), 0xff3a342au) << "the cover shrinks from the top";
+    EXPECT_TRUE(near(probe(px, 5.0f, 9.2f), gfxtest::over(0x96000000u, 0xff3a342au)));
+
+    // Ready: blue, with the pulse between alpha 10 and 70 every 2 s.
+    player().hearthstoneCooldown = 0.0f;
+    px = draw();
+    EXPECT_EQ(probe(px, 0.8f, 5.0f), 0xff374150u);
+    EXPECT_TRUE(near(probe(px, 5.0f, 3.25f), 0xff3cbeffu)) << "the ring under the pulse";
+    EXPECT_EQ(countNear(px, 0xffdca032u, 1092, 94, 1147, 108, 40), 0);
+    struct Pulse {
+        float wait;
+        std::uint32_t alpha;
+    };
+    for (Pulse p : {Pulse{0.0f, 40}, Pulse{0.5f, 70}, Pulse{1.0f, 10}, Pulse{0.25f, 18}}) {
+        view.states.top()->update(p.wait);
+        px = draw();
+        EXPECT_TRUE(near(probe(px, 2.0f, 7.0f), gfxtest::over((p.alpha << 24) | 0x3cbeffu, 0xff4b5a6eu)))
+            << p.alpha << " " << std::hex << probe(px, 2.0f, 7.0f) << " "
+            << gfxtest::over((p.alpha << 24) | 0x3cbeffu, 0xff4b5a6eu);
+    }
+}
+
+TEST_F(HotbarEditorTest, APressOnTheButtonCallsHome) {
+    open();
+    float const x = kHomeX + 27.0f, y = kHomeY + 27.0f;
+    touch(input::kActionDown, x, y);
+    EXPECT_EQ(view.hud.banners.back().text, "Du hast noch keinen eigenen Teleporter!");
+    touch(input::kActionUp, x, y);
+    EXPECT_EQ(top(), "Inventory");
+
+    view.world->addObject(game::ObjectType::TELEPORTER, 20, 8);
+    player().hearthstoneCooldown = 25.4f;
+    touch(input::kActionDown, x, y);
+    EXPECT_EQ(view.hud.banners.back().text, "Noch 0:25 bis zum nächsten Ruf");
+    EXPECT_EQ(top(), "Inventory");
+
+    player().hearthstoneCooldown = 0.0f;
+    touch(input::kActionDown, x, y);  // on the press, not the release
+    EXPECT_EQ(top(), "Below");
+    EXPECT_EQ(player().tileX, 20);
+    EXPECT_EQ(player().tileY, 9);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
+    EXPECT_EQ(view.hud.banners.back().text, "✨ Nach Hause gerufen");
+}
+
+}  // namespace
