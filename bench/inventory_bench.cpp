@@ -1,55 +1,21 @@
-// The backpack at 1280 x 720 on the software renderer with every item type
-// held (the scenes' gift: 5 of each and 5000 coins), drawn over nothing: the
-// widget tree is laid out, the list rebuilt and sorted by name, and the grid
-// draws the cells inside its clip. Beside it, what bare SDL needs for the
-// frame's fills alone: the veil round the panel, the panel body and, for
-// each of the 140 cells in view, its fill, its four border bands and its
-// count strip. And the call-home state the backpack derives every frame,
-// which walks the object list for the player's own teleporter.
-#include <memory>
-
+// Beside the backpack's frame (in panel_bench.cpp), what bare SDL needs for
+// that frame's fills alone at 1280 x 720: the veil round the panel, the
+// panel body and, for each of the 140 cells in view, its fill, its four
+// border bands and its count strip. And the call-home state the backpack
+// derives every frame, which walks the object list for the own teleporter.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "bench_renderer.h"
 #include "game/game_model.h"
-#include "game/items/item_type.h"
-#include "game/player.h"
-#include "game/states/states.h"
 #include "game/teleporters.h"
-#include "game/view/game_view.h"
 #include "game/world/world.h"
-#include "gfx/canvas.h"
 #include "scratch_data_home.h"
 
 namespace {
 
 constexpr int kW = benchsupport::kWidth;
 constexpr int kH = benchsupport::kHeight;
-
-void BM_InventoryFrameEveryItem(benchmark::State& state) {
-    SDL_Renderer* ren = benchsupport::rendererOrSkip(state);
-    if (!ren) return;
-    benchsupport::ScratchDataHome home;
-    game::GameView view{home.dir, nullptr};
-    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-    view.player->addItem(game::ItemType::COIN, 5000);
-    for (int t = 1; t < game::kItemCount; ++t) view.player->addItem(static_cast<game::ItemType>(t), 5);
-    std::unique_ptr<game::GameState> screen = game::makeInventoryState(view);
-    gfx::Paint paint;
-    auto frame = [&] {
-        gfx::beginFrame();
-        {
-            gfx::Canvas canvas(ren, kW, kH);
-            screen->draw(canvas, paint);
-        }
-        SDL_RenderFlush(ren);
-    };
-    frame();
-    for (auto _ : state) frame();
-    state.counters["draw_calls"] = gfx::drawCalls();
-}
-BENCHMARK(BM_InventoryFrameEveryItem)->Unit(benchmark::kMillisecond);
 
 void BM_InventoryFillsFloor(benchmark::State& state) {
     SDL_Renderer* ren = benchsupport::rendererOrSkip(state);

@@ -4,6 +4,9 @@
 //   whole view;
 // - the language list in the shared panel frame, whose dim and shadow lie
 //   only round its opaque body;
+// - the backpack with every item type held (the scenes' gift: 5 of each and
+//   5000 coins): the widget tree laid out, the list rebuilt and sorted by
+//   name, the grid drawing the cells inside its clip;
 // - what SDL itself needs for the full-view dim: one blended fill.
 #include <memory>
 
@@ -11,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_renderer.h"
+#include "game/items/item_type.h"
+#include "game/player.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "gfx/canvas.h"
@@ -54,6 +59,15 @@ void BM_PanelLanguageListFrame(benchmark::State& state) {
     drawFrames(state, [](game::GameView& view) { return game::makeLanguageState(view); });
 }
 BENCHMARK(BM_PanelLanguageListFrame)->Unit(benchmark::kMillisecond);
+
+void BM_InventoryFrameEveryItem(benchmark::State& state) {
+    drawFrames(state, [](game::GameView& view) {
+        view.player->addItem(game::ItemType::COIN, 5000);
+        for (int t = 1; t < game::kItemCount; ++t) view.player->addItem(static_cast<game::ItemType>(t), 5);
+        return game::makeInventoryState(view);
+    });
+}
+BENCHMARK(BM_InventoryFrameEveryItem)->Unit(benchmark::kMillisecond);
 
 void BM_PanelFullViewDimFloor(benchmark::State& state) {
     SDL_Renderer* ren = benchsupport::renderer();

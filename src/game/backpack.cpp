@@ -158,8 +158,8 @@ RuleOutcome assignToHotbar(GameModel& game, ItemType item, int slot) {
 }
 
 void clearHotbarSlot(GameModel& game, int slot) {
+    if (!game.player || slot < 0 || slot >= kHotbarColumns) return;
     Player& player = *game.player;
-    if (slot < 0 || slot >= kHotbarColumns) return;
     ItemType& cell = player.hotbar[static_cast<std::size_t>(rowSlotIndex(player, slot))];
     if (cell == kNoItem) return;
     cell = kNoItem;
