@@ -72,6 +72,47 @@ bool useUpTreasureChest(Player& player, int hotbarSlot) {
     return taken;
 }
 
+RuleOutcome TreasureTimeline::advance(float dt, int rows) {
+    RuleOutcome out;
+    elapsed += dt;
+    reveal = elapsed < kRevealStart ? 0.0f : std::min(1.0f, elapsed - kRevealStart);
+    if (collecting) {
+        collectTime += dt;
+        // A hair of slack, so the frame whose clock reaches a step on paper
+        // takes its row although the float sum falls just short of it.
+        int const t = static_cast<int>(collectTime / kRowSeconds + 1e-4f);
+        if (rowsTaken < t && rowsTaken < rows) {
+            rowsTaken = t;
+            out.playSound("ui_click");
+        }
+        if (rowsTaken >= rows) {
+            out.finished = true;
+            return out;
+        }
+    }
+    if (!soundHitDone && elapsed > 0.1f) {
+        soundHitDone = true;
+        out.playSound("rock_hit");
+    }
+    if (!soundGatherDone && elapsed >= kShakeEnd) {
+        soundGatherDone = true;
+        out.playSound("gather");
+    }
+    if (!soundRevealDone && elapsed >= kRevealStart) {
+        soundRevealDone = true;
+        out.playSound("level_up");
+    }
+    return out;
+}
+
+bool TreasureTimeline::startCollecting() {
+    if (reveal < 1.0f || collecting) return false;
+    collecting = true;
+    collectTime = 0;
+    rowsTaken = 0;
+    return true;
+}
+
 std::string lootBannerText(LootEntry const& entry) {
     std::string text = entry.icon + " " + entry.label;
     if (!entry.detail.empty()) return text + " " + entry.detail;

@@ -12,6 +12,7 @@
 #include "core/rng.h"
 #include "game/item_instance.h"
 #include "game/items/item_type.h"
+#include "game/rule_outcome.h"
 
 namespace game {
 
@@ -80,6 +81,35 @@ struct TreasureHandOver {
 // banner for the chest and one per row. A chest that left the backpack
 // meanwhile gives nothing: the cell empties and a banner says so.
 TreasureHandOver handOverTreasure(GameModel& game, int hotbarSlot, TreasureLoot const& loot);
+
+// The clock of a chest's screen: the chest shakes until 1.2 s, flashes
+// until 1.5 s and opens over the next second (reveal 0 to 1); collecting
+// then takes one row every 0.15 s. The screen advances it every frame and
+// plays what it asks for.
+struct TreasureTimeline {
+    static constexpr float kShakeEnd = 1.2f;
+    static constexpr float kRevealStart = 1.5f;
+    static constexpr float kRowSeconds = 0.15f;
+
+    float elapsed = 0;  // seconds since the screen was entered
+    float reveal = 0;   // 0 until 1.5 s, 1 from 2.5 s
+    bool soundHitDone = false;
+    bool soundGatherDone = false;
+    bool soundRevealDone = false;
+    bool collecting = false;
+    float collectTime = 0;
+    int rowsTaken = 0;
+
+    // One frame of dt seconds with `rows` rows listed. Its sounds: one
+    // "ui_click" when the frame takes rows (however many), then "rock_hit"
+    // once past 0.1 s, "gather" at 1.2 s and "level_up" at 1.5 s, once each.
+    // finished: every row is taken, so the loot is handed over now; such a
+    // frame asks for nothing else.
+    RuleOutcome advance(float dt, int rows);
+    // Starts collecting once the chest is open; false before, or when it
+    // has begun already.
+    bool startCollecting();
+};
 
 // The banner of one loot row: "icon label ★★☆☆☆☆" for gear, "icon label ×n"
 // for the rest.

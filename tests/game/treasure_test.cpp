@@ -126,6 +126,75 @@ TEST(TreasureLootTest, EveryChestHoldsDistinctMaterialsGoldAndGearInRange) {
     EXPECT_GT(socketed, 0);
 }
 
+// The sounds a frame asks for, in order.
+std::vector<std::string> soundsOf(game::RuleOutcome const& out) {
+    std::vector<std::string> names;
+    for (char const* s : out.sounds)
+        if (s) names.emplace_back(s);
+    return names;
+}
+
+TEST(TreasureTimelineTest, TheOpeningRevealsFromOneAndAHalfSecondsWithItsSoundsOnceEach) {
+    using Sounds = std::vector<std::string>;
+    game::TreasureTimeline clock;
+    struct Frame {
+        float to;  // elapsed after the frame, reached in exact sixteenths
+        float reveal;
+        Sounds sounds;
+    };
+    Frame const frames[] = {
+        {0.0625f, 0.0f, {}},           {0.125f, 0.0f, {"rock_hit"}}, {1.1875f, 0.0f, {}},
+        {1.25f, 0.0f, {"gather"}},     {1.4375f, 0.0f, {}},          {1.5f, 0.0f, {"level_up"}},
+        {2.0f, 0.5f, {}},              {2.4375f, 0.9375f, {}},       {2.5f, 1.0f, {}},
+        {9.0f, 1.0f, {}},
+    };
+    for (Frame const& f : frames) {
+        Sounds heard;
+        while (clock.elapsed < f.to) {
+            game::RuleOutcome const out = clock.advance(0.0625f, 6);
+            EXPECT_FALSE(out.finished);
+            for (std::string const& s : soundsOf(out)) heard.push_back(s);
+        }
+        EXPECT_FLOAT_EQ(clock.reveal, f.reveal) << f.to;
+        EXPECT_EQ(heard, f.sounds) << f.to;
+    }
+    // One long first frame asks for all three in their order.
+    game::TreasureTimeline fast;
+    EXPECT_EQ(soundsOf(fast.advance(2.0f, 6)), (Sounds{"rock_hit", "gather", "level_up"}));
+}
+
+TEST(TreasureTimelineTest, CollectingTakesARowEveryStepAndFinishesInTheFrameOfTheLast) {
+    game::TreasureTimeline clock;
+    clock.advance(2.4375f, 6);
+    EXPECT_FALSE(clock.startCollecting()) << "not open yet";
+    EXPECT_FALSE(clock.collecting);
+    clock.advance(0.0625f, 6);
+    EXPECT_TRUE(clock.startCollecting());
+    EXPECT_FALSE(clock.startCollecting()) << "once";
+
+    // Frames of 1/20 s: rows at 0.15, 0.30, ... 0.90 s, one click each; the
+    // frame that reaches 0.90 s takes the sixth and finishes.
+    for (int frame = 1; frame <= 18; ++frame) {
+        game::RuleOutcome const out = clock.advance(0.05f, 6);
+        bool const takes = frame % 3 == 0;
+        EXPECT_EQ(soundsOf(out), takes ? std::vector<std::string>{"ui_click"} : std::vector<std::string>{}) << frame;
+        EXPECT_EQ(clock.rowsTaken, frame / 3) << frame;
+        EXPECT_EQ(out.finished, frame == 18) << frame;
+    }
+
+    // One long frame takes several rows with one click.
+    game::TreasureTimeline slow;
+    slow.advance(2.5f, 4);
+    ASSERT_TRUE(slow.startCollecting());
+    game::RuleOutcome out = slow.advance(0.5f, 4);
+    EXPECT_EQ(soundsOf(out), std::vector<std::string>{"ui_click"});
+    EXPECT_EQ(slow.rowsTaken, 3);
+    EXPECT_FALSE(out.finished);
+    out = slow.advance(2.0f, 4);
+    EXPECT_EQ(soundsOf(out), std::vector<std::string>{"ui_click"});
+    EXPECT_TRUE(out.finished);
+}
+
 struct TreasureHandOverTest : ::testing::Test {
     static constexpr int kRow = 2;
     static constexpr int kSlot = 3;

@@ -27,9 +27,8 @@ namespace game {
 
 namespace {
 
-constexpr float kShakeEnd = 1.2f;   // seconds: the chest shakes until here, then flashes
-constexpr float kRevealStart = 1.5f;  // the lid opens from here, for one second
-constexpr float kRowSeconds = 0.15f;  // collecting takes one row per step
+constexpr float kShakeEnd = TreasureTimeline::kShakeEnd;
+constexpr float kRevealStart = TreasureTimeline::kRevealStart;
 
 OverlayPanel::Config panelConfig() {
     OverlayPanel::Config c;
@@ -77,8 +76,7 @@ public:
     char const* name() const override { return "TreasureOpen"; }
 
     void onEnter() override {
-        elapsed = 0;
-        reveal = 0;
+        clock = TreasureTimeline{};
         broken = false;
         lootScroll.reset();
         int const luck = view.player ? view.player->luck : 0;
@@ -88,20 +86,14 @@ public:
     }
 
     void update(float dt) override {
-        elapsed += dt;
-        reveal = elapsed < kRevealStart ? 0.0f : std::min(1.0f, elapsed - kRevealStart);
-        if (collecting && collectStep(dt)) return;
-        if (!soundHitDone && elapsed > 0.1f) {
-            soundHitDone = true;
-            view.soundManager.play("rock_hit");
-        }
-        if (!soundGatherDone && elapsed >= kShakeEnd) {
-            soundGatherDone = true;
-            view.soundManager.play("gather");
-        }
-        if (!soundRevealDone && elapsed >= kRevealStart) {
-            soundRevealDone = true;
-            view.soundManager.play("level_up");
+        RuleOutcome const frame = clock.advance(dt, static_cast<int>(loot.entries.size()));
+        for (char const* sound : frame.sounds)
+            if (sound) view.soundManager.play(sound);
+        if (frame.finished) {
+            TreasureHandOver const done = handOverTreasure(view, hotbarSlot, loot);
+            if (done.sound) view.soundManager.play(done.sound);
+            view.states.pop();
+            return;
         }
         lootScroll.update(dt);
     }
@@ -139,12 +131,8 @@ public:
                     lootScroll.onUp();
                     listPressed = false;
                 }
-                if (event.action == input::kActionUp && !dragged && reveal >= 1.0f && !collecting &&
-                    buttonRect.contains(x, y)) {
-                    collecting = true;
-                    collectTime = 0;
-                    rowsTaken = 0;
-                }
+                if (event.action == input::kActionUp && !dragged && buttonRect.contains(x, y))
+                    clock.startCollecting();
                 break;
             }
             default:
@@ -168,7 +156,7 @@ public:
         drawChest(canvas, paint, u, px, pw, cx, T);
         centredText(canvas, paint, i18n::tr("treasure.title", "Schatztruhe!"), cx, T + 12.2f * u, 4 * u, 0xffffd732u);
         float const L = T + 15 * u;
-        if (reveal < 1.0f) {
+        if (clock.reveal < 1.0f) {
             centredText(canvas, paint, i18n::tr("treasure.opening", "Wird geöffnet …"), cx, L + 2.5f * u, 2.5f * u,
                         0xffb4a064u);
             return;
@@ -185,25 +173,6 @@ public:
     int const hotbarSlot;  // 0..7 of the current hotbar row
 
 private:
-    // One frame of collecting; true when the loot was handed over and the
-    // screen closed.
-    bool collectStep(float dt) {
-        collectTime += dt;
-        // A hair of slack, so the frame whose clock reaches a step on paper
-        // takes its row despite the float sum falling just short of it.
-        int const t = static_cast<int>(collectTime / kRowSeconds + 1e-4f);
-        int const rows = static_cast<int>(loot.entries.size());
-        if (rowsTaken < t && rowsTaken < rows) {
-            rowsTaken = t;
-            view.soundManager.play("ui_click");
-        }
-        if (rowsTaken < rows) return false;
-        TreasureHandOver const done = handOverTreasure(view, hotbarSlot, loot);
-        if (done.sound) view.soundManager.play(done.sound);
-        view.states.pop();
-        return true;
-    }
-
     void drawBroken(gfx::Canvas& canvas, gfx::Paint& paint, float u, float py, float pw, float ph, float cx, float T) {
         centredText(canvas, paint, i18n::tr("treasure.broken", "Truhe kaputt!"), cx, T + 0.3f * ph, 3.2f * u,
                     0xffc8503cu);
@@ -223,6 +192,8 @@ private:
     }
 
     void drawChest(gfx::Canvas& canvas, gfx::Paint& paint, float u, float px, float pw, float cx, float T) {
+        float const elapsed = clock.elapsed;
+        float const reveal = clock.reveal;
         if (elapsed >= kShakeEnd && elapsed <= kRevealStart) {
             int const a = static_cast<int>(200.0f * std::sin((elapsed - kShakeEnd) / 0.3f * std::numbers::pi_v<float>));
             fill(canvas, paint, px, T, px + pw, T + 9 * u, withAlpha(std::clamp(a, 0, 200), 0xffffc8u));
@@ -275,7 +246,7 @@ private:
         canvas.save();
         canvas.clipRect(px, listTop, px + pw, listBottom);
         for (std::size_t i = 0; i < loot.entries.size(); ++i) {
-            if (collecting && static_cast<int>(i) < rowsTaken) continue;
+            if (clock.collecting && static_cast<int>(i) < clock.rowsTaken) continue;
             float const yi = listTop - lootScroll.offset + static_cast<float>(i) * pitch;
             if (!(yi + rh > listTop - rh && yi < listBottom + rh)) continue;
             LootEntry const& e = loot.entries[i];
@@ -306,7 +277,7 @@ private:
         float const h = 1.1f * B;
         buttonRect = {cx - 9 * u, py + ph - 2 * u - h, 18 * u, h};
         gui::Rect const& b = buttonRect;
-        int const v = std::clamp(static_cast<int>((0.8f + 0.2f * std::sin(4.0f * elapsed)) * 200.0f), 0, 255);
+        int const v = std::clamp(static_cast<int>((0.8f + 0.2f * std::sin(4.0f * clock.elapsed)) * 200.0f), 0, 255);
         fill(canvas, paint, b.x - 0.6f * u, b.y - 0.6f * u, b.right() + 0.6f * u, b.bottom() + 0.6f * u,
              gfx::argb(255, 0x32, v / 2 + 80, 0x32));
         fill(canvas, paint, b.x, b.y, b.right(), b.bottom(), 0xff32963cu);
@@ -317,16 +288,11 @@ private:
     OverlayPanel panel;
     ScrollHelper lootScroll;
     TreasureLoot loot;  // the rows, the gear pieces, the materials and the gold
-    float elapsed = 0;
-    float reveal = 0;  // 0..1, the opening
+    TreasureTimeline clock;  // the opening, its sounds and the collecting
     bool broken = false;
-    bool soundHitDone = false, soundGatherDone = false, soundRevealDone = false;
     gui::Rect buttonRect;  // OK of a broken chest, else the collect button; as last drawn
     bool listPressed = false;
     float listTop = 0, listBottom = 0;  // as last drawn
-    bool collecting = false;
-    float collectTime = 0;
-    int rowsTaken = 0;
 };
 
 }  // namespace
