@@ -8,23 +8,17 @@
 #include <cstdint>
 #include <memory>
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "bench_renderer.h"
 #include "core/rng.h"
 #include "game/states/states.h"
 #include "game/treasure.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
-#include "gfx/canvas.h"
-#include "scratch_data_home.h"
+#include "screen_frames.h"
 
 namespace {
-
-constexpr int kW = benchsupport::kWidth;
-constexpr int kH = benchsupport::kHeight;
 
 // A seed from which the shared generator opens a whole chest of `rows` rows.
 std::uint32_t wholeChestSeed(std::size_t rows) {
@@ -35,35 +29,21 @@ std::uint32_t wholeChestSeed(std::size_t rows) {
     }
 }
 
-// Frames of the screen make() opens, after `before` seconds of its clock;
-// each frame advances it by `step` (0: the picture stands still).
+// Frames of the screen make() opens with the shared generator at a whole
+// chest's seed, after `before` seconds of its clock; each frame advances it
+// by `step` (0: the picture stands still).
 void drawFrames(benchmark::State& state, std::unique_ptr<game::GameState> (*make)(game::GameView&), float before,
                 float step) {
-    SDL_Renderer* ren = benchsupport::renderer();
-    if (!ren) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    benchsupport::ScratchDataHome home;
-    game::GameView view{home.dir, nullptr};
-    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-    core::rng().engine().seed(wholeChestSeed(7));
-    std::unique_ptr<game::GameState> screen = make(view);
-    screen->onEnter();
-    if (before > 0) screen->update(before);
-    gfx::Paint paint;
-    auto frame = [&] {
-        if (step > 0) screen->update(step);
-        gfx::beginFrame();
-        {
-            gfx::Canvas canvas(ren, kW, kH);
-            screen->draw(canvas, paint);
-        }
-        SDL_RenderFlush(ren);
-    };
-    frame();
-    for (auto _ : state) frame();
-    state.counters["draw_calls"] = gfx::drawCalls();
+    benchsupport::drawScreenFrames(
+        state, make,
+        [before](game::GameState& screen) {
+            core::rng().engine().seed(wholeChestSeed(7));
+            screen.onEnter();
+            if (before > 0) screen.update(before);
+        },
+        [step](game::GameState& screen) {
+            if (step > 0) screen.update(step);
+        });
 }
 
 std::unique_ptr<game::GameState> treasure(game::GameView& view) { return game::makeTreasureOpenState(view, 0); }

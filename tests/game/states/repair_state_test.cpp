@@ -19,8 +19,7 @@
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
-#include "play_screen_probes.h"
-#include "screen_shots.h"
+#include "panel_screen_fixture.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
 
@@ -34,7 +33,7 @@ using game::ObjectType;
 // (649.36, 476.532). A windmill's repair takes 7 planks, 9 stone bricks, 1
 // iron ingot, 3 linen and 250 gold; the rows' baselines are 312.264 +
 // 25.857 k, their text 19.89 px high.
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = screentest::kPanelW, kH = screentest::kPanelH;
 constexpr float kLeft = 406.0f, kTop = 161.1f, kPw = 468.0f, kPh = 397.8f, kM = 18.72f;
 constexpr float kCancelX = 424.72f, kRepairX = 649.36f, kButtonY = 476.532f, kBw = 205.92f, kBh = 63.648f;
 constexpr std::uint32_t kFill = 0xff1e140eu;
@@ -43,22 +42,16 @@ constexpr std::uint32_t kMissing = 0xffdc6e5au;
 
 float rowBaseline(int k) { return kTop + 0.38f * kPh + 0.065f * kPh * static_cast<float>(k); }
 
-struct RepairScreenTest : ::testing::Test {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
+struct RepairScreenTest : screentest::PanelScreenTest {
     game::WorldObject* mill = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(env.renderer);
-        view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<screentest::GreyScreen>());
+        PanelScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         mill = view.world->addObject(ObjectType::WINDMILL, view.player->tileX + 3, view.player->tileY);
         mill->buildingHealth = 0;
         player().inventory.clear();
-        view.hud.banners.clear();
     }
-    game::Player& player() { return *view.player; }
     void hold(int planks, int bricks, int iron, int linen, int coins) {
         player().inventory.clear();
         player().addItem(ItemType::PLANK, planks);
@@ -71,19 +64,7 @@ struct RepairScreenTest : ::testing::Test {
         view.states.push(game::makeRepairState(view, mill));
         draw();
     }
-    std::string top() const { return view.states.top()->name(); }
-    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
-    void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
-    void tap(float x, float y) {
-        touch(input::kActionDown, x, y);
-        touch(input::kActionUp, x, y);
-    }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
 };
-
-std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
-    return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
-}
 
 // Pixels of exactly that colour in the band of row k.
 int inRow(std::vector<std::uint32_t> const& px, int k, std::uint32_t colour) {

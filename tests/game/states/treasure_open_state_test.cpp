@@ -16,8 +16,7 @@
 #include "game/view/game_view.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
-#include "play_screen_probes.h"
-#include "screen_shots.h"
+#include "panel_screen_fixture.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
 
@@ -30,7 +29,7 @@ using game::ItemType;
 // x 640. The loot list runs from y 223.68 to 584.64, row i 55.296 high from
 // y 223.68 + 61.44 i; the collect button is 138.24 x 67.584 at (570.88,
 // 593.856). A broken chest's OK is 307.2 x 36.864 at (486.4, 455.04).
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = screentest::kPanelW, kH = screentest::kPanelH;
 constexpr float kU = 7.68f;
 constexpr float kCx = 640.0f;
 constexpr float kT = 66.24f;
@@ -59,16 +58,11 @@ std::uint32_t wholeSeed(std::size_t rows) {
     }
 }
 
-struct TreasureScreenTest : ::testing::Test {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
-
+struct TreasureScreenTest : screentest::PanelScreenTest {
     void SetUp() override {
-        ASSERT_TRUE(env.renderer);
-        view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<screentest::GreyScreen>());
-        game::Player& p = *view.player;
+        PanelScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        game::Player& p = player();
         p.inventory.clear();
         p.bag.clear();
         p.hotbarRow = kRow;
@@ -76,20 +70,12 @@ struct TreasureScreenTest : ::testing::Test {
         p.addItem(ItemType::TREASURE_CHEST, 2);
         view.hud.banners.clear();
     }
-    game::Player& player() { return *view.player; }
 
     // Opens the screen with the shared generator at seed.
     void open(std::uint32_t seed) {
         core::rng().engine().seed(seed);
         view.states.push(game::makeTreasureOpenState(view, kSlot));
         game::SoundManagerProbe::silence(view.soundManager);
-    }
-    std::string top() const { return view.states.top()->name(); }
-    // The effects started since the last look.
-    std::vector<std::string> sounds() {
-        std::vector<std::string> s = game::SoundManagerProbe::playing(view.soundManager);
-        game::SoundManagerProbe::silence(view.soundManager);
-        return s;
     }
     // Advances to `seconds` after opening in exact steps of 1/16 s.
     void runTo(float& clock, float seconds) {
@@ -98,17 +84,7 @@ struct TreasureScreenTest : ::testing::Test {
             clock += 0.0625f;
         }
     }
-    void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
-    void tap(float x, float y) {
-        touch(input::kActionDown, x, y);
-        touch(input::kActionUp, x, y);
-    }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
 };
-
-std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
-    return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
-}
 
 TEST_F(TreasureScreenTest, TheFrameHasNoCloseButtonNoTitleAndKeepsEveryKeyAndTouch) {
     open(wholeSeed(5));
