@@ -77,8 +77,8 @@ public:
 
     void onEnter() override {
         clock = TreasureTimeline{};
-        broken = false;
         lootScroll.reset();
+        loot = {};
         int const luck = view.player ? view.player->luck : 0;
         broken = rollTreasureBreak(luck, core::rng());
         if (!broken) loot = rollTreasureLoot(core::rng());
