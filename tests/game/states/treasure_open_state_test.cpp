@@ -163,6 +163,30 @@ TEST_F(TreasureScreenTest, ABrokenChestSaysSoAndItsOkUsesTheChestUpSilently) {
     EXPECT_EQ(player().hotbar[kCell], game::kNoItem);
 }
 
+// The player's luck lowers the break chance: 0.2 without luck, 0.1 at 50,
+// 0.02 at 90.
+TEST_F(TreasureScreenTest, TheWornLuckDecidesWhetherTheChestBreaks) {
+    auto seedWhere = [](float lo, float hi) {
+        for (std::uint32_t s = 1;; ++s) {
+            float const f = core::Rng(s).nextFloat();
+            if (f >= lo && f < hi) return s;
+        }
+    };
+    struct Case {
+        float lo, hi;  // the first uniform draw
+        int luck;
+        bool breaks;
+    };
+    for (Case c : {Case{0.1f, 0.2f, 0, true}, Case{0.1f, 0.2f, 50, false}, Case{0.02f, 0.1f, 50, true},
+                   Case{0.02f, 0.1f, 90, false}, Case{0.0f, 0.02f, 200, true}}) {
+        player().luck = c.luck;
+        open(seedWhere(c.lo, c.hi));
+        std::vector<std::uint32_t> const px = draw();
+        EXPECT_EQ(at(px, 492.0f, 470.0f) == 0xff3c2d19u, c.breaks) << c.luck << " at " << c.lo;
+        view.states.pop();
+    }
+}
+
 // The chest shakes until 1.2 s, flashes until 1.5 s and opens by 2.5 s.
 TEST_F(TreasureScreenTest, TheChestShakesFlashesAndOpens) {
     open(wholeSeed(6));
