@@ -21,9 +21,8 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
+#include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
-#include "screen_shots.h"
-#include "support/temp_home.h"
 
 namespace {
 
@@ -52,10 +51,6 @@ constexpr std::uint32_t kPanelFill = 0xff140f08u;
 constexpr std::uint32_t kChipFill = 0xff1e190fu;
 constexpr std::uint32_t kChipChosenFill = 0xff3c6432u;
 
-std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
-    return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
-}
-
 // Blends may differ from the exact sum by a step per channel.
 bool near(std::uint32_t got, std::uint32_t want) { return gfxtest::channelDiff(got, want) <= 2; }
 
@@ -71,14 +66,10 @@ int countNear(std::vector<std::uint32_t> const& px, std::uint32_t colour, int x0
 
 // The view over a bare world; the player holds nothing, carries no gear and
 // has an empty hotbar on row 1.
-struct InventoryScreenTest : ::testing::Test {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
-
+struct InventoryScreenTest : screentest::PanelScreenTest {
     void SetUp() override {
-        ASSERT_TRUE(env.renderer);
+        PanelScreenTest::SetUp();
         i18n::setLanguage("de");
-        view.onResize(static_cast<float>(kW), static_cast<float>(kH));
         ASSERT_EQ(view.tileSize, 45);
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
         player().inventory.clear();
@@ -86,30 +77,18 @@ struct InventoryScreenTest : ::testing::Test {
         player().hotbar.fill(game::kNoItem);
         player().hotbarRow = 0;
         player().activeSlot = 0;
-        view.hud.banners.clear();
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<screentest::GreyScreen>());
     }
 
-    game::Player& player() { return *view.player; }
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
         view.states.push(game::makeInventoryState(view));
         std::vector<std::uint32_t> px = draw(keepAs);
         game::SoundManagerProbe::silence(view.soundManager);
         return px;
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
-    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
-    std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
     game::InventoryShown shown() const {
         game::InventoryShown s;
         if (view.states.top()) game::inventoryOf(*view.states.top(), &s);
         return s;
-    }
-    void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
-    void tap(float x, float y) {
-        touch(input::kActionDown, x, y);
-        touch(input::kActionUp, x, y);
     }
     // Cell i's middle with the grid's top at gridTop.
     static float cellX(int i) { return kGridLeft + kCellStep * static_cast<float>(i % 20) + kCell / 2.0f; }

@@ -18,55 +18,35 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
+#include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
 #include "screen_shots.h"
-#include "support/temp_home.h"
 
 namespace {
 
 using game::ItemType;
 using game::ObjectType;
 
-constexpr int kW = 1280, kH = 720;
-
 // The panel is 704 x 453.6 at (288, 133.2); its buttons 295.68 x 98.56 at
 // (333.76, 229.2) and (650.56, 229.2).
 constexpr float kMoveX = 333.76f, kJumpX = 650.56f, kButtonsY = 229.2f, kButtonW = 295.68f, kButtonH = 98.56f;
 
-std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
-    return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
-}
-
-struct TeleporterScreenTest : ::testing::Test {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
+struct TeleporterScreenTest : screentest::PanelScreenTest {
     game::WorldObject* portal = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(env.renderer);
+        PanelScreenTest::SetUp();
         i18n::setLanguage("de");
-        view.onResize(static_cast<float>(kW), static_cast<float>(kH));
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
         portal = view.world->addObject(ObjectType::TELEPORTER, 13, 18);
-        view.player->inventory.clear();
-        view.hud.banners.clear();
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<screentest::GreyScreen>());
+        player().inventory.clear();
     }
-    game::Player& player() { return *view.player; }
-    std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
-    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
     std::string lastBanner() const { return view.hud.banners.empty() ? "" : view.hud.banners.back().text; }
     std::vector<std::uint32_t> open(game::WorldObject* teleporter, char const* keepAs = nullptr) {
         view.states.push(game::makeTeleporterState(view, teleporter));
-        std::vector<std::uint32_t> px = screentest::drawView(view, kW, kH, keepAs);
+        std::vector<std::uint32_t> px = draw(keepAs);
         game::SoundManagerProbe::silence(view.soundManager);
         return px;
-    }
-    std::vector<std::uint32_t> draw() { return screentest::drawView(view, kW, kH); }
-    void tap(float x, float y) {
-        view.onTouch(input::MotionEvent(input::kActionDown, x, y));
-        view.onTouch(input::MotionEvent(input::kActionUp, x, y));
     }
     void tapMove() { tap(kMoveX + kButtonW / 2.0f, kButtonsY + kButtonH - 8.0f); }
     void tapJump() { tap(kJumpX + 10.0f, kButtonsY + kButtonH - 8.0f); }
