@@ -202,16 +202,18 @@ bool BuildingState::onTouch(input::MotionEvent const& e) {
     }
     if (e.action != input::kActionDown) return true;
 
+    // The bar lies over the hotbar, so its own buttons come before the HUD's:
+    // a press on the rotate button must not land on the slot under it.
     HudLayout const& hud = view.hudLayout;
-    if (hud.hitInventory(x, y) || hud.hitQuest(x, y) || hud.hitCrafting(x, y) || hud.hitChar(x, y) ||
-        hud.hitLog(x, y) || hud.hitFarmBtn(x, y) || hud.hitHotbarSlot(x, y) >= 0) {
-        cancelBuild();
-    } else if (turnsWithRotation(type) && rotateRect.contains(x, y)) {
+    if (turnsWithRotation(type) && rotateRect.contains(x, y)) {
         rotation = (rotation + 1) % rotationCount(type);
         view.soundManager.play("btn_click");
     } else if (confirmRect.contains(x, y)) {
         if (hoverX >= 0 && view.world && view.player) tryPlace();
     } else if (cancelRect.contains(x, y)) {
+        cancelBuild();
+    } else if (hud.hitInventory(x, y) || hud.hitQuest(x, y) || hud.hitCrafting(x, y) || hud.hitChar(x, y) ||
+               hud.hitLog(x, y) || hud.hitFarmBtn(x, y) || hud.hitHotbarSlot(x, y) >= 0) {
         cancelBuild();
     } else if (onMap(y) && view.world && view.player) {
         hoverOver(x, y);
