@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/building_rules.h"
 #include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
@@ -207,6 +208,18 @@ TEST_F(TeleportersTest, TheVillagePortalStaysAndTheOwnOneGoesToThePlacementFromS
     EXPECT_TRUE(out.screen.fromStock) << "a cancel gives the teleporter back as an item";
     EXPECT_EQ(world().objects().size(), 1u);
     EXPECT_EQ(game::findHomeTeleporter(world()), nullptr);
+
+    // Placed again, the moved teleporter costs nothing more: no item is
+    // taken (the placement's cancel alone gives one back).
+    game::BuildOrder order;
+    order.type = ObjectType::TELEPORTER;
+    game::PlacementResult const placed = game::placeBuilding(model, order, 6, 6);
+    EXPECT_EQ(placed.end, game::PlacementEnd::Done);
+    EXPECT_EQ(player().itemCount(ItemType::TELEPORTER), 0);
+    game::WorldObject const* home = game::findHomeTeleporter(world());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->x(), 6);
+    EXPECT_EQ(home->y(), 6);
 }
 
 }  // namespace
