@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/gui/rect.h"
@@ -55,6 +56,18 @@ bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
+// What a backpack screen holds now; false for any other screen.
+struct InventoryShown {
+    int sortMode = 1;  // 0 type order, 1 by name, 2 by count
+    int category = 0;
+    int selectedItem = -1;
+    int chosenSlot = -1;
+    int pendingDeleteType = -1;
+    int pendingDeleteCount = 0;
+    float gridOffset = 0.0f;
+    std::vector<std::pair<ItemType, int>> items;  // the list the last draw showed
+};
+bool inventoryOf(GameState const& screen, InventoryShown* shown);
 // Crafting at a station; HAND with a null manager and object crafts by hand
 // with the view's own manager.
 std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation station, CraftManager* manager,
