@@ -246,6 +246,21 @@ int countValuableGems(Player const& player, ItemType item) {
     }));
 }
 
+std::string sellPriceText(Player const& player, MerchantKind kind, MerchItemRow const& row) {
+    int const unit = sellUnit(player, kind, row.item, row.price);
+    int low = 7, high = -1;
+    for (auto const& piece : player.bag) {
+        if (!piece || piece->type != row.item) continue;
+        low = std::min(low, piece->starCount());
+        high = std::max(high, piece->starCount());
+    }
+    if (high < 2) return std::to_string(unit) + " G";
+    int const lowBonus = price::qualitySellBonus(low), highBonus = price::qualitySellBonus(high);
+    if (lowBonus == highBonus) return std::to_string(core::addSaturated(unit, lowBonus)) + " G";
+    return std::to_string(core::addSaturated(unit, lowBonus)) + "–" + std::to_string(core::addSaturated(unit, highBonus)) +
+           " G";
+}
+
 int sellTotal(int unit, int n) { return saturate(static_cast<long long>(unit) * std::max(0, n)); }
 
 void registerSpent(GameModel& game, MerchantKind kind, int coins) {

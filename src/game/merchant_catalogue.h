@@ -105,6 +105,10 @@ int sellUnit(Player const& player, MerchantKind kind, ItemType item, int base);
 // Gem pieces of the type in the bag whose own stats add up above 0; 0 for
 // anything not a gem.
 int countValuableGems(Player const& player, ItemType item);
+// The sell row's price as shown: the unit, or with bag pieces of tier 2 and
+// up the unit plus their tier extra ("140 G"), as a range from the weakest
+// to the strongest when the extras differ ("140–440 G").
+std::string sellPriceText(Player const& player, MerchantKind kind, MerchItemRow const& row);
 // What n pieces fetch without the tier extras of bag pieces, saturated.
 int sellTotal(int unit, int n);
 

@@ -449,6 +449,29 @@ TEST_F(TradeTest, BagPiecesGoWeakestFirstWithTheirTierExtraThenTheStack) {
     EXPECT_EQ(player().totalCount(ItemType::RUBY), 0);
 }
 
+TEST_F(TradeTest, TheSellPriceShowsTheTierExtrasOfBagPieces) {
+    game::MerchItemRow const row{ItemType::RUBY, 100};
+    int const unit = game::sellUnit(player(), MerchantKind::Jeweler, ItemType::RUBY, 100);
+    std::string const u = std::to_string(unit);
+    struct Case {
+        std::vector<int> sums;  // stat sums of the bag pieces
+        std::string text;
+    };
+    Case const cases[] = {
+        {{}, u + " G"},
+        {{0, 5}, u + " G"},  // tiers 0 and 1 alone
+        {{20}, std::to_string(unit + 50) + " G"},
+        {{20, 25}, std::to_string(unit + 50) + " G"},
+        {{20, 120}, std::to_string(unit + 50) + "–" + std::to_string(unit + 350) + " G"},
+        {{5, 120}, u + "–" + std::to_string(unit + 350) + " G"},
+    };
+    for (Case const& c : cases) {
+        fresh();
+        for (int sum : c.sums) addPiece(ItemType::RUBY, sum);
+        EXPECT_EQ(game::sellPriceText(player(), MerchantKind::Jeweler, row), c.text);
+    }
+}
+
 TEST_F(TradeTest, RecipesAreBoughtOnceAtTheFullPrice) {
     game::MerchantLists const lists = game::buildMerchantLists(model.itemRegistry, MerchantKind::Shop);
     auto const priced = std::find_if(lists.recipes.begin(), lists.recipes.end(), [](auto const& r) { return r.price > 0; });

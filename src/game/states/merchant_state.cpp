@@ -77,6 +77,20 @@ std::uint32_t withAlpha(std::uint32_t colour, int alpha) {
     return (static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24) | (colour & 0x00ffffffu);
 }
 
+// A translucent colour as it comes out over an opaque one, by the renderer's
+// own blend (each channel (s a + d (255 - a)) / 255, both products truncated
+// apart): the rows lie on the opaque panel body, so one opaque fill gives
+// the pixels of the blended one without blending every pixel.
+std::uint32_t blendedOver(std::uint32_t colour, std::uint32_t below) {
+    unsigned const a = colour >> 24;
+    std::uint32_t out = 0xff000000u;
+    for (int shift : {16, 8, 0}) {
+        unsigned const s = (colour >> shift) & 0xffu, d = (below >> shift) & 0xffu;
+        out |= ((s * a) / 255u + (d * (255u - a)) / 255u) << shift;
+    }
+    return out;
+}
+
 // Each of red, green and blue times 1.3, at most 255, at full alpha.
 std::uint32_t brighter(std::uint32_t colour) {
     std::uint32_t out = 0xff000000u;
@@ -482,13 +496,13 @@ void MerchantState::drawTabs(gfx::Canvas& canvas, gfx::Paint& paint, float tabY)
 }
 
 void MerchantState::drawRowBackground(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, int index) {
-    fillRect(canvas, paint, r, index % 2 == 0 ? theme.rowEven : theme.rowOdd);
+    fillRect(canvas, paint, r, blendedOver(index % 2 == 0 ? theme.rowEven : theme.rowOdd, theme.panelFill));
 }
 
 void MerchantState::drawGroupHeader(gfx::Canvas& canvas, gfx::Paint& paint, float x0, float y, float w, float h,
                                     int group, bool recipes) {
     MerchGroupInfo const& info = recipes ? recipeGroupInfo(group) : itemGroupInfo(group);
-    fillRect(canvas, paint, {x0, y, w, h}, withAlpha(theme.panelBorder, 0xb4));
+    fillRect(canvas, paint, {x0, y, w, h}, blendedOver(withAlpha(theme.panelBorder, 0xb4), theme.panelFill));
     paint.textSize = 0.55f * h;
     text(canvas, paint, "— " + i18n::tr(info.key, info.label) + " —", x0 + 2.0f * u(), y + 0.68f * h,
          brighter(theme.panelBorder), gfx::Paint::Left);
@@ -605,21 +619,7 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
         drawRowButton(canvas, paint, {bx, rowY + 0.06f * rh, bw, 0.5f * rh}, held ? kSellFill : kOffFill,
                       held ? kSellBorder : kOffBorder, i18n::tr("merchant.sell_short", "Verk."),
                       held ? kWhite : kOffText, 0.2f * rh, 0.09f * rh);
-        int const unit = sellUnit(player, kind, row.item, row.price);
-        int lowTier = 7, highTier = -1;
-        for (auto const& piece : player.bag) {
-            if (!piece || piece->type != row.item) continue;
-            lowTier = std::min(lowTier, piece->starCount());
-            highTier = std::max(highTier, piece->starCount());
-        }
-        std::string price;
-        if (highTier < 2) {
-            price = std::to_string(unit) + " G";
-        } else {
-            int const low = price::qualitySellBonus(lowTier), high = price::qualitySellBonus(highTier);
-            price = low == high ? std::to_string(unit + low) + " G"
-                                : std::to_string(unit + low) + "–" + std::to_string(unit + high) + " G";
-        }
+        std::string const price = sellPriceText(player, kind, row);
         gui::fitTextSize(paint, price, 0.22f * rh, 1.3f * bw, 0.12f * rh, 0.9f);
         text(canvas, paint, price, bx + bw / 2.0f, rowY + 0.8f * rh, withAlpha(theme.priceColor, alpha),
              gfx::Paint::Center);
@@ -890,6 +890,38 @@ bool merchantOf(GameState const& screen, MerchantKind* kind) {
     auto const* shop = dynamic_cast<MerchantState const*>(&screen);
     if (!shop) return false;
     *kind = shop->kind;
+    return true;
+}
+
+bool merchantShownOf(GameState const& screen, MerchantShown* shown) {
+    auto const* shop = dynamic_cast<MerchantState const*>(&screen);
+    if (!shop) return false;
+    MerchantShown s;
+    s.tab = shop->tab;
+    s.category = static_cast<int>(shop->category);
+    s.scroll = shop->scroll[shop->tab];
+    s.maxScroll = shop->maxScroll;
+    s.velocity = shop->velocity;
+    s.dialogOpen = shop->dialogOpen;
+    s.dialogBuy = shop->dialogBuy;
+    s.dialogItem = shop->dialogItem;
+    s.dialogPrice = shop->dialogPrice;
+    s.dialogQty = shop->dialogQty;
+    s.dialogMax = shop->dialogMax;
+    s.flashTimer = shop->flashTimer;
+    s.flashText = shop->flashText;
+    s.listTop = shop->listTop;
+    s.listHeight = shop->listHeight;
+    s.panel = shop->panelRect;
+    for (int i = 0; i < 3; ++i) s.tabs[i] = shop->tabRects[i];
+    s.minus = shop->minusRect;
+    s.plus = shop->plusRect;
+    s.max = shop->maxRect;
+    s.confirm = shop->confirmRect;
+    s.cancel = shop->cancelRect;
+    auto const& rows = shop->tab == 0 ? shop->shownBuy : shop->tab == 1 ? shop->shownSell : shop->shownRecipes;
+    for (auto const& r : rows) s.rows.push_back(r.row);
+    *shown = std::move(s);
     return true;
 }
 
