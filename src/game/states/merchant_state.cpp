@@ -920,7 +920,13 @@ bool merchantShownOf(GameState const& screen, MerchantShown* shown) {
     s.confirm = shop->confirmRect;
     s.cancel = shop->cancelRect;
     auto const& rows = shop->tab == 0 ? shop->shownBuy : shop->tab == 1 ? shop->shownSell : shop->shownRecipes;
-    for (auto const& r : rows) s.rows.push_back(r.row);
+    for (auto const& r : rows) {
+        auto const i = static_cast<std::size_t>(r.index);
+        s.rows.push_back(r.row);
+        s.rowItems.push_back(shop->tab == 0   ? shop->buyButtons[i].item
+                             : shop->tab == 1 ? shop->sellButtons[i].item
+                                              : shop->recipeButtons[i].recipe->recipe.output);
+    }
     *shown = std::move(s);
     return true;
 }

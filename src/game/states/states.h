@@ -174,7 +174,8 @@ struct MerchantShown {
     gui::Rect panel;
     gui::Rect tabs[3];
     gui::Rect minus, plus, max, confirm, cancel;
-    std::vector<gui::Rect> rows;  // the current tab's shown rows
+    std::vector<gui::Rect> rows;     // the current tab's shown rows
+    std::vector<ItemType> rowItems;  // their items (a recipe's output)
 };
 bool merchantShownOf(GameState const& screen, MerchantShown* shown);
 bool mineOf(GameState const& screen, int* mineKind);
