@@ -281,6 +281,7 @@ public:
     bool chipsAdded = false;
     gui::Rect panelRect;
     gui::Rect tabRects[3];
+    float headerTop = 0;
     float listTop = 0, listHeight = 0;
     float scroll[3] = {0, 0, 0};
     float maxScroll = 0;
@@ -827,6 +828,7 @@ void MerchantState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const bh = panel.ui.buttonHeight;
 
     float const top = drawHeader(canvas, paint);
+    headerTop = top;
     float const tabY = top + 1.7f * hh + pad;
     drawTabs(canvas, paint, tabY);
 
@@ -910,6 +912,8 @@ bool merchantShownOf(GameState const& screen, MerchantShown* shown) {
     s.dialogMax = shop->dialogMax;
     s.flashTimer = shop->flashTimer;
     s.flashText = shop->flashText;
+    s.headerTop = shop->headerTop;
+    s.unit = shop->panel.ui.unit;
     s.listTop = shop->listTop;
     s.listHeight = shop->listHeight;
     s.panel = shop->panelRect;

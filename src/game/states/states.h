@@ -169,6 +169,8 @@ struct MerchantShown {
     int dialogMax = 1;
     float flashTimer = 0.0f;
     std::string flashText;
+    float headerTop = 0.0f;  // the header's lines stand below it
+    float unit = 0.0f;       // the panel's interface unit
     float listTop = 0.0f;
     float listHeight = 0.0f;
     gui::Rect panel;

@@ -24,6 +24,7 @@
 #include "gfx/input.h"
 #include "gfx/paint.h"
 #include "panel_screen_fixture.h"
+#include "text_ink.h"
 
 namespace {
 
@@ -435,6 +436,44 @@ TEST_F(MerchantScreenTest, EmptyListsShowTheirNoteAndNoScrollBar) {
     }
     EXPECT_GT(note, 20);
     EXPECT_EQ(track, 0);
+}
+
+TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait) {
+    player().addShopSpent("klimperhannes", 120);
+    open();
+    std::vector<std::uint32_t> px = draw();
+    game::MerchantShown s = shown();
+    float const hh = 6.0f * kU;
+    float const left = s.panel.x + 3.0f * kU;
+    inktest::Area const next{static_cast<int>(left) - 2, static_cast<int>(s.headerTop + 1.5f * hh),
+                             static_cast<int>(s.panel.x + 0.7f * s.panel.w),
+                             static_cast<int>(s.headerTop + 1.86f * hh)};
+    inktest::expectText(px, screentest::kPanelW, screentest::kPanelH,
+                        {"Nächstes Level (Lv.1) in 380 G Umsatz", left, s.headerTop + 1.8f * hh, 0.3f * hh,
+                         gfx::Paint::Left, 0xff827d5fu},
+                        next);
+
+    // Portrait, level 3: the title's emoji and the level only.
+    player().addShopSpent("klimperhannes", 1380);
+    view.onResize(720.0f, 1280.0f);
+    px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
+    s = shown();
+    EXPECT_NEAR(s.panel.w, 0.96f * 720.0f, 0.01f);
+    float const u = s.unit, ph = 4.0f * u;
+    inktest::Area const title{static_cast<int>(s.panel.x + 3.0f * u) - 2, static_cast<int>(s.headerTop + 0.1f * ph),
+                              static_cast<int>(s.panel.x + 0.6f * s.panel.w),
+                              static_cast<int>(s.headerTop + 0.85f * ph) + 2};
+    inktest::Box const seen = inktest::inkBox(px, 720, title, gfxtest::at(px, 720, title.x0, title.y0));
+    inktest::Box const expected = inktest::referenceBox(
+        720, 1280, {"🏪  Lv.3", s.panel.x + 3.0f * u, s.headerTop + 0.85f * ph, 0.75f * ph, gfx::Paint::Left,
+                    game::kShopTheme.titleColor},
+        title, gfxtest::at(px, 720, title.x0, title.y0));
+    EXPECT_NE(expected.x0, -1);
+    // The shadow may widen the ink by the offset t at the right and bottom.
+    EXPECT_EQ(seen.x0, expected.x0);
+    EXPECT_EQ(seen.y0, expected.y0);
+    EXPECT_NEAR(seen.x1, expected.x1, view.uiUnit + 1.0f);
+    EXPECT_NEAR(seen.y1, expected.y1, view.uiUnit + 1.0f);
 }
 
 TEST(MerchantTruncName, WholeCharactersAndNoBlankBeforeTheEllipsis) {
