@@ -230,6 +230,11 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The socket bench two tiles right of the player, built.
+std::unique_ptr<GameState> socketBenchScene(GameView& view) {
+    return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
+}
+
 // The chest screen for slot 0 of the current row, whatever the slot holds.
 std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
 
@@ -266,7 +271,7 @@ constexpr Entry kEntries[] = {
     {"mine", nullptr},
     {"kampf", nullptr},
     {"kampfzombie", nullptr},
-    {"sockelbank", nullptr},
+    {"sockelbank", socketBenchScene},
     {"arcade", nullptr},
     {"bandit", nullptr},
     {"zuendschnur", nullptr},
