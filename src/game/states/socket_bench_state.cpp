@@ -1,6 +1,7 @@
 // The socket bench: the player's gear in a list, the chosen piece in detail,
-// gems from the bag set into its empty sockets through a picker, and the
-// confirmation that leads to disenchanting a piece. The bench is kept by id.
+// gems from the bag set into its empty sockets through a picker, and
+// disenchanting a piece: a confirmation, the die roll and the result popup.
+// The bench is kept by id.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "game/disenchanting.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
 #include "game/item_instance.h"
@@ -107,6 +109,44 @@ std::string iconAndName(ItemType type, char const* between = " ") {
     return std::string(itemInfo(type).icon) + between + itemName(type);
 }
 
+std::uint32_t dieColour(int face) {
+    switch (face) {
+        case 1: return 0xffdc3c32u;
+        case 2: return 0xffdc6e32u;
+        case 3: return 0xffdcb43cu;
+        case 4: return 0xffb4c846u;
+        case 5: return 0xff6ed250u;
+        default: return 0xff46dc6eu;
+    }
+}
+
+// The pips of one face in the paint's colour, on a die of `size` at (x, y).
+void drawDicePips(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, int face) {
+    struct Pip {
+        float a, b;
+    };
+    constexpr Pip kFour[] = {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
+    std::vector<Pip> pips;
+    switch (face) {
+        case 1: pips = {{0.5f, 0.5f}}; break;
+        case 2: pips = {{0.3f, 0.3f}, {0.7f, 0.7f}}; break;
+        case 3: pips = {{0.3f, 0.3f}, {0.5f, 0.5f}, {0.7f, 0.7f}}; break;
+        case 4: pips.assign(std::begin(kFour), std::end(kFour)); break;
+        case 5:
+            pips.assign(std::begin(kFour), std::end(kFour));
+            pips.push_back({0.5f, 0.5f});
+            break;
+        case 6: pips = {{0.3f, 0.25f}, {0.7f, 0.25f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.3f, 0.75f}, {0.7f, 0.75f}}; break;
+        default: break;
+    }
+    paint.style = gfx::Paint::Fill;
+    float const half = 0.08f * size;
+    for (Pip const& p : pips) {
+        float const px = x + p.a * size, py = y + p.b * size;
+        canvas.drawRect(px - half, py - half, px + half, py + half, paint);
+    }
+}
+
 StatRoll plus(StatRoll a, StatRoll const& b) {
     a.speed += b.speed;
     a.strength += b.strength;
@@ -123,13 +163,7 @@ public:
         float x = 0, y = 0, w = 0, h = 0;
         bool contains(float px, float py) const { return Rect{x, y, w, h}.contains(px, py); }
     };
-    // A particle of the disenchanting roll, relative to the item box's centre.
-    struct Sparkle {
-        float x = 0, y = 0;
-        float vx = 0, vy = 0;
-        float life = 0, maxLife = 0;
-        float tint = 0;
-    };
+    using Sparkle = DisenchantSparkle;
 
     SocketBenchState(GameView& view, WorldObject* bench)
         : ObjectScreen(view, "SocketBench", true, bench), panel(view, panelConfig()) {
@@ -144,7 +178,10 @@ public:
             flashTime -= dt;
             if (flashTime <= 0.0f) flashOn = false;
         }
-        if (rolling) rollTime += dt;
+        if (rolling) {
+            updateRollPhase(dt);
+            if (roll.rollTime >= DisenchantRoll::kCommit) commitDisenchant();
+        }
         if (resultOpen) resultTime += dt;
     }
 
@@ -205,6 +242,8 @@ public:
         if (pickerOpen) drawGemPicker(canvas, paint, px, py, pw, ph);
         if (flashOn && flashTime > 0.0f) drawFlash(canvas, paint, px, py, pw, ph);
         if (confirmOpen) drawConfirmDialog(canvas, paint, px, py, pw, ph);
+        if (rolling) drawRollPhase(canvas, paint, px, py, pw, ph);
+        if (resultOpen) drawResultPopup(canvas, paint, px, py, pw, ph);
     }
 
 private:
@@ -293,9 +332,45 @@ private:
             }
     }
 
-    // Until the roll itself is part of the bench, its button only closes
-    // the confirmation.
-    void startDisenchant() { confirmOpen = false; }
+    void play(RuleOutcome const& outcome) {
+        for (char const* sound : outcome.sounds)
+            if (sound) view.soundManager.play(sound);
+    }
+
+    void startDisenchant() {
+        confirmOpen = false;
+        target = selected;
+        if (!target || !player()) return;
+        play(roll.start(player()->skills, *target, core::rng()));
+        rolling = true;
+        sparkles.clear();
+    }
+
+    // The die's faces and sounds, then the sparkles, in the order of their draws.
+    void updateRollPhase(float dt) {
+        play(roll.advance(dt, core::rng()));
+        stepSparkles(sparkles, dt, core::rng());
+    }
+
+    void commitDisenchant() {
+        if (!target) {
+            rolling = false;
+            return;
+        }
+        DisenchantResult done = game::commitDisenchant(view, target, roll.failChance, core::rng());
+        gainedGems = std::move(done.gained);
+        gainedNothing = gainedGems.empty();
+        resultLabel = std::move(done.label);
+        resultDie = roll.dieResult;
+        play(done.outcome);
+        selected = nullptr;
+        selectedIndex = -1;
+        target = nullptr;
+        rolling = false;
+        refreshItems();
+        resultOpen = true;
+        resultTime = 0;
+    }
 
     void socketTap(int j) {
         if (!selected || j < 0 || j >= kMaxSockets) return;
@@ -593,6 +668,142 @@ private:
         }
     }
 
+    // The die: a dark square, the face's colour inset by `inset` and white pips.
+    static void drawDie(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float side, int face, float inset) {
+        fillRect(canvas, paint, x, y, x + side, y + side, 0xff14101cu);
+        fillRect(canvas, paint, x + inset, y + inset, x + side - inset, y + side - inset, dieColour(face));
+        paint.color = 0xffffffffu;
+        drawDicePips(canvas, paint, x, y, side, face);
+    }
+
+    void drawRollPhase(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
+        if (!target) return;
+        ItemInstance const& piece = *target;
+        float const t = roll.rollTime;
+        fillRect(canvas, paint, x, y, x + w, y + h, withAlpha(4 * t <= 1 ? static_cast<int>(4 * t * 220) : 0xdc, 0x0a0512u));
+
+        float const cx = x + w / 2, cy = y + 0.42f * h;
+        float const s = (1 + 0.06f * std::sin(8 * t)) * 0.16f * h;
+        for (int n = 4; n >= 1; --n) {
+            float const g = (0.7f + 0.18f * static_cast<float>(n)) * s;
+            fillRect(canvas, paint, cx - g, cy - g, cx + g, cy + g, withAlpha(40 - 8 * n, 0xc896ffu));
+        }
+        Rect const box{cx - s, cy - s, 2 * s, 2 * s};
+        fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0x50502878u);
+        outline(canvas, paint, box, 3.0f, 0x8cb464dcu);
+        drawItemIcon(canvas, paint, piece.type, cx, cy, 1.4f * s);
+        text(canvas, paint, iconAndName(piece.type), cx, cy + s + 0.06f * h, 0.045f * h, 0xffe6c8ffu,
+             gfx::Paint::Center);
+        text(canvas, paint, starText(roll.targetStars), cx, cy + s + 0.105f * h, 0.038f * h, 0xffffd750u,
+             gfx::Paint::Center);
+
+        for (Sparkle const& sp : sparkles) {
+            float const o = sp.maxLife > 0 ? sp.life / sp.maxLife : 0.0f;
+            float const half = o > 1 ? 7.0f : 2 + 5 * o;
+            int const alpha = o > 1 ? 255 : std::min(255, static_cast<int>(255 * o));
+            std::uint32_t const rgb = sp.tint < 0.33f ? 0xdc78f0u : sp.tint < 0.66f ? 0xffdc78u : 0x78c8ffu;
+            fillRect(canvas, paint, cx + sp.x - half, cy + sp.y - half, cx + sp.x + half, cy + sp.y + half,
+                     withAlpha(alpha, rgb));
+        }
+
+        float const p = std::clamp(t / 2.2f, 0.0f, 1.0f);
+        Rect const bar{cx - 0.225f * w, y + 0.72f * h, 0.45f * w, 0.025f * h};
+        fillRect(canvas, paint, bar.x, bar.y, bar.right(), bar.bottom(), 0xff1e1428u);
+        outline(canvas, paint, bar, 2.0f, 0xff7850a0u);
+        std::uint32_t const red = static_cast<std::uint32_t>(std::min(255, static_cast<int>(140 + 100 * p)));
+        std::uint32_t const green = static_cast<std::uint32_t>(std::min(255, static_cast<int>(60 + 80 * p)));
+        std::uint32_t const blue = static_cast<std::uint32_t>(std::min(255, static_cast<int>(200 + 30 * p)));
+        fillRect(canvas, paint, bar.x, bar.y, bar.x + bar.w * p, bar.bottom(),
+                 0xff000000u | red << 16 | green << 8 | blue);
+
+        text(canvas, paint,
+             t < DisenchantRoll::kSettle ? i18n::tr("socket.disenchanting", "Entzaubere …")
+                                         : i18n::tr("socket.dice_fate", "Würfel-Schicksal!"),
+             cx, y + 0.708f * h, 0.03f * h, 0xffdcc8ffu, gfx::Paint::Center);
+
+        float const d = 0.08f * h;
+        float const dieTop = y + 0.78f * h;
+        float const dcx = cx, dcy = dieTop + d / 2;
+        canvas.save();
+        if (t < DisenchantRoll::kSettle) {
+            canvas.rotate(std::fmod(720 * t, 360.0f), dcx, dcy);
+            drawDie(canvas, paint, cx - d / 2, dieTop, d, roll.dieFace, 3.0f);
+        } else {
+            float const since = t - DisenchantRoll::kSettle;
+            float const k = since < 0.3f ? 1 + 0.4f * (1 - since / 0.3f) : 1.0f;
+            canvas.scale(k, k, dcx, dcy);
+            drawDie(canvas, paint, cx - d / 2, dieTop, d, roll.dieResult, 3.0f);
+        }
+        canvas.restore();
+
+        if (t > 2.0f) {
+            float const f = roll.failChance;
+            std::uint32_t const colour = f < 0.2f ? 0xff78f082u : f < 0.4f ? 0xfff0dc78u : 0xfff0826eu;
+            text(canvas, paint,
+                 i18n::tr("socket.fail_pct", "Fehlschlag: {{a}} %", {{"a", std::to_string(static_cast<int>(100 * f))}}),
+                 cx + 0.18f * w, dieTop + 0.6f * d, 0.034f * h, colour, gfx::Paint::Center);
+        }
+    }
+
+    void drawResultPopup(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
+        float const t = resultTime;
+        fillRect(canvas, paint, x, y, x + w, y + h, withAlpha(3 * t <= 1 ? static_cast<int>(3 * t * 200) : 0xc8, 0));
+        float const bw = 0.62f * w, bh = 0.62f * h;
+        Rect const box{x + (w - bw) / 2, y + (h - bh) / 2 + 0.2f * h * std::max(0.0f, 1 - 4 * t), bw, bh};
+        bool const nothing = gainedNothing;
+        std::uint32_t const rim = nothing ? 0xffaa3c32u : 0xffdcb446u;
+        fillRect(canvas, paint, box.x - 6, box.y - 6, box.right() + 6, box.bottom() + 6, withAlpha(0x28, rim));
+        fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0xff1c1610u);
+        outline(canvas, paint, box, 3.0f, rim);
+
+        float const e = 0.07f * bh;
+        float const mid = box.x + bw / 2;
+        text(canvas, paint,
+             nothing ? i18n::tr("socket.bad_luck", "Pech gehabt!") : i18n::tr("socket.done", "Entzaubert!"), mid,
+             box.y + 1.5f * e, e, nothing ? 0xffff8264u : 0xffffe678u, gfx::Paint::Center);
+        text(canvas, paint, resultLabel, mid, box.y + 2.4f * e, 0.55f * e, 0xffb4a582u, gfx::Paint::Center);
+
+        if (resultDie > 0) {
+            float const side = 0.9f * e;
+            float const bx = box.right() - side - 0.4f * e, by = box.y + 0.4f * e;
+            drawDie(canvas, paint, bx, by, side, resultDie, 2.0f);
+            text(canvas, paint, i18n::tr("socket.dice", "Würfel {{a}}", {{"a", std::to_string(resultDie)}}),
+                 bx - 0.15f * e, by + 0.495f * e, 0.32f * e, 0xffb4a582u, gfx::Paint::Right);
+        }
+
+        if (nothing) {
+            text(canvas, paint, i18n::tr("socket.nothing", "Leider nichts erhalten."), mid, box.y + 0.5f * bh,
+                 0.05f * bh, 0xffc8b48cu, gfx::Paint::Center);
+            text(canvas, paint, i18n::tr("socket.level_helps", "Eine höhere Entzaubern-Stufe hilft."), mid,
+                 box.y + 0.6f * bh, 0.035f * bh, 0xff96825au, gfx::Paint::Center);
+        } else {
+            for (std::size_t i = 0; i < gainedGems.size(); ++i) {
+                float const m = t - (0.3f + 0.35f * static_cast<float>(i));
+                if (m < 0) break;
+                ItemInstance const& gem = *gainedGems[i];
+                float const ly = box.y + 3.6f * e + 0.065f * bh * static_cast<float>(i);
+                float const k = m < 0.3f ? 1 + 2 * (0.3f - m) : 1.0f;
+                float const a = std::min(1.0f, 5 * m);
+                canvas.save();
+                canvas.scale(k, k, mid, ly);
+                text(canvas, paint, iconAndName(gem.type), box.x + 0.12f * bw, ly, 0.04f * bh,
+                     withAlpha(static_cast<int>(255 * a), gemColour(gem.type)));
+                text(canvas, paint, gem.statLine(), box.x + 0.88f * bw, ly, 0.04f * bh,
+                     withAlpha(static_cast<int>(220 * a), 0xb4dc96u), gfx::Paint::Right);
+                canvas.restore();
+            }
+        }
+
+        resultOkRect = {};
+        if (nothing || t > 0.35f * static_cast<float>(gainedGems.size()) + 0.6f) {
+            resultOkRect = {mid - 0.25f * bw, box.bottom() - 0.16f * bh, 0.5f * bw, 0.1f * bh};
+            Rect const& ok = resultOkRect;
+            fillRect(canvas, paint, ok.x, ok.y, ok.right(), ok.bottom(), 0xff32822du);
+            outline(canvas, paint, ok, 2.0f, 0xff50c83cu);
+            text(canvas, paint, "OK", mid, ok.y + 0.07f * bh, 0.055f * bh, 0xffffffffu, gfx::Paint::Center);
+        }
+    }
+
     void drawFlash(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
         float const p = 1.0f - flashTime / kFlashSeconds;
         float const cx = x + 0.65f * w, cy = y + 0.45f * h;
@@ -675,14 +886,8 @@ private:
     bool confirmOpen = false;
     Rect confirmOkRect, confirmCancelRect;
     bool rolling = false;
-    float rollTime = 0;
-    bool blockSoundPlayed = false;
-    bool finalSoundPlayed = false;
-    int dieFace = 1;
-    int dieResult = 1;
+    DisenchantRoll roll;  // the die, its clock and the failure chance
     std::shared_ptr<ItemInstance> target;
-    int targetStars = 0;
-    float failChance = 0;
     std::vector<Sparkle> sparkles;
     bool resultOpen = false;
     float resultTime = 0;
