@@ -525,3 +525,252 @@ TEST_F(SocketBenchTest, TheCancelBarCancelsOverAHalfHiddenRow) {
 }
 
 }  // namespace
+
+// Disenchanting: the roll, the commit and the result popup.
+namespace {
+
+constexpr float kRollStep = 0.0625f;
+// The result popup once slid in: 0.62 of the panel each way, centred.
+constexpr float kPopW = 0.62f * kPw, kPopH = 0.62f * kPh;
+constexpr float kPopX = kPx + (kPw - kPopW) / 2, kPopY = kPy + (kPh - kPopH) / 2;
+constexpr float kOkX = kPx + kPw / 2, kOkY = kPopY + kPopH - 0.16f * kPopH + 0.05f * kPopH;
+
+struct DisenchantBenchTest : SocketBenchTest {
+    float rollClock = 0;
+
+    // Selects row 0 and confirms its disenchant with the generator at seed.
+    void confirm(std::uint32_t seed) {
+        open();
+        tapAndDraw(kLx + 100, rowTop(0) + 10);
+        tapAndDraw(kWandX, kWandY);
+        core::rng().engine().seed(seed);
+        sounds();
+        float const boxH = (isWornAnywhere() ? 0.40f : 0.32f) * kPh;
+        float const bw = 0.55f * kPw, g = (bw - 0.72f * bw) / 3;
+        float const okY = kPy + (kPh + boxH) / 2 - 0.18f * boxH - 0.6f * 0.13f * boxH + 5;
+        tap(kPx + (kPw - bw) / 2 + g + 10, okY);
+        rollClock = 0;
+    }
+    bool isWornAnywhere() {
+        for (auto const& [slot, p] : player().equipment)
+            if (p) return true;
+        return false;
+    }
+    void runTo(float seconds) {
+        while (rollClock < seconds - 1e-4f) {
+            view.update(kRollStep);
+            rollClock += kRollStep;
+        }
+    }
+    // Whether the result popup's frame is drawn.
+    bool popupShown() {
+        std::uint32_t const p = at(draw(), kPopX + kPopW / 2, kPopY + 1);
+        return p == 0xffaa3c32u || p == 0xffdcb446u;
+    }
+    // A socketed hat in the bag whose disenchant at some seed gives `gems`
+    // gems; that seed.
+    std::uint32_t seedGiving(std::size_t gems) {
+        for (std::uint32_t s = 1; s < 400; ++s) {
+            while (top() != "Below") view.states.pop();
+            stockHat();
+            confirm(s);
+            runTo(4.0f);
+            if (player().bag.size() == gems) return s;
+        }
+        ADD_FAILURE() << "no seed gives " << gems;
+        return 1;
+    }
+    void stockHat() {
+        player().skills.get(game::SkillType::DISENCHANT).xp = 0;
+        player().bag.clear();
+        player().equipment.clear();
+        Piece const hat = piece(ItemType::HAT, {20, 20, 0, 0}, 3);
+        hat->sockets[0] = piece(ItemType::RUBY, {0, 7, 0, 0});
+        player().bag = {hat};
+    }
+};
+
+TEST_F(DisenchantBenchTest, TheRollSwallowsEveryInputAndCommitsAtFourSeconds) {
+    Piece const ring = piece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
+    player().equipment[game::EquipSlot::RING_LEFT] = ring;
+    player().recalcStats();
+    confirm(11);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"chest_open", "slot_spin"}));
+    for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}, 29}) EXPECT_TRUE(view.onKeyDown(key)) << key;
+    tap(1150, 84);  // the close button
+    tap(kLx + 100, rowTop(0) + 10);
+    EXPECT_EQ(top(), "SocketBench");
+    EXPECT_TRUE(sounds().empty());
+
+    runTo(0.25f);
+    std::vector<std::uint32_t> px = draw();
+    EXPECT_LE(gfxtest::channelDiff(at(px, kPx + 10, kPy + kPh - 10), gfxtest::over(0xdc0a0512u, kFill)), 2)
+        << "the backdrop at full strength from 0.25 s";
+    runTo(1.0f);
+    draw("socket_bench_roll_1s.png");
+    runTo(2.125f);
+    draw("socket_bench_roll_2s.png");
+    runTo(3.9375f);
+    EXPECT_EQ(player().equipment.count(game::EquipSlot::RING_LEFT), 1u) << "not before 4 s";
+    sounds();
+    runTo(4.0f);
+    EXPECT_EQ(player().equipment.count(game::EquipSlot::RING_LEFT), 0u);
+    EXPECT_EQ(player().speed, 0) << "the worn stats follow";
+    EXPECT_EQ(sounds().size(), 1u) << "the outcome's sound";
+    runTo(4.25f);
+    EXPECT_TRUE(popupShown()) << "slid in";
+}
+
+TEST_F(DisenchantBenchTest, TheRollShowsItsTextsBarAndDieByTheClock) {
+    Piece const ring = piece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
+    player().bag = {ring};
+    confirm(21);
+    // The status line's left half, over the empty list: the detail pane's
+    // lines show faintly through the backdrop on the right.
+    auto status = [&](std::string const& s) {
+        std::vector<std::uint32_t> const px = draw();
+        inktest::expectText(px, kW, kH,
+                            Text{s, kPx + kPw / 2, kPy + 0.708f * kPh, 0.03f * kPh, kCentre, 0xffdcc8ffu},
+                            Area{static_cast<int>(kPx + 0.3f * kPw), static_cast<int>(kPy + 0.68f * kPh),
+                                 static_cast<int>(kPx + 0.45f * kPw) - 2, static_cast<int>(kPy + 0.718f * kPh)});
+        return px;
+    };
+    runTo(1.125f);
+    std::vector<std::uint32_t> px = status("Entzaubere …");
+    // The bar just over half full, in its colour of the moment.
+    float const p = 1.125f / 2.2f;
+    float const barX = kPx + kPw / 2 - 0.225f * kPw, barY = kPy + 0.72f * kPh + 0.0125f * kPh;
+    std::uint32_t const fillColour = 0xff000000u | static_cast<std::uint32_t>(140 + 100 * p) << 16 |
+                                     static_cast<std::uint32_t>(60 + 80 * p) << 8 |
+                                     static_cast<std::uint32_t>(200 + 30 * p);
+    EXPECT_EQ(at(px, barX + 0.2f * kPw, barY), fillColour);
+    EXPECT_EQ(at(px, barX + 0.3f * kPw, barY), 0xff1e1428u) << "the rest is track";
+    runTo(1.875f);
+    status("Würfel-Schicksal!");
+    runTo(2.0f);
+    px = draw();
+    float const failX = kPx + kPw / 2 + 0.18f * kPw, dieTop = kPy + 0.78f * kPh;
+    // Right of the gem count's line, which the backdrop lets through.
+    Area const failArea{static_cast<int>(failX - 0.06f * kPw), static_cast<int>(dieTop),
+                        static_cast<int>(failX + 0.12f * kPw), static_cast<int>(dieTop + 0.08f * kPh)};
+    EXPECT_EQ(inktest::inkBox(px, kW, failArea, at(px, failArea.x0, failArea.y0)).x0, -1) << "not yet at 2 s";
+    runTo(2.0625f);
+    px = draw();
+    game::Skills const& sk = player().skills;
+    // The same die as the roll's: the failure chance names it.
+    std::string shown;
+    std::uint32_t colour = 0;
+    for (int die = 1; die <= 6; ++die) {
+        float const f = sk.disenchantFailChanceFor(4, die);
+        std::string const text = "Fehlschlag: " + std::to_string(static_cast<int>(100 * f)) + " %";
+        std::uint32_t const c = f < 0.2f ? 0xff78f082u : f < 0.4f ? 0xfff0dc78u : 0xfff0826eu;
+        Text const t{text, failX, dieTop + 0.6f * 0.08f * kPh, 0.034f * kPh, kCentre, c};
+        if (inktest::inkBox(px, kW, failArea, at(px, failArea.x0, failArea.y0)) ==
+            inktest::referenceBox(kW, kH, t, failArea, at(px, failArea.x0, failArea.y0))) {
+            shown = text;
+            colour = c;
+        }
+    }
+    EXPECT_FALSE(shown.empty()) << "a failure percentage of one face";
+    // Its colour: the brightest pixel of the text is the text's colour.
+    bool found = false;
+    for (int y = failArea.y0; y < failArea.y1 && !found; ++y)
+        for (int x = failArea.x0; x < failArea.x1 && !found; ++x) found = at(px, x, y) == colour;
+    EXPECT_TRUE(found) << shown;
+}
+
+TEST_F(DisenchantBenchTest, ThePopupListsTwoGemsAndItsOkComesAfterThem) {
+    std::uint32_t const seed = seedGiving(2);
+    while (top() != "Below") view.states.pop();
+    stockHat();
+    confirm(seed);
+    runTo(3.9375f);
+    sounds();
+    runTo(4.0f);
+    ASSERT_EQ(player().bag.size(), 2u);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"arcade_win"});
+    EXPECT_EQ(player().skills.get(game::SkillType::DISENCHANT).xp, 33);
+    runTo(4.25f);
+    std::vector<std::uint32_t> px = draw();
+    inktest::expectText(px, kW, kH,
+                        Text{"Entzaubert!", kPx + kPw / 2, kPopY + 1.5f * 0.07f * kPopH, 0.07f * kPopH, kCentre,
+                             0xffffe678u},
+                        Area{static_cast<int>(kPopX + 0.3f * kPopW), static_cast<int>(kPopY + 4),
+                             static_cast<int>(kPopX + 0.7f * kPopW), static_cast<int>(kPopY + 1.75f * 0.07f * kPopH)});
+    // OK is due at 0.35 x 2 + 0.6 = 1.3 s after the popup opened.
+    tap(kOkX, kOkY);
+    EXPECT_TRUE(popupShown()) << "no OK yet";
+    runTo(5.3125f);
+    px = draw("socket_bench_result_two.png");
+    EXPECT_EQ(at(px, kOkX - 0.2f * kPopW, kOkY), 0xff32822du);
+    sounds();
+    tapAndDraw(kOkX, kOkY);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+    EXPECT_FALSE(popupShown());
+    EXPECT_EQ(top(), "SocketBench");
+}
+
+TEST_F(DisenchantBenchTest, NothingGainedSaysSoAndEscapeClosesThePopupSilently) {
+    std::uint32_t const seed = seedGiving(0);
+    while (top() != "Below") view.states.pop();
+    stockHat();
+    confirm(seed);
+    runTo(3.9375f);
+    sounds();
+    runTo(4.0f);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"arcade_lose"});
+    EXPECT_EQ(player().skills.get(game::SkillType::DISENCHANT).xp, 8);
+    runTo(4.5f);
+    std::vector<std::uint32_t> const px = draw("socket_bench_result_nothing.png");
+    inktest::expectText(px, kW, kH,
+                        Text{"Leider nichts erhalten.", kPx + kPw / 2, kPopY + 0.5f * kPopH, 0.05f * kPopH, kCentre,
+                             0xffc8b48cu},
+                        Area{static_cast<int>(kPopX + 10), static_cast<int>(kPopY + 0.44f * kPopH),
+                             static_cast<int>(kPopX + kPopW - 10), static_cast<int>(kPopY + 0.52f * kPopH)});
+    EXPECT_EQ(at(px, kOkX - 0.2f * kPopW, kOkY), 0xff32822du) << "OK at once";
+    sounds();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_FALSE(popupShown());
+    EXPECT_EQ(top(), "SocketBench");
+}
+
+TEST_F(DisenchantBenchTest, TheLastPieceGoneLeavesNoGearBehindAWorkingPopup) {
+    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 1);
+    player().bag = {hat, piece(ItemType::RUBY, {0, 7, 0, 0})};
+    confirm(4);
+    runTo(4.0f);
+    runTo(6.0f);
+    EXPECT_TRUE(popupShown());
+    tapAndDraw(kOkX, kOkY);
+    EXPECT_FALSE(popupShown());
+    float const H = kPy + kPh - kB;
+    std::vector<std::uint32_t> const px = draw();
+    EXPECT_EQ(at(px, kPx + 0.45f * kPw, kB + 0.4f * H - 30), kFill) << "no divider: the list is empty";
+}
+
+TEST_F(DisenchantBenchTest, APickerLeftOpenStaysAndItsRowsDoNothing) {
+    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 1);
+    Piece const ruby = piece(ItemType::RUBY, {0, 7, 0, 0});
+    player().bag = {hat, ruby};
+    open();
+    tapAndDraw(kLx + 100, rowTop(0) + 10);
+    tapAndDraw(socketAt(0, 1).cx(), socketAt(0, 1).cy());
+    tapAndDraw(kWandX, kWandY);  // over the open picker
+    core::rng().engine().seed(8);
+    float const boxH = 0.32f * kPh, bw = 0.55f * kPw, g = (bw - 0.72f * bw) / 3;
+    tap(kPx + (kPw - bw) / 2 + g + 10, kPy + (kPh + boxH) / 2 - 0.18f * boxH - 0.6f * 0.13f * boxH + 5);
+    runTo(6.0f);
+    draw();
+    tapAndDraw(kOkX, kOkY);
+    EXPECT_EQ(at(draw(), kRowX + 2, pickerRowTop(0) + kRowH / 2), 0xffdc282du) << "the picker is still there";
+    sounds();
+    tapAndDraw(kRowX + 200, pickerRowTop(0) + kRowH / 2);
+    EXPECT_NE(std::find(player().bag.begin(), player().bag.end(), ruby), player().bag.end()) << "the gem stays";
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(at(draw(), kRowX + 2, pickerRowTop(0) + kRowH / 2), 0xffdc282du) << "and so does the picker";
+    tapAndDraw(kBoxX + kBoxW / 2, kBoxY + 10);
+    EXPECT_NE(at(draw(), kRowX + 2, pickerRowTop(0) + kRowH / 2), 0xffdc282du) << "closed by a tap outside";
+}
+
+}  // namespace
