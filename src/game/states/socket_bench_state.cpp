@@ -555,13 +555,17 @@ private:
     }
 
     void drawConfirmDialog(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
-        fillRect(canvas, paint, x, y, x + w, y + h, 0xb4000000u);
-        if (!selected) return;
+        if (!selected) {
+            fillRect(canvas, paint, x, y, x + w, y + h, 0xb4000000u);
+            return;
+        }
         ItemInstance const& piece = *selected;
         bool const worn = isEquipped(&piece);
         float const bw = 0.55f * w;
         float const bh = (worn ? 0.40f : 0.32f) * h;
         Rect const box{x + (w - bw) / 2, y + (h - bh) / 2, bw, bh};
+        // The box is opaque: the dim is laid only round it.
+        dimAround(canvas, paint, Rect{x, y, w, h}, box, 0xb4000000u);
         fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0xff1c1610u);
         outline(canvas, paint, box, 3.0f, 0xffb43c32u);
         float const f = 0.13f * bh;
@@ -604,9 +608,9 @@ private:
     }
 
     void drawGemPicker(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
-        fillRect(canvas, paint, x, y, x + w, y + h, 0xa0000000u);
         float const bw = 0.65f * w, bh = 0.8f * h;
         Rect const box{x + (w - bw) / 2, y + (h - bh) / 2, bw, bh};
+        dimAround(canvas, paint, Rect{x, y, w, h}, box, 0xa0000000u);
         fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0xff14121cu);
         float const t = 0.006f * bw;
         std::uint32_t const frame = 0xffc8a03cu;
@@ -747,9 +751,15 @@ private:
 
     void drawResultPopup(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
         float const t = resultTime;
-        fillRect(canvas, paint, x, y, x + w, y + h, withAlpha(3 * t <= 1 ? static_cast<int>(3 * t * 200) : 0xc8, 0));
         float const bw = 0.62f * w, bh = 0.62f * h;
         Rect const box{x + (w - bw) / 2, y + (h - bh) / 2 + 0.2f * h * std::max(0.0f, 1 - 4 * t), bw, bh};
+        // While it slides in, the box may reach below the panel: dim the
+        // panel whole then.
+        int const dim = 3 * t <= 1 ? static_cast<int>(3 * t * 200) : 0xc8;
+        if (box.bottom() <= y + h)
+            dimAround(canvas, paint, Rect{x, y, w, h}, box, withAlpha(dim, 0));
+        else
+            fillRect(canvas, paint, x, y, x + w, y + h, withAlpha(dim, 0));
         bool const nothing = gainedNothing;
         std::uint32_t const rim = nothing ? 0xffaa3c32u : 0xffdcb446u;
         fillRect(canvas, paint, box.x - 6, box.y - 6, box.right() + 6, box.bottom() + 6, withAlpha(0x28, rim));
