@@ -322,6 +322,23 @@ ItemType findHealItem(Player const& player) {
     return kNoItem;
 }
 
+CombatPreview combatPreview(Combat const& fight, Player const& player) {
+    CombatPreview p;
+    int const die = fight.playerDice;
+    float const miss = player.skills.combatMissChance() - 0.05f * static_cast<float>(die - 3);
+    p.hit = miss < 0.02f ? 98 : miss <= 0.9f ? static_cast<int>((1.0f - miss) * 100.0f) : 10;
+    p.bonus = player.skills.combatDamageBonus() + player.strength + (die > 4 ? die : 0);
+    p.block = std::clamp(35 + 5 * die, 20, 80);
+    float const flee = 0.4f + 0.03f * static_cast<float>(player.speed) + 0.002f * static_cast<float>(player.luck) +
+                       0.05f * static_cast<float>(die - 3);
+    p.flee = flee > 0.85f ? 85 : static_cast<int>(100.0f * flee);
+    p.food = findHealItem(player);
+    int const most = maxHealth(player);
+    p.heal = p.food == kNoItem ? 0 : std::max(itemInfo(p.food).food, most / 3);
+    p.canHeal = fight.phase == CombatPhase::Choose && holds(player, p.food) && player.health < most;
+    return p;
+}
+
 void beginCombat(GameModel& game, Combat& fight) {
     fight.weapon = game.player ? combatWeapon(*game.player) : kNoItem;
     if (fight.enemyFirst) {

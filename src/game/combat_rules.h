@@ -107,6 +107,20 @@ int weaponBaseDamage(ItemType weapon, std::uint32_t r);
 // for none.
 ItemType findHealItem(Player const& player);
 
+// The numbers the buttons show. They are estimates of their own, not the
+// rules' chances: the hit chance leaves out luck, the bonus adds strength
+// and a die above 4, and the block follows the die where the rules use life.
+struct CombatPreview {
+    int hit = 0;    // percent
+    int bonus = 0;  // damage
+    int block = 0;  // percent
+    int flee = 0;   // percent
+    ItemType food = kNoItem;  // the heal item, kNoItem without one in the row
+    int heal = 0;
+    bool canHeal = false;  // in Choose, the food held and health missing
+};
+CombatPreview combatPreview(Combat const& fight, Player const& player);
+
 // The fight begins: the weapon is chosen and the opening line written; with
 // enemyFirst the enemy's die starts rolling.
 void beginCombat(GameModel& game, Combat& fight);

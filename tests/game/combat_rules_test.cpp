@@ -628,4 +628,57 @@ TEST_F(CombatRulesTest, TextsRiseAndFadeAndEachEndWaitsItsDelay) {
     }
 }
 
+// The buttons' numbers follow their own formulas, not the rules' chances.
+TEST_F(CombatRulesTest, PreviewsShowTheButtonsOwnEstimates) {
+    struct Case {
+        char const* what;
+        int level, die, strength, speed, luck;
+        int hit, bonus, block, flee;
+    };
+    Case const cases[] = {
+        // miss 0.5 - 0.05 (die - 3)
+        {"level 1, die 3", 1, 3, 0, 0, 0, 50, 0, 50, 40},
+        {"die 1", 1, 1, 0, 0, 0, 40, 0, 40, 30},
+        {"die 6 adds itself to the bonus", 1, 6, 4, 2, 7, 65, 10, 65, 62},
+        {"miss below 0.02 shows 98, flee caps at 85", 99, 6, 0, 30, 0, 98, 9, 65, 85},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        player().skills.get(SkillType::COMBAT).xp = 20 * c.level * c.level;
+        player().strength = c.strength;
+        player().speed = c.speed;
+        player().luck = c.luck;
+        fight.playerDice = c.die;
+        game::CombatPreview const p = game::combatPreview(fight, player());
+        EXPECT_EQ(p.hit, c.hit);
+        EXPECT_EQ(p.bonus, c.bonus);
+        EXPECT_EQ(p.block, c.block);
+        EXPECT_EQ(p.flee, c.flee);
+    }
+
+    // Heal: the row's first food, at least a third of the maximum; usable
+    // only in Choose with the food held and health missing.
+    reset();
+    EXPECT_EQ(game::combatPreview(fight, player()).food, game::kNoItem);
+    EXPECT_FALSE(game::combatPreview(fight, player()).canHeal);
+    hold(4, ItemType::APPLE, 0);  // food 10, none held
+    hold(6, ItemType::HONEY_BREAD, 1);
+    player().health = 50;
+    game::CombatPreview p = game::combatPreview(fight, player());
+    EXPECT_EQ(p.food, ItemType::APPLE);
+    EXPECT_EQ(p.heal, 33);
+    EXPECT_FALSE(p.canHeal) << "a count of 0";
+    player().addItem(ItemType::APPLE, 1);
+    EXPECT_TRUE(game::combatPreview(fight, player()).canHeal);
+    player().life = 100;  // maximum 200: a third is 66
+    EXPECT_EQ(game::combatPreview(fight, player()).heal, 66);
+    player().life = 0;
+    player().health = 100;
+    EXPECT_FALSE(game::combatPreview(fight, player()).canHeal) << "full health";
+    player().health = 50;
+    fight.phase = CombatPhase::EnemyRoll;
+    EXPECT_FALSE(game::combatPreview(fight, player()).canHeal) << "not in Choose";
+}
+
 }  // namespace

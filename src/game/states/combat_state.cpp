@@ -31,6 +31,19 @@ namespace game {
 
 namespace {
 
+constexpr std::uint32_t kBody = 0xff0f0c14u;
+
+// A translucent fill laid on the panel's opaque body, as the one opaque
+// colour it gives there: the software renderer blends every translucent
+// pixel, and the fighters' boxes and the status box cover a third of the
+// panel.
+std::uint32_t overBody(std::uint32_t colour) {
+    int const a = gfx::alphaOf(colour);
+    auto mix = [a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
+    return gfx::rgb(mix(gfx::redOf(colour), gfx::redOf(kBody)), mix(gfx::greenOf(colour), gfx::greenOf(kBody)),
+                    mix(gfx::blueOf(colour), gfx::blueOf(kBody)));
+}
+
 OverlayPanel::Config panelConfig() {
     OverlayPanel::Config c;
     c.widthFrac = 0.9f;
@@ -40,7 +53,7 @@ OverlayPanel::Config panelConfig() {
     c.centerVertically = true;
     c.topFrac = 0.04f;
     c.dimAlpha = 220;
-    c.fillColor = 0xff0f0c14u;
+    c.fillColor = kBody;
     c.borderColor = 0xff8c3c3cu;
     c.innerBorder = true;
     c.showClose = false;
@@ -135,37 +148,6 @@ void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x,
 std::string cutLine(std::string const& s, int n) {
     if (core::utf8Length(s) <= n) return s;
     return core::utf8Substr(s, 0, n) + "…";
-}
-
-struct Preview {
-    int hit;    // shown hit chance, percent
-    int bonus;  // shown damage bonus
-    int block;  // shown block, percent
-    int flee;   // shown flee chance, percent
-    ItemType food;
-    int heal;  // shown heal amount
-    bool canHeal;
-};
-
-// The numbers the buttons show. They are the screen's own estimates: the
-// hit chance leaves out luck, the bonus adds strength and a high die, and
-// the block follows the die, where the rules use life.
-Preview previewOf(Combat const& fight, Player const& player) {
-    Preview p{};
-    int const die = fight.playerDice;
-    float const miss = player.skills.combatMissChance() - 0.05f * static_cast<float>(die - 3);
-    p.hit = miss < 0.02f ? 98 : miss <= 0.9f ? static_cast<int>((1.0f - miss) * 100.0f) : 10;
-    p.bonus = player.skills.combatDamageBonus() + player.strength + (die > 4 ? die : 0);
-    p.block = std::clamp(35 + 5 * die, 20, 80);
-    float const flee = 0.4f + 0.03f * static_cast<float>(player.speed) + 0.002f * static_cast<float>(player.luck) +
-                       0.05f * static_cast<float>(die - 3);
-    p.flee = flee > 0.85f ? 85 : static_cast<int>(100.0f * flee);
-    p.food = findHealItem(player);
-    int const most = 100 + player.life;
-    p.heal = p.food == kNoItem ? 0 : std::max(itemInfo(p.food).food, most / 3);
-    p.canHeal = fight.phase == CombatPhase::Choose && p.food != kNoItem && player.itemCount(p.food) > 0 &&
-                player.health < most;
-    return p;
 }
 
 // The animals face left, toward the player, on a grid of J = 1.6 scale;
@@ -353,6 +335,9 @@ public:
         float const px = panel_.x, py = panel_.y, pw = panel_.w, ph = panel_.h;
         float const u = std::min(pw, ph) / 100.0f;
         int const saved = canvas.save();
+        // A shaken frame never spills over the border.
+        float const b = std::ceil(panel_.ui.borderWidth);
+        canvas.clipRect(px + b, py + b, px + pw - b, py + ph - b);
         if (fight.shakeTimer > 0.0f) {
             float const dx = (core::rng().nextFloat() - 0.5f) * 3.0f * u;
             canvas.translate(dx, dx / 2.0f);
@@ -412,9 +397,9 @@ private:
         float const h = 18.0f * u;
         float const pl = px + 1.5f * u;
         float const el = px + 3.0f * u + w;
-        fillRect(canvas, paint, pl, y0, pl + w, y0 + h, 0x501e325au);
+        fillRect(canvas, paint, pl, y0, pl + w, y0 + h, overBody(0x501e325au));
         strokeRect(canvas, paint, pl, y0, pl + w, y0 + h, 0x643c64b4u, 0.3f * u);
-        fillRect(canvas, paint, el, y0, el + w, y0 + h, 0x505a1e1eu);
+        fillRect(canvas, paint, el, y0, el + w, y0 + h, overBody(0x505a1e1eu));
         strokeRect(canvas, paint, el, y0, el + w, y0 + h, 0x64b43c3cu, 0.3f * u);
         float const cx = pl + w / 2.0f;
         float const ex = el + w / 2.0f;
@@ -449,9 +434,9 @@ private:
         float const rw = pw - 2.0f * u;
         float const h = 14.0f * u;
         float const er = y0 + 19.5f * u;
-        fillRect(canvas, paint, left, y0, right, y0 + h, 0x501e325au);
+        fillRect(canvas, paint, left, y0, right, y0 + h, overBody(0x501e325au));
         strokeRect(canvas, paint, left, y0, right, y0 + h, 0x643c64b4u, 0.4f * u);
-        fillRect(canvas, paint, left, er, right, er + h, 0x505a1e1eu);
+        fillRect(canvas, paint, left, er, right, er + h, overBody(0x505a1e1eu));
         strokeRect(canvas, paint, left, er, right, er + h, 0x64b43c3cu, 0.4f * u);
         Player& p = player();
 
@@ -509,7 +494,7 @@ private:
         float const b = py + ph - 21.0f * u;
         float const boxH = b - t;
         float const cx = px + pw / 2.0f;
-        fillRect(canvas, paint, l, t, r, b, 0x283c281eu);
+        fillRect(canvas, paint, l, t, r, b, overBody(0x283c281eu));
         strokeRect(canvas, paint, l, t, r, b, 0x3c8c3c3cu, 0.4f * u);
 
         std::string status;
@@ -721,7 +706,7 @@ private:
         fight.fleeBtn = {panelX + 4.0f * gap + 3.0f * fight.btnW, top};
 
         bool const active = fight.phase == CombatPhase::Choose;
-        Preview const p = previewOf(fight, player());
+        CombatPreview const p = combatPreview(fight, player());
         std::string const heal = p.food == kNoItem ? std::string("—")
                                                    : std::string(itemInfo(p.food).icon) + "+" +
                                                          std::to_string(p.heal) + "~";
