@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -84,18 +85,21 @@ struct Look {
     char const* hint;
 };
 
-// By enemy kind; any other value looks like a skeleton.
-Look lookOf(EnemyType type) {
-    switch (type) {
-    case EnemyType::Wolf: return {0xffc8c8dcu, "combat.hint_wolf", "Aggressiv"};
-    case EnemyType::Bear: return {0xffe6b48cu, "combat.hint_bear", "Stark"};
-    case EnemyType::Boar: return {0xffdcbea0u, "combat.hint_boar", "Zäh"};
-    case EnemyType::Beaver: return {0xffa07846u, "combat.hint_beaver", "Bissig"};
-    case EnemyType::Goblin: return {0xff8cdc78u, "combat.hint_goblin", "Hinterlistig"};
-    case EnemyType::Zombie: return {0xff82b46eu, "combat.hint_zombie", "Untot"};
-    case EnemyType::Skeleton:
-    default: return {0xffe6e1c8u, "combat.hint_skeleton", "Knochenkalt"};
-    }
+// One row per enemy kind, in EnemyType order.
+constexpr Look kLooks[] = {
+    {0xffc8c8dcu, "combat.hint_wolf", "Aggressiv"},
+    {0xffe6b48cu, "combat.hint_bear", "Stark"},
+    {0xffdcbea0u, "combat.hint_boar", "Zäh"},
+    {0xffa07846u, "combat.hint_beaver", "Bissig"},
+    {0xff8cdc78u, "combat.hint_goblin", "Hinterlistig"},
+    {0xffe6e1c8u, "combat.hint_skeleton", "Knochenkalt"},
+    {0xff82b46eu, "combat.hint_zombie", "Untot"},
+};
+
+// Any value outside the table looks like a skeleton.
+Look const& lookOf(EnemyType type) {
+    int const i = static_cast<int>(type);
+    return kLooks[i >= 0 && i < static_cast<int>(std::size(kLooks)) ? i : static_cast<int>(EnemyType::Skeleton)];
 }
 
 // Rectangles of a sprite on a grid of `unit` pixels from (ox, oy).
@@ -415,7 +419,7 @@ private:
         float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.2f * u;
         drawEnemySprite(canvas, paint, ex + enemyShake(u), y0 + 0.5f * u + bob, 0.55f * u);
         fight.enemyAnchor = {ex, y0};
-        Look const look = lookOf(fight.type);
+        Look const& look = lookOf(fight.type);
         float const nameY = y0 + 12.56f * u;
         text(canvas, paint, fight.enemyName, ex, nameY, 2.5f * u, look.nameColour);
         text(canvas, paint, levelText(fight.level), ex, nameY + 2.2f * u, 1.8f * u, 0xffffffdcu);
@@ -458,7 +462,7 @@ private:
 
         float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.3f * u;
         drawEnemySprite(canvas, paint, right - 5.3f * u + enemyShake(u), er + 1.376f * u + bob, 0.55f * u);
-        Look const look = lookOf(fight.type);
+        Look const& look = lookOf(fight.type);
         float const ex = px + 3.0f * u;
         text(canvas, paint, fight.enemyName + " " + levelText(fight.level), ex, er + 4.0f * u, 3.5f * u,
              look.nameColour, gfx::Paint::Left);
