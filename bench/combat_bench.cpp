@@ -13,8 +13,8 @@
 #include "game/items/item_type.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
-#include "gfx/canvas.h"
 #include "scratch_data_home.h"
+#include "screen_frames.h"
 
 namespace {
 
@@ -42,18 +42,7 @@ void BM_CombatChooseFrame(benchmark::State& state) {
                              "Block! Nur 3 Schaden genommen."})
         fight.log.emplace_back(line);
     fight.enemyHp = 41;
-    gfx::Paint paint;
-    auto frame = [&] {
-        gfx::beginFrame();
-        {
-            gfx::Canvas canvas(ren, kW, kH);
-            screen->draw(canvas, paint);
-        }
-        SDL_RenderFlush(ren);
-    };
-    frame();
-    for (auto _ : state) frame();
-    state.counters["draw_calls"] = gfx::drawCalls();
+    benchsupport::drawScreenFrames(state, ren, *screen, kW, kH);
 }
 BENCHMARK(BM_CombatChooseFrame)->Unit(benchmark::kMillisecond);
 
