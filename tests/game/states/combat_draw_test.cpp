@@ -20,6 +20,7 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "screen_shots.h"
+#include "text_ink.h"
 
 namespace {
 
@@ -263,6 +264,46 @@ TEST_F(CombatDrawTest, PortraitStacksTheRowsAndTheStatusBoxFollowsTheEnemyRow) {
     std::uint32_t const box = at(px, x, rowBottom + 1.6f * u);
     EXPECT_NE(box, 0xff0f0c14u);
     EXPECT_LE(gfxtest::channelDiff(box, 0xff161015u), 2) << "0x283c281e over the body";
+}
+
+TEST_F(CombatDrawTest, TheStatusLineTellsThePhase) {
+    struct Case {
+        CombatPhase phase;
+        bool rolling;
+        char const* text;  // empty: none
+        std::uint32_t colour;
+    };
+    Case const cases[] = {
+        {CombatPhase::Choose, false, "Dein Zug", 0xff50dc50u},
+        {CombatPhase::PlayerRoll, true, "Du würfelst …", 0xffdcc850u},
+        {CombatPhase::PlayerRoll, false, "Dein Wurf: 5", 0xffdcc850u},
+        {CombatPhase::PlayerAction, false, "…", 0xffdc5050u},
+        {CombatPhase::EnemyRoll, true, "Gegner würfelt …", 0xffdc6450u},
+        {CombatPhase::EnemyRoll, false, "Gegner: 2", 0xffdc6450u},
+        {CombatPhase::EnemyDecide, false, "Wolf …", 0xffdc5050u},
+        {CombatPhase::EnemyAction, false, "Wolf …", 0xffdc5050u},
+        {CombatPhase::Fled, false, "", 0},
+    };
+    float const u = 5.76f;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.text);
+        fight().phase = c.phase;
+        fight().rolling = c.rolling;
+        fight().playerDice = 5;
+        fight().enemyDice = 2;
+        fight().action = game::CombatAction::Block;
+        fight().enemyChoice = 1;
+        std::vector<std::uint32_t> const px = frame();
+        float const boxTop = fight().playerAnchor.y + 19.0f * u;
+        inktest::Area const area{300, static_cast<int>(boxTop + 0.5f * u), 980, static_cast<int>(boxTop + 6.0f * u)};
+        if (c.text[0] == 0) {
+            EXPECT_EQ(inktest::inkBox(px, kW, area, at(px, area.x0, area.y0)), inktest::Box{});
+            continue;
+        }
+        inktest::expectText(px, kW, kH, {c.text, 640.0f, boxTop + 4.5f * u, 3.5f * u, gfx::Paint::Center, c.colour},
+                            area);
+        EXPECT_GT(count(px, area.x0, area.y0, area.x1, area.y1, c.colour), 0);
+    }
 }
 
 }  // namespace
