@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/rng.h"
@@ -42,7 +43,8 @@ int blockPercent(Player const& player) { return std::min(kMaxBlockPercent, playe
 // The enemy's raw hit: damage plus up to a third of it.
 int enemyRawHit(Combat const& fight, core::Rng& rng) {
     int const spread = fight.damage > 2 ? fight.damage / 3 : 1;
-    return fight.damage + static_cast<int>(rng.next() % static_cast<std::uint32_t>(spread));
+    long long const raw = static_cast<long long>(fight.damage) + rng.next() % static_cast<std::uint32_t>(spread);
+    return static_cast<int>(std::min<long long>(raw, std::numeric_limits<int>::max()));
 }
 
 void addText(Combat& fight, std::string text, std::uint32_t colour, bool bold, float x, float y) {
