@@ -228,13 +228,23 @@ std::unique_ptr<GameState> zombieFight(GameView& view) {
 
 // The first object of the kind in list order; when the world has none, a new
 // full-grown one two tiles right of the player, built at once.
-[[maybe_unused]] WorldObject* ensureObject(GameView& view, ObjectType type) {
+WorldObject* ensureObject(GameView& view, ObjectType type) {
     if (!view.world || !view.player) return nullptr;
     for (auto const& o : view.world->objects())
         if (o->type == type) return o.get();
     WorldObject* o = view.world->addObject(type, view.player->tileX + 2, view.player->tileY);
     if (o) o->constructionDaysLeft = 0;
     return o;
+}
+
+// The chest screen for slot 0 of the current row, whatever the slot holds.
+std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
+
+// The repair panel of a windmill that night mobs broke.
+std::unique_ptr<GameState> brokenWindmill(GameView& view) {
+    WorldObject* mill = ensureObject(view, ObjectType::WINDMILL);
+    if (mill) mill->buildingHealth = 0;
+    return makeRepairState(view, mill);
 }
 
 struct Entry {
@@ -259,7 +269,7 @@ constexpr Entry kEntries[] = {
     {"auftraege", nullptr},
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
-    {"schatztruhe", nullptr},
+    {"schatztruhe", treasureScene},
     {"mine", nullptr},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
@@ -294,7 +304,7 @@ constexpr Entry kEntries[] = {
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
     {"muehle", nullptr},
-    {"reparieren", nullptr},
+    {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
     {"speichern", saveSlots},
