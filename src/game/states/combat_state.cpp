@@ -21,6 +21,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/player_figure.h"
 #include "gfx/color.h"
 #include "gfx/canvas.h"
@@ -112,21 +113,6 @@ struct Grid {
         canvas.drawRect(ox + l * unit, oy + t * unit, ox + r * unit, oy + b * unit, paint);
     }
 };
-
-void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float r, float b, std::uint32_t colour) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    canvas.drawRect(l, t, r, b, paint);
-}
-
-void strokeRect(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float r, float b, std::uint32_t colour,
-                float width) {
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = width;
-    paint.color = colour;
-    canvas.drawRect(l, t, r, b, paint);
-    paint.style = gfx::Paint::Fill;
-}
 
 void line(gfx::Canvas& canvas, gfx::Paint& paint, float x0, float y0, float x1, float y1, std::uint32_t colour,
           float width) {
@@ -401,10 +387,10 @@ private:
         float const h = 18.0f * u;
         float const pl = px + 1.5f * u;
         float const el = px + 3.0f * u + w;
-        fillRect(canvas, paint, pl, y0, pl + w, y0 + h, overBody(0x501e325au));
-        strokeRect(canvas, paint, pl, y0, pl + w, y0 + h, 0x643c64b4u, 0.3f * u);
-        fillRect(canvas, paint, el, y0, el + w, y0 + h, overBody(0x505a1e1eu));
-        strokeRect(canvas, paint, el, y0, el + w, y0 + h, 0x64b43c3cu, 0.3f * u);
+        shapes::fillBox(canvas, paint, overBody(0x501e325au), pl, y0, pl + w, y0 + h);
+        shapes::outlineBox(canvas, paint, 0x643c64b4u, 0.3f * u, pl, y0, pl + w, y0 + h);
+        shapes::fillBox(canvas, paint, overBody(0x505a1e1eu), el, y0, el + w, y0 + h);
+        shapes::outlineBox(canvas, paint, 0x64b43c3cu, 0.3f * u, el, y0, el + w, y0 + h);
         float const cx = pl + w / 2.0f;
         float const ex = el + w / 2.0f;
         Player& p = player();
@@ -438,10 +424,10 @@ private:
         float const rw = pw - 2.0f * u;
         float const h = 14.0f * u;
         float const er = y0 + 19.5f * u;
-        fillRect(canvas, paint, left, y0, right, y0 + h, overBody(0x501e325au));
-        strokeRect(canvas, paint, left, y0, right, y0 + h, 0x643c64b4u, 0.4f * u);
-        fillRect(canvas, paint, left, er, right, er + h, overBody(0x505a1e1eu));
-        strokeRect(canvas, paint, left, er, right, er + h, 0x64b43c3cu, 0.4f * u);
+        shapes::fillBox(canvas, paint, overBody(0x501e325au), left, y0, right, y0 + h);
+        shapes::outlineBox(canvas, paint, 0x643c64b4u, 0.4f * u, left, y0, right, y0 + h);
+        shapes::fillBox(canvas, paint, overBody(0x505a1e1eu), left, er, right, er + h);
+        shapes::outlineBox(canvas, paint, 0x64b43c3cu, 0.4f * u, left, er, right, er + h);
         Player& p = player();
 
         drawFigure(canvas, paint, px + 3.45f * u, y0 + 1.6f * u, u);
@@ -478,14 +464,14 @@ private:
     void drawHpBar(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float y, float w, float h, float u, int hp,
                    int max, bool isPlayer) {
         float const l = cx - w / 2.0f;
-        fillRect(canvas, paint, l, y, l + w, y + h, 0xff280f0fu);
+        shapes::fillBox(canvas, paint, 0xff280f0fu, l, y, l + w, y + h);
         float const f = std::clamp(static_cast<float>(hp) / static_cast<float>(std::max(1, max)), 0.0f, 1.0f);
         std::uint32_t colour = 0;
         if (isPlayer)
             colour = f > 0.5f ? 0xff3cb43cu : f > 0.25f ? 0xffdcb41eu : 0xffc82828u;
         else
             colour = f > 0.5f ? 0xffc83228u : f > 0.25f ? 0xffdc821eu : 0xff641e1eu;
-        if (f > 0.0f) fillRect(canvas, paint, l, y, l + w * f, y + h, colour);
+        if (f > 0.0f) shapes::fillBox(canvas, paint, colour, l, y, l + w * f, y + h);
         text(canvas, paint, std::to_string(hp) + "/" + std::to_string(max), cx, y + h - 0.2f * u, 1.6f * u,
              0xffffffffu);
     }
@@ -498,8 +484,8 @@ private:
         float const b = py + ph - 21.0f * u;
         float const boxH = b - t;
         float const cx = px + pw / 2.0f;
-        fillRect(canvas, paint, l, t, r, b, overBody(0x283c281eu));
-        strokeRect(canvas, paint, l, t, r, b, 0x3c8c3c3cu, 0.4f * u);
+        shapes::fillBox(canvas, paint, overBody(0x283c281eu), l, t, r, b);
+        shapes::outlineBox(canvas, paint, 0x3c8c3c3cu, 0.4f * u, l, t, r, b);
 
         std::string status;
         std::uint32_t colour = 0;
@@ -548,13 +534,13 @@ private:
         for (Combat::FloatingText const& f : fight.floatingTexts) {
             int const a = std::clamp(static_cast<int>(f.life / 1.2f * 255.0f), 0, 255);
             float const size = (f.bold ? 5.0f : 3.5f) * u;
-            paint.style = gfx::Paint::Stroke;
-            paint.strokeWidth = 0.6f * u;
-            paint.textSize = size;
-            paint.align = gfx::Paint::Center;
-            paint.bold = f.bold;
-            paint.color = gfx::withAlpha(0xff000000u, a);
-            canvas.drawText(f.text, f.x, f.y, paint);
+            // The outline: the text in black shifted by half the 0.6u stroke
+            // to each side, under the coloured text.
+            float const o = 0.3f * u;
+            for (float dx : {-o, o})
+                for (float dy : {-o, o})
+                    text(canvas, paint, f.text, f.x + dx, f.y + dy, size, gfx::withAlpha(0xff000000u, a),
+                         gfx::Paint::Center, f.bold);
             text(canvas, paint, f.text, f.x, f.y, size, gfx::withAlpha(f.color, a), gfx::Paint::Center, f.bold);
         }
     }
@@ -591,7 +577,7 @@ private:
                     for (int i = 0; i < 6; ++i) {
                         float const sx = x + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
                         float const sy = cy + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
-                        fillRect(canvas, paint, sx, sy, sx + 0.6f * u, sy + 0.6f * u, gfx::withAlpha(0xffffc8u, sa));
+                        shapes::fillBox(canvas, paint, gfx::withAlpha(0xffffc8u, sa), sx, sy, sx + 0.6f * u, sy + 0.6f * u);
                     }
                 }
                 if (t > 0.7f) {
@@ -635,7 +621,7 @@ private:
                     for (int i = 0; i < 5; ++i) {
                         float const sx = xL + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
                         float const sy = cy + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
-                        fillRect(canvas, paint, sx, sy, sx + 0.6f * u, sy + 0.6f * u, gfx::withAlpha(0xffc83cu, sa));
+                        shapes::fillBox(canvas, paint, gfx::withAlpha(0xffc83cu, sa), sx, sy, sx + 0.6f * u, sy + 0.6f * u);
                     }
                 }
                 if (t > 0.7f) {
@@ -659,10 +645,10 @@ private:
                     std::uint32_t body, std::uint32_t inner) {
         std::uint32_t const b = gfx::withAlpha(body, alpha);
         std::uint32_t const i = gfx::withAlpha(inner, alpha);
-        fillRect(canvas, paint, cx - 5.0f * s, cy - 6.0f * s, cx + 5.0f * s, cy + 2.0f * s, b);
-        fillRect(canvas, paint, cx - 3.5f * s, cy + 2.0f * s, cx + 3.5f * s, cy + 4.5f * s, b);
-        fillRect(canvas, paint, cx - 1.5f * s, cy + 4.5f * s, cx + 1.5f * s, cy + 6.0f * s, b);
-        if (inner != body) fillRect(canvas, paint, cx - 3.0f * s, cy - 4.0f * s, cx + 3.0f * s, cy + 1.5f * s, i);
+        shapes::fillBox(canvas, paint, b, cx - 5.0f * s, cy - 6.0f * s, cx + 5.0f * s, cy + 2.0f * s);
+        shapes::fillBox(canvas, paint, b, cx - 3.5f * s, cy + 2.0f * s, cx + 3.5f * s, cy + 4.5f * s);
+        shapes::fillBox(canvas, paint, b, cx - 1.5f * s, cy + 4.5f * s, cx + 1.5f * s, cy + 6.0f * s);
+        if (inner != body) shapes::fillBox(canvas, paint, i, cx - 3.0f * s, cy - 4.0f * s, cx + 3.0f * s, cy + 1.5f * s);
     }
 
     void drawDie(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float u) {
@@ -673,12 +659,12 @@ private:
             y += 1.5f * u * std::cos(25.0f * fight.diceTimer);
         }
         float const h = 7.0f * u;
-        fillRect(canvas, paint, x - h + u, y - h + u, x + h + u, y + h + u, 0x78000000u);
-        fillRect(canvas, paint, x - h, y - h, x + h, y + h, 0xfff5f0e6u);
-        strokeRect(canvas, paint, x - h, y - h, x + h, y + h, 0xff3c3228u, 0.5f * u);
+        shapes::fillBox(canvas, paint, 0x78000000u, x - h + u, y - h + u, x + h + u, y + h + u);
+        shapes::fillBox(canvas, paint, 0xfff5f0e6u, x - h, y - h, x + h, y + h);
+        shapes::outlineBox(canvas, paint, 0xff3c3228u, 0.5f * u, x - h, y - h, x + h, y + h);
         text(canvas, paint, std::to_string(fight.diceFace), x, y + 3.0f * u, 8.4f * u, 0xff1e1914u);
         auto pip = [&](float px, float py) {
-            fillRect(canvas, paint, px - 0.6f * u, py - 0.6f * u, px + 0.6f * u, py + 0.6f * u, 0xffb43228u);
+            shapes::fillBox(canvas, paint, 0xffb43228u, px - 0.6f * u, py - 0.6f * u, px + 0.6f * u, py + 0.6f * u);
         };
         float const o = h - 2.0f * u;
         if (fight.diceFace > 1) {
@@ -694,7 +680,7 @@ private:
                                        : fight.playerDice == 5 ? 0x3c64c864u
                                        : fight.playerDice == 1 ? 0x3cc83c28u
                                                                : 0x3cb4b4a0u;
-            fillRect(canvas, paint, x - h, y - h, x + h, y + h, tint);
+            shapes::fillBox(canvas, paint, tint, x - h, y - h, x + h, y + h);
         }
     }
 
@@ -738,13 +724,13 @@ private:
         for (Button const& b : buttons) {
             float const l = b.corner.x;
             float const t = b.corner.y;
-            fillRect(canvas, paint, l, t, l + w, t + h, b.on ? b.fillOn : b.fillOff);
+            shapes::fillBox(canvas, paint, b.on ? b.fillOn : b.fillOff, l, t, l + w, t + h);
             std::uint32_t const light = b.on ? 0x64ffffffu : 0x32ffffffu;
             std::uint32_t const dark = b.on ? 0x78000000u : 0x3c000000u;
-            fillRect(canvas, paint, l, t, l + w, t + bevel, light);
-            fillRect(canvas, paint, l, t + bevel, l + bevel, t + h, light);
-            fillRect(canvas, paint, l, t + h - bevel, l + w, t + h, dark);
-            fillRect(canvas, paint, l + w - bevel, t, l + w, t + h - bevel, dark);
+            shapes::fillBox(canvas, paint, light, l, t, l + w, t + bevel);
+            shapes::fillBox(canvas, paint, light, l, t + bevel, l + bevel, t + h);
+            shapes::fillBox(canvas, paint, dark, l, t + h - bevel, l + w, t + h);
+            shapes::fillBox(canvas, paint, dark, l + w - bevel, t, l + w, t + h - bevel);
             std::uint32_t const label = b.on ? b.labelOn : b.labelOff;
             text(canvas, paint, b.label, l + w / 2.0f, t + 0.42f * h, 3.2f * u, label);
             text(canvas, paint, b.numbers, l + w / 2.0f, t + 0.75f * h, 2.2f * u,
@@ -756,7 +742,7 @@ private:
         float const cx = px + pw / 2.0f;
         if (fight.phase == CombatPhase::Won) {
             int const veil = static_cast<int>(std::min(150.0f, fight.endTimer * 2.0f * 150.0f));
-            fillRect(canvas, paint, px, py, px + pw, py + ph, gfx::withAlpha(0xff000000u, veil));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(0xff000000u, veil), px, py, px + pw, py + ph);
             float const pulse = 0.8f + 0.2f * std::sin(6.0f * fight.endTimer);
             std::string const win = i18n::tr("combat.win", "SIEG!");
             float const y = py + 0.45f * ph;
@@ -768,7 +754,7 @@ private:
                  py + 0.55f * ph, 3.0f * u, 0xffc8c8b4u);
         } else if (fight.phase == CombatPhase::Lost) {
             int const veil = static_cast<int>(std::min(180.0f, fight.endTimer * 2.0f * 180.0f));
-            fillRect(canvas, paint, px, py, px + pw, py + ph, gfx::withAlpha(0x280000u, veil));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(0x280000u, veil), px, py, px + pw, py + ph);
             text(canvas, paint, i18n::tr("combat.lose", "NIEDERLAGE"), cx, py + 0.45f * ph, 9.0f * u, 0xdcc81e1eu,
                  gfx::Paint::Center, true);
             text(canvas, paint, i18n::tr("combat.lost_to", "{{a}} hat dich besiegt …", {{"a", fight.enemyName}}), cx,

@@ -219,6 +219,8 @@ TEST_F(CombatDrawTest, TheGoblinWearsTheCallersColourAndAnimalsFlashPaleWhenHit)
     EXPECT_EQ(count(calm, 650, 127, 1200, 200, 0xffffffc8u), 0);
     EXPECT_GT(count(calm, 650, 127, 1200, 200, 0xff505260u), 50);
     fight().shakeTimer = 0.3f;
+    fight().floatingTexts.push_back({"-11", 0xffff3c28u, false, fight().playerAnchor.x, fight().playerAnchor.y + 30.0f});
+    fight().floatingTexts.push_back({"-21", 0xffffc828u, true, fight().enemyAnchor.x - 150.0f, fight().enemyAnchor.y + 60.0f});
     std::vector<std::uint32_t> const hit = frame("combat_enemy_attack.png");
     EXPECT_GT(count(hit, 650, 120, 1210, 205, 0xffffffc8u), 50);
     EXPECT_EQ(count(hit, 650, 120, 1210, 205, 0xff505260u), 0);
