@@ -217,7 +217,7 @@ std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileSt
 
 // The first object of the kind in list order; when the world has none, a new
 // full-grown one two tiles right of the player, built at once.
-[[maybe_unused]] WorldObject* ensureObject(GameView& view, ObjectType type) {
+WorldObject* ensureObject(GameView& view, ObjectType type) {
     if (!view.world || !view.player) return nullptr;
     for (auto const& o : view.world->objects())
         if (o->type == type) return o.get();
@@ -225,6 +225,9 @@ std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileSt
     if (o) o->constructionDaysLeft = 0;
     return o;
 }
+
+// The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
 struct Entry {
     char const* name;
@@ -272,7 +275,7 @@ constexpr Entry kEntries[] = {
     {"gehege", stockedPens},
     {"hai", sharkLake},
     {"tod", makeGameOverState},
-    {"brunnen", nullptr},
+    {"brunnen", wellScene},
     {"haus", nullptr},
     {"hausinnen", nullptr},
     {"teleporter", nullptr},
