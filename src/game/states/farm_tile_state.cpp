@@ -28,6 +28,7 @@
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
 #include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
 #include "game/tile_planting.h"
@@ -116,9 +117,9 @@ public:
         float const t = view.uiUnit;
         float const bw = std::min(0.5f * u, 1.5f * t);
 
-        paint.style = gfx::Paint::Fill;
-        paint.color = kDim;
-        canvas.drawRect(0.0f, 0.0f, W, H, paint);
+        // The panel is opaque, so the dim is laid only round it: the same
+        // pixels at a fraction of the blending.
+        dimAround(canvas, paint, W, H, {px, py, pw, ph}, kDim);
         paint.color = kPanelFill;
         canvas.drawRect(px, py, px + pw, py + ph, paint);
         paint.style = gfx::Paint::Stroke;
@@ -170,6 +171,11 @@ public:
         paint.textSize = 3.0f * u;
         paint.color = 0xffffffffu;
         canvas.drawText("X", closeBox.x + u, closeBox.y + 0.75f * closeBox.h, paint);
+    }
+
+    std::size_t rebuild() {
+        if (!confirming) buildButtons();
+        return buttons.size();
     }
 
     // What the tests read through farmTileRowsOf.
@@ -565,6 +571,11 @@ bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows) {
     if (!farm) return false;
     *rows = farm->rows();
     return true;
+}
+
+std::size_t rebuildFarmTileRows(GameState& screen) {
+    auto* farm = dynamic_cast<FarmTileState*>(&screen);
+    return farm ? farm->rebuild() : 0;
 }
 
 }  // namespace game
