@@ -73,6 +73,13 @@ bool holdsAnyCan(Player const& player) {
     return false;
 }
 
+// A fruit tree is watered from the hotbar only, so its row asks there.
+bool hotbarHoldsAnyCan(Player const& player) {
+    for (ItemType can : allWateringCans())
+        if (hotbarHolds(player, can)) return true;
+    return false;
+}
+
 bool cropStands(FarmState state) {
     return state == FarmState::PLANTED || state == FarmState::GROWING || state == FarmState::DRY;
 }
@@ -377,7 +384,7 @@ private:
             });
         } else if (tree.fruitWatered) {
             add("✅ " + i18n::tr("farmtile.watered_today", "Heute schon gegossen") + days);
-        } else if (tree.growthStage < 2 && holdsAnyCan(*view.player)) {
+        } else if (tree.growthStage < 2 && hotbarHoldsAnyCan(*view.player)) {
             add("💧 " + name + " " + i18n::tr("farmtile.water_lc", "gießen") + days, [this, id] {
                 onObject(id, [this](WorldObject& t) {
                     waterFruitTree(view, t);

@@ -45,7 +45,7 @@ TEST_F(FarmTileObjectsTest, AFruitTreesFirstRowFollowsItsStageWaterAndCan) {
         ObjectType kind;
         int stage;
         bool watered;
-        bool can;
+        bool can;  // in a hotbar slot and held
         char const* first;
         bool acts;
     };
@@ -66,7 +66,7 @@ TEST_F(FarmTileObjectsTest, AFruitTreesFirstRowFollowsItsStageWaterAndCan) {
     for (Case const& c : cases) {
         world().clearObjects();
         player().inventory.clear();
-        // A can held in the backpack is enough to offer the row.
+        player().hotbar[7] = ItemType::COPPER_WATERING_CAN;
         if (c.can) player().addItem(ItemType::COPPER_WATERING_CAN, 1);
         tree(c.kind, c.stage, 4, c.watered);
         open(10, 12);
@@ -84,6 +84,15 @@ TEST_F(FarmTileObjectsTest, AFruitTreesFirstRowFollowsItsStageWaterAndCan) {
     tree(ObjectType::FRUIT_TREE_APPLE, 3, 1, false);
     open(11, 11);
     EXPECT_EQ(labels(), (Lines{"Hier ist nichts zu tun", "Schließen"}));
+    view.states.pop();
+
+    // A can in the backpack but in no hotbar slot does not water a tree.
+    world().clearObjects();
+    player().hotbar.fill(game::kNoItem);
+    player().addItem(ItemType::GOLD_WATERING_CAN, 1);
+    tree(ObjectType::FRUIT_TREE_APPLE, 0, 2, false);
+    open(10, 12);
+    EXPECT_EQ(labels()[0], "⚠ Keine Gießkanne (2 Tage)");
 }
 
 TEST_F(FarmTileObjectsTest, ARipeTreeIsPickedAndTheScreenCloses) {
@@ -116,8 +125,10 @@ TEST_F(FarmTileObjectsTest, ARipeTreeIsPickedAndTheScreenCloses) {
 
 TEST_F(FarmTileObjectsTest, AYoungTreeIsWateredFromAHotbarCanWithWaterElseTheScreenSaysWhy) {
     WorldObject* t = tree(ObjectType::FRUIT_TREE_PEAR, 1, 6, false);
-    // Held but not in the hotbar: offered, yet nothing to water with.
+    // In the hotbar but dry: offered, yet nothing to water with.
     player().addItem(ItemType::WATERING_CAN, 1);
+    player().hotbar[5] = ItemType::WATERING_CAN;
+    while (player().getWaterLevel(ItemType::WATERING_CAN) > 0) player().useWater(ItemType::WATERING_CAN);
     open(10, 12);
     EXPECT_EQ(labels()[0], "💧 Birnbaum gießen (6 Tage)");
     tapRow(0);
@@ -125,10 +136,9 @@ TEST_F(FarmTileObjectsTest, AYoungTreeIsWateredFromAHotbarCanWithWaterElseTheScr
     EXPECT_FALSE(t->fruitWatered);
     EXPECT_EQ(top(), "Below");
 
-    // The bucket stands first but is dry; the can in the hotbar gives a charge.
+    // The bucket stands first but is dry; the filled can gives a charge.
     player().addItem(ItemType::EIMER, 1);
     player().hotbar[3] = ItemType::EIMER;
-    player().hotbar[5] = ItemType::WATERING_CAN;
     while (player().getWaterLevel(ItemType::EIMER) > 0) player().useWater(ItemType::EIMER);
     player().fillWateringCan(ItemType::WATERING_CAN);
     int const water = player().getWaterLevel(ItemType::WATERING_CAN);
