@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/banner_colours.h"
+#include "game/free_tiles.h"
 #include "game/game_model.h"
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
@@ -10,20 +11,11 @@
 
 namespace game {
 
-namespace {
-
-// Where a player in the way steps to, in the order tried.
-constexpr int kDirs[8][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-
-}  // namespace
-
 ItemType sprinklerItem(ObjectType kind) {
     for (PlacedKind const& k : kSprinklers)
         if (k.object == kind) return k.item;
     return ItemType::SPRINKLER;
 }
-
-bool tileFree(World& world, int x, int y) { return world.isWalkable(x, y, false, false) && !world.objectAt(x, y); }
 
 bool treeFits(World& world, int x, int y) {
     for (int c = x; c <= x + 1; ++c)
@@ -42,19 +34,10 @@ void clearTreeArea(World& world, int x, int y) {
 }
 
 void pushPlayerOutOf(GameModel& game, int left, int top, int right, int bottom) {
-    Player& player = *game.player;
-    World& world = *game.world;
+    Player const& player = *game.player;
     if (player.tileX < left || player.tileX > right || player.tileY < top || player.tileY > bottom) return;
-    for (auto const& d : kDirs) {
-        int const c = player.tileX + d[0];
-        int const r = player.tileY + d[1];
-        if (!tileFree(world, c, r)) continue;
-        player.tileX = c;
-        player.tileY = r;
-        player.pixelX = static_cast<float>(c * world.tileSize);
-        player.pixelY = static_cast<float>(r * world.tileSize);
-        return;
-    }
+    // Below, above, left, right, then the corners.
+    stepPlayerToFreeTile(game, {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
 }
 
 RuleOutcome placeSprinkler(GameModel& game, int x, int y, SprinklerPlacement const& row) {

@@ -3,6 +3,7 @@
 // 2 x 3 area takes one, and the placing itself.
 #pragma once
 
+#include "game/free_tiles.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_type.h"
 #include "game/rule_outcome.h"
@@ -36,9 +37,6 @@ inline constexpr PlacedKind kSaplings[] = {
 // The item a placed sprinkler of the kind goes back into; SPRINKLER for any
 // kind the table does not name.
 ItemType sprinklerItem(ObjectType kind);
-
-// Walkable and covered by no object.
-bool tileFree(World& world, int x, int y);
 
 // A tree anchored on (x, y) covers columns x and x + 1, rows y - 2 to y.
 // Every one of those tiles is inside the map, walkable and free.

@@ -13,6 +13,7 @@
 
 #include "farm_tile_screen_fixture.h"
 #include "core/key_codes.h"
+#include "game/tile_planting.h"
 #include "game/world/world_object.h"
 
 namespace {
@@ -195,21 +196,11 @@ TEST_F(FarmTileObjectsTest, APlacedSprinklerShowsItsWellAndMovesThroughThePlacem
     EXPECT_EQ(top(), "Below");
 }
 
+// Which item each kind gives back is the model's table, checked there.
 TEST_F(FarmTileObjectsTest, DismantlingAsksFirstAndGivesBackTheItemOfItsKind) {
-    struct Case {
-        ObjectType kind;
-        ItemType item;
-    };
-    Case const cases[] = {
-        {ObjectType::SPRINKLER, ItemType::SPRINKLER},
-        {ObjectType::COPPER_SPRINKLER, ItemType::COPPER_SPRINKLER},
-        {ObjectType::SILVER_SPRINKLER, ItemType::SILVER_SPRINKLER},
-        {ObjectType::BRASS_SPRINKLER, ItemType::BRASS_SPRINKLER},
-        {ObjectType::GOLD_SPRINKLER, ItemType::GOLD_SPRINKLER},
-    };
     world().setTile(8, 8, TileType::Tilled);
-    for (Case const& c : cases) {
-        world().addObject(c.kind, 8, 8);
+    for (game::PlacedKind const& c : game::kSprinklers) {
+        world().addObject(c.object, 8, 8);
         open(8, 8);
         tapRow(3);
         EXPECT_EQ(labels(), (Lines{"❌ Ja, abbauen!", "Nein, so lassen"}));

@@ -23,6 +23,7 @@
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
+#include "screen_shots.h"
 #include "support/temp_home.h"
 
 namespace farmtiletest {
@@ -116,17 +117,7 @@ struct FarmTileScreenTest : ::testing::Test {
         game::SoundManagerProbe::silence(view.soundManager);
         return px;
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
     std::vector<FarmTileRow> rows() const {
         std::vector<FarmTileRow> r;

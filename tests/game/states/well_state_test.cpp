@@ -21,6 +21,7 @@
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
+#include "screen_shots.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -77,17 +78,7 @@ struct WellScreenTest : ::testing::Test {
         view.states.push(game::makeWellState(view, well));
         return draw(keepAs);
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
     std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
     static Box boxOf(std::vector<std::uint32_t> const& px, std::uint32_t colour, int y0, int y1) {
