@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/key_codes.h"
-#include "game/banner_colours.h"
 #include "core/rng.h"
+#include "game/banner_colours.h"
 #include "game/field_clearing.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
@@ -27,11 +27,11 @@
 #include "game/object_use.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/tile_planting.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
-#include "game/tile_planting.h"
 #include "game/watering_cans.h"
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
