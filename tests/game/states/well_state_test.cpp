@@ -30,22 +30,10 @@ using game::ObjectType;
 using game::WorldObject;
 
 constexpr int kW = 1280, kH = 720;
-constexpr std::uint32_t kBelow = 0xff3c78c8u;
 constexpr std::uint32_t kFill = 0xff10161eu;
 constexpr std::uint32_t kBorder = 0xff508cc8u;
 constexpr std::uint32_t kMoveColour = 0xff1c4182u;  // the panel's move button
 constexpr std::uint32_t kActiveLine = 0xff64b4f0u;
-
-class Below : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = kBelow;
-        canvas.drawRect(0.0f, 0.0f, static_cast<float>(kW), static_cast<float>(kH), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Below"; }
-};
 
 struct Box {
     int x0 = kW, y0 = kH, x1 = -1, y1 = -1;  // inclusive
@@ -71,7 +59,7 @@ struct WellScreenTest : ::testing::Test {
         view.world = std::make_unique<game::World>(60, 40, view.tileSize, game::World::BareGround{});
         well = view.world->addObject(ObjectType::WELL, 20, 20);
         game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<Below>());
+        view.states.push(std::make_unique<screentest::GreyScreen>());
     }
 
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
@@ -114,7 +102,7 @@ TEST_F(WellScreenTest, ThePanelLiesCentredWithItsThreeLinesAndTheMoveButton) {
     EXPECT_EQ(border.x1, 959);
     EXPECT_EQ(border.y1, 575);
     EXPECT_EQ(gfxtest::at(px, kW, 330, 560), kFill);
-    EXPECT_LE(gfxtest::channelDiff(gfxtest::at(px, kW, 300, 300), gfxtest::over(0x78000000u, kBelow)), 1);
+    EXPECT_LE(gfxtest::channelDiff(gfxtest::at(px, kW, 300, 300), gfxtest::over(0x78000000u, screentest::kGrey)), 1);
     // The first line's colour sits in a band centred on the panel's middle.
     Box const active = boxOf(px, kActiveLine, 144, 576);
     ASSERT_TRUE(active.found());
