@@ -229,6 +229,16 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
 // The panel of the first well, or of a new one beside the player.
 std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
+// The chest screen for slot 0 of the current row, whatever the slot holds.
+std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
+
+// The repair panel of a windmill that night mobs broke.
+std::unique_ptr<GameState> brokenWindmill(GameView& view) {
+    WorldObject* mill = ensureObject(view, ObjectType::WINDMILL);
+    if (mill) mill->buildingHealth = 0;
+    return makeRepairState(view, mill);
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -251,7 +261,7 @@ constexpr Entry kEntries[] = {
     {"auftraege", nullptr},
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
-    {"schatztruhe", nullptr},
+    {"schatztruhe", treasureScene},
     {"mine", nullptr},
     {"kampf", nullptr},
     {"kampfzombie", nullptr},
@@ -286,7 +296,7 @@ constexpr Entry kEntries[] = {
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
     {"muehle", nullptr},
-    {"reparieren", nullptr},
+    {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
     {"speichern", saveSlots},
