@@ -11,25 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "game/states/states.h"
-#include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
-#include "gfx/bitmap.h"
-#include "gfx/canvas.h"
-#include "gfx/gfx_test_env.h"
-#include "gfx/input.h"
-#include "gfx/paint.h"
 #include "i18n/i18n.h"
-#include "play_screen_probes.h"
-#include "screen_shots.h"
-#include "support/temp_home.h"
+#include "panel_screen_fixture.h"
 
 namespace {
 
 using game::ObjectType;
 using game::WorldObject;
 
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = screentest::kPanelW, kH = screentest::kPanelH;
 constexpr std::uint32_t kFill = 0xff10161eu;
 constexpr std::uint32_t kBorder = 0xff508cc8u;
 constexpr std::uint32_t kMoveColour = 0xff1c4182u;  // the panel's move button
@@ -47,28 +39,20 @@ struct Box {
 };
 
 // A bare 60 x 40 world with the well on (20, 20).
-struct WellScreenTest : ::testing::Test {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
+struct WellScreenTest : screentest::PanelScreenTest {
     WorldObject* well = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(env.renderer);
+        PanelScreenTest::SetUp();
         i18n::setLanguage("de");
-        view.onResize(static_cast<float>(kW), static_cast<float>(kH));
         view.world = std::make_unique<game::World>(60, 40, view.tileSize, game::World::BareGround{});
         well = view.world->addObject(ObjectType::WELL, 20, 20);
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<screentest::GreyScreen>());
     }
 
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
         view.states.push(game::makeWellState(view, well));
         return draw(keepAs);
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
-    std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
-    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
     static Box boxOf(std::vector<std::uint32_t> const& px, std::uint32_t colour, int y0, int y1) {
         Box b;
         for (int y = y0; y < y1; ++y)
@@ -76,15 +60,11 @@ struct WellScreenTest : ::testing::Test {
                 if (gfxtest::at(px, kW, x, y) == colour) b.take(x, y);
         return b;
     }
-    void tap(float x, float y) {
-        view.onTouch(input::MotionEvent(0, x, y));
-        view.onTouch(input::MotionEvent(1, x, y));
-    }
     // Draws the panel and taps the middle of its move button.
     void tapMove() {
         Box const move = boxOf(draw(), kMoveColour, 144, 250);
         ASSERT_TRUE(move.found());
-        game::SoundManagerProbe::silence(view.soundManager);
+        sounds();  // only what the tap starts counts
         tap(static_cast<float>(move.x0 + move.x1) / 2.0f, static_cast<float>(move.y0 + move.y1) / 2.0f);
     }
 };
