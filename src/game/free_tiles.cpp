@@ -1,15 +1,13 @@
 #include "game/free_tiles.h"
 
-#include "game/game_model.h"
+#include "game/player.h"
 #include "game/world/world.h"
 
 namespace game {
 
 bool tileFree(World& world, int x, int y) { return world.isWalkable(x, y, false, false) && !world.objectAt(x, y); }
 
-void stepPlayerToFreeTile(GameModel& game, std::initializer_list<TileStep> steps) {
-    Player& player = *game.player;
-    World& world = *game.world;
+void stepPlayerToFreeTile(World& world, Player& player, std::initializer_list<TileStep> steps) {
     for (TileStep const& s : steps) {
         int const x = player.tileX + s.dx;
         int const y = player.tileY + s.dy;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class GameModel;
+class Player;
 class World;
 
 // Walkable (open gates pass) and covered by no object; false outside the map.
@@ -20,6 +20,6 @@ struct TileStep {
 
 // Moves the player to the first free tile of the steps from their tile, in
 // the order given, pixel position included; with none free the player stays.
-void stepPlayerToFreeTile(GameModel& game, std::initializer_list<TileStep> steps);
+void stepPlayerToFreeTile(World& world, Player& player, std::initializer_list<TileStep> steps);
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "game/banner_colours.h"
 #include "game/build_pieces.h"
+#include "game/building_rules.h"
 #include "game/free_tiles.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
@@ -320,11 +321,8 @@ bool Placer::placeHouse(TilePress const& p) {
     out.playSound("item_place");
     model.hud.showBanner(i18n::tr("house.building", "🏠 Haus wird gebaut! (2 Tage)"), kInfoColour);
 
-    bool const inside =
-        p.px >= p.tx && p.px < p.tx + kHouseSide && p.py >= p.ty && p.py < p.ty + kHouseSide;
-    if (!inside) return true;
     // Out of the walls at once, up first; with nowhere free the player stays.
-    stepPlayerToFreeTile(model, {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+    stepOutOf(world, player, p.tx, p.ty, kHouseSide, kHouseSide);
     return true;
 }
 

@@ -34,10 +34,10 @@ void clearTreeArea(World& world, int x, int y) {
 }
 
 void pushPlayerOutOf(GameModel& game, int left, int top, int right, int bottom) {
-    Player const& player = *game.player;
+    Player& player = *game.player;
     if (player.tileX < left || player.tileX > right || player.tileY < top || player.tileY > bottom) return;
     // Below, above, left, right, then the corners.
-    stepPlayerToFreeTile(game, {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+    stepPlayerToFreeTile(*game.world, player, {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
 }
 
 RuleOutcome placeSprinkler(GameModel& game, int x, int y, SprinklerPlacement const& row) {

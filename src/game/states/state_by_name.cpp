@@ -29,6 +29,10 @@ std::unique_ptr<GameState> craftAtWorkbench(GameView& view) {
 std::unique_ptr<GameState> craftAtBlacksmith(GameView& view) {
     return makeCraftingState(view, CraftingStation::BLACKSMITH, nullptr, nullptr);
 }
+// A storage chest to place, free and not from stock.
+std::unique_ptr<GameState> placeChest(GameView& view) {
+    return makeBuildingState(view, ObjectType::CHEST, {}, nullptr, false);
+}
 
 // The lake north of the village: the shark's water round the player. The
 // play screen has centred its camera before the scene runs, so the scene
@@ -302,7 +306,7 @@ constexpr Entry kEntries[] = {
     {"speichern", saveSlots},
     {"laden", loadSlots},
     {"acker", farmTileScene},
-    {"bauen", nullptr},
+    {"bauen", placeChest},
     {"freihand", craftByHand},
     {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},
