@@ -235,6 +235,9 @@ std::unique_ptr<GameState> teleporterPanel(GameView& view) {
     return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
 }
 
+// The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
+
 // The chest screen for slot 0 of the current row, whatever the slot holds.
 std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
 
@@ -291,7 +294,7 @@ constexpr Entry kEntries[] = {
     {"gehege", stockedPens},
     {"hai", sharkLake},
     {"tod", makeGameOverState},
-    {"brunnen", nullptr},
+    {"brunnen", wellScene},
     {"haus", nullptr},
     {"hausinnen", nullptr},
     {"teleporter", teleporterPanel},

@@ -2,6 +2,7 @@
 // menus. Each screen is a private class in its own file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,6 +54,9 @@ struct FarmTileRow {
 };
 // The rows of a farm tile screen, top to bottom; false for any other screen.
 bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
+// Builds a farm tile screen's list as its next frame does, without drawing;
+// returns how many rows it has (0 for any other screen).
+std::size_t rebuildFarmTileRows(GameState& screen);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
