@@ -241,6 +241,14 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The panel of the first teleporter in the world: the village portal.
+std::unique_ptr<GameState> teleporterPanel(GameView& view) {
+    return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
+}
+
+// The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
+
 // The chest screen for slot 0 of the current row, whatever the slot holds.
 std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
 
@@ -297,10 +305,10 @@ constexpr Entry kEntries[] = {
     {"gehege", stockedPens},
     {"hai", sharkLake},
     {"tod", makeGameOverState},
-    {"brunnen", nullptr},
+    {"brunnen", wellScene},
     {"haus", nullptr},
     {"hausinnen", nullptr},
-    {"teleporter", nullptr},
+    {"teleporter", teleporterPanel},
     {"bienen", nullptr},
     {"huehnerstall", nullptr},
     {"kuhstall", nullptr},

@@ -2,11 +2,13 @@
 // menus. Each screen is a private class in its own file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/combat_rules.h"
@@ -53,9 +55,24 @@ struct FarmTileRow {
 };
 // The rows of a farm tile screen, top to bottom; false for any other screen.
 bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
+// Builds a farm tile screen's list as its next frame does, without drawing;
+// returns how many rows it has (0 for any other screen).
+std::size_t rebuildFarmTileRows(GameState& screen);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
+// What a backpack screen holds now; false for any other screen.
+struct InventoryShown {
+    int sortMode = 1;  // 0 type order, 1 by name, 2 by count
+    int category = 0;
+    int selectedItem = -1;
+    int chosenSlot = -1;
+    int pendingDeleteType = -1;
+    int pendingDeleteCount = 0;
+    float gridOffset = 0.0f;
+    std::vector<std::pair<ItemType, int>> items;  // the list the last draw showed
+};
+bool inventoryOf(GameState const& screen, InventoryShown* shown);
 // Crafting at a station; HAND with a null manager and object crafts by hand
 // with the view's own manager.
 std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation station, CraftManager* manager,
