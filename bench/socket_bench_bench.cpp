@@ -5,10 +5,10 @@
 // - the gem picker open over it, nine rows shown and the scroll thumb;
 // - the disenchanting roll at 2.1 s with its sparkles, one update a frame;
 // and rebuilding the bench's lists from a bag of 200 pieces and 50 gems.
+#include <benchmark/benchmark.h>
+
 #include <functional>
 #include <memory>
-
-#include <benchmark/benchmark.h>
 
 #include "core/rng.h"
 #include "game/item_instance.h"
@@ -87,13 +87,12 @@ BENCHMARK(BM_SocketBenchPickerFrame)->Unit(benchmark::kMillisecond);
 
 // The roll held at 2.1 s after it started, with its sparkles of that moment.
 void BM_SocketBenchRollFrame(benchmark::State& state) {
-    benchFrames(
-        state, {{kRowX, kRowY}, {kWandX, kWandY}, {kDisenchantX, kDisenchantY}},
-        [](game::GameState& screen) {
-            core::rng().engine().seed(5);
-            for (int i = 0; i < 126; ++i) screen.update(1.0f / 60.0f);
-        },
-        {});
+    benchFrames(state, {{kRowX, kRowY}, {kWandX, kWandY}, {kDisenchantX, kDisenchantY}},
+                [](game::GameState& screen) {
+                    core::rng().engine().seed(5);
+                    for (int i = 0; i < 126; ++i) screen.update(1.0f / 60.0f);
+                },
+                {});
 }
 BENCHMARK(BM_SocketBenchRollFrame)->Unit(benchmark::kMillisecond);
 

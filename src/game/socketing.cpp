@@ -18,8 +18,8 @@ struct GemLook {
     std::uint32_t colour;
 };
 constexpr GemLook kGemLooks[] = {
-    {ItemType::RUBY, 0xffdc282du},     {ItemType::SAPPHIRE, 0xff2850dcu}, {ItemType::EMERALD, 0xff1eb43cu},
-    {ItemType::DIAMOND, 0xffb4dcffu},  {ItemType::AMETHYST, 0xffa03cdcu}, {ItemType::TOPAZ, 0xffe6c828u},
+    {ItemType::RUBY, 0xffdc282du},    {ItemType::SAPPHIRE, 0xff2850dcu}, {ItemType::EMERALD, 0xff1eb43cu},
+    {ItemType::DIAMOND, 0xffb4dcffu}, {ItemType::AMETHYST, 0xffa03cdcu}, {ItemType::TOPAZ, 0xffe6c828u},
 };
 constexpr std::uint32_t kOtherColour = 0xff808080u;
 constexpr std::uint32_t kOtherDark = 0xff404040u;
@@ -45,9 +45,7 @@ std::uint32_t gemDarkColour(ItemType type) {
     return 0xff000000u | ((gemColour(type) >> 1) & 0x7f7f7fu);
 }
 
-long long statTotal(StatRoll const& s) {
-    return static_cast<long long>(s.speed) + s.strength + s.life + s.luck;
-}
+long long statTotal(StatRoll const& s) { return static_cast<long long>(s.speed) + s.strength + s.life + s.luck; }
 
 std::string starText(int n) { return n > 0 ? core::repeat("★", n) : std::string(); }
 

@@ -2,6 +2,8 @@
 // draws, the bonus gems a piece's stats give, and the commit.
 #include "game/disenchanting.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "core/rng.h"
 #include "game/game_model.h"
 #include "game/player.h"
 #include "game/skills.h"
+#include "support/gear_pieces.h"
+#include "support/outcome_sounds.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -24,23 +26,11 @@ namespace {
 using game::ItemType;
 using game::StatRoll;
 using Piece = std::shared_ptr<game::ItemInstance>;
-
-Piece piece(ItemType type, StatRoll stats, int sockets = 0) {
-    Piece p = game::makeItemInstance(type, stats);
-    p->socketCount = sockets;
-    return p;
-}
-
-std::vector<std::string> names(game::RuleOutcome const& out) {
-    std::vector<std::string> v;
-    for (char const* s : out.sounds)
-        if (s) v.emplace_back(s);
-    return v;
-}
+using testsupport::gearPiece;
 
 TEST(DisenchantRollTest, TheDieIsOneRawDrawAndSetsTheFailureChance) {
     game::Skills skills;
-    Piece const ring = piece(ItemType::COPPER_RING, {20, 20, 20, 10});
+    Piece const ring = gearPiece(ItemType::COPPER_RING, {20, 20, 20, 10});
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         core::Rng rng(seed), copy(seed);
         game::DisenchantRoll roll;
@@ -50,7 +40,7 @@ TEST(DisenchantRollTest, TheDieIsOneRawDrawAndSetsTheFailureChance) {
         EXPECT_EQ(roll.dieFace, 1);
         EXPECT_EQ(roll.targetStars, 4);
         EXPECT_EQ(roll.failChance, skills.disenchantFailChanceFor(4, die));
-        EXPECT_EQ(names(out), (std::vector<std::string>{"chest_open", "slot_spin"}));
+        EXPECT_EQ(testsupport::soundNames(out), (std::vector<std::string>{"chest_open", "slot_spin"}));
         EXPECT_EQ(rng.next(), copy.next()) << "one draw only";
     }
     EXPECT_LT(skills.disenchantFailChanceFor(4, 6), skills.disenchantFailChanceFor(4, 1));
@@ -61,7 +51,7 @@ TEST(DisenchantRollTest, TheDieIsOneRawDrawAndSetsTheFailureChance) {
 // their moments, each once.
 TEST(DisenchantRollTest, OneSeededRunFollowsTheClock) {
     game::Skills skills;
-    Piece const ring = piece(ItemType::COPPER_RING, {20, 20, 20, 10});
+    Piece const ring = gearPiece(ItemType::COPPER_RING, {20, 20, 20, 10});
     core::Rng rng(77), copy(77);
     game::DisenchantRoll roll;
     roll.start(skills, *ring, rng);
@@ -72,7 +62,7 @@ TEST(DisenchantRollTest, OneSeededRunFollowsTheClock) {
     std::vector<std::pair<float, std::string>> moments;
     while (roll.rollTime < 4.0f) {
         float const before = roll.rollTime;
-        std::vector<std::string> const sounds = names(roll.advance(dt, rng));
+        std::vector<std::string> const sounds = testsupport::soundNames(roll.advance(dt, rng));
         float const t = roll.rollTime;
         ASSERT_FLOAT_EQ(t, before + dt);
         bool changed = false;
@@ -115,19 +105,20 @@ TEST(DisenchantRollTest, OneSeededRunFollowsTheClock) {
 }
 
 TEST(DisenchantRollTest, TheVerdictSoundsByFaceAndASettledFaceIsSilent) {
-    char const* const verdict[] = {"combat_miss", "combat_miss", "btn_click", "level_up", "slot_jackpot",
-                                   "slot_jackpot"};
+    char const* const verdict[] = {"combat_miss", "combat_miss",  "btn_click",
+                                   "level_up",    "slot_jackpot", "slot_jackpot"};
     for (int die = 1; die <= 6; ++die) {
         core::Rng rng(1);
         game::DisenchantRoll roll;
         roll.dieResult = die;
         roll.dieFace = die;  // already showing the result at 1.8 s
         roll.rollTime = 1.79f;
-        EXPECT_TRUE(names(roll.advance(0.02f, rng)).empty()) << die << ": no slot_stop";
+        EXPECT_TRUE(testsupport::soundNames(roll.advance(0.02f, rng)).empty()) << die << ": no slot_stop";
         roll.rollTime = 2.29f;
-        EXPECT_EQ(names(roll.advance(0.02f, rng)), (std::vector<std::string>{"combat_block", verdict[die - 1]}))
+        EXPECT_EQ(testsupport::soundNames(roll.advance(0.02f, rng)),
+                  (std::vector<std::string>{"combat_block", verdict[die - 1]}))
             << die;
-        EXPECT_TRUE(names(roll.advance(0.02f, rng)).empty()) << "once";
+        EXPECT_TRUE(testsupport::soundNames(roll.advance(0.02f, rng)).empty()) << "once";
     }
 }
 
@@ -218,15 +209,12 @@ TEST(BonusGemTest, RollsAreTheEmptySocketsOrTheStarTier) {
         int sockets, filled, rolls;
     };
     Case const cases[] = {
-        {{10, 10, 10, 10}, 3, 1, 2},
-        {{10, 10, 10, 10}, 3, 3, 0},
-        {{0, 0, 0, 0}, 0, 0, 1},
-        {{5, 0, 0, 0}, 0, 0, 1},
-        {{40, 40, 40, 40}, 0, 0, 6},
+        {{10, 10, 10, 10}, 3, 1, 2}, {{10, 10, 10, 10}, 3, 3, 0}, {{0, 0, 0, 0}, 0, 0, 1},
+        {{5, 0, 0, 0}, 0, 0, 1},     {{40, 40, 40, 40}, 0, 0, 6},
     };
     for (Case const& c : cases) {
-        Piece const p = piece(ItemType::HAT, c.own, c.sockets);
-        for (int i = 0; i < c.filled; ++i) p->sockets[i] = piece(ItemType::RUBY, {0, 1, 0, 0});
+        Piece const p = gearPiece(ItemType::HAT, c.own, c.sockets);
+        for (int i = 0; i < c.filled; ++i) p->sockets[i] = gearPiece(ItemType::RUBY, {0, 1, 0, 0});
         EXPECT_EQ(game::disenchantBonusRolls(*p), c.rolls) << c.sockets << " " << c.filled;
     }
 }
@@ -244,10 +232,10 @@ struct CommitTest : ::testing::Test {
 };
 
 TEST_F(CommitTest, AFailedAttemptDestroysAWornPieceWithItsGems) {
-    Piece const ring = piece(ItemType::COPPER_RING, {12, 0, 0, 0}, 2);
-    ring->sockets[0] = piece(ItemType::RUBY, {0, 7, 0, 0});
+    Piece const ring = gearPiece(ItemType::COPPER_RING, {12, 0, 0, 0}, 2);
+    ring->sockets[0] = gearPiece(ItemType::RUBY, {0, 7, 0, 0});
     player.equipment[game::EquipSlot::RING_LEFT] = ring;
-    Piece const spare = piece(ItemType::HAT, {1, 0, 0, 0});
+    Piece const spare = gearPiece(ItemType::HAT, {1, 0, 0, 0});
     player.bag = {spare};
     player.recalcStats();
     ASSERT_EQ(player.speed, 12);
@@ -259,7 +247,7 @@ TEST_F(CommitTest, AFailedAttemptDestroysAWornPieceWithItsGems) {
     EXPECT_EQ(player.bag, std::vector<Piece>{spare}) << "nothing to the bag, the gem lost";
     EXPECT_TRUE(done.gained.empty());
     EXPECT_EQ(done.label, "💍 Kupferring");
-    EXPECT_EQ(names(done.outcome), std::vector<std::string>{"arcade_lose"});
+    EXPECT_EQ(testsupport::soundNames(done.outcome), std::vector<std::string>{"arcade_lose"});
     EXPECT_EQ(xp(), 8);
     EXPECT_EQ(reports, 0);
 }
@@ -271,8 +259,8 @@ TEST_F(CommitTest, ASuccessReturnsGemsInTheOrderOfTheirDraws) {
     std::set<std::size_t> counts;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
-        Piece const hat = piece(ItemType::HAT, {10, 0, 0, 30}, 3);
-        Piece const ruby = piece(ItemType::RUBY, {0, 7, 0, 0});
+        Piece const hat = gearPiece(ItemType::HAT, {10, 0, 0, 30}, 3);
+        Piece const ruby = gearPiece(ItemType::RUBY, {0, 7, 0, 0});
         hat->sockets[1] = ruby;
         player.bag = {hat};
         player.skills.get(game::SkillType::DISENCHANT).xp = 0;
@@ -300,7 +288,7 @@ TEST_F(CommitTest, ASuccessReturnsGemsInTheOrderOfTheirDraws) {
         int const n = static_cast<int>(expected.size());
         EXPECT_EQ(xp(), n == 0 ? 8 : 25 + 4 * n);
         char const* const sound = n == 0 ? "arcade_lose" : n <= 2 ? "arcade_win" : "slot_jackpot";
-        EXPECT_EQ(names(done.outcome), std::vector<std::string>{sound});
+        EXPECT_EQ(testsupport::soundNames(done.outcome), std::vector<std::string>{sound});
         EXPECT_EQ(rng.next(), copy.next()) << "no draw more or less";
     }
     EXPECT_EQ(counts, (std::set<std::size_t>{0, 1, 2, 3})) << "the seeds reach every outcome";
@@ -308,7 +296,7 @@ TEST_F(CommitTest, ASuccessReturnsGemsInTheOrderOfTheirDraws) {
 }
 
 TEST_F(CommitTest, APieceWithoutStatsGivesNoBonusAndALevelUpIsABanner) {
-    Piece const bare = piece(ItemType::SHIRT, {0, 0, 0, 0});
+    Piece const bare = gearPiece(ItemType::SHIRT, {0, 0, 0, 0});
     player.bag = {bare};
     player.skills.get(game::SkillType::DISENCHANT).xp = 15;  // level 1 begins at 20
     core::Rng rng(9);

@@ -2,18 +2,19 @@
 // colours, the break chance and setting a gem into a socket.
 #include "game/socketing.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "core/rng.h"
 #include "game/game_model.h"
 #include "game/player.h"
 #include "game/skills.h"
+#include "support/gear_pieces.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -21,12 +22,7 @@ namespace {
 using game::ItemType;
 using game::StatRoll;
 using Piece = std::shared_ptr<game::ItemInstance>;
-
-Piece piece(ItemType type, StatRoll stats, int sockets = 0) {
-    Piece p = game::makeItemInstance(type, stats);
-    p->socketCount = sockets;
-    return p;
-}
+using testsupport::gearPiece;
 
 // The first seed whose first uniform draw is below (or, with below false,
 // at or above) the chance.
@@ -41,13 +37,13 @@ TEST(SocketBenchListsTest, GearComesSocketedFirstThenByStarsAndGemsStrongestFirs
     game::Player player{0, 0};
     player.bag.clear();
     player.equipment.clear();
-    Piece const sixStarsNoSocket = piece(ItemType::SHIRT, {40, 40, 40, 40});
-    Piece const oneStarEmptySocket = piece(ItemType::HAT, {1, 0, 0, 0}, 1);
-    Piece const threeStarsSockets = piece(ItemType::BOOTS, {10, 10, 10, 10}, 2);
-    Piece const wornRing = piece(ItemType::COPPER_RING, {30, 30, 30, 30}, 3);
-    Piece const gem7 = piece(ItemType::RUBY, {0, 7, 0, 0});
-    Piece const gem12 = piece(ItemType::TOPAZ, {0, 0, 6, 6});
-    Piece const gemZero = piece(ItemType::DIAMOND, {0, 0, 0, 0});
+    Piece const sixStarsNoSocket = gearPiece(ItemType::SHIRT, {40, 40, 40, 40});
+    Piece const oneStarEmptySocket = gearPiece(ItemType::HAT, {1, 0, 0, 0}, 1);
+    Piece const threeStarsSockets = gearPiece(ItemType::BOOTS, {10, 10, 10, 10}, 2);
+    Piece const wornRing = gearPiece(ItemType::COPPER_RING, {30, 30, 30, 30}, 3);
+    Piece const gem7 = gearPiece(ItemType::RUBY, {0, 7, 0, 0});
+    Piece const gem12 = gearPiece(ItemType::TOPAZ, {0, 0, 6, 6});
+    Piece const gemZero = gearPiece(ItemType::DIAMOND, {0, 0, 0, 0});
     player.bag = {sixStarsNoSocket, gem7, oneStarEmptySocket, gemZero, threeStarsSockets, gem12};
     player.equipment[game::EquipSlot::RING_LEFT] = wornRing;
 
@@ -60,14 +56,14 @@ TEST(SocketBenchListsTest, OnlyWornGearIsListedInSlotOrder) {
     game::Player player{0, 0};
     player.bag.clear();
     player.equipment.clear();
-    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0});
-    Piece const shirt = piece(ItemType::SHIRT, {5, 0, 0, 0});
+    Piece const hat = gearPiece(ItemType::HAT, {5, 0, 0, 0});
+    Piece const shirt = gearPiece(ItemType::SHIRT, {5, 0, 0, 0});
     player.equipment[game::EquipSlot::CHEST] = shirt;
     player.equipment[game::EquipSlot::HEAD] = hat;
     player.equipment[game::EquipSlot::FEET] = nullptr;
     EXPECT_EQ(game::socketBenchLists(player).gear, (std::vector<Piece>{hat, shirt}));
     EXPECT_TRUE(game::isWorn(player, shirt.get()));
-    EXPECT_FALSE(game::isWorn(player, piece(ItemType::SHIRT, {5, 0, 0, 0}).get())) << "by identity, not by value";
+    EXPECT_FALSE(game::isWorn(player, gearPiece(ItemType::SHIRT, {5, 0, 0, 0}).get())) << "by identity, not by value";
     EXPECT_FALSE(game::isWorn(player, nullptr));
 }
 
@@ -78,11 +74,8 @@ TEST(SocketTextsTest, BonusLinesAndStars) {
         std::string line;
     };
     Case const cases[] = {
-        {{3, 0, 2, 0}, true, "+3⚡ +2❤"},
-        {{3, 0, 2, 0}, false, "3⚡ 2❤"},
-        {{1, 2, 3, 4}, true, "+1⚡ +2💪 +3❤ +4🍀"},
-        {{0, 5, 0, 0}, false, "5💪"},
-        {{-4, 0, 0, 0}, true, ""},
+        {{3, 0, 2, 0}, true, "+3⚡ +2❤"}, {{3, 0, 2, 0}, false, "3⚡ 2❤"}, {{1, 2, 3, 4}, true, "+1⚡ +2💪 +3❤ +4🍀"},
+        {{0, 5, 0, 0}, false, "5💪"},     {{-4, 0, 0, 0}, true, ""},
     };
     for (Case const& c : cases) EXPECT_EQ(game::bonusLine(c.roll, c.plus), c.line) << c.line;
     EXPECT_EQ(game::starText(3), "★★★");
@@ -120,8 +113,8 @@ TEST(GemInsertionTest, TheBreakChanceFallsWithJewelryToTwoPercent) {
 struct GemInsertionModelTest : ::testing::Test {
     game::GameModel model{testsupport::makeTempDir("socketing")};
     game::Player& player = *(model.player = std::make_unique<game::Player>(10, 10));
-    Piece ring = piece(ItemType::COPPER_RING, {10, 0, 0, 0}, 3);
-    Piece ruby = piece(ItemType::RUBY, {0, 7, 0, 0});
+    Piece ring = gearPiece(ItemType::COPPER_RING, {10, 0, 0, 0}, 3);
+    Piece ruby = gearPiece(ItemType::RUBY, {0, 7, 0, 0});
 
     void SetUp() override {
         player.bag = {ruby, ring, ruby};
@@ -187,7 +180,7 @@ TEST_F(GemInsertionModelTest, FromLevel45OnlyTwoPercentOfDrawsBreak) {
 }
 
 TEST_F(GemInsertionModelTest, NoSocketToFillChangesNothing) {
-    ring->sockets[2] = piece(ItemType::TOPAZ, {0, 0, 1, 1});
+    ring->sockets[2] = gearPiece(ItemType::TOPAZ, {0, 0, 1, 1});
     // Filled, and past socketCount though the array holds five.
     for (int socket : {-1, 2, 3, 4}) {
         game::GemInsertion const done = game::insertGem(model, ring.get(), socket, ruby, core::rng());

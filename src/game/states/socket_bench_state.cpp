@@ -23,8 +23,10 @@
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
+#include "gfx/color.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
@@ -34,8 +36,8 @@ namespace game {
 namespace {
 
 constexpr float kFlashSeconds = 1.2f;
-constexpr float kDragThreshold = 8.0f;   // pixels between two move events
-constexpr float kListSplit = 0.45f;      // of the panel width: list left, detail right
+constexpr float kDragThreshold = 8.0f;  // pixels between two move events
+constexpr float kListSplit = 0.45f;     // of the panel width: list left, detail right
 constexpr std::uint32_t kSeparator = 0xff3c321eu;
 
 OverlayPanel::Config panelConfig() {
@@ -56,38 +58,14 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-std::uint32_t withAlpha(int alpha, std::uint32_t rgb) {
-    return (static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24) | (rgb & 0xffffffu);
-}
-
-void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float r, float b, std::uint32_t colour) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    canvas.drawRect(l, t, r, b, paint);
-}
-
 void outline(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float width, std::uint32_t colour) {
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = width;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-    paint.style = gfx::Paint::Fill;
+    shapes::outlineBox(canvas, paint, colour, width, r.x, r.y, r.right(), r.bottom());
 }
 
 void disc(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float r, std::uint32_t colour) {
     paint.style = gfx::Paint::Fill;
     paint.color = colour;
     canvas.drawCircle(cx, cy, r, paint);
-}
-
-void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-          std::uint32_t colour, int align = gfx::Paint::Left) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    paint.textSize = size;
-    paint.align = align;
-    canvas.drawText(s, x, y, paint);
-    paint.align = gfx::Paint::Left;
 }
 
 // Name colour of a gear row by its own stat sum.
@@ -206,14 +184,9 @@ public:
                 dragging = pickerDragging = false;
                 scrollLastY = moveLastY = y;
                 break;
-            case input::kActionMove:
-                onMove(x, y);
-                break;
-            case input::kActionUp:
-                onUp(x, y);
-                break;
-            default:
-                break;
+            case input::kActionMove: onMove(x, y); break;
+            case input::kActionUp: onUp(x, y); break;
+            default: break;
         }
         return true;
     }
@@ -223,19 +196,19 @@ public:
         float const px = panel.x, py = panel.y, pw = panel.w, ph = panel.h;
         float const u = panel.ui.unit;
         float const s = 0.035f * (py + ph - ct);
-        text(canvas, paint, i18n::tr("socket.subtitle", "Sockeln + Entzaubern von Ausrüstung"), px + pw / 2,
-             ct + 1.2f * s, s, 0xffa08c64u, gfx::Paint::Center);
+        shapes::text(canvas, paint, i18n::tr("socket.subtitle", "Sockeln + Entzaubern von Ausrüstung"), px + pw / 2,
+                     ct + 1.2f * s, s, 0xffa08c64u, gfx::Paint::Center);
         float const B = ct + 2 * s;
         float const H = py + ph - B;
         itemRects.assign(items.size(), Rect{});
         socketRects.clear();
         disenchantRect = {};
         if (items.empty()) {
-            text(canvas, paint, i18n::tr("socket.no_gear", "Keine Ausrüstung im Rucksack"), px + pw / 2, B + 0.4f * H,
-                 1.1f * s, 0xff8c826eu, gfx::Paint::Center);
+            shapes::text(canvas, paint, i18n::tr("socket.no_gear", "Keine Ausrüstung im Rucksack"), px + pw / 2,
+                         B + 0.4f * H, 1.1f * s, 0xff8c826eu, gfx::Paint::Center);
         } else {
             float const split = px + kListSplit * pw;
-            fillRect(canvas, paint, split - 0.25f * u, B, split + 0.25f * u, py + ph, 0xff504123u);
+            shapes::fillBox(canvas, paint, 0xff504123u, split - 0.25f * u, B, split + 0.25f * u, py + ph);
             drawGearList(canvas, paint, px + 0.5f * u, B, 0.43f * pw, H, 0.08f * ph);
             if (selected) drawDetail(canvas, paint, split + u, B, 0.52f * pw, H);
         }
@@ -436,22 +409,22 @@ private:
             ItemInstance const& piece = *items[i];
             itemRects[i] = {Lx, top, Lw, r};
             std::uint32_t const back = static_cast<int>(i) == selectedIndex ? 0x78b48c32u
-                                       : i % 2 == 1                        ? 0x14281e0fu
-                                                                           : 0x283c321eu;
-            fillRect(canvas, paint, Lx, top, Lx + Lw, top + r, back);
+                                       : i % 2 == 1                         ? 0x14281e0fu
+                                                                            : 0x283c321eu;
+            shapes::fillBox(canvas, paint, back, Lx, top, Lx + Lw, top + r);
             drawItemIcon(canvas, paint, piece.type, Lx + 0.42f * r, top + 0.5f * r, 0.7f * r);
-            text(canvas, paint, itemName(piece.type), Lx + 0.91f * r, top + 0.42f * r, 0.35f * r,
-                 rankColour(statTotal(piece.stats)));
-            text(canvas, paint,
-                 piece.starString() + " ◆" + std::to_string(piece.filledSockets()) + "/" +
-                     std::to_string(piece.socketCount),
-                 Lx + 0.91f * r, top + 0.78f * r, 0.2625f * r, 0xffc8b478u);
+            shapes::text(canvas, paint, itemName(piece.type), Lx + 0.91f * r, top + 0.42f * r, 0.35f * r,
+                         rankColour(statTotal(piece.stats)));
+            shapes::text(canvas, paint,
+                         piece.starString() + " ◆" + std::to_string(piece.filledSockets()) + "/" +
+                             std::to_string(piece.socketCount),
+                         Lx + 0.91f * r, top + 0.78f * r, 0.2625f * r, 0xffc8b478u);
         }
         canvas.restore();
     }
 
     void separator(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float L) {
-        fillRect(canvas, paint, x, y, x + w, y + 0.05f * L, kSeparator);
+        shapes::fillBox(canvas, paint, kSeparator, x, y, x + w, y + 0.05f * L);
     }
 
     void drawDetail(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
@@ -462,26 +435,27 @@ private:
         canvas.clipRect(x, y, x + w, y + h);
         float const y0 = y + 0.3f * L - detailScroll;
 
-        text(canvas, paint, iconAndName(piece.type, "  "), x, y0 + L, 1.1f * L, 0xffe6d2a0u);
+        shapes::text(canvas, paint, iconAndName(piece.type, "  "), x, y0 + L, 1.1f * L, 0xffe6d2a0u);
         disenchantRect = gui::square(x + w - 1.8f * L, y0 + 0.05f * L, 1.6f * L);
-        fillRect(canvas, paint, disenchantRect.x, disenchantRect.y, disenchantRect.right(), disenchantRect.bottom(),
-                 0xff3c1e46u);
+        shapes::fillBox(canvas, paint, 0xff3c1e46u, disenchantRect.x, disenchantRect.y, disenchantRect.right(),
+                        disenchantRect.bottom());
         outline(canvas, paint, disenchantRect, 2.0f, 0xffb478dcu);
-        text(canvas, paint, "🪄", disenchantRect.x + 0.8f * L, disenchantRect.y + 1.248f * L, 1.12f * L, 0xffffffffu,
-             gfx::Paint::Center);
+        shapes::text(canvas, paint, "🪄", disenchantRect.x + 0.8f * L, disenchantRect.y + 1.248f * L, 1.12f * L,
+                     0xffffffffu, gfx::Paint::Center);
 
-        text(canvas, paint, piece.starString(), x, y0 + 2.6f * L, 0.9f * L, 0xffffd700u);
-        text(canvas, paint, i18n::tr("socket.base_stats", "Grundwerte:"), x, y0 + 4.0f * L, 0.75f * L, 0xff968c73u);
-        text(canvas, paint, fourStats(piece.stats), x, y0 + 5.0f * L, 0.75f * L, 0xffb4aa8cu);
+        shapes::text(canvas, paint, piece.starString(), x, y0 + 2.6f * L, 0.9f * L, 0xffffd700u);
+        shapes::text(canvas, paint, i18n::tr("socket.base_stats", "Grundwerte:"), x, y0 + 4.0f * L, 0.75f * L,
+                     0xff968c73u);
+        shapes::text(canvas, paint, fourStats(piece.stats), x, y0 + 5.0f * L, 0.75f * L, 0xffb4aa8cu);
         separator(canvas, paint, x, y0 + 5.4f * L, 0.8f * w, L);
 
         if (piece.socketCount < 1)
-            text(canvas, paint, i18n::tr("socket.none", "Keine Sockel — nur zum Entzaubern"), x, y0 + 6.8f * L,
-                 0.85f * L, 0xff96825au);
+            shapes::text(canvas, paint, i18n::tr("socket.none", "Keine Sockel — nur zum Entzaubern"), x, y0 + 6.8f * L,
+                         0.85f * L, 0xff96825au);
         else
-            text(canvas, paint,
-                 i18n::tr("socket.sockets", "Sockel ({{a}}):", {{"a", std::to_string(piece.socketCount)}}), x,
-                 y0 + 6.8f * L, 0.85f * L, 0xffc8b478u);
+            shapes::text(canvas, paint,
+                         i18n::tr("socket.sockets", "Sockel ({{a}}):", {{"a", std::to_string(piece.socketCount)}}), x,
+                         y0 + 6.8f * L, 0.85f * L, 0xffc8b478u);
 
         int const count = std::clamp(piece.socketCount, 0, kMaxSockets);
         float const n = static_cast<float>(std::max(1, piece.socketCount));
@@ -501,14 +475,16 @@ private:
                 paint.strokeWidth = 0.06f * d;
                 paint.color = 0xff8c7332u;
                 canvas.drawCircle(cx, cy, 0.45f * d, paint);
-                text(canvas, paint, "◆", cx, cy + 0.15f * d, 0.4f * d, 0xff786432u, gfx::Paint::Center);
+                paint.style = gfx::Paint::Fill;
+                shapes::text(canvas, paint, "◆", cx, cy + 0.15f * d, 0.4f * d, 0xff786432u, gfx::Paint::Center);
             }
         }
 
         float Y = y0 + 7.4f * L + d + 0.8f * L;
         if (piece.filledSockets() > 0) {
             separator(canvas, paint, x, Y, 0.8f * w, L);
-            text(canvas, paint, i18n::tr("socket.bonuses", "Sockel-Boni:"), x, Y + 1.2f * L, 0.75f * L, 0xffb4a578u);
+            shapes::text(canvas, paint, i18n::tr("socket.bonuses", "Sockel-Boni:"), x, Y + 1.2f * L, 0.75f * L,
+                         0xffb4a578u);
             float R = Y + 1.7f * L;
             StatRoll sum;
             for (int i = 0; i < count; ++i) {
@@ -518,22 +494,24 @@ private:
                 sum = plus(sum, bonus);
                 disc(canvas, paint, x + 0.6f * L, R + 0.4f * L, 0.4f * L, gemColour(gem->type));
                 disc(canvas, paint, x + 0.48f * L, R + 0.28f * L, 0.12f * L, 0x64ffffffu);
-                text(canvas, paint, itemName(gem->type) + ":", x + 1.3f * L, R + 0.5f * L, 0.65f * L, 0xffdcd2b4u);
-                text(canvas, paint, bonusLine(bonus, true), x + 1.3f * L, R + 1.1f * L, 0.65f * L, 0xff64c878u);
+                shapes::text(canvas, paint, itemName(gem->type) + ":", x + 1.3f * L, R + 0.5f * L, 0.65f * L,
+                             0xffdcd2b4u);
+                shapes::text(canvas, paint, bonusLine(bonus, true), x + 1.3f * L, R + 1.1f * L, 0.65f * L, 0xff64c878u);
                 R += 1.6f * L;
             }
             separator(canvas, paint, x, R, 0.6f * w, L);
-            text(canvas, paint, i18n::tr("socket.total_bonus", "Gesamt-Bonus: ") + bonusLine(sum, true), x,
-                 R + 1.1f * L, 0.7f * L, 0xff8cdca0u);
+            shapes::text(canvas, paint, i18n::tr("socket.total_bonus", "Gesamt-Bonus: ") + bonusLine(sum, true), x,
+                         R + 1.1f * L, 0.7f * L, 0xff8cdca0u);
             Y = R + 1.8f * L;
         }
 
         separator(canvas, paint, x, Y, 0.8f * w, L);
-        text(canvas, paint, i18n::tr("socket.final", "Endwert:"), x, Y + 1.3f * L, 0.8f * L, 0xffffe664u);
-        text(canvas, paint, fourStats(piece.totalStats()), x, Y + 2.3f * L, 0.75f * L, 0xffdcf0b4u);
+        shapes::text(canvas, paint, i18n::tr("socket.final", "Endwert:"), x, Y + 1.3f * L, 0.8f * L, 0xffffe664u);
+        shapes::text(canvas, paint, fourStats(piece.totalStats()), x, Y + 2.3f * L, 0.75f * L, 0xffdcf0b4u);
         separator(canvas, paint, x, Y + 3.1f * L, 0.8f * w, L);
-        text(canvas, paint, i18n::tr("socket.gems", "Edelsteine ({{a}}):", {{"a", std::to_string(gems.size())}}), x,
-             Y + 4.3f * L, 0.75f * L, 0xff8c8264u);
+        shapes::text(canvas, paint,
+                     i18n::tr("socket.gems", "Edelsteine ({{a}}):", {{"a", std::to_string(gems.size())}}), x,
+                     Y + 4.3f * L, 0.75f * L, 0xff8c8264u);
 
         float G = Y + 4.8f * L;
         for (ItemType type : kGemTypes) {
@@ -545,10 +523,10 @@ private:
                 if (!best || statTotal(gem->stats) > statTotal(best->stats)) best = gem.get();
             }
             if (!best) continue;
-            text(canvas, paint, iconAndName(type) + " ×" + std::to_string(held), x + 0.3f * L, G + 0.6f * L,
-                 0.65f * L, gemColour(type));
-            text(canvas, paint, "  " + i18n::tr("socket.best", "bester:") + " " + best->statLine(), x + 0.5f * L,
-                 G + 1.3f * L, 0.55f * L, 0xffa0b482u);
+            shapes::text(canvas, paint, iconAndName(type) + " ×" + std::to_string(held), x + 0.3f * L, G + 0.6f * L,
+                         0.65f * L, gemColour(type));
+            shapes::text(canvas, paint, "  " + i18n::tr("socket.best", "bester:") + " " + best->statLine(),
+                         x + 0.5f * L, G + 1.3f * L, 0.55f * L, 0xffa0b482u);
             G += 1.7f * L;
         }
         canvas.restore();
@@ -556,7 +534,7 @@ private:
 
     void drawConfirmDialog(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
         if (!selected) {
-            fillRect(canvas, paint, x, y, x + w, y + h, 0xb4000000u);
+            shapes::fillBox(canvas, paint, 0xb4000000u, x, y, x + w, y + h);
             return;
         }
         ItemInstance const& piece = *selected;
@@ -566,31 +544,31 @@ private:
         Rect const box{x + (w - bw) / 2, y + (h - bh) / 2, bw, bh};
         // The box is opaque: the dim is laid only round it.
         dimAround(canvas, paint, Rect{x, y, w, h}, box, 0xb4000000u);
-        fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0xff1c1610u);
+        shapes::fillBox(canvas, paint, 0xff1c1610u, box.x, box.y, box.right(), box.bottom());
         outline(canvas, paint, box, 3.0f, 0xffb43c32u);
         float const f = 0.13f * bh;
         float const mid = box.x + bw / 2;
         int const tier = piece.starCount();
-        text(canvas, paint, "⚠ " + i18n::tr("socket.confirm", "Stück entzaubern?"), mid, box.y + 1.6f * f, f,
-             0xffffc864u, gfx::Paint::Center);
-        text(canvas, paint, iconAndName(piece.type) + "  " + starText(tier), mid, box.y + 3 * f, 0.85f * f,
-             0xffdcc896u, gfx::Paint::Center);
+        shapes::text(canvas, paint, "⚠ " + i18n::tr("socket.confirm", "Stück entzaubern?"), mid, box.y + 1.6f * f, f,
+                     0xffffc864u, gfx::Paint::Center);
+        shapes::text(canvas, paint, iconAndName(piece.type) + "  " + starText(tier), mid, box.y + 3 * f, 0.85f * f,
+                     0xffdcc896u, gfx::Paint::Center);
         Skills const& skills = player()->skills;
         auto pct = [](float chance) { return std::to_string(static_cast<int>(100.0f * chance)); };
-        text(canvas, paint,
-             i18n::tr("socket.odds", "Fehlschlag {{a}}-{{b}} % (Würfel)   Rückgewinn {{c}} %",
-                      {{"a", pct(skills.disenchantFailChanceFor(tier, 6))},
-                       {"b", pct(skills.disenchantFailChanceFor(tier, 1))},
-                       {"c", pct(skills.disenchantRecoverChance())}}),
-             mid, box.y + 4 * f, 0.65f * f, 0xffb4aa8cu, gfx::Paint::Center);
+        shapes::text(canvas, paint,
+                     i18n::tr("socket.odds", "Fehlschlag {{a}}-{{b}} % (Würfel)   Rückgewinn {{c}} %",
+                              {{"a", pct(skills.disenchantFailChanceFor(tier, 6))},
+                               {"b", pct(skills.disenchantFailChanceFor(tier, 1))},
+                               {"c", pct(skills.disenchantRecoverChance())}}),
+                     mid, box.y + 4 * f, 0.65f * f, 0xffb4aa8cu, gfx::Paint::Center);
         if (worn) {
-            text(canvas, paint, "⚠ " + i18n::tr("socket.equipped_warn", "DU HAST ES ANGEZOGEN!") + " ⚠", mid,
-                 box.y + 4.9f * f, 0.75f * f, 0xffff2a1cu, gfx::Paint::Center);
-            text(canvas, paint, i18n::tr("socket.equipped_hint", "Es wird abgelegt und zerstört."), mid,
-                 box.y + 5.7f * f, 0.6f * f, 0xffdc8264u, gfx::Paint::Center);
+            shapes::text(canvas, paint, "⚠ " + i18n::tr("socket.equipped_warn", "DU HAST ES ANGEZOGEN!") + " ⚠", mid,
+                         box.y + 4.9f * f, 0.75f * f, 0xffff2a1cu, gfx::Paint::Center);
+            shapes::text(canvas, paint, i18n::tr("socket.equipped_hint", "Es wird abgelegt und zerstört."), mid,
+                         box.y + 5.7f * f, 0.6f * f, 0xffdc8264u, gfx::Paint::Center);
         } else {
-            text(canvas, paint, i18n::tr("socket.destroyed", "Das Stück wird zerstört!"), mid, box.y + 4.8f * f,
-                 0.65f * f, 0xffdc6450u, gfx::Paint::Center);
+            shapes::text(canvas, paint, i18n::tr("socket.destroyed", "Das Stück wird zerstört!"), mid, box.y + 4.8f * f,
+                         0.65f * f, 0xffdc6450u, gfx::Paint::Center);
         }
         float const bb = 0.18f * bh;
         float const btnW = 0.36f * bw;
@@ -599,9 +577,10 @@ private:
         confirmOkRect = {box.x + g, top, btnW, bb};
         confirmCancelRect = {box.x + 2 * g + btnW, top, btnW, bb};
         auto button = [&](Rect const& r, std::uint32_t fill, std::uint32_t border, std::string const& label) {
-            fillRect(canvas, paint, r.x, r.y, r.right(), r.bottom(), fill);
+            shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
             outline(canvas, paint, r, 2.0f, border);
-            text(canvas, paint, label, r.x + r.w / 2, r.y + 0.7f * bb, 0.55f * bb, 0xffffffffu, gfx::Paint::Center);
+            shapes::text(canvas, paint, label, r.x + r.w / 2, r.y + 0.7f * bb, 0.55f * bb, 0xffffffffu,
+                         gfx::Paint::Center);
         };
         button(confirmOkRect, 0xff96231eu, 0xffdc4632u, i18n::tr("socket.disenchant", "Entzaubern"));
         button(confirmCancelRect, 0xff322d23u, 0xff968250u, i18n::tr("common.cancel", "Abbrechen"));
@@ -611,28 +590,24 @@ private:
         float const bw = 0.65f * w, bh = 0.8f * h;
         Rect const box{x + (w - bw) / 2, y + (h - bh) / 2, bw, bh};
         dimAround(canvas, paint, Rect{x, y, w, h}, box, 0xa0000000u);
-        fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0xff14121cu);
+        shapes::fillBox(canvas, paint, 0xff14121cu, box.x, box.y, box.right(), box.bottom());
         float const t = 0.006f * bw;
-        std::uint32_t const frame = 0xffc8a03cu;
-        fillRect(canvas, paint, box.x, box.y, box.right(), box.y + 2 * t, frame);
-        fillRect(canvas, paint, box.x, box.bottom() - 2 * t, box.right(), box.bottom(), frame);
-        fillRect(canvas, paint, box.x, box.y, box.x + 2 * t, box.bottom(), frame);
-        fillRect(canvas, paint, box.right() - 2 * t, box.y, box.right(), box.bottom(), frame);
-        fillRect(canvas, paint, box.x + 2 * t, box.y + 2 * t, box.right() - 2 * t, box.y + 3 * t, 0xff785a1eu);
+        shapes::innerFrame(canvas, paint, 0xffc8a03cu, 2 * t, box.x, box.y, box.right(), box.bottom());
+        shapes::fillBox(canvas, paint, 0xff785a1eu, box.x + 2 * t, box.y + 2 * t, box.right() - 2 * t, box.y + 3 * t);
 
         float const f = 0.04f * h, r = 0.065f * h, gap = 0.1f * r;
         float const cx = box.x + bw / 2;
-        text(canvas, paint,
-             "◆ " + i18n::tr("socket.pick_gem", "Edelstein wählen ({{a}})", {{"a", std::to_string(gems.size())}}) +
-                 " ◆",
-             cx, box.y + 1.6f * f, f, 0xfff0c850u, gfx::Paint::Center);
+        shapes::text(
+            canvas, paint,
+            "◆ " + i18n::tr("socket.pick_gem", "Edelstein wählen ({{a}})", {{"a", std::to_string(gems.size())}}) + " ◆",
+            cx, box.y + 1.6f * f, f, 0xfff0c850u, gfx::Paint::Center);
 
         float const rowX = box.x + 0.04f * bw, rowW = 0.92f * bw;
         float const cancelTop = box.bottom() - r - 4 * t;
-        fillRect(canvas, paint, rowX, cancelTop, rowX + rowW, cancelTop + r, 0xff3c1e19u);
-        fillRect(canvas, paint, rowX, cancelTop, rowX + rowW, cancelTop + t, 0xff783228u);
-        text(canvas, paint, "✕  " + i18n::tr("common.cancel", "Abbrechen"), rowX + rowW / 2, cancelTop + 0.62f * r,
-             0.85f * f, 0xffdcaa82u, gfx::Paint::Center);
+        shapes::fillBox(canvas, paint, 0xff3c1e19u, rowX, cancelTop, rowX + rowW, cancelTop + r);
+        shapes::fillBox(canvas, paint, 0xff783228u, rowX, cancelTop, rowX + rowW, cancelTop + t);
+        shapes::text(canvas, paint, "✕  " + i18n::tr("common.cancel", "Abbrechen"), rowX + rowW / 2,
+                     cancelTop + 0.62f * r, 0.85f * f, 0xffdcaa82u, gfx::Paint::Center);
 
         float const top0 = box.y + 2.2f * f;
         float const bottom0 = cancelTop - 2 * gap;
@@ -646,19 +621,19 @@ private:
             ItemInstance const& gem = *gems[i];
             gemButtons.push_back({static_cast<int>(i), rowX, top, rowW, r});
             std::uint32_t const K = gemColour(gem.type);
-            fillRect(canvas, paint, rowX, top, rowX + rowW, top + r, withAlpha(0x32, K));
-            fillRect(canvas, paint, rowX, top, rowX + 0.015f * rowW, top + r, K);
-            fillRect(canvas, paint, rowX, top, rowX + rowW, top + t, withAlpha(0x64, K));
-            fillRect(canvas, paint, rowX, top + r - t, rowX + rowW, top + r, withAlpha(0x64, K));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(K, 0x32), rowX, top, rowX + rowW, top + r);
+            shapes::fillBox(canvas, paint, K, rowX, top, rowX + 0.015f * rowW, top + r);
+            shapes::fillBox(canvas, paint, gfx::withAlpha(K, 0x64), rowX, top, rowX + rowW, top + t);
+            shapes::fillBox(canvas, paint, gfx::withAlpha(K, 0x64), rowX, top + r - t, rowX + rowW, top + r);
             float const q = 0.325f * r;
             float const dx = rowX + 0.06f * rowW + q, dy = top + 0.5f * r;
             disc(canvas, paint, dx, dy, q, gemDarkColour(gem.type));
             disc(canvas, paint, dx, dy, 0.85f * q, K);
             disc(canvas, paint, dx - 0.2f * q, dy - 0.2f * q, 0.3f * q, 0x64ffffffu);
-            text(canvas, paint, itemName(gem.type) + "  " + starText(gem.starCount()), rowX + 0.18f * rowW,
-                 top + 0.42f * r, 0.75f * f, 0xfff0ebdcu);
-            text(canvas, paint, bonusLine(gem.effectiveStats(), false), rowX + 0.18f * rowW, top + 0.78f * r,
-                 0.6f * f, 0xffb4c88cu);
+            shapes::text(canvas, paint, itemName(gem.type) + "  " + starText(gem.starCount()), rowX + 0.18f * rowW,
+                         top + 0.42f * r, 0.75f * f, 0xfff0ebdcu);
+            shapes::text(canvas, paint, bonusLine(gem.effectiveStats(), false), rowX + 0.18f * rowW, top + 0.78f * r,
+                         0.6f * f, 0xffb4c88cu);
         }
         canvas.restore();
 
@@ -668,14 +643,15 @@ private:
             float const th = std::max(0.03f * h, vh * vh / V);
             float const k = V - vh < 1.0f ? pickerScroll : pickerScroll / (V - vh);
             float const thumbTop = top0 + (vh - th) * k;
-            fillRect(canvas, paint, box.right() - 6 * t, thumbTop, box.right() - 3 * t, thumbTop + th, 0x78b4963cu);
+            shapes::fillBox(canvas, paint, 0x78b4963cu, box.right() - 6 * t, thumbTop, box.right() - 3 * t,
+                            thumbTop + th);
         }
     }
 
     // The die: a dark square, the face's colour inset by `inset` and white pips.
     static void drawDie(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float side, int face, float inset) {
-        fillRect(canvas, paint, x, y, x + side, y + side, 0xff14101cu);
-        fillRect(canvas, paint, x + inset, y + inset, x + side - inset, y + side - inset, dieColour(face));
+        shapes::fillBox(canvas, paint, 0xff14101cu, x, y, x + side, y + side);
+        shapes::fillBox(canvas, paint, dieColour(face), x + inset, y + inset, x + side - inset, y + side - inset);
         paint.color = 0xffffffffu;
         drawDicePips(canvas, paint, x, y, side, face);
     }
@@ -684,46 +660,47 @@ private:
         if (!target) return;
         ItemInstance const& piece = *target;
         float const t = roll.rollTime;
-        fillRect(canvas, paint, x, y, x + w, y + h, withAlpha(4 * t <= 1 ? static_cast<int>(4 * t * 220) : 0xdc, 0x0a0512u));
+        shapes::fillBox(canvas, paint, gfx::withAlpha(0x0a0512u, 4 * t <= 1 ? static_cast<int>(4 * t * 220) : 0xdc), x,
+                        y, x + w, y + h);
 
         float const cx = x + w / 2, cy = y + 0.42f * h;
         float const s = (1 + 0.06f * std::sin(8 * t)) * 0.16f * h;
         for (int n = 4; n >= 1; --n) {
             float const g = (0.7f + 0.18f * static_cast<float>(n)) * s;
-            fillRect(canvas, paint, cx - g, cy - g, cx + g, cy + g, withAlpha(40 - 8 * n, 0xc896ffu));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(0xc896ffu, 40 - 8 * n), cx - g, cy - g, cx + g, cy + g);
         }
         Rect const box{cx - s, cy - s, 2 * s, 2 * s};
-        fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0x50502878u);
+        shapes::fillBox(canvas, paint, 0x50502878u, box.x, box.y, box.right(), box.bottom());
         outline(canvas, paint, box, 3.0f, 0x8cb464dcu);
         drawItemIcon(canvas, paint, piece.type, cx, cy, 1.4f * s);
-        text(canvas, paint, iconAndName(piece.type), cx, cy + s + 0.06f * h, 0.045f * h, 0xffe6c8ffu,
-             gfx::Paint::Center);
-        text(canvas, paint, starText(roll.targetStars), cx, cy + s + 0.105f * h, 0.038f * h, 0xffffd750u,
-             gfx::Paint::Center);
+        shapes::text(canvas, paint, iconAndName(piece.type), cx, cy + s + 0.06f * h, 0.045f * h, 0xffe6c8ffu,
+                     gfx::Paint::Center);
+        shapes::text(canvas, paint, starText(roll.targetStars), cx, cy + s + 0.105f * h, 0.038f * h, 0xffffd750u,
+                     gfx::Paint::Center);
 
         for (Sparkle const& sp : sparkles) {
             float const o = sp.maxLife > 0 ? sp.life / sp.maxLife : 0.0f;
             float const half = o > 1 ? 7.0f : 2 + 5 * o;
             int const alpha = o > 1 ? 255 : std::min(255, static_cast<int>(255 * o));
             std::uint32_t const rgb = sp.tint < 0.33f ? 0xdc78f0u : sp.tint < 0.66f ? 0xffdc78u : 0x78c8ffu;
-            fillRect(canvas, paint, cx + sp.x - half, cy + sp.y - half, cx + sp.x + half, cy + sp.y + half,
-                     withAlpha(alpha, rgb));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(rgb, alpha), cx + sp.x - half, cy + sp.y - half,
+                            cx + sp.x + half, cy + sp.y + half);
         }
 
         float const p = std::clamp(t / 2.2f, 0.0f, 1.0f);
         Rect const bar{cx - 0.225f * w, y + 0.72f * h, 0.45f * w, 0.025f * h};
-        fillRect(canvas, paint, bar.x, bar.y, bar.right(), bar.bottom(), 0xff1e1428u);
+        shapes::fillBox(canvas, paint, 0xff1e1428u, bar.x, bar.y, bar.right(), bar.bottom());
         outline(canvas, paint, bar, 2.0f, 0xff7850a0u);
         std::uint32_t const red = static_cast<std::uint32_t>(std::min(255, static_cast<int>(140 + 100 * p)));
         std::uint32_t const green = static_cast<std::uint32_t>(std::min(255, static_cast<int>(60 + 80 * p)));
         std::uint32_t const blue = static_cast<std::uint32_t>(std::min(255, static_cast<int>(200 + 30 * p)));
-        fillRect(canvas, paint, bar.x, bar.y, bar.x + bar.w * p, bar.bottom(),
-                 0xff000000u | red << 16 | green << 8 | blue);
+        shapes::fillBox(canvas, paint, 0xff000000u | red << 16 | green << 8 | blue, bar.x, bar.y, bar.x + bar.w * p,
+                        bar.bottom());
 
-        text(canvas, paint,
-             t < DisenchantRoll::kSettle ? i18n::tr("socket.disenchanting", "Entzaubere …")
-                                         : i18n::tr("socket.dice_fate", "Würfel-Schicksal!"),
-             cx, y + 0.708f * h, 0.03f * h, 0xffdcc8ffu, gfx::Paint::Center);
+        shapes::text(canvas, paint,
+                     t < DisenchantRoll::kSettle ? i18n::tr("socket.disenchanting", "Entzaubere …")
+                                                 : i18n::tr("socket.dice_fate", "Würfel-Schicksal!"),
+                     cx, y + 0.708f * h, 0.03f * h, 0xffdcc8ffu, gfx::Paint::Center);
 
         float const d = 0.08f * h;
         float const dieTop = y + 0.78f * h;
@@ -743,9 +720,10 @@ private:
         if (t > 2.0f) {
             float const f = roll.failChance;
             std::uint32_t const colour = f < 0.2f ? 0xff78f082u : f < 0.4f ? 0xfff0dc78u : 0xfff0826eu;
-            text(canvas, paint,
-                 i18n::tr("socket.fail_pct", "Fehlschlag: {{a}} %", {{"a", std::to_string(static_cast<int>(100 * f))}}),
-                 cx + 0.18f * w, dieTop + 0.6f * d, 0.034f * h, colour, gfx::Paint::Center);
+            shapes::text(
+                canvas, paint,
+                i18n::tr("socket.fail_pct", "Fehlschlag: {{a}} %", {{"a", std::to_string(static_cast<int>(100 * f))}}),
+                cx + 0.18f * w, dieTop + 0.6f * d, 0.034f * h, colour, gfx::Paint::Center);
         }
     }
 
@@ -757,35 +735,36 @@ private:
         // panel whole then.
         int const dim = 3 * t <= 1 ? static_cast<int>(3 * t * 200) : 0xc8;
         if (box.bottom() <= y + h)
-            dimAround(canvas, paint, Rect{x, y, w, h}, box, withAlpha(dim, 0));
+            dimAround(canvas, paint, Rect{x, y, w, h}, box, gfx::withAlpha(0, dim));
         else
-            fillRect(canvas, paint, x, y, x + w, y + h, withAlpha(dim, 0));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(0, dim), x, y, x + w, y + h);
         bool const nothing = gainedNothing;
         std::uint32_t const rim = nothing ? 0xffaa3c32u : 0xffdcb446u;
-        fillRect(canvas, paint, box.x - 6, box.y - 6, box.right() + 6, box.bottom() + 6, withAlpha(0x28, rim));
-        fillRect(canvas, paint, box.x, box.y, box.right(), box.bottom(), 0xff1c1610u);
+        shapes::fillBox(canvas, paint, gfx::withAlpha(rim, 0x28), box.x - 6, box.y - 6, box.right() + 6,
+                        box.bottom() + 6);
+        shapes::fillBox(canvas, paint, 0xff1c1610u, box.x, box.y, box.right(), box.bottom());
         outline(canvas, paint, box, 3.0f, rim);
 
         float const e = 0.07f * bh;
         float const mid = box.x + bw / 2;
-        text(canvas, paint,
-             nothing ? i18n::tr("socket.bad_luck", "Pech gehabt!") : i18n::tr("socket.done", "Entzaubert!"), mid,
-             box.y + 1.5f * e, e, nothing ? 0xffff8264u : 0xffffe678u, gfx::Paint::Center);
-        text(canvas, paint, resultLabel, mid, box.y + 2.4f * e, 0.55f * e, 0xffb4a582u, gfx::Paint::Center);
+        shapes::text(canvas, paint,
+                     nothing ? i18n::tr("socket.bad_luck", "Pech gehabt!") : i18n::tr("socket.done", "Entzaubert!"),
+                     mid, box.y + 1.5f * e, e, nothing ? 0xffff8264u : 0xffffe678u, gfx::Paint::Center);
+        shapes::text(canvas, paint, resultLabel, mid, box.y + 2.4f * e, 0.55f * e, 0xffb4a582u, gfx::Paint::Center);
 
         if (resultDie > 0) {
             float const side = 0.9f * e;
             float const bx = box.right() - side - 0.4f * e, by = box.y + 0.4f * e;
             drawDie(canvas, paint, bx, by, side, resultDie, 2.0f);
-            text(canvas, paint, i18n::tr("socket.dice", "Würfel {{a}}", {{"a", std::to_string(resultDie)}}),
-                 bx - 0.15f * e, by + 0.495f * e, 0.32f * e, 0xffb4a582u, gfx::Paint::Right);
+            shapes::text(canvas, paint, i18n::tr("socket.dice", "Würfel {{a}}", {{"a", std::to_string(resultDie)}}),
+                         bx - 0.15f * e, by + 0.495f * e, 0.32f * e, 0xffb4a582u, gfx::Paint::Right);
         }
 
         if (nothing) {
-            text(canvas, paint, i18n::tr("socket.nothing", "Leider nichts erhalten."), mid, box.y + 0.5f * bh,
-                 0.05f * bh, 0xffc8b48cu, gfx::Paint::Center);
-            text(canvas, paint, i18n::tr("socket.level_helps", "Eine höhere Entzaubern-Stufe hilft."), mid,
-                 box.y + 0.6f * bh, 0.035f * bh, 0xff96825au, gfx::Paint::Center);
+            shapes::text(canvas, paint, i18n::tr("socket.nothing", "Leider nichts erhalten."), mid, box.y + 0.5f * bh,
+                         0.05f * bh, 0xffc8b48cu, gfx::Paint::Center);
+            shapes::text(canvas, paint, i18n::tr("socket.level_helps", "Eine höhere Entzaubern-Stufe hilft."), mid,
+                         box.y + 0.6f * bh, 0.035f * bh, 0xff96825au, gfx::Paint::Center);
         } else {
             for (std::size_t i = 0; i < gainedGems.size(); ++i) {
                 float const m = t - (0.3f + 0.35f * static_cast<float>(i));
@@ -796,10 +775,10 @@ private:
                 float const a = std::min(1.0f, 5 * m);
                 canvas.save();
                 canvas.scale(k, k, mid, ly);
-                text(canvas, paint, iconAndName(gem.type), box.x + 0.12f * bw, ly, 0.04f * bh,
-                     withAlpha(static_cast<int>(255 * a), gemColour(gem.type)));
-                text(canvas, paint, gem.statLine(), box.x + 0.88f * bw, ly, 0.04f * bh,
-                     withAlpha(static_cast<int>(220 * a), 0xb4dc96u), gfx::Paint::Right);
+                shapes::text(canvas, paint, iconAndName(gem.type), box.x + 0.12f * bw, ly, 0.04f * bh,
+                             gfx::withAlpha(gemColour(gem.type), static_cast<int>(255 * a)));
+                shapes::text(canvas, paint, gem.statLine(), box.x + 0.88f * bw, ly, 0.04f * bh,
+                             gfx::withAlpha(0xb4dc96u, static_cast<int>(220 * a)), gfx::Paint::Right);
                 canvas.restore();
             }
         }
@@ -808,9 +787,9 @@ private:
         if (nothing || t > 0.35f * static_cast<float>(gainedGems.size()) + 0.6f) {
             resultOkRect = {mid - 0.25f * bw, box.bottom() - 0.16f * bh, 0.5f * bw, 0.1f * bh};
             Rect const& ok = resultOkRect;
-            fillRect(canvas, paint, ok.x, ok.y, ok.right(), ok.bottom(), 0xff32822du);
+            shapes::fillBox(canvas, paint, 0xff32822du, ok.x, ok.y, ok.right(), ok.bottom());
             outline(canvas, paint, ok, 2.0f, 0xff50c83cu);
-            text(canvas, paint, "OK", mid, ok.y + 0.07f * bh, 0.055f * bh, 0xffffffffu, gfx::Paint::Center);
+            shapes::text(canvas, paint, "OK", mid, ok.y + 0.07f * bh, 0.055f * bh, 0xffffffffu, gfx::Paint::Center);
         }
     }
 
@@ -819,26 +798,26 @@ private:
         float const cx = x + 0.65f * w, cy = y + 0.45f * h;
         std::uint32_t const rgb = flashColor & 0xffffffu;
         auto box = [&](float hw, float hh, std::uint32_t colour) {
-            fillRect(canvas, paint, cx - hw, cy - hh, cx + hw, cy + hh, colour);
+            shapes::fillBox(canvas, paint, colour, cx - hw, cy - hh, cx + hw, cy + hh);
         };
         if (p < 0.3f) {
             float const k = 1.0f - p / 0.3f;
             float const a = 0.4f * w * p / 0.3f;
-            box(a, 0.6f * a, withAlpha(static_cast<int>(200 * k), rgb));
+            box(a, 0.6f * a, gfx::withAlpha(rgb, static_cast<int>(200 * k)));
             float const white = 0.15f * w * k;
-            box(white, 0.6f * white, withAlpha(static_cast<int>(255 * k), 0xffffffu));
+            box(white, 0.6f * white, gfx::withAlpha(0xffffffu, static_cast<int>(255 * k)));
         }
         if (p >= 0.1f && p <= 0.8f) {
             float const q = (p - 0.1f) / 0.7f;
             float const R = 0.3f * w * q;
             float const s = (1.0f - 0.5f * q) * 0.008f * h;
-            std::uint32_t const colour = withAlpha(static_cast<int>(180 * (1.0f - q)), rgb);
+            std::uint32_t const colour = gfx::withAlpha(rgb, static_cast<int>(180 * (1.0f - q)));
             for (int i = 0; i < 8; ++i) {
                 float const theta = (45.0f * static_cast<float>(i) + 120.0f * p) * std::numbers::pi_v<float> / 180;
                 float const x0 = cx + 0.3f * R * std::cos(theta) - s, y0 = cy + 0.3f * R * std::sin(theta) - s;
                 float const x1 = cx + R * std::cos(theta) + s, y1 = cy + R * std::sin(theta) + s;
-                fillRect(canvas, paint, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1),
-                         colour);
+                shapes::fillBox(canvas, paint, colour, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
+                                std::max(y0, y1));
             }
         }
         if (p > 0.2f) {
@@ -860,15 +839,15 @@ private:
                 float const ty = cy + 0.7f * Rr * std::sin(phi) - e;
                 int const alpha = std::clamp(
                     static_cast<int>((0.5f * std::sin(0.52f * fi + 12 * p) + 0.5f) * static_cast<float>(m)), 0, 255);
-                std::uint32_t const colour = withAlpha(alpha, light);
-                fillRect(canvas, paint, tx - a, ty - 0.15f * a, tx + a, ty + 0.15f * a, colour);
-                fillRect(canvas, paint, tx - 0.15f * a, ty - a, tx + 0.15f * a, ty + a, colour);
+                std::uint32_t const colour = gfx::withAlpha(light, alpha);
+                shapes::fillBox(canvas, paint, colour, tx - a, ty - 0.15f * a, tx + a, ty + 0.15f * a);
+                shapes::fillBox(canvas, paint, colour, tx - 0.15f * a, ty - a, tx + 0.15f * a, ty + a);
             }
         }
         if (p > 0.6f) {
             float const q = (p - 0.6f) / 0.4f;
             float const g = (1.0f - 0.3f * q) * 0.2f * w;
-            box(g, 0.5f * g, withAlpha(static_cast<int>(60 * (1.0f - q)), rgb));
+            box(g, 0.5f * g, gfx::withAlpha(rgb, static_cast<int>(60 * (1.0f - q))));
         }
     }
 

@@ -1,13 +1,13 @@
 // The socket bench at 1280 x 720: the gear list and the detail pane by their
 // pixels, the disenchant confirmation, dragging and keys, and socketing gems
 // through the picker with its flash.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/rng.h"
 #include "game/item_instance.h"
@@ -19,6 +19,7 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "panel_screen_fixture.h"
+#include "support/gear_pieces.h"
 #include "text_ink.h"
 
 namespace {
@@ -28,6 +29,7 @@ using game::StatRoll;
 using inktest::Area;
 using inktest::Text;
 using Piece = std::shared_ptr<game::ItemInstance>;
+using testsupport::gearPiece;
 
 constexpr int kW = screentest::kPanelW, kH = screentest::kPanelH;
 constexpr int kLeft = 0, kCentre = 1;
@@ -42,7 +44,7 @@ constexpr float kB = kCt + 2 * kS;  // top of the list and the detail pane
 constexpr float kR = 0.08f * kPh;   // gear row height
 constexpr float kLx = kPx + 0.5f * kU, kLw = 0.43f * kPw;
 constexpr float kDx = kPx + 0.45f * kPw + kU, kDw = 0.52f * kPw;  // detail pane
-constexpr float kL = 0.04f * kPh;                                  // its line unit
+constexpr float kL = 0.04f * kPh;                                 // its line unit
 constexpr float kY0 = kB + 0.3f * kL;
 constexpr std::uint32_t kFill = 0xff121016u;
 constexpr std::uint32_t kSelectedRow = 0x78b48c32u;
@@ -72,12 +74,6 @@ constexpr float kRowX = kBoxX + 0.04f * kBoxW, kRowW = 0.92f * kBoxW;
 constexpr float kCancelTop = kBoxY + kBoxH - kRowH - 4 * kT;
 constexpr float kTop0 = kBoxY + 2.2f * kF, kBottom0 = kCancelTop - 2 * kGap;
 float pickerRowTop(int i) { return kTop0 + static_cast<float>(i) * (kRowH + kGap); }
-
-Piece piece(ItemType type, StatRoll stats, int sockets = 0) {
-    Piece p = game::makeItemInstance(type, stats);
-    p->socketCount = sockets;
-    return p;
-}
 
 // The first seed whose first uniform draw breaks a gem at JEWELRY 0, or not.
 std::uint32_t breakSeed(bool breaks) {
@@ -148,11 +144,11 @@ TEST_F(SocketBenchTest, TheListShowsGearBySocketsAndStarsWithNamesInTheirRankCol
                         {{20, 15, 15, 15}, 0xffb464ffu},
                         {{10, 10, 10, 8}, 0xff5096ffu},
                         {{5, 0, 0, 0}, 0xff78c850u}};
-    for (Row const& r : rows) player().bag.push_back(piece(ItemType::SHIRT, r.stats));
-    Piece const socketed = piece(ItemType::HAT, {10, 10, 10, 10}, 3);
-    socketed->sockets[1] = piece(ItemType::RUBY, {0, 5, 0, 0});
+    for (Row const& r : rows) player().bag.push_back(gearPiece(ItemType::SHIRT, r.stats));
+    Piece const socketed = gearPiece(ItemType::HAT, {10, 10, 10, 10}, 3);
+    socketed->sockets[1] = gearPiece(ItemType::RUBY, {0, 5, 0, 0});
     player().bag.push_back(socketed);
-    player().bag.push_back(piece(ItemType::RUBY, {0, 9, 0, 0}));  // a gem: never a gear row
+    player().bag.push_back(gearPiece(ItemType::RUBY, {0, 9, 0, 0}));  // a gem: never a gear row
     open();
     EXPECT_EQ(top(), "SocketBench");
 
@@ -162,10 +158,10 @@ TEST_F(SocketBenchTest, TheListShowsGearBySocketsAndStarsWithNamesInTheirRankCol
     EXPECT_EQ(at(px, kPx + kPw - 2, 300), 0xffb48c3cu);
     EXPECT_EQ(at(px, 300, kPy + 1), 0xffb48c3cu);
     EXPECT_EQ(at(px, 300, kPy + kPh - 2), 0xffb48c3cu);
-    inktest::expectText(px, kW, kH,
-                        Text{"Sockeln + Entzaubern von Ausrüstung", kPx + kPw / 2, kCt + 1.2f * kS, kS, kCentre,
-                             0xffa08c64u},
-                        Area{300, static_cast<int>(kCt), 980, static_cast<int>(kB)});
+    inktest::expectText(
+        px, kW, kH,
+        Text{"Sockeln + Entzaubern von Ausrüstung", kPx + kPw / 2, kCt + 1.2f * kS, kS, kCentre, 0xffa08c64u},
+        Area{300, static_cast<int>(kCt), 980, static_cast<int>(kB)});
     inktest::expectText(px, kW, kH, Text{"🔧 Bratwurstbratgerät", kPx + 2 * kU, 121.44f, 4 * kU, kLeft, 0xffdcbe50u},
                         Area{static_cast<int>(kPx) + 6, 64, 700, static_cast<int>(kCt)});
 
@@ -200,32 +196,30 @@ TEST_F(SocketBenchTest, TheListShowsGearBySocketsAndStarsWithNamesInTheirRankCol
 }
 
 TEST_F(SocketBenchTest, WithoutGearItSaysSo) {
-    player().bag.push_back(piece(ItemType::RUBY, {0, 9, 0, 0}));
+    player().bag.push_back(gearPiece(ItemType::RUBY, {0, 9, 0, 0}));
     open();
     std::vector<std::uint32_t> const px = draw();
     float const H = kPy + kPh - kB;
-    inktest::expectText(px, kW, kH,
-                        Text{"Keine Ausrüstung im Rucksack", kPx + kPw / 2, kB + 0.4f * H, 1.1f * kS, kCentre,
-                             0xff8c826eu},
-                        Area{200, static_cast<int>(kB) + 2, 1080, static_cast<int>(kPy + kPh) - 8});
+    inktest::expectText(
+        px, kW, kH, Text{"Keine Ausrüstung im Rucksack", kPx + kPw / 2, kB + 0.4f * H, 1.1f * kS, kCentre, 0xff8c826eu},
+        Area{200, static_cast<int>(kB) + 2, 1080, static_cast<int>(kPy + kPh) - 8});
     EXPECT_EQ(at(px, kPx + 0.45f * kPw, 400), kFill) << "no divider";
 }
 
 TEST_F(SocketBenchTest, TheDetailPaneOfAWornSocketedPiece) {
-    Piece const ring = piece(ItemType::COPPER_RING, {12, 0, 0, 9}, 3);
-    Piece const amethyst = piece(ItemType::AMETHYST, {3, 0, 2, 0});
+    Piece const ring = gearPiece(ItemType::COPPER_RING, {12, 0, 0, 9}, 3);
+    Piece const amethyst = gearPiece(ItemType::AMETHYST, {3, 0, 2, 0});
     ring->sockets[0] = amethyst;
     player().equipment[game::EquipSlot::RING_LEFT] = ring;
-    player().bag = {piece(ItemType::RUBY, {0, 7, 0, 0}), piece(ItemType::RUBY, {0, 12, 0, 0}),
-                    piece(ItemType::TOPAZ, {0, 0, 2, 2})};
+    player().bag = {gearPiece(ItemType::RUBY, {0, 7, 0, 0}), gearPiece(ItemType::RUBY, {0, 12, 0, 0}),
+                    gearPiece(ItemType::TOPAZ, {0, 0, 2, 2})};
     open();
     tapAndDraw(kLx + 100, rowTop(0) + 10);
     std::vector<std::uint32_t> const px = draw("socket_bench_worn_piece.png");
 
     auto line = [&](std::string const& s, float baseline, float size, std::uint32_t colour, float x = kDx,
-                    float above = 1.05f, float below = 0.3f) {
-        expectLine(px, s, x, baseline, size, colour, above, below);
-    };
+                    float above = 1.05f,
+                    float below = 0.3f) { expectLine(px, s, x, baseline, size, colour, above, below); };
     line("💍  Kupferring", kY0 + kL, 1.1f * kL, 0xffe6d2a0u);
     line("★★☆☆☆☆", kY0 + 2.6f * kL, 0.9f * kL, 0xffffd700u);
     line("Grundwerte:", kY0 + 4.0f * kL, 0.75f * kL, 0xff968c73u);
@@ -251,9 +245,9 @@ TEST_F(SocketBenchTest, TheDetailPaneOfAWornSocketedPiece) {
 }
 
 TEST_F(SocketBenchTest, ASocketlessPieceIsForDisenchantingOnly) {
-    player().bag = {piece(ItemType::SHIRT, {5, 5, 5, 5}), piece(ItemType::RUBY, {0, 7, 0, 0}),
-                    piece(ItemType::RUBY, {0, 12, 0, 0}), piece(ItemType::TOPAZ, {0, 0, 2, 2}),
-                    piece(ItemType::RUBY, {12, 0, 0, 0})};
+    player().bag = {gearPiece(ItemType::SHIRT, {5, 5, 5, 5}), gearPiece(ItemType::RUBY, {0, 7, 0, 0}),
+                    gearPiece(ItemType::RUBY, {0, 12, 0, 0}), gearPiece(ItemType::TOPAZ, {0, 0, 2, 2}),
+                    gearPiece(ItemType::RUBY, {12, 0, 0, 0})};
     open();
     tapAndDraw(kLx + 100, rowTop(0) + 10);
     std::vector<std::uint32_t> const px = draw();
@@ -287,7 +281,7 @@ TEST_F(SocketBenchTest, TheConfirmationWarnsOfAWornPieceAndCancelCloses) {
         SCOPED_TRACE(c.worn);
         player().bag.clear();
         player().equipment.clear();
-        Piece const ring = piece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
+        Piece const ring = gearPiece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
         if (c.worn)
             player().equipment[game::EquipSlot::RING_LEFT] = ring;
         else
@@ -307,11 +301,10 @@ TEST_F(SocketBenchTest, TheConfirmationWarnsOfAWornPieceAndCancelCloses) {
         EXPECT_NE(at(px, mid, boxTop - 3), 0xffb43c32u);
         auto centred = [&](std::string const& s, float at, float size, std::uint32_t colour, float above = 1.0f,
                            float below = 0.25f) {
-            inktest::expectText(px, kW, kH, Text{s, mid, boxTop + at, size, kCentre, colour},
-                                Area{static_cast<int>(kPx + (kPw - bw) / 2) + 4,
-                                     static_cast<int>(boxTop + at - above * size),
-                                     static_cast<int>(kPx + (kPw + bw) / 2) - 4,
-                                     static_cast<int>(boxTop + at + below * size)});
+            inktest::expectText(
+                px, kW, kH, Text{s, mid, boxTop + at, size, kCentre, colour},
+                Area{static_cast<int>(kPx + (kPw - bw) / 2) + 4, static_cast<int>(boxTop + at - above * size),
+                     static_cast<int>(kPx + (kPw + bw) / 2) - 4, static_cast<int>(boxTop + at + below * size)});
         };
         game::Skills const& sk = player().skills;
         auto pct = [](float p) { return std::to_string(static_cast<int>(100.0f * p)); };
@@ -339,7 +332,7 @@ TEST_F(SocketBenchTest, TheConfirmationWarnsOfAWornPieceAndCancelCloses) {
 }
 
 TEST_F(SocketBenchTest, DragsScrollThePaneUnderThePointerAndSelectNothing) {
-    for (int i = 0; i < 12; ++i) player().bag.push_back(piece(ItemType::SHIRT, {i + 1, 0, 0, 0}));
+    for (int i = 0; i < 12; ++i) player().bag.push_back(gearPiece(ItemType::SHIRT, {i + 1, 0, 0, 0}));
     open();
     tapAndDraw(kLx + 100, rowTop(2) + 10);
     int const start = highlightTop(draw());
@@ -368,8 +361,8 @@ TEST_F(SocketBenchTest, DragsScrollThePaneUnderThePointerAndSelectNothing) {
 }
 
 TEST_F(SocketBenchTest, EscapeClosesOverlaysSilentlyThenTheScreen) {
-    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 2);
-    player().bag = {hat, piece(ItemType::RUBY, {0, 7, 0, 0})};
+    Piece const hat = gearPiece(ItemType::HAT, {5, 0, 0, 0}, 2);
+    player().bag = {hat, gearPiece(ItemType::RUBY, {0, 7, 0, 0})};
     open();
     tapAndDraw(kLx + 100, rowTop(0) + 10);
     tapAndDraw(socketAt(0, 2).cx(), socketAt(0, 2).cy());
@@ -392,9 +385,9 @@ TEST_F(SocketBenchTest, EscapeClosesOverlaysSilentlyThenTheScreen) {
 }
 
 TEST_F(SocketBenchTest, SocketTapsRefuseAFilledSocketAndAnEmptyGemList) {
-    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 2);
-    hat->sockets[0] = piece(ItemType::TOPAZ, {0, 0, 1, 1});
-    player().bag = {hat, piece(ItemType::RUBY, {0, 0, 0, 0})};
+    Piece const hat = gearPiece(ItemType::HAT, {5, 0, 0, 0}, 2);
+    hat->sockets[0] = gearPiece(ItemType::TOPAZ, {0, 0, 1, 1});
+    player().bag = {hat, gearPiece(ItemType::RUBY, {0, 0, 0, 0})};
     open();
     tapAndDraw(kLx + 100, rowTop(0) + 10);
     sounds();
@@ -408,9 +401,9 @@ TEST_F(SocketBenchTest, SocketTapsRefuseAFilledSocketAndAnEmptyGemList) {
 }
 
 TEST_F(SocketBenchTest, AChosenGemIsSetOrBreaksAndEachRestartsTheFlash) {
-    Piece const ring = piece(ItemType::COPPER_RING, {10, 0, 0, 0}, 3);
-    Piece const weak = piece(ItemType::SAPPHIRE, {0, 0, 0, 7});
-    Piece const strong = piece(ItemType::EMERALD, {0, 0, 12, 0});
+    Piece const ring = gearPiece(ItemType::COPPER_RING, {10, 0, 0, 0}, 3);
+    Piece const weak = gearPiece(ItemType::SAPPHIRE, {0, 0, 0, 7});
+    Piece const strong = gearPiece(ItemType::EMERALD, {0, 0, 12, 0});
     player().equipment[game::EquipSlot::RING_LEFT] = ring;
     player().bag = {weak, strong};
     player().recalcStats();
@@ -420,11 +413,10 @@ TEST_F(SocketBenchTest, AChosenGemIsSetOrBreaksAndEachRestartsTheFlash) {
     tapAndDraw(socketAt(1, 3).cx(), socketAt(1, 3).cy());
     EXPECT_EQ(sounds(), std::vector<std::string>{"btn_click"});
     std::vector<std::uint32_t> px = draw();
-    inktest::expectText(px, kW, kH,
-                        Text{"◆ Edelstein wählen (2) ◆", kBoxX + kBoxW / 2, kBoxY + 1.6f * kF, kF, kCentre,
-                             0xfff0c850u},
-                        Area{static_cast<int>(kBoxX + 12), static_cast<int>(kBoxY + 3 * kT) + 1,
-                             static_cast<int>(kBoxX + kBoxW - 12), static_cast<int>(kTop0) - 1});
+    inktest::expectText(
+        px, kW, kH, Text{"◆ Edelstein wählen (2) ◆", kBoxX + kBoxW / 2, kBoxY + 1.6f * kF, kF, kCentre, 0xfff0c850u},
+        Area{static_cast<int>(kBoxX + 12), static_cast<int>(kBoxY + 3 * kT) + 1, static_cast<int>(kBoxX + kBoxW - 12),
+             static_cast<int>(kTop0) - 1});
     // Rows strongest first, each in its gem's colour.
     EXPECT_EQ(at(px, kRowX + 2, pickerRowTop(0) + kRowH / 2), 0xff1eb43cu);
     EXPECT_EQ(at(px, kRowX + 2, pickerRowTop(1) + kRowH / 2), 0xff2850dcu);
@@ -466,8 +458,8 @@ TEST_F(SocketBenchTest, AChosenGemIsSetOrBreaksAndEachRestartsTheFlash) {
 }
 
 TEST_F(SocketBenchTest, TheFlashAtAThirdOfItsTime) {
-    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 2);
-    player().bag = {hat, piece(ItemType::AMETHYST, {6, 0, 0, 0})};
+    Piece const hat = gearPiece(ItemType::HAT, {5, 0, 0, 0}, 2);
+    player().bag = {hat, gearPiece(ItemType::AMETHYST, {6, 0, 0, 0})};
     open();
     tapAndDraw(kLx + 100, rowTop(0) + 10);
     tapAndDraw(socketAt(0, 2).cx(), socketAt(0, 2).cy());
@@ -486,9 +478,9 @@ TEST_F(SocketBenchTest, TheFlashAtAThirdOfItsTime) {
 // A row the clip cuts at the Cancel bar takes taps only above the band's
 // end: a tap on the bar cancels, and the gem stays in the bag.
 TEST_F(SocketBenchTest, TheCancelBarCancelsOverAHalfHiddenRow) {
-    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 2);
+    Piece const hat = gearPiece(ItemType::HAT, {5, 0, 0, 0}, 2);
     player().bag.push_back(hat);
-    for (int i = 0; i < 12; ++i) player().bag.push_back(piece(ItemType::RUBY, {0, 20 - i, 0, 0}));
+    for (int i = 0; i < 12; ++i) player().bag.push_back(gearPiece(ItemType::RUBY, {0, 20 - i, 0, 0}));
     open();
     tapAndDraw(kLx + 100, rowTop(0) + 10);
     tapAndDraw(socketAt(0, 2).cx(), socketAt(0, 2).cy());
@@ -580,18 +572,30 @@ struct DisenchantBenchTest : SocketBenchTest {
         ADD_FAILURE() << "no seed gives " << gems;
         return 1;
     }
+    // Disenchants the stocked hat at a seed that gives `gems` gems; the
+    // sounds of the frame that commits.
+    std::vector<std::string> disenchantFor(std::size_t gems) {
+        std::uint32_t const seed = seedGiving(gems);
+        while (top() != "Below") view.states.pop();
+        stockHat();
+        confirm(seed);
+        runTo(3.9375f);
+        sounds();
+        runTo(4.0f);
+        return sounds();
+    }
     void stockHat() {
         player().skills.get(game::SkillType::DISENCHANT).xp = 0;
         player().bag.clear();
         player().equipment.clear();
-        Piece const hat = piece(ItemType::HAT, {20, 20, 0, 0}, 3);
-        hat->sockets[0] = piece(ItemType::RUBY, {0, 7, 0, 0});
+        Piece const hat = gearPiece(ItemType::HAT, {20, 20, 0, 0}, 3);
+        hat->sockets[0] = gearPiece(ItemType::RUBY, {0, 7, 0, 0});
         player().bag = {hat};
     }
 };
 
 TEST_F(DisenchantBenchTest, TheRollSwallowsEveryInputAndCommitsAtFourSeconds) {
-    Piece const ring = piece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
+    Piece const ring = gearPiece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
     player().equipment[game::EquipSlot::RING_LEFT] = ring;
     player().recalcStats();
     confirm(11);
@@ -622,15 +626,14 @@ TEST_F(DisenchantBenchTest, TheRollSwallowsEveryInputAndCommitsAtFourSeconds) {
 }
 
 TEST_F(DisenchantBenchTest, TheRollShowsItsTextsBarAndDieByTheClock) {
-    Piece const ring = piece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
+    Piece const ring = gearPiece(ItemType::COPPER_RING, {20, 20, 20, 10}, 2);
     player().bag = {ring};
     confirm(21);
     // The status line's left half, over the empty list: the detail pane's
     // lines show faintly through the backdrop on the right.
     auto status = [&](std::string const& s) {
         std::vector<std::uint32_t> const px = draw();
-        inktest::expectText(px, kW, kH,
-                            Text{s, kPx + kPw / 2, kPy + 0.708f * kPh, 0.03f * kPh, kCentre, 0xffdcc8ffu},
+        inktest::expectText(px, kW, kH, Text{s, kPx + kPw / 2, kPy + 0.708f * kPh, 0.03f * kPh, kCentre, 0xffdcc8ffu},
                             Area{static_cast<int>(kPx + 0.3f * kPw), static_cast<int>(kPy + 0.68f * kPh),
                                  static_cast<int>(kPx + 0.45f * kPw) - 2, static_cast<int>(kPy + 0.718f * kPh)});
         return px;
@@ -680,23 +683,16 @@ TEST_F(DisenchantBenchTest, TheRollShowsItsTextsBarAndDieByTheClock) {
 }
 
 TEST_F(DisenchantBenchTest, ThePopupListsTwoGemsAndItsOkComesAfterThem) {
-    std::uint32_t const seed = seedGiving(2);
-    while (top() != "Below") view.states.pop();
-    stockHat();
-    confirm(seed);
-    runTo(3.9375f);
-    sounds();
-    runTo(4.0f);
+    EXPECT_EQ(disenchantFor(2), std::vector<std::string>{"arcade_win"});
     ASSERT_EQ(player().bag.size(), 2u);
-    EXPECT_EQ(sounds(), std::vector<std::string>{"arcade_win"});
     EXPECT_EQ(player().skills.get(game::SkillType::DISENCHANT).xp, 33);
     runTo(4.25f);
     std::vector<std::uint32_t> px = draw();
-    inktest::expectText(px, kW, kH,
-                        Text{"Entzaubert!", kPx + kPw / 2, kPopY + 1.5f * 0.07f * kPopH, 0.07f * kPopH, kCentre,
-                             0xffffe678u},
-                        Area{static_cast<int>(kPopX + 0.3f * kPopW), static_cast<int>(kPopY + 4),
-                             static_cast<int>(kPopX + 0.7f * kPopW), static_cast<int>(kPopY + 1.75f * 0.07f * kPopH)});
+    inktest::expectText(
+        px, kW, kH,
+        Text{"Entzaubert!", kPx + kPw / 2, kPopY + 1.5f * 0.07f * kPopH, 0.07f * kPopH, kCentre, 0xffffe678u},
+        Area{static_cast<int>(kPopX + 0.3f * kPopW), static_cast<int>(kPopY + 4),
+             static_cast<int>(kPopX + 0.7f * kPopW), static_cast<int>(kPopY + 1.75f * 0.07f * kPopH)});
     // OK is due at 0.35 x 2 + 0.6 = 1.3 s after the popup opened.
     tap(kOkX, kOkY);
     EXPECT_TRUE(popupShown()) << "no OK yet";
@@ -711,22 +707,15 @@ TEST_F(DisenchantBenchTest, ThePopupListsTwoGemsAndItsOkComesAfterThem) {
 }
 
 TEST_F(DisenchantBenchTest, NothingGainedSaysSoAndEscapeClosesThePopupSilently) {
-    std::uint32_t const seed = seedGiving(0);
-    while (top() != "Below") view.states.pop();
-    stockHat();
-    confirm(seed);
-    runTo(3.9375f);
-    sounds();
-    runTo(4.0f);
-    EXPECT_EQ(sounds(), std::vector<std::string>{"arcade_lose"});
+    EXPECT_EQ(disenchantFor(0), std::vector<std::string>{"arcade_lose"});
     EXPECT_EQ(player().skills.get(game::SkillType::DISENCHANT).xp, 8);
     runTo(4.5f);
     std::vector<std::uint32_t> const px = draw("socket_bench_result_nothing.png");
-    inktest::expectText(px, kW, kH,
-                        Text{"Leider nichts erhalten.", kPx + kPw / 2, kPopY + 0.5f * kPopH, 0.05f * kPopH, kCentre,
-                             0xffc8b48cu},
-                        Area{static_cast<int>(kPopX + 10), static_cast<int>(kPopY + 0.44f * kPopH),
-                             static_cast<int>(kPopX + kPopW - 10), static_cast<int>(kPopY + 0.52f * kPopH)});
+    inktest::expectText(
+        px, kW, kH,
+        Text{"Leider nichts erhalten.", kPx + kPw / 2, kPopY + 0.5f * kPopH, 0.05f * kPopH, kCentre, 0xffc8b48cu},
+        Area{static_cast<int>(kPopX + 10), static_cast<int>(kPopY + 0.44f * kPopH),
+             static_cast<int>(kPopX + kPopW - 10), static_cast<int>(kPopY + 0.52f * kPopH)});
     EXPECT_EQ(at(px, kOkX - 0.2f * kPopW, kOkY), 0xff32822du) << "OK at once";
     sounds();
     EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
@@ -736,8 +725,8 @@ TEST_F(DisenchantBenchTest, NothingGainedSaysSoAndEscapeClosesThePopupSilently) 
 }
 
 TEST_F(DisenchantBenchTest, TheLastPieceGoneLeavesNoGearBehindAWorkingPopup) {
-    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 1);
-    player().bag = {hat, piece(ItemType::RUBY, {0, 7, 0, 0})};
+    Piece const hat = gearPiece(ItemType::HAT, {5, 0, 0, 0}, 1);
+    player().bag = {hat, gearPiece(ItemType::RUBY, {0, 7, 0, 0})};
     confirm(4);
     runTo(4.0f);
     runTo(6.0f);
@@ -750,8 +739,8 @@ TEST_F(DisenchantBenchTest, TheLastPieceGoneLeavesNoGearBehindAWorkingPopup) {
 }
 
 TEST_F(DisenchantBenchTest, APickerLeftOpenStaysAndItsRowsDoNothing) {
-    Piece const hat = piece(ItemType::HAT, {5, 0, 0, 0}, 1);
-    Piece const ruby = piece(ItemType::RUBY, {0, 7, 0, 0});
+    Piece const hat = gearPiece(ItemType::HAT, {5, 0, 0, 0}, 1);
+    Piece const ruby = gearPiece(ItemType::RUBY, {0, 7, 0, 0});
     player().bag = {hat, ruby};
     open();
     tapAndDraw(kLx + 100, rowTop(0) + 10);
