@@ -22,13 +22,11 @@
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
-#include "gfx/bitmap.h"
-#include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
-#include "gfx/paint.h"
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
+#include "screen_shots.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
 
@@ -39,24 +37,13 @@ using game::CraftingStation;
 using game::ItemType;
 using game::SkillType;
 
-constexpr std::uint32_t kBelow = 0xff3c78c8u;
+constexpr std::uint32_t kBelow = screentest::kGrey;
 constexpr std::uint32_t kPanelFill = 0xff161006u;
 constexpr std::uint32_t kInfo = 0xffffe650u;
 constexpr std::uint32_t kRefusal = 0xffff643cu;
 // At 1280 x 720: u 7.68, t 4 (tile 45), border 3.84.
 constexpr float kU = 7.68f;
 constexpr float kT = 4.0f;
-
-class Below : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = kBelow;
-        canvas.drawRect(0.0f, 0.0f, canvas.width(), canvas.height(), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Below"; }
-};
 
 struct CraftingScreenTest : ::testing::Test {
     gfxtest::Env env;
@@ -72,7 +59,7 @@ struct CraftingScreenTest : ::testing::Test {
         player().inventory.clear();
         player().tileX = player().tileY = 5;
         game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<Below>());
+        view.states.push(std::make_unique<screentest::GreyScreen>("Below"));
     }
     void resize(int width, int height) {
         w = width;
@@ -96,17 +83,7 @@ struct CraftingScreenTest : ::testing::Test {
         game::SoundManagerProbe::silence(view.soundManager);
         return px;
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(w, h));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, w, h, keepAs); }
     std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) const {
         return gfxtest::at(px, w, static_cast<int>(x), static_cast<int>(y));
     }
@@ -557,6 +534,20 @@ TEST_F(CraftingScreenTest, ADragScrollsAndNeverOpensARecipeAndAFlingIsCapped) {
     touch(input::kActionUp, 400.0f, y + 31.0f);
     EXPECT_FLOAT_EQ(layout().velocity, 0.0f);
     EXPECT_FALSE(layout().qtyOpen);
+}
+
+TEST_F(CraftingScreenTest, EscapeAndBackCloseWithTheSoundOtherKeysAreNotTheScreens) {
+    for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
+        view.states.push(game::makeCraftingState(view, CraftingStation::HAND, nullptr, nullptr));
+        EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});
+        game::SoundManagerProbe::silence(view.soundManager);
+        EXPECT_FALSE(view.onKeyDown(input::kKeyEnter));
+        EXPECT_EQ(top(), "Crafting");
+        EXPECT_TRUE(view.onKeyDown(key));
+        EXPECT_EQ(top(), "Below");
+        EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+        game::SoundManagerProbe::silence(view.soundManager);
+    }
 }
 
 TEST_F(CraftingScreenTest, UpOutsideThePanelOrOnTheCloseSquareCloses) {

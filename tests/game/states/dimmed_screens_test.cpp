@@ -48,8 +48,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
     };
     Case const cases[] = {
         {"Inventory", [&] { return game::makeInventoryState(view); }, true},
-        {"Crafting",
-         [&] { return game::makeCraftingState(view, game::CraftingStation::HAND, nullptr, nullptr); }, true},
         {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
