@@ -318,7 +318,10 @@ public:
              gfx::Paint::Center);
 
         move = {};
-        if (stationObject()) {
+        // The station is looked up once a frame: the search walks the world.
+        WorldObject* const object = stationObject();
+        drawnJobs = jobsAt(object);
+        if (object) {
             float const mw = std::min(15.0f * u, 0.22f * panel.w);
             move = {close.x - mw - 1.5f * u, close.y, mw, side};
             fillRect(canvas, paint, move, movePressed ? kMovePressedFill : kMoveFill);
@@ -393,9 +396,9 @@ private:
     bool stationGone() const { return stationId != 0 && !stationObject(); }
     // The queue every read, start and cancel uses: the station's own, else
     // the view's; null while the station it belonged to is gone.
-    CraftManager* jobs() const {
+    CraftManager* jobs() const { return jobsAt(stationObject()); }
+    CraftManager* jobsAt(WorldObject* o) const {
         if (stationId == 0) return manager ? manager : &view.craftManager;
-        WorldObject* o = stationObject();
         if (!o) return nullptr;
         if (!manager) return &view.craftManager;
         return o->craftManager ? o->craftManager.get() : nullptr;
@@ -403,10 +406,7 @@ private:
 
     int level() const { return view.player ? craftingLevel(view.player->skills, station) : 0; }
     int slotLimit() const { return CraftManager::maxSlots(level()); }
-    bool slotsFree() const {
-        CraftManager const* q = jobs();
-        return q && q->usedSlots(station) < slotLimit();
-    }
+    bool slotsFree() const { return drawnJobs && drawnJobs->usedSlots(station) < slotLimit(); }
 
     std::string skillLineText() const {
         SkillLine const line = skillLineOf(station);
@@ -577,7 +577,7 @@ private:
     // baseline; the strip takes 12u from there.
     void drawPipeline(gfx::Canvas& canvas, gfx::Paint& paint, float t, float x, float top, float width) {
         cancelBtns.clear();
-        CraftManager const* q = jobs();
+        CraftManager const* q = drawnJobs;
         if (!q) return;
         float const u = UiScale(view.viewWidth, view.viewHeight, view.uiUnit).unit;
         std::deque<CraftJob> const& running = q->queue(station);
@@ -674,7 +674,7 @@ private:
         text(canvas, paint, std::to_string(qtyMax), maxRect.x + maxRect.w / 2.0f, Yr + 0.8f * bs, 4.0f * d, kWhite,
              gfx::Paint::Center);
 
-        CraftManager const* q = jobs();
+        CraftManager const* q = drawnJobs;
         int const free = q ? std::max(0, slotLimit() - q->usedSlots(station)) : 0;
         text(canvas, paint,
              i18n::tr("craft.qty_hint", "Lager: {{m}} leistbar · {{f}} Slot(s) frei",
@@ -784,6 +784,7 @@ private:
         recipesValid = false;
     }
 
+    CraftManager const* drawnJobs = nullptr;  // the queue the current frame shows
     std::vector<CraftingRecipe const*> recipes;
     bool recipesValid = false;
     float toastTime = 0.0f;
