@@ -305,14 +305,20 @@ public:
         panel.w = (portrait ? 0.96f : 0.9f) * W;
         panel.x = (W - panel.w) / 2.0f;
         panel.y = 0.04f * H;
-        // The panel is opaque: the dim round it gives the pixels of a dim
-        // over the whole view at a fraction of the blending.
-        dimAround(canvas, paint, W, H, panel, kDim);
-        fillRect(canvas, paint, panel, kPanelFill);
-        strokeRect(canvas, paint, panel, kPanelBorder, b);
-
         float const side = std::min({0.06f * panel.h, 7.0f * u, 0.08f * panel.w});
         close = gui::square(panel.right() - side - 1.5f * u, panel.y + u + b, side);
+        // Title, skill line and the strip's 12u lie between the close square
+        // and the list.
+        list = {panel.x + 1.5f * u, close.bottom() + 8.5f * u + 12.0f * u, panel.w - 3.0f * u, 0.0f};
+        list.h = panel.bottom() - list.y - 2.0f * u;
+
+        // The panel is opaque: the dim round it gives the pixels of a dim
+        // over the whole view at a fraction of the blending. Its fill leaves
+        // out the list, whose rows cover it; drawRows fills what they leave.
+        dimAround(canvas, paint, W, H, panel, kDim);
+        fillPanelAroundList(canvas, paint);
+        strokeRect(canvas, paint, panel, kPanelBorder, b);
+
         fillRect(canvas, paint, close, closePressed ? kClosePressedFill : kCloseFill);
         text(canvas, paint, "✕", close.x + side / 2.0f, close.y + 0.73f * side, 0.55f * side, kWhite,
              gfx::Paint::Center);
@@ -339,8 +345,6 @@ public:
         float const stripTop = skillBase + 2.5f * u;
         drawPipeline(canvas, paint, t, panel.x, stripTop, panel.w);
 
-        list = {panel.x + 1.5f * u, stripTop + 12.0f * u, panel.w - 3.0f * u, 0.0f};
-        list.h = panel.bottom() - list.y - 2.0f * u;
         layOutRows(paint, u);
         drawRows(canvas, paint, u);
 
@@ -477,6 +481,7 @@ private:
         float const xr = list.right() - u;
         canvas.save();
         canvas.clipRect(list.x, list.y, list.right(), list.bottom());
+        fillListGaps(canvas, paint);
         std::vector<float> widths;
         std::vector<std::string> chips;
         std::vector<std::uint32_t> colours;
@@ -549,6 +554,32 @@ private:
             }
         }
         canvas.restore();
+    }
+
+    // The panel's fill round the list area, reaching a pixel into it so no
+    // seam shows where the rows meet it.
+    void fillPanelAroundList(gfx::Canvas& canvas, gfx::Paint& paint) {
+        float const inTop = list.y + 1.0f;
+        float const inBottom = list.bottom() - 1.0f;
+        fillRect(canvas, paint, {panel.x, panel.y, panel.w, inTop - panel.y}, kPanelFill);
+        fillRect(canvas, paint, {panel.x, inBottom, panel.w, panel.bottom() - inBottom}, kPanelFill);
+        fillRect(canvas, paint, {panel.x, inTop, list.x + 1.0f - panel.x, inBottom - inTop}, kPanelFill);
+        fillRect(canvas, paint, {list.right() - 1.0f, inTop, panel.right() - list.right() + 1.0f, inBottom - inTop},
+                 kPanelFill);
+    }
+
+    // The panel's fill in the list where no row lies: the gaps after the
+    // rows in view and the space below the last one. Drawn before the rows,
+    // a pixel wider on each side, so the rows cover the overlap.
+    void fillListGaps(gfx::Canvas& canvas, gfx::Paint& paint) {
+        float y = list.y - scroll.offset;  // where the next free space starts
+        for (std::size_t i = 0; i < rowOffsets.size(); ++i) {
+            float const top = rowOffsets[i] + list.y - scroll.offset;
+            if (top > y && top > list.y && y < list.bottom())
+                fillRect(canvas, paint, {list.x, y - 1.0f, list.w, top - y + 2.0f}, kPanelFill);
+            y = top + rowHeights[i];
+        }
+        if (y < list.bottom()) fillRect(canvas, paint, {list.x, y - 1.0f, list.w, list.bottom() - y + 1.0f}, kPanelFill);
     }
 
     void drawScrollBar(gfx::Canvas& canvas, gfx::Paint& paint, float u) {

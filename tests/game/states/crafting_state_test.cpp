@@ -161,6 +161,21 @@ TEST_F(CraftingScreenTest, TheFrameDimsRoundThePanelAndPlacesCloseAndMoveButtons
     EXPECT_EQ(at(px, 62.5f, 400.0f), 0xffa07832u) << "the border reaches half its width out";
     EXPECT_EQ(at(px, 70.0f, 60.0f), kPanelFill);
     EXPECT_EQ(at(px, l.close.x + 3.0f, l.close.y + 3.0f), 0xff78231cu);
+    // The panel's colour shows round the list, between its rows and, at the
+    // blacksmith's short list, below the last one.
+    ASSERT_GT(l.rows.size(), 2u);
+    for (float x : {l.list.x - 0.5f * kU, l.list.x + 2.0f, 640.0f, l.list.right() - 2.0f})
+        for (std::size_t i : {0u, 1u})
+            EXPECT_EQ(at(px, x, l.rows[i].bottom() + 0.5f * kU), kPanelFill) << x << " after row " << i;
+    EXPECT_EQ(at(px, 640.0f, l.list.bottom() + kU), kPanelFill);
+    view.states.pop();
+    std::vector<std::uint32_t> const shortList = open(CraftingStation::BLACKSMITH);
+    CraftingLayout const b = layout();
+    ASSERT_FALSE(b.rows.empty());
+    ASSERT_LT(b.rows.back().bottom() + 2.0f * kU, b.list.bottom());
+    for (float y : {b.rows.back().bottom() + 1.0f, b.list.bottom() - 1.0f})
+        EXPECT_EQ(at(shortList, 640.0f, y), kPanelFill) << y;
+    EXPECT_EQ(at(shortList, 640.0f, b.rows.back().bottom() - 1.0f), 0xff23160eu) << "the row's own colour";
 
     // With a station object the move button stands 1.5u left of the close square.
     game::WorldObject* bench = station(game::ObjectType::WORKBENCH);
