@@ -2,12 +2,12 @@
 // the workbench with every recipe unlocked, every ingredient held and two of
 // its slots busy, drawn over nothing (the play screen below is not part of
 // the figure). The rows' layout and states are worked out in every frame.
+#include <cstddef>
 #include <memory>
+#include <vector>
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "bench_renderer.h"
 #include "game/craft_manager.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
@@ -16,20 +16,12 @@
 #include "game/states/crafting_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
-#include "gfx/canvas.h"
-#include "scratch_data_home.h"
+#include "screen_frames.h"
 
 namespace {
 
-constexpr int kW = benchsupport::kWidth;
-constexpr int kH = benchsupport::kHeight;
-
-void BM_CraftingWorkbenchFrame(benchmark::State& state) {
-    SDL_Renderer* ren = benchsupport::rendererOrSkip(state);
-    if (!ren) return;
-    benchsupport::ScratchDataHome home;
-    game::GameView view{home.dir, nullptr};
-    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
+// Every recipe unlocked, every item held, three slots of which two busy.
+std::unique_ptr<game::GameState> stockedWorkbench(game::GameView& view) {
     view.resetWorld();
     game::RecipeBook& book = *view.recipeBook;
     for (auto const& r : view.itemRegistry.questRecipes) book.unlock(&r.recipe);
@@ -37,32 +29,19 @@ void BM_CraftingWorkbenchFrame(benchmark::State& state) {
     for (auto const& r : view.itemRegistry.jewelerRecipes) book.unlockJewelerRecipe(&r.recipe);
     for (auto const& r : view.itemRegistry.woodRecipes) book.unlockWoodRecipe(&r.recipe);
     for (int t = 1; t < game::kItemCount; ++t) view.player->addItem(static_cast<game::ItemType>(t), 999);
-    view.player->skills.get(game::SkillType::CRAFTING).xp = 20 * 40 * 40;  // three slots
+    view.player->skills.get(game::SkillType::CRAFTING).xp = 20 * 40 * 40;
     std::vector<game::CraftingRecipe const*> const list = book.unlockedFor(game::CraftingStation::WORKBENCH);
-    if (list.size() < 2) {
-        state.SkipWithError("no workbench recipes");
-        return;
-    }
-    view.craftManager.enqueue(list[0], game::CraftingStation::WORKBENCH, 40);
-    view.craftManager.enqueue(list[1], game::CraftingStation::WORKBENCH, 40);
+    for (std::size_t i = 0; i < 2 && i < list.size(); ++i)
+        view.craftManager.enqueue(list[i], game::CraftingStation::WORKBENCH, 40);
+    return game::makeCraftingState(view, game::CraftingStation::WORKBENCH, nullptr, nullptr);
+}
 
-    std::unique_ptr<game::GameState> screen =
-        game::makeCraftingState(view, game::CraftingStation::WORKBENCH, nullptr, nullptr);
-    gfx::Paint paint;
-    auto frame = [&] {
-        gfx::beginFrame();
-        {
-            gfx::Canvas canvas(ren, kW, kH);
-            screen->draw(canvas, paint);
-        }
-        SDL_RenderFlush(ren);
-    };
-    frame();
-    for (auto _ : state) frame();
-    game::CraftingLayout layout;
-    game::craftingLayoutOf(*screen, &layout);
-    state.counters["recipes"] = static_cast<double>(layout.recipes.size());
-    state.counters["draw_calls"] = gfx::drawCalls();
+void BM_CraftingWorkbenchFrame(benchmark::State& state) {
+    benchsupport::drawScreenFrames(state, stockedWorkbench, [&state](game::GameState& screen) {
+        game::CraftingLayout layout;
+        game::craftingLayoutOf(screen, &layout);
+        state.counters["recipes"] = static_cast<double>(layout.recipes.size());
+    });
 }
 BENCHMARK(BM_CraftingWorkbenchFrame)->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,10 @@ std::unique_ptr<GameState> craftAtWorkbench(GameView& view) {
 std::unique_ptr<GameState> craftAtBlacksmith(GameView& view) {
     return makeCraftingState(view, CraftingStation::BLACKSMITH, nullptr, nullptr);
 }
+// A storage chest to place, free and not from stock.
+std::unique_ptr<GameState> placeChest(GameView& view) {
+    return makeBuildingState(view, ObjectType::CHEST, {}, nullptr, false);
+}
 
 // The lake north of the village: the shark's water round the player. The
 // play screen has centred its camera before the scene runs, so the scene
@@ -217,13 +221,31 @@ std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileSt
 
 // The first object of the kind in list order; when the world has none, a new
 // full-grown one two tiles right of the player, built at once.
-[[maybe_unused]] WorldObject* ensureObject(GameView& view, ObjectType type) {
+WorldObject* ensureObject(GameView& view, ObjectType type) {
     if (!view.world || !view.player) return nullptr;
     for (auto const& o : view.world->objects())
         if (o->type == type) return o.get();
     WorldObject* o = view.world->addObject(type, view.player->tileX + 2, view.player->tileY);
     if (o) o->constructionDaysLeft = 0;
     return o;
+}
+
+// The panel of the first teleporter in the world: the village portal.
+std::unique_ptr<GameState> teleporterPanel(GameView& view) {
+    return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
+}
+
+// The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
+
+// The chest screen for slot 0 of the current row, whatever the slot holds.
+std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
+
+// The repair panel of a windmill that night mobs broke.
+std::unique_ptr<GameState> brokenWindmill(GameView& view) {
+    WorldObject* mill = ensureObject(view, ObjectType::WINDMILL);
+    if (mill) mill->buildingHealth = 0;
+    return makeRepairState(view, mill);
 }
 
 struct Entry {
@@ -248,7 +270,7 @@ constexpr Entry kEntries[] = {
     {"auftraege", nullptr},
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
-    {"schatztruhe", nullptr},
+    {"schatztruhe", treasureScene},
     {"mine", nullptr},
     {"kampf", nullptr},
     {"kampfzombie", nullptr},
@@ -272,10 +294,10 @@ constexpr Entry kEntries[] = {
     {"gehege", stockedPens},
     {"hai", sharkLake},
     {"tod", makeGameOverState},
-    {"brunnen", nullptr},
+    {"brunnen", wellScene},
     {"haus", nullptr},
     {"hausinnen", nullptr},
-    {"teleporter", nullptr},
+    {"teleporter", teleporterPanel},
     {"bienen", nullptr},
     {"huehnerstall", nullptr},
     {"kuhstall", nullptr},
@@ -283,13 +305,13 @@ constexpr Entry kEntries[] = {
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
     {"muehle", nullptr},
-    {"reparieren", nullptr},
+    {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
     {"speichern", saveSlots},
     {"laden", loadSlots},
     {"acker", farmTileScene},
-    {"bauen", nullptr},
+    {"bauen", placeChest},
     {"freihand", craftByHand},
     {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},

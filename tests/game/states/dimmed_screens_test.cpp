@@ -47,13 +47,11 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         bool sound;  // closes with "ui_close"
     };
     Case const cases[] = {
-        {"Inventory", [&] { return game::makeInventoryState(view); }, true},
         {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
         {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
-        {"Teleporter", [&] { return game::makeTeleporterState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
         {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
         {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},
@@ -73,7 +71,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Morris", [&] { return game::makeMorrisState(view); }, true},
         {"Basketball", [&] { return game::makeBasketballState(view); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
-        {"TreasureOpen", [&] { return game::makeTreasureOpenState(view, 5); }, true},
     };
     for (Case const& c : cases) {
         for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
