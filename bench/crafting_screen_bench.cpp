@@ -13,7 +13,6 @@
 #include "game/items/item_type.h"
 #include "game/recipe_book.h"
 #include "game/skills.h"
-#include "game/states/crafting_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "screen_frames.h"
@@ -21,7 +20,7 @@
 namespace {
 
 // Every recipe unlocked, every item held, three slots of which two busy.
-std::unique_ptr<game::GameState> stockedWorkbench(game::GameView& view) {
+std::unique_ptr<game::GameState> stockedWorkbench(game::GameView& view, benchmark::State& state) {
     view.resetWorld();
     game::RecipeBook& book = *view.recipeBook;
     for (auto const& r : view.itemRegistry.questRecipes) book.unlock(&r.recipe);
@@ -33,15 +32,12 @@ std::unique_ptr<game::GameState> stockedWorkbench(game::GameView& view) {
     std::vector<game::CraftingRecipe const*> const list = book.unlockedFor(game::CraftingStation::WORKBENCH);
     for (std::size_t i = 0; i < 2 && i < list.size(); ++i)
         view.craftManager.enqueue(list[i], game::CraftingStation::WORKBENCH, 40);
+    state.counters["recipes"] = static_cast<double>(list.size());
     return game::makeCraftingState(view, game::CraftingStation::WORKBENCH, nullptr, nullptr);
 }
 
 void BM_CraftingWorkbenchFrame(benchmark::State& state) {
-    benchsupport::drawScreenFrames(state, stockedWorkbench, [&state](game::GameState& screen) {
-        game::CraftingLayout layout;
-        game::craftingLayoutOf(screen, &layout);
-        state.counters["recipes"] = static_cast<double>(layout.recipes.size());
-    });
+    benchsupport::drawScreenFrames(state, [&state](game::GameView& view) { return stockedWorkbench(view, state); });
 }
 BENCHMARK(BM_CraftingWorkbenchFrame)->Unit(benchmark::kMillisecond);
 
