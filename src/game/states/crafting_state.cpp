@@ -26,6 +26,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
 #include "game/world/world.h"
@@ -40,6 +41,7 @@ namespace game {
 namespace {
 
 using gui::Rect;
+using shapes::text;
 
 constexpr std::uint32_t kDim = 0xb4000000u;
 constexpr std::uint32_t kPanelFill = 0xff161006u;
@@ -143,28 +145,13 @@ float barShare(CraftJob const& job) {
     return std::clamp(job.elapsed / job.recipe->craftSeconds, 0.0f, 1.0f);
 }
 
+// The shared shapes, laid on the rectangles this screen records.
 void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t colour) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
+    shapes::fillBox(canvas, paint, colour, r.x, r.y, r.right(), r.bottom());
 }
 
 void strokeRect(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t colour, float width) {
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = width;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-    paint.style = gfx::Paint::Fill;
-}
-
-void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float baseline, float size,
-          std::uint32_t colour, int align = gfx::Paint::Left) {
-    paint.style = gfx::Paint::Fill;
-    paint.textSize = size;
-    paint.color = colour;
-    paint.align = align;
-    canvas.drawText(s, x, baseline, paint);
-    paint.align = gfx::Paint::Left;
+    shapes::outlineBox(canvas, paint, colour, width, r.x, r.y, r.right(), r.bottom());
 }
 
 // A button: its fill and a label centred in it, the baseline at `at` of its
