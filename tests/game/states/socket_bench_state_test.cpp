@@ -682,6 +682,49 @@ TEST_F(DisenchantBenchTest, TheRollShowsItsTextsBarAndDieByTheClock) {
     EXPECT_TRUE(found) << shown;
 }
 
+// Each face settled at 2.125 s, its pop over: the face's colour, and white
+// pips exactly where its row of the pip table puts them.
+TEST_F(DisenchantBenchTest, TheSettledDieShowsItsFaceInItsColour) {
+    struct Pip {
+        float a, b;
+    };
+    std::vector<Pip> const faces[] = {
+        {{0.5f, 0.5f}},
+        {{0.3f, 0.3f}, {0.7f, 0.7f}},
+        {{0.3f, 0.3f}, {0.5f, 0.5f}, {0.7f, 0.7f}},
+        {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}},
+        {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}, {0.5f, 0.5f}},
+        {{0.3f, 0.25f}, {0.7f, 0.25f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.3f, 0.75f}, {0.7f, 0.75f}},
+    };
+    std::uint32_t const colours[] = {0xffdc3c32u, 0xffdc6e32u, 0xffdcb43cu, 0xffb4c846u, 0xff6ed250u, 0xff46dc6eu};
+    // Every place some face puts a pip.
+    std::vector<Pip> const places = {{0.3f, 0.25f}, {0.7f, 0.25f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.5f},
+                                     {0.3f, 0.75f}, {0.7f, 0.75f}, {0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f},
+                                     {0.7f, 0.7f}};
+    float const d = 0.08f * kPh, dieX = kPx + kPw / 2 - d / 2, dieY = kPy + 0.78f * kPh;
+    for (int face = 1; face <= 6; ++face) {
+        SCOPED_TRACE(face);
+        std::uint32_t seed = 1;
+        while (static_cast<int>(core::Rng(seed).next() % 6u) + 1 != face) ++seed;
+        while (top() != "Below") view.states.pop();
+        player().bag = {gearPiece(ItemType::SHIRT, {5, 5, 5, 5})};
+        confirm(seed);
+        runTo(2.125f);
+        std::vector<std::uint32_t> const px = draw(face == 6 ? "socket_bench_die_six.png" : nullptr);
+        auto pixel = [&](float a, float b) { return at(px, dieX + a * d, dieY + b * d); };
+        EXPECT_EQ(pixel(0.5f, 0.1f), colours[face - 1]);
+        std::vector<Pip> const& pips = faces[face - 1];
+        for (Pip const& p : pips) EXPECT_EQ(pixel(p.a, p.b), 0xffffffffu) << p.a << "," << p.b;
+        for (Pip const& q : places) {
+            bool near = false;
+            for (Pip const& p : pips) near = near || (std::fabs(p.a - q.a) < 0.17f && std::fabs(p.b - q.b) < 0.17f);
+            if (!near) {
+                EXPECT_EQ(pixel(q.a, q.b), colours[face - 1]) << "no pip at " << q.a << "," << q.b;
+            }
+        }
+    }
+}
+
 TEST_F(DisenchantBenchTest, ThePopupListsTwoGemsAndItsOkComesAfterThem) {
     EXPECT_EQ(disenchantFor(2), std::vector<std::string>{"arcade_win"});
     ASSERT_EQ(player().bag.size(), 2u);
