@@ -533,7 +533,7 @@ private:
     }
 
     void drawConfirmDialog(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
-        if (!selected) {
+        if (!selected || !player()) {
             shapes::fillBox(canvas, paint, 0xb4000000u, x, y, x + w, y + h);
             return;
         }
