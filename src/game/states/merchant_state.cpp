@@ -407,6 +407,26 @@ private:
                        std::uint32_t border, std::string const& label, std::uint32_t labelColour, float size,
                        float floor);
     void drawDialog(gfx::Canvas& canvas, gfx::Paint& paint);
+    // The rows' measures: gap, row and header height, left edge and width,
+    // and the button column's width and left edge.
+    struct ListGeometry {
+        float g, rh, hh, x0, w, bw, bx;
+    };
+    ListGeometry listGeometry(float rowFactor) const {
+        float const uu = u();
+        float const b = 0.075f * std::min(view.viewWidth, view.viewHeight);
+        ListGeometry l{0.8f * uu, rowFactor * b, 0.8f * b, panel.x + 2.5f * uu, panel.w - 5.0f * uu, 0.16f * panel.w, 0};
+        l.bx = l.x0 + l.w - l.bw - uu;
+        return l;
+    }
+    // How many runs of one group the shown rows make: one header each.
+    template <typename GroupOf>
+    static int groupRuns(std::vector<Shown> const& shown, GroupOf groupOf) {
+        int runs = 0;
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            if (k == 0 || groupOf(shown[k]) != groupOf(shown[k - 1])) ++runs;
+        return runs;
+    }
     bool visible(float y, float h) const { return y + h >= listTop && y <= listTop + listHeight; }
     // After the rows of a tab are stacked: the scroll range and the offset
     // within it.
@@ -527,11 +547,7 @@ void MerchantState::drawRowButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::R
 
 void MerchantState::drawBuyList(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const uu = u();
-    float const b = 0.075f * std::min(view.viewWidth, view.viewHeight);
-    float const g = 0.8f * uu;
-    float const rh = 1.3f * b;
-    float const x0 = panel.x + 2.5f * uu, w = panel.w - 5.0f * uu;
-    float const bw = 0.16f * panel.w, bx = x0 + w - bw - uu;
+    auto const [g, rh, hh, x0, w, bw, bx] = listGeometry(1.3f);
     shownBuy.clear();
     for (std::size_t i = 0; i < buyButtons.size(); ++i)
         if (merchMatches(buyButtons[i].item, category)) shownBuy.push_back({{}, static_cast<int>(i)});
@@ -568,11 +584,7 @@ void MerchantState::drawBuyList(gfx::Canvas& canvas, gfx::Paint& paint) {
 
 void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const uu = u();
-    float const b = 0.075f * std::min(view.viewWidth, view.viewHeight);
-    float const g = 0.8f * uu;
-    float const rh = 1.3f * b, hh = 0.8f * b;
-    float const x0 = panel.x + 2.5f * uu, w = panel.w - 5.0f * uu;
-    float const bw = 0.16f * panel.w, bx = x0 + w - bw - uu;
+    auto const [g, rh, hh, x0, w, bw, bx] = listGeometry(1.3f);
     Player const& player = *view.player;
     shownSell.clear();
     std::vector<int> counts;
@@ -589,12 +601,9 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
         return;
     }
     bool const headers = category == MerchCat::All;
-    int groups = 0;
-    for (std::size_t k = 0; headers && k < shownSell.size(); ++k) {
-        int const group = itemCategory(sellButtons[static_cast<std::size_t>(shownSell[k].index)].item);
-        if (k == 0 || group != itemCategory(sellButtons[static_cast<std::size_t>(shownSell[k - 1].index)].item))
-            ++groups;
-    }
+    int const groups = headers ? groupRuns(shownSell, [this](Shown const& r) {
+        return itemCategory(sellButtons[static_cast<std::size_t>(r.index)].item);
+    }) : 0;
     settleScroll(static_cast<float>(shownSell.size()) * (rh + g) + static_cast<float>(groups) * (hh + g) - g);
     float y = listTop - scroll[tab];
     int lastGroup = -1;
@@ -644,11 +653,7 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
 
 void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const uu = u();
-    float const b = 0.075f * std::min(view.viewWidth, view.viewHeight);
-    float const g = 0.8f * uu;
-    float const rh = 1.8f * b, hh = 0.8f * b;
-    float const x0 = panel.x + 2.5f * uu, w = panel.w - 5.0f * uu;
-    float const bw = 0.16f * panel.w, bx = x0 + w - bw - uu;
+    auto const [g, rh, hh, x0, w, bw, bx] = listGeometry(1.8f);
     float const tx = x0 + 2.5f * uu;
     Player const& player = *view.player;
     shownRecipes.clear();
@@ -662,9 +667,7 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
     auto groupOf = [this](Shown const& s) {
         return recipeCategory(recipeButtons[static_cast<std::size_t>(s.index)].recipe->recipe);
     };
-    int groups = 0;
-    for (std::size_t k = 0; headers && k < shownRecipes.size(); ++k)
-        if (k == 0 || groupOf(shownRecipes[k]) != groupOf(shownRecipes[k - 1])) ++groups;
+    int const groups = headers ? groupRuns(shownRecipes, groupOf) : 0;
     settleScroll(static_cast<float>(shownRecipes.size()) * (rh + g) + static_cast<float>(groups) * (hh + g) - g);
     int const held = coins();
     float y = listTop - scroll[tab];
