@@ -414,7 +414,14 @@ TEST_F(MerchantScreenTest, ARecipeFlashesAndASecondTapWithinASecondIsIgnored) {
     frames(1.05f);
     tapRow(open[1]);
     EXPECT_EQ(sounds(), std::vector<std::string>{"craft_done"});  // the cooldown is over
+    // Owned rows: washed, their button in the owned colours.
+    view.onScroll(100.0f, 640, 500);
+    draw();
+    view.onScroll(-(shown().rows[open[0]].y - kListTop) / 48.0f, 640, 500);
     frames(1.85f);  // the second purchase flashes anew
+    std::vector<std::uint32_t> const owned = draw("merchant_recipes_owned.png");
+    game::gui::Rect const ownedRow = shown().rows[open[0]];
+    EXPECT_EQ(at(owned, kButtonX + 6, ownedRow.y + 0.06f * ownedRow.h + 6), game::kShopTheme.ownedFill);
     std::vector<std::uint32_t> const later = draw();
     EXPECT_LE(shown().flashTimer, 0.0f);
     EXPECT_NE(at(later, boxX, boxY + 3.0f * kU), 0xff3cdc50u);
