@@ -16,6 +16,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
 #include "game/world/world.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr char const* kEllipsis = "…";
 constexpr std::uint32_t kTitleColour = 0xffdcbe50u;
+constexpr std::uint32_t kHeaderColour = 0xff8cb46eu;
 constexpr std::uint32_t kPanelBorder = 0xffa07832u;
 constexpr int kAmounts[] = {1, 5, 10};
 // Travel before a press scrolls its column, and the most a tap may travel,
@@ -71,6 +73,13 @@ std::size_t lastCharLength(std::string const& s) {
     std::size_t n = 1;
     while (n < s.size() && (static_cast<unsigned char>(s[s.size() - n]) & 0xc0u) == 0x80u) ++n;
     return std::min(n, s.size());
+}
+
+// A filled box with its outline centred on the edges.
+void framedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t border,
+               float width) {
+    shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+    shapes::outlineBox(canvas, paint, border, width, r.x, r.y, r.right(), r.bottom());
 }
 
 class ChestState : public ObjectScreen {
@@ -163,17 +172,14 @@ public:
         }
 
         paint.style = gfx::Paint::Fill;
-        paint.align = gfx::Paint::Left;
-        paint.color = kTitleColour;
-        paint.textSize = 4 * u;
-        canvas.drawText(i18n::tr("chest.title", "📦 Kiste ({{c}}, {{r}})",
-                                 {{"c", std::to_string(box->x())}, {"r", std::to_string(box->y())}}),
-                        px + 2 * u, ct - u, paint);
-
-        paint.color = 0xff8cb46eu;
-        paint.textSize = 2.25f * u;
-        canvas.drawText(i18n::tr("chest.player", "Spieler-Inventar"), px + 2 * u, ct + 5 * u, paint);
-        canvas.drawText(i18n::tr("chest.chest", "Kiste"), px + splitX + 3 * u, ct + 5 * u, paint);
+        shapes::text(canvas, paint,
+                     i18n::tr("chest.title", "📦 Kiste ({{c}}, {{r}})",
+                              {{"c", std::to_string(box->x())}, {"r", std::to_string(box->y())}}),
+                     px + 2 * u, ct - u, 4 * u, kTitleColour);
+        shapes::text(canvas, paint, i18n::tr("chest.player", "Spieler-Inventar"), px + 2 * u, ct + 5 * u, 2.25f * u,
+                     kHeaderColour);
+        shapes::text(canvas, paint, i18n::tr("chest.chest", "Kiste"), px + splitX + 3 * u, ct + 5 * u, 2.25f * u,
+                     kHeaderColour);
 
         paint.color = 0xff5a411eu;
         paint.strokeWidth = t;
@@ -225,11 +231,7 @@ private:
         canvas.save();
         canvas.clipRect(area.x, area.y, area.right(), area.bottom());
         if (rows.empty()) {
-            paint.style = gfx::Paint::Fill;
-            paint.color = 0xff4b3c23u;
-            paint.textSize = 2 * u;
-            paint.align = gfx::Paint::Left;
-            canvas.drawText(i18n::tr("chest.empty", "(leer)"), emptyX, listTop + 4 * u, paint);
+            shapes::text(canvas, paint, i18n::tr("chest.empty", "(leer)"), emptyX, listTop + 4 * u, 2 * u, 0xff4b3c23u);
         } else {
             float const bandBottom = listTop + listHeight;
             float const w = splitX - 3 * u - t;
@@ -251,14 +253,7 @@ private:
     void drawItemCell(gfx::Canvas& canvas, gfx::Paint& paint, Cell const& cell, RowLook const& look) {
         float const t = view.uiUnit;
         gui::Rect const& r = cell.rect;
-        paint.style = gfx::Paint::Fill;
-        paint.color = look.fill;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = 0.8f * t;
-        paint.color = look.border;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Fill;
+        framedBox(canvas, paint, r, look.fill, look.border, 0.8f * t);
         paint.align = gfx::Paint::Left;
 
         float const size = 2.1f * panel.ui.unit;
@@ -336,23 +331,15 @@ private:
         // The veil lies only round the opaque box: the same pixels as one
         // over the whole view.
         dimAround(canvas, paint, W, H, p, 0xa0000000u);
-        paint.color = 0xff161008u;
-        canvas.drawRect(p.x, p.y, p.right(), p.bottom(), paint);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = t;
-        paint.color = kPanelBorder;
-        canvas.drawRect(p.x, p.y, p.right(), p.bottom(), paint);
-        paint.style = gfx::Paint::Fill;
+        framedBox(canvas, paint, p, 0xff161008u, kPanelBorder, t);
 
         ItemType const type = static_cast<ItemType>(popupType);
-        paint.color = kTitleColour;
-        paint.textSize = 2.25f * u;
-        paint.align = gfx::Paint::Left;
-        canvas.drawText(std::string(itemInfo(type).icon) + " " + itemName(type) + " ×" + std::to_string(popupCount) +
-                            " — " +
-                            (popupFromChest ? i18n::tr("chest.take", "aus Kiste nehmen")
-                                            : i18n::tr("chest.put", "in Kiste legen")),
-                        p.x + 2 * u, p.y + 4.5f * u, paint);
+        std::string const& direction =
+            popupFromChest ? i18n::tr("chest.take", "aus Kiste nehmen") : i18n::tr("chest.put", "in Kiste legen");
+        shapes::text(canvas, paint,
+                     std::string(itemInfo(type).icon) + " " + itemName(type) + " ×" + std::to_string(popupCount) +
+                         " — " + direction,
+                     p.x + 2 * u, p.y + 4.5f * u, 2.25f * u, kTitleColour);
 
         for (int amount : kAmounts)
             if (popupCount >= amount) popupButtons.push_back({"×" + std::to_string(amount), amount, {}});
@@ -368,20 +355,10 @@ private:
             button.rect = {p.x + 2 * u + static_cast<float>(i) * (bw + u), top, bw, bh};
             gui::Rect const& r = button.rect;
             bool const cancel = button.amount < 1;
-            paint.style = gfx::Paint::Fill;
-            paint.color = cancel ? 0xff502018u : 0xff284b20u;
-            canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-            paint.style = gfx::Paint::Stroke;
-            paint.strokeWidth = t;
-            paint.color = cancel ? 0xffbe4637u : 0xff64b446u;
-            canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-            paint.style = gfx::Paint::Fill;
-            paint.color = 0xffffffffu;
-            paint.textSize = std::min(0.28f * bw, 2 * u);
-            paint.align = gfx::Paint::Center;
-            canvas.drawText(button.label, r.x + r.w / 2, r.y + 0.66f * r.h, paint);
+            framedBox(canvas, paint, r, cancel ? 0xff502018u : 0xff284b20u, cancel ? 0xffbe4637u : 0xff64b446u, t);
+            shapes::text(canvas, paint, button.label, r.x + r.w / 2, r.y + 0.66f * r.h, std::min(0.28f * bw, 2 * u),
+                         0xffffffffu, gfx::Paint::Center);
         }
-        paint.align = gfx::Paint::Left;
     }
 
     OverlayPanel panel;

@@ -12,6 +12,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
 #include "game/windmill_rules.h"
 #include "game/world/world.h"
@@ -48,28 +49,13 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
+// The shared box strokes on a screen rectangle.
 void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t colour) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
+    shapes::fillBox(canvas, paint, colour, r.x, r.y, r.right(), r.bottom());
 }
 
 void strokeRect(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t colour, float width) {
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = width;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-    paint.style = gfx::Paint::Fill;
-}
-
-void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float baseline, float size,
-          std::uint32_t colour, int align) {
-    paint.style = gfx::Paint::Fill;
-    paint.textSize = size;
-    paint.color = colour;
-    paint.align = align;
-    canvas.drawText(s, x, baseline, paint);
-    paint.align = gfx::Paint::Left;
+    shapes::outlineBox(canvas, paint, colour, width, r.x, r.y, r.right(), r.bottom());
 }
 
 // A store bar: back, the filled share from the left, outline.
@@ -128,7 +114,7 @@ public:
         // Level line with its XP bar and text.
         std::string levelLine = "🌬 " + i18n::tr("mill.level", "Mühle Lv {{a}}", {{"a", std::to_string(level)}});
         if (top) levelLine += "  " + i18n::tr("skills.max", "MAX");
-        text(canvas, paint, levelLine, px + 3 * u, c + 3.5f * u, 2.1f * u, 0xffffd750u, gfx::Paint::Left);
+        shapes::text(canvas, paint, levelLine, px + 3 * u, c + 3.5f * u, 2.1f * u, 0xffffd750u, gfx::Paint::Left);
         paint.textSize = 2.1f * u;
         float const xpLeft = std::max(px + 3 * u + paint.measureText(levelLine) + 2 * u, px + 17 * u);
         float const xpRight = px + pw - 4 * u;
@@ -141,21 +127,21 @@ public:
         strokeRect(canvas, paint, xpBar, kBarOutline, kOutline);
         std::string const xpText = top ? i18n::tr("mill.xp_max", "max")
                                        : std::to_string(mill->windmillXp) + "/" + std::to_string(kXpPerLevel) + " XP";
-        text(canvas, paint, xpText, xpRight, c + 5.3f * u, 1.4f * u, 0xffb4a064u, gfx::Paint::Right);
+        shapes::text(canvas, paint, xpText, xpRight, c + 5.3f * u, 1.4f * u, 0xffb4a064u, gfx::Paint::Right);
 
         // The wind and what it makes of the grinding.
         float const wind = view.world ? view.world->wind.effectiveStrength() : 0.0f;
         std::string const windLine =
             "🌬 " + windLabel(wind) + "  →  " + i18n::formatFloat1(windmillWindFactor(wind)) + "× (" +
             i18n::tr("mill.rate", "1 Mehl/{{a}}s", {{"a", std::to_string(secondsPerFlour(*mill, wind))}}) + ")";
-        text(canvas, paint, windLine, cx, c + 6.5f * u, 1.7f * u, 0xff78c8f0u, gfx::Paint::Center);
+        shapes::text(canvas, paint, windLine, cx, c + 6.5f * u, 1.7f * u, 0xff78c8f0u, gfx::Paint::Center);
 
         float const chance = mill->windmillBonusChance();
         if (chance > 0) {
             std::string const bonus =
                 "✨ " + i18n::tr("mill.bonus", "Bonus-Mehl-Chance: {{a}} %",
                                  {{"a", std::to_string(static_cast<int>(chance * 100.0f + 1e-4f))}});
-            text(canvas, paint, bonus, cx, c + 8.5f * u, 1.5f * u, 0xff8cdc8cu, gfx::Paint::Center);
+            shapes::text(canvas, paint, bonus, cx, c + 8.5f * u, 1.5f * u, 0xff8cdc8cu, gfx::Paint::Center);
         }
 
         // Wheat row.
@@ -175,7 +161,7 @@ public:
         drawLoadButton(canvas, paint, addOneRect, "+1", held >= 1 && room);
         drawLoadButton(canvas, paint, addTenRect, "+10", held >= 10 && room);
         drawLoadButton(canvas, paint, addMaxRect, i18n::tr("skills.max", "MAX"), held >= 1 && room);
-        text(canvas, paint, i18n::tr("mill.in_bag", "Im Rucksack: 🌾 {{a}} Weizen", {{"a", std::to_string(held)}}),
+        shapes::text(canvas, paint, i18n::tr("mill.in_bag", "Im Rucksack: 🌾 {{a}} Weizen", {{"a", std::to_string(held)}}),
              cx, b + 7.25f * u, 1.6f * u, 0xffa09164u, gfx::Paint::Center);
 
         // Flour row and the collect button, which pulses while there is flour.
@@ -188,21 +174,21 @@ public:
         if (flour < 1) {
             fillRect(canvas, paint, collectRect, 0xff282319u);
             strokeRect(canvas, paint, collectRect, 0xff504632u, 2.0f);
-            text(canvas, paint, i18n::tr("mill.no_flour", "Kein Mehl bereit"), cx, collectTop + 3.4f * u, 2.1f * u,
+            shapes::text(canvas, paint, i18n::tr("mill.no_flour", "Kein Mehl bereit"), cx, collectTop + 3.4f * u, 2.1f * u,
                  0xff786e5au, gfx::Paint::Center);
         } else {
             fillRect(canvas, paint, collectRect, collectPulse(mill->animClock));
             strokeRect(canvas, paint, collectRect, 0xff50dc50u, 2.0f);
-            text(canvas, paint,
+            shapes::text(canvas, paint,
                  i18n::tr("mill.collect", "Mehl einsammeln ({{a}})", {{"a", std::to_string(flour)}}), cx,
                  collectTop + 3.4f * u, 2.1f * u, 0xffffffffu, gfx::Paint::Center);
         }
 
         float const tip = collectTop + 8.75f * u;
-        text(canvas, paint,
+        shapes::text(canvas, paint,
              i18n::tr("mill.tip_wind", "Tipp: Bei Sturm mahlt sie bis zu 6× schneller als bei Windstille."), cx, tip,
              1.4f * u, 0xff8c825au, gfx::Paint::Center);
-        text(canvas, paint, i18n::tr("mill.tip_job", "Mühlarbeiter beauftragen: Jobbörse → 🌬 Mühlarbeiter"), cx,
+        shapes::text(canvas, paint, i18n::tr("mill.tip_job", "Mühlarbeiter beauftragen: Jobbörse → 🌬 Mühlarbeiter"), cx,
              tip + 1.75f * u, 1.4f * u, 0xffa0dcfau, gfx::Paint::Center);
     }
 
@@ -225,8 +211,8 @@ private:
         float const u = panel.ui.unit;
         float const left = panel.x + 3 * u;
         float const right = panel.x + panel.w - 3 * u;
-        text(canvas, paint, label, left, r - 0.25f * u, 1.8f * u, 0xffdcc882u, gfx::Paint::Left);
-        text(canvas, paint, std::to_string(stored) + " / " + std::to_string(capacity), right, r - 0.25f * u,
+        shapes::text(canvas, paint, label, left, r - 0.25f * u, 1.8f * u, 0xffdcc882u, gfx::Paint::Left);
+        shapes::text(canvas, paint, std::to_string(stored) + " / " + std::to_string(capacity), right, r - 0.25f * u,
              1.8f * u, 0xffdcc882u, gfx::Paint::Right);
         float const share = capacity < 1 ? 0.0f : static_cast<float>(stored) / static_cast<float>(capacity);
         drawBar(canvas, paint, {left, r + 0.5f * u, right - left, 3.5f * u}, share, back, fill);
@@ -237,7 +223,7 @@ private:
         float const u = panel.ui.unit;
         fillRect(canvas, paint, r, enabled ? 0xff503c19u : 0xff231e16u);
         strokeRect(canvas, paint, r, enabled ? 0xffdcb43cu : 0xff504632u, kOutline);
-        text(canvas, paint, label, r.x + r.w / 2, r.y + 2.72f * u, 2 * u, enabled ? 0xffffffffu : 0xff6e6450u,
+        shapes::text(canvas, paint, label, r.x + r.w / 2, r.y + 2.72f * u, 2 * u, enabled ? 0xffffffffu : 0xff6e6450u,
              gfx::Paint::Center);
     }
 

@@ -21,6 +21,7 @@
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
+#include "screen_shots.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
 
@@ -59,17 +60,6 @@ constexpr float kButtonTop = 381.984f;
 
 float rowTop(int i, float offset = 0.0f) { return kListTop + kStep * static_cast<float>(i) - offset; }
 
-class Below : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = 0xff3c78c8u;
-        canvas.drawRect(0.0f, 0.0f, canvas.width(), canvas.height(), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Below"; }
-};
-
 struct ChestScreenTest : ::testing::Test {
     gfxtest::Env env;
     game::GameView view{testsupport::makeTempDir("data"), nullptr};
@@ -86,7 +76,7 @@ struct ChestScreenTest : ::testing::Test {
         chest = view.world->addObject(game::ObjectType::CHEST, 5, 6);
         ASSERT_NE(chest, nullptr);
         game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<Below>());
+        view.states.push(std::make_unique<screentest::GreyScreen>());
     }
 
     void resize(int width, int height) {
@@ -100,17 +90,7 @@ struct ChestScreenTest : ::testing::Test {
         view.states.push(game::makeChestState(view, chest));
         return draw(keepAs);
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(w, h));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, w, h, keepAs); }
     std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) const {
         return gfxtest::at(px, w, static_cast<int>(x), static_cast<int>(y));
     }

@@ -22,6 +22,7 @@
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
+#include "screen_shots.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
 
@@ -50,17 +51,6 @@ constexpr float kButtonX[] = {163.84f, 483.84f, 803.84f};
 constexpr float kButtonW = 312.32f;
 constexpr float kCollectTop = 352.128f;
 
-class Below : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = 0xff3c78c8u;
-        canvas.drawRect(0.0f, 0.0f, static_cast<float>(kW), static_cast<float>(kH), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Below"; }
-};
-
 std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
     return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
 }
@@ -82,7 +72,7 @@ struct WindmillScreenTest : ::testing::Test {
         mill = view.world->addObject(game::ObjectType::WINDMILL, 6, 6);
         ASSERT_NE(mill, nullptr);
         game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<Below>());
+        view.states.push(std::make_unique<screentest::GreyScreen>());
     }
 
     game::Player& player() { return *view.player; }
@@ -90,17 +80,7 @@ struct WindmillScreenTest : ::testing::Test {
         view.states.push(game::makeWindmillState(view, mill));
         return draw(keepAs);
     }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     std::string top() const { return view.states.top()->name(); }
     std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
     void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
