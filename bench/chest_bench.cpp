@@ -1,6 +1,7 @@
 // The chest screen at 1280 x 720 on the software renderer with 300 kinds of
 // item in the backpack and 300 in the chest, drawn over nothing: the lists
-// at the top, and scrolled to the middle with the amount popup open.
+// at the top, and scrolled to the middle with the amount popup open (from
+// the third frame on).
 #include <memory>
 
 #include <SDL.h>
@@ -11,9 +12,8 @@
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
-#include "gfx/canvas.h"
 #include "gfx/input.h"
-#include "scratch_data_home.h"
+#include "screen_frames.h"
 
 namespace {
 
@@ -21,50 +21,41 @@ constexpr int kW = benchsupport::kWidth;
 constexpr int kH = benchsupport::kHeight;
 constexpr int kKinds = 300;
 
-void chestFrames(benchmark::State& state, bool scrolledWithPopup) {
-    SDL_Renderer* ren = benchsupport::rendererOrSkip(state);
-    if (!ren) return;
-    benchsupport::ScratchDataHome home;
-    game::GameView view{home.dir, nullptr};
-    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
+// The chest screen over a chest of 300 kinds, the backpack holding 300.
+std::unique_ptr<game::GameState> stockedChest(game::GameView& view) {
     view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
     game::WorldObject* chest = view.world->addObject(game::ObjectType::CHEST, 5, 5);
-    if (!chest || !view.player) {
-        state.SkipWithError("no chest");
-        return;
-    }
+    if (!chest || !view.player) return nullptr;
     view.player->inventory.clear();
     for (int t = 1; t <= kKinds; ++t) {
         view.player->addItem(static_cast<game::ItemType>(t), t * 3);
         chest->storage[static_cast<game::ItemType>(t + 7)] = t * 1000;
     }
-    view.states.push(game::makeChestState(view, chest));
-    gfx::Paint paint;
-    auto frame = [&] {
-        gfx::beginFrame();
-        {
-            gfx::Canvas canvas(ren, kW, kH);
-            view.draw(canvas, paint);
+    return game::makeChestState(view, chest);
+}
+
+void touch(game::GameState& screen, int action, float y) { screen.onTouch(input::MotionEvent(action, 300.0f, y)); }
+
+void chestFrames(benchmark::State& state, bool scrolledWithPopup) {
+    int frames = 0;
+    auto step = [&frames, scrolledWithPopup](game::GameState& screen) {
+        ++frames;
+        if (!scrolledWithPopup) return;
+        if (frames == 2) {
+            // About half the backpack's list up, in drags that end too
+            // slowly to fling, once the first frame has laid it out.
+            for (int i = 0; i < 19; ++i) {
+                touch(screen, input::kActionDown, 650.0f);
+                touch(screen, input::kActionMove, 200.0f);
+                touch(screen, input::kActionMove, 199.0f);
+                touch(screen, input::kActionUp, 199.0f);
+            }
+        } else if (frames == 3) {
+            touch(screen, input::kActionDown, 400.0f);
+            touch(screen, input::kActionUp, 400.0f);
         }
-        SDL_RenderFlush(ren);
     };
-    frame();
-    if (scrolledWithPopup) {
-        // About half the backpack's list up (drags that end too slowly to
-        // fling), then a tap on a row.
-        for (int i = 0; i < 19; ++i) {
-            view.onTouch(input::MotionEvent(input::kActionDown, 300.0f, 650.0f));
-            view.onTouch(input::MotionEvent(input::kActionMove, 300.0f, 200.0f));
-            view.onTouch(input::MotionEvent(input::kActionMove, 300.0f, 199.0f));
-            view.onTouch(input::MotionEvent(input::kActionUp, 300.0f, 199.0f));
-        }
-        frame();
-        view.onTouch(input::MotionEvent(input::kActionDown, 300.0f, 400.0f));
-        view.onTouch(input::MotionEvent(input::kActionUp, 300.0f, 400.0f));
-        frame();
-    }
-    for (auto _ : state) frame();
-    state.counters["draw_calls"] = gfx::drawCalls();
+    benchsupport::drawScreenFrames(state, stockedChest, {}, step);
 }
 
 void BM_ChestFrame300(benchmark::State& state) { chestFrames(state, false); }

@@ -231,6 +231,16 @@ std::unique_ptr<GameState> millScene(GameView& view) {
     return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
 }
 
+// The chest screen for slot 0 of the current row, whatever the slot holds.
+std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
+
+// The repair panel of a windmill that night mobs broke.
+std::unique_ptr<GameState> brokenWindmill(GameView& view) {
+    WorldObject* mill = ensureObject(view, ObjectType::WINDMILL);
+    if (mill) mill->buildingHealth = 0;
+    return makeRepairState(view, mill);
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -253,7 +263,7 @@ constexpr Entry kEntries[] = {
     {"auftraege", nullptr},
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
-    {"schatztruhe", nullptr},
+    {"schatztruhe", treasureScene},
     {"mine", nullptr},
     {"kampf", nullptr},
     {"kampfzombie", nullptr},
@@ -288,7 +298,7 @@ constexpr Entry kEntries[] = {
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
     {"muehle", millScene},
-    {"reparieren", nullptr},
+    {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
     {"speichern", saveSlots},

@@ -20,6 +20,7 @@
 #include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
+#include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
 #include "screen_shots.h"
 #include "support/temp_home.h"
@@ -60,46 +61,23 @@ constexpr float kButtonTop = 381.984f;
 
 float rowTop(int i, float offset = 0.0f) { return kListTop + kStep * static_cast<float>(i) - offset; }
 
-struct ChestScreenTest : ::testing::Test {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
+struct ChestScreenTest : screentest::PanelScreenTest {
     game::WorldObject* chest = nullptr;
-    int w = kW, h = kH;
 
     void SetUp() override {
-        ASSERT_TRUE(env.renderer);
+        PanelScreenTest::SetUp();
         i18n::setLanguage("de");
-        resize(kW, kH);
         ASSERT_EQ(view.uiUnit, 4.0f);
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
         player().inventory.clear();
         chest = view.world->addObject(game::ObjectType::CHEST, 5, 6);
         ASSERT_NE(chest, nullptr);
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<screentest::GreyScreen>());
     }
 
-    void resize(int width, int height) {
-        w = width;
-        h = height;
-        view.onResize(static_cast<float>(w), static_cast<float>(h));
-    }
-    game::Player& player() { return *view.player; }
     // Opens the screen and draws it once; its opening sound stays to be read.
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
         view.states.push(game::makeChestState(view, chest));
         return draw(keepAs);
-    }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, w, h, keepAs); }
-    std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) const {
-        return gfxtest::at(px, w, static_cast<int>(x), static_cast<int>(y));
-    }
-    std::string top() const { return view.states.top()->name(); }
-    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
-    void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
-    void tap(float x, float y) {
-        touch(input::kActionDown, x, y);
-        touch(input::kActionUp, x, y);
     }
     int stored(ItemType type) const {
         auto it = chest->storage.find(type);
@@ -223,9 +201,9 @@ TEST_F(ChestScreenTest, LongNamesEndInAnEllipsisInAPortraitViewWithTheCountOnASe
     // 720 x 1280: u is 12.8 and t still 4; the panel is 698.4 wide from x
     // 10.8 with its content from y 204.656, so the rows start at y 287.856,
     // 83.2 high, 300.4 wide from x 30 and 376.8; labels get 280.4 at 26.88.
-    resize(720, 1280);
+    view.onResize(720.0f, 1280.0f);
     ASSERT_EQ(view.uiUnit, 4.0f);
-    std::vector<std::uint32_t> const px = draw("chest_portrait.png");
+    std::vector<std::uint32_t> const px = screentest::drawView(view, 720, 1280, "chest_portrait.png");
     ASSERT_FALSE(px.empty());
     float const size = 2.1f * 12.8f;
     float const top = 287.856f;

@@ -21,8 +21,8 @@
 #include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
+#include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
-#include "screen_shots.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
 
@@ -51,19 +51,12 @@ constexpr float kButtonX[] = {163.84f, 483.84f, 803.84f};
 constexpr float kButtonW = 312.32f;
 constexpr float kCollectTop = 352.128f;
 
-std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
-    return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
-}
-
-struct WindmillScreenTest : ::testing::Test {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
+struct WindmillScreenTest : screentest::PanelScreenTest {
     game::WorldObject* mill = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(env.renderer);
+        PanelScreenTest::SetUp();
         i18n::setLanguage("de");
-        view.onResize(static_cast<float>(kW), static_cast<float>(kH));
         ASSERT_EQ(view.uiUnit, 4.0f);
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
         view.world->wind.strength = 0.0f;
@@ -71,22 +64,11 @@ struct WindmillScreenTest : ::testing::Test {
         player().inventory.clear();
         mill = view.world->addObject(game::ObjectType::WINDMILL, 6, 6);
         ASSERT_NE(mill, nullptr);
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<screentest::GreyScreen>());
     }
 
-    game::Player& player() { return *view.player; }
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
         view.states.push(game::makeWindmillState(view, mill));
         return draw(keepAs);
-    }
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
-    std::string top() const { return view.states.top()->name(); }
-    std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
-    void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
-    void tap(float x, float y) {
-        touch(input::kActionDown, x, y);
-        touch(input::kActionUp, x, y);
     }
     void tapButton(int i) { tap(kButtonX[i] + kButtonW / 2, kButtonTop + 15.0f); }
     std::string lastBanner() const { return view.hud.banners.empty() ? "" : view.hud.banners.back().text; }
