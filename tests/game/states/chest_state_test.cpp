@@ -191,7 +191,7 @@ std::string shortened(std::string label, float room, float size) {
 TEST_F(ChestScreenTest, LongNamesEndInAnEllipsisInAPortraitViewWithTheCountOnASecondLine) {
     player().addItem(ItemType::POTION_SPEED, 5);
     chest->storage[ItemType::DEER_GLOVES] = 12;
-    std::vector<std::uint32_t> const wide = open();
+    std::vector<std::uint32_t> const wide = open("chest_long_names_landscape.png");
     // In landscape the whole label and the count share one line.
     inktest::expectText(wide, kW, kH,
                         {"🧪 Trank der Schnelligkeit  ×5", kLeftX + 10.0f, rowTop(0) + 0.65f * kRowH, 2.1f * kU, 0,
