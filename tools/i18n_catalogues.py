@@ -71,6 +71,7 @@ KEY_TABLES = [
     dict(file="src/game/items/item_registry.cpp", table="kRecipeNames", key=0, name=1),
     dict(file="src/game/build_pieces.cpp", table="kFencePieces", key=2, name=3),
     dict(file="src/game/build_pieces.cpp", table="kV", key=2, name=3),
+    dict(file="src/game/backpack.cpp", table="kInfos", key=0, name=1),
 ]
 
 # Every tr call whose key is not a string literal, by file and key expression
@@ -94,6 +95,7 @@ KEY_LOOKUPS = [
     dict(file="src/game/view/world_object_draw.cpp", key="looks.signKey", tables=["kKindLooks"]),
     dict(file="src/game/states/playing_overlays.cpp", key="piece.key", tables=["kFencePieces"]),
     dict(file="src/game/states/playing_overlays.cpp", key="row.key", tables=["kV"]),
+    dict(file="src/game/states/inventory_state.cpp", key="info.key", tables=["kInfos"]),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")

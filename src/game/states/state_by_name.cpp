@@ -29,6 +29,10 @@ std::unique_ptr<GameState> craftAtWorkbench(GameView& view) {
 std::unique_ptr<GameState> craftAtBlacksmith(GameView& view) {
     return makeCraftingState(view, CraftingStation::BLACKSMITH, nullptr, nullptr);
 }
+// A storage chest to place, free and not from stock.
+std::unique_ptr<GameState> placeChest(GameView& view) {
+    return makeBuildingState(view, ObjectType::CHEST, {}, nullptr, false);
+}
 
 // The lake north of the village: the shark's water round the player. The
 // play screen has centred its camera before the scene runs, so the scene
@@ -231,6 +235,14 @@ std::unique_ptr<GameState> millScene(GameView& view) {
     return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
 }
 
+// The panel of the first teleporter in the world: the village portal.
+std::unique_ptr<GameState> teleporterPanel(GameView& view) {
+    return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
+}
+
+// The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
+
 // The chest screen for slot 0 of the current row, whatever the slot holds.
 std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
 
@@ -287,10 +299,10 @@ constexpr Entry kEntries[] = {
     {"gehege", stockedPens},
     {"hai", sharkLake},
     {"tod", makeGameOverState},
-    {"brunnen", nullptr},
+    {"brunnen", wellScene},
     {"haus", nullptr},
     {"hausinnen", nullptr},
-    {"teleporter", nullptr},
+    {"teleporter", teleporterPanel},
     {"bienen", nullptr},
     {"huehnerstall", nullptr},
     {"kuhstall", nullptr},
@@ -304,7 +316,7 @@ constexpr Entry kEntries[] = {
     {"speichern", saveSlots},
     {"laden", loadSlots},
     {"acker", farmTileScene},
-    {"bauen", nullptr},
+    {"bauen", placeChest},
     {"freihand", craftByHand},
     {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},

@@ -2,13 +2,16 @@
 // menus. Each screen is a private class in its own file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/gui/rect.h"
 #include "game/view/game_state.h"
 
 namespace game {
@@ -51,9 +54,24 @@ struct FarmTileRow {
 };
 // The rows of a farm tile screen, top to bottom; false for any other screen.
 bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
+// Builds a farm tile screen's list as its next frame does, without drawing;
+// returns how many rows it has (0 for any other screen).
+std::size_t rebuildFarmTileRows(GameState& screen);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
+// What a backpack screen holds now; false for any other screen.
+struct InventoryShown {
+    int sortMode = 1;  // 0 type order, 1 by name, 2 by count
+    int category = 0;
+    int selectedItem = -1;
+    int chosenSlot = -1;
+    int pendingDeleteType = -1;
+    int pendingDeleteCount = 0;
+    float gridOffset = 0.0f;
+    std::vector<std::pair<ItemType, int>> items;  // the list the last draw showed
+};
+bool inventoryOf(GameState const& screen, InventoryShown* shown);
 // Crafting at a station; HAND with a null manager and object crafts by hand
 // with the view's own manager.
 std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation station, CraftManager* manager,
@@ -123,6 +141,20 @@ struct CombatSetup {
 bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId);
 bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
                 bool* fromStock);
+// What a placement mode shows: the hover tile (-1, -1 before the first
+// touch), the last check and its refusal text, the fence turn, and its
+// buttons as last drawn; false for any other screen.
+struct BuildingShown {
+    int hoverX = -1;
+    int hoverY = -1;
+    bool canPlace = false;
+    int rotation = 0;
+    std::string message;
+    gui::Rect confirm;
+    gui::Rect cancel;
+    gui::Rect rotate;
+};
+bool buildingShownOf(GameState const& screen, BuildingShown* shown);
 bool merchantOf(GameState const& screen, MerchantKind* kind);
 bool mineOf(GameState const& screen, int* mineKind);
 bool treasureSlotOf(GameState const& screen, int* hotbarSlot);

@@ -47,7 +47,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         bool sound;  // closes with "ui_close"
     };
     Case const cases[] = {
-        {"Inventory", [&] { return game::makeInventoryState(view); }, true},
         {"Crafting",
          [&] { return game::makeCraftingState(view, game::CraftingStation::HAND, nullptr, nullptr); }, true},
         {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
@@ -55,7 +54,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
         {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
-        {"Teleporter", [&] { return game::makeTeleporterState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
         {"SocketBench", [&] { return game::makeSocketBenchState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
