@@ -95,6 +95,12 @@ public:
     void onEnter() override { view.soundManager.play("chest_open"); }
 
     void update(float dt) override {
+        // The chest may go while the screen is open (a load); then the
+        // screen goes too.
+        if (!chest() && view.states.top() == this) {
+            view.states.pop();
+            return;
+        }
         leftList.update(dt);
         rightList.update(dt);
     }

@@ -72,7 +72,11 @@ public:
     WindmillState(GameView& view, WorldObject* windmill)
         : ObjectScreen(view, "Windmill", true, windmill), panel(view, panelConfig()) {}
 
-    void update(float) override {}
+    // The day's jobs or a load may take the mill away while the panel is
+    // open; then the panel goes too.
+    void update(float) override {
+        if (!windmill() && view.states.top() == this) view.states.pop();
+    }
 
     void onEnter() override { panel.playOpenSound(); }
 

@@ -479,19 +479,26 @@ TEST_F(ChestScrollTest, AFlingGoesOnAfterTheReleaseWithinItsLimits) {
     EXPECT_EQ(storeLeftRowAt(670.0f), order.back());
 }
 
-TEST_F(ChestScreenTest, AChestTakenAwayWhileOpenLeavesOnlyTheFrame) {
+// Until the next update takes the screen away, a chest gone leaves the
+// frame alone and taps move nothing.
+TEST_F(ChestScreenTest, AChestTakenAwayWhileOpenTakesTheScreenWithIt) {
     player().addItem(ItemType::WOOD, 10);
     open();
+    sounds();
+    tap(300.0f, rowTop(0) + 20.0f);
+    draw();
     view.world->removeObject(chest);
     chest = nullptr;
     std::vector<std::uint32_t> const px = draw();
     ASSERT_FALSE(px.empty());
     EXPECT_EQ(at(px, 300.0f, rowTop(0) + 4.0f), kFill);
+    EXPECT_EQ(at(px, 640.0f, kButtonTop - 4.0f), kFill) << "no popup";
+    tapPopupButton(0, 5);
     tap(300.0f, rowTop(0) + 20.0f);
-    EXPECT_EQ(at(draw(), 640.0f, kButtonTop - 4.0f), kFill) << "no popup";
     EXPECT_EQ(player().itemCount(ItemType::WOOD), 10);
-    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    view.update(0.016f);
     EXPECT_EQ(top(), "Below");
+    EXPECT_TRUE(sounds().empty()) << "silently";
 }
 
 }  // namespace

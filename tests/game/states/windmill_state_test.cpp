@@ -285,7 +285,9 @@ TEST_F(WindmillScreenTest, KeysTheCloseAndTheMoveButton) {
     EXPECT_EQ(top(), "Below");
 }
 
-TEST_F(WindmillScreenTest, AMillTakenAwayWhileOpenLeavesOnlyTheFrame) {
+// Until the next update takes the panel away, a mill gone leaves the frame
+// alone and taps change nothing.
+TEST_F(WindmillScreenTest, AMillTakenAwayWhileOpenTakesThePanelWithIt) {
     player().addItem(ItemType::WHEAT, 10);
     mill->flourStored = 4;
     open();
@@ -299,8 +301,10 @@ TEST_F(WindmillScreenTest, AMillTakenAwayWhileOpenLeavesOnlyTheFrame) {
     EXPECT_EQ(player().itemCount(ItemType::WHEAT), 10);
     EXPECT_EQ(player().itemCount(ItemType::FLOUR), 0);
     EXPECT_EQ(top(), "Windmill");
-    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    sounds();
+    view.update(0.016f);
     EXPECT_EQ(top(), "Below");
+    EXPECT_TRUE(sounds().empty()) << "silently";
 }
 
 TEST(WindmillSceneTest, OpensThePanelOfTheFirstMillOrOfOneBuiltBesideThePlayer) {
