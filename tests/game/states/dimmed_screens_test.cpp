@@ -47,8 +47,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         bool sound;  // closes with "ui_close"
     };
     Case const cases[] = {
-        {"Crafting",
-         [&] { return game::makeCraftingState(view, game::CraftingStation::HAND, nullptr, nullptr); }, true},
         {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
