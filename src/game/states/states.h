@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/combat_rules.h"
 #include "game/gui/rect.h"
 #include "game/view/game_state.h"
 
@@ -114,9 +115,6 @@ std::unique_ptr<GameState> makeAchievementState(GameView& view);
 // A treasure chest used from hotbar slot 0..7 of the current row; the chest
 // stays in the backpack until the screen decides its fate.
 std::unique_ptr<GameState> makeTreasureOpenState(GameView& view, int hotbarSlot);
-// The kind of a fight's enemy: it picks the enemy's picture, name colour and
-// hint, never the fight's numbers.
-enum class EnemyType : int { Wolf = 0, Bear = 1, Boar = 2, Beaver = 3, Goblin = 4, Skeleton = 5, Zombie = 6 };
 // A fight with one enemy. Exactly one of the callbacks runs when the fight
 // ends, while the screen is still on top; then the screen pops itself. A
 // maxHp or damage below 1 counts as 1.
@@ -160,6 +158,8 @@ bool mineOf(GameState const& screen, int* mineKind);
 bool treasureSlotOf(GameState const& screen, int* hotbarSlot);
 // The fight's setup, callbacks included; null for any other screen.
 CombatSetup const* combatOf(GameState const& screen);
+// The running fight of a combat screen; null for any other screen.
+Combat* fightOf(GameState& screen);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);
