@@ -234,6 +234,7 @@ TEST_F(MineScreenTest, EachTargetPlaysItsSoundsAndMovesOrNot) {
         open(1, c.rows);
         right();
         Sounds heard = sounds();
+        if (fight()) std::erase(heard, "combat_start");  // the fight screen's own opening
         std::sort(heard.begin(), heard.end());
         Sounds want = c.sounds;
         std::sort(want.begin(), want.end());
@@ -542,6 +543,7 @@ TEST_F(MineScreenTest, TrapsFairiesAndSnakesHurtHealAndPoison) {
     sounds();
     // Six ticks of 5 every 1.2 s, in every phase, also under a fight.
     view.states.push(game::makeCombatState(view, "x", 10, 1, 0, game::EnemyType::Goblin, 1, false, {}, {}, {}));
+    sounds();
     for (int i = 0; i < 11; ++i) view.update(0.1f);
     EXPECT_EQ(player().health, 112);
     view.update(0.1f);
