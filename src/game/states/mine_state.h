@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 #include <utility>
 
+#include "game/gui/rect.h"
+#include "game/kinds/item_ids.h"
 #include "game/mine/mine_generator.h"
 #include "game/view/game_state.h"
 
@@ -27,6 +30,12 @@ struct MineShown {
     int effectAmount = 0;
     std::map<std::pair<int, int>, int> goblinVariants;  // by cell (x, y)
     float cellSize = 0.0f, boardX = 0.0f, boardY = 0.0f;
+    bool goldGoblinSpawned = false;
+    std::vector<std::pair<ItemType, int>> loot;  // the vein's popup lines
+    std::map<ItemType, int> visitTotals;
+    std::size_t visitGems = 0;
+    // The buttons as last drawn; empty while not shown.
+    gui::Rect collectBtn, leaveBtn, effectCloseBtn;
 };
 // False for any other screen.
 bool mineShownOf(GameState const& screen, MineShown* shown);

@@ -20,83 +20,18 @@
 #include "game/states/states.h"
 #include "game/world/world.h"
 #include "gfx/input.h"
-#include "panel_screen_fixture.h"
+#include "mine_screen_fixture.h"
 
 namespace {
 
 using game::ItemType;
 using game::mine::MineLevel;
 using game::mine::MineTile;
-
-constexpr int kPlay = 1, kMining = 2, kLoot = 3, kEjected = 5;
-
-// A cave from rows in levelText's letters; the player's cell is the entry.
-MineLevel cave(std::vector<std::string> const& rows) {
-    MineLevel m;
-    m.height = static_cast<int>(rows.size());
-    m.width = static_cast<int>(rows[0].size());
-    std::string const glyphs = ".#CO@GTFS";
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
-            char const g = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            m.tiles.push_back(static_cast<MineTile>(glyphs.find(g)));
-            if (g == '@') m.entryX = x, m.entryY = y;
-        }
-    return m;
-}
-
-struct MineScreenTest : screentest::PanelScreenTest {
-    void SetUp() override {
-        PanelScreenTest::SetUp();
-        if (HasFatalFailure()) return;
-        view.world->day = 1;
-        player().life = 0;
-        player().strength = 0;
-        player().statTotal = 0;
-        player().inventory.clear();
-        player().bag.clear();
-    }
-
-    game::GameState* mine = nullptr;  // the mine screen, also under a fight
-    game::GameState& screen() { return mine ? *mine : *view.states.top(); }
-    game::MineShown shown() {
-        game::MineShown s;
-        EXPECT_TRUE(game::mineShownOf(screen(), &s));
-        return s;
-    }
-    // Opens the copper mine at seed and, when rows are given, replaces its
-    // cave; the first frame lays out the board.
-    void open(std::uint32_t seed, std::vector<std::string> const& rows = {},
-              std::map<std::pair<int, int>, int> const& variants = {}) {
-        core::rng().engine().seed(seed);
-        view.states.push(game::makeMineState(view, 0));
-        mine = view.states.top();
-        if (!rows.empty()) {
-            ASSERT_TRUE(game::restageMine(screen(), cave(rows), variants));
-        }
-        draw();
-        view.hud.banners.clear();
-        sounds();
-    }
-    // A tap at (fx, fy) cells from the centre of the player's cell.
-    void tapOff(float fx, float fy) {
-        game::MineShown const s = shown();
-        tap(s.boardX + (static_cast<float>(s.playerX) + 0.5f + fx) * s.cellSize,
-            s.boardY + (static_cast<float>(s.playerY) + 0.5f + fy) * s.cellSize);
-    }
-    void up() { tapOff(0, -1); }
-    void down() { tapOff(0, 1); }
-    void left() { tapOff(-1, 0); }
-    void right() { tapOff(1, 0); }
-    std::string text() { return game::mine::levelText(shown().level); }
-    void tapUndo() { tap(0.78f * screentest::kPanelW, 0.045f * screentest::kPanelH); }
-    void tapQuit() { tap(0.92f * screentest::kPanelW, 0.045f * screentest::kPanelH); }
-    void tapContinue() {
-        draw();  // the popup's button is where its drawing put it
-        tap(0.5f * screentest::kPanelW, 0.77f * screentest::kPanelH);
-    }
-    game::CombatSetup const* fight() { return game::combatOf(*view.states.top()); }
-};
+using minetest::MineScreenTest;
+using minetest::kPlay;
+using minetest::kMining;
+using minetest::kLoot;
+using minetest::kEjected;
 
 TEST_F(MineScreenTest, EnteringStartsTheVisitAndLeavingBringsTheGameMusicBack) {
     player().life = 25;
