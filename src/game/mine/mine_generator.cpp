@@ -223,8 +223,11 @@ MineLevel generate(int level, int /*kind*/, GenerateOptions options) {
     return fixedRoom(b);
 }
 
+namespace {
+constexpr char kGlyphs[] = ".#CO@GTFS";
+}  // namespace
+
 std::string levelText(MineLevel const& level) {
-    static constexpr char kGlyphs[] = ".#CO@GTFS";
     std::string text;
     for (int y = 0; y < level.height; ++y) {
         for (int x = 0; x < level.width; ++x) {
@@ -234,6 +237,25 @@ std::string levelText(MineLevel const& level) {
         text += '\n';
     }
     return text;
+}
+
+MineLevel levelFromText(std::vector<std::string> const& rows) {
+    MineLevel m;
+    m.height = static_cast<int>(rows.size());
+    m.width = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+    std::string const glyphs = kGlyphs;
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) {
+            std::string const& row = rows[static_cast<std::size_t>(y)];
+            std::size_t const g = x < static_cast<int>(row.size()) ? glyphs.find(row[static_cast<std::size_t>(x)])
+                                                                   : std::string::npos;
+            m.tiles.push_back(g == std::string::npos ? MineTile::Rock : static_cast<MineTile>(g));
+            if (m.tiles.back() == MineTile::Player) {
+                m.entryX = x;
+                m.entryY = y;
+            }
+        }
+    return m;
 }
 
 }  // namespace game::mine

@@ -49,5 +49,8 @@ bool everyOreReachable(MineLevel const& level);
 // The level as text, one line per row: # rock, . floor, C crate, O ore,
 // @ player, G goblin, T trap, F fairy, S snake.
 std::string levelText(MineLevel const& level);
+// The level those rows describe, in the same letters; the @ cell is the
+// entry. Rows shorter than the first and other letters read as rock.
+MineLevel levelFromText(std::vector<std::string> const& rows);
 
 }  // namespace game::mine

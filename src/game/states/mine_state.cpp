@@ -604,6 +604,46 @@ private:
         return "  " + gem.statLine() + " (" + std::to_string(gem.starCount()) + "★)";
     }
 
+    // How a list of loot lines appears one by one: line i from start +
+    // interval x i s, flashing, popping from popFrom to its size and fading
+    // in; sizes and offsets are fractions of the view's height.
+    struct RevealStyle {
+        float start = 0.3f, interval = 0.5f;
+        float flashTime = 0.6f, flashAlpha = 100;
+        std::uint32_t flashRgb = 0;
+        float flashTop = 0.03f, flashBottom = 0.012f, barTop = 0.028f, barBottom = 0.01f;
+        float barAlpha = 40;
+        float popFrom = 1.6f, popTime = 0.3f;
+        float pitch = 0.044f;
+        float gemPitch = 0.028f, gemSize = 0.022f, gemAlpha = 200;
+    };
+    void drawReveal(gfx::Canvas& canvas, gfx::Paint& paint, std::vector<std::pair<ItemType, int>> const& lines,
+                    std::vector<std::shared_ptr<ItemInstance>> const& gems, RevealStyle const& st, float t, float px,
+                    float pw, float y) {
+        float const H = view.viewHeight;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            float const age = t - (st.start + st.interval * static_cast<float>(i));
+            if (age < 0) break;
+            auto const [type, count] = lines[i];
+            float const fade = std::min(1.0f, 5 * age);
+            if (age < st.flashTime)
+                fill(canvas, paint, px + 0.06f * pw, y - st.flashTop * H, px + 0.94f * pw, y + st.flashBottom * H,
+                     withAlpha(st.flashAlpha * (1 - age / st.flashTime), st.flashRgb));
+            fill(canvas, paint, px + 0.08f * pw, y - st.barTop * H, px + 0.92f * pw, y + st.barBottom * H,
+                 withAlpha(st.barAlpha * fade, 0xffffc8u));
+            float const pop = age < st.popTime ? st.popFrom - (st.popFrom - 1) * (age / st.popTime) : 1.0f;
+            drawLine(canvas, paint, type, count, px + 0.12f * pw, px + 0.88f * pw, y, 0.03f * H * pop, fade);
+            if (mine::isGem(type))
+                for (auto const& gem : gems)
+                    if (gem->type == type) {
+                        y += st.gemPitch * H;
+                        text(canvas, paint, gemLine(*gem), px + 0.14f * pw, y, st.gemSize * H,
+                             withAlpha(st.gemAlpha * fade, 0xb4b48cu), gfx::Paint::Left);
+                    }
+            y += st.pitch * H;
+        }
+    }
+
     void drawLoot(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = view.viewWidth, H = view.viewHeight, t = revealTimer;
         fill(canvas, paint, 0, 0, W, H, withAlpha(200 * std::min(1.0f, t * 3), 0));
@@ -617,28 +657,9 @@ private:
         frame(canvas, paint, {px, py, pw, ph}, 3, 0xff000000u | glowRgb);
         text(canvas, paint, i18n::tr("mine.ore_mined", "Erz abgebaut!"), px + pw / 2, py + 0.055f * H, 0.04f * H,
              0xffffe678u);
-        float y = py + 0.11f * H;
-        for (std::size_t i = 0; i < loot.size(); ++i) {
-            float const age = t - (0.3f + 0.5f * static_cast<float>(i));
-            if (age < 0) break;
-            auto const [type, count] = loot[i];
-            float const fade = std::min(1.0f, 5 * age);
-            if (age < 0.6f)
-                fill(canvas, paint, px + 0.06f * pw, y - 0.03f * H, px + 0.94f * pw, y + 0.012f * H,
-                     withAlpha(100 * (1 - age / 0.6f), glowRgb));
-            fill(canvas, paint, px + 0.08f * pw, y - 0.028f * H, px + 0.92f * pw, y + 0.01f * H,
-                 withAlpha(40 * fade, 0xffffc8u));
-            float const pop = age < 0.3f ? 1.6f - 0.6f * (age / 0.3f) : 1.0f;
-            drawLine(canvas, paint, type, count, px + 0.12f * pw, px + 0.88f * pw, y, 0.03f * H * pop, fade);
-            if (mine::isGem(type))
-                for (auto const& gem : oreGems)
-                    if (gem->type == type) {
-                        y += 0.028f * H;
-                        text(canvas, paint, gemLine(*gem), px + 0.14f * pw, y, 0.022f * H,
-                             withAlpha(200 * fade, 0xb4b48cu), gfx::Paint::Left);
-                    }
-            y += 0.044f * H;
-        }
+        RevealStyle style;
+        style.flashRgb = glowRgb;
+        drawReveal(canvas, paint, loot, oreGems, style, t, px, pw, py + 0.11f * H);
         if (t > 0.5f * static_cast<float>(loot.size()) + 0.6f) {
             collectBtn = {px + pw / 4, py + ph - 0.09f * H, pw / 2, 0.06f * H};
             drawPulsingButton(canvas, paint, collectBtn, i18n::tr("treasure.collect", "Einsammeln"));
@@ -686,28 +707,13 @@ private:
              0xffb4aa82u);
         std::vector<std::pair<ItemType, int>> entries(visitTotals.begin(), visitTotals.end());
         std::stable_sort(entries.begin(), entries.end(), [](auto const& a, auto const& b) { return a.second > b.second; });
-        float y = py + 0.15f * H;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            float const age = t - (0.5f + 0.4f * static_cast<float>(i));
-            if (age < 0) break;
-            auto const [type, count] = entries[i];
-            float const fade = std::min(1.0f, 5 * age);
-            if (age < 0.4f)
-                fill(canvas, paint, px + 0.06f * pw, y - 0.028f * H, px + 0.94f * pw, y + 0.01f * H,
-                     withAlpha(80 * (1 - age / 0.4f), 0xffe650u));
-            fill(canvas, paint, px + 0.08f * pw, y - 0.026f * H, px + 0.92f * pw, y + 0.008f * H,
-                 withAlpha(35 * fade, 0xffffc8u));
-            float const pop = age < 0.25f ? 1.625f - 0.625f * (age / 0.25f) : 1.0f;
-            drawLine(canvas, paint, type, count, px + 0.12f * pw, px + 0.88f * pw, y, 0.03f * H * pop, fade);
-            if (mine::isGem(type))
-                for (auto const& gem : visitGems)
-                    if (gem->type == type) {
-                        y += 0.026f * H;
-                        text(canvas, paint, gemLine(*gem), px + 0.14f * pw, y, 0.02f * H,
-                             withAlpha(180 * fade, 0xb4b48cu), gfx::Paint::Left);
-                    }
-            y += 0.038f * H;
-        }
+        RevealStyle style;
+        style.start = 0.5f, style.interval = 0.4f;
+        style.flashTime = 0.4f, style.flashAlpha = 80, style.flashRgb = 0xffe650u;
+        style.flashTop = 0.028f, style.flashBottom = 0.01f, style.barTop = 0.026f, style.barBottom = 0.008f;
+        style.barAlpha = 35, style.popFrom = 1.625f, style.popTime = 0.25f, style.pitch = 0.038f;
+        style.gemPitch = 0.026f, style.gemSize = 0.02f, style.gemAlpha = 180;
+        drawReveal(canvas, paint, entries, visitGems, style, t, px, pw, py + 0.15f * H);
         if (t > 0.4f * static_cast<float>(entries.size()) + 1.0f) {
             leaveBtn = {px + 0.3f * pw, py + ph - 0.09f * H, 0.4f * pw, 0.06f * H};
             drawPulsingButton(canvas, paint, leaveBtn, i18n::tr("mine.leave", "Verlassen"));

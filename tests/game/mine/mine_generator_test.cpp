@@ -57,20 +57,7 @@ int count(MineLevel const& m, MineTile t) {
     return n;
 }
 
-// A level from text rows in levelText's letters.
-MineLevel parse(std::vector<std::string> const& rows) {
-    MineLevel m;
-    m.height = static_cast<int>(rows.size());
-    m.width = static_cast<int>(rows[0].size());
-    std::string const glyphs = ".#CO@GTFS";
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
-            char const g = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            m.tiles.push_back(static_cast<MineTile>(glyphs.find(g)));
-            if (g == '@') m.entryX = x, m.entryY = y;
-        }
-    return m;
-}
+MineLevel parse(std::vector<std::string> const& rows) { return game::mine::levelFromText(rows); }
 
 TEST(MineGeneratorTest, TheLevelPicksTheBandSide) {
     struct Case {
@@ -187,6 +174,23 @@ TEST(MineGeneratorTest, TheSearchPassesACrateOnlyWhenTheCellBeyondCouldTakeIt) {
         MineLevel const m = parse(c.rows);
         EXPECT_EQ(game::mine::everyOreReachable(m), c.reachable) << c.name << "\n" << game::mine::levelText(m);
     }
+}
+
+TEST(MineGeneratorTest, TextReadsBackAsTheSameLevel) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        MineLevel const m = generateAt(9, seed);
+        MineLevel const back = game::mine::levelFromText([&] {
+            std::vector<std::string> rows;
+            std::string const text = game::mine::levelText(m);
+            for (std::size_t at = 0; at < text.size(); at = text.find('\n', at) + 1)
+                rows.push_back(text.substr(at, text.find('\n', at) - at));
+            return rows;
+        }());
+        EXPECT_EQ(back.tiles, m.tiles);
+        EXPECT_EQ(std::pair(back.entryX, back.entryY), std::pair(m.entryX, m.entryY));
+    }
+    MineLevel const ragged = game::mine::levelFromText({"@.x", "."});
+    EXPECT_EQ(game::mine::levelText(ragged), "@.#\n.##\n");
 }
 
 TEST(MineGeneratorTest, SetTileIgnoresCellsOutsideTheGrid) {

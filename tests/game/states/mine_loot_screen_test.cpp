@@ -109,6 +109,21 @@ TEST_F(MineLootTest, TheLootIsRolledAtThreeSecondsAndRevealedLineByLineWithItsSo
     EXPECT_EQ(heard, expected);
 }
 
+TEST_F(MineLootTest, ThePickaxeHitsTheRockOncePerSwing) {
+    // 1.5 swings a second, each striking at 0.8 of its turn: at 0.53, 1.2,
+    // 1.87 and 2.53 s of the three seconds.
+    open(1, {"@O...."});
+    right();
+    sounds();
+    int hits = 0;
+    for (int frame = 0; frame < 179; ++frame) {
+        view.update(1.0f / 60);
+        for (std::string const& s : sounds()) hits += s == "rock_hit";
+    }
+    EXPECT_EQ(shown().phase, minetest::kMining);
+    EXPECT_EQ(hits, 4);
+}
+
 TEST_F(MineLootTest, TheCollectButtonsPlaceDoesNothingBeforeItShows) {
     std::uint32_t const seed = seedWithLines(5);
     open(1, {"@O...."});

@@ -28,20 +28,7 @@ using game::mine::MineTile;
 
 constexpr int kPlay = 1, kMining = 2, kLoot = 3, kComplete = 4, kEjected = 5;
 
-// A cave from rows in levelText's letters; the player's cell is the entry.
-inline MineLevel cave(std::vector<std::string> const& rows) {
-    MineLevel m;
-    m.height = static_cast<int>(rows.size());
-    m.width = static_cast<int>(rows[0].size());
-    std::string const glyphs = ".#CO@GTFS";
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x) {
-            char const g = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            m.tiles.push_back(static_cast<MineTile>(glyphs.find(g)));
-            if (g == '@') m.entryX = x, m.entryY = y;
-        }
-    return m;
-}
+inline MineLevel cave(std::vector<std::string> const& rows) { return game::mine::levelFromText(rows); }
 
 struct MineScreenTest : screentest::PanelScreenTest {
     void SetUp() override {
