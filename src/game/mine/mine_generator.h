@@ -10,7 +10,17 @@
 
 namespace game::mine {
 
-enum class MineTile : int { Floor = 0, Rock = 1, Crate = 2, Ore = 3, Player = 4, Goblin = 5, Trap = 6, Fairy = 7, Snake = 8 };
+enum class MineTile : int {
+    Floor = 0,
+    Rock = 1,
+    Crate = 2,
+    Ore = 3,
+    Player = 4,
+    Goblin = 5,
+    Trap = 6,
+    Fairy = 7,
+    Snake = 8
+};
 
 struct MineLevel {
     int width = 0;
@@ -21,7 +31,9 @@ struct MineLevel {
 
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // Rock outside the grid.
-    MineTile at(int x, int y) const { return inside(x, y) ? tiles[static_cast<std::size_t>(y * width + x)] : MineTile::Rock; }
+    MineTile at(int x, int y) const {
+        return inside(x, y) ? tiles[static_cast<std::size_t>(y * width + x)] : MineTile::Rock;
+    }
     // Does nothing outside the grid.
     void setTile(int x, int y, MineTile tile);
 };

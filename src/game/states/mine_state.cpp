@@ -25,10 +25,12 @@
 #include "game/states/mine_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
-#include "game/view/item_icons.h"
+#include "game/view/mine_pictures.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/player_figure.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
+#include "gfx/color.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
@@ -57,7 +59,7 @@ struct SwordAttack {
     int attack;
 };
 constexpr SwordAttack kSwordAttack[] = {
-    {ItemType::GOLD_SWORD, 39}, {ItemType::SILVER_SWORD, 28}, {ItemType::BRASS_SWORD, 24},
+    {ItemType::GOLD_SWORD, 39},   {ItemType::SILVER_SWORD, 28}, {ItemType::BRASS_SWORD, 24},
     {ItemType::COPPER_SWORD, 19}, {ItemType::SWORD, 13},
 };
 constexpr int kBareAttack = 13;
@@ -161,8 +163,7 @@ public:
                 break;
             }
             case MinePhase::Complete: completeTimer += dt; break;
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -196,7 +197,7 @@ public:
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         layout();
         paint.style = gfx::Paint::Fill;
-        fill(canvas, paint, 0, 0, view.viewWidth, view.viewHeight, 0xff120f0cu);
+        shapes::fillBox(canvas, paint, 0xff120f0cu, 0, 0, view.viewWidth, view.viewHeight);
         switch (phase) {
             case MinePhase::Intro: drawIntro(canvas, paint); break;
             case MinePhase::Play: drawPuzzle(canvas, paint); break;
@@ -356,39 +357,11 @@ private:
 
     // Drawing.
 
-    static std::uint32_t argb(int a, int r, int g, int b) {
-        auto c = [](int v) { return static_cast<std::uint32_t>(std::clamp(v, 0, 255)); };
-        return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
-    }
-    static std::uint32_t withAlpha(float alpha, std::uint32_t rgb) {
-        return argb(static_cast<int>(alpha), static_cast<int>((rgb >> 16) & 255u), static_cast<int>((rgb >> 8) & 255u),
-                    static_cast<int>(rgb & 255u));
-    }
-    static void fill(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float r, float b, std::uint32_t colour) {
-        paint.style = gfx::Paint::Fill;
-        paint.color = colour;
-        canvas.drawRect(l, t, r, b, paint);
-    }
-    static void frame(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float width, std::uint32_t colour) {
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = width;
-        paint.color = colour;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Fill;
-    }
-    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-                     std::uint32_t colour, gfx::Paint::Align align = gfx::Paint::Center) {
-        paint.style = gfx::Paint::Fill;
-        paint.color = colour;
-        paint.textSize = size;
-        paint.align = align;
-        canvas.drawText(s, x, y, paint);
-        paint.align = gfx::Paint::Left;
-    }
+    static std::uint32_t withAlpha(float alpha, std::uint32_t rgb) { return gfx::withAlpha(rgb, gfx::channel(alpha)); }
     // A button's label: centred, its baseline at `baseline` of the height.
     static void label(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& s, float size,
                       float baseline, std::uint32_t colour = 0xffffffffu) {
-        text(canvas, paint, s, r.x + r.w / 2, r.y + baseline * r.h, size, colour);
+        shapes::text(canvas, paint, s, r.x + r.w / 2, r.y + baseline * r.h, size, colour, gfx::Paint::Center);
     }
 
     std::string mineName() const {
@@ -402,11 +375,11 @@ private:
     void drawIntro(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = view.viewWidth, H = view.viewHeight;
         std::uint32_t const colour = kind == 0 ? 0xffdc8c32u : (kind == 1 ? 0xffbec8dcu : 0xfff0d23cu);
-        text(canvas, paint, mineName(), 0.5f * W, 0.4f * H, 0.06f * H, colour);
-        text(canvas, paint, i18n::tr("mine.level", "Stufe {{a}}", {{"a", std::to_string(creatureLevel())}}), 0.5f * W,
-             0.48f * H, 0.035f * H, 0xffb4aa8cu);
-        text(canvas, paint, i18n::tr("mine.hint", "Schiebe Kisten, um an das Erz zu gelangen!"), 0.5f * W, 0.56f * H,
-             0.025f * H, 0xff8c826eu);
+        shapes::text(canvas, paint, mineName(), 0.5f * W, 0.4f * H, 0.06f * H, colour, gfx::Paint::Center);
+        shapes::text(canvas, paint, i18n::tr("mine.level", "Stufe {{a}}", {{"a", std::to_string(creatureLevel())}}),
+                     0.5f * W, 0.48f * H, 0.035f * H, 0xffb4aa8cu, gfx::Paint::Center);
+        shapes::text(canvas, paint, i18n::tr("mine.hint", "Schiebe Kisten, um an das Erz zu gelangen!"), 0.5f * W,
+                     0.56f * H, 0.025f * H, 0xff8c826eu, gfx::Paint::Center);
     }
 
     void drawPuzzle(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -416,42 +389,52 @@ private:
                 float const l = boardX + static_cast<float>(x) * c, t = boardY + static_cast<float>(y) * c;
                 MineTile const tile = level.at(x, y);
                 if (tile == MineTile::Rock) {
-                    fill(canvas, paint, l, t, l + c, t + c, 0xff322d28u);
-                    fill(canvas, paint, l + 0.1f * c, t + 0.1f * c, l + 0.4f * c, t + 0.4f * c, 0xff413a32u);
-                    fill(canvas, paint, l + 0.5f * c, t + 0.5f * c, l + 0.9f * c, t + 0.9f * c, 0xff413a32u);
+                    shapes::fillBox(canvas, paint, 0xff322d28u, l, t, l + c, t + c);
+                    shapes::fillBox(canvas, paint, 0xff413a32u, l + 0.1f * c, t + 0.1f * c, l + 0.4f * c, t + 0.4f * c);
+                    shapes::fillBox(canvas, paint, 0xff413a32u, l + 0.5f * c, t + 0.5f * c, l + 0.9f * c, t + 0.9f * c);
                     continue;
                 }
-                fill(canvas, paint, l, t, l + c, t + c, 0xff554632u);
+                shapes::fillBox(canvas, paint, 0xff554632u, l, t, l + c, t + c);
                 if (tile == MineTile::Floor || tile == MineTile::Trap || tile == MineTile::Snake)
-                    fill(canvas, paint, l + 0.3f * c, t + 0.6f * c, l + 0.7f * c, t + 0.65f * c, 0xff4b3e2cu);
+                    shapes::fillBox(canvas, paint, 0xff4b3e2cu, l + 0.3f * c, t + 0.6f * c, l + 0.7f * c,
+                                    t + 0.65f * c);
                 switch (tile) {
-                    case MineTile::Crate: drawCrate(canvas, paint, l, t, c); break;
-                    case MineTile::Ore: drawOre(canvas, paint, l, t, c, x, y); break;
-                    case MineTile::Goblin: drawGoblin(canvas, paint, l, t, c, x, y); break;
-                    case MineTile::Fairy: drawFairy(canvas, paint, l, t, c); break;
+                    case MineTile::Crate: drawMineCrate(canvas, paint, l, t, c); break;
+                    case MineTile::Ore:
+                        drawMineOre(canvas, paint, l, t, c, kind,
+                                    0.85f + 0.15f * std::sin(2.0f * animTime + static_cast<float>(x + y)));
+                        break;
+                    case MineTile::Goblin: {
+                        auto const it = goblinVariants.find(cellKey(x, y));
+                        drawMineGoblin(canvas, paint, l, t, c,
+                                       it == goblinVariants.end() ? 0 : static_cast<int>(it->second));
+                        break;
+                    }
+                    case MineTile::Fairy: drawMineFairy(canvas, paint, l, t, c, animTime); break;
                     default: break;
                 }
             }
         if (view.player) {
             float const l = boardX + static_cast<float>(playerX) * c, t = boardY + static_cast<float>(playerY) * c;
             float const pulse = 0.7f + 0.3f * std::sin(3.0f * animTime);
-            fill(canvas, paint, l + 0.1f * c, t + 0.7f * c, l + 0.9f * c, t + 0.95f * c, withAlpha(pulse * 50, 0x64c8ffu));
+            shapes::fillBox(canvas, paint, withAlpha(pulse * 50, 0x64c8ffu), l + 0.1f * c, t + 0.7f * c, l + 0.9f * c,
+                            t + 0.95f * c);
             float const unit = 0.0625f * c;
             drawPlayer(*view.player, canvas, paint, l + (c - 10.0f * unit) / 2, t, unit);
         }
         // Header and buttons.
-        text(canvas, paint, mineName() + " Lv." + std::to_string(creatureLevel()), 0.02f * W, 0.04f * H, 0.028f * H,
-             0xffc8b478u, gfx::Paint::Left);
-        text(canvas, paint,
-             i18n::tr("mine.ore_count", "Erz: {{a}}/{{b}}",
-                      {{"a", std::to_string(oresMined)}, {"b", std::to_string(oreTotal)}}),
-             0.02f * W, 0.07f * H, 0.028f * H, 0xffa0c878u, gfx::Paint::Left);
-        text(canvas, paint, i18n::tr("mine.steps", "Schritte: {{a}}", {{"a", std::to_string(steps)}}), 0.02f * W,
-             0.1f * H, 0.028f * H, 0xff8c8c78u, gfx::Paint::Left);
-        fill(canvas, paint, undoBtn.x, undoBtn.y, undoBtn.right(), undoBtn.bottom(),
-             undoStack.empty() ? 0xff32323cu : 0xff50508cu);
+        shapes::text(canvas, paint, mineName() + " Lv." + std::to_string(creatureLevel()), 0.02f * W, 0.04f * H,
+                     0.028f * H, 0xffc8b478u, gfx::Paint::Left);
+        shapes::text(canvas, paint,
+                     i18n::tr("mine.ore_count", "Erz: {{a}}/{{b}}",
+                              {{"a", std::to_string(oresMined)}, {"b", std::to_string(oreTotal)}}),
+                     0.02f * W, 0.07f * H, 0.028f * H, 0xffa0c878u, gfx::Paint::Left);
+        shapes::text(canvas, paint, i18n::tr("mine.steps", "Schritte: {{a}}", {{"a", std::to_string(steps)}}),
+                     0.02f * W, 0.1f * H, 0.028f * H, 0xff8c8c78u, gfx::Paint::Left);
+        shapes::fillBox(canvas, paint, undoStack.empty() ? 0xff32323cu : 0xff50508cu, undoBtn.x, undoBtn.y,
+                        undoBtn.right(), undoBtn.bottom());
         label(canvas, paint, undoBtn, i18n::tr("mine.undo", "Zurück"), 0.022f * H, 0.7f);
-        fill(canvas, paint, quitBtn.x, quitBtn.y, quitBtn.right(), quitBtn.bottom(), 0xff78281eu);
+        shapes::fillBox(canvas, paint, 0xff78281eu, quitBtn.x, quitBtn.y, quitBtn.right(), quitBtn.bottom());
         label(canvas, paint, quitBtn, i18n::tr("mine.quit", "Aufgeben"), 0.022f * H, 0.7f);
         drawPushArrows(canvas, paint);
     }
@@ -468,90 +451,27 @@ private:
             if (beyond != MineTile::Floor && beyond != MineTile::Ore && beyond != MineTile::Goblin) continue;
             any = true;
             float const alpha = (0.7f + 0.3f * std::sin(4.0f * animTime)) * 200;
-            text(canvas, paint, kArrows[i], boardX + (static_cast<float>(cx) + 0.5f) * c,
-                 boardY + (static_cast<float>(cy) + 0.5f + 0.2f) * c, 0.6f * c, withAlpha(alpha, 0xffdc50u));
+            shapes::text(canvas, paint, kArrows[i], boardX + (static_cast<float>(cx) + 0.5f) * c,
+                         boardY + (static_cast<float>(cy) + 0.5f + 0.2f) * c, 0.6f * c, withAlpha(alpha, 0xffdc50u),
+                         gfx::Paint::Center);
         }
         if (any)
-            text(canvas, paint, i18n::tr("mine.push_hint", "Tippe in Richtung der Pfeile, um zu schieben"),
-                 0.5f * view.viewWidth, 0.98f * view.viewHeight, 0.02f * view.viewHeight, 0xb4ffdc50u);
-    }
-
-    static void drawCrate(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float c) {
-        fill(canvas, paint, l + 0.08f * c, t + 0.08f * c, l + 0.92f * c, t + 0.92f * c, 0xffa06e32u);
-        fill(canvas, paint, l + 0.08f * c, t + 0.46f * c, l + 0.92f * c, t + 0.54f * c, 0xff78501eu);
-        fill(canvas, paint, l + 0.46f * c, t + 0.08f * c, l + 0.54f * c, t + 0.92f * c, 0xff78501eu);
-    }
-
-    void drawOre(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float c, int x, int y) {
-        paint.color = 0xff787369u;
-        canvas.drawCircle(l + 0.5f * c, t + 0.55f * c, 0.36f * c, paint);
-        paint.color = 0xff69645cu;
-        canvas.drawCircle(l + 0.58f * c, t + 0.63f * c, 0.22f * c, paint);
-        float const glint = 0.85f + 0.15f * std::sin(2.0f * animTime + static_cast<float>(x + y));
-        int const r = kind == 0 ? 200 : (kind == 1 ? 180 : 240);
-        int const g = kind == 0 ? 130 : (kind == 1 ? 190 : 200);
-        int const b = kind == 0 ? 45 : (kind == 1 ? 215 : 50);
-        std::uint32_t const speck = argb(255, static_cast<int>(static_cast<float>(r) * glint),
-                                         static_cast<int>(static_cast<float>(g) * glint),
-                                         kind == 0 ? b : static_cast<int>(static_cast<float>(b) * glint));
-        paint.color = speck;
-        static constexpr float kSpecks[][2] = {{0.35f, 0.45f}, {0.6f, 0.4f}, {0.45f, 0.68f}, {0.68f, 0.62f}};
-        for (auto const& s : kSpecks) canvas.drawCircle(l + s[0] * c, t + s[1] * c, 0.06f * c, paint);
-    }
-
-    void drawGoblin(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float c, int x, int y) {
-        auto const it = goblinVariants.find(cellKey(x, y));
-        GoblinVariant const v = it == goblinVariants.end() ? GoblinVariant::Goblin : it->second;
-        std::uint32_t light = 0xff418c37u, mid = 0xff37782du, dark = 0xff326e28u;
-        if (v == GoblinVariant::Shadow) light = 0xff3c3a41u, mid = 0xff323037u, dark = 0xff28262du;
-        if (v == GoblinVariant::Gold) light = 0xfff0c832u, mid = 0xffdcb428u, dark = 0xffb48c1eu;
-        if (v == GoblinVariant::Blood) light = 0xffb43728u, mid = 0xffa02d23u, dark = 0xff822319u;
-        fill(canvas, paint, l + 0.3f * c, t + 0.72f * c, l + 0.42f * c, t + 0.9f * c, dark);  // legs
-        fill(canvas, paint, l + 0.58f * c, t + 0.72f * c, l + 0.7f * c, t + 0.9f * c, dark);
-        fill(canvas, paint, l + 0.28f * c, t + 0.45f * c, l + 0.72f * c, t + 0.75f * c, mid);  // body
-        fill(canvas, paint, l + 0.18f * c, t + 0.5f * c, l + 0.28f * c, t + 0.66f * c, dark);  // arms
-        fill(canvas, paint, l + 0.72f * c, t + 0.5f * c, l + 0.82f * c, t + 0.66f * c, dark);
-        fill(canvas, paint, l + 0.3f * c, t + 0.16f * c, l + 0.7f * c, t + 0.46f * c, light);  // head
-        fill(canvas, paint, l + 0.2f * c, t + 0.22f * c, l + 0.3f * c, t + 0.3f * c, light);   // ears
-        fill(canvas, paint, l + 0.7f * c, t + 0.22f * c, l + 0.8f * c, t + 0.3f * c, light);
-        fill(canvas, paint, l + 0.37f * c, t + 0.26f * c, l + 0.45f * c, t + 0.33f * c, 0xffff2828u);  // eyes
-        fill(canvas, paint, l + 0.55f * c, t + 0.26f * c, l + 0.63f * c, t + 0.33f * c, 0xffff2828u);
-    }
-
-    void drawFairy(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float c) {
-        float const bob = 0.04f * c * std::sin(3.0f * animTime);
-        canvas.drawRadialGlow(l + 0.5f * c, t + 0.45f * c + bob, 0.45f * c, 0x96fff0a0u);
-        paint.color = 0xc8ffffffu;  // wings
-        canvas.drawCircle(l + 0.33f * c, t + 0.4f * c + bob, 0.13f * c, paint);
-        canvas.drawCircle(l + 0.67f * c, t + 0.4f * c + bob, 0.13f * c, paint);
-        paint.color = 0xfffff0a0u;
-        canvas.drawCircle(l + 0.5f * c, t + 0.48f * c + bob, 0.12f * c, paint);
-        paint.color = 0xffffffffu;
-        canvas.drawCircle(l + 0.5f * c, t + 0.32f * c + bob, 0.08f * c, paint);
-        for (int i = 0; i < 3; ++i) {
-            float const a = animTime * 2.0f + static_cast<float>(i) * 2.1f;
-            canvas.drawCircle(l + (0.5f + 0.32f * std::cos(a)) * c, t + (0.45f + 0.3f * std::sin(a)) * c + bob,
-                              0.03f * c, paint);
-        }
+            shapes::text(canvas, paint, i18n::tr("mine.push_hint", "Tippe in Richtung der Pfeile, um zu schieben"),
+                         0.5f * view.viewWidth, 0.98f * view.viewHeight, 0.02f * view.viewHeight, 0xb4ffdc50u,
+                         gfx::Paint::Center);
     }
 
     void drawMining(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = view.viewWidth, H = view.viewHeight;
         float const p = std::min(1.0f, miningTimer / 3.0f);
-        fill(canvas, paint, 0, 0, W, H, 0x96000000u);
+        shapes::fillBox(canvas, paint, 0x96000000u, 0, 0, W, H);
         float const swing = std::fmod(1.5f * miningTimer, 1.0f);
         float const shake = p < 0.9f ? std::sin(20.0f * miningTimer) * 0.003f * W : 0.0f;
         float const px = 0.5f * W + shake, py = 0.5f * H;
         // Raised back until the impact at 0.8, then recoiling.
         float const angle = swing < 0.8f ? -70.0f + 110.0f * (swing / 0.8f) : 40.0f - 110.0f * ((swing - 0.8f) / 0.2f);
         float const s = 0.1f * H;
-        canvas.save();
-        canvas.rotate(angle, px, py);
-        fill(canvas, paint, px - 0.08f * s, py - 1.6f * s, px + 0.08f * s, py + 0.4f * s, 0xff8c5a23u);
-        fill(canvas, paint, px - 0.9f * s, py - 1.75f * s, px + 0.9f * s, py - 1.45f * s, 0xff969ba5u);
-        fill(canvas, paint, px - 1.1f * s, py - 1.68f * s, px - 0.9f * s, py - 1.52f * s, 0xff787d87u);
-        fill(canvas, paint, px + 0.9f * s, py - 1.68f * s, px + 1.1f * s, py - 1.52f * s, 0xff787d87u);
-        canvas.restore();
+        drawMinePickaxe(canvas, paint, px, py, s, angle);
         // Sparks and dust after each impact, fading over the rest of the swing.
         if (swing > 0.8f) {
             float const age = (swing - 0.8f) / 0.2f;
@@ -565,11 +485,12 @@ private:
             }
         }
         float const barL = 0.3f * W, barR = 0.7f * W, barT = 0.52f * H, barB = 0.56f * H;
-        fill(canvas, paint, barL, barT, barR, barB, 0xff28231cu);
-        fill(canvas, paint, barL, barT, barL + (barR - barL) * p, barB, 0xffdca03cu);
-        text(canvas, paint,
-             i18n::tr("mine.mining", "Erz abbauen … {{a}} %", {{"a", std::to_string(static_cast<int>(p * 100))}}),
-             0.5f * W, 0.61f * H, 0.025f * H, 0xffe6dcb4u);
+        shapes::fillBox(canvas, paint, 0xff28231cu, barL, barT, barR, barB);
+        shapes::fillBox(canvas, paint, 0xffdca03cu, barL, barT, barL + (barR - barL) * p, barB);
+        shapes::text(
+            canvas, paint,
+            i18n::tr("mine.mining", "Erz abbauen … {{a}} %", {{"a", std::to_string(static_cast<int>(p * 100))}}),
+            0.5f * W, 0.61f * H, 0.025f * H, 0xffe6dcb4u, gfx::Paint::Center);
     }
 
     static std::uint32_t lootColor(ItemType type) {
@@ -592,12 +513,12 @@ private:
                   float size, float fade) {
         std::uint32_t const colour = withAlpha(255 * fade, lootColor(type));
         if (type == ItemType::COIN) {
-            text(canvas, paint, std::to_string(count) + " G", right, y, size, colour, gfx::Paint::Right);
+            shapes::text(canvas, paint, std::to_string(count) + " G", right, y, size, colour, gfx::Paint::Right);
             return;
         }
-        text(canvas, paint, std::string(itemInfo(type).icon) + " " + itemName(type), left, y, size, colour,
-             gfx::Paint::Left);
-        text(canvas, paint, "×" + std::to_string(count), right, y, size, colour, gfx::Paint::Right);
+        shapes::text(canvas, paint, std::string(itemInfo(type).icon) + " " + itemName(type), left, y, size, colour,
+                     gfx::Paint::Left);
+        shapes::text(canvas, paint, "×" + std::to_string(count), right, y, size, colour, gfx::Paint::Right);
     }
 
     static std::string gemLine(ItemInstance const& gem) {
@@ -627,18 +548,18 @@ private:
             auto const [type, count] = lines[i];
             float const fade = std::min(1.0f, 5 * age);
             if (age < st.flashTime)
-                fill(canvas, paint, px + 0.06f * pw, y - st.flashTop * H, px + 0.94f * pw, y + st.flashBottom * H,
-                     withAlpha(st.flashAlpha * (1 - age / st.flashTime), st.flashRgb));
-            fill(canvas, paint, px + 0.08f * pw, y - st.barTop * H, px + 0.92f * pw, y + st.barBottom * H,
-                 withAlpha(st.barAlpha * fade, 0xffffc8u));
+                shapes::fillBox(canvas, paint, withAlpha(st.flashAlpha * (1 - age / st.flashTime), st.flashRgb),
+                                px + 0.06f * pw, y - st.flashTop * H, px + 0.94f * pw, y + st.flashBottom * H);
+            shapes::fillBox(canvas, paint, withAlpha(st.barAlpha * fade, 0xffffc8u), px + 0.08f * pw, y - st.barTop * H,
+                            px + 0.92f * pw, y + st.barBottom * H);
             float const pop = age < st.popTime ? st.popFrom - (st.popFrom - 1) * (age / st.popTime) : 1.0f;
             drawLine(canvas, paint, type, count, px + 0.12f * pw, px + 0.88f * pw, y, 0.03f * H * pop, fade);
             if (mine::isGem(type))
                 for (auto const& gem : gems)
                     if (gem->type == type) {
                         y += st.gemPitch * H;
-                        text(canvas, paint, gemLine(*gem), px + 0.14f * pw, y, st.gemSize * H,
-                             withAlpha(st.gemAlpha * fade, 0xb4b48cu), gfx::Paint::Left);
+                        shapes::text(canvas, paint, gemLine(*gem), px + 0.14f * pw, y, st.gemSize * H,
+                                     withAlpha(st.gemAlpha * fade, 0xb4b48cu), gfx::Paint::Left);
                     }
             y += st.pitch * H;
         }
@@ -646,17 +567,17 @@ private:
 
     void drawLoot(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = view.viewWidth, H = view.viewHeight, t = revealTimer;
-        fill(canvas, paint, 0, 0, W, H, withAlpha(200 * std::min(1.0f, t * 3), 0));
+        shapes::fillBox(canvas, paint, withAlpha(200 * std::min(1.0f, t * 3), 0), 0, 0, W, H);
         float const pw = 0.55f * W, ph = 0.55f * H;
         float const slide = t < 0.25f ? 0.2f * H * (1 - t / 0.25f) : 0.0f;
         float const px = (W - pw) / 2, py = (H - ph) / 2 + slide;
         float const glow = (0.85f + 0.15f * std::sin(2.0f * animTime)) * 40;
         std::uint32_t const glowRgb = kindRgb();
-        fill(canvas, paint, px - 6, py - 6, px + pw + 6, py + ph + 6, withAlpha(glow, glowRgb));
-        fill(canvas, paint, px, py, px + pw, py + ph, 0xff1c1610u);
-        frame(canvas, paint, {px, py, pw, ph}, 3, 0xff000000u | glowRgb);
-        text(canvas, paint, i18n::tr("mine.ore_mined", "Erz abgebaut!"), px + pw / 2, py + 0.055f * H, 0.04f * H,
-             0xffffe678u);
+        shapes::fillBox(canvas, paint, withAlpha(glow, glowRgb), px - 6, py - 6, px + pw + 6, py + ph + 6);
+        shapes::fillBox(canvas, paint, 0xff1c1610u, px, py, px + pw, py + ph);
+        shapes::outlineBox(canvas, paint, 0xff000000u | glowRgb, 3, px, py, px + pw, py + ph);
+        shapes::text(canvas, paint, i18n::tr("mine.ore_mined", "Erz abgebaut!"), px + pw / 2, py + 0.055f * H,
+                     0.04f * H, 0xffffe678u, gfx::Paint::Center);
         RevealStyle style;
         style.flashRgb = glowRgb;
         drawReveal(canvas, paint, loot, oreGems, style, t, px, pw, py + 0.11f * H);
@@ -670,15 +591,16 @@ private:
 
     void drawPulsingButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& caption) {
         float const k = 0.9f + 0.1f * std::sin(3.0f * animTime);
-        fill(canvas, paint, r.x, r.y, r.right(), r.bottom(),
-             argb(255, static_cast<int>(50 * k), static_cast<int>(130 * k), static_cast<int>(45 * k)));
-        frame(canvas, paint, r, 2, 0xff50c83cu);
+        shapes::fillBox(canvas, paint,
+                        gfx::argb(255, static_cast<int>(50 * k), static_cast<int>(130 * k), static_cast<int>(45 * k)),
+                        r.x, r.y, r.right(), r.bottom());
+        shapes::outlineBox(canvas, paint, 0xff50c83cu, 2, r.x, r.y, r.right(), r.bottom());
         label(canvas, paint, r, caption, 0.028f * view.viewHeight, 0.68f);
     }
 
     void drawComplete(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = view.viewWidth, H = view.viewHeight, t = completeTimer;
-        fill(canvas, paint, 0, 0, W, H, withAlpha(180 * std::min(1.0f, t * 3), 0));
+        shapes::fillBox(canvas, paint, withAlpha(180 * std::min(1.0f, t * 3), 0), 0, 0, W, H);
         for (int i = 0; i < 5; ++i) {
             float const age = t - 0.2f * static_cast<float>(i);
             if (age < 0 || age > 1.5f) continue;
@@ -690,23 +612,26 @@ private:
             for (int k = 0; k < 3; ++k) {
                 float const hw = half * (1.0f - 0.3f * static_cast<float>(k));
                 float const hh = hw * (k == 0 ? 0.6f : 1.0f);
-                fill(canvas, paint, cx - hw, cy - hh, cx + hw, cy + hh, withAlpha(alpha, rings[k]));
+                shapes::fillBox(canvas, paint, withAlpha(alpha, rings[k]), cx - hw, cy - hh, cx + hw, cy + hh);
             }
         }
         float const pw = 0.6f * W, ph = 0.65f * H;
         float const slide = t < 1.0f / 3 ? 0.3f * H * (1 - 3 * t) : 0.0f;
         float const px = (W - pw) / 2, py = (H - ph) / 2 + slide;
-        fill(canvas, paint, px, py, px + pw, py + ph, 0xff19140eu);
+        shapes::fillBox(canvas, paint, 0xff19140eu, px, py, px + pw, py + ph);
         float const g = 0.8f + 0.2f * std::sin(2.0f * animTime);
-        frame(canvas, paint, {px, py, pw, ph}, 4,
-              argb(255, static_cast<int>(220 * g), static_cast<int>(190 * g), static_cast<int>(50 * g)));
+        shapes::outlineBox(
+            canvas, paint,
+            gfx::argb(255, static_cast<int>(220 * g), static_cast<int>(190 * g), static_cast<int>(50 * g)), 4, px, py,
+            px + pw, py + ph);
         float const pop = t < 1.0f ? 1.3f - 0.3f * t : 1.0f;
-        text(canvas, paint, i18n::tr("mine.complete", "Mine abgeschlossen!"), px + pw / 2, py + 0.06f * H,
-             0.045f * H * pop, 0xffffdc32u);
-        text(canvas, paint, "⛏ Lv." + std::to_string(miningLevel()), px + pw / 2, py + 0.1f * H, 0.025f * H,
-             0xffb4aa82u);
+        shapes::text(canvas, paint, i18n::tr("mine.complete", "Mine abgeschlossen!"), px + pw / 2, py + 0.06f * H,
+                     0.045f * H * pop, 0xffffdc32u, gfx::Paint::Center);
+        shapes::text(canvas, paint, "⛏ Lv." + std::to_string(miningLevel()), px + pw / 2, py + 0.1f * H, 0.025f * H,
+                     0xffb4aa82u, gfx::Paint::Center);
         std::vector<std::pair<ItemType, int>> entries(visitTotals.begin(), visitTotals.end());
-        std::stable_sort(entries.begin(), entries.end(), [](auto const& a, auto const& b) { return a.second > b.second; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](auto const& a, auto const& b) { return a.second > b.second; });
         RevealStyle style;
         style.start = 0.5f, style.interval = 0.4f;
         style.flashTime = 0.4f, style.flashAlpha = 80, style.flashRgb = 0xffe650u;
@@ -724,13 +649,13 @@ private:
 
     void drawEjected(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = view.viewWidth, H = view.viewHeight;
-        fill(canvas, paint, 0, 0, W, H, 0xb4000000u);
-        text(canvas, paint, i18n::tr("mine.ejected", "Aus der Mine geworfen!"), 0.5f * W, 0.35f * H, 0.05f * H,
-             0xffc83c28u);
-        text(canvas, paint, i18n::tr("mine.ejected_hint", "Der Goblin war zu stark …"), 0.5f * W, 0.43f * H,
-             0.028f * H, 0xffa08c6eu);
+        shapes::fillBox(canvas, paint, 0xb4000000u, 0, 0, W, H);
+        shapes::text(canvas, paint, i18n::tr("mine.ejected", "Aus der Mine geworfen!"), 0.5f * W, 0.35f * H, 0.05f * H,
+                     0xffc83c28u, gfx::Paint::Center);
+        shapes::text(canvas, paint, i18n::tr("mine.ejected_hint", "Der Goblin war zu stark …"), 0.5f * W, 0.43f * H,
+                     0.028f * H, 0xffa08c6eu, gfx::Paint::Center);
         leaveBtn = {0.4f * W, 0.7f * H, 0.2f * W, 0.06f * H};
-        fill(canvas, paint, leaveBtn.x, leaveBtn.y, leaveBtn.right(), leaveBtn.bottom(), 0xff3c6432u);
+        shapes::fillBox(canvas, paint, 0xff3c6432u, leaveBtn.x, leaveBtn.y, leaveBtn.right(), leaveBtn.bottom());
         label(canvas, paint, leaveBtn, "OK", 0.03f * H, 0.68f);
     }
 
@@ -738,7 +663,7 @@ private:
         float const W = view.viewWidth, H = view.viewHeight;
         float const v = std::min(1.0f, effectTimer / 0.4f);
         float const w = 1 - (1 - v) * (1 - v);
-        fill(canvas, paint, 0, 0, W, H, 0xdc000000u);
+        shapes::fillBox(canvas, paint, 0xdc000000u, 0, 0, W, H);
         std::string title, subtitle;
         std::uint32_t titleColour = 0, subColour = 0, glowRgb = 0;
         float glowAlpha = 130;
@@ -754,17 +679,18 @@ private:
             titleColour = 0xffffe678u, subColour = 0xff78ff8cu, glowRgb = 0xffdc6eu;
         } else {
             title = i18n::tr("mine.snake", "SCHLANGENBISS!");
-            subtitle = "-" + amount + " HP  +" + i18n::tr("mine.poison", "Gift") + " -" + std::to_string(kPoisonDamage) +
-                       " HP ×6";
+            subtitle = "-" + amount + " HP  +" + i18n::tr("mine.poison", "Gift") + " -" +
+                       std::to_string(kPoisonDamage) + " HP ×6";
             titleColour = 0xff8cf05au, subColour = 0xffb4ff96u, glowRgb = 0x46b432u;
         }
         canvas.drawRadialGlow(0.5f * W, 0.3f * H, 0.3f * H, withAlpha(glowAlpha * w, glowRgb));
-        drawEffectPicture(canvas, paint, 0.5f * W, 0.24f * H, 0.08f * H);
+        drawMineHazard(canvas, paint, effectKind, 0.5f * W, 0.24f * H, 0.08f * H, effectTimer);
         float const s = v < 1 ? 1 + 0.6f * (1 - v) : 1 + 0.04f * std::sin(3.0f * effectTimer);
-        text(canvas, paint, title, 0.5f * W + 3, 0.4f * H + 3, 0.075f * H * s, 0xff000000u);
-        text(canvas, paint, title, 0.5f * W, 0.4f * H, 0.075f * H * s, titleColour);
-        text(canvas, paint, subtitle, 0.5f * W + 2, 0.485f * H + 2, 0.055f * H, 0xff000000u);
-        text(canvas, paint, subtitle, 0.5f * W, 0.485f * H, 0.055f * H, subColour);
+        shapes::text(canvas, paint, title, 0.5f * W + 3, 0.4f * H + 3, 0.075f * H * s, 0xff000000u, gfx::Paint::Center);
+        shapes::text(canvas, paint, title, 0.5f * W, 0.4f * H, 0.075f * H * s, titleColour, gfx::Paint::Center);
+        shapes::text(canvas, paint, subtitle, 0.5f * W + 2, 0.485f * H + 2, 0.055f * H, 0xff000000u,
+                     gfx::Paint::Center);
+        shapes::text(canvas, paint, subtitle, 0.5f * W, 0.485f * H, 0.055f * H, subColour, gfx::Paint::Center);
         if (effectKind == 2) {
             // Sparkles round the title, placed anew four times a second.
             core::Rng sparkle(static_cast<std::uint32_t>(effectTimer * 4) + 1);
@@ -777,53 +703,25 @@ private:
         }
         gui::Rect const& b = effectCloseBtn;
         float const k = 0.85f + 0.15f * std::sin(4.0f * effectTimer);
-        fill(canvas, paint, b.x, b.y, b.right(), b.bottom(),
-             argb(255, static_cast<int>(40 * k), static_cast<int>(110 * k), static_cast<int>(45 * k)));
-        frame(canvas, paint, b, 3, 0xff50dc50u);
+        shapes::fillBox(canvas, paint,
+                        gfx::argb(255, static_cast<int>(40 * k), static_cast<int>(110 * k), static_cast<int>(45 * k)),
+                        b.x, b.y, b.right(), b.bottom());
+        shapes::outlineBox(canvas, paint, 0xff50dc50u, 3, b.x, b.y, b.right(), b.bottom());
         std::string const caption = i18n::tr("mine.continue", "Weiter");
-        text(canvas, paint, caption, b.x + b.w / 2 + 2, b.y + 0.68f * b.h + 2, 0.05f * H, 0xff000000u);
+        shapes::text(canvas, paint, caption, b.x + b.w / 2 + 2, b.y + 0.68f * b.h + 2, 0.05f * H, 0xff000000u,
+                     gfx::Paint::Center);
         label(canvas, paint, b, caption, 0.05f * H, 0.68f);
-    }
-
-    void drawEffectPicture(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float r) {
-        if (effectKind == 1) {  // jaws of a trap
-            fill(canvas, paint, cx - r, cy + 0.2f * r, cx + r, cy + 0.4f * r, 0xff5a5a64u);
-            for (int i = -3; i <= 3; ++i) {
-                float const x = cx + static_cast<float>(i) * 0.28f * r;
-                fill(canvas, paint, x - 0.08f * r, cy - 0.4f * r, x + 0.08f * r, cy + 0.2f * r, 0xffb4b4beu);
-            }
-        } else if (effectKind == 2) {
-            paint.color = 0xc8ffffffu;
-            canvas.drawCircle(cx - 0.45f * r, cy - 0.1f * r, 0.4f * r, paint);
-            canvas.drawCircle(cx + 0.45f * r, cy - 0.1f * r, 0.4f * r, paint);
-            paint.color = 0xfffff0a0u;
-            canvas.drawCircle(cx, cy + 0.1f * r, 0.35f * r, paint);
-            paint.color = 0xffffffffu;
-            canvas.drawCircle(cx, cy - 0.4f * r, 0.25f * r, paint);
-        } else {
-            for (int i = 0; i < 6; ++i) {
-                float const x = cx - r + static_cast<float>(i) * 0.36f * r;
-                float const y = cy + 0.2f * r * std::sin(static_cast<float>(i) + 4 * effectTimer);
-                paint.color = i % 2 ? 0xff468232u : 0xffa0c864u;
-                canvas.drawCircle(x, y, 0.22f * r, paint);
-            }
-            paint.color = 0xff3c6e28u;
-            canvas.drawCircle(cx + 1.1f * r, cy, 0.3f * r, paint);
-            fill(canvas, paint, cx + 1.35f * r, cy - 0.03f * r, cx + 1.65f * r, cy + 0.03f * r, 0xffff3c3cu);
-            paint.color = 0xffff5064u;
-            canvas.drawCircle(cx + 1.15f * r, cy - 0.12f * r, 0.06f * r, paint);
-        }
     }
 
     void drawPoison(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = view.viewWidth, H = view.viewHeight;
         std::uint32_t const bar = withAlpha((0.7f + 0.3f * std::sin(4.0f * animTime)) * 30, 0x3cc850u);
-        fill(canvas, paint, 0, 0, W, 0.04f * H, bar);
-        fill(canvas, paint, 0, H - 0.04f * H, W, H, bar);
-        text(canvas, paint,
-             i18n::tr("mine.poison_hud", "Gift  {{a}}× -{{b}} HP",
-                      {{"a", std::to_string(poisonTicks)}, {"b", std::to_string(kPoisonDamage)}}),
-             0.98f * W, 0.035f * H, 0.025f * H, 0xff78e650u, gfx::Paint::Right);
+        shapes::fillBox(canvas, paint, bar, 0, 0, W, 0.04f * H);
+        shapes::fillBox(canvas, paint, bar, 0, H - 0.04f * H, W, H);
+        shapes::text(canvas, paint,
+                     i18n::tr("mine.poison_hud", "Gift  {{a}}× -{{b}} HP",
+                              {{"a", std::to_string(poisonTicks)}, {"b", std::to_string(kPoisonDamage)}}),
+                     0.98f * W, 0.035f * H, 0.025f * H, 0xff78e650u, gfx::Paint::Right);
     }
 
     // The board's place on the view and the buttons round it, for the taps

@@ -22,7 +22,8 @@ using Lines = std::vector<std::pair<ItemType, int>>;
 
 std::string show(Lines const& lines) {
     std::string s;
-    for (auto const& [type, count] : lines) s += std::to_string(static_cast<int>(type)) + "x" + std::to_string(count) + " ";
+    for (auto const& [type, count] : lines)
+        s += std::to_string(static_cast<int>(type)) + "x" + std::to_string(count) + " ";
     return s;
 }
 
@@ -59,8 +60,9 @@ TEST(MineLootTest, OneSeededVeinDrawsInItsOrder) {
         ++gems;
     }
     if (r.nextFloat() < 0.10f) want.push_back({ItemType::TREASURE_CHEST, 1});
-    int const coins = (static_cast<int>(static_cast<float>(15 * 2 + 20 * 2 + static_cast<int>(r.next() % 80u) + 65) * f) + 99) /
-                      100 * 100;
+    int const coins =
+        (static_cast<int>(static_cast<float>(15 * 2 + 20 * 2 + static_cast<int>(r.next() % 80u) + 65) * f) + 99) / 100 *
+        100;
     want.push_back({ItemType::COIN, coins});
 
     core::Rng rng(3);
@@ -83,8 +85,9 @@ TEST(MineLootTest, TheFirstVeinOfDayOneGivesFourToEightOreAndOneOrTwoHundredCoin
         ASSERT_EQ(lines.back().first, ItemType::COIN);
         coins.insert(lines.back().second);
         // The vein's own ore drawn as the extra material adds no second line.
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto const& l) { return l.first == ItemType::COPPER_ORE; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(), [](auto const& l) { return l.first == ItemType::COPPER_ORE; }),
+            1);
     }
     EXPECT_EQ(ore, (std::set<int>{4, 5, 6, 7, 8}));
     EXPECT_EQ(coins, (std::set<int>{100, 200}));

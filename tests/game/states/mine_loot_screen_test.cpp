@@ -172,7 +172,8 @@ TEST_F(MineLootTest, CollectingTheLastVeinGivesTheLootAndCompletesTheVisit) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"craft_done", "level_up", "level_up"}));
     EXPECT_EQ(player().skills.get(game::SkillType::MINING).xp, xp + 55);
     bool collected = false;
-    for (auto const& b : view.hud.banners) collected = collected || (b.text == "Erz eingesammelt!" && b.colour == 0xffffdc50u);
+    for (auto const& b : view.hud.banners)
+        collected = collected || (b.text == "Erz eingesammelt!" && b.colour == 0xffffdc50u);
     EXPECT_TRUE(collected);
 }
 
