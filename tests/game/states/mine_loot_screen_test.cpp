@@ -233,6 +233,44 @@ TEST_F(MineLootTest, AVeinWithOthersLeftGoesBackToPlayAndMayBringTheGoldGoblin) 
     view.states.pop();
 }
 
+TEST_F(MineLootTest, TheGoldGoblinComesAtMostOnceAVisit) {
+    std::uint32_t lucky = 1;
+    while (core::Rng(lucky).nextFloat() >= 0.15f) ++lucky;
+    // Three veins in a row; the far floor lies at the right end.
+    open(1, {"############", "#@OOO......#", "############"});
+    mineVein(7);
+    collectAll(lucky);
+    ASSERT_TRUE(shown().goldGoblinSpawned);
+    ASSERT_EQ(shown().goblinVariants.size(), 1u);
+    EXPECT_EQ(shown().goblinVariants.begin()->second, 3);
+    mineVein(8);  // the next vein, collected at the same lucky draw
+    collectAll(lucky);
+    EXPECT_EQ(shown().phase, kPlay);
+    int goblins = 0;
+    for (MineTile t : shown().level.tiles) goblins += t == MineTile::Goblin;
+    EXPECT_EQ(goblins, 1) << game::mine::levelText(shown().level);
+}
+
+TEST_F(MineLootTest, AKindBeyondSilverIsAGoldMine) {
+    core::rng().engine().seed(1);
+    view.states.push(game::makeMineState(view, 4));
+    mine = view.states.top();
+    int kind = -1;
+    ASSERT_TRUE(game::mineOf(*mine, &kind));
+    EXPECT_EQ(kind, 4);
+    ASSERT_TRUE(game::restageMine(*mine, minetest::cave({"@O"}), {}));
+    draw();
+    Lines const loot = mineVein(2);
+    ASSERT_FALSE(loot.empty());
+    EXPECT_EQ(loot.front().first, ItemType::GOLD_ORE);
+    bool emerald = false;
+    for (auto const& [type, count] : loot) emerald = emerald || type == ItemType::EMERALD;
+    bool const otherGem = std::any_of(loot.begin(), loot.end(), [](auto const& l) {
+        return l.first == ItemType::DIAMOND || l.first == ItemType::AMETHYST || l.first == ItemType::TOPAZ;
+    });
+    EXPECT_TRUE(emerald || otherGem) << "the one vein holds a gem, the kind's own when it rolls one";
+}
+
 TEST_F(MineLootTest, WithNoFarFloorTheGoldGoblinsChanceIsLostForThisVeinOnly) {
     std::uint32_t lucky = 1;
     while (core::Rng(lucky).nextFloat() >= 0.15f) ++lucky;
