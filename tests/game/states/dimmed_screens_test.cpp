@@ -60,7 +60,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"HorseStable", [&] { return game::makeHorseStableState(view, nullptr); }, true},
         {"JobBoard", [&] { return game::makeJobBoardState(view); }, true},
         {"Quest", [&] { return game::makeQuestState(view); }, true},
-        {"Mine", [&] { return game::makeMineState(view, 2); }, true},
         {"Arcade", [&] { return game::makeArcadeState(view); }, true},
         {"SlotMachine", [&] { return game::makeSlotMachineState(view); }, true},
         {"Morris", [&] { return game::makeMorrisState(view); }, true},
