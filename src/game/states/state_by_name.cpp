@@ -286,7 +286,7 @@ constexpr Entry kEntries[] = {
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
     {"sockelbank", nullptr},
-    {"arcade", nullptr},
+    {"arcade", makeArcadeState},
     {"bandit", nullptr},
     {"zuendschnur", nullptr},
     {"basketball", nullptr},
