@@ -113,6 +113,7 @@ public:
 
 private:
     int pairsOfLevel() const { return pairsForLevel(level); }
+    int maxMistakes() const { return pairsMaxMistakes(view); }
 
     void touchBet(float x, float y) {
         int const amount = stakeAt(betButtons, x, y);
@@ -121,7 +122,7 @@ private:
         playOutcomeSounds(view, taken);
         if (!taken.handled) return;
         stake = amount;
-        dealPairs(board, pairsOfLevel(), pairsPreviewSeconds(level), stake, pairsMaxMistakes(view), core::rng());
+        dealPairs(board, pairsOfLevel(), pairsPreviewSeconds(level), stake, maxMistakes(), core::rng());
         resultTimer = 0.0f;
         phase = Playing;
     }
@@ -153,7 +154,7 @@ private:
 
     void drawBetPhase(gfx::Canvas& canvas, gfx::Paint& paint, float c) {
         float const a = panel.y + panel.h - c;
-        int const misses = pairsMaxMistakes(view);
+        int const misses = maxMistakes();
         int const coins = view.player ? view.player->itemCount(ItemType::COIN) : 0;
         drawBettingLine(canvas, paint, panel, i18n::tr("arcade.intro", "Setze Münzen und spiele Memory!"), kInfo,
                         c + 0.08f * a);
