@@ -289,7 +289,7 @@ constexpr Entry kEntries[] = {
     {"arcade", makeArcadeState},
     {"bandit", nullptr},
     {"zuendschnur", nullptr},
-    {"basketball", nullptr},
+    {"basketball", makeBasketballState},
     {"pixeleditor", nullptr},
     {"zaun", nullptr},
     {"reiten", nullptr},
