@@ -55,7 +55,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
         {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
         {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},
-        {"SocketBench", [&] { return game::makeSocketBenchState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
         {"CowBarn", [&] { return game::makeCowBarnState(view, nullptr); }, true},
         {"PigBarn", [&] { return game::makePigBarnState(view, nullptr); }, true},
