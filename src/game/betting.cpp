@@ -12,13 +12,12 @@ float bettingMultiplier(GameModel const& game) {
     return game.player ? game.player->skills.gamblingWinMultiplier() : 2.0f;
 }
 
-RuleOutcome takeStake(GameModel& game, int amount, char const* prefix, char const* takenSound) {
+RuleOutcome takeStake(GameModel& game, int amount, std::string const& noCoins, char const* takenSound) {
     RuleOutcome out;
     if (!game.player || amount <= 0) return out;
     Player& player = *game.player;
     if (player.itemCount(ItemType::COIN) < amount) {
-        game.hud.showBanner(i18n::tr((std::string(prefix) + ".no_coins").c_str(), "Nicht genug Münzen!"),
-                            kBettingBannerColour);
+        game.hud.showBanner(noCoins, kBettingBannerColour);
         return out;
     }
     {

@@ -20,9 +20,9 @@ inline constexpr int kGamblingLossXp = 8;
 float bettingMultiplier(GameModel const& game);
 
 // Takes amount coins under the reason "Einsatz" and queues takenSound (null:
-// none). With fewer coins than the amount it shows "<prefix>.no_coins" and
-// takes nothing. handled: the stake was taken.
-RuleOutcome takeStake(GameModel& game, int amount, char const* prefix, char const* takenSound);
+// none). With fewer coins than the amount it shows noCoins, the game's own
+// "Nicht genug Münzen!", and takes nothing. handled: the stake was taken.
+RuleOutcome takeStake(GameModel& game, int amount, std::string const& noCoins, char const* takenSound);
 
 // Pays payout coins under "gewonnen" (none for 0 or less).
 void payWinnings(GameModel& game, int payout);

@@ -54,7 +54,7 @@ struct BettingTest : ::testing::Test {
 TEST_F(BettingTest, AStakeIsTakenUnderItsReasonOnlyWhenTheCoinsReach) {
     player().addItem(ItemType::COIN, 25);
     model.hud.log.entries.clear();
-    game::RuleOutcome const taken = game::takeStake(model, 25, "arcade", "btn_click");
+    game::RuleOutcome const taken = game::takeStake(model, 25, "Nicht genug Münzen!", "btn_click");
     EXPECT_TRUE(taken.handled);
     EXPECT_EQ(sounds(taken), std::vector<std::string>{"btn_click"});
     EXPECT_EQ(coins(), 0) << "exactly enough leaves nothing";
@@ -64,7 +64,7 @@ TEST_F(BettingTest, AStakeIsTakenUnderItsReasonOnlyWhenTheCoinsReach) {
     player().addItem(ItemType::COIN, 9);
     for (int amount : {10, 25, 50, 100}) {
         model.hud.banners.clear();
-        game::RuleOutcome const refused = game::takeStake(model, amount, "arcade", "btn_click");
+        game::RuleOutcome const refused = game::takeStake(model, amount, "Nicht genug Münzen!", "btn_click");
         EXPECT_FALSE(refused.handled) << amount;
         EXPECT_TRUE(sounds(refused).empty());
         EXPECT_EQ(coins(), 9);

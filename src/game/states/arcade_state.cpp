@@ -118,7 +118,7 @@ private:
     void touchBet(float x, float y) {
         int const amount = stakeAt(betButtons, x, y);
         if (amount <= 0) return;
-        RuleOutcome const taken = takeStake(view, amount, "arcade", "btn_click");
+        RuleOutcome const taken = takeStake(view, amount, i18n::tr("arcade.no_coins", "Nicht genug Münzen!"), "btn_click");
         playOutcomeSounds(view, taken);
         if (!taken.handled) return;
         stake = amount;
@@ -164,14 +164,14 @@ private:
                                   {"pairs", core::str(pairsOfLevel())},
                                   {"miss", core::str(misses)}}),
                         kInfo, c + 0.18f * a);
-        drawBettingLine(canvas, paint, panel, bettingCoinsText("arcade.coins", coins), kGold, c + 0.30f * a);
+        drawBettingLine(canvas, paint, panel, i18n::tr("arcade.coins", "{{n}} Münzen", {{"n", i18n::formatInt(coins)}}), kGold, c + 0.30f * a);
         drawStakeRow(canvas, paint, panel, c + 0.40f * a, 0.14f * a, kStakeLook, coins, betButtons);
         drawBettingLine(canvas, paint, panel,
                         i18n::tr("arcade.rule_pairs", "Finde alle Paare! Bei {{n}} Fehlern Einsatz weg.",
                                  {{"n", core::str(misses)}}),
                         kRule, c + 0.72f * a);
         drawBettingLine(canvas, paint, panel,
-                        bettingMultiplierText(view, "arcade.rule_win", "Gewinn: ×{{mult}}  •  🎰 Skill Lv{{lv}}"),
+                        i18n::tr("arcade.rule_win", "Gewinn: ×{{mult}}  •  🎰 Skill Lv{{lv}}", bettingMultiplierArgs(view)),
                         kRule, c + 0.82f * a);
     }
 

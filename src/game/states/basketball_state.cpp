@@ -83,7 +83,7 @@ public:
         if (game.phase == BasketballGame::Bet) {
             int const amount = stakeAt(betButtons, x, y);
             if (amount <= 0) return true;
-            RuleOutcome const taken = takeStake(view, amount, "basket", nullptr);
+            RuleOutcome const taken = takeStake(view, amount, i18n::tr("basket.no_coins", "Nicht genug Münzen!"), nullptr);
             if (taken.handled) startBasketball(game, amount, core::rng());
         } else if (game.phase == BasketballGame::Aim) {
             if (throwBall(game)) view.soundManager.play("btn_click");
@@ -120,10 +120,10 @@ private:
                         0xffa0a0aau, c + 0.35f * a);
         drawBettingLine(canvas, paint, panel, i18n::tr("basket.pay0", "0-2 Treffer  =  Verloren"), 0xffc86464u,
                         c + 0.415f * a);
-        drawBettingLine(canvas, paint, panel, bettingCoinsText("basket.coins", coins), 0xffffd700u, c + 0.58f * a);
+        drawBettingLine(canvas, paint, panel, i18n::tr("basket.coins", "{{n}} Münzen", {{"n", i18n::formatInt(coins)}}), 0xffffd700u, c + 0.58f * a);
         drawStakeRow(canvas, paint, panel, c + 0.65f * a, 0.10f * a, kStakeLook, coins, betButtons);
         drawBettingLine(canvas, paint, panel,
-                        bettingMultiplierText(view, "basket.bonus", "Gewinn-Bonus: x{{mult}}  |  Skill Lv{{lv}}"),
+                        i18n::tr("basket.bonus", "Gewinn-Bonus: x{{mult}}  |  Skill Lv{{lv}}", bettingMultiplierArgs(view)),
                         0xff9696a0u, c + 0.88f * a);
     }
 

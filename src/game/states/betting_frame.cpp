@@ -105,15 +105,11 @@ void drawBettingLine(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const&
                  gfx::Paint::Center);
 }
 
-std::string bettingCoinsText(char const* key, int coins) {
-    return i18n::tr(key, "{{n}} Münzen", {{"n", i18n::formatInt(coins)}});
-}
-
-std::string bettingMultiplierText(GameView const& view, char const* key, char const* fallback) {
+std::vector<i18n::Arg> bettingMultiplierArgs(GameView const& view) {
     Player const* player = view.player.get();
     float const mult = player ? player->skills.gamblingWinMultiplier() : 2.0f;
     int const level = player ? player->skills.level(SkillType::GAMBLING) : 0;
-    return i18n::tr(key, fallback, {{"mult", i18n::formatFloat1(mult)}, {"lv", core::str(level)}});
+    return {{"mult", i18n::formatFloat1(mult)}, {"lv", core::str(level)}};
 }
 
 void drawResultHeadline(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float viewHeight,

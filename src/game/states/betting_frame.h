@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/view/overlay_panel.h"
+#include "i18n/i18n.h"
 
 namespace gfx {
 class Canvas;
@@ -53,9 +54,9 @@ void drawGameTitle(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& p
 // 0.92 w, not below u.
 void drawBettingLine(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& line,
                      std::uint32_t colour, float baseline);
-// "<prefix>.coins" in gold and the win multiplier with the GAMBLING level.
-std::string bettingCoinsText(char const* key, int coins);
-std::string bettingMultiplierText(GameView const& view, char const* key, char const* fallback);
+// The values of the multiplier line: "mult", the win multiplier with one
+// decimal in the language's mark, and "lv", the GAMBLING level.
+std::vector<i18n::Arg> bettingMultiplierArgs(GameView const& view);
 
 // The result headline pulsing with animTime (green for a win, red for a
 // loss) and below it "+n G" or "-n G".

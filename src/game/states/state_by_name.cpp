@@ -293,7 +293,7 @@ constexpr Entry kEntries[] = {
     {"sockelbank", socketBenchScene},
     {"arcade", makeArcadeState},
     {"bandit", nullptr},
-    {"zuendschnur", nullptr},
+    {"zuendschnur", makeMorrisState},
     {"basketball", makeBasketballState},
     {"pixeleditor", nullptr},
     {"zaun", nullptr},

@@ -176,10 +176,12 @@ TEST_F(ArcadeScreenTest, ThePanelAndTheStakeRowFollowTheCoins) {
 }
 
 TEST_F(ArcadeScreenTest, TheMultiplierLineShowsOneDecimalWithTheLanguagesMark) {
-    char const* const fallback = "Gewinn: ×{{mult}}  •  🎰 Skill Lv{{lv}}";
-    EXPECT_EQ(game::bettingMultiplierText(view, "arcade.rule_win", fallback), "Gewinn: ×2,0  •  🎰 Skill Lv0");
+    auto line = [&] {
+        return i18n::tr("arcade.rule_win", "Gewinn: ×{{mult}}  •  🎰 Skill Lv{{lv}}", game::bettingMultiplierArgs(view));
+    };
+    EXPECT_EQ(line(), "Gewinn: ×2,0  •  🎰 Skill Lv0");
     player().skills.get(game::SkillType::GAMBLING).xp = 20 * 50 * 50;
-    EXPECT_EQ(game::bettingMultiplierText(view, "arcade.rule_win", fallback), "Gewinn: ×2,5  •  🎰 Skill Lv50");
+    EXPECT_EQ(line(), "Gewinn: ×2,5  •  🎰 Skill Lv50");
 }
 
 TEST_F(ArcadeScreenTest, ExactlyTheStakeLeavesNoCoinsAndDealsFourPairsFaceUp) {
@@ -301,6 +303,11 @@ TEST_F(ArcadeScreenTest, ClosingMidGameKeepsTheStakeAndReopeningStartsOver) {
     tapCard(0);
     sounds();
     view.hud.banners.clear();
+    // The games take no keys: Escape and Back leave the game on.
+    for (int key : {111, 4}) {
+        EXPECT_FALSE(view.onKeyDown(key));
+        EXPECT_EQ(top(), "Arcade");
+    }
     // The close button: 38.016 square, 3 width units in from the right edge.
     float const close = std::max(4 * kU, std::min(0.06f * kH, 7 * kU));
     float const cx = kX + kW - close - 3 * kW / 100 + close / 2;

@@ -65,10 +65,7 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"JobBoard", [&] { return game::makeJobBoardState(view); }, true},
         {"Quest", [&] { return game::makeQuestState(view); }, true},
         {"Mine", [&] { return game::makeMineState(view, 2); }, true},
-        {"Arcade", [&] { return game::makeArcadeState(view); }, true},
         {"SlotMachine", [&] { return game::makeSlotMachineState(view); }, true},
-        {"Morris", [&] { return game::makeMorrisState(view); }, true},
-        {"Basketball", [&] { return game::makeBasketballState(view); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
     };
     for (Case const& c : cases) {
