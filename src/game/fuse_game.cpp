@@ -27,7 +27,9 @@ void forBlock(FuseGame const& g, int cell, F&& f) {
         }
 }
 
-void layBombs(FuseGame& g, int first, core::Rng& rng) {
+}  // namespace
+
+void layFuseBombs(FuseGame& g, int first, core::Rng& rng) {
     std::vector<bool> excluded(g.cells.size(), false);
     forBlock(g, first, [&](int c) { excluded[c] = true; });
     std::vector<int> free;
@@ -47,8 +49,6 @@ void layBombs(FuseGame& g, int first, core::Rng& rng) {
         g.cells[c] = count;
     }
 }
-
-}  // namespace
 
 FuseGridSize fuseGridSize(float viewWidth, float viewHeight) {
     if (std::min(viewWidth, viewHeight) < 1600.0f && viewHeight > viewWidth) return {7, 7};
@@ -86,7 +86,7 @@ FuseUncover uncoverFuseCell(GameModel& model, FuseGame& g, int cell, core::Rng& 
     result.outcome.handled = true;
     if (g.firstTap) {
         g.firstTap = false;
-        layBombs(g, cell, rng);
+        layFuseBombs(g, cell, rng);
     }
     if (g.cells[cell] < 0) {
         for (int c = 0; c < g.cellCount(); ++c)

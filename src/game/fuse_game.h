@@ -46,6 +46,11 @@ struct FuseGame {
 // A covered grid of cols x rows (each 1..30) with no bombs laid yet.
 void startFuse(FuseGame& game, int cols, int rows, int bombs, int stake);
 
+// Lays the bombs outside the 3 x 3 block of first: every other cell in index
+// order, shuffled from the back with one draw per cell after the first; the
+// first `bombs` become bombs and every other cell counts its neighbours.
+void layFuseBombs(FuseGame& game, int first, core::Rng& rng);
+
 // Toggles the flag of a covered cell in the grid; false when it cannot.
 bool toggleFuseFlag(FuseGame& game, int cell);
 
