@@ -292,7 +292,7 @@ constexpr Entry kEntries[] = {
     {"kampfzombie", zombieFight},
     {"sockelbank", socketBenchScene},
     {"arcade", makeArcadeState},
-    {"bandit", nullptr},
+    {"bandit", makeSlotMachineState},
     {"zuendschnur", makeMorrisState},
     {"basketball", makeBasketballState},
     {"pixeleditor", nullptr},
