@@ -241,6 +241,11 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The panel of the first windmill.
+std::unique_ptr<GameState> millScene(GameView& view) {
+    return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
+}
+
 // The socket bench two tiles right of the player, built.
 std::unique_ptr<GameState> socketBenchScene(GameView& view) {
     return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
@@ -320,7 +325,7 @@ constexpr Entry kEntries[] = {
     {"schweinestall", nullptr},
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
-    {"muehle", nullptr},
+    {"muehle", millScene},
     {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},

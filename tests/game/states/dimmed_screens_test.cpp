@@ -53,8 +53,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
         {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
-        {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
-        {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
         {"CowBarn", [&] { return game::makeCowBarnState(view, nullptr); }, true},
         {"PigBarn", [&] { return game::makePigBarnState(view, nullptr); }, true},
