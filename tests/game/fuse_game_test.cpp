@@ -22,6 +22,17 @@ namespace {
 using game::FuseEnd;
 using game::ItemType;
 
+// The bombs among the eight neighbours of cell c on a 9 x 9 grid.
+int bombsAround(std::vector<int> const& cells, int c) {
+    int n = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int const x = c % 9 + dx, y = c / 9 + dy;
+            if ((dx || dy) && x >= 0 && x < 9 && y >= 0 && y < 9 && cells[y * 9 + x] < 0) ++n;
+        }
+    return n;
+}
+
 TEST(FuseRulesTest, TheGridFollowsTheViewAndTheBombsTheLevel) {
     struct Size {
         float w, h;
@@ -69,14 +80,9 @@ TEST_F(FuseTest, TheFirstUncoveringShowsZeroAndOpensItsBlockWhereverItIs) {
                     EXPECT_TRUE(g.revealed[y * 9 + x]) << first << " opens " << y * 9 + x;
             // Every number counts its bombs.
             for (int c = 0; c < 81; ++c) {
-                if (g.cells[c] < 0) continue;
-                int n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int const x = c % 9 + dx, y = c / 9 + dy;
-                        if (x >= 0 && x < 9 && y >= 0 && y < 9 && g.cells[y * 9 + x] < 0) ++n;
-                    }
-                ASSERT_EQ(g.cells[c], n) << c;
+                if (g.cells[c] >= 0) {
+                    ASSERT_EQ(g.cells[c], bombsAround(g.cells, c)) << c;
+                }
             }
         }
     }
@@ -87,16 +93,8 @@ TEST_F(FuseTest, FlagsStopTheFloodAndCoveredCellsOnlyTakeThem) {
     g.firstTap = false;
     std::fill(g.cells.begin(), g.cells.end(), 0);
     for (int x = 4; x < 9; ++x) g.cells[72 + x] = -1;
-    for (int c = 0; c < 81; ++c) {
-        if (g.cells[c] < 0) continue;
-        int n = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                int const x = c % 9 + dx, y = c / 9 + dy;
-                if (x >= 0 && x < 9 && y >= 0 && y < 9 && g.cells[y * 9 + x] < 0) ++n;
-            }
-        g.cells[c] = n;
-    }
+    for (int c = 0; c < 81; ++c)
+        if (g.cells[c] >= 0) g.cells[c] = bombsAround(g.cells, c);
     g.bombs = 5;
     // A wall of flags across column 4 keeps the flood on the left.
     for (int y = 0; y < 8; ++y) EXPECT_TRUE(game::toggleFuseFlag(g, y * 9 + 4));

@@ -91,8 +91,7 @@ public:
         if (event.action != input::kActionDown) return true;
         float const x = event.x();
         float const y = event.y();
-        panel.checkPressedDown(x, y);
-        if (panel.handleClose(x, y)) return true;
+        if (closeOnPress(panel, x, y)) return true;
         if (phase == Bet) {
             touchBet(x, y);
         } else if (phase == Playing) {
@@ -116,11 +115,9 @@ private:
     int maxMistakes() const { return pairsMaxMistakes(view); }
 
     void touchBet(float x, float y) {
-        int const amount = stakeAt(betButtons, x, y);
+        int const amount =
+            takeTappedStake(view, betButtons, x, y, i18n::tr("arcade.no_coins", "Nicht genug Münzen!"), "btn_click");
         if (amount <= 0) return;
-        RuleOutcome const taken = takeStake(view, amount, i18n::tr("arcade.no_coins", "Nicht genug Münzen!"), "btn_click");
-        playOutcomeSounds(view, taken);
-        if (!taken.handled) return;
         stake = amount;
         dealPairs(board, pairsOfLevel(), pairsPreviewSeconds(level), stake, maxMistakes(), core::rng());
         resultTimer = 0.0f;

@@ -78,13 +78,11 @@ public:
         if (event.action != input::kActionDown) return true;
         float const x = event.x();
         float const y = event.y();
-        panel.checkPressedDown(x, y);
-        if (panel.handleClose(x, y)) return true;
+        if (closeOnPress(panel, x, y)) return true;
         if (game.phase == BasketballGame::Bet) {
-            int const amount = stakeAt(betButtons, x, y);
-            if (amount <= 0) return true;
-            RuleOutcome const taken = takeStake(view, amount, i18n::tr("basket.no_coins", "Nicht genug Münzen!"), nullptr);
-            if (taken.handled) startBasketball(game, amount, core::rng());
+            int const amount =
+                takeTappedStake(view, betButtons, x, y, i18n::tr("basket.no_coins", "Nicht genug Münzen!"), nullptr);
+            if (amount > 0) startBasketball(game, amount, core::rng());
         } else if (game.phase == BasketballGame::Aim) {
             if (throwBall(game)) view.soundManager.play("btn_click");
         } else if (game.phase == BasketballGame::Result && againShown && againRect.contains(x, y)) {

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/strings.h"
+#include "game/betting.h"
 #include "game/items/price.h"
 #include "game/player.h"
 #include "game/skills.h"
+#include "game/states/requested_screen.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
@@ -84,6 +86,20 @@ int stakeAt(std::vector<BetBtn> const& buttons, float x, float y) {
     for (BetBtn const& b : buttons)
         if (b.contains(x, y)) return b.amount;
     return 0;
+}
+
+int takeTappedStake(GameView& view, std::vector<BetBtn> const& buttons, float x, float y,
+                    std::string const& noCoins, char const* takenSound) {
+    int const amount = stakeAt(buttons, x, y);
+    if (amount <= 0) return 0;
+    RuleOutcome const taken = takeStake(view, amount, noCoins, takenSound);
+    playOutcomeSounds(view, taken);
+    return taken.handled ? amount : 0;
+}
+
+bool closeOnPress(OverlayPanel& panel, float x, float y) {
+    panel.checkPressedDown(x, y);
+    return panel.handleClose(x, y);
 }
 
 void drawGameTitle(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& title,

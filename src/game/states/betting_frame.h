@@ -45,6 +45,14 @@ void drawStakeRow(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
                   StakeLook const& look, int coins, std::vector<BetBtn>& buttons);
 // The amount of the first button holding the point, 0 for none.
 int stakeAt(std::vector<BetBtn> const& buttons, float x, float y);
+// A touch-down on the stake row: takes the tapped button's amount from the
+// player and plays takenSound (null: none); too few coins show noCoins.
+// The amount taken, 0 when nothing was.
+int takeTappedStake(GameView& view, std::vector<BetBtn> const& buttons, float x, float y,
+                    std::string const& noCoins, char const* takenSound);
+// A touch-down on the panel's close button closes the screen ("ui_close");
+// true then, and the touch is spent.
+bool closeOnPress(OverlayPanel& panel, float x, float y);
 
 // The game's title, 4u and shrinking by 0.9 to 0.85 w (not below 2u), its
 // baseline extraUnits below the close button's 4u gap.

@@ -84,8 +84,7 @@ public:
         float const x = event.x();
         float const y = event.y();
         if (event.action == input::kActionDown) {
-            panel.checkPressedDown(x, y);
-            if (panel.handleClose(x, y)) return true;
+            if (closeOnPress(panel, x, y)) return true;
             if (phase == Bet) {
                 touchBet(x, y);
             } else if (phase == Playing) {
@@ -127,11 +126,9 @@ private:
     int bombsOfLevel() const { return fuseBombCount(level, board.cols, board.rows); }
 
     void touchBet(float x, float y) {
-        int const amount = stakeAt(betButtons, x, y);
+        int const amount =
+            takeTappedStake(view, betButtons, x, y, i18n::tr("mine_game.no_coins", "Nicht genug Münzen!"), "btn_click");
         if (amount <= 0) return;
-        RuleOutcome const taken = takeStake(view, amount, i18n::tr("mine_game.no_coins", "Nicht genug Münzen!"), "btn_click");
-        playOutcomeSounds(view, taken);
-        if (!taken.handled) return;
         stake = amount;
         FuseGridSize const size = fuseGridSize(view.viewWidth, view.viewHeight);
         startFuse(board, size.cols, size.rows, fuseBombCount(level, size.cols, size.rows), stake);

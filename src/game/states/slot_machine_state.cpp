@@ -40,10 +40,7 @@ constexpr std::uint32_t kButtonFill = 0xff822828u, kButtonStrip = 0xffc83c3cu;
 class SlotMachineState : public GameState {
 public:
     enum Phase : int { Bet = 0, Spin = 1, Result = 2 };
-    struct BetBtn {
-        int amount = 0;
-        float x = 0, y = 0, w = 0, h = 0;
-    };
+    using BetBtn = game::BetBtn;
     struct StopBtn {
         int reel = 0;
         float x = 0, y = 0, w = 0, h = 0;
@@ -78,8 +75,7 @@ public:
         if (event.action != input::kActionDown) return true;
         float const x = event.x();
         float const y = event.y();
-        panel.checkPressedDown(x, y);
-        if (panel.handleClose(x, y)) return true;
+        if (closeOnPress(panel, x, y)) return true;
         if (phase == Bet) {
             touchBet(x, y);
         } else if (phase == Spin) {
@@ -109,17 +105,12 @@ private:
     }
 
     void touchBet(float x, float y) {
-        for (BetBtn const& b : betButtons) {
-            if (!inside(b.x, b.y, b.w, b.h, x, y)) continue;
-            RuleOutcome const taken =
-                takeStake(view, b.amount, i18n::tr("slot.no_coins", "Nicht genug Münzen!"), "slot_spin");
-            if (!taken.handled) return;
-            stake = b.amount;
-            startSpin(spin, stake, core::rng());
-            phase = Spin;
-            playOutcomeSounds(view, taken);
-            return;
-        }
+        int const amount =
+            takeTappedStake(view, betButtons, x, y, i18n::tr("slot.no_coins", "Nicht genug Münzen!"), "slot_spin");
+        if (amount <= 0) return;
+        stake = amount;
+        startSpin(spin, stake, core::rng());
+        phase = Spin;
     }
 
     void drawBetPhase(gfx::Canvas& canvas, gfx::Paint& paint) {

@@ -21,6 +21,7 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
+#include "betting_panel_geometry.h"
 #include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
 
@@ -308,11 +309,7 @@ TEST_F(ArcadeScreenTest, ClosingMidGameKeepsTheStakeAndReopeningStartsOver) {
         EXPECT_FALSE(view.onKeyDown(key));
         EXPECT_EQ(top(), "Arcade");
     }
-    // The close button: 38.016 square, 3 width units in from the right edge.
-    float const close = std::max(4 * kU, std::min(0.06f * kH, 7 * kU));
-    float const cx = kX + kW - close - 3 * kW / 100 + close / 2;
-    float const cy = kY + std::min(0.5f * kU, 1.5f * view.uiUnit) + kU + close / 2;
-    touch(input::kActionDown, cx, cy);
+    touch(input::kActionDown, screentest::kBetCloseX, screentest::kBetCloseY);
     view.update(0.0f);
     draw();
     EXPECT_EQ(top(), "Below");

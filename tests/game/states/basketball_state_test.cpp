@@ -17,6 +17,7 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
+#include "betting_panel_geometry.h"
 #include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
 
@@ -126,8 +127,7 @@ TEST_F(BasketballScreenTest, TheCloseButtonEndsTheGameAndTheStakeStaysTaken) {
     down(stakeX(2) + 20, kRowTop + 20);
     draw();
     sounds();
-    float const close = std::max(4 * kU, std::min(0.06f * kH, 7 * kU));
-    touch(input::kActionDown, kX + kW - 3 * kW / 100 - close / 2, kY + 3.84f + kU + close / 2);
+    touch(input::kActionDown, screentest::kBetCloseX, screentest::kBetCloseY);
     draw();
     EXPECT_EQ(top(), "Below");
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});

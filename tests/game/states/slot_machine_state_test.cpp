@@ -15,6 +15,7 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
+#include "betting_panel_geometry.h"
 #include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
 
@@ -107,8 +108,7 @@ TEST_F(SlotMachineScreenTest, ClosingMidSpinKeepsTheStakeAndPaysNothing) {
     draw();
     view.update(1.0f);
     sounds();
-    float const close = std::max(4 * kU, std::min(0.06f * kH, 7 * kU));
-    touch(input::kActionDown, kX + kW - 3 * kW / 100 - close / 2, kY + 3.84f + kU + close / 2);
+    touch(input::kActionDown, screentest::kBetCloseX, screentest::kBetCloseY);
     draw();
     EXPECT_EQ(top(), "Below");
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
