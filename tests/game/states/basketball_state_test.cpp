@@ -120,6 +120,29 @@ TEST_F(BasketballScreenTest, AWholeGameOfFiveThrowsEndsOnTheResultWhoseButtonSta
     EXPECT_EQ(at(draw(), stakeX(0) + 4, kRowTop + 4), 0xff824614u);
 }
 
+TEST_F(BasketballScreenTest, AStrongGustShowsItsLabelOverTheWall) {
+    // A seed whose first gust (the fourth draw after the stake's three) blows
+    // right at more than 150 px/s.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        core::Rng r(seed);
+        for (int i = 0; i < 3; ++i) r.next();
+        if ((r.nextFloat() - 0.5f) * 500.0f > 150.0f) break;
+    }
+    view.states.push(game::makeBasketballState(view));
+    player().addItem(ItemType::COIN, 10);
+    draw();
+    core::rng().engine().seed(seed);
+    down(stakeX(0) + 20, kRowTop + 20);
+    for (int i = 0; i < 360; ++i) view.update(0.01f);  // past the longest first calm, 3.5 s
+    std::vector<std::uint32_t> const p = draw("basketball_wind.png");
+    std::uint32_t const label = at(p, kX + kW / 2, kCourtT + kU + 2);
+    // The label's box over a brick or the mortar between them.
+    EXPECT_TRUE(gfxtest::channelDiff(label, gfxtest::over(0xb4142850u, 0xff372619u)) <= 2 ||
+                gfxtest::channelDiff(label, gfxtest::over(0xb4142850u, 0xff2d1e14u)) <= 2)
+        << std::hex << label;
+}
+
 TEST_F(BasketballScreenTest, TheCloseButtonEndsTheGameAndTheStakeStaysTaken) {
     view.states.push(game::makeBasketballState(view));
     player().addItem(ItemType::COIN, 50);
