@@ -257,6 +257,8 @@ std::unique_ptr<GameState> teleporterPanel(GameView& view) {
 }
 
 // The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> mineScene(GameView& view) { return makeMineState(view, 0); }
+
 std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
 // The chest screen for slot 0 of the current row, whatever the slot holds.
@@ -292,7 +294,7 @@ constexpr Entry kEntries[] = {
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
-    {"mine", nullptr},
+    {"mine", mineScene},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
     {"sockelbank", socketBenchScene},

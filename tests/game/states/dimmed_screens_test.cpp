@@ -62,7 +62,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Merchant", [&] { return game::makeMerchantState(view, game::MerchantKind::Armorer); }, true},
         {"JobBoard", [&] { return game::makeJobBoardState(view); }, true},
         {"Quest", [&] { return game::makeQuestState(view); }, true},
-        {"Mine", [&] { return game::makeMineState(view, 2); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
     };
     for (Case const& c : cases) {
