@@ -22,6 +22,7 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
+#include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -135,15 +136,54 @@ private:
         }
         fillBox(canvas, paint, kFloorEdge, g.courtLeft, g.floorY, g.courtRight, g.floorY + 0.5f * u);
 
-        fillBox(canvas, paint, kWall, g.courtLeft, g.courtTop, g.courtRight, g.floorY);
+        drawWall(canvas, paint);
+    }
+
+    // Whether the pixel whose centre is (px, py) lies on a brick of the wall
+    // from (left, top): rows 2u high of bricks 4u wide, 0.25u of mortar
+    // after each, every second row shifted back by half a brick.
+    static bool onBrick(float px, float py, float left, float top, float u) {
         float const brickW = 4.0f * u, brickH = 2.0f * u, gap = 0.25f * u;
-        int row = 0;
-        for (float by = g.courtTop; by < g.floorY; by += brickH, ++row) {
-            float const bottom = std::min(by + brickH - gap, g.floorY);
-            float const shift = (row % 2) ? -brickW / 2.0f : 0.0f;
-            for (float bx = g.courtLeft + shift; bx < g.courtRight; bx += brickW)
-                fillBox(canvas, paint, kBrick, std::max(bx, g.courtLeft), by,
-                        std::min(bx + brickW - gap, g.courtRight), bottom);
+        float const dy = py - top;
+        int const row = static_cast<int>(std::floor(dy / brickH));
+        if (dy - static_cast<float>(row) * brickH >= brickH - gap) return false;
+        float const dx = px - left + ((row % 2) ? brickW / 2.0f : 0.0f);
+        return dx - std::floor(dx / brickW) * brickW < brickW - gap;
+    }
+
+    // The brick wall from the court top to the floor. Its some 400 bricks
+    // would be as many renderer fills a frame, so the wall is painted pixel by
+    // pixel into an opaque picture once per court size and copied.
+    void drawWall(gfx::Canvas& canvas, gfx::Paint& paint) {
+        BasketballGame const& g = game;
+        float const u = unit();
+        int const left = static_cast<int>(std::lround(g.courtLeft));
+        int const top = static_cast<int>(std::lround(g.courtTop));
+        int const w = static_cast<int>(std::lround(g.courtRight)) - left;
+        int const h = static_cast<int>(std::lround(g.floorY)) - top;
+        if (w <= 0 || h <= 0) return;
+        if (!wallPicture || wallPicture->width() != w || wallPicture->height() != h || wallUnit != u) {
+            wallPicture.reset(gfx::Bitmap::create(w, h));
+            wallUnit = u;
+            if (wallPicture) {
+                std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                            onBrick(static_cast<float>(left + x) + 0.5f, static_cast<float>(top + y) + 0.5f,
+                                    g.courtLeft, g.courtTop, u)
+                                ? kBrick
+                                : kWall;
+                wallPicture->setOpaque(true);
+                if (!wallPicture->writePixels(px)) wallPicture.reset();
+            }
+        }
+        if (wallPicture) {
+            paint.style = gfx::Paint::Fill;
+            paint.color = 0xffffffffu;
+            canvas.drawBitmap(*wallPicture, static_cast<float>(left), static_cast<float>(top), &paint);
+        } else {
+            fillBox(canvas, paint, kWall, g.courtLeft, g.courtTop, g.courtRight, g.floorY);
         }
     }
 
@@ -331,6 +371,8 @@ private:
     BasketballGame game;  // phase, stake, court, ball, wind and the throws of the game
     gui::Rect againRect;
     bool againShown = false;
+    std::unique_ptr<gfx::Bitmap> wallPicture;  // the brick wall at the court size it was painted for
+    float wallUnit = 0.0f;
 };
 
 }  // namespace

@@ -72,8 +72,15 @@ TEST_F(BasketballScreenTest, TheStakeIsTakenSilentlyAndTheCourtIsDrawn) {
     p = draw("basketball_aim.png");
     EXPECT_EQ(at(p, kCourtL + 1.2f * kCourtH / 24.0f, kFloorY + 0.05f * kCourtH), 0xff784b23u)
         << "the floor between two joints";
-    std::uint32_t const wall = at(p, kCourtL + 1.2f * kCourtH - 3, kCourtT + 40);
-    EXPECT_TRUE(wall == 0xff2d1e14u || wall == 0xff372619u) << std::hex << wall;
+    // Bricks 30.72 x 15.36 less 1.92 of mortar from the court's corner; the
+    // second row half a brick back.
+    struct Px {
+        float x, y;
+        std::uint32_t colour;
+    };
+    for (Px w : {Px{370, 185, 0xff372619u}, Px{388, 185, 0xff2d1e14u}, Px{370, 191, 0xff2d1e14u},
+                 Px{365, 200, 0xff372619u}, Px{372, 200, 0xff2d1e14u}})
+        EXPECT_EQ(at(p, w.x, w.y), w.colour) << w.x << "," << w.y;
 
     // A tap anywhere, also outside the panel, throws.
     down(20.0f, 700.0f);
