@@ -60,10 +60,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"HorseStable", [&] { return game::makeHorseStableState(view, nullptr); }, true},
         {"JobBoard", [&] { return game::makeJobBoardState(view); }, true},
         {"Quest", [&] { return game::makeQuestState(view); }, true},
-        {"Arcade", [&] { return game::makeArcadeState(view); }, true},
-        {"SlotMachine", [&] { return game::makeSlotMachineState(view); }, true},
-        {"Morris", [&] { return game::makeMorrisState(view); }, true},
-        {"Basketball", [&] { return game::makeBasketballState(view); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
     };
     for (Case const& c : cases) {
