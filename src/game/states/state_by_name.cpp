@@ -278,7 +278,7 @@ constexpr Entry kEntries[] = {
     {"mauerbau", wallBuildingKit},
     {"mauern", nullptr},
     {"mauernrundreise", nullptr},
-    {"auftraege", nullptr},
+    {"auftraege", makeQuestState},
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
