@@ -103,6 +103,9 @@ public:
     // Coins one run costs today; discount is the player's jobCostDiscount().
     // A run with anything to pay never costs less than 1 coin.
     int calculateCost(JobType type, World const& world, float discount) const;
+    // The same for a count of affected things already taken (used only by
+    // per-tile types), so a caller pricing every type counts each once.
+    static int costFor(JobType type, int tiles, float discount);
 
     // The entries the board holds at most: managementLevel / 10 + 4.
     static int maxJobs(int managementLevel);

@@ -279,7 +279,7 @@ constexpr Entry kEntries[] = {
     {"mauern", nullptr},
     {"mauernrundreise", nullptr},
     {"auftraege", makeQuestState},
-    {"jobboerse", nullptr},
+    {"jobboerse", makeJobBoardState},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
     {"mine", nullptr},
