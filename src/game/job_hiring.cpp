@@ -14,6 +14,7 @@ constexpr std::uint32_t kFullColour = 0xffdc6428u;
 constexpr std::uint32_t kHiredColour = 0xff64c878u;
 constexpr std::uint32_t kCostColour = 0xffffd700u;
 constexpr std::uint32_t kDismissedColour = 0xffc8a03cu;
+constexpr char const* kClick = "ui_click";
 
 std::string repeatText(RepeatMode mode, int count) {
     switch (mode) {
@@ -32,8 +33,9 @@ int jobCostNow(GameModel const& model, JobType type) {
     return model.jobBoard.calculateCost(type, *model.world, model.player->skills.jobCostDiscount());
 }
 
-bool hireJob(GameModel& model, JobType type, RepeatMode mode, int count) {
-    if (!model.player) return false;
+RuleOutcome hireJob(GameModel& model, JobType type, RepeatMode mode, int count) {
+    RuleOutcome out;
+    if (!model.player) return out;
     int const level = model.player->skills.level(SkillType::MANAGEMENT);
     BoardJob job;
     job.type = type;
@@ -46,8 +48,10 @@ bool hireJob(GameModel& model, JobType type, RepeatMode mode, int count) {
                                       "Auftragsliste voll! ({{a}}/{{a}} — höhere Stufe = mehr Plätze)",
                                       {{"a", std::to_string(JobBoard::maxJobs(level))}}),
                              kFullColour);
-        return false;
+        return out;
     }
+    out.handled = true;
+    out.playSound(kClick);
     JobTypeInfo const& info = jobTypeInfo(type);
     model.hud.showBanner(i18n::tr("jobboard.hired", "Minka: {{a}} {{b}} beauftragt ({{c}})!",
                                   {{"a", info.icon}, {"b", jobName(info)}, {"c", repeatText(mode, count)}}),
@@ -55,10 +59,11 @@ bool hireJob(GameModel& model, JobType type, RepeatMode mode, int count) {
     model.hud.showBanner(i18n::tr("jobboard.next_cost", "Minka: Nächste Ausführung kostet {{a}} G",
                                   {{"a", std::to_string(jobCostNow(model, type))}}),
                          kCostColour);
-    return true;
+    return out;
 }
 
-void dismissJob(GameModel& model, JobType type) {
+RuleOutcome dismissJob(GameModel& model, JobType type) {
+    RuleOutcome out;
     BoardJob job;
     job.type = type;
     model.jobBoard.cancelJob(job);
@@ -66,6 +71,9 @@ void dismissJob(GameModel& model, JobType type) {
     model.hud.showBanner(i18n::tr("jobboard.cancelled", "Minka: {{a}} {{b}} gekündigt.",
                                   {{"a", info.icon}, {"b", jobName(info)}}),
                          kDismissedColour);
+    out.handled = true;
+    out.playSound(kClick);
+    return out;
 }
 
 }  // namespace game

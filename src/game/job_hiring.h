@@ -3,18 +3,21 @@
 #pragma once
 
 #include "game/job_board.h"
+#include "game/rule_outcome.h"
 
 namespace game {
 
 class GameModel;
 
 // Puts a job of the type on the board: runs = count for TIMES, else 1.
-// Refused (false, with the "list full" banner) when the board holds its
-// limit of entries or an active job of the type; accepted, it announces the
-// hire and what the next run will cost. Nothing is paid here.
-bool hireJob(GameModel& model, JobType type, RepeatMode mode, int count);
-// Takes every job of the type off the board, without refund, and says so.
-void dismissJob(GameModel& model, JobType type);
+// Refused (not handled, silent, with the "list full" banner) when the board
+// holds its limit of entries or an active job of the type; accepted
+// (handled, a click), it announces the hire and what the next run will
+// cost. Nothing is paid here.
+RuleOutcome hireJob(GameModel& model, JobType type, RepeatMode mode, int count);
+// Takes every job of the type off the board, without refund, and says so
+// with a click.
+RuleOutcome dismissJob(GameModel& model, JobType type);
 
 // What the next run of the type costs at the player's MANAGEMENT discount.
 int jobCostNow(GameModel const& model, JobType type);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_model.h"
+#include "support/outcome_sounds.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -40,9 +41,11 @@ TEST_F(JobHiringTest, TheBoardTakesFourEntriesBelowLevelTenAndFiveAtTen) {
         model.jobBoard.jobs.clear();
         setManagement(c.level);
         for (int t = 0; t < c.limit; ++t)
-            ASSERT_TRUE(game::hireJob(model, static_cast<JobType>(t + 2), RepeatMode::ONCE, 3)) << c.level;
+            ASSERT_TRUE(game::hireJob(model, static_cast<JobType>(t + 2), RepeatMode::ONCE, 3).handled) << c.level;
         model.hud.banners.clear();
-        EXPECT_FALSE(game::hireJob(model, JobType::AUTO_FISH, RepeatMode::ONCE, 3));
+        game::RuleOutcome const refused = game::hireJob(model, JobType::AUTO_FISH, RepeatMode::ONCE, 3);
+        EXPECT_FALSE(refused.handled);
+        EXPECT_TRUE(testsupport::soundNames(refused).empty());
         std::string const n = std::to_string(c.limit);
         EXPECT_EQ(bannerTexts(),
                   std::vector<std::string>{"Auftragsliste voll! (" + n + "/" + n + " — höhere Stufe = mehr Plätze)"});
@@ -54,12 +57,13 @@ TEST_F(JobHiringTest, TheBoardTakesFourEntriesBelowLevelTenAndFiveAtTen) {
     // of the type refuses a second.
     model.jobBoard.jobs.clear();
     setManagement(0);
-    for (int t = 2; t < 6; ++t) ASSERT_TRUE(game::hireJob(model, static_cast<JobType>(t), RepeatMode::ONCE, 3));
+    for (int t = 2; t < 6; ++t)
+        ASSERT_TRUE(game::hireJob(model, static_cast<JobType>(t), RepeatMode::ONCE, 3).handled);
     for (auto& job : model.jobBoard.jobs) job.active = false;
-    EXPECT_FALSE(game::hireJob(model, JobType::AUTO_FISH, RepeatMode::ONCE, 3));
+    EXPECT_FALSE(game::hireJob(model, JobType::AUTO_FISH, RepeatMode::ONCE, 3).handled);
     model.jobBoard.jobs.resize(1);
     model.jobBoard.jobs[0].active = true;
-    EXPECT_FALSE(game::hireJob(model, model.jobBoard.jobs[0].type, RepeatMode::ONCE, 3));
+    EXPECT_FALSE(game::hireJob(model, model.jobBoard.jobs[0].type, RepeatMode::ONCE, 3).handled);
 }
 
 TEST_F(JobHiringTest, AHireOrdersTheRunsOfItsModeAndAnnouncesTheNextCost) {
@@ -73,7 +77,9 @@ TEST_F(JobHiringTest, AHireOrdersTheRunsOfItsModeAndAnnouncesTheNextCost) {
                    Case{RepeatMode::INFINITE, 7, 1, "endlos"}}) {
         model.jobBoard.jobs.clear();
         model.hud.banners.clear();
-        ASSERT_TRUE(game::hireJob(model, JobType::AUTO_WOODCUT, c.mode, c.count));
+        game::RuleOutcome const out = game::hireJob(model, JobType::AUTO_WOODCUT, c.mode, c.count);
+        ASSERT_TRUE(out.handled);
+        EXPECT_EQ(testsupport::soundNames(out), std::vector<std::string>{"ui_click"});
         ASSERT_EQ(model.jobBoard.jobs.size(), 1u);
         game::BoardJob const& job = model.jobBoard.jobs[0];
         EXPECT_EQ(job.mode, c.mode);
@@ -91,7 +97,7 @@ TEST_F(JobHiringTest, AHireOrdersTheRunsOfItsModeAndAnnouncesTheNextCost) {
     // At MANAGEMENT 10 the discount of 5 % takes the gold mine's 90 to 85.
     setManagement(10);
     model.hud.banners.clear();
-    ASSERT_TRUE(game::hireJob(model, JobType::AUTO_MINE_GOLD, RepeatMode::ONCE, 3));
+    ASSERT_TRUE(game::hireJob(model, JobType::AUTO_MINE_GOLD, RepeatMode::ONCE, 3).handled);
     EXPECT_EQ(model.hud.banners.back().text, "Minka: Nächste Ausführung kostet 85 G");
 }
 
@@ -100,7 +106,8 @@ TEST_F(JobHiringTest, DismissingTakesEveryJobOfTheTypeWithoutRefund) {
                            {JobType::AUTO_FISH, RepeatMode::ONCE, 1, 0, true},
                            {JobType::AUTO_WOODCUT, RepeatMode::ONCE, 1, 0, true}};
     int const coins = model.player->itemCount(game::ItemType::COIN);
-    game::dismissJob(model, JobType::AUTO_WOODCUT);
+    EXPECT_EQ(testsupport::soundNames(game::dismissJob(model, JobType::AUTO_WOODCUT)),
+              std::vector<std::string>{"ui_click"});
     ASSERT_EQ(model.jobBoard.jobs.size(), 1u);
     EXPECT_EQ(model.jobBoard.jobs[0].type, JobType::AUTO_FISH);
     EXPECT_EQ(model.player->itemCount(game::ItemType::COIN), coins);

@@ -15,6 +15,7 @@
 #include "game/gui/rect.h"
 #include "game/job_board.h"
 #include "game/job_hiring.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -399,13 +400,12 @@ private:
     void press(float x, float y) {
         for (TypeBtn const& b : typeBtns)
             if (band.takes(b.rect, x, y)) {
-                if (hireJob(view, b.type, modes[b.type], counts[b.type])) view.soundManager.play(kClick);
+                playOutcomeSounds(view, hireJob(view, b.type, modes[b.type], counts[b.type]));
                 return;
             }
         for (JobBtn const& b : jobBtns)
             if (band.takes(b.rect, x, y)) {
-                dismissJob(view, b.type);
-                view.soundManager.play(kClick);
+                playOutcomeSounds(view, dismissJob(view, b.type));
                 return;
             }
         for (RepeatBtn const& b : repeatBtns)
