@@ -33,6 +33,18 @@ int jobCostNow(GameModel const& model, JobType type) {
     return model.jobBoard.calculateCost(type, *model.world, model.player->skills.jobCostDiscount());
 }
 
+JobPrices jobPricesNow(GameModel const& model) {
+    JobPrices prices;
+    if (!model.world || !model.player) return prices;
+    float const discount = model.player->skills.jobCostDiscount();
+    for (int t = 0; t < kJobTypeCount; ++t) {
+        JobType const type = static_cast<JobType>(t);
+        if (jobTypeInfo(type).perTile) prices.tiles[t] = model.jobBoard.countAffectedTiles(type, *model.world);
+        prices.costs[t] = JobBoard::costFor(type, prices.tiles[t], discount);
+    }
+    return prices;
+}
+
 RuleOutcome hireJob(GameModel& model, JobType type, RepeatMode mode, int count) {
     RuleOutcome out;
     if (!model.player) return out;

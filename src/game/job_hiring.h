@@ -2,6 +2,8 @@
 // asks: the board's own rules plus the banners the player reads.
 #pragma once
 
+#include <array>
+
 #include "game/job_board.h"
 #include "game/rule_outcome.h"
 
@@ -21,5 +23,14 @@ RuleOutcome dismissJob(GameModel& model, JobType type);
 
 // What the next run of the type costs at the player's MANAGEMENT discount.
 int jobCostNow(GameModel const& model, JobType type);
+
+// The board's price list of one frame: every type's next run at the
+// player's discount, each per-tile type's tiles counted once (0 for the
+// others). All zero without a world or a player.
+struct JobPrices {
+    std::array<int, kJobTypeCount> tiles{};
+    std::array<int, kJobTypeCount> costs{};
+};
+JobPrices jobPricesNow(GameModel const& model);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/job_hiring.h"
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,27 @@ TEST_F(JobHiringTest, DismissingTakesEveryJobOfTheTypeWithoutRefund) {
     EXPECT_EQ(model.player->itemCount(game::ItemType::COIN), coins);
     EXPECT_EQ(bannerTexts(), std::vector<std::string>{"Minka: 🪓 Holzfäller gekündigt."});
     EXPECT_EQ(model.hud.banners.back().colour, 0xffc8a03cu);
+}
+
+TEST_F(JobHiringTest, ThePriceListCountsFieldsAndPricesLikeTheBoard) {
+    using game::FarmState;
+    std::uint64_t key = 1;
+    for (FarmState state : {FarmState::PLANTED, FarmState::GROWING, FarmState::DRY, FarmState::GROWN,
+                            FarmState::GROWN, FarmState::NONE})
+        model.world->farmTiles[key++].state = state;
+    setManagement(10);
+    game::JobPrices const prices = game::jobPricesNow(model);
+    EXPECT_EQ(prices.tiles[0], 3);
+    EXPECT_EQ(prices.tiles[1], 2);
+    float const discount = model.player->skills.jobCostDiscount();
+    for (int t = 0; t < game::kJobTypeCount; ++t) {
+        JobType const type = static_cast<JobType>(t);
+        if (!game::jobTypeInfo(type).perTile) {
+            EXPECT_EQ(prices.tiles[t], 0) << t;
+        }
+        EXPECT_EQ(prices.costs[t], model.jobBoard.calculateCost(type, *model.world, discount)) << t;
+        EXPECT_EQ(prices.costs[t], game::jobCostNow(model, type)) << t;
+    }
 }
 
 TEST(JobCostTest, CostForCountedTilesMatchesTheBoardsOwnCountAndSaturates) {

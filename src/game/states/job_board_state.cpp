@@ -208,14 +208,9 @@ public:
         float const listBottom = py + ph - 2.0f * u;
         band = {listTop, listBottom};
 
-        // Each per-tile type's tiles are counted once per frame.
-        std::array<int, kJobTypeCount> tiles{};
-        std::array<int, kJobTypeCount> costs{};
-        for (int t = 0; t < kJobTypeCount; ++t) {
-            JobType const type = static_cast<JobType>(t);
-            if (jobTypeInfo(type).perTile) tiles[t] = view.jobBoard.countAffectedTiles(type, *view.world);
-            costs[t] = JobBoard::costFor(type, tiles[t], discount);
-        }
+        JobPrices const prices = jobPricesNow(view);
+        std::array<int, kJobTypeCount> const& tiles = prices.tiles;
+        std::array<int, kJobTypeCount> const& costs = prices.costs;
 
         std::vector<BoardJob const*> hired;
         std::array<bool, kJobTypeCount> isHired{};
