@@ -241,6 +241,16 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The panel of the first windmill.
+std::unique_ptr<GameState> millScene(GameView& view) {
+    return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
+}
+
+// The socket bench two tiles right of the player, built.
+std::unique_ptr<GameState> socketBenchScene(GameView& view) {
+    return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
+}
+
 // The panel of the first teleporter in the world: the village portal.
 std::unique_ptr<GameState> teleporterPanel(GameView& view) {
     return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
@@ -285,7 +295,7 @@ constexpr Entry kEntries[] = {
     {"mine", nullptr},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
-    {"sockelbank", nullptr},
+    {"sockelbank", socketBenchScene},
     {"arcade", nullptr},
     {"bandit", nullptr},
     {"zuendschnur", nullptr},
@@ -315,7 +325,7 @@ constexpr Entry kEntries[] = {
     {"schweinestall", nullptr},
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
-    {"muehle", nullptr},
+    {"muehle", millScene},
     {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
