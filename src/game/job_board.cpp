@@ -72,6 +72,16 @@ int stableKind(WorldObject const& o) {
 
 JobTypeInfo const& jobTypeInfo(JobType type) { return kJobInfos[inTable(type) ? static_cast<int>(type) : 0]; }
 
+std::string jobTypeName(JobType type) {
+    JobTypeInfo const& row = jobTypeInfo(type);
+    return i18n::tr(row.nameKey, row.nameDe);
+}
+
+std::string jobTypeDescription(JobType type) {
+    JobTypeInfo const& row = jobTypeInfo(type);
+    return i18n::tr(row.descKey, row.descDe);
+}
+
 JobType jobTypeFromId(std::string const& id) {
     for (int i = 0; i < kJobTypeCount; ++i)
         if (id == kJobInfos[i].id) return static_cast<JobType>(i);

@@ -53,6 +53,9 @@ extern const JobTypeInfo kJobInfos[kJobTypeCount];
 
 // The type's row; any value outside the table gives the AUTO_WATER row.
 JobTypeInfo const& jobTypeInfo(JobType type);
+// The row's name and description in the current language.
+std::string jobTypeName(JobType type);
+std::string jobTypeDescription(JobType type);
 // The type whose save id equals the text exactly; kNoJobType when none does.
 JobType jobTypeFromId(std::string const& id);
 

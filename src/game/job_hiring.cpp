@@ -24,8 +24,6 @@ std::string repeatText(RepeatMode mode, int count) {
     }
 }
 
-std::string jobName(JobTypeInfo const& info) { return i18n::tr(info.nameKey, info.nameDe); }
-
 }  // namespace
 
 int jobCostNow(GameModel const& model, JobType type) {
@@ -66,7 +64,7 @@ RuleOutcome hireJob(GameModel& model, JobType type, RepeatMode mode, int count) 
     out.playSound(kClick);
     JobTypeInfo const& info = jobTypeInfo(type);
     model.hud.showBanner(i18n::tr("jobboard.hired", "Minka: {{a}} {{b}} beauftragt ({{c}})!",
-                                  {{"a", info.icon}, {"b", jobName(info)}, {"c", repeatText(mode, count)}}),
+                                  {{"a", info.icon}, {"b", jobTypeName(type)}, {"c", repeatText(mode, count)}}),
                          kHiredColour);
     model.hud.showBanner(i18n::tr("jobboard.next_cost", "Minka: Nächste Ausführung kostet {{a}} G",
                                   {{"a", std::to_string(jobCostNow(model, type))}}),
@@ -81,7 +79,7 @@ RuleOutcome dismissJob(GameModel& model, JobType type) {
     model.jobBoard.cancelJob(job);
     JobTypeInfo const& info = jobTypeInfo(type);
     model.hud.showBanner(i18n::tr("jobboard.cancelled", "Minka: {{a}} {{b}} gekündigt.",
-                                  {{"a", info.icon}, {"b", jobName(info)}}),
+                                  {{"a", info.icon}, {"b", jobTypeName(type)}}),
                          kDismissedColour);
     out.handled = true;
     out.playSound(kClick);

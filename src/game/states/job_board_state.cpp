@@ -19,6 +19,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
@@ -55,27 +56,21 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-// One rectangle of Minka's face, in face units from its centre line and top.
-struct FacePart {
-    float x0, x1, y0, y1;
-    std::uint32_t colour;
-};
+enum FaceColour { kHair, kHairLight, kSkin, kCheek, kEye, kGlint, kMouth, kBow, kBowLight };
+constexpr std::uint32_t kFaceColours[] = {0xff8c4b1eu, 0xffaa642du, 0xfff0c8a0u, 0xfff5aa96u, 0xff325028u,
+                                          0xffdcf0dcu, 0xffc8645au, 0xffdc323cu, 0xfff05050u};
 
-constexpr std::uint32_t kHair = 0xff8c4b1eu;
-constexpr FacePart kMinka[] = {
-    {-4.0f, 4.0f, 0.0f, 8.0f, kHair},          {-3.5f, -1.0f, 0.5f, 3.0f, 0xffaa642du},
-    {-3.0f, 3.0f, 2.0f, 7.0f, 0xfff0c8a0u},    {-2.8f, -1.5f, 5.0f, 6.0f, 0xfff5aa96u},
-    {1.5f, 2.8f, 5.0f, 6.0f, 0xfff5aa96u},     {-2.0f, -1.0f, 3.5f, 4.5f, 0xff325028u},
-    {1.0f, 2.0f, 3.5f, 4.5f, 0xff325028u},     {-1.8f, -1.3f, 3.5f, 4.0f, 0xffdcf0dcu},
-    {1.3f, 1.8f, 3.5f, 4.0f, 0xffdcf0dcu},     {-1.0f, 1.0f, 5.8f, 6.3f, 0xffc8645au},
-    {-3.5f, 3.5f, 1.5f, 3.0f, kHair},          {-4.0f, -3.0f, 2.0f, 7.5f, kHair},
-    {3.0f, 4.0f, 2.0f, 7.5f, kHair},           {1.5f, 3.5f, 0.5f, 2.0f, 0xffdc323cu},
-    {2.0f, 3.0f, 0.8f, 1.5f, 0xfff05050u},
+// Minka's face in units of 1.6u (0.7 of that in portrait) from its centre
+// line and top.
+constexpr shapes::FigureRect kMinka[] = {
+    {-4.0f, 4.0f, 0.0f, 8.0f, kHair},   {-3.5f, -1.0f, 0.5f, 3.0f, kHairLight}, {-3.0f, 3.0f, 2.0f, 7.0f, kSkin},
+    {-2.8f, -1.5f, 5.0f, 6.0f, kCheek}, {1.5f, 2.8f, 5.0f, 6.0f, kCheek},       {-2.0f, -1.0f, 3.5f, 4.5f, kEye},
+    {1.0f, 2.0f, 3.5f, 4.5f, kEye},     {-1.8f, -1.3f, 3.5f, 4.0f, kGlint},     {1.3f, 1.8f, 3.5f, 4.0f, kGlint},
+    {-1.0f, 1.0f, 5.8f, 6.3f, kMouth},  {-3.5f, 3.5f, 1.5f, 3.0f, kHair},       {-4.0f, -3.0f, 2.0f, 7.5f, kHair},
+    {3.0f, 4.0f, 2.0f, 7.5f, kHair},    {1.5f, 3.5f, 0.5f, 2.0f, kBow},         {2.0f, 3.0f, 0.8f, 1.5f, kBowLight},
 };
 
 constexpr std::array<char const*, 3> kChipLabels = {"1×", "N×", "∞"};
-
-std::string jobName(JobTypeInfo const& info) { return i18n::tr(info.nameKey, info.nameDe); }
 
 class JobBoardState : public GameState {
 public:
@@ -167,11 +162,7 @@ public:
         float const top = py + 2.4f * u;
         float const m = 1.6f * u * s;
 
-        paint.style = gfx::Paint::Fill;
-        for (FacePart const& part : kMinka) {
-            paint.color = part.colour;
-            canvas.drawRect(cx + part.x0 * m, top + part.y0 * m, cx + part.x1 * m, top + part.y1 * m, paint);
-        }
+        shapes::drawFigure(canvas, paint, kMinka, kFaceColours, cx, top, m);
 
         if (!view.player || !view.world) return;
         Player const& player = *view.player;
@@ -298,7 +289,7 @@ private:
         paint.color = 0xff50b450u;
         canvas.drawRect(x, y, x + 1.2f * u, y + h, paint);
 
-        text(canvas, paint, std::string(info.icon) + " " + jobName(info), x + 4.0f * u, y + 0.28f * h, 3.0f * u,
+        text(canvas, paint, std::string(info.icon) + " " + jobTypeName(job.type), x + 4.0f * u, y + 0.28f * h, 3.0f * u,
              0xffdcdcc8u);
         std::string const costText =
             info.perTile ? std::to_string(cost) + " G (" + std::to_string(tiles) + "×" + std::to_string(info.cost) +
@@ -330,7 +321,7 @@ private:
         canvas.drawRect(x, y, x + 1.2f * u, y + h, paint);
 
         float const nameY = y + 0.06f * h + 2.5f * u;
-        text(canvas, paint, std::string(info.icon) + " " + jobName(info), x + 4.0f * u, nameY, 2.5f * u,
+        text(canvas, paint, std::string(info.icon) + " " + jobTypeName(type), x + 4.0f * u, nameY, 2.5f * u,
              0xfff0e6c8u);
         std::string const costText = info.perTile ? std::to_string(info.cost) + " G×" + std::to_string(tiles) +
                                                         " = " + std::to_string(cost) + " G"
@@ -340,7 +331,7 @@ private:
         paint.align = gfx::Paint::Right;
         canvas.drawText(costText, x + w - 2.0f * u, nameY, paint);
         paint.align = gfx::Paint::Left;
-        std::string const desc = i18n::tr(info.descKey, info.descDe);
+        std::string const desc = jobTypeDescription(type);
         gui::scaleTextToWidth(paint, desc, 1.8f * u, w - 8.0f * u);
         paint.color = 0xffa09678u;
         canvas.drawText(desc, x + 4.0f * u, nameY + 2.2f * u, paint);

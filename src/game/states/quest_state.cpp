@@ -15,6 +15,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
@@ -52,15 +53,10 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-// One rectangle of the robot, in robot units from its centre line and top.
-struct RobotPart {
-    float x0, x1, y0, y1;
-    int colour;  // index into the frame's colours
-};
-
 enum RobotColour { kStalk, kAntennaLight, kHead, kSocket, kEye, kBody, kChest, kCross };
 
-constexpr RobotPart kRobot[] = {
+// The robot in units of 0.8u from its centre line and top.
+constexpr shapes::FigureRect kRobot[] = {
     {-0.2f, 0.2f, 0.0f, 1.4f, kStalk},   {-0.8f, 0.8f, -0.7f, 0.2f, kAntennaLight},
     {-2.6f, 2.6f, 1.4f, 4.2f, kHead},    {-2.3f, -0.5f, 1.9f, 3.3f, kSocket},
     {0.5f, 2.3f, 1.9f, 3.3f, kSocket},   {-2.0f, -0.8f, 2.1f, 3.1f, kEye},
@@ -241,11 +237,7 @@ private:
             0xff080c14u,
             kTeal,
         };
-        paint.style = gfx::Paint::Fill;
-        for (RobotPart const& part : kRobot) {
-            paint.color = colours[part.colour];
-            canvas.drawRect(cx + part.x0 * r, top + part.y0 * r, cx + part.x1 * r, top + part.y1 * r, paint);
-        }
+        shapes::drawFigure(canvas, paint, kRobot, colours, cx, top, r);
     }
 
     void drawQuestRow(gfx::Canvas& canvas, gfx::Paint& paint, Quest const& quest, float x, float right, float width,
