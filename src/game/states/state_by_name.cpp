@@ -236,6 +236,16 @@ std::unique_ptr<GameState> brokenWindmill(GameView& view) {
     return makeRepairState(view, mill);
 }
 
+// The panel of the first house, built at once when there is none.
+std::unique_ptr<GameState> houseMenuScene(GameView& view) {
+    return makeHouseMenuState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
+// The room of that house.
+std::unique_ptr<GameState> houseRoomScene(GameView& view) {
+    return makeHouseInteriorState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -283,8 +293,8 @@ constexpr Entry kEntries[] = {
     {"hai", sharkLake},
     {"tod", makeGameOverState},
     {"brunnen", nullptr},
-    {"haus", nullptr},
-    {"hausinnen", nullptr},
+    {"haus", houseMenuScene},
+    {"hausinnen", houseRoomScene},
     {"teleporter", nullptr},
     {"bienen", nullptr},
     {"huehnerstall", nullptr},
