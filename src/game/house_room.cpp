@@ -20,10 +20,6 @@ bool validIndex(WorldObject const& house, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < house.furniture.size();
 }
 
-void refuse(GameModel& game, char const* key, char const* fallback) {
-    game.hud.showBanner(i18n::tr(key, fallback), kInfoColour);
-}
-
 RuleOutcome done() {
     RuleOutcome out;
     out.handled = true;
@@ -64,7 +60,7 @@ RuleOutcome rotateHousePiece(GameModel& game, WorldObject& house, int index) {
         piece = turned;
         return done();
     }
-    refuse(game, "house.no_room_rotate", "Kein Platz zum Drehen!");
+    game.hud.showBanner(i18n::tr("house.no_room_rotate", "Kein Platz zum Drehen!"), kInfoColour);
     return {};
 }
 
@@ -75,7 +71,7 @@ RuleOutcome moveHousePiece(GameModel& game, WorldObject& house, int index, int x
     moved.x = x;
     moved.y = y;
     if (!pieceStandsFree(house.furniture, moved, index)) {
-        refuse(game, "house.cannot_place", "Hier geht das nicht!");
+        game.hud.showBanner(i18n::tr("house.cannot_place", "Hier geht das nicht!"), kInfoColour);
         return {};
     }
     piece = moved;
@@ -86,7 +82,7 @@ RuleOutcome placeHousePiece(GameModel& game, WorldObject& house, ItemType type, 
     if (!game.player || game.player->itemCount(type) <= 0) return {};
     HouseFurniture const piece{type, x, y, 0};
     if (!pieceStandsFree(house.furniture, piece, -1)) {
-        refuse(game, "house.cannot_place", "Hier geht das nicht!");
+        game.hud.showBanner(i18n::tr("house.cannot_place", "Hier geht das nicht!"), kInfoColour);
         return {};
     }
     house.furniture.push_back(piece);

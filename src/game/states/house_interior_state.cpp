@@ -303,9 +303,12 @@ void HouseInteriorState::drawRoom(gfx::Canvas& canvas, gfx::Paint& paint, float 
     float const floor = kCells * R;
     float const right = roomX + floor;
     float const bottom = roomY + floor;
+    // The even cells as one fill under the odd ones: half the calls.
+    paint.color = kFloorEven;
+    canvas.drawRect(roomX, roomY, right, bottom, paint);
+    paint.color = kFloorOdd;
     for (int j = 0; j < kCells; ++j)
-        for (int i = 0; i < kCells; ++i) {
-            paint.color = (i + j) % 2 == 0 ? kFloorEven : kFloorOdd;
+        for (int i = 1 - j % 2; i < kCells; i += 2) {
             float const x = roomX + static_cast<float>(i) * R;
             float const y = roomY + static_cast<float>(j) * R;
             canvas.drawRect(x, y, x + R, y + R, paint);
