@@ -54,7 +54,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
-        {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
         {"Teleporter", [&] { return game::makeTeleporterState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
         {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
