@@ -11,6 +11,8 @@
 
 #include "game/banner_colours.h"
 #include "game/build_pieces.h"
+#include "game/building_rules.h"
+#include "game/free_tiles.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
@@ -40,10 +42,6 @@ constexpr int kHouseSide = 3;
 void moveSelectionOff(Player& player) { player.activeSlot = player.activeSlot == 0 ? 1 : 0; }
 
 bool groundWalkable(TileType t) { return tileInfo(t).walkable; }
-
-bool walkableAndFree(World& world, int x, int y) {
-    return world.isWalkable(x, y, false, false) && world.objectAt(x, y) == nullptr;
-}
 
 ChickenColor chickenColour(ItemType item) {
     switch (item) {
@@ -238,8 +236,8 @@ bool Placer::placeBearTrap(TilePress const& p) {
         out.walkBeside(p.tx, p.ty);
         return true;
     }
-    bool const room = walkableAndFree(world, p.tx, p.ty) && walkableAndFree(world, p.tx + 1, p.ty) &&
-                      walkableAndFree(world, p.tx, p.ty + 1) && walkableAndFree(world, p.tx + 1, p.ty + 1);
+    bool const room = tileFree(world, p.tx, p.ty) && tileFree(world, p.tx + 1, p.ty) &&
+                      tileFree(world, p.tx, p.ty + 1) && tileFree(world, p.tx + 1, p.ty + 1);
     if (!room) {
         model.hud.showBanner(i18n::tr("place.no_room_2x2", "Nicht genug Platz! (2×2 Felder nötig)"), kInfoColour);
         return true;
@@ -312,7 +310,7 @@ bool Placer::placeHouse(TilePress const& p) {
     bool room = true;
     for (int y = p.ty; y < p.ty + kHouseSide && room; ++y)
         for (int x = p.tx; x < p.tx + kHouseSide && room; ++x)
-            room = walkableAndFree(world, x, y) && world.tileAt(x, y) == TileType::Grass;
+            room = tileFree(world, x, y) && world.tileAt(x, y) == TileType::Grass;
     if (!room) {
         model.hud.showBanner(i18n::tr("place.no_room_3x3", "Nicht genug Platz! (3×3 Felder Gras nötig)"), kInfoColour);
         return true;
@@ -323,19 +321,8 @@ bool Placer::placeHouse(TilePress const& p) {
     out.playSound("item_place");
     model.hud.showBanner(i18n::tr("house.building", "🏠 Haus wird gebaut! (2 Tage)"), kInfoColour);
 
-    bool const inside =
-        p.px >= p.tx && p.px < p.tx + kHouseSide && p.py >= p.ty && p.py < p.ty + kHouseSide;
-    if (!inside) return true;
     // Out of the walls at once, up first; with nowhere free the player stays.
-    for (auto [x, y] : {std::pair{p.px, p.py - 1}, {p.px, p.py + 1}, {p.px - 1, p.py}, {p.px + 1, p.py},
-                        {p.px - 1, p.py - 1}, {p.px + 1, p.py - 1}, {p.px - 1, p.py + 1}, {p.px + 1, p.py + 1}}) {
-        if (!walkableAndFree(world, x, y)) continue;
-        player.tileX = x;
-        player.tileY = y;
-        player.pixelX = static_cast<float>(x * world.tileSize);
-        player.pixelY = static_cast<float>(y * world.tileSize);
-        break;
-    }
+    stepOutOf(world, player, p.tx, p.ty, kHouseSide, kHouseSide);
     return true;
 }
 
