@@ -1,7 +1,6 @@
 // The panel of a finished house: Move hands the house to the placement mode,
 // Enter opens the furnished room. Both close the panel first, so leaving
 // either returns to the play screen.
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/panel_button_pair.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -40,11 +40,8 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-struct ButtonLook {
-    std::uint32_t fill, border, label;
-};
-constexpr ButtonLook kEnterLook{0xff286432u, 0xff3ca046u, 0xffc8f0c8u};
-constexpr ButtonLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
+constexpr BoxLook kEnterLook{0xff286432u, 0xff3ca046u, 0xffc8f0c8u};
+constexpr BoxLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
 
 // Keeps the house by id; Escape and Back close it with "ui_close".
 class HouseMenuState : public ObjectScreen {
@@ -55,31 +52,17 @@ public:
     void onEnter() override { panel.playOpenSound(); }
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        float const ct = panel.drawPanel(canvas, paint);
-        float const px = panel.x, pw = panel.w;
-        float const p = pw / 100;
-        float const u = panel.ui.unit;
-        float const bw = 0.42f * pw;
-        float const bh = 14 * p;
-        float const left = px + (pw - (2 * bw + 3 * p)) / 2;
-        float const top = ct + 2 * u;
-        moveRect = {left, top, bw, bh};
-        enterRect = {left + bw + 3 * p, top, bw, bh};
-        button(canvas, paint, enterRect, kEnterLook, i18n::tr("house.enter", "Betreten"), 0.4f * u);
-        button(canvas, paint, moveRect, kMoveLook, i18n::tr("house.move", "Verschieben"), 0.4f * u);
+        float const contentTop = panel.drawPanel(canvas, paint);
+        layButtonPair(panel, contentTop, &moveRect, &enterRect);
+        float const stroke = 0.4f * panel.ui.unit;
+        button(canvas, paint, enterRect, kEnterLook, i18n::tr("house.enter", "Betreten"), stroke);
+        button(canvas, paint, moveRect, kMoveLook, i18n::tr("house.move", "Verschieben"), stroke);
     }
 
     bool onTouch(input::MotionEvent const& event) override {
+        if (!buttonPairTap(panel, touchDown, event)) return true;
         float const x = event.x();
         float const y = event.y();
-        if (event.action == input::kActionDown) {
-            touchDown = true;
-            panel.checkPressedDown(x, y);
-            return true;
-        }
-        // The release of the press that opened the panel is not a tap on it.
-        if (event.action != input::kActionUp || !touchDown) return true;
-        if (panel.handleClose(x, y)) return true;
         WorldObject* house = view.world ? view.world->objectById(objectId) : nullptr;
         if (enterRect.contains(x, y)) {
             view.soundManager.play("ui_open");
@@ -94,17 +77,10 @@ public:
     }
 
 private:
-    static void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, ButtonLook const& look,
-                       std::string const& label, float line) {
-        paint.style = gfx::Paint::Fill;
-        paint.color = look.fill;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = line;
-        paint.color = look.border;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Fill;
-        paint.color = look.label;
+    static void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, BoxLook const& look,
+                       std::string const& label, float stroke) {
+        drawBox(canvas, paint, r, look, stroke);
+        paint.color = look.text;
         paint.textSize = 0.28f * r.h;
         paint.align = gfx::Paint::Center;
         canvas.drawText(label, r.x + r.w / 2, r.y + 0.58f * r.h, paint);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "gfx/canvas.h"
@@ -26,32 +27,50 @@ struct Parts {
 constexpr std::uint32_t kBookColours[] = {0xffb43228u, 0xff3264aau, 0xff3c8c37u,
                                           0xffb49628u, 0xff8c3c96u, 0xffc87828u};
 
-void table(Parts const& p) {
-    p.fill(0xff785023u, 0.05f, 0.35f, 0.13f, 0.95f);
-    p.fill(0xff785023u, 0.87f, 0.35f, 0.95f, 0.95f);
-    p.fill(0xffaf8246u, 0.02f, 0.28f, 0.98f, 0.40f);
-    p.fill(0xff916937u, 0.02f, 0.38f, 0.98f, 0.40f);
-    p.fill(0xff9b733cu, 0.25f, 0.31f, 0.33f, 0.34f);
-    p.fill(0xff9b733cu, 0.62f, 0.32f, 0.70f, 0.35f);
-}
+// A kind drawn from flat parts alone, in drawing order.
+struct Part {
+    std::uint32_t colour;
+    float l, t, r, b;
+};
 
-void chair(Parts const& p) {
-    p.fill(0xff6e4b1eu, 0.18f, 0.55f, 0.28f, 0.95f);
-    p.fill(0xff6e4b1eu, 0.72f, 0.55f, 0.82f, 0.95f);
-    p.fill(0xffa07337u, 0.12f, 0.35f, 0.88f, 0.55f);
-    p.fill(0xff8c5f2au, 0.18f, 0.05f, 0.82f, 0.38f);
-    p.fill(0xff785023u, 0.32f, 0.10f, 0.40f, 0.33f);
-    p.fill(0xff785023u, 0.60f, 0.10f, 0.68f, 0.33f);
-}
+constexpr Part kTable[] = {
+    {0xff785023u, 0.05f, 0.35f, 0.13f, 0.95f}, {0xff785023u, 0.87f, 0.35f, 0.95f, 0.95f},  // legs
+    {0xffaf8246u, 0.02f, 0.28f, 0.98f, 0.40f},                                          // top board
+    {0xff916937u, 0.02f, 0.38f, 0.98f, 0.40f},                                          // its edge
+    {0xff9b733cu, 0.25f, 0.31f, 0.33f, 0.34f}, {0xff9b733cu, 0.62f, 0.32f, 0.70f, 0.35f},  // marks
+};
+constexpr Part kChair[] = {
+    {0xff6e4b1eu, 0.18f, 0.55f, 0.28f, 0.95f}, {0xff6e4b1eu, 0.72f, 0.55f, 0.82f, 0.95f},  // legs
+    {0xffa07337u, 0.12f, 0.35f, 0.88f, 0.55f},                                          // seat
+    {0xff8c5f2au, 0.18f, 0.05f, 0.82f, 0.38f},                                          // back
+    {0xff785023u, 0.32f, 0.10f, 0.40f, 0.33f}, {0xff785023u, 0.60f, 0.10f, 0.68f, 0.33f},  // slats
+};
+constexpr Part kBed[] = {
+    {0xff785028u, 0.04f, 0.15f, 0.96f, 0.95f},  // frame
+    {0xffd2c8b4u, 0.10f, 0.20f, 0.90f, 0.75f},  // mattress
+    {0xffe6e1d7u, 0.20f, 0.23f, 0.80f, 0.36f},  // pillow
+    {0xff463782u, 0.10f, 0.42f, 0.90f, 0.80f},  // blanket
+    {0xff554496u, 0.10f, 0.42f, 0.90f, 0.48f},  // its fold
+    {0xff64411eu, 0.02f, 0.05f, 0.98f, 0.18f},  // headboard
+    {0xff5f3c1cu, 0.02f, 0.86f, 0.98f, 0.97f},  // foot
+};
+constexpr Part kLamp[] = {
+    {0x28fff096u, -0.1f, -0.1f, 1.1f, 0.5f},    // glow
+    {0xff8c6e3cu, 0.25f, 0.75f, 0.75f, 0.92f},  // foot
+    {0xffaa8c46u, 0.42f, 0.28f, 0.58f, 0.75f},  // pole
+    {0xffe6d278u, 0.15f, 0.05f, 0.85f, 0.30f},  // shade
+};
+constexpr Part kWardrobe[] = {
+    {0xff78552du, 0.03f, 0.0f, 0.97f, 1.0f},                                            // body
+    {0xff644623u, 0.03f, 0.65f, 0.97f, 1.0f},                                           // lower part
+    {0xff553a19u, 0.48f, 0.06f, 0.52f, 1.0f},                                           // middle gap
+    {0xffc8af3cu, 0.40f, 0.35f, 0.45f, 0.50f}, {0xffc8af3cu, 0.55f, 0.35f, 0.60f, 0.50f},  // handles
+    {0xff5a3e1cu, 0.03f, 0.0f, 0.97f, 0.06f},                                           // top
+};
 
-void bed(Parts const& p) {
-    p.fill(0xff785028u, 0.04f, 0.15f, 0.96f, 0.95f);
-    p.fill(0xffd2c8b4u, 0.10f, 0.20f, 0.90f, 0.75f);
-    p.fill(0xffe6e1d7u, 0.20f, 0.23f, 0.80f, 0.36f);
-    p.fill(0xff463782u, 0.10f, 0.42f, 0.90f, 0.80f);
-    p.fill(0xff554496u, 0.10f, 0.42f, 0.90f, 0.48f);
-    p.fill(0xff64411eu, 0.02f, 0.05f, 0.98f, 0.18f);
-    p.fill(0xff5f3c1cu, 0.02f, 0.86f, 0.98f, 0.97f);
+template <std::size_t N>
+void parts(Parts const& p, Part const (&list)[N]) {
+    for (Part const& part : list) p.fill(part.colour, part.l, part.t, part.r, part.b);
 }
 
 void bookshelf(Parts const& p) {
@@ -93,22 +112,6 @@ void rug(Parts const& p) {
     p.canvas.drawRect(cx - 0.15f * m, cy - 0.075f * m, cx + 0.15f * m, cy + 0.075f * m, p.paint);
 }
 
-void lamp(Parts const& p) {
-    p.fill(0x28fff096u, -0.1f, -0.1f, 1.1f, 0.5f);
-    p.fill(0xff8c6e3cu, 0.25f, 0.75f, 0.75f, 0.92f);
-    p.fill(0xffaa8c46u, 0.42f, 0.28f, 0.58f, 0.75f);
-    p.fill(0xffe6d278u, 0.15f, 0.05f, 0.85f, 0.30f);
-}
-
-void wardrobe(Parts const& p) {
-    p.fill(0xff78552du, 0.03f, 0.0f, 0.97f, 1.0f);
-    p.fill(0xff644623u, 0.03f, 0.65f, 0.97f, 1.0f);
-    p.fill(0xff553a19u, 0.48f, 0.06f, 0.52f, 1.0f);
-    p.fill(0xffc8af3cu, 0.40f, 0.35f, 0.45f, 0.50f);
-    p.fill(0xffc8af3cu, 0.55f, 0.35f, 0.60f, 0.50f);
-    p.fill(0xff5a3e1cu, 0.03f, 0.0f, 0.97f, 0.06f);
-}
-
 void stove(Parts const& p, float c) {
     p.fill(0xff37373au, 0.38f, 0.0f, 0.62f, 0.18f);
     p.fill(0xff4b4b50u, 0.05f, 0.15f, 0.95f, 1.0f);
@@ -136,13 +139,13 @@ void drawFurniture(gfx::Canvas& canvas, gfx::Paint& paint, ItemType type, float 
     paint.style = gfx::Paint::Fill;
     Parts const p{canvas, paint, x, y, w, h};
     switch (type) {
-    case ItemType::FURNITURE_TABLE: table(p); break;
-    case ItemType::FURNITURE_CHAIR: chair(p); break;
-    case ItemType::FURNITURE_BED: bed(p); break;
+    case ItemType::FURNITURE_TABLE: parts(p, kTable); break;
+    case ItemType::FURNITURE_CHAIR: parts(p, kChair); break;
+    case ItemType::FURNITURE_BED: parts(p, kBed); break;
     case ItemType::FURNITURE_BOOKSHELF: bookshelf(p); break;
     case ItemType::FURNITURE_RUG: rug(p); break;
-    case ItemType::FURNITURE_LAMP: lamp(p); break;
-    case ItemType::FURNITURE_WARDROBE: wardrobe(p); break;
+    case ItemType::FURNITURE_LAMP: parts(p, kLamp); break;
+    case ItemType::FURNITURE_WARDROBE: parts(p, kWardrobe); break;
     case ItemType::FURNITURE_STOVE: stove(p, clock); break;
     default:
         paint.color = 0xff786446u;
