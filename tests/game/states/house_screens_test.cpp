@@ -180,6 +180,20 @@ TEST_F(HouseMenuTest, MoveHandsTheHouseToThePlacementModeAndACancelLeavesIt) {
     EXPECT_EQ(house->y(), y);
 }
 
+TEST_F(HouseMenuTest, AHouseGoneWhileTheMenuWasOpenLeavesBothButtonsOnlyClosing) {
+    for (float left : {kEnterX, kMoveX}) {
+        if (left == kMoveX) {
+            house = view.world->addObject(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
+            ASSERT_NE(house, nullptr);
+        }
+        open();
+        view.world->removeObject(house);
+        tapButton(left);
+        view.update(0.016f);
+        EXPECT_EQ(top(), "Below") << left;
+    }
+}
+
 TEST_F(HouseMenuTest, EscapeAndBackCloseWithTheClosingSound) {
     for (int code : {111, 4}) {
         open();
