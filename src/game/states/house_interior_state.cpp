@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/banner_colours.h"
+#include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/house_room.h"
@@ -402,8 +403,10 @@ void HouseInteriorState::drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, flo
         paint.color = kSideButtonTop;
         canvas.drawRect(bx, by, bx + bw, by + 0.1f * u, paint);
         paint.color = kSideName;
-        paint.textSize = 1.3f * u;
-        canvas.drawText(std::string(itemInfo(type).icon) + " " + itemName(type), bx + 0.4f * u, by + 0.45f * bh, paint);
+        std::string const label = std::string(itemInfo(type).icon) + " " + itemName(type);
+        // A narrow sidebar (a portrait window) shrinks the longer names to fit.
+        gui::fitTextSize(paint, label, 1.3f * u, bw - 0.8f * u, 0.7f * u);
+        canvas.drawText(label, bx + 0.4f * u, by + 0.45f * bh, paint);
         paint.color = kSideCount;
         paint.textSize = u;
         canvas.drawText("×" + std::to_string(held), bx + 0.4f * u, by + 0.8f * bh, paint);

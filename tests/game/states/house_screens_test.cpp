@@ -665,4 +665,23 @@ TEST_F(HouseRoomTest, EachKindDrawsItsPartsAndTheStoveFlickers) {
     EXPECT_NE(fire(draw()), fire(px));
 }
 
+TEST_F(HouseRoomTest, InAPortraitWindowTheLongerNamesShrinkIntoTheirButtons) {
+    for (ItemType t : HouseFurniture::furnitureTypes()) player().addItem(t, 1);
+    view.onResize(720.0f, 1280.0f);
+    view.states.push(game::makeHouseInteriorState(view, house));
+    std::vector<std::uint32_t> const px = screentest::drawView(view, 720, 1280);
+    game::HouseRoomLook const l = look();
+    ASSERT_EQ(l.sidebar.size(), 8u);
+    for (auto const& b : l.sidebar) {
+        int inside = 0, beyond = 0;
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + 0.5f * b.h); ++y)
+            for (int x = static_cast<int>(b.x); x < 720; ++x) {
+                if (gfxtest::channelDiff(gfxtest::at(px, 720, x, y), 0xffdcc896u) > 24) continue;
+                (x < b.x + b.w ? inside : beyond) += 1;
+            }
+        EXPECT_GT(inside, 0) << b.type;
+        EXPECT_EQ(beyond, 0) << b.type;
+    }
+}
+
 }  // namespace
