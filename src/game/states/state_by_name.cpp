@@ -241,6 +241,11 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The socket bench two tiles right of the player, built.
+std::unique_ptr<GameState> socketBenchScene(GameView& view) {
+    return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
+}
+
 // The panel of the first teleporter in the world: the village portal.
 std::unique_ptr<GameState> teleporterPanel(GameView& view) {
     return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
@@ -295,7 +300,7 @@ constexpr Entry kEntries[] = {
     {"mine", nullptr},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
-    {"sockelbank", nullptr},
+    {"sockelbank", socketBenchScene},
     {"arcade", nullptr},
     {"bandit", nullptr},
     {"zuendschnur", nullptr},

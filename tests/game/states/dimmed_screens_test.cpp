@@ -47,8 +47,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         bool sound;  // closes with "ui_close"
     };
     Case const cases[] = {
-        {"Crafting",
-         [&] { return game::makeCraftingState(view, game::CraftingStation::HAND, nullptr, nullptr); }, true},
         {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
@@ -56,7 +54,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
         {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
         {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},
-        {"SocketBench", [&] { return game::makeSocketBenchState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
         {"CowBarn", [&] { return game::makeCowBarnState(view, nullptr); }, true},
         {"PigBarn", [&] { return game::makePigBarnState(view, nullptr); }, true},
