@@ -241,6 +241,11 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The panel of the first windmill.
+std::unique_ptr<GameState> millScene(GameView& view) {
+    return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
+}
+
 // The socket bench two tiles right of the player, built.
 std::unique_ptr<GameState> socketBenchScene(GameView& view) {
     return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
@@ -252,6 +257,8 @@ std::unique_ptr<GameState> teleporterPanel(GameView& view) {
 }
 
 // The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> mineScene(GameView& view) { return makeMineState(view, 0); }
+
 std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
 // The chest screen for slot 0 of the current row, whatever the slot holds.
@@ -297,7 +304,7 @@ constexpr Entry kEntries[] = {
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
-    {"mine", nullptr},
+    {"mine", mineScene},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
     {"sockelbank", socketBenchScene},
@@ -330,7 +337,7 @@ constexpr Entry kEntries[] = {
     {"schweinestall", nullptr},
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
-    {"muehle", nullptr},
+    {"muehle", millScene},
     {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
