@@ -217,13 +217,18 @@ std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileSt
 
 // The first object of the kind in list order; when the world has none, a new
 // full-grown one two tiles right of the player, built at once.
-[[maybe_unused]] WorldObject* ensureObject(GameView& view, ObjectType type) {
+WorldObject* ensureObject(GameView& view, ObjectType type) {
     if (!view.world || !view.player) return nullptr;
     for (auto const& o : view.world->objects())
         if (o->type == type) return o.get();
     WorldObject* o = view.world->addObject(type, view.player->tileX + 2, view.player->tileY);
     if (o) o->constructionDaysLeft = 0;
     return o;
+}
+
+// A cow barn, the first one or a new empty one.
+std::unique_ptr<GameState> cowBarn(GameView& view) {
+    return makeCowBarnState(view, ensureObject(view, ObjectType::COW_BARN));
 }
 
 struct Entry {
@@ -278,7 +283,7 @@ constexpr Entry kEntries[] = {
     {"teleporter", nullptr},
     {"bienen", nullptr},
     {"huehnerstall", nullptr},
-    {"kuhstall", nullptr},
+    {"kuhstall", cowBarn},
     {"schweinestall", nullptr},
     {"schafstall", nullptr},
     {"pferdestall", nullptr},

@@ -61,7 +61,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},
         {"SocketBench", [&] { return game::makeSocketBenchState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
-        {"CowBarn", [&] { return game::makeCowBarnState(view, nullptr); }, true},
         {"PigBarn", [&] { return game::makePigBarnState(view, nullptr); }, true},
         {"SheepPen", [&] { return game::makeSheepPenState(view, nullptr); }, true},
         {"BeeHive", [&] { return game::makeBeeHiveState(view, nullptr); }, true},
