@@ -83,6 +83,42 @@ struct BarnLook {
     bool animated;  // the heads bob with the panel's clock
 };
 
+// The frame the barns and the sheep pen share, in a building's colours.
+inline OverlayPanel::Config barnPanelConfig(std::string title, std::uint32_t titleColor, std::uint32_t fill,
+                                            std::uint32_t border) {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.85f;
+    c.widthFracPortrait = 0.96f;
+    c.heightFrac = 0.9f;
+    c.topFrac = 0.05f;
+    c.dimAlpha = 190;
+    c.fillColor = fill;
+    c.borderColor = border;
+    c.innerBorder = false;
+    c.showMove = true;
+    c.title = std::move(title);
+    c.titleColor = titleColor;
+    c.closeSound = "ui_close";
+    return c;
+}
+
+// Shorthands of the buildings' looks: a number as text, and a box filled by
+// its edges.
+inline std::string penNumber(int v) { return std::to_string(v); }
+inline void penBox(gfx::Canvas& canvas, gfx::Paint& paint, float left, float top, float right, float bottom,
+                   std::uint32_t colour) {
+    paint.style = gfx::Paint::Fill;
+    paint.color = colour;
+    canvas.drawRect(left, top, right, bottom, paint);
+}
+
+// Two boxes mirrored about x = cx, from inner to outer on each side.
+inline void penBoxPair(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float inner, float outer, float top,
+                       float bottom, std::uint32_t colour) {
+    penBox(canvas, paint, cx + inner, top, cx + outer, bottom, colour);
+    penBox(canvas, paint, cx - outer, top, cx - inner, bottom, colour);
+}
+
 // Draws an animal's head on the grid v round (cx, cy); bob moves what it
 // chews.
 using HeadDrawer = void (*)(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float v, float bob);

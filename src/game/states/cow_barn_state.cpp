@@ -10,35 +10,20 @@ namespace game {
 
 namespace {
 
-std::string n(int v) { return std::to_string(v); }
-
-void rect(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float r, float b, std::uint32_t colour) {
-    paint.color = colour;
-    canvas.drawRect(l, t, r, b, paint);
-}
+constexpr auto n = penNumber;
+constexpr auto rect = penBox;
 
 // The cow's head on the grid v, its top at cy; the grass in its mouth moves
 // by bob.
 void drawCowHead(gfx::Canvas& c, gfx::Paint& p, float cx, float cy, float v, float bob) {
-    p.style = gfx::Paint::Fill;
-    for (float side : {-1.0f, 1.0f}) {
-        rect(c, p, cx + side * 3.5f * v - (side < 0 ? 2 * v : 0), cy - 0.5f * v, cx + side * 3.5f * v + (side > 0 ? 2 * v : 0),
-             cy + 1.5f * v, 0xff5f4123u);
-        rect(c, p, cx + side * 4.0f * v - (side < 0 ? v : 0), cy, cx + side * 4.0f * v + (side > 0 ? v : 0), cy + v,
-             0xffbe826eu);
-    }
+    penBoxPair(c, p, cx, 3.5f * v, 5.5f * v, cy - 0.5f * v, cy + 1.5f * v, 0xff5f4123u);
+    penBoxPair(c, p, cx, 4 * v, 5 * v, cy, cy + v, 0xffbe826eu);
     rect(c, p, cx - 4 * v, cy, cx + 4 * v, cy + 6 * v, 0xff523920u);
     rect(c, p, cx - 0.75f * v, cy + 0.3f * v, cx + 0.75f * v, cy + 3.5f * v, 0xffe0dad0u);
-    for (float side : {-1.0f, 1.0f}) {
-        float const ex = cx + side * 2.0f * v;
-        rect(c, p, ex - 0.5f * v, cy + 1.5f * v, ex + 0.5f * v, cy + 2.5f * v, 0xff0f0c08u);
-        rect(c, p, ex - 0.2f * v, cy + 1.6f * v, ex + 0.15f * v, cy + 1.95f * v, 0xffdcdcdcu);
-    }
+    penBoxPair(c, p, cx, 1.5f * v, 2.5f * v, cy + 1.5f * v, cy + 2.5f * v, 0xff0f0c08u);
+    penBoxPair(c, p, cx, 1.8f * v, 2.15f * v, cy + 1.6f * v, cy + 1.95f * v, 0xffdcdcdcu);
     rect(c, p, cx - 3 * v, cy + 3.5f * v, cx + 3 * v, cy + 6 * v, 0xffa87650u);
-    for (float side : {-1.0f, 1.0f}) {
-        float const nx = cx + side * 1.3f * v;
-        rect(c, p, nx - 0.45f * v, cy + 4.1f * v, nx + 0.45f * v, cy + 4.8f * v, 0xff502d1cu);
-    }
+    penBoxPair(c, p, cx, 0.85f * v, 1.75f * v, cy + 4.1f * v, cy + 4.8f * v, 0xff502d1cu);
     rect(c, p, cx - 1.5f * v, cy + 5.3f * v, cx + 1.5f * v, cy + 5.6f * v, 0xff3c2312u);
     rect(c, p, cx + 2.5f * v, cy + 4.9f * v + bob, cx + 5 * v, cy + 5.2f * v + bob, 0xff50a028u);
     rect(c, p, cx + 2.5f * v, cy + 5.4f * v + bob, cx + 4.6f * v, cy + 5.7f * v + bob, 0xff50a028u);
@@ -47,19 +32,7 @@ void drawCowHead(gfx::Canvas& c, gfx::Paint& p, float cx, float cy, float v, flo
 BarnLook cowLook() {
     BarnLook l{};
     l.name = "CowBarn";
-    OverlayPanel::Config& c = l.config;
-    c.widthFrac = 0.85f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.9f;
-    c.topFrac = 0.05f;
-    c.dimAlpha = 190;
-    c.fillColor = 0xff120a06u;
-    c.borderColor = 0xff82321cu;
-    c.innerBorder = false;
-    c.showMove = true;
-    c.title = i18n::tr("barn.title", "Kuhstall");
-    c.titleColor = 0xffdc8c3cu;
-    c.closeSound = "ui_close";
+    l.config = barnPanelConfig(i18n::tr("barn.title", "Kuhstall"), 0xffdc8c3cu, 0xff120a06u, 0xff82321cu);
     l.levelText = 0xffa05a1eu;
     l.levelBack = 0xff321e0au;
     l.levelFill = 0xffb46428u;

@@ -231,6 +231,17 @@ std::unique_ptr<GameState> cowBarn(GameView& view) {
     return makeCowBarnState(view, ensureObject(view, ObjectType::COW_BARN));
 }
 
+// A pig barn, sheep pen or bee hive: the first one or a new empty one.
+std::unique_ptr<GameState> pigBarn(GameView& view) {
+    return makePigBarnState(view, ensureObject(view, ObjectType::PIG_BARN));
+}
+std::unique_ptr<GameState> sheepPen(GameView& view) {
+    return makeSheepPenState(view, ensureObject(view, ObjectType::SHEEP_PEN));
+}
+std::unique_ptr<GameState> beeHive(GameView& view) {
+    return makeBeeHiveState(view, ensureObject(view, ObjectType::BEE_HIVE));
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -281,11 +292,11 @@ constexpr Entry kEntries[] = {
     {"haus", nullptr},
     {"hausinnen", nullptr},
     {"teleporter", nullptr},
-    {"bienen", nullptr},
+    {"bienen", beeHive},
     {"huehnerstall", nullptr},
     {"kuhstall", cowBarn},
-    {"schweinestall", nullptr},
-    {"schafstall", nullptr},
+    {"schweinestall", pigBarn},
+    {"schafstall", sheepPen},
     {"pferdestall", nullptr},
     {"muehle", nullptr},
     {"reparieren", nullptr},

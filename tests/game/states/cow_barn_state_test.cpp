@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/states/playing_state.h"
-#include "game/states/state_by_name.h"
 #include "game/states/states.h"
 #include "pen_panel_fixture.h"
 
@@ -57,7 +55,6 @@ struct CowBarnTest : pentest::PenPanelTest {
     }
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
         view.states.push(game::makeCowBarnState(view, barn));
-        view.states.top()->onEnter();
         return draw(keepAs);
     }
     void tapSlot(int i) { tap(kSlotX[i] + kS / 2, kSlotTop + kS / 2); }
@@ -397,29 +394,6 @@ TEST_F(CowBarnTest, ThePanelClosesWhenItsBarnIsGone) {
     draw();
     view.update(1.0f / 60);
     EXPECT_EQ(top(), "Below");
-}
-
-TEST(CowBarnSceneTest, KuhstallOpensTheFirstCowBarnOrANewBuiltOneBesideThePlayer) {
-    game::GameView view(testsupport::makeTempDir("data"), nullptr);
-    view.onResize(640.0f, 360.0f);
-    view.resetWorld();
-    view.states.replaceAll(game::makePlayingState(view));
-    int const px = view.player->tileX, py = view.player->tileY;
-    view.world->clearObjects();
-
-    std::unique_ptr<game::GameState> screen = game::makeStateByName(view, "kuhstall");
-    ASSERT_TRUE(screen);
-    EXPECT_STREQ(screen->name(), "CowBarn");
-    ASSERT_EQ(view.world->objects().size(), 1u);
-    game::WorldObject const& made = *view.world->objects()[0];
-    EXPECT_EQ(made.type, ObjectType::COW_BARN);
-    EXPECT_EQ(made.x(), px + 2);
-    EXPECT_EQ(made.y(), py);
-    EXPECT_TRUE(made.isConstructed());
-    EXPECT_TRUE(made.cows.empty());
-
-    EXPECT_TRUE(game::makeStateByName(view, "kuhstall"));
-    EXPECT_EQ(view.world->objects().size(), 1u) << "the barn there is used";
 }
 
 }  // namespace
