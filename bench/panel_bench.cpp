@@ -15,6 +15,7 @@
 #include "game/view/game_view.h"
 #include "gfx/canvas.h"
 #include "scratch_data_home.h"
+#include "screen_frames.h"
 
 namespace {
 
@@ -31,18 +32,7 @@ void drawFrames(benchmark::State& state, std::unique_ptr<game::GameState> (*make
     game::GameView view{home.dir, nullptr};
     view.onResize(static_cast<float>(kW), static_cast<float>(kH));
     std::unique_ptr<game::GameState> screen = make(view);
-    gfx::Paint paint;
-    auto frame = [&] {
-        gfx::beginFrame();
-        {
-            gfx::Canvas canvas(ren, kW, kH);
-            screen->draw(canvas, paint);
-        }
-        SDL_RenderFlush(ren);
-    };
-    frame();
-    for (auto _ : state) frame();
-    state.counters["draw_calls"] = gfx::drawCalls();
+    benchsupport::drawScreenFrames(state, ren, *screen);
 }
 
 void BM_PanelLeastScreenFrame(benchmark::State& state) {

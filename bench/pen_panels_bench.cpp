@@ -14,6 +14,7 @@
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "scratch_data_home.h"
+#include "screen_frames.h"
 
 namespace {
 
@@ -37,21 +38,7 @@ void drawFrames(benchmark::State& state, game::ObjectType type, Make make, void 
     o->constructionDaysLeft = 0;
     stock(*o);
     std::unique_ptr<game::GameState> screen = make(view, o);
-    gfx::Paint paint;
-    auto frame = [&] {
-        gfx::beginFrame();
-        {
-            gfx::Canvas canvas(ren, kW, kH);
-            screen->draw(canvas, paint);
-        }
-        SDL_RenderFlush(ren);
-    };
-    frame();
-    for (auto _ : state) {
-        screen->update(1.0f / 60);
-        frame();
-    }
-    state.counters["draw_calls"] = gfx::drawCalls();
+    benchsupport::drawScreenFrames(state, ren, *screen);
 }
 
 void BM_PenCowBarnFrame(benchmark::State& state) {

@@ -23,8 +23,9 @@ PenOutcome buyPenEnclosure(GameModel& game, bool& owned, int price, std::string 
                            std::uint32_t boughtColour) {
     Player& player = *game.player;
     if (player.itemCount(ItemType::COIN) < price) {
-        game.hud.showBanner(i18n::tr("pen.not_enough_coins", "Nicht genug Münzen! ({{a}} G nötig)", {{"a", num(price)}}),
-                            kPenInfoColour);
+        game.hud.showBanner(
+            i18n::tr("pen.not_enough_coins", "Nicht genug Münzen! ({{a}} G nötig)", {{"a", num(price)}}),
+            kPenInfoColour);
         return {};
     }
     {
@@ -53,7 +54,7 @@ PenOutcome addTroughHay(GameModel& game, int& hay, int capacity) {
     player.removeItem(ItemType::HAY, n);
     hay = std::max(hay, 0) + n;
     game.hud.showBanner("🌿 " + i18n::tr("pen.hay_added", "{{a}} Heu eingelegt! ({{b}}/{{c}})",
-                                         {{"a", num(n)}, {"b", num(hay)}, {"c", num(capacity)}}),
+                                        {{"a", num(n)}, {"b", num(hay)}, {"c", num(capacity)}}),
                         kPenInfoColour);
     return {};
 }
@@ -66,7 +67,7 @@ PenOutcome addTroughWater(GameModel& game, int& water, int capacity) {
     }
     water = std::min(std::max(water, 0) + kTroughStep, capacity);
     game.hud.showBanner("💧 " + i18n::tr("pen.water_added", "Wasser aufgefüllt! ({{a}}/{{b}})",
-                                         {{"a", num(water)}, {"b", num(capacity)}}),
+                                        {{"a", num(water)}, {"b", num(capacity)}}),
                         kWaterColour);
     return {};
 }
@@ -95,7 +96,7 @@ PenOutcome addBeeColony(GameModel& game, WorldObject& hive) {
     player.removeItem(ItemType::BEE_COLONY, 1);
     hive.beeCount = std::max(hive.beeCount, 0) + 1;
     game.hud.showBanner("🐝 " + i18n::tr("hive.colony_added", "Bienenvolk eingesetzt! ({{a}}/{{b}})",
-                                         {{"a", num(hive.beeCount)}, {"b", num(kMaxBeeColonies)}}),
+                                        {{"a", num(hive.beeCount)}, {"b", num(kMaxBeeColonies)}}),
                         kPenInfoColour);
     return {"craft_done"};
 }
@@ -108,9 +109,12 @@ PenOutcome collectHoney(GameModel& game, WorldObject& hive) {
     int const honey = hive.honeyStored;
     collectPenStore(
         game, hive.honeyStored, ItemType::HONEY,
-        [](int n) { return "🍯 " + i18n::tr("hive.collected", "{{a}} Honig eingesammelt!", {{"a", std::to_string(n)}}); },
+        [](int n) {
+            return "🍯 " + i18n::tr("hive.collected", "{{a}} Honig eingesammelt!", {{"a", std::to_string(n)}});
+        },
         kHoneyColour);
-    game.player->skills.addXp(SkillType::BEEKEEPING, honey > INT_MAX / kBeekeepingXpPerHoney ? INT_MAX : kBeekeepingXpPerHoney * honey);
+    game.player->skills.addXp(SkillType::BEEKEEPING,
+                              honey > INT_MAX / kBeekeepingXpPerHoney ? INT_MAX : kBeekeepingXpPerHoney * honey);
     return {"complete"};
 }
 

@@ -30,8 +30,8 @@ TEST(PenYieldBonusTest, OneUnitPerFiveLevelsAboveTheFirstWithinTheLevelRange) {
     struct Case {
         int level, bonus;
     };
-    for (Case c : {Case{1, 0}, Case{5, 0}, Case{6, 1}, Case{10, 1}, Case{11, 2}, Case{99, 19}, Case{0, 0},
-                   Case{-40, 0}, Case{150, 19}})
+    for (Case c : {Case{1, 0}, Case{5, 0}, Case{6, 1}, Case{10, 1}, Case{11, 2}, Case{99, 19}, Case{0, 0}, Case{-40, 0},
+                   Case{150, 19}})
         EXPECT_EQ(game::penYieldBonus(c.level), c.bonus) << c.level;
 }
 
@@ -58,7 +58,9 @@ TEST_F(PenRulesTest, TroughLevelsOutsideTheirRangeAreFilledFromZeroOrRefusedAsFu
 
 TEST_F(PenRulesTest, AStoreBelowOneGivesNothing) {
     int store = -5;
-    EXPECT_EQ(game::collectPenStore(model, store, ItemType::MILK, [](int n) { return std::to_string(n); }, 0), 0);
+    EXPECT_EQ(game::collectPenStore(
+                  model, store, ItemType::MILK, [](int n) { return std::to_string(n); }, 0),
+              0);
     EXPECT_EQ(store, -5);
     EXPECT_EQ(player().itemCount(ItemType::MILK), 0);
     EXPECT_TRUE(model.hud.banners.empty());

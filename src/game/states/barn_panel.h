@@ -171,12 +171,13 @@ public:
         Player const& player = *view.player;
         std::vector<Animal> const& herd = o->*herd_;
 
-        std::string const levelLine = i18n::tr(
-            "barn.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
-            {{"a", num(o->pen.level)}, {"b", num(kMaxPenLevel)}, {"c", num(player.skills.level(SkillType::HUSBANDRY))}});
-        float const y1 = penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp,
-                                             kPenXpPerLevel, kMaxPenLevel, look_.levelText, look_.levelBack,
-                                             look_.levelFill);
+        std::string const levelLine = i18n::tr("barn.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
+                                               {{"a", num(o->pen.level)},
+                                                {"b", num(kMaxPenLevel)},
+                                                {"c", num(player.skills.level(SkillType::HUSBANDRY))}});
+        float const y1 =
+            penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp, kPenXpPerLevel,
+                                kMaxPenLevel, look_.levelText, look_.levelBack, look_.levelFill);
         if (!o->isConstructed()) {
             penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
                                     static_cast<float>(look_.constructionDays), look_.levelFill);
@@ -197,7 +198,8 @@ public:
         for (std::size_t i = 0; i < places_; ++i) {
             int const col = static_cast<int>(i) % columns;
             int const row = static_cast<int>(i) / columns;
-            gui::Rect const r{left + static_cast<float>(col) * (S + gap), ys + static_cast<float>(row) * (S + gap), S, S};
+            gui::Rect const r{left + static_cast<float>(col) * (S + gap), ys + static_cast<float>(row) * (S + gap), S,
+                              S};
             slotRects[i] = r;
             if (i < herd.size())
                 drawAnimal(canvas, paint, herd[i], r, i, bonus);
@@ -225,8 +227,8 @@ public:
         for (std::size_t b = 0; b < look_.baskets.size(); ++b) {
             BarnBasket const& basket = look_.baskets[b];
             int const count = o->*basket.store;
-            basketRects[b] = penui::drawCollectButton(canvas, paint, panel, view, y, basket.label(count),
-                                                      count, basket.color, basket.accent);
+            basketRects[b] = penui::drawCollectButton(canvas, paint, panel, view, y, basket.label(count), count,
+                                                      basket.color, basket.accent);
             y = basketRects[b].bottom() + 1.5f * u;
         }
         float const yt = basketRects.empty() ? y : basketRects.back().bottom() + 2 * u;
@@ -304,17 +306,13 @@ private:
         if (secondYield_ && look_.secondYield.text) {
             int const second = (animal.*secondYield_)();
             SlotLine const& more = look_.secondYield;
-            if (second > 0)
-                text(canvas, paint, more.text(second), cx, r.y + more.at * S, more.size * S,
-                     more.color);
+            if (second > 0) text(canvas, paint, more.text(second), cx, r.y + more.at * S, more.size * S, more.color);
         }
         penui::drawSlotBadges(canvas, paint, panel, r.x, r.y, S, animal.level, animal.xp, animal.xpPerLevel(),
                               PenAnimal::kMaxLevel, look_.badgeBox, look_.badgeText, look_.badgeFill);
     }
 
-    static penui::TroughRefs troughRefs(WorldObject& o) {
-        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, 1000, 20};
-    }
+    static penui::TroughRefs troughRefs(WorldObject& o) { return {&o.pen.troughs, &o.pen.hay, &o.pen.water, 1000, 20}; }
 
     penui::TroughStyle troughStyle() const {
         penui::TroughStyle s;

@@ -44,7 +44,8 @@ std::string num(int n) { return std::to_string(n); }
 
 class BeeHiveState final : public ObjectScreen {
 public:
-    BeeHiveState(GameView& view, WorldObject* hive) : ObjectScreen(view, "BeeHive", true, hive), panel(view, hiveConfig()) {}
+    BeeHiveState(GameView& view, WorldObject* hive)
+        : ObjectScreen(view, "BeeHive", true, hive), panel(view, hiveConfig()) {}
 
     void update(float) override {
         if (!hive()) view.states.pop();
@@ -74,7 +75,7 @@ public:
         Player const& player = *view.player;
         text(canvas, paint,
              "🐝 " + i18n::tr("hive.skill_level", "Imkerei Stufe {{a}}",
-                              {{"a", num(player.skills.level(SkillType::BEEKEEPING))}}),
+                             {{"a", num(player.skills.level(SkillType::BEEKEEPING))}}),
              mid, y, 1.5f * u, 0xffb4a064u);
 
         float const J = 6 * u;
@@ -96,8 +97,8 @@ public:
              i18n::tr("hive.colonies", "Völker: {{a}} / {{b}}", {{"a", num(o->beeCount)}, {"b", num(kMaxBeeColonies)}}),
              mid, yc, 1.8f * u, 0xffdcc878u);
         float const yh = yc + 3 * u;
-        text(canvas, paint, "🍯 " + i18n::tr("hive.honey", "Honig: {{a}}", {{"a", num(o->honeyStored)}}), mid, yh,
-             2 * u, 0xffffd23cu);
+        text(canvas, paint, "🍯 " + i18n::tr("hive.honey", "Honig: {{a}}", {{"a", num(o->honeyStored)}}), mid, yh, 2 * u,
+             0xffffd23cu);
 
         float const yy = yh + 4 * u;
         float const bh = 4.5f * u;
@@ -105,7 +106,8 @@ public:
         collectRect = {px + 0.52f * pw, yy, 0.4f * pw, bh};
         int const stock = player.itemCount(ItemType::BEE_COLONY);
         bool const canAdd = o->beeCount < kMaxBeeColonies && stock >= 1;
-        framed(canvas, paint, addRect, canAdd ? 0xff32501eu : 0xff232819u, canAdd ? 0xff50a032u : 0xff323c23u, 0.1f * u);
+        framed(canvas, paint, addRect, canAdd ? 0xff32501eu : 0xff232819u, canAdd ? 0xff50a032u : 0xff323c23u,
+               0.1f * u);
         float const addMid = addRect.x + addRect.w / 2;
         text(canvas, paint, "+ " + i18n::tr("hive.colony", "Volk"), addMid, yy + 0.42f * bh, 0.3f * bh,
              canAdd ? 0xffb4e68cu : 0xff505a3cu);

@@ -52,8 +52,10 @@ BarnLook cowLook() {
     l.animalName = [] { return i18n::tr("barn.cow", "Kuh"); };
     l.nameSize = 0.15f;
     l.nameAt = 0.76f;
-    l.yield = {[](int a) { return i18n::tr("barn.milk_per_day", "{{a}} Milch/Tag", {{"a", n(a)}}); }, 0xffb4e1ffu,
-               0.13f, 0.87f};
+    l.yield = {[](int a) {
+                   return i18n::tr("barn.milk_per_day", "{{a}} Milch/Tag", {{"a", n(a)}});
+               },
+               0xffb4e1ffu, 0.13f, 0.87f};
     l.badgeBox = 0xff28190au;
     l.badgeText = 0xffdca050u;
     l.badgeFill = 0xffc88c3cu;
@@ -69,9 +71,13 @@ BarnLook cowLook() {
     l.table = [] { return i18n::tr("barn.milk_table", "Lv3: 1   Lv7: 2   Lv10: 3   Lv30: 4   Lv50: 5 Milch"); };
     l.tableColor = 0xffb4d2f0u;
     l.doubleXpColor = 0xff644b23u;
-    l.baskets = {{[](int a) { return i18n::tr("barn.milk_bucket", "Milcheimer: {{a}} Krug einsammeln", {{"a", n(a)}}); },
+    l.baskets = {{[](int a) {
+                      return i18n::tr("barn.milk_bucket", "Milcheimer: {{a}} Krug einsammeln", {{"a", n(a)}});
+                  },
                   &WorldObject::milkStored, ItemType::MILK, 0xff1e5a82u, 0xff32a0dcu,
-                  [](int a) { return "🥛 " + i18n::tr("barn.milk_collected", "{{a}} Milch eingesammelt!", {{"a", n(a)}}); },
+                  [](int a) {
+                      return "🥛 " + i18n::tr("barn.milk_collected", "{{a}} Milch eingesammelt!", {{"a", n(a)}});
+                  },
                   0xffc8ebffu}};
     l.troughBar = 0xff503214u;
     l.troughHeading = 0xffbe823cu;
@@ -79,8 +85,12 @@ BarnLook cowLook() {
     l.troughHint = [] { return i18n::tr("barn.trough_hint", "Zaun + Heutrog + Wassertrog — Kühe laufen frei"); };
     l.troughDaily = [] { return i18n::tr("barn.trough_daily", "Tröge max. 20 — täglich 1 pro Kuh verbraucht"); };
     l.slotTexts = {
-        [](int a) { return "🐄 " + i18n::tr("barn.cow_back", "Kuh Lv{{a}} zurück in den Rucksack", {{"a", n(a)}}); },
-        [](int a) { return "🐄 " + i18n::tr("barn.cow_placed", "Kuh Lv{{a}} eingesetzt!", {{"a", n(a)}}); },
+        [](int a) {
+            return "🐄 " + i18n::tr("barn.cow_back", "Kuh Lv{{a}} zurück in den Rucksack", {{"a", n(a)}});
+        },
+        [](int a) {
+            return "🐄 " + i18n::tr("barn.cow_placed", "Kuh Lv{{a}} eingesetzt!", {{"a", n(a)}});
+        },
         [] { return "🐄 " + i18n::tr("barn.cow_new", "Neue Kuh Lv1 eingesetzt!"); },
         [] { return i18n::tr("barn.no_cow", "Keine Kuh im Rucksack!"); },
     };

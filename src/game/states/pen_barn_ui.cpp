@@ -61,9 +61,9 @@ std::string num(int n) { return std::to_string(n); }
 
 }  // namespace
 
-float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y,
-                   std::string const& label, int level, int xp, int xpPerLevel, int maxLevel,
-                   std::uint32_t textColor, std::uint32_t backColor, std::uint32_t fillColor) {
+float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, std::string const& label,
+                   int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t textColor, std::uint32_t backColor,
+                   std::uint32_t fillColor) {
     float const u = panel.ui.unit;
     text(canvas, paint, label, panel.x + panel.w / 2, y, 1.9f * u, textColor, true);
     gui::Rect const bar{panel.x + 2 * u, y + 1.5f * u, panel.w - 4 * u, 1.75f * u};
@@ -116,8 +116,8 @@ void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& 
     if (share > 0) fill(canvas, paint, {strip.x, strip.y, size * share, strip.h}, fillColor);
 }
 
-void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view,
-                       float y, TroughRefs const& refs, TroughStyle const& style, TroughHits* hits) {
+void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view, float y,
+                       TroughRefs const& refs, TroughStyle const& style, TroughHits* hits) {
     *hits = TroughHits{};
     float const u = panel.ui.unit;
     float const px = panel.x;
@@ -133,8 +133,8 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
                affordable ? 0xff64c850u : 0xff64503cu, 2 * u);
         float const below = hits->buy.bottom();
         text(canvas, paint, style.hint, px + 2 * u, below + 2.5f * u, 1.6f * u, kHintColour);
-        text(canvas, paint, i18n::tr("pen.fed_double_xp", "Gefüttert & getränkt → 2× schnelleres Leveln"),
-             px + 2 * u, below + 5 * u, 1.6f * u, kHintColour);
+        text(canvas, paint, i18n::tr("pen.fed_double_xp", "Gefüttert & getränkt → 2× schnelleres Leveln"), px + 2 * u,
+             below + 5 * u, 1.6f * u, kHintColour);
         return;
     }
 

@@ -28,7 +28,7 @@ struct TroughRefs {
     bool* owned = nullptr;  // enclosure and troughs bought
     int* hay = nullptr;
     int* water = nullptr;
-    int price = 1000;  // coins the enclosure costs
+    int price = 1000;   // coins the enclosure costs
     int capacity = 20;  // of each trough
 };
 
@@ -54,9 +54,9 @@ struct TroughHits {
 
 // The label centred at y, the bar below it; full at maxLevel whatever xp is.
 // Returns the y below the bar (y + 5.75u).
-float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y,
-                   std::string const& label, int level, int xp, int xpPerLevel, int maxLevel,
-                   std::uint32_t textColor, std::uint32_t backColor, std::uint32_t fillColor);
+float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, std::string const& label,
+                   int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t textColor, std::uint32_t backColor,
+                   std::uint32_t fillColor);
 // A full-width basket button 7u high from y, greyed with a count below 1.
 // Returns its rectangle either way.
 gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view,
@@ -69,8 +69,8 @@ void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const
                       float totalDays, std::uint32_t textColor);
 // The separator, heading and either the buy button or the two troughs with
 // their buttons; the rectangles drawn go into hits, the others are cleared.
-void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view,
-                       float y, TroughRefs const& refs, TroughStyle const& style, TroughHits* hits);
+void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view, float y,
+                       TroughRefs const& refs, TroughStyle const& style, TroughHits* hits);
 // The level box at the slot's top-left corner and the XP strip along its
 // bottom.
 void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,

@@ -50,7 +50,9 @@ BarnLook pigLook() {
     l.animalName = [] { return i18n::tr("pigbarn.pig", "Schwein"); };
     l.nameSize = 0.15f;
     l.nameAt = 0.76f;
-    l.yield = {[](int a) { return i18n::tr("pigbarn.pork_per_day", "{{a}} Fleisch/Tag", {{"a", n(a)}}); },
+    l.yield = {[](int a) {
+                   return i18n::tr("pigbarn.pork_per_day", "{{a}} Fleisch/Tag", {{"a", n(a)}});
+               },
                0xffffc8aau, 0.13f, 0.87f};
     l.badgeBox = 0xff28190au;
     l.badgeText = 0xffe6aa64u;
@@ -60,36 +62,33 @@ BarnLook pigLook() {
         return i18n::tr("pigbarn.miss_bonus", "Ausfälle {{a}} %   Bonus-Fleisch {{b}} %", {{"a", n(a)}, {"b", n(b)}});
     };
     l.missBonusColor = 0xffa06e37u;
-    l.bonus = [](int a) {
-        return i18n::tr("pigbarn.bonus", "Stallbonus: +{{a}} Fleisch/Schwein/Tag", {{"a", n(a)}});
-    };
+    l.bonus = [](int a) { return i18n::tr("pigbarn.bonus", "Stallbonus: +{{a}} Fleisch/Schwein/Tag", {{"a", n(a)}}); };
     l.bonusColor = 0xffb47837u;
     l.levelUpDays = 40;
     l.levelUpColor = 0xff785528u;
-    l.table = [] {
-        return i18n::tr("pigbarn.pork_table", "Lv3: 1   Lv7: 2   Lv10: 3   Lv30: 4   Lv50: 5 Fleisch");
-    };
+    l.table = [] { return i18n::tr("pigbarn.pork_table", "Lv3: 1   Lv7: 2   Lv10: 3   Lv30: 4   Lv50: 5 Fleisch"); };
     l.tableColor = 0xffc8b496u;
     l.doubleXpColor = 0xff6e5028u;
-    l.baskets = {
-        {[](int a) { return i18n::tr("pigbarn.basket", "Fleischkorb: {{a}} Stück einsammeln", {{"a", n(a)}}); },
-         &WorldObject::porkStored, ItemType::PORK, 0xff78321eu, 0xffc8643cu,
-         [](int a) { return "🥩 " + i18n::tr("pigbarn.collected", "{{a}} Fleisch eingesammelt!", {{"a", n(a)}}); },
-         0xffffbea0u}};
+    l.baskets = {{[](int a) {
+                      return i18n::tr("pigbarn.basket", "Fleischkorb: {{a}} Stück einsammeln", {{"a", n(a)}});
+                  },
+                  &WorldObject::porkStored, ItemType::PORK, 0xff78321eu, 0xffc8643cu,
+                  [](int a) {
+                      return "🥩 " + i18n::tr("pigbarn.collected", "{{a}} Fleisch eingesammelt!", {{"a", n(a)}});
+                  },
+                  0xffffbea0u}};
     l.troughBar = 0xff503214u;
     l.troughHeading = 0xffbe823cu;
     l.troughBoughtColor = 0xffa0d250u;
-    l.troughHint = [] {
-        return i18n::tr("pigbarn.trough_hint", "Zaun + Heutrog + Wassertrog — Schweine laufen frei");
-    };
-    l.troughDaily = [] {
-        return i18n::tr("pigbarn.trough_daily", "Tröge max. 20 — täglich 1 pro Schwein verbraucht");
-    };
+    l.troughHint = [] { return i18n::tr("pigbarn.trough_hint", "Zaun + Heutrog + Wassertrog — Schweine laufen frei"); };
+    l.troughDaily = [] { return i18n::tr("pigbarn.trough_daily", "Tröge max. 20 — täglich 1 pro Schwein verbraucht"); };
     l.slotTexts = {
         [](int a) {
             return "🐖 " + i18n::tr("pigbarn.back", "Schwein Lv{{a}} zurück in den Rucksack", {{"a", n(a)}});
         },
-        [](int a) { return "🐖 " + i18n::tr("pigbarn.placed", "Schwein Lv{{a}} eingesetzt!", {{"a", n(a)}}); },
+        [](int a) {
+            return "🐖 " + i18n::tr("pigbarn.placed", "Schwein Lv{{a}} eingesetzt!", {{"a", n(a)}});
+        },
         [] { return "🐖 " + i18n::tr("pigbarn.new", "Neues Schwein Lv1 eingesetzt!"); },
         [] { return i18n::tr("pigbarn.none", "Kein Schwein im Rucksack!"); },
     };

@@ -48,9 +48,13 @@ BarnLook sheepLook() {
     l.animalName = [] { return i18n::tr("sheep.one", "Schaf"); };
     l.nameSize = 0.14f;
     l.nameAt = 0.72f;
-    l.yield = {[](int a) { return i18n::tr("sheep.wool_per_day", "{{a}} Wolle/Tag", {{"a", n(a)}}); }, 0xffdcd2a0u,
-               0.12f, 0.83f};
-    l.secondYield = {[](int a) { return i18n::tr("barn.milk_per_day", "{{a}} Milch/Tag", {{"a", n(a)}}); },
+    l.yield = {[](int a) {
+                   return i18n::tr("sheep.wool_per_day", "{{a}} Wolle/Tag", {{"a", n(a)}});
+               },
+               0xffdcd2a0u, 0.12f, 0.83f};
+    l.secondYield = {[](int a) {
+                         return i18n::tr("barn.milk_per_day", "{{a}} Milch/Tag", {{"a", n(a)}});
+                     },
                      0xffb4dcffu, 0.12f, 0.93f};
     l.badgeBox = 0xff231e0cu;
     l.badgeText = 0xffc8b450u;
@@ -68,9 +72,13 @@ BarnLook sheepLook() {
     l.tableColor = 0xffdcd2aau;
     l.doubleXpColor = 0xff645523u;
     l.baskets = {
-        {[](int a) { return i18n::tr("sheep.wool_basket", "Wollkorb: {{a}} Wolle einsammeln", {{"a", n(a)}}); },
+        {[](int a) {
+             return i18n::tr("sheep.wool_basket", "Wollkorb: {{a}} Wolle einsammeln", {{"a", n(a)}});
+         },
          &WorldObject::woolStored, ItemType::WOOL, 0xff5a501eu, 0xffa0913cu,
-         [](int a) { return "🧶 " + i18n::tr("sheep.wool_collected", "{{a}} Wolle eingesammelt!", {{"a", n(a)}}); },
+         [](int a) {
+             return "🧶 " + i18n::tr("sheep.wool_collected", "{{a}} Wolle eingesammelt!", {{"a", n(a)}});
+         },
          0xffdcd2a0u},
         {[](int a) {
              return i18n::tr("sheep.milk_bucket", "Milcheimer: {{a}} Schafsmilch einsammeln", {{"a", n(a)}});
@@ -86,8 +94,12 @@ BarnLook sheepLook() {
     l.troughHint = [] { return i18n::tr("sheep.trough_hint", "Zaun + Heutrog + Wassertrog — Schafe laufen frei"); };
     l.troughDaily = [] { return i18n::tr("sheep.trough_daily", "Tröge max. 20 — täglich 1 pro Schaf verbraucht"); };
     l.slotTexts = {
-        [](int a) { return "🐑 " + i18n::tr("sheep.back", "Schaf Lv{{a}} zurück in den Rucksack", {{"a", n(a)}}); },
-        [](int a) { return "🐑 " + i18n::tr("sheep.placed", "Schaf Lv{{a}} eingesetzt!", {{"a", n(a)}}); },
+        [](int a) {
+            return "🐑 " + i18n::tr("sheep.back", "Schaf Lv{{a}} zurück in den Rucksack", {{"a", n(a)}});
+        },
+        [](int a) {
+            return "🐑 " + i18n::tr("sheep.placed", "Schaf Lv{{a}} eingesetzt!", {{"a", n(a)}});
+        },
         [] { return "🐑 " + i18n::tr("sheep.new", "Neues Schaf Lv1 eingesetzt!"); },
         [] { return i18n::tr("sheep.none", "Kein Schaf im Rucksack!"); },
     };

@@ -25,20 +25,18 @@ constexpr float kBoxX = 530.56f, kBoxStep = 6 * kU + 1.5f * kU, kBoxTop = 227.04
 constexpr float kButtonTop = 342.24f, kButtonH = 4.5f * kU;
 constexpr float kAddX = 290.56f, kCollectX = 656.64f, kButtonW = 332.8f;
 
-struct BeeHiveTest : pentest::PenPanelTest {
-    game::WorldObject* hive = nullptr;
-    void SetUp() override {
-        PenPanelTest::SetUp();
-        hive = building(ObjectType::BEE_HIVE);
-        ASSERT_NE(hive, nullptr);
-    }
-    std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
-        view.states.push(game::makeBeeHiveState(view, hive));
-        return draw(keepAs);
-    }
+struct BeeHiveTest : pentest::BuildingPanelTest<ObjectType::BEE_HIVE, game::makeBeeHiveState> {
+    game::WorldObject*& hive = subject;
     void tapAdd() { tap(kAddX + 100, kButtonTop + 15); }
     void tapCollect() { tap(kCollectX + 100, kButtonTop + 15); }
     int beekeepingXp() { return player().skills.get(game::SkillType::BEEKEEPING).xp; }
+    // The add button's line of colonies in the backpack.
+    void expectStock(std::vector<std::uint32_t> const& px, char const* line) {
+        expectText(px, line, kAddX + kButtonW / 2, kButtonTop + 0.75f * kButtonH, 0.22f * kButtonH, gfx::Paint::Center,
+                   0xff8cb464u,
+                   {static_cast<int>(kAddX) + 2, static_cast<int>(kButtonTop + 0.58f * kButtonH),
+                    static_cast<int>(kAddX + kButtonW) - 2, static_cast<int>(kButtonTop + kButtonH) - 1});
+    }
 };
 
 TEST_F(BeeHiveTest, AStockedHiveShowsItsLevelBoxesHoneyAndButtons) {
@@ -77,10 +75,7 @@ TEST_F(BeeHiveTest, AStockedHiveShowsItsLevelBoxesHoneyAndButtons) {
     EXPECT_EQ(at(px, kAddX - 3, kButtonTop + 10), kFill);
     EXPECT_EQ(at(px, kCollectX + 3, kButtonTop + 3), 0xff503c0fu);
     EXPECT_EQ(at(px, kCollectX - 3, kButtonTop + 10), kFill);
-    expectText(px, "(3 vorrätig)", kAddX + kButtonW / 2, kButtonTop + 0.75f * kButtonH, 0.22f * kButtonH,
-               gfx::Paint::Center, 0xff8cb464u,
-               {static_cast<int>(kAddX) + 2, static_cast<int>(kButtonTop + 0.58f * kButtonH),
-                static_cast<int>(kAddX + kButtonW) - 2, static_cast<int>(kButtonTop + kButtonH) - 1});
+    expectStock(px, "(3 vorrätig)");
 }
 
 TEST_F(BeeHiveTest, UnderConstructionOnlyTheDaysShowAndNoTapReachesAButton) {
@@ -109,10 +104,9 @@ TEST_F(BeeHiveTest, TheAddButtonRefusesAFullHiveFirstThenAMissingColony) {
         std::vector<std::string> sounds;
         std::uint32_t drawnFill;  // the add button before the tap
     };
-    for (Case const& c :
-         {Case{4, 3, 4, 3, "Bienenstock ist voll! (höchstens 4)", {}, 0xff232819u},
-          Case{2, 0, 2, 0, "Kein Bienenvolk im Rucksack!", {}, 0xff232819u},
-          Case{2, 2, 3, 1, "🐝 Bienenvolk eingesetzt! (3/4)", {"craft_done"}, 0xff32501eu}}) {
+    for (Case const& c : {Case{4, 3, 4, 3, "Bienenstock ist voll! (höchstens 4)", {}, 0xff232819u},
+                          Case{2, 0, 2, 0, "Kein Bienenvolk im Rucksack!", {}, 0xff232819u},
+                          Case{2, 2, 3, 1, "🐝 Bienenvolk eingesetzt! (3/4)", {"craft_done"}, 0xff32501eu}}) {
         SCOPED_TRACE(c.banner);
         hive->beeCount = c.colonies;
         player().inventory.clear();
@@ -132,10 +126,7 @@ TEST_F(BeeHiveTest, TheAddButtonRefusesAFullHiveFirstThenAMissingColony) {
     std::vector<std::uint32_t> const px = open();
     EXPECT_EQ(at(px, kBoxX + 2 * kBoxStep + 3, kBoxTop + 3), 0xff3c3214u);
     EXPECT_EQ(at(px, kBoxX + 3 * kBoxStep + 3, kBoxTop + 3), 0xff231e12u);
-    expectText(px, "(1 vorrätig)", kAddX + kButtonW / 2, kButtonTop + 0.75f * kButtonH, 0.22f * kButtonH,
-               gfx::Paint::Center, 0xff8cb464u,
-               {static_cast<int>(kAddX) + 2, static_cast<int>(kButtonTop + 0.58f * kButtonH),
-                static_cast<int>(kAddX + kButtonW) - 2, static_cast<int>(kButtonTop + kButtonH) - 1});
+    expectStock(px, "(1 vorrätig)");
 }
 
 TEST_F(BeeHiveTest, CollectingHandsOverTheHoneyWithThreeXpAPieceAndAnEmptyHiveSaysSo) {
@@ -162,7 +153,7 @@ TEST_F(BeeHiveTest, CollectingHandsOverTheHoneyWithThreeXpAPieceAndAnEmptyHiveSa
     EXPECT_EQ(beekeepingXp() - xp, 21);
     EXPECT_EQ(sounds(), std::vector<std::string>{});
     std::size_t const banners = bannerCount();
-    tap(640, 400);  // below the buttons
+    tap(640, 400);                                // below the buttons
     tap(kAddX + kButtonW + 20, kButtonTop + 15);  // between them
     EXPECT_EQ(bannerCount(), banners);
 }
@@ -191,8 +182,9 @@ TEST(PenScenesTest, EachSceneOpensItsBuildingsPanelOnANewBuiltOne) {
         char const* screen;
         ObjectType kind;
     };
-    for (Case c : {Case{"kuhstall", "CowBarn", ObjectType::COW_BARN}, Case{"schweinestall", "PigBarn", ObjectType::PIG_BARN},
-                   Case{"schafstall", "SheepPen", ObjectType::SHEEP_PEN}, Case{"bienen", "BeeHive", ObjectType::BEE_HIVE}}) {
+    for (Case c :
+         {Case{"kuhstall", "CowBarn", ObjectType::COW_BARN}, Case{"schweinestall", "PigBarn", ObjectType::PIG_BARN},
+          Case{"schafstall", "SheepPen", ObjectType::SHEEP_PEN}, Case{"bienen", "BeeHive", ObjectType::BEE_HIVE}}) {
         SCOPED_TRACE(c.scene);
         game::GameView view(testsupport::makeTempDir("data"), nullptr);
         view.onResize(640.0f, 360.0f);

@@ -45,20 +45,16 @@ std::vector<int> levels(std::vector<BarnCow> const& cows) {
     return out;
 }
 
-struct CowBarnTest : pentest::PenPanelTest {
-    game::WorldObject* barn = nullptr;
-
-    void SetUp() override {
-        PenPanelTest::SetUp();
-        barn = building(ObjectType::COW_BARN);
-        ASSERT_NE(barn, nullptr);
-    }
-    std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
-        view.states.push(game::makeCowBarnState(view, barn));
-        return draw(keepAs);
-    }
+struct CowBarnTest : pentest::BuildingPanelTest<ObjectType::COW_BARN, game::makeCowBarnState> {
+    game::WorldObject*& barn = subject;
     void tapSlot(int i) { tap(kSlotX[i] + kS / 2, kSlotTop + kS / 2); }
 };
+
+void expectCow(BarnCow const& c, int level, int xp, int age) {
+    EXPECT_EQ(c.level, level);
+    EXPECT_EQ(c.xp, xp);
+    EXPECT_EQ(c.ageDays, age);
+}
 
 TEST_F(CowBarnTest, ANewBarnShowsItsLevelTwoEmptySlotsTheLinesTheBucketAndTheBuyButton) {
     player().addItem(ItemType::COIN, 1000);
@@ -93,21 +89,12 @@ TEST_F(CowBarnTest, ANewBarnShowsItsLevelTwoEmptySlotsTheLinesTheBucketAndTheBuy
     }
     EXPECT_EQ(at(px, 640, kSlotTop + 60), kPanelFill) << "the gap between the slots";
 
-    struct Line {
-        char const* text;
-        float baseline, size;
-        std::uint32_t colour;
-        int y0, y1;
-    };
-    for (Line const& l : {Line{"Ausfälle 25 %   Bonus-Milch 0 %", kL1, 1.75f * kU, 0xff8c5a28u, 334, 360},
-                          Line{"Stallbonus: +0 Milch/Kuh/Tag", kL1 + 3.5f * kU, 1.6f * kU, 0xffa06428u, 361, 376},
-                          Line{"— Levelaufstieg: 40 Tage je Stufe —", kL1 + 5.5f * kU, 1.6f * kU, 0xff6e4b1eu, 377, 395},
-                          Line{"Lv3: 1   Lv7: 2   Lv10: 3   Lv30: 4   Lv50: 5 Milch", kL1 + 8 * kU, 1.5f * kU,
-                               0xffb4d2f0u, 396, 411},
-                          Line{"Trog = 2× XP → doppelt so schnelles Leveln", kL1 + 10.5f * kU, 1.4f * kU, 0xff644b23u,
-                               412, 440}}) {
-        expectText(px, l.text, 640, l.baseline, l.size, gfx::Paint::Center, l.colour, {100, l.y0, 1180, l.y1});
-    }
+    expectLines(
+        px, {{"Ausfälle 25 %   Bonus-Milch 0 %", kL1, 1.75f * kU, 0xff8c5a28u, 334, 360},
+             {"Stallbonus: +0 Milch/Kuh/Tag", kL1 + 3.5f * kU, 1.6f * kU, 0xffa06428u, 361, 376},
+             {"— Levelaufstieg: 40 Tage je Stufe —", kL1 + 5.5f * kU, 1.6f * kU, 0xff6e4b1eu, 377, 395},
+             {"Lv3: 1   Lv7: 2   Lv10: 3   Lv30: 4   Lv50: 5 Milch", kL1 + 8 * kU, 1.5f * kU, 0xffb4d2f0u, 396, 411},
+             {"Trog = 2× XP → doppelt so schnelles Leveln", kL1 + 10.5f * kU, 1.4f * kU, 0xff644b23u, 412, 440}});
 
     // The empty bucket from y 449.28, greyed.
     EXPECT_EQ(at(px, 140, kBasketTop + 20), 0xff121419u);
@@ -141,8 +128,7 @@ TEST_F(CowBarnTest, TheBonusLineGrowsEveryFiveBarnLevelsAndTheCowsYieldWithIt) {
         view.states.pop();
         expectText(px, c.bonus, 640, kL1 + 3.5f * kU, 1.6f * kU, gfx::Paint::Center, 0xffa06428u,
                    {100, 361, 1180, 376});
-        expectText(px, c.yield, kSlotX[0] + kS / 2, kSlotTop + 0.87f * kS, 0.13f * kS, gfx::Paint::Center,
-                   0xffb4e1ffu,
+        expectText(px, c.yield, kSlotX[0] + kS / 2, kSlotTop + 0.87f * kS, 0.13f * kS, gfx::Paint::Center, 0xffb4e1ffu,
                    {static_cast<int>(kSlotX[0]) + 3, static_cast<int>(kSlotTop + 0.8f * kS),
                     static_cast<int>(kSlotX[0] + kS) - 3, static_cast<int>(kSlotTop + kS - 1.3f * kU)});
     }
@@ -261,11 +247,32 @@ TEST_F(CowBarnTest, SlotTapsMoveCowsBetweenTheBarnAndTheBackpack) {
     };
     Case const cases[] = {
         {"an occupied slot sends its cow to the end of the bag, the cow behind moves up",
-         {cowAt(3), cowAt(5)}, {cowAt(8)}, 0, 0, {5}, {8, 3}, 0, "🐄 Kuh Lv3 zurück in den Rucksack"},
+         {cowAt(3), cowAt(5)},
+         {cowAt(8)},
+         0,
+         0,
+         {5},
+         {8, 3},
+         0,
+         "🐄 Kuh Lv3 zurück in den Rucksack"},
         {"the second slot's cow", {cowAt(3), cowAt(5)}, {}, 0, 1, {3}, {5}, 0, "🐄 Kuh Lv5 zurück in den Rucksack"},
-        {"an empty slot takes the first carried cow, before any item", {}, {cowAt(3), cowAt(4)}, 1, 0, {3}, {4}, 1,
+        {"an empty slot takes the first carried cow, before any item",
+         {},
+         {cowAt(3), cowAt(4)},
+         1,
+         0,
+         {3},
+         {4},
+         1,
          "🐄 Kuh Lv3 eingesetzt!"},
-        {"the second slot fills behind the first", {cowAt(6)}, {cowAt(2)}, 0, 1, {6, 2}, {}, 0,
+        {"the second slot fills behind the first",
+         {cowAt(6)},
+         {cowAt(2)},
+         0,
+         1,
+         {6, 2},
+         {},
+         0,
          "🐄 Kuh Lv2 eingesetzt!"},
         {"without a carried cow a COW item becomes a new one", {}, {}, 2, 1, {1}, {}, 1, "🐄 Neue Kuh Lv1 eingesetzt!"},
         {"nothing to put in", {cowAt(4)}, {}, 0, 1, {4}, {}, 0, "Keine Kuh im Rucksack!"},
@@ -292,22 +299,17 @@ TEST_F(CowBarnTest, ACowKeepsItsLevelXpAndAgeThroughTheBackpackAndANewOneStartsF
     open();
     tapSlot(0);
     ASSERT_EQ(player().cowBag.size(), 1u);
-    EXPECT_EQ(player().cowBag[0].xp, 17);
-    EXPECT_EQ(player().cowBag[0].ageDays, 300);
+    expectCow(player().cowBag[0], 12, 17, 300);
     draw();
     tapSlot(0);
     ASSERT_EQ(barn->cows.size(), 1u);
-    EXPECT_EQ(barn->cows[0].level, 12);
-    EXPECT_EQ(barn->cows[0].xp, 17);
-    EXPECT_EQ(barn->cows[0].ageDays, 300);
+    expectCow(barn->cows[0], 12, 17, 300);
 
     player().addItem(ItemType::COW, 1);
     draw();
     tapSlot(1);
     ASSERT_EQ(barn->cows.size(), 2u);
-    EXPECT_EQ(barn->cows[1].level, 1);
-    EXPECT_EQ(barn->cows[1].xp, 0);
-    EXPECT_EQ(barn->cows[1].ageDays, 0);
+    expectCow(barn->cows[1], 1, 0, 0);
 }
 
 TEST_F(CowBarnTest, TapsBetweenTheSlotsOrOnTheLinesChangeNothing) {
@@ -375,7 +377,7 @@ TEST_F(CowBarnTest, TheMoveButtonHandsTheBarnToThePlacementModeEscapeAndBackClos
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
 
     for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
-        view.states.replaceAll(std::make_unique<pentest::Below>());
+        view.states.replaceAll(std::make_unique<screentest::GreyScreen>("Below"));
         silence();
         open();
         EXPECT_FALSE(view.onKeyDown(input::kKeyEnter));

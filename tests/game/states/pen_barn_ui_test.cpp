@@ -72,8 +72,7 @@ TEST_F(PenWidgetTest, TheLevelBarFillsByTheLevelsShareAndIsFullAtTheTop) {
         float const row = 200.0f + 2.5f * kU;
         EXPECT_NEAR(countNear(px, kBar, 0, row, kW, row + 1), bw * c.share, 2.0f);
         EXPECT_NEAR(countNear(px, kBack, 0, row, kW, row + 1), bw * (1 - c.share), 2.0f);
-        expectText(px, "Stallstufe 5/99", 640.0f, 200.0f, 1.9f * kU, gfx::Paint::Center, kText,
-                   {100, 180, 1180, 208});
+        expectText(px, "Stallstufe 5/99", 640.0f, 200.0f, 1.9f * kU, gfx::Paint::Center, kText, {100, 180, 1180, 208});
     }
 }
 
@@ -83,9 +82,9 @@ TEST_F(PenWidgetTest, TheBasketIsSevenUnitsHighAndGreyWhenEmptyItsRectangleRetur
         int count;
         std::uint32_t body, stripe, outline, label;
     };
-    for (Case c : {Case{3, kBody, kAccent, kAccent, 0xffffffffu},
-                   Case{0, 0xff121419u, 0xff121419u, 0xff323741u, 0xff3c4650u},
-                   Case{-2, 0xff121419u, 0xff121419u, 0xff323741u, 0xff3c4650u}}) {
+    for (Case c :
+         {Case{3, kBody, kAccent, kAccent, 0xffffffffu}, Case{0, 0xff121419u, 0xff121419u, 0xff323741u, 0xff3c4650u},
+          Case{-2, 0xff121419u, 0xff121419u, 0xff323741u, 0xff3c4650u}}) {
         SCOPED_TRACE(c.count);
         game::gui::Rect r;
         std::vector<std::uint32_t> const px = drawIn([&](gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -150,8 +149,9 @@ TEST_F(PenWidgetTest, SlotBadgesShowTheLevelAndAnXpStripAlongTheBottom) {
         EXPECT_EQ(pentest::at(px, x + 0.29f * S, y + 0.01f * S), kFill);
         EXPECT_EQ(pentest::at(px, x + 0.27f * S, y + 0.2f * S), kFill);
         expectText(px, "L" + std::to_string(c.level), x + 0.25f * kU, y + 0.168f * S, 0.154f * S, gfx::Paint::Left,
-                   kText, {static_cast<int>(x) + 1, static_cast<int>(y) + 1, static_cast<int>(x + 0.28f * S) - 1,
-                           static_cast<int>(y + 0.196f * S) - 1});
+                   kText,
+                   {static_cast<int>(x) + 1, static_cast<int>(y) + 1, static_cast<int>(x + 0.28f * S) - 1,
+                    static_cast<int>(y + 0.196f * S) - 1});
         // The strip is 1.25u high along the bottom edge.
         float const row = y + S - 0.6f * kU;
         EXPECT_NEAR(countNear(px, kBar, 0, row, kW, row + 1), S * c.share, 1.5f);

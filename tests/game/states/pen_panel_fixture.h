@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
+#include "screen_shots.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
 
@@ -29,19 +31,7 @@ namespace pentest {
 constexpr int kW = 1280, kH = 720;
 // At 1280 x 720 the unit u is 7.68 and the view's unit t is 4.
 constexpr float kU = 7.68f;
-constexpr std::uint32_t kBelow = 0xff3c78c8u;
 constexpr std::uint32_t kInfo = 0xffffe650u;
-
-class Below : public game::GameState {
-public:
-    void update(float) override {}
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        paint.color = kBelow;
-        canvas.drawRect(0.0f, 0.0f, static_cast<float>(kW), static_cast<float>(kH), paint);
-    }
-    bool onTouch(input::MotionEvent const&) override { return true; }
-    char const* name() const override { return "Below"; }
-};
 
 inline std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
     return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
@@ -69,30 +59,20 @@ struct PenPanelTest : ::testing::Test {
         player().inventory.clear();
         player().tileX = player().tileY = 3;
         game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.push(std::make_unique<Below>());
+        view.states.push(std::make_unique<screentest::GreyScreen>("Below"));
     }
 
     game::Player& player() { return *view.player; }
     game::World& world() { return *view.world; }
 
     // A finished building of the kind at (10, 10).
-    game::WorldObject* building(game::ObjectType type, int daysLeft = 0) {
+    game::WorldObject* building(game::ObjectType type) {
         game::WorldObject* o = world().addObject(type, 10, 10);
-        if (o) o->constructionDaysLeft = daysLeft;
+        if (o) o->constructionDaysLeft = 0;
         return o;
     }
 
-    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        if (!bitmap) return {};
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
-        return bitmap->readPixels();
-    }
+    std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
     void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
     void tap(float x, float y) {
@@ -106,10 +86,42 @@ struct PenPanelTest : ::testing::Test {
     std::uint32_t lastBannerColour() const { return view.hud.banners.empty() ? 0u : view.hud.banners.back().colour; }
     std::size_t bannerCount() const { return view.hud.banners.size(); }
 
+    // Lines centred on the view, each alone in its band of rows y0..y1.
+    struct CentredLine {
+        char const* text;
+        float baseline, size;
+        std::uint32_t colour;
+        int y0, y1;
+    };
+    void expectLines(std::vector<std::uint32_t> const& px, std::initializer_list<CentredLine> lines) {
+        for (CentredLine const& l : lines)
+            expectText(px, l.text, kW / 2.0f, l.baseline, l.size, gfx::Paint::Center, l.colour,
+                       {100, l.y0, 1180, l.y1});
+    }
+
     // The text drawn at that place, size and alignment in the area.
     void expectText(std::vector<std::uint32_t> const& px, std::string const& text, float x, float baseline, float size,
                     int align, std::uint32_t colour, inktest::Area area) {
         inktest::expectText(px, kW, kH, {text, x, baseline, size, align, colour}, area);
+    }
+};
+
+using PanelFactory = std::unique_ptr<game::GameState> (*)(game::GameView&, game::WorldObject*);
+
+// The panel of one finished building of the kind, opened by make.
+template <game::ObjectType Kind, PanelFactory Make>
+struct BuildingPanelTest : PenPanelTest {
+    game::WorldObject* subject = nullptr;
+
+    void SetUp() override {
+        PenPanelTest::SetUp();
+        subject = building(Kind);
+        ASSERT_NE(subject, nullptr);
+    }
+    // Pushes the panel and draws its first frame.
+    std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
+        view.states.push(Make(view, subject));
+        return draw(keepAs);
     }
 };
 

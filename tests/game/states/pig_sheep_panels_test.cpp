@@ -44,17 +44,8 @@ constexpr float kPigTop = 207.36f;
 constexpr float kPigL1 = 345.6f;
 constexpr float kPigBasket = 449.28f;
 
-struct PigBarnTest : pentest::PenPanelTest {
-    game::WorldObject* barn = nullptr;
-    void SetUp() override {
-        PenPanelTest::SetUp();
-        barn = building(ObjectType::PIG_BARN);
-        ASSERT_NE(barn, nullptr);
-    }
-    std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
-        view.states.push(game::makePigBarnState(view, barn));
-        return draw(keepAs);
-    }
+struct PigBarnTest : pentest::BuildingPanelTest<ObjectType::PIG_BARN, game::makePigBarnState> {
+    game::WorldObject*& barn = subject;
 };
 
 TEST_F(PigBarnTest, ThePigBarnHasItsColoursTextsAndMeatBasket) {
@@ -91,26 +82,17 @@ TEST_F(PigBarnTest, ThePigBarnHasItsColoursTextsAndMeatBasket) {
                {static_cast<int>(x1) + 4, static_cast<int>(kPigTop) + 4, static_cast<int>(x1 + kPigS) - 4,
                 static_cast<int>(kPigTop + kPigS) - 4});
 
-    struct Line {
-        char const* text;
-        float baseline, size;
-        std::uint32_t colour;
-        int y0, y1;
-    };
-    for (Line const& l :
-         {Line{"Ausfälle 25 %   Bonus-Fleisch 0 %", kPigL1, 1.75f * kU, 0xffa06e37u, 334, 360},
-          Line{"Stallbonus: +1 Fleisch/Schwein/Tag", kPigL1 + 3.5f * kU, 1.6f * kU, 0xffb47837u, 361, 376},
-          Line{"— Levelaufstieg: 40 Tage je Stufe —", kPigL1 + 5.5f * kU, 1.6f * kU, 0xff785528u, 377, 395},
-          Line{"Lv3: 1   Lv7: 2   Lv10: 3   Lv30: 4   Lv50: 5 Fleisch", kPigL1 + 8 * kU, 1.5f * kU, 0xffc8b496u, 396,
-               411},
-          Line{"Trog = 2× XP → doppelt so schnelles Leveln", kPigL1 + 10.5f * kU, 1.4f * kU, 0xff6e5028u, 412, 440}})
-        expectText(px, l.text, 640, l.baseline, l.size, gfx::Paint::Center, l.colour, {100, l.y0, 1180, l.y1});
-
+    expectLines(
+        px,
+        {{"Ausfälle 25 %   Bonus-Fleisch 0 %", kPigL1, 1.75f * kU, 0xffa06e37u, 334, 360},
+         {"Stallbonus: +1 Fleisch/Schwein/Tag", kPigL1 + 3.5f * kU, 1.6f * kU, 0xffb47837u, 361, 376},
+         {"— Levelaufstieg: 40 Tage je Stufe —", kPigL1 + 5.5f * kU, 1.6f * kU, 0xff785528u, 377, 395},
+         {"Lv3: 1   Lv7: 2   Lv10: 3   Lv30: 4   Lv50: 5 Fleisch", kPigL1 + 8 * kU, 1.5f * kU, 0xffc8b496u, 396, 411},
+         {"Trog = 2× XP → doppelt so schnelles Leveln", kPigL1 + 10.5f * kU, 1.4f * kU, 0xff6e5028u, 412, 440}});
     EXPECT_EQ(at(px, 140, kPigBasket + 20), 0xff78321eu);
     EXPECT_EQ(at(px, 140, kPigBasket + 3), 0xffc8643cu) << "the stripe";
-    expectText(px, "Fleischkorb: 4 Stück einsammeln", 640, kPigBasket + 0.68f * 7 * kU, 2.25f * kU,
-               gfx::Paint::Center, 0xffffffffu,
-               {120, static_cast<int>(kPigBasket) + 7, 1160, static_cast<int>(kPigBasket + 7 * kU) - 4});
+    expectText(px, "Fleischkorb: 4 Stück einsammeln", 640, kPigBasket + 0.68f * 7 * kU, 2.25f * kU, gfx::Paint::Center,
+               0xffffffffu, {120, static_cast<int>(kPigBasket) + 7, 1160, static_cast<int>(kPigBasket + 7 * kU) - 4});
     // Too few coins: the grey buy button with the pig's hint below it.
     EXPECT_EQ(at(px, 517.12f + 2, 560.64f + 2), 0xff231c19u);
     expectText(px, "Zaun + Heutrog + Wassertrog — Schweine laufen frei", 96 + 2 * kU, 610.56f + 2.5f * kU, 1.6f * kU,
@@ -204,17 +186,8 @@ constexpr float kWoolTop = 572.16f;
 constexpr float kMilkTop = 637.44f;
 constexpr float kSheepFill = 0xff2d2814u;
 
-struct SheepPenTest : pentest::PenPanelTest {
-    game::WorldObject* pen = nullptr;
-    void SetUp() override {
-        PenPanelTest::SetUp();
-        pen = building(ObjectType::SHEEP_PEN);
-        ASSERT_NE(pen, nullptr);
-    }
-    std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
-        view.states.push(game::makeSheepPenState(view, pen));
-        return draw(keepAs);
-    }
+struct SheepPenTest : pentest::BuildingPanelTest<ObjectType::SHEEP_PEN, game::makeSheepPenState> {
+    game::WorldObject*& pen = subject;
     void tapSlot(int i) { tap(kSheepX[i % 2] + 50, kSheepY[i / 2] + 50); }
 };
 
@@ -247,23 +220,14 @@ TEST_F(SheepPenTest, FourSlotsInAGridTheLinesAndTheTwoBaskets) {
     EXPECT_GT(countNear(px, 0xffdcd2a0u, kSheepX[0], kSheepY[0], kSheepX[0] + kSheepS, kSheepY[0] + kSheepS), 20);
     EXPECT_EQ(countNear(px, 0xffb4dcffu, kSheepX[0], kSheepY[0], kSheepX[0] + kSheepS, kSheepY[0] + kSheepS), 0);
     EXPECT_GT(countNear(px, 0xffb4dcffu, kSheepX[1], kSheepY[0], kSheepX[1] + kSheepS, kSheepY[0] + kSheepS), 20);
-    std::vector<std::uint32_t> const lines = px;
     // 7 of 35 XP: a fifth of the strip.
     float const strip = kSheepY[0] + kSheepS - 0.6f * kU;
     EXPECT_NEAR(countNear(px, 0xffb4a03cu, kSheepX[0], strip, kSheepX[0] + kSheepS, strip + 1), kSheepS / 5, 1.5f);
 
-    struct Line {
-        char const* text;
-        float baseline, size;
-        std::uint32_t colour;
-        int y0, y1;
-    };
-    for (Line const& l :
-         {Line{"Ausfälle 25 %   Bonus 0 %", kSheepL1, 1.75f * kU, 0xff786428u, 450, 483},
-          Line{"Stallbonus: +1 Wolle/Schaf/Tag", kSheepL1 + 3.5f * kU, 1.6f * kU, 0xff8c7832u, 484, 499},
-          Line{"— Levelaufstieg: 35 Tage je Stufe —", kSheepL1 + 5.5f * kU, 1.6f * kU, 0xff6e5f23u, 500, 518},
-          Line{"Ab Lv6 gibt es zusätzlich Schafsmilch", kSheepL1 + 8 * kU, 1.5f * kU, 0xffdcd2aau, 519, 534}})
-        expectText(px, l.text, 640, l.baseline, l.size, gfx::Paint::Center, l.colour, {100, l.y0, 1180, l.y1});
+    expectLines(px, {{"Ausfälle 25 %   Bonus 0 %", kSheepL1, 1.75f * kU, 0xff786428u, 450, 483},
+                     {"Stallbonus: +1 Wolle/Schaf/Tag", kSheepL1 + 3.5f * kU, 1.6f * kU, 0xff8c7832u, 484, 499},
+                     {"— Levelaufstieg: 35 Tage je Stufe —", kSheepL1 + 5.5f * kU, 1.6f * kU, 0xff6e5f23u, 500, 518},
+                     {"Ab Lv6 gibt es zusätzlich Schafsmilch", kSheepL1 + 8 * kU, 1.5f * kU, 0xffdcd2aau, 519, 534}});
     EXPECT_EQ(at(px, 140, kWoolTop + 20), 0xff121419u) << "no wool yet";
     expectText(px, "Wollkorb: 0 Wolle einsammeln", 640, kWoolTop + 0.68f * 7 * kU, 2.25f * kU, gfx::Paint::Center,
                0xff3c4650u, {120, static_cast<int>(kWoolTop) + 4, 1160, static_cast<int>(kWoolTop + 7 * kU) - 4});
