@@ -11,11 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_renderer.h"
+#include "screen_frames.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
-#include "gfx/canvas.h"
-#include "scratch_data_home.h"
-#include "screen_frames.h"
 
 namespace {
 
@@ -23,16 +21,7 @@ constexpr int kW = benchsupport::kWidth;
 constexpr int kH = benchsupport::kHeight;
 
 void drawFrames(benchmark::State& state, std::unique_ptr<game::GameState> (*make)(game::GameView&)) {
-    SDL_Renderer* ren = benchsupport::renderer();
-    if (!ren) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    benchsupport::ScratchDataHome home;
-    game::GameView view{home.dir, nullptr};
-    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-    std::unique_ptr<game::GameState> screen = make(view);
-    benchsupport::drawScreenFrames(state, ren, *screen);
+    benchsupport::drawScreenFrames(state, make);
 }
 
 void BM_PanelLeastScreenFrame(benchmark::State& state) {

@@ -1,25 +1,45 @@
-// Frames of one screen drawn alone over the bench window, as the panel
-// benchmarks measure them: one frame first, then one per iteration, and the
-// draw calls of the last.
+// Frames of one screen at 1280 x 720 on the software renderer, drawn over
+// nothing: the loop the panel benchmarks share.
 #pragma once
+
+#include <functional>
+#include <memory>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "bench_renderer.h"
 #include "game/view/game_state.h"
+#include "game/view/game_view.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
+#include "scratch_data_home.h"
 
 namespace benchsupport {
 
-inline void drawScreenFrames(benchmark::State& state, SDL_Renderer* ren, game::GameState& screen) {
+// Draws the screen make() returns once, then once per iteration; prepare
+// runs on it first, and step before each frame's draw (both may be empty).
+inline void drawScreenFrames(benchmark::State& state,
+                             std::function<std::unique_ptr<game::GameState>(game::GameView&)> const& make,
+                             std::function<void(game::GameState&)> const& prepare = {},
+                             std::function<void(game::GameState&)> const& step = {}) {
+    SDL_Renderer* ren = renderer();
+    if (!ren) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    ScratchDataHome home;
+    game::GameView view{home.dir, nullptr};
+    view.onResize(static_cast<float>(kWidth), static_cast<float>(kHeight));
+    std::unique_ptr<game::GameState> screen = make(view);
+    if (prepare) prepare(*screen);
     gfx::Paint paint;
     auto frame = [&] {
+        if (step) step(*screen);
         gfx::beginFrame();
         {
             gfx::Canvas canvas(ren, kWidth, kHeight);
-            screen.draw(canvas, paint);
+            screen->draw(canvas, paint);
         }
         SDL_RenderFlush(ren);
     };

@@ -11,6 +11,7 @@
 
 #include "game/banner_colours.h"
 #include "game/build_pieces.h"
+#include "game/building_rules.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
@@ -323,19 +324,8 @@ bool Placer::placeHouse(TilePress const& p) {
     out.playSound("item_place");
     model.hud.showBanner(i18n::tr("house.building", "🏠 Haus wird gebaut! (2 Tage)"), kInfoColour);
 
-    bool const inside =
-        p.px >= p.tx && p.px < p.tx + kHouseSide && p.py >= p.ty && p.py < p.ty + kHouseSide;
-    if (!inside) return true;
     // Out of the walls at once, up first; with nowhere free the player stays.
-    for (auto [x, y] : {std::pair{p.px, p.py - 1}, {p.px, p.py + 1}, {p.px - 1, p.py}, {p.px + 1, p.py},
-                        {p.px - 1, p.py - 1}, {p.px + 1, p.py - 1}, {p.px - 1, p.py + 1}, {p.px + 1, p.py + 1}}) {
-        if (!walkableAndFree(world, x, y)) continue;
-        player.tileX = x;
-        player.tileY = y;
-        player.pixelX = static_cast<float>(x * world.tileSize);
-        player.pixelY = static_cast<float>(y * world.tileSize);
-        break;
-    }
+    stepOutOf(world, player, p.tx, p.ty, kHouseSide, kHouseSide);
     return true;
 }
 

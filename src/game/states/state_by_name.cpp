@@ -29,6 +29,10 @@ std::unique_ptr<GameState> craftAtWorkbench(GameView& view) {
 std::unique_ptr<GameState> craftAtBlacksmith(GameView& view) {
     return makeCraftingState(view, CraftingStation::BLACKSMITH, nullptr, nullptr);
 }
+// A storage chest to place, free and not from stock.
+std::unique_ptr<GameState> placeChest(GameView& view) {
+    return makeBuildingState(view, ObjectType::CHEST, {}, nullptr, false);
+}
 
 // The lake north of the village: the shark's water round the player. The
 // play screen has centred its camera before the scene runs, so the scene
@@ -226,6 +230,16 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The chest screen for slot 0 of the current row, whatever the slot holds.
+std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
+
+// The repair panel of a windmill that night mobs broke.
+std::unique_ptr<GameState> brokenWindmill(GameView& view) {
+    WorldObject* mill = ensureObject(view, ObjectType::WINDMILL);
+    if (mill) mill->buildingHealth = 0;
+    return makeRepairState(view, mill);
+}
+
 // A cow barn, the first one or a new empty one.
 std::unique_ptr<GameState> cowBarn(GameView& view) {
     return makeCowBarnState(view, ensureObject(view, ObjectType::COW_BARN));
@@ -264,7 +278,7 @@ constexpr Entry kEntries[] = {
     {"auftraege", nullptr},
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
-    {"schatztruhe", nullptr},
+    {"schatztruhe", treasureScene},
     {"mine", nullptr},
     {"kampf", nullptr},
     {"kampfzombie", nullptr},
@@ -299,13 +313,13 @@ constexpr Entry kEntries[] = {
     {"schafstall", sheepPen},
     {"pferdestall", nullptr},
     {"muehle", nullptr},
-    {"reparieren", nullptr},
+    {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
     {"speichern", saveSlots},
     {"laden", loadSlots},
     {"acker", farmTileScene},
-    {"bauen", nullptr},
+    {"bauen", placeChest},
     {"freihand", craftByHand},
     {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/rect.h"
 #include "game/view/game_state.h"
 
 namespace game {
@@ -123,6 +124,20 @@ struct CombatSetup {
 bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId);
 bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
                 bool* fromStock);
+// What a placement mode shows: the hover tile (-1, -1 before the first
+// touch), the last check and its refusal text, the fence turn, and its
+// buttons as last drawn; false for any other screen.
+struct BuildingShown {
+    int hoverX = -1;
+    int hoverY = -1;
+    bool canPlace = false;
+    int rotation = 0;
+    std::string message;
+    gui::Rect confirm;
+    gui::Rect cancel;
+    gui::Rect rotate;
+};
+bool buildingShownOf(GameState const& screen, BuildingShown* shown);
 bool merchantOf(GameState const& screen, MerchantKind* kind);
 bool mineOf(GameState const& screen, int* mineKind);
 bool treasureSlotOf(GameState const& screen, int* hotbarSlot);

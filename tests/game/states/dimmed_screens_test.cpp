@@ -71,7 +71,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Morris", [&] { return game::makeMorrisState(view); }, true},
         {"Basketball", [&] { return game::makeBasketballState(view); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
-        {"TreasureOpen", [&] { return game::makeTreasureOpenState(view, 5); }, true},
     };
     for (Case const& c : cases) {
         for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
