@@ -133,7 +133,6 @@ public:
               ItemType item, int (Animal::*yield)() const, int (Animal::*secondYield)() const, HeadDrawer head)
         : ObjectScreen(view, look.name, true, building),
           look_(std::move(look)),
-          panel(view, look_.config),
           herd_(herd),
           bag_(bag),
           places_(places),
@@ -141,6 +140,7 @@ public:
           yield_(yield),
           secondYield_(secondYield),
           head_(head),
+          panel(view, look_.config),
           slotRects(places),
           basketRects(look_.baskets.size()) {}
 
@@ -172,9 +172,9 @@ public:
         std::vector<Animal> const& herd = o->*herd_;
 
         std::string const levelLine = i18n::tr("barn.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
-                                               {{"a", num(o->pen.level)},
-                                                {"b", num(kMaxPenLevel)},
-                                                {"c", num(player.skills.level(SkillType::HUSBANDRY))}});
+                                               {{"a", penNumber(o->pen.level)},
+                                                {"b", penNumber(kMaxPenLevel)},
+                                                {"c", penNumber(player.skills.level(SkillType::HUSBANDRY))}});
         float const y1 =
             penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp, kPenXpPerLevel,
                                 kMaxPenLevel, look_.levelText, look_.levelBack, look_.levelFill);
@@ -216,7 +216,7 @@ public:
         text(canvas, paint, look_.bonus(bonus), mid, L1 + 3.5f * u, 1.6f * u, look_.bonusColor);
         float const L3 = L1 + 5.5f * u;
         text(canvas, paint,
-             i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", num(look_.levelUpDays)}}),
+             i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", penNumber(look_.levelUpDays)}}),
              mid, L3, 1.6f * u, look_.levelUpColor);
         text(canvas, paint, look_.table(), mid, L3 + 2.5f * u, 1.5f * u, look_.tableColor);
         float const L5 = L3 + 5 * u;
@@ -263,8 +263,6 @@ protected:
     WorldObject* building() const { return view.world ? view.world->objectById(objectId) : nullptr; }
 
 private:
-    static std::string num(int n) { return std::to_string(n); }
-
     static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
                      std::uint32_t colour) {
         paint.style = gfx::Paint::Fill;
@@ -328,11 +326,6 @@ private:
     }
 
     BarnLook const look_;
-
-public:
-    OverlayPanel panel;
-
-private:
     Herd herd_;
     Bag bag_;
     std::size_t places_;
@@ -342,6 +335,7 @@ private:
     HeadDrawer head_;
 
 public:
+    OverlayPanel panel;
     // As last drawn, in the body's unscrolled coordinates.
     std::vector<gui::Rect> slotRects;
     std::vector<gui::Rect> basketRects;
