@@ -55,6 +55,7 @@ KEY_TABLES = [
     dict(file="src/game/items/item_type.cpp", table="kUnknown", key=1, name=2),
     dict(file="src/game/kinds/types.cpp", table="kEquipSlots", key=0, name=1),
     dict(file="src/game/skills.cpp", table="kSkills", key=1, name=2),
+    dict(file="src/game/states/combat_state.cpp", table="kLooks", key=1, name=2),
     dict(file="src/game/job_board.cpp", table="kJobInfos", key=1, name=2),
     dict(file="src/game/job_board.cpp", table="kJobInfos", key=4, name=5),
     dict(file="src/game/items/crafting_recipe.cpp", table="kStations", key=1, name=2),
@@ -71,6 +72,7 @@ KEY_TABLES = [
     dict(file="src/game/items/item_registry.cpp", table="kRecipeNames", key=0, name=1),
     dict(file="src/game/build_pieces.cpp", table="kFencePieces", key=2, name=3),
     dict(file="src/game/build_pieces.cpp", table="kV", key=2, name=3),
+    dict(file="src/game/backpack.cpp", table="kInfos", key=0, name=1),
 ]
 
 # Every tr call whose key is not a string literal, by file and key expression
@@ -94,6 +96,8 @@ KEY_LOOKUPS = [
     dict(file="src/game/view/world_object_draw.cpp", key="looks.signKey", tables=["kKindLooks"]),
     dict(file="src/game/states/playing_overlays.cpp", key="piece.key", tables=["kFencePieces"]),
     dict(file="src/game/states/playing_overlays.cpp", key="row.key", tables=["kV"]),
+    dict(file="src/game/states/combat_state.cpp", key="look.hintKey", tables=["kLooks"]),
+    dict(file="src/game/states/inventory_state.cpp", key="info.key", tables=["kInfos"]),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")

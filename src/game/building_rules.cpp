@@ -6,6 +6,7 @@
 
 #include "game/banner_colours.h"
 #include "game/build_pieces.h"
+#include "game/free_tiles.h"
 #include "game/game_model.h"
 #include "game/kinds/object_kinds.h"
 #include "game/player.h"
@@ -219,15 +220,7 @@ void stepOutOf(World& world, Player& player, int x, int y, int w, int h) {
     int const px = player.tileX;
     int const py = player.tileY;
     if (px < x || px >= x + w || py < y || py >= y + h) return;
-    for (auto [nx, ny] : {std::pair{px, py - 1}, {px, py + 1}, {px - 1, py}, {px + 1, py}, {px - 1, py - 1},
-                          {px + 1, py - 1}, {px - 1, py + 1}, {px + 1, py + 1}}) {
-        if (!world.isWalkable(nx, ny, false, false) || world.objectAt(nx, ny) != nullptr) continue;
-        player.tileX = nx;
-        player.tileY = ny;
-        player.pixelX = static_cast<float>(nx * world.tileSize);
-        player.pixelY = static_cast<float>(ny * world.tileSize);
-        return;
-    }
+    stepPlayerToFreeTile(world, player, {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
 }
 
 }  // namespace game

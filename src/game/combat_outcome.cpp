@@ -9,6 +9,7 @@
 
 #include "core/rng.h"
 #include "game/banner_colours.h"
+#include "game/combat_rules.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/world/creature.h"
@@ -140,38 +141,6 @@ RuleOutcome settleMob(GameModel& game, core::Rng& rng, Mob* m, std::vector<std::
 
 float tilesBetween(float ax, float ay, float bx, float by, float t) { return std::hypot(ax - bx, ay - by) / t; }
 
-bool isWeapon(ItemType item) {
-    auto const v = static_cast<int>(item);
-    return v >= static_cast<int>(ItemType::SWORD) && v <= static_cast<int>(ItemType::GOLD_BOW);
-}
-
-// Slot 0 of the shown hotbar row, else slot 1, else the worn weapon. A slot
-// keeps naming an item after the last one was sold: it counts only while the
-// player still holds one.
-ItemType deerWeapon(Player const& player) {
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
-    for (int column = 0; column < 2; ++column) {
-        ItemType const item = player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + column)];
-        if (isWeapon(item) && holds(player, item)) return item;
-    }
-    ItemType const worn = player.equippedType(EquipSlot::WEAPON);
-    return isWeapon(worn) ? worn : kNoItem;
-}
-
-int baseDamage(ItemType weapon, std::uint32_t r) {
-    switch (weapon) {
-    case ItemType::BOW: return 7 + static_cast<int>(r % 5);
-    case ItemType::COPPER_SWORD: return 16 + static_cast<int>(r % 7);
-    case ItemType::COPPER_BOW: return 12 + static_cast<int>(r % 7);
-    case ItemType::BRASS_SWORD: return 20 + static_cast<int>(r & 7u);
-    case ItemType::BRASS_BOW: return 15 + static_cast<int>(r % 7);
-    case ItemType::SILVER_SWORD: return 24 + static_cast<int>(r % 9);
-    case ItemType::SILVER_BOW: return 18 + static_cast<int>(r & 7u);
-    case ItemType::GOLD_SWORD: return 34 + static_cast<int>(r % 10);
-    case ItemType::GOLD_BOW: return 26 + static_cast<int>(r % 10);
-    default: return 10 + static_cast<int>(r % 6);
-    }
-}
 
 void levelUpBanner(HUD& hud, std::string const& text) {
     if (!text.empty()) hud.showBanner("🌟 " + text, kLevelUpColour);
@@ -275,7 +244,7 @@ RuleOutcome strikeDeer(GameModel& game, core::Rng& rng, Creature& deer) {
         out.finished = true;
         return out;
     }
-    ItemType const weapon = deerWeapon(player);
+    ItemType const weapon = combatWeapon(player);
     if (weapon == kNoItem) {
         hud.showBanner(i18n::tr("combat.equip_weapon", "Waffe ausrüsten! (Platz 1/2 oder Ausrüstung)"), kNoWeaponColour);
         out.finished = true;
@@ -288,7 +257,7 @@ RuleOutcome strikeDeer(GameModel& game, core::Rng& rng, Creature& deer) {
         return out;
     }
     int const damage =
-        baseDamage(weapon, rng.next()) + player.skills.combatDamageBonus() + player.combatAttackBonus();
+        weaponBaseDamage(weapon, rng.next()) + player.skills.combatDamageBonus() + player.combatAttackBonus();
     deer.takeDamage(damage);
     player.wearTool(weapon);
     std::string const levelUp = player.skills.addXp(SkillType::HUNTING, kHuntXp);

@@ -1,7 +1,11 @@
 #include "game/field_clearing.h"
 
+#include "game/banner_colours.h"
+#include "game/game_model.h"
+#include "game/tile_planting.h"
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
@@ -19,6 +23,28 @@ bool removePlant(World& world, int x, int y) {
 void untill(World& world, int x, int y) {
     world.setTile(x, y, TileType::Grass);
     world.farmTiles.erase(tileKey(x, y));
+}
+
+RuleOutcome removeFruitTree(GameModel& game, WorldObject& tree) {
+    World& world = *game.world;
+    clearTreeArea(world, tree.x(), tree.y());
+    world.removeObject(&tree);
+    game.hud.showBanner(i18n::tr("farmtile.tree_removed", "🌳 Baum entfernt"), kInfoColour);
+    RuleOutcome out;
+    out.playSound("complete");
+    out.finished = true;
+    return out;
+}
+
+RuleOutcome dismantleSprinkler(GameModel& game, WorldObject& sprinkler) {
+    ItemType const item = sprinklerItem(sprinkler.type);
+    game.world->removeObject(&sprinkler);
+    game.player->addItem(item, 1);
+    game.hud.showBanner(i18n::tr("sprinkler.removed", "💦 Sprinkler abgebaut"), kInfoColour);
+    RuleOutcome out;
+    out.playSound("complete");
+    out.finished = true;
+    return out;
 }
 
 }  // namespace game

@@ -111,18 +111,9 @@ void emptyLootBag(GameModel& game, RuleOutcome& out, WorldObject& bag) {
 
 // Ripe trees are picked, growing ones tell their days, young ones want water.
 void useFruitTree(GameModel& game, core::Rng& rng, RuleOutcome& out, WorldObject& tree) {
-    Player& player = *game.player;
     if (tree.growthStage == 3) {
-        ItemType const fruit = tree.harvestFruit();
-        if (fruit == kNoItem) return;
-        int const n = static_cast<int>(rng.next() % 3u) + 2;
-        player.addItem(fruit, n);
-        player.skills.addXp(SkillType::FARMING, 18);  // a level-up here goes without a banner
-        game.hud.showBanner(i18n::tr("fruit.harvested", "{{icon}} {{what}} ×{{n}} geerntet!",
-                                     {{"icon", itemInfo(fruit).icon}, {"what", itemName(fruit)},
-                                      {"n", std::to_string(n)}}),
-                            kInfoColour);
-        out.playSound("complete");
+        RuleOutcome const picked = harvestFruitTree(game, rng, tree);
+        for (char const* sound : picked.sounds) out.playSound(sound);
         return;
     }
     if (tree.growthStage > 1) {
@@ -135,16 +126,7 @@ void useFruitTree(GameModel& game, core::Rng& rng, RuleOutcome& out, WorldObject
         game.hud.showBanner(i18n::tr("fruit.already_watered", "Heute schon gegossen!"), kInfoColour);
         return;
     }
-    // Every slot of one kind shares that kind's water, so the first kind in
-    // the hotbar that still has some gives the charge.
-    for (ItemType can : allWateringCans()) {
-        if (!hotbarHolds(player, can) || player.getWaterLevel(can) <= 0) continue;
-        player.useWater(can);
-        tree.fruitWatered = true;
-        game.hud.showBanner(i18n::tr("fruit.watered", "💧 Baum gegossen!"), kInfoColour);
-        return;
-    }
-    game.hud.showBanner(i18n::tr("fruit.no_water", "Gießkanne leer oder nicht in Hotbar!"), kInfoColour);
+    waterFruitTree(game, tree);
 }
 
 void showWallStrength(GameModel& game, WorldObject const& wall) {
@@ -177,6 +159,36 @@ MerchantKind merchantKind(ObjectType kind) {
 }
 
 }  // namespace
+
+RuleOutcome harvestFruitTree(GameModel& game, core::Rng& rng, WorldObject& tree) {
+    RuleOutcome out;
+    ItemType const fruit = tree.harvestFruit();
+    if (fruit == kNoItem) return out;
+    Player& player = *game.player;
+    int const n = static_cast<int>(rng.next() % 3u) + 2;
+    player.addItem(fruit, n);
+    player.skills.addXp(SkillType::FARMING, 18);  // a level-up here goes without a banner
+    game.hud.showBanner(i18n::tr("fruit.harvested", "{{icon}} {{what}} ×{{n}} geerntet!",
+                                 {{"icon", itemInfo(fruit).icon}, {"what", itemName(fruit)}, {"n", std::to_string(n)}}),
+                        kInfoColour);
+    out.playSound("complete");
+    return out;
+}
+
+bool waterFruitTree(GameModel& game, WorldObject& tree) {
+    Player& player = *game.player;
+    // Every slot of one kind shares that kind's water, so the first kind in
+    // the hotbar that still has some gives the charge.
+    for (ItemType can : allWateringCans()) {
+        if (!hotbarHolds(player, can) || player.getWaterLevel(can) <= 0) continue;
+        player.useWater(can);
+        tree.fruitWatered = true;
+        game.hud.showBanner(i18n::tr("fruit.watered", "💧 Baum gegossen!"), kInfoColour);
+        return true;
+    }
+    game.hud.showBanner(i18n::tr("fruit.no_water", "Gießkanne leer oder nicht in Hotbar!"), kInfoColour);
+    return false;
+}
 
 void fillWateringCan(GameModel& game, ItemType can) {
     if (!game.player) return;

@@ -35,6 +35,16 @@ UseOutcome useObject(GameModel& game, core::Rng& rng, ObjectType kind, int x, in
 // Fills the can to the brim, at a well or the water, and says so.
 void fillWateringCan(GameModel& game, ItemType can);
 
+// Picks a ripe fruit tree: 2 to 4 of its fruit (one draw of rng), 18
+// FARMING experience and a banner, and the tree goes back to bearing with 5
+// days to go; plays "complete". A tree that is not ripe gives nothing.
+RuleOutcome harvestFruitTree(GameModel& game, core::Rng& rng, WorldObject& tree);
+
+// Waters a fruit tree for the day with one charge of the first can, in the
+// cans' own order, that stands in the hotbar and still holds water; says so
+// either way. False when no such can was found.
+bool waterFruitTree(GameModel& game, WorldObject& tree);
+
 // Empties a fish trap into the backpack, the player turned toward it; the
 // twentieth emptying breaks it. Other kinds and an empty trap give nothing.
 RuleOutcome emptyFishTrap(GameModel& game, core::Rng& rng, WorldObject& trap);

@@ -12,6 +12,7 @@
 #include "game/banner_colours.h"
 #include "game/build_pieces.h"
 #include "game/building_rules.h"
+#include "game/free_tiles.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/items/building_item.h"
@@ -41,10 +42,6 @@ constexpr int kHouseSide = 3;
 void moveSelectionOff(Player& player) { player.activeSlot = player.activeSlot == 0 ? 1 : 0; }
 
 bool groundWalkable(TileType t) { return tileInfo(t).walkable; }
-
-bool walkableAndFree(World& world, int x, int y) {
-    return world.isWalkable(x, y, false, false) && world.objectAt(x, y) == nullptr;
-}
 
 ChickenColor chickenColour(ItemType item) {
     switch (item) {
@@ -239,8 +236,8 @@ bool Placer::placeBearTrap(TilePress const& p) {
         out.walkBeside(p.tx, p.ty);
         return true;
     }
-    bool const room = walkableAndFree(world, p.tx, p.ty) && walkableAndFree(world, p.tx + 1, p.ty) &&
-                      walkableAndFree(world, p.tx, p.ty + 1) && walkableAndFree(world, p.tx + 1, p.ty + 1);
+    bool const room = tileFree(world, p.tx, p.ty) && tileFree(world, p.tx + 1, p.ty) &&
+                      tileFree(world, p.tx, p.ty + 1) && tileFree(world, p.tx + 1, p.ty + 1);
     if (!room) {
         model.hud.showBanner(i18n::tr("place.no_room_2x2", "Nicht genug Platz! (2×2 Felder nötig)"), kInfoColour);
         return true;
@@ -313,7 +310,7 @@ bool Placer::placeHouse(TilePress const& p) {
     bool room = true;
     for (int y = p.ty; y < p.ty + kHouseSide && room; ++y)
         for (int x = p.tx; x < p.tx + kHouseSide && room; ++x)
-            room = walkableAndFree(world, x, y) && world.tileAt(x, y) == TileType::Grass;
+            room = tileFree(world, x, y) && world.tileAt(x, y) == TileType::Grass;
     if (!room) {
         model.hud.showBanner(i18n::tr("place.no_room_3x3", "Nicht genug Platz! (3×3 Felder Gras nötig)"), kInfoColour);
         return true;

@@ -1,5 +1,7 @@
 #include "game/items/building_item.h"
 
+#include "core/strings.h"
+#include "game/items/item_type.h"
 #include "game/kinds/object_kinds.h"
 
 namespace game {
@@ -26,6 +28,19 @@ ObjectType buildingObjectType(ItemType item) {
     for (KindInfo const& k : kObjectKinds)
         if (k.item == item && placedAsBuilding(k)) return k.type;
     return kNoObjectType;
+}
+
+bool isBuildingItem(ItemType item) {
+    switch (item) {
+    case ItemType::TELEPORTER:
+    case ItemType::FENCE:
+    case ItemType::FENCE_CORNER:
+    case ItemType::GATE:
+    case ItemType::HOUSE:
+        return true;
+    default:
+        return core::startsWith(itemInfo(item).id, "BUILDING_");
+    }
 }
 
 }  // namespace game

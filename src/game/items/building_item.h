@@ -10,5 +10,8 @@ namespace game {
 ItemType buildingItemType(ObjectType t);
 // The kind a placeable item builds, or kNoObjectType. Only items 234..299 build.
 ObjectType buildingObjectType(ItemType item);
+// Whether the backpack and the merchants list the item among the buildings:
+// every "BUILDING_" id, and TELEPORTER, FENCE, FENCE_CORNER, GATE and HOUSE.
+bool isBuildingItem(ItemType item);
 
 }  // namespace game

@@ -1,37 +1,819 @@
-// A fight with one enemy. For now it only keeps what the fight was opened
-// with and dims the game below; Escape or Back ends it as fled, so that a
-// fight once started never holds the game.
+// The combat screen: one dice fight in a modal panel, with the two fighters,
+// the enemy's sprite, the dice and blows in the middle arena, the log, the
+// rising numbers, the four buttons and the end overlays. The fight's rules
+// are the model's (combat_rules); the screen routes taps to them, plays what
+// they return, and at the end runs exactly one outcome callback and takes
+// itself off the stack. Drawing stores the anchors and button corners the
+// rules read, so the first tap acts only after the first frame.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 
-#include "game/states/dimmed_screen.h"
+#include "core/rng.h"
+#include "core/strings.h"
+#include "game/combat_rules.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
+#include "game/view/player_figure.h"
+#include "gfx/color.h"
+#include "gfx/canvas.h"
 #include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-class CombatState : public DimmedScreen {
-public:
-    CombatState(GameView& view, CombatSetup setup) : DimmedScreen(view, "Combat", false), setup(std::move(setup)) {}
+constexpr std::uint32_t kBody = 0xff0f0c14u;
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        if (ended_) return true;
-        ended_ = true;
-        // The callback may look at the stack: this screen is still on top.
-        if (setup.onFlee) setup.onFlee();
-        view.states.pop();
+// A translucent fill laid on the panel's opaque body, as the one opaque
+// colour it gives there: the software renderer blends every translucent
+// pixel, and the fighters' boxes and the status box cover a third of the
+// panel.
+std::uint32_t overBody(std::uint32_t colour) {
+    int const a = gfx::alphaOf(colour);
+    auto mix = [a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
+    return gfx::rgb(mix(gfx::redOf(colour), gfx::redOf(kBody)), mix(gfx::greenOf(colour), gfx::greenOf(kBody)),
+                    mix(gfx::blueOf(colour), gfx::blueOf(kBody)));
+}
+
+OverlayPanel::Config panelConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.9f;
+    c.widthFracPortrait = 0.96f;
+    c.heightFrac = 0.8f;
+    c.heightFracPortrait = -1.0f;
+    c.centerVertically = true;
+    c.topFrac = 0.04f;
+    c.dimAlpha = 220;
+    c.fillColor = kBody;
+    c.borderColor = 0xff8c3c3cu;
+    c.innerBorder = true;
+    c.showClose = false;
+    c.closeColor = 0xff78231cu;
+    c.closePressedColor = 0xffb43228u;
+    c.closeGlyphColor = 0xffffffffu;
+    c.showMove = false;
+    c.moveColor = 0xff1c4182u;
+    c.titleColor = 0xffdcbe50u;
+    c.centerTitle = false;
+    c.subtitleColor = 0xff8296b9u;
+    c.openSound = "combat_start";
+    c.closeSound = "ui_close";
+    c.shadow = 0.0f;
+    c.rawUnit = false;
+    return c;
+}
+
+// Multiplies R, G and B by f, each held to 255, fully opaque.
+std::uint32_t scaleColor(std::uint32_t color, float f) {
+    auto scaled = [f](int c) { return gfx::channel(static_cast<float>(c) * f); };
+    return gfx::argb(255, scaled(gfx::redOf(color)), scaled(gfx::greenOf(color)), scaled(gfx::blueOf(color)));
+}
+
+struct Look {
+    std::uint32_t nameColour;
+    char const* hintKey;
+    char const* hint;
+};
+
+// One row per enemy kind, in EnemyType order.
+constexpr Look kLooks[] = {
+    {0xffc8c8dcu, "combat.hint_wolf", "Aggressiv"},
+    {0xffe6b48cu, "combat.hint_bear", "Stark"},
+    {0xffdcbea0u, "combat.hint_boar", "Zäh"},
+    {0xffa07846u, "combat.hint_beaver", "Bissig"},
+    {0xff8cdc78u, "combat.hint_goblin", "Hinterlistig"},
+    {0xffe6e1c8u, "combat.hint_skeleton", "Knochenkalt"},
+    {0xff82b46eu, "combat.hint_zombie", "Untot"},
+};
+
+// Any value outside the table looks like a skeleton.
+Look const& lookOf(EnemyType type) {
+    int const i = static_cast<int>(type);
+    return kLooks[i >= 0 && i < static_cast<int>(std::size(kLooks)) ? i : static_cast<int>(EnemyType::Skeleton)];
+}
+
+// Rectangles of a sprite on a grid of `unit` pixels from (ox, oy).
+struct Grid {
+    gfx::Canvas& canvas;
+    gfx::Paint& paint;
+    float ox, oy, unit;
+    void box(float l, float t, float r, float b, std::uint32_t colour) const {
+        paint.color = colour;
+        canvas.drawRect(ox + l * unit, oy + t * unit, ox + r * unit, oy + b * unit, paint);
+    }
+};
+
+void line(gfx::Canvas& canvas, gfx::Paint& paint, float x0, float y0, float x1, float y1, std::uint32_t colour,
+          float width) {
+    paint.style = gfx::Paint::Stroke;
+    paint.strokeWidth = width;
+    paint.color = colour;
+    canvas.drawLine(x0, y0, x1, y1, paint);
+    paint.style = gfx::Paint::Fill;
+}
+
+void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
+          std::uint32_t colour, int align = gfx::Paint::Center, bool bold = false) {
+    paint.style = gfx::Paint::Fill;
+    paint.textSize = size;
+    paint.color = colour;
+    paint.align = align;
+    paint.bold = bold;
+    canvas.drawText(s, x, y, paint);
+    paint.bold = false;
+}
+
+// The first n code points and "…" when the line is longer.
+std::string cutLine(std::string const& s, int n) {
+    if (core::utf8Length(s) <= n) return s;
+    return core::utf8Substr(s, 0, n) + "…";
+}
+
+// The animals face left, toward the player, on a grid of J = 1.6 scale;
+// the others face the viewer on a grid of the scale itself, 14 wide and
+// 19.2 high, centred on x. Each takes its colours in palette order.
+void drawWolf(Grid const& g, std::uint32_t const* c) {
+    g.box(10.5f, 3.5f, 12, 5, c[1]);
+    g.box(11, 5, 12, 6.5f, c[0]);
+    g.box(3.5f, 4, 11, 8, c[1]);
+    g.box(4, 3.5f, 10.5f, 4.5f, c[0]);
+    g.box(4.5f, 7.5f, 10, 8.5f, c[2]);
+    g.box(4, 8, 5, 11, c[0]);
+    g.box(5.5f, 8.5f, 6.5f, 11, c[1]);
+    g.box(8.5f, 8, 9.5f, 11, c[0]);
+    g.box(10, 8.5f, 11, 11, c[1]);
+    g.box(1.5f, 2.5f, 5, 6, c[1]);
+    g.box(0, 4, 2, 5.5f, c[2]);
+    g.box(3, 1, 4, 2.5f, c[0]);
+    g.box(4.2f, 1.2f, 5, 2.5f, c[0]);
+    g.box(2.2f, 3.2f, 2.9f, 3.9f, 0xffd7af19u);
+    g.box(0, 4, 0.6f, 4.6f, 0xff190f0au);
+    g.box(0.7f, 5.5f, 1.0f, 6.2f, 0xffffffffu);
+    g.box(1.4f, 5.5f, 1.7f, 6.2f, 0xffffffffu);
+}
+
+void drawBear(Grid const& g, std::uint32_t const* c) {
+    g.box(11.3f, 3.5f, 12, 4.5f, c[0]);
+    g.box(3, 3, 11.5f, 8.5f, c[1]);
+    g.box(5, 2, 9, 3, c[1]);
+    g.box(4, 2.5f, 11, 3.5f, c[0]);
+    g.box(4, 8, 11, 9, c[0]);
+    for (float l : {3.5f, 5.8f, 8.5f, 10.2f}) g.box(l, 8.5f, l + 1.5f, 11, c[0]);
+    g.box(3.2f, 10.5f, 3.8f, 11, 0xffd2be91u);
+    g.box(5.5f, 10.5f, 6.1f, 11, 0xffd2be91u);
+    g.box(0.8f, 2.5f, 4.5f, 6.5f, c[1]);
+    g.box(0, 4.2f, 1.5f, 6, c[2]);
+    g.box(3.3f, 1.5f, 4.3f, 2.6f, c[0]);
+    g.box(1.8f, 3.3f, 2.5f, 4, 0xff1e140fu);
+    g.box(0, 4.2f, 0.6f, 4.8f, 0xff140a05u);
+    g.box(0.4f, 5.6f, 1.8f, 6.2f, 0xffb4281eu);
+    g.box(0.6f, 5.6f, 0.9f, 5.9f, 0xffffffffu);
+    g.box(1.3f, 5.6f, 1.6f, 5.9f, 0xffffffffu);
+}
+
+// c[4] is the belly.
+void drawBoar(Grid const& g, std::uint32_t const* c) {
+    g.box(10, 4, 10.5f, 5.5f, c[0]);
+    g.box(2.5f, 3.5f, 10, 8, c[1]);
+    g.box(3, 2.8f, 9.5f, 3.8f, c[0]);
+    g.box(3.5f, 7.2f, 9.5f, 8.2f, c[4]);
+    for (float l : {3.0f, 4.6f, 7.6f, 9.0f}) {
+        g.box(l, 8, l + 1, 10.5f, c[0]);
+        g.box(l, 10, l + 1, 10.5f, 0xff231912u);
+    }
+    g.box(0.8f, 3.8f, 3.5f, 7.4f, c[1]);
+    g.box(3, 4, 4, 5, c[3]);
+    g.box(2.5f, 3, 3.3f, 4, c[0]);
+    g.box(1.2f, 4.2f, 2.8f, 4.8f, c[2]);
+    g.box(0, 5.2f, 1, 7, 0xff3c281eu);
+    g.box(0.9f, 6.2f, 1.3f, 7.4f, 0xfff0e6d2u);
+    g.box(1.8f, 4.6f, 2.4f, 5.2f, 0xffc8501eu);
+}
+
+void drawBeaver(Grid const& g, std::uint32_t const* c) {
+    g.box(8.5f, 8, 12, 9.5f, c[3]);
+    for (float l : {9.5f, 10.5f, 11.5f}) g.box(l, 8, l + 0.2f, 9.5f, 0xff322312u);
+    g.box(3, 4.5f, 9, 10, c[1]);
+    g.box(3.5f, 4, 8.5f, 5, c[0]);
+    g.box(3.5f, 9, 8.5f, 10, c[2]);
+    g.box(3.5f, 10, 5, 11, c[3]);
+    g.box(6.5f, 10, 8, 11, c[3]);
+    g.box(0.8f, 5, 3.8f, 8.5f, c[1]);
+    g.box(0, 6.5f, 1.2f, 8, c[2]);
+    g.box(2.8f, 4.5f, 3.5f, 5.2f, c[0]);
+    g.box(1.6f, 5.8f, 2.2f, 6.4f, 0xff140f0au);
+    g.box(0.4f, 8, 1.0f, 9, 0xfffff0c8u);
+}
+
+void drawGoblin(Grid const& g, std::uint32_t color, float animTime) {
+    std::uint32_t const head = scaleColor(color, 1.15f);
+    std::uint32_t const limbs = scaleColor(color, 0.7f);
+    g.box(0.5f, 2.5f, 3, 4.5f, limbs);
+    g.box(11, 2.5f, 13.5f, 4.5f, limbs);
+    g.box(1.2f, 3, 2.8f, 4, 0xff8c5050u);
+    g.box(11.2f, 3, 12.8f, 4, 0xff8c5050u);
+    g.box(3, 0.5f, 11, 7.5f, head);
+    g.box(4.5f, 2.5f, 6.3f, 4, 0xffff321eu);
+    g.box(7.7f, 2.5f, 9.5f, 4, 0xffff321eu);
+    g.box(5.2f, 3, 5.9f, 3.8f, 0xff640a05u);
+    g.box(8.4f, 3, 9.1f, 3.8f, 0xff640a05u);
+    float const open = 0.5f + 0.5f * std::sin(5.0f * animTime);
+    g.box(5, 5.2f, 9, 5.6f + 1.2f * open, 0xff140c08u);
+    g.box(5.5f, 5.2f, 6.2f, 5.8f, 0xfff0ebd2u);
+    g.box(7.8f, 5.2f, 8.5f, 5.8f, 0xfff0ebd2u);
+    g.box(1.5f, 8, 3.5f, 13, limbs);
+    g.box(10.5f, 8, 12.5f, 13, limbs);
+    g.box(3.5f, 7.5f, 10.5f, 14, color);
+    g.box(3.5f, 12, 10.5f, 13, 0xffc8b464u);
+    g.box(4.5f, 14, 6.5f, 19, limbs);
+    g.box(7.5f, 14, 9.5f, 19, limbs);
+}
+
+void drawSkeleton(Grid const& g, float animTime) {
+    std::uint32_t const bone = 0xffe8e4d2u;
+    std::uint32_t const joint = 0xffaaa591u;
+    int const red = std::max(60, static_cast<int>(255.0f * (0.6f + 0.4f * std::sin(2.5f * animTime))));
+    std::uint32_t const eye = 0xff00140fu | (static_cast<std::uint32_t>(std::min(red, 255)) << 16);
+    g.box(4, 0.5f, 10, 6, bone);
+    g.box(5, 6, 9, 7.5f, bone);
+    g.box(5, 2.3f, 6.6f, 3.9f, eye);
+    g.box(7.4f, 2.3f, 9, 3.9f, eye);
+    g.box(6.6f, 4.2f, 7.4f, 5, 0xff500000u);
+    g.box(5, 6.8f, 9, 7.1f, 0xff28231cu);
+    for (float l : {5.4f, 6.4f, 7.4f, 8.4f}) g.box(l - 0.3f, 6, l + 0.3f, 6.8f, 0xfff5f0dcu);
+    g.box(4.5f, 8, 9.5f, 13, 0xff28231cu);
+    g.box(6.5f, 7.5f, 7.5f, 14, bone);
+    for (int i = 0; i < 4; ++i) {
+        float const t = 8.2f + 1.4f * static_cast<float>(i);
+        g.box(4.5f, t, 9.5f, t + 0.6f, bone);
+    }
+    g.box(5, 13.5f, 9, 14.5f, bone);
+    g.box(3, 8, 3.8f, 13, bone);
+    g.box(10.2f, 8, 11, 13, bone);
+    g.box(3, 7.6f, 4.4f, 8.4f, joint);
+    g.box(9.6f, 7.6f, 11, 8.4f, joint);
+    g.box(2.9f, 10.3f, 3.9f, 11, joint);
+    g.box(10.1f, 10.3f, 11.1f, 11, joint);
+    g.box(5.2f, 14.5f, 6.2f, 19, bone);
+    g.box(7.8f, 14.5f, 8.8f, 19, bone);
+    g.box(5, 16.5f, 6.4f, 17.2f, joint);
+    g.box(7.6f, 16.5f, 9, 17.2f, joint);
+    g.box(11.8f, 5, 12.6f, 13, 0xffaaa082u);
+    g.box(11, 13, 13.4f, 13.6f, 0xff462d19u);
+    g.box(11.9f, 13.6f, 12.5f, 15.5f, 0xff78643cu);
+}
+
+// c: the two clothes colours, then the two skin colours.
+void drawZombie(Grid const& g, std::uint32_t const* c, float animTime) {
+    float const d = std::sin(1.8f * animTime) * 0.5f;
+    float const h = d + std::sin(0.9f * animTime) * 0.35f;
+    g.box(2.5f, 18.6f, 11.5f, 19.2f, 0x8c1e1c24u);
+    g.box(4.5f, 13.5f, 6.5f, 18.6f, c[0]);
+    g.box(7.5f, 13.5f, 9.5f, 18.6f, c[0]);
+    g.box(3.5f + d, 7, 10.5f + d, 14, c[1]);
+    g.box(3.5f + d, 12.5f, 5 + d, 14, c[0]);
+    g.box(1.5f + d, 7.5f, 3.5f + d, 12, c[2]);
+    g.box(10.5f + d, 7.5f, 12.5f + d, 12, c[2]);
+    g.box(1.5f + d, 12, 3.5f + d, 13, c[3]);
+    g.box(10.5f + d, 12, 12.5f + d, 13, c[3]);
+    g.box(4 + h, 1, 10 + h, 7, c[3]);
+    g.box(4 + h, 1, 6 + h, 2.5f, c[2]);
+    g.box(5 + h, 3, 6.4f + h, 4, 0xffe8f0b4u);
+    g.box(7.6f + h, 3, 9 + h, 4, 0xffe8f0b4u);
+    g.box(5.5f + h, 5, 8.5f + h, 6, 0xff283c1eu);
+    g.box(6 + h, 5, 6.6f + h, 5.5f, 0xffe6e2cdu);
+    g.box(7.4f + h, 5, 8 + h, 5.5f, 0xffe6e2cdu);
+}
+
+class CombatState : public GameState {
+public:
+    CombatState(GameView& view, CombatSetup setup)
+        : setup(std::move(setup)),
+          fight(newCombat(this->setup.enemyName, this->setup.maxHp, this->setup.damage, this->setup.color,
+                          this->setup.type, this->setup.level, this->setup.enemyFirst)),
+          view_(view),
+          panel_(view, panelConfig()) {}
+
+    char const* name() const override { return "Combat"; }
+
+    void onEnter() override {
+        panel_.playOpenSound();
+        beginCombat(view_, fight);
+    }
+
+    void update(float dt) override {
+        if (ended_) return;
+        RuleOutcome const outcome = stepCombat(view_, core::rng(), fight, dt);
+        playOutcomeSounds(view_, outcome);
+        if (outcome.finished) end();
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const top = panel_.drawPanel(canvas, paint);
+        if (!view_.player) return;
+        float const px = panel_.x, py = panel_.y, pw = panel_.w, ph = panel_.h;
+        float const u = std::min(pw, ph) / 100.0f;
+        int const saved = canvas.save();
+        // A shaken frame never spills over the border.
+        float const b = std::ceil(panel_.ui.borderWidth);
+        canvas.clipRect(px + b, py + b, px + pw - b, py + ph - b);
+        if (fight.shakeTimer > 0.0f) {
+            float const dx = (core::rng().nextFloat() - 0.5f) * 3.0f * u;
+            canvas.translate(dx, dx / 2.0f);
+        }
+        float const y0 = top + u;
+        float const bottom = panel_.portrait ? drawPortraitFighters(canvas, paint, px, pw, y0, u)
+                                             : drawLandscapeFighters(canvas, paint, px, pw, y0, u);
+        drawMiddle(canvas, paint, px, py, pw, ph, bottom, u);
+        drawButtons(canvas, paint, px, py, pw, ph, u);
+        drawEndOverlay(canvas, paint, px, py, pw, ph, u);
+        canvas.restoreToCount(saved);
+        paint.align = gfx::Paint::Left;
+    }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        if (event.action != input::kActionDown || ended_) return true;
+        if (skipCombatRoll(fight)) return true;
+        CombatChoice const choice = combatButtonAt(fight, event.x(), event.y());
+        playOutcomeSounds(view_, chooseCombat(view_, core::rng(), fight, choice));
         return true;
     }
 
     CombatSetup const setup;
+    Combat fight;
 
 private:
+    // Exactly one callback, while this screen still stands; then it leaves
+    // the stack wherever it is, so a game-over screen pushed over a lost
+    // fight stays.
+    void end() {
+        ended_ = true;
+        std::function<void()> const* callback = &setup.onFlee;
+        if (fight.phase == CombatPhase::Won) callback = &setup.onWin;
+        if (fight.phase == CombatPhase::Lost) callback = &setup.onLose;
+        if (*callback) (*callback)();
+        view_.states.remove(this);
+    }
+
+    Player& player() { return *view_.player; }
+
+    std::string levelText(int level) const { return "Lv." + std::to_string(level); }
+    std::string weaponText() const {
+        return fight.weapon == kNoItem ? i18n::tr("combat.no_weapon_short", "Keine Waffe") : itemName(fight.weapon);
+    }
+    float enemyShake(float u) const {
+        if (fight.phase != CombatPhase::EnemyAction || fight.enemyChoice != 0) return 0.0f;
+        return std::sin(fight.actionTimer / 0.8f * 20.0f) * u;
+    }
+    void drawFigure(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float u) {
+        player().faceDir = FaceDir::RIGHT;
+        drawPlayer(player(), canvas, paint, x, y + std::sin(2.5f * fight.animTime) * 0.3f * u, 0.72f * u);
+    }
+
+    // Returns the bottom of the fighters.
+    float drawLandscapeFighters(gfx::Canvas& canvas, gfx::Paint& paint, float px, float pw, float y0, float u) {
+        float const w = (pw - 4.5f * u) / 2.0f;
+        float const h = 18.0f * u;
+        float const pl = px + 1.5f * u;
+        float const el = px + 3.0f * u + w;
+        shapes::fillBox(canvas, paint, overBody(0x501e325au), pl, y0, pl + w, y0 + h);
+        shapes::outlineBox(canvas, paint, 0x643c64b4u, 0.3f * u, pl, y0, pl + w, y0 + h);
+        shapes::fillBox(canvas, paint, overBody(0x505a1e1eu), el, y0, el + w, y0 + h);
+        shapes::outlineBox(canvas, paint, 0x64b43c3cu, 0.3f * u, el, y0, el + w, y0 + h);
+        float const cx = pl + w / 2.0f;
+        float const ex = el + w / 2.0f;
+        Player& p = player();
+
+        drawFigure(canvas, paint, cx - 3.6f * u, y0 + u, u);
+        fight.playerAnchor = {cx, y0};
+        text(canvas, paint, i18n::tr("combat.player", "Spieler"), cx, y0 + 13.3f * u, 2.5f * u, 0xffc8d2e6u);
+        text(canvas, paint, levelText(p.skills.level(SkillType::COMBAT)), cx, y0 + 15.5f * u, 1.8f * u, 0xff8cb4ffu);
+        drawHpBar(canvas, paint, cx, y0 + 14.3f * u, 0.85f * w, 2.0f * u, u, p.health, 100 + p.life, true);
+        text(canvas, paint, weaponText(), cx, y0 + 18.5f * u, 1.8f * u, 0xffb4a078u);
+
+        float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.2f * u;
+        drawEnemySprite(canvas, paint, ex + enemyShake(u), y0 + 0.5f * u + bob, 0.55f * u);
+        fight.enemyAnchor = {ex, y0};
+        Look const& look = lookOf(fight.type);
+        float const nameY = y0 + 12.56f * u;
+        text(canvas, paint, fight.enemyName, ex, nameY, 2.5f * u, look.nameColour);
+        text(canvas, paint, levelText(fight.level), ex, nameY + 2.2f * u, 1.8f * u, 0xffffffdcu);
+        float const barTop = nameY + u;
+        drawHpBar(canvas, paint, ex, barTop, 0.85f * w, 2.0f * u, u, fight.enemyHp, fight.maxHp, false);
+        text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, barTop + 2.0f * u + 2.2f * u, 1.8f * u,
+             0xffa08c78u);
+
+        text(canvas, paint, "VS", px + pw / 2.0f, y0 + 8.1f * u, 3.5f * u, 0xffc83c3cu);
+        return y0 + h;
+    }
+
+    float drawPortraitFighters(gfx::Canvas& canvas, gfx::Paint& paint, float px, float pw, float y0, float u) {
+        float const left = px + u;
+        float const right = px + pw - u;
+        float const rw = pw - 2.0f * u;
+        float const h = 14.0f * u;
+        float const er = y0 + 19.5f * u;
+        shapes::fillBox(canvas, paint, overBody(0x501e325au), left, y0, right, y0 + h);
+        shapes::outlineBox(canvas, paint, 0x643c64b4u, 0.4f * u, left, y0, right, y0 + h);
+        shapes::fillBox(canvas, paint, overBody(0x505a1e1eu), left, er, right, er + h);
+        shapes::outlineBox(canvas, paint, 0x64b43c3cu, 0.4f * u, left, er, right, er + h);
+        Player& p = player();
+
+        drawFigure(canvas, paint, px + 3.45f * u, y0 + 1.6f * u, u);
+        float const tx = px + 12.0f * u;
+        text(canvas, paint, i18n::tr("combat.player", "Spieler") + " " + levelText(p.skills.level(SkillType::COMBAT)),
+             tx, y0 + 4.0f * u, 3.5f * u, 0xffc8d2e6u, gfx::Paint::Left);
+        float const barR = right - 2.0f * u;
+        drawHpBar(canvas, paint, (tx + barR) / 2.0f, y0 + 5.5f * u, barR - tx, 2.8f * u, u, p.health, 100 + p.life,
+                  true);
+        text(canvas, paint, weaponText(), tx, y0 + 12.0f * u, 2.8f * u, 0xffb4a078u, gfx::Paint::Left);
+        fight.playerAnchor = {left + 0.3f * rw, y0};
+
+        float const mid = px + pw / 2.0f;
+        float const vsY = y0 + 17.5f * u;
+        line(canvas, paint, left, vsY - 2.0f * u, mid - 7.0f * u, vsY - 2.0f * u, 0x50c83c3cu, 0.4f * u);
+        line(canvas, paint, mid + 7.0f * u, vsY - 2.0f * u, right, vsY - 2.0f * u, 0x50c83c3cu, 0.4f * u);
+        text(canvas, paint, "VS", mid, vsY, 5.0f * u, 0xffc83c3cu);
+
+        float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.3f * u;
+        drawEnemySprite(canvas, paint, right - 5.3f * u + enemyShake(u), er + 1.376f * u + bob, 0.55f * u);
+        Look const& look = lookOf(fight.type);
+        float const ex = px + 3.0f * u;
+        text(canvas, paint, fight.enemyName + " " + levelText(fight.level), ex, er + 4.0f * u, 3.5f * u,
+             look.nameColour, gfx::Paint::Left);
+        float const ebarR = right - 12.0f * u;
+        drawHpBar(canvas, paint, (ex + ebarR) / 2.0f, er + 5.5f * u, ebarR - ex, 2.8f * u, u, fight.enemyHp,
+                  fight.maxHp, false);
+        text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, er + 11.5f * u, 2.2f * u, 0xffa08c78u,
+             gfx::Paint::Left);
+        fight.enemyAnchor = {left + 0.7f * rw, er};
+        return er + h;
+    }
+
+    void drawHpBar(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float y, float w, float h, float u, int hp,
+                   int max, bool isPlayer) {
+        float const l = cx - w / 2.0f;
+        shapes::fillBox(canvas, paint, 0xff280f0fu, l, y, l + w, y + h);
+        float const f = std::clamp(static_cast<float>(hp) / static_cast<float>(std::max(1, max)), 0.0f, 1.0f);
+        std::uint32_t colour = 0;
+        if (isPlayer)
+            colour = f > 0.5f ? 0xff3cb43cu : f > 0.25f ? 0xffdcb41eu : 0xffc82828u;
+        else
+            colour = f > 0.5f ? 0xffc83228u : f > 0.25f ? 0xffdc821eu : 0xff641e1eu;
+        if (f > 0.0f) shapes::fillBox(canvas, paint, colour, l, y, l + w * f, y + h);
+        text(canvas, paint, std::to_string(hp) + "/" + std::to_string(max), cx, y + h - 0.2f * u, 1.6f * u,
+             0xffffffffu);
+    }
+
+    void drawMiddle(gfx::Canvas& canvas, gfx::Paint& paint, float px, float py, float pw, float ph, float fighters,
+                    float u) {
+        float const l = px + 2.0f * u;
+        float const r = px + pw - 2.0f * u;
+        float const t = fighters + u;
+        float const b = py + ph - 21.0f * u;
+        float const boxH = b - t;
+        float const cx = px + pw / 2.0f;
+        shapes::fillBox(canvas, paint, overBody(0x283c281eu), l, t, r, b);
+        shapes::outlineBox(canvas, paint, 0x3c8c3c3cu, 0.4f * u, l, t, r, b);
+
+        std::string status;
+        std::uint32_t colour = 0;
+        switch (fight.phase) {
+        case CombatPhase::Choose:
+            status = i18n::tr("combat.your_turn", "Dein Zug");
+            colour = 0xff50dc50u;
+            break;
+        case CombatPhase::PlayerRoll:
+            status = fight.rolling ? i18n::tr("combat.you_roll", "Du würfelst …")
+                                   : i18n::tr("combat.your_roll", "Dein Wurf: {{a}}",
+                                              {{"a", std::to_string(fight.playerDice)}});
+            colour = 0xffdcc850u;
+            break;
+        case CombatPhase::PlayerAction:
+            status = "…";
+            colour = 0xffdc5050u;
+            break;
+        case CombatPhase::EnemyRoll:
+            status = fight.rolling
+                         ? i18n::tr("combat.enemy_rolls", "Gegner würfelt …")
+                         : i18n::tr("combat.enemy_roll", "Gegner: {{a}}", {{"a", std::to_string(fight.enemyDice)}});
+            colour = 0xffdc6450u;
+            break;
+        case CombatPhase::EnemyDecide:
+        case CombatPhase::EnemyAction:
+            status = fight.enemyName + " …";
+            colour = 0xffdc5050u;
+            break;
+        default:
+            break;
+        }
+        if (!status.empty()) text(canvas, paint, status, cx, t + 4.5f * u, 3.5f * u, colour);
+
+        drawArenaAnimations(canvas, paint, px, pw, cx, t + 0.4f * boxH, boxH, u);
+
+        int const n = std::max(15, static_cast<int>(pw * 0.85f / (1.2f * u)));
+        int const alphas[] = {150, 120, 90, 60};
+        int const shown = static_cast<int>(std::min<std::size_t>(4, fight.log.size()));
+        for (int i = 0; i < shown; ++i) {
+            std::string const& entry = fight.log[fight.log.size() - 1 - static_cast<std::size_t>(i)];
+            text(canvas, paint, cutLine(entry, n), cx, b - 1.5f * u - 4.8f * u * static_cast<float>(i), 3.8f * u,
+                 gfx::withAlpha(0xd2d2beu, alphas[i]));
+        }
+
+        for (Combat::FloatingText const& f : fight.floatingTexts) {
+            int const a = std::clamp(static_cast<int>(f.life / 1.2f * 255.0f), 0, 255);
+            float const size = (f.bold ? 5.0f : 3.5f) * u;
+            // The outline: the text in black shifted by half the 0.6u stroke
+            // to each side, under the coloured text.
+            float const o = 0.3f * u;
+            for (float dx : {-o, o})
+                for (float dy : {-o, o})
+                    text(canvas, paint, f.text, f.x + dx, f.y + dy, size, gfx::withAlpha(0xff000000u, a),
+                         gfx::Paint::Center, f.bold);
+            text(canvas, paint, f.text, f.x, f.y, size, gfx::withAlpha(f.color, a), gfx::Paint::Center, f.bold);
+        }
+    }
+
+    void drawArenaAnimations(gfx::Canvas& canvas, gfx::Paint& paint, float panelX, float panelW, float cx, float cy,
+                             float boxH, float u) {
+        float const xL = panelX + 4.0f * u;
+        float const xR = panelX + panelW - 4.0f * u;
+        float const t = std::clamp(fight.actionTimer / 0.8f, 0.0f, 1.0f);
+        (void)boxH;
+        switch (fight.phase) {
+        case CombatPhase::Choose: {
+            int const a = static_cast<int>((0.7f + 0.3f * std::sin(3.0f * fight.animTime)) * 80.0f);
+            text(canvas, paint, i18n::tr("combat.choose", "Wähle eine Aktion"), cx, cy + 1.4f * u, 4.0f * u,
+                 gfx::withAlpha(0x50c850u, a));
+            break;
+        }
+        case CombatPhase::PlayerRoll:
+        case CombatPhase::EnemyRoll:
+            drawDie(canvas, paint, cx, cy, u);
+            break;
+        case CombatPhase::PlayerAction:
+            if (fight.action == CombatAction::Attack) {
+                float const x = xL + (xR - xL) * t;
+                int const a = static_cast<int>((1.0f - t) * 255.0f);
+                line(canvas, paint, x - 8.0f * u, cy - 5.0f * u, x, cy + 3.0f * u, gfx::withAlpha(0xffdc50u, a),
+                     2.5f * u);
+                line(canvas, paint, x - 6.0f * u, cy - 6.0f * u, x + 2.0f * u, cy + 2.0f * u,
+                     gfx::withAlpha(0xffdc50u, a), 2.5f * u);
+                line(canvas, paint, x - 7.0f * u, cy - 5.5f * u, x + u, cy + 2.5f * u,
+                     gfx::withAlpha(0xfff078u, static_cast<int>((1.0f - t) * 200.0f)), 3.0f * u);
+                if (t > 0.2f) {
+                    int const sa = static_cast<int>((1.0f - t) * 220.0f);
+                    for (int i = 0; i < 6; ++i) {
+                        float const sx = x + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
+                        float const sy = cy + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
+                        shapes::fillBox(canvas, paint, gfx::withAlpha(0xffffc8u, sa), sx, sy, sx + 0.6f * u, sy + 0.6f * u);
+                    }
+                }
+                if (t > 0.7f) {
+                    int const fa = static_cast<int>((t - 0.7f) / 0.3f * 180.0f);
+                    paint.color = gfx::withAlpha(0xffc864u, fa);
+                    canvas.drawCircle(xR, cy, 5.0f * u, paint);
+                }
+            } else if (fight.action == CombatAction::Block) {
+                drawShield(canvas, paint, cx, cy, u * (0.85f + 0.15f * std::sin(14.0f * t)),
+                           static_cast<int>((1.0f - 0.4f * t) * 200.0f), 0x3264c8u, 0xb4d2ffu);
+                text(canvas, paint, i18n::tr("combat.block_tag", "BLOCK"), cx, cy + 9.0f * u, 5.0f * u,
+                     gfx::withAlpha(0xdcf0ffu, 255));
+            } else {
+                for (int i = 0; i < 8; ++i) {
+                    float const f = static_cast<float>(i);
+                    int const a = static_cast<int>((1.0f - t) * 220.0f * (1.0f - 0.08f * f));
+                    float const y = cy - 6.0f * u + f * 1.6f * u;
+                    float const x = xR - t * 20.0f * u - f * 2.0f * u;
+                    line(canvas, paint, x - 10.0f * u, y, x, y, gfx::withAlpha(0xc8c8c8u, a), 0.4f * u);
+                }
+                for (int i = 0; i < 5; ++i) {
+                    float const f = static_cast<float>(i);
+                    int const a = static_cast<int>((1.0f - t) * 220.0f * (1.0f - 0.15f * f));
+                    paint.color = gfx::withAlpha(0xa09682u, a);
+                    canvas.drawCircle(xR - t * 30.0f * u - f * 3.0f * u, cy + 6.0f * u, (1.0f + t + 0.3f * f) * u,
+                                      paint);
+                }
+            }
+            break;
+        case CombatPhase::EnemyAction:
+            if (fight.enemyChoice == 0) {
+                float const x = xR + (xL - xR) * t;
+                int const a = static_cast<int>((1.0f - t) * 255.0f);
+                for (int i = 0; i < 3; ++i) {
+                    float const o = (static_cast<float>(i) - 1.0f) * 2.5f * u;
+                    line(canvas, paint, x + 4.0f * u + o, cy - 5.0f * u, x - 2.0f * u + o, cy + 5.0f * u,
+                         gfx::withAlpha(0xffc850u, a), 2.5f * u);
+                }
+                if (t > 0.5f) {
+                    int const sa = static_cast<int>((t - 0.5f) * 2.0f * 255.0f);
+                    for (int i = 0; i < 5; ++i) {
+                        float const sx = xL + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
+                        float const sy = cy + (core::rng().nextFloat() - 0.5f) * 8.0f * u;
+                        shapes::fillBox(canvas, paint, gfx::withAlpha(0xffc83cu, sa), sx, sy, sx + 0.6f * u, sy + 0.6f * u);
+                    }
+                }
+                if (t > 0.7f) {
+                    paint.color = gfx::withAlpha(0xffb428u, static_cast<int>((t - 0.7f) / 0.3f * 60.0f));
+                    canvas.drawCircle(xL, cy, 6.0f * u, paint);
+                }
+            } else {
+                int const a = static_cast<int>((1.0f - 0.4f * t) * 180.0f);
+                drawShield(canvas, paint, cx, cy, u, a, 0x8c4628u, 0x8c4628u);
+                text(canvas, paint, i18n::tr("combat.block_tag", "BLOCK"), cx, cy + 9.0f * u, 5.0f * u,
+                     gfx::withAlpha(0xdca064u, 255));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // A shield 10 units wide at (cx, cy), s pixels a unit.
+    void drawShield(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float s, int alpha,
+                    std::uint32_t body, std::uint32_t inner) {
+        std::uint32_t const b = gfx::withAlpha(body, alpha);
+        std::uint32_t const i = gfx::withAlpha(inner, alpha);
+        shapes::fillBox(canvas, paint, b, cx - 5.0f * s, cy - 6.0f * s, cx + 5.0f * s, cy + 2.0f * s);
+        shapes::fillBox(canvas, paint, b, cx - 3.5f * s, cy + 2.0f * s, cx + 3.5f * s, cy + 4.5f * s);
+        shapes::fillBox(canvas, paint, b, cx - 1.5f * s, cy + 4.5f * s, cx + 1.5f * s, cy + 6.0f * s);
+        if (inner != body) shapes::fillBox(canvas, paint, i, cx - 3.0f * s, cy - 4.0f * s, cx + 3.0f * s, cy + 1.5f * s);
+    }
+
+    void drawDie(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float u) {
+        float x = cx;
+        float y = cy;
+        if (fight.rolling) {
+            x += 2.0f * u * std::sin(30.0f * fight.diceTimer);
+            y += 1.5f * u * std::cos(25.0f * fight.diceTimer);
+        }
+        float const h = 7.0f * u;
+        shapes::fillBox(canvas, paint, 0x78000000u, x - h + u, y - h + u, x + h + u, y + h + u);
+        shapes::fillBox(canvas, paint, 0xfff5f0e6u, x - h, y - h, x + h, y + h);
+        shapes::outlineBox(canvas, paint, 0xff3c3228u, 0.5f * u, x - h, y - h, x + h, y + h);
+        text(canvas, paint, std::to_string(fight.diceFace), x, y + 3.0f * u, 8.4f * u, 0xff1e1914u);
+        auto pip = [&](float px, float py) {
+            shapes::fillBox(canvas, paint, 0xffb43228u, px - 0.6f * u, py - 0.6f * u, px + 0.6f * u, py + 0.6f * u);
+        };
+        float const o = h - 2.0f * u;
+        if (fight.diceFace > 1) {
+            pip(x - o, y - o);
+            pip(x + o, y + o);
+        }
+        if (fight.diceFace > 3) {
+            pip(x + o, y - o);
+            pip(x - o, y + o);
+        }
+        if (!fight.rolling) {
+            std::uint32_t const tint = fight.playerDice == 6   ? 0x3cffd700u
+                                       : fight.playerDice == 5 ? 0x3c64c864u
+                                       : fight.playerDice == 1 ? 0x3cc83c28u
+                                                               : 0x3cb4b4a0u;
+            shapes::fillBox(canvas, paint, tint, x - h, y - h, x + h, y + h);
+        }
+    }
+
+    void drawButtons(gfx::Canvas& canvas, gfx::Paint& paint, float panelX, float panelY, float panelW, float panelH,
+                     float u) {
+        fight.btnW = 0.22f * panelW;
+        fight.btnH = 12.0f * u;
+        float const gap = (panelW - 4.0f * fight.btnW) / 5.0f;
+        float const top = panelY + panelH - 17.0f * u;
+        fight.attackBtn = {panelX + gap, top};
+        fight.blockBtn = {panelX + 2.0f * gap + fight.btnW, top};
+        fight.healBtn = {panelX + 3.0f * gap + 2.0f * fight.btnW, top};
+        fight.fleeBtn = {panelX + 4.0f * gap + 3.0f * fight.btnW, top};
+
+        bool const active = fight.phase == CombatPhase::Choose;
+        CombatPreview const p = combatPreview(fight, player());
+        std::string const heal = p.food == kNoItem ? std::string("—")
+                                                   : std::string(itemInfo(p.food).icon) + "+" +
+                                                         std::to_string(p.heal) + "~";
+        struct Button {
+            Combat::Point corner;
+            std::string label;
+            std::string numbers;
+            bool on;
+            std::uint32_t fillOn, fillOff, labelOn, labelOff;
+        };
+        Button const buttons[] = {
+            {fight.attackBtn, i18n::tr("combat.attack", "Angriff"),
+             std::to_string(p.hit) + " % | +" + std::to_string(p.bonus), active, 0xffc8412du, 0xff502823u, 0xffffc8a0u,
+             0xff78645au},
+            {fight.blockBtn, i18n::tr("combat.block", "Block"), std::to_string(p.block) + " %", active, 0xff2d5ab4u,
+             0xff232d50u, 0xffa0c8ffu, 0xff5a6478u},
+            {fight.healBtn, i18n::tr("combat.heal", "Heilen"), heal, p.canHeal, 0xffb43282u, 0xff3c1e32u, 0xffffb4e6u,
+             0xff64505au},
+            {fight.fleeBtn, i18n::tr("combat.flee", "Fliehen"), std::to_string(p.flee) + " %", active, 0xff2d9641u,
+             0xff234628u, 0xffb4ffb4u, 0xff5a785au},
+        };
+        float const w = fight.btnW;
+        float const h = fight.btnH;
+        float const bevel = 0.5f * u;
+        for (Button const& b : buttons) {
+            float const l = b.corner.x;
+            float const t = b.corner.y;
+            shapes::fillBox(canvas, paint, b.on ? b.fillOn : b.fillOff, l, t, l + w, t + h);
+            std::uint32_t const light = b.on ? 0x64ffffffu : 0x32ffffffu;
+            std::uint32_t const dark = b.on ? 0x78000000u : 0x3c000000u;
+            shapes::fillBox(canvas, paint, light, l, t, l + w, t + bevel);
+            shapes::fillBox(canvas, paint, light, l, t + bevel, l + bevel, t + h);
+            shapes::fillBox(canvas, paint, dark, l, t + h - bevel, l + w, t + h);
+            shapes::fillBox(canvas, paint, dark, l + w - bevel, t, l + w, t + h - bevel);
+            std::uint32_t const label = b.on ? b.labelOn : b.labelOff;
+            text(canvas, paint, b.label, l + w / 2.0f, t + 0.42f * h, 3.2f * u, label);
+            text(canvas, paint, b.numbers, l + w / 2.0f, t + 0.75f * h, 2.2f * u,
+                 gfx::withAlpha(label, b.on ? 0xc8 : 0x64));
+        }
+    }
+
+    void drawEndOverlay(gfx::Canvas& canvas, gfx::Paint& paint, float px, float py, float pw, float ph, float u) {
+        float const cx = px + pw / 2.0f;
+        if (fight.phase == CombatPhase::Won) {
+            int const veil = static_cast<int>(std::min(150.0f, fight.endTimer * 2.0f * 150.0f));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(0xff000000u, veil), px, py, px + pw, py + ph);
+            float const pulse = 0.8f + 0.2f * std::sin(6.0f * fight.endTimer);
+            std::string const win = i18n::tr("combat.win", "SIEG!");
+            float const y = py + 0.45f * ph;
+            text(canvas, paint, win, cx + u, y + u, 10.0f * u * pulse,
+                 gfx::withAlpha(0xff000000u, static_cast<int>(pulse * 100.0f)), gfx::Paint::Center, true);
+            text(canvas, paint, win, cx, y, 10.0f * u * pulse, gfx::withAlpha(0xffd700u, gfx::channel(pulse * 255.0f)),
+                 gfx::Paint::Center, true);
+            text(canvas, paint, i18n::tr("combat.defeated", "{{a}} besiegt!", {{"a", fight.enemyName}}), cx,
+                 py + 0.55f * ph, 3.0f * u, 0xffc8c8b4u);
+        } else if (fight.phase == CombatPhase::Lost) {
+            int const veil = static_cast<int>(std::min(180.0f, fight.endTimer * 2.0f * 180.0f));
+            shapes::fillBox(canvas, paint, gfx::withAlpha(0x280000u, veil), px, py, px + pw, py + ph);
+            text(canvas, paint, i18n::tr("combat.lose", "NIEDERLAGE"), cx, py + 0.45f * ph, 9.0f * u, 0xdcc81e1eu,
+                 gfx::Paint::Center, true);
+            text(canvas, paint, i18n::tr("combat.lost_to", "{{a}} hat dich besiegt …", {{"a", fight.enemyName}}), cx,
+                 py + 0.55f * ph, 3.0f * u, 0xffc8a0a0u);
+        } else if (fight.phase == CombatPhase::Fled) {
+            text(canvas, paint, i18n::tr("combat.fled", "Geflohen!"), cx, py + 0.5f * ph, 8.0f * u, 0xa0b4dcb4u,
+                 gfx::Paint::Center, true);
+        }
+    }
+
+    void drawEnemySprite(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float scale);
+
+    GameView& view_;
+    OverlayPanel panel_;
     bool ended_ = false;
 };
+
+void CombatState::drawEnemySprite(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float scale) {
+    paint.style = gfx::Paint::Fill;
+    bool const flash = fight.phase == CombatPhase::EnemyAction && fight.shakeTimer > 0.0f;
+    float const j = 1.6f * scale;
+    std::uint32_t const pale[] = {0xffe6e6aau, 0xffffffc8u, 0xffffffdcu, 0xffffffe6u, 0xffe6e6aau};
+    switch (fight.type) {
+    case EnemyType::Wolf: {
+        std::uint32_t const c[] = {0xff32343eu, 0xff505260u, 0xff787a8au};
+        drawWolf({canvas, paint, x - 6.0f * j, y, j}, flash ? pale : c);
+        break;
+    }
+    case EnemyType::Bear: {
+        std::uint32_t const c[] = {0xff442a12u, 0xff654321u, 0xff9b6937u};
+        drawBear({canvas, paint, x - 6.0f * j, y, j}, flash ? pale : c);
+        break;
+    }
+    case EnemyType::Boar: {
+        std::uint32_t const c[] = {0xff2d231cu, 0xff4b3c32u, 0xff786450u, 0xffb48c6eu, 0xff372a20u};
+        drawBoar({canvas, paint, x - 5.25f * j, y, j}, flash ? pale : c);
+        break;
+    }
+    case EnemyType::Beaver: {
+        std::uint32_t const c[] = {0xff503219u, 0xff82552du, 0xffa57d4bu, 0xff3c2814u};
+        std::uint32_t const f[] = {0xffe6e6aau, 0xffffffc8u, 0xffffffdcu, 0xfff0f0b4u};
+        drawBeaver({canvas, paint, x - 6.0f * j, y, j}, flash ? f : c);
+        break;
+    }
+    case EnemyType::Goblin:
+        drawGoblin({canvas, paint, x - 7.0f * scale, y, scale}, fight.color, fight.animTime);
+        break;
+    case EnemyType::Zombie: {
+        std::uint32_t const c[] = {0xff3a3642u, 0xff4a4458u, 0xff547048u, 0xff709060u};
+        std::uint32_t const f[] = {0xffb4b4afu, 0xffc8c8beu, 0xffebebbeu, 0xffffffdcu};
+        drawZombie({canvas, paint, x - 7.0f * scale, y, scale}, flash ? f : c, fight.animTime);
+        break;
+    }
+    case EnemyType::Skeleton:
+    default:
+        drawSkeleton({canvas, paint, x - 7.0f * scale, y, scale}, fight.animTime);
+        break;
+    }
+}
 
 }  // namespace
 
@@ -56,6 +838,11 @@ std::unique_ptr<GameState> makeCombatState(GameView& view, std::string const& en
 CombatSetup const* combatOf(GameState const& screen) {
     auto const* fight = dynamic_cast<CombatState const*>(&screen);
     return fight ? &fight->setup : nullptr;
+}
+
+Combat* fightOf(GameState& screen) {
+    auto* state = dynamic_cast<CombatState*>(&screen);
+    return state ? &state->fight : nullptr;
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 // The action menu of one map tile: a panel titled with the tile's column and
 // row over a scrolling list of rows, each either an action or a grey line of
-// information. The list is chosen anew in every frame from the ground, the
-// tile's farm plot and what the player carries, so it always shows the live
-// state. Work on the soil (till, sow, water, harvest) is handed to the play
-// screen as a farm request; pulling a plant and turning a field back to
-// grass happen here at once.
+// information. The list is chosen anew in every frame from what stands on
+// the tile, the ground, the tile's farm plot and what the player carries, so
+// it always shows the live state. Work on the soil (till, sow, water,
+// harvest) is handed to the play screen as a farm request; everything else
+// (fruit trees, sprinklers, saplings, pulling a plant, turning a field back
+// to grass) goes through the model's rules at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/key_codes.h"
+#include "core/rng.h"
 #include "game/banner_colours.h"
 #include "game/field_clearing.h"
 #include "game/gui/list_band.h"
@@ -22,13 +24,18 @@
 #include "game/gui/ui_scale.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
+#include "game/object_use.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/tile_planting.h"
 #include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
 #include "game/view/screen_close.h"
 #include "game/view/scroll_helper.h"
 #include "game/watering_cans.h"
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
+#include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -63,6 +70,13 @@ constexpr ItemType kSeeds[] = {
 bool holdsAnyCan(Player const& player) {
     for (ItemType can : allWateringCans())
         if (holds(player, can)) return true;
+    return false;
+}
+
+// A fruit tree is watered from the hotbar only, so its row asks there.
+bool hotbarHoldsAnyCan(Player const& player) {
+    for (ItemType can : allWateringCans())
+        if (hotbarHolds(player, can)) return true;
     return false;
 }
 
@@ -110,9 +124,9 @@ public:
         float const t = view.uiUnit;
         float const bw = std::min(0.5f * u, 1.5f * t);
 
-        paint.style = gfx::Paint::Fill;
-        paint.color = kDim;
-        canvas.drawRect(0.0f, 0.0f, W, H, paint);
+        // The panel is opaque, so the dim is laid only round it: the same
+        // pixels at a fraction of the blending.
+        dimAround(canvas, paint, W, H, {px, py, pw, ph}, kDim);
         paint.color = kPanelFill;
         canvas.drawRect(px, py, px + pw, py + ph, paint);
         paint.style = gfx::Paint::Stroke;
@@ -166,6 +180,11 @@ public:
         canvas.drawText("X", closeBox.x + u, closeBox.y + 0.75f * closeBox.h, paint);
     }
 
+    std::size_t rebuild() {
+        if (!confirming) buildButtons();
+        return buttons.size();
+    }
+
     // What the tests read through farmTileRowsOf.
     std::vector<FarmTileRow> rows() const {
         std::vector<FarmTileRow> out;
@@ -201,6 +220,23 @@ private:
             return;
         }
         World& world = *view.world;
+        // Only objects anchored on the tile itself; the last of each family
+        // in list order.
+        WorldObject* tree = nullptr;
+        WorldObject* sprinkler = nullptr;
+        for (auto const& o : world.objects()) {
+            if (o->x() != tileX || o->y() != tileY) continue;
+            if (isFruitTree(o->type)) tree = o.get();
+            if (isSprinkler(o->type)) sprinkler = o.get();
+        }
+        if (sprinkler) {
+            buildSprinklerButtons(*sprinkler);
+            return;
+        }
+        if (tree) {
+            buildFruitTreeButtons(*tree);
+            return;
+        }
         auto const found = world.farmTiles.find(tileKey(tileX, tileY));
         FarmTile const* plot = found != world.farmTiles.end() ? &found->second : nullptr;
         bool const withered = plot && plot->state == FarmState::WITHERED;
@@ -249,6 +285,8 @@ private:
         } else {
             add("⛏ " + i18n::tr("farmtile.till", "Umgraben"), [this] { handOver(FarmAction::Till, kNoItem); });
         }
+        addSprinklerButtons(*view.player, true);
+        addSaplingButtons(*view.player);
         addCloseButton();
     }
 
@@ -266,6 +304,8 @@ private:
                 [this, seed] { handOver(FarmAction::Plant, seed); });
             offered = true;
         }
+        offered = addSaplingButtons(player) || offered;
+        offered = addSprinklerButtons(player, false) || offered;
         if (!offered) add(i18n::tr("farmtile.no_seeds", "Keine Samen im Inventar"));
         addCloseButton();
         add("↩ " + i18n::tr("farmtile.undo_till", "Umgraben rückgängig"), [this] {
@@ -301,6 +341,146 @@ private:
         add("☠ " + i18n::tr("farmtile.remove_withered", "Vertrocknete Pflanze entfernen"), [this] { pullPlant(); });
         add("🌱 " + i18n::tr("farmtile.untill", "Feld wieder zu Gras"), [this] { untillField(); });
         addCloseButton();
+    }
+
+    std::string treeName(ObjectType type) const {
+        switch (type) {
+        case ObjectType::FRUIT_TREE_APPLE: return i18n::tr("tree.apple", "Apfelbaum");
+        case ObjectType::FRUIT_TREE_PEAR: return i18n::tr("tree.pear", "Birnbaum");
+        case ObjectType::FRUIT_TREE_CHERRY: return i18n::tr("tree.cherry", "Kirschbaum");
+        case ObjectType::FRUIT_TREE_PLUM: return i18n::tr("tree.plum", "Pflaumenbaum");
+        default: return i18n::tr("tree.fruit", "Obstbaum");
+        }
+    }
+
+    // Rows act on their object by id: the day's jobs or a load may take it
+    // away between the frame that built a row and the tap. One that is gone
+    // closes the screen and is not touched.
+    void onObject(std::uint64_t id, std::function<void(WorldObject&)> const& act) {
+        WorldObject* o = view.world ? view.world->objectById(id) : nullptr;
+        if (!o) {
+            view.states.pop();
+            return;
+        }
+        act(*o);
+    }
+    // Plays what the rule asks and closes the screen when it is done.
+    void finish(RuleOutcome const& outcome) {
+        playOutcomeSounds(view, outcome);
+        if (outcome.finished) view.states.pop();
+    }
+
+    void buildFruitTreeButtons(WorldObject const& tree) {
+        std::uint64_t const id = tree.id();
+        std::string const name = treeName(tree.type);
+        std::string const days =
+            " (" + std::to_string(tree.fruitDaysLeft) + " " + i18n::tr("unit.days", "Tage") + ")";
+        if (tree.growthStage == 3) {
+            add("🌳 " + name + " " + i18n::tr("farmtile.harvest_lc", "ernten"), [this, id] {
+                onObject(id, [this](WorldObject& t) {
+                    playOutcomeSounds(view, harvestFruitTree(view, core::rng(), t));
+                    view.states.pop();
+                });
+            });
+        } else if (tree.fruitWatered) {
+            add("✅ " + i18n::tr("farmtile.watered_today", "Heute schon gegossen") + days);
+        } else if (tree.growthStage < 2 && hotbarHoldsAnyCan(*view.player)) {
+            add("💧 " + name + " " + i18n::tr("farmtile.water_lc", "gießen") + days, [this, id] {
+                onObject(id, [this](WorldObject& t) {
+                    waterFruitTree(view, t);
+                    view.states.pop();
+                });
+            });
+        } else if (tree.growthStage < 2) {
+            add("⚠ " + i18n::tr("farmtile.no_can", "Keine Gießkanne") + days);
+        } else {
+            add("🌳 " + name + " " + i18n::tr("farmtile.growing", "wächst") + days);
+        }
+        addCloseButton();
+        add("⚠ " + name + " " + i18n::tr("farmtile.remove_lc", "entfernen"),
+            [this, id, name] { confirmRemoveTree(id, name); });
+    }
+
+    void confirmRemoveTree(std::uint64_t id, std::string const& what) {
+        confirm("❌ " + i18n::tr("farmtile.confirm_remove", "Ja, {{what}} wirklich entfernen!", {{"what", what}}),
+                [this, id] { onObject(id, [this](WorldObject& t) { finish(removeFruitTree(view, t)); }); });
+    }
+
+    void buildSprinklerButtons(WorldObject const& sprinkler) {
+        std::uint64_t const id = sprinkler.id();
+        World& world = *view.world;
+        std::string const well = world.wellInReach(sprinkler.x(), sprinkler.y())
+                                     ? i18n::tr("sprinkler.well_ok", "Brunnen ✓")
+                                     : i18n::tr("sprinkler.well_missing", "Kein Brunnen ✗");
+        add("💦 " + itemName(sprinklerItem(sprinkler.type)) + " (" +
+            std::to_string(world.sprinklerRadius(sprinkler.type)) + " " + i18n::tr("unit.tiles", "Felder") + ") — " +
+            well);
+        add("↕ " + i18n::tr("farmtile.move", "Verschieben"), [this, id] {
+            onObject(id, [this](WorldObject& s) {
+                // Popped first, so a cancelled move comes back to the play
+                // screen; this screen lives on until the input is handled.
+                view.states.pop();
+                view.states.push(makeBuildingState(view, s.type, {}, &s, false));
+            });
+        });
+        addCloseButton();
+        add("⚠ " + i18n::tr("farmtile.dismantle", "Abbauen (ins Inventar)"), [this, id] { confirmRemoveSprinkler(id); });
+    }
+
+    void confirmRemoveSprinkler(std::uint64_t id) {
+        confirm("❌ " + i18n::tr("farmtile.confirm_dismantle", "Ja, abbauen!"),
+                [this, id] { onObject(id, [this](WorldObject& s) { finish(dismantleSprinkler(view, s)); }); });
+    }
+
+    // One row per sprinkler kind held; true when there was one.
+    bool addSprinklerButtons(Player const& player, bool onGrass) {
+        World& world = *view.world;
+        bool added = false;
+        bool checked = false;
+        SprinklerPlacement place;
+        place.onGrass = onGrass;
+        for (PlacedKind const& kind : kSprinklers) {
+            int const n = player.itemCount(kind.item);
+            if (n <= 0) continue;
+            if (!checked) {
+                place.hasWell = world.wellInReach(tileX, tileY);
+                place.free = tileFree(world, tileX, tileY);
+                checked = true;
+            }
+            std::string suffix;
+            if (!place.hasWell)
+                suffix = "  " + i18n::tr("sprinkler.no_well_suffix", "(kein Brunnen)");
+            else if (!place.free && !onGrass)
+                suffix = "  " + i18n::tr("farmtile.occupied_suffix", "(belegt)");
+            place.kind = kind;
+            add(std::string(itemInfo(kind.item).icon) + " " + itemName(kind.item) + " (" +
+                    std::to_string(world.sprinklerRadius(kind.object)) + " " + i18n::tr("unit.tiles", "Felder") +
+                    ")  ×" + std::to_string(n) + suffix,
+                [this, place] { finish(placeSprinkler(view, tileX, tileY, place)); });
+            added = true;
+        }
+        return added;
+    }
+
+    // One row per sapling kind held; true when there was one.
+    bool addSaplingButtons(Player const& player) {
+        bool added = false;
+        bool checked = false;
+        bool fits = false;
+        for (PlacedKind const& kind : kSaplings) {
+            int const n = player.itemCount(kind.item);
+            if (n <= 0) continue;
+            if (!checked) {
+                fits = treeFits(*view.world, tileX, tileY);
+                checked = true;
+            }
+            std::string label = std::string(itemInfo(kind.item).icon) + " " + itemName(kind.item) + "  ×" +
+                                std::to_string(n);
+            if (!fits) label += "  " + i18n::tr("farmtile.no_space_suffix", "(kein Platz)");
+            add(std::move(label), [this, kind, fits] { finish(plantSapling(view, tileX, tileY, kind, fits)); });
+            added = true;
+        }
+        return added;
     }
 
     void buildNothingButtons() {
@@ -398,6 +578,11 @@ bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows) {
     if (!farm) return false;
     *rows = farm->rows();
     return true;
+}
+
+std::size_t rebuildFarmTileRows(GameState& screen) {
+    auto* farm = dynamic_cast<FarmTileState*>(&screen);
+    return farm ? farm->rebuild() : 0;
 }
 
 }  // namespace game

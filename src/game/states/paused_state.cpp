@@ -17,6 +17,7 @@
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
+#include "game/world/landing.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -46,9 +47,6 @@ struct PauseButton {
     std::string label;
     gui::Rect box;  // from the last draw
 };
-
-// Where a teleport lands beside its anchor, tried in this order.
-constexpr int kLandingOffsets[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 std::uint32_t trackFillColour(float value) {
     if (value > 0.66f) return 0xff3cb446u;
@@ -238,7 +236,7 @@ private:
             }
         }
         int landX = 0, landY = 0;
-        if (!anchor || !findLanding(world, *anchor, &landX, &landY)) {
+        if (!anchor || !findLanding(world, anchor->x(), anchor->y(), anchor->x(), anchor->y() + 1, &landX, &landY)) {
             view.hud.showBanner(i18n::tr("pause.no_anchor", "Keine Hütte/Werkbank gefunden!"), kInfoColour);
             return;
         }
@@ -253,20 +251,6 @@ private:
         view.states.pop();
         view.hud.showBanner(i18n::tr("pause.teleported", "🏠 Teleportiert!"), kInfoColour);
         if (!saved) view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
-    }
-
-    static bool findLanding(World& world, WorldObject const& anchor, int* x, int* y) {
-        for (auto const& offset : kLandingOffsets) {
-            int const tx = anchor.x() + offset[0];
-            int const ty = anchor.y() + offset[1];
-            if (!world.isWalkable(tx, ty, false, false) || world.objectAt(tx, ty) ||
-                world.tileAt(tx, ty) == TileType::Water)
-                continue;
-            *x = tx;
-            *y = ty;
-            return true;
-        }
-        return false;
     }
 
     static void drawSliderRow(gfx::Canvas& canvas, gfx::Paint& paint, Slider& s, float left, float rowTop, float L,

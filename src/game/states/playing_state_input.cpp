@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/backpack.h"
 #include "game/banner_colours.h"
 #include "game/catching.h"
 #include "game/combat_outcome.h"
@@ -444,13 +445,9 @@ bool PlayingState::onRightClick(float x, float y) {
     if (slot < 0) return false;
     ItemType const item = hotbarEntry(*view.player, slot);
     if (item == kNoItem) return false;
-    GameView& game = view;
-    int const index = std::clamp(view.player->hotbarRow, 0, kHotbarRows - 1) * kHotbarColumns + slot;
-    auto takeOut = [&game, index]() {
-        if (!game.player) return;
-        game.player->hotbar[static_cast<std::size_t>(index)] = kNoItem;
-        game.hud.showBanner(i18n::tr("hotbar.removed", "Aus der Leiste genommen"), kInfoColour);
-    };
+    // The dialog on top keeps the row from changing until the answer.
+    GameModel& game = view;
+    auto takeOut = [&game, slot]() { clearHotbarSlot(game, slot); };
     view.states.push(makeConfirmState(
         view, i18n::tr("hotbar.remove_ask", "{{item}} aus der Leiste nehmen?", {{"item", itemName(item)}}), takeOut));
     return true;

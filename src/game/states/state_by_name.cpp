@@ -11,6 +11,7 @@
 #include "game/states/states.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
@@ -219,6 +220,16 @@ std::unique_ptr<GameState> guardDogScene(GameView& view) {
 // The action menu of tile (10, 10), whatever lies there.
 std::unique_ptr<GameState> farmTileScene(GameView& view) { return makeFarmTileState(view, 10, 10); }
 
+// A fight with a wolf and one with a zombie, both with nothing to settle.
+std::unique_ptr<GameState> wolfFight(GameView& view) {
+    return makeCombatState(view, i18n::tr("prey.wolf", "Wolf"), 60, 8, 0xff5a5c6au, EnemyType::Wolf, 3, false, {}, {},
+                           {});
+}
+std::unique_ptr<GameState> zombieFight(GameView& view) {
+    return makeCombatState(view, i18n::tr("prey.zombie", "Zombie"), 60, 12, 0xff82b46eu, EnemyType::Zombie, 2, false,
+                           {}, {}, {});
+}
+
 // The first object of the kind in list order; when the world has none, a new
 // full-grown one two tiles right of the player, built at once.
 WorldObject* ensureObject(GameView& view, ObjectType type) {
@@ -229,6 +240,14 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     if (o) o->constructionDaysLeft = 0;
     return o;
 }
+
+// The panel of the first teleporter in the world: the village portal.
+std::unique_ptr<GameState> teleporterPanel(GameView& view) {
+    return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
+}
+
+// The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
 // The chest screen for slot 0 of the current row, whatever the slot holds.
 std::unique_ptr<GameState> treasureScene(GameView& view) { return makeTreasureOpenState(view, 0); }
@@ -280,8 +299,8 @@ constexpr Entry kEntries[] = {
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
     {"mine", nullptr},
-    {"kampf", nullptr},
-    {"kampfzombie", nullptr},
+    {"kampf", wolfFight},
+    {"kampfzombie", zombieFight},
     {"sockelbank", nullptr},
     {"arcade", nullptr},
     {"bandit", nullptr},
@@ -302,10 +321,10 @@ constexpr Entry kEntries[] = {
     {"gehege", stockedPens},
     {"hai", sharkLake},
     {"tod", makeGameOverState},
-    {"brunnen", nullptr},
+    {"brunnen", wellScene},
     {"haus", nullptr},
     {"hausinnen", nullptr},
-    {"teleporter", nullptr},
+    {"teleporter", teleporterPanel},
     {"bienen", beeHive},
     {"huehnerstall", nullptr},
     {"kuhstall", cowBarn},

@@ -2,13 +2,16 @@
 // menus. Each screen is a private class in its own file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/combat_rules.h"
 #include "game/gui/rect.h"
 #include "game/view/game_state.h"
 
@@ -52,9 +55,24 @@ struct FarmTileRow {
 };
 // The rows of a farm tile screen, top to bottom; false for any other screen.
 bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
+// Builds a farm tile screen's list as its next frame does, without drawing;
+// returns how many rows it has (0 for any other screen).
+std::size_t rebuildFarmTileRows(GameState& screen);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
+// What a backpack screen holds now; false for any other screen.
+struct InventoryShown {
+    int sortMode = 1;  // 0 type order, 1 by name, 2 by count
+    int category = 0;
+    int selectedItem = -1;
+    int chosenSlot = -1;
+    int pendingDeleteType = -1;
+    int pendingDeleteCount = 0;
+    float gridOffset = 0.0f;
+    std::vector<std::pair<ItemType, int>> items;  // the list the last draw showed
+};
+bool inventoryOf(GameState const& screen, InventoryShown* shown);
 // Crafting at a station; HAND with a null manager and object crafts by hand
 // with the view's own manager.
 std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation station, CraftManager* manager,
@@ -97,9 +115,6 @@ std::unique_ptr<GameState> makeAchievementState(GameView& view);
 // A treasure chest used from hotbar slot 0..7 of the current row; the chest
 // stays in the backpack until the screen decides its fate.
 std::unique_ptr<GameState> makeTreasureOpenState(GameView& view, int hotbarSlot);
-// The kind of a fight's enemy: it picks the enemy's picture, name colour and
-// hint, never the fight's numbers.
-enum class EnemyType : int { Wolf = 0, Bear = 1, Boar = 2, Beaver = 3, Goblin = 4, Skeleton = 5, Zombie = 6 };
 // A fight with one enemy. Exactly one of the callbacks runs when the fight
 // ends, while the screen is still on top; then the screen pops itself. A
 // maxHp or damage below 1 counts as 1.
@@ -143,6 +158,8 @@ bool mineOf(GameState const& screen, int* mineKind);
 bool treasureSlotOf(GameState const& screen, int* hotbarSlot);
 // The fight's setup, callbacks included; null for any other screen.
 CombatSetup const* combatOf(GameState const& screen);
+// The running fight of a combat screen; null for any other screen.
+Combat* fightOf(GameState& screen);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);

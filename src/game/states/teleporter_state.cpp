@@ -1,17 +1,158 @@
-// The teleporter's panel. For now it only knows its teleporter and dims the
-// game below it until Escape or Back closes it.
+// The teleporter's panel: a paid jump to the other teleporter and a button
+// that moves the player's own one (on the village portal it is greyed and
+// only explains that the portal stays). The play screen carries the jump out.
 #include <memory>
+#include <string>
 
+#include "game/gui/fit_text.h"
+#include "game/gui/rect.h"
+#include "game/items/item_type.h"
+#include "game/player.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/teleporters.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/screen_close.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
+struct ButtonLook {
+    std::uint32_t fill, border, text;
+};
+constexpr ButtonLook kCityPortalLook{0xff23282du, 0xff373c41u, 0xff50555au};
+constexpr ButtonLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
+constexpr ButtonLook kJumpLook{0xff3c2878u, 0xff643cb4u, 0xffc8b4ffu};
+constexpr ButtonLook kJumpOffLook{0xff28232du, 0xff3c3741u, 0xff5a5064u};
+constexpr std::uint32_t kFareColour = 0xffffd732u;
+constexpr std::uint32_t kFareOffColour = 0xff504632u;
+
+OverlayPanel::Config panelConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.55f;
+    c.widthFracPortrait = 0.75f;
+    c.heightFrac = 0.35f;
+    c.centerVertically = true;
+    c.dimAlpha = 150;
+    c.fillColor = 0xff140f1eu;
+    c.borderColor = 0xff643cb4u;
+    c.showClose = true;
+    c.closeColor = 0xff501e32u;
+    c.closePressedColor = 0xff783246u;
+    c.titleColor = 0xffc8a0ffu;
+    c.centerTitle = true;
+    c.title = i18n::tr("teleporter.title", "Teleporter");
+    c.openSound = "ui_open";
+    c.closeSound = "ui_close";
+    return c;
+}
+
+void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, ButtonLook const& look, float stroke) {
+    paint.style = gfx::Paint::Fill;
+    paint.color = look.fill;
+    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
+    paint.style = gfx::Paint::Stroke;
+    paint.strokeWidth = stroke;
+    paint.color = look.border;
+    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
+    paint.style = gfx::Paint::Fill;
+}
+
+// The teleporter is kept by id: a load or the day's jobs may take it away
+// while the panel is open.
 class TeleporterState : public ObjectScreen {
 public:
-    TeleporterState(GameView& view, WorldObject* teleporter) : ObjectScreen(view, "Teleporter", true, teleporter) {}
+    TeleporterState(GameView& view, WorldObject* teleporter)
+        : ObjectScreen(view, "Teleporter", true, teleporter), panel(view, panelConfig()) {}
+
+    void onEnter() override { panel.playOpenSound(); }
+    void update(float) override {}
+    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        float const x = event.x();
+        float const y = event.y();
+        if (event.action == input::kActionDown) {
+            touchDown = true;
+            panel.checkPressedDown(x, y);
+            return true;
+        }
+        // The release of the tap that opened the panel is not the panel's.
+        if (event.action != input::kActionUp || !touchDown) return true;
+        if (panel.handleClose(x, y)) return true;
+        WorldObject* const own = teleporter();
+        if (jumpRect.contains(x, y)) {
+            if (own) act(teleportJump(view, *own));
+        } else if (moveRect.contains(x, y)) {
+            if (own) act(moveTeleporter(view, *own));
+        }
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const contentTop = panel.drawPanel(canvas, paint);
+        float const px = panel.x;
+        float const pw = panel.w;
+        float const p = pw / 100.0f;
+        float const u = panel.ui.unit;
+        float const bw = 0.42f * pw;
+        float const bh = 14.0f * p;
+        float const left = px + (pw - (2.0f * bw + 3.0f * p)) / 2.0f;
+        float const top = contentTop + 2.0f * u;
+        moveRect = {left, top, bw, bh};
+        jumpRect = {left + bw + 3.0f * p, top, bw, bh};
+
+        WorldObject const* const own = teleporter();
+        bool const city = own && view.world && isCityPortal(*view.world, *own);
+        ButtonLook const& moveLook = city ? kCityPortalLook : kMoveLook;
+        drawBox(canvas, paint, moveRect, moveLook, 0.4f * u);
+        std::string const moveLabel =
+            city ? i18n::tr("teleporter.city_portal", "Stadtportal") : i18n::tr("house.move", "Verschieben");
+        gui::fitTextSize(paint, moveLabel, 0.28f * bh, 0.88f * bw, 0.14f * bh);
+        paint.color = moveLook.text;
+        paint.align = gfx::Paint::Center;
+        canvas.drawText(moveLabel, moveRect.x + bw / 2.0f, top + 0.58f * bh, paint);
+
+        bool const ready = own && view.world && view.player && teleportTarget(*view.world, *own) &&
+                           view.player->itemCount(ItemType::COIN) >= kTeleportFare;
+        ButtonLook const& jumpLook = ready ? kJumpLook : kJumpOffLook;
+        drawBox(canvas, paint, jumpRect, jumpLook, 0.4f * u);
+        paint.align = gfx::Paint::Center;
+        paint.color = jumpLook.text;
+        paint.textSize = 0.28f * bh;
+        canvas.drawText(i18n::tr("teleporter.jump", "Teleport"), jumpRect.x + bw / 2.0f, top + 0.4f * bh, paint);
+        paint.color = ready ? kFareColour : kFareOffColour;
+        paint.textSize = 0.22f * bh;
+        canvas.drawText(std::to_string(kTeleportFare) + " G", jumpRect.x + bw / 2.0f, top + 0.72f * bh, paint);
+        paint.align = gfx::Paint::Left;
+    }
+
+private:
+    WorldObject* teleporter() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+
+    // Plays the rule's sounds; a finished rule closes the panel and opens
+    // the screen it asks for.
+    void act(RuleOutcome const& outcome) {
+        playOutcomeSounds(view, outcome);
+        if (!outcome.finished) return;
+        GameView& game = view;
+        game.states.pop();
+        if (outcome.screen.wanted()) game.states.push(makeRequestedScreen(game, outcome.screen));
+    }
+
+    OverlayPanel panel;
+    gui::Rect jumpRect;
+    gui::Rect moveRect;
+    bool touchDown = false;
 };
 
 }  // namespace

@@ -1,17 +1,109 @@
-// The well's panel. For now it only knows its well and dims the game below it
-// until Escape or Back closes it.
+// The well's panel: the well is working, how many sprinklers it reaches,
+// and the move button, which takes the well to the placement mode unless a
+// sprinkler would be left without any well.
 #include <memory>
+#include <string>
 
 #include "game/states/dimmed_screen.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/well_rules.h"
+#include "game/world/world.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
+OverlayPanel::Config panelConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.5f;
+    c.widthFracPortrait = 0.8f;
+    c.heightFrac = 0.6f;
+    c.heightFracPortrait = 0.3f;
+    c.centerVertically = true;
+    c.dimAlpha = 120;
+    c.fillColor = 0xff10161eu;
+    c.borderColor = 0xff508cc8u;
+    c.showClose = true;
+    c.closeColor = 0xff2d3748u;
+    c.closePressedColor = 0xff415069u;
+    c.closeGlyphColor = 0xffa0afc8u;
+    c.showMove = true;
+    c.title = i18n::tr("well.title", "Brunnen");
+    c.shadow = 1.0f;
+    c.closeSound = "ui_close";
+    return c;
+}
+
+// Holds the well by id (ObjectScreen): the day's jobs or a load may take it
+// away while the panel is open, and then the panel goes too.
 class WellState : public ObjectScreen {
 public:
-    WellState(GameView& view, WorldObject* well) : ObjectScreen(view, "Well", true, well) {}
+    WellState(GameView& view, WorldObject* well) : ObjectScreen(view, "Well", true, well), panel(view, panelConfig()) {}
+
+    void onEnter() override { panel.playOpenSound(); }
+
+    void update(float) override {
+        if (!well() && view.states.top() == this) view.states.pop();
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const ct = panel.drawPanel(canvas, paint);
+        float const u = panel.ui.unit;
+        float const cx = panel.x + panel.w / 2.0f;
+        float const y0 = ct + 2.0f * u;
+        WorldObject const* w = well();
+        int const reached = w ? wellSprinklers(*view.world, *w).reached : 0;
+        paint.style = gfx::Paint::Fill;
+        paint.align = gfx::Paint::Center;
+        paint.color = 0xff64b4f0u;
+        paint.textSize = 2.5f * u;
+        canvas.drawText("💧 " + i18n::tr("well.active", "Brunnen aktiv"), cx, y0 + 2.5f * u, paint);
+        paint.color = 0xff8caac8u;
+        paint.textSize = 2.0f * u;
+        canvas.drawText(i18n::tr("well.sprinklers", "{{a}} Sprinkler verbunden (max. {{b}} Felder)",
+                                 {{"a", std::to_string(reached)}, {"b", "10"}}),
+                        cx, y0 + 6.5f * u, paint);
+        paint.color = 0xff7896b4u;
+        canvas.drawText(i18n::tr("well.move_hint", "Verschieben-Knopf oben rechts"), cx, y0 + 10.5f * u, paint);
+        paint.align = gfx::Paint::Left;
+    }
+
+    bool onTouch(input::MotionEvent const& e) override {
+        float const x = e.x();
+        float const y = e.y();
+        if (e.action == input::kActionDown) {
+            panel.checkPressedDown(x, y);
+        } else if (e.action == input::kActionUp) {
+            if (panel.handleClose(x, y)) return true;
+            WorldObject* w = well();
+            if (w && panel.movePressed && onMove(x, y)) {
+                RuleOutcome const held = holdWellForSprinklers(view, *w);
+                if (held.handled) {
+                    panel.movePressed = false;
+                    playOutcomeSounds(view, held);
+                    return true;
+                }
+            }
+            panel.handleMove(x, y, w);
+        }
+        return true;
+    }
+
+private:
+    WorldObject* well() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    bool onMove(float x, float y) const {
+        return panel.moveW > 0.0f && x >= panel.moveX && x <= panel.moveX + panel.moveW && y >= panel.moveY &&
+               y <= panel.moveY + panel.moveH;
+    }
+
+    OverlayPanel panel;
 };
 
 }  // namespace

@@ -41,13 +41,15 @@ void GameStateManager::pushNow(std::unique_ptr<GameState> s) {
     entered->onEnter();
 }
 
-void GameStateManager::closeTop() {
+void GameStateManager::closeTop() { closeAt(stack.size() - 1); }
+
+void GameStateManager::closeAt(std::size_t index) {
     {
         Hold hold(busy_);
-        stack.back()->onExit();
+        stack[index]->onExit();
     }
-    graveyard.push_back(std::move(stack.back()));
-    stack.pop_back();
+    graveyard.push_back(std::move(stack[index]));
+    stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void GameStateManager::carryOut(Pending p) {
@@ -65,6 +67,13 @@ void GameStateManager::carryOut(Pending p) {
     case Change::ReplaceAll:
         while (!stack.empty()) closeTop();
         pushNow(std::move(p.screen));
+        break;
+    case Change::Remove:
+        for (std::size_t i = stack.size(); i-- > 0;)
+            if (stack[i].get() == p.target) {
+                closeAt(i);
+                break;
+            }
         break;
     }
     applyPending();
@@ -96,6 +105,12 @@ void GameStateManager::replace(std::unique_ptr<GameState> s) {
 
 void GameStateManager::replaceAll(std::unique_ptr<GameState> s) {
     pending_.push_back({Change::ReplaceAll, std::move(s)});
+    applyPending();
+}
+
+void GameStateManager::remove(GameState* s) {
+    if (!s) return;
+    pending_.push_back({Change::Remove, nullptr, s});
     applyPending();
 }
 

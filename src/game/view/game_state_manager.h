@@ -25,6 +25,10 @@ public:
     void pop();
     void replace(std::unique_ptr<GameState> s);
     void replaceAll(std::unique_ptr<GameState> s);
+    // Takes this screen off wherever it stands, as pop takes the top one
+    // (onExit, then the graveyard); a screen no longer on the stack is left
+    // alone. Lets a screen close itself after others were pushed over it.
+    void remove(GameState* s);
 
     void update(float dt);
     // Reads the stack only: a push, pop or replace a screen asks for while it
@@ -51,15 +55,17 @@ public:
     std::vector<std::unique_ptr<GameState>> stack;
 
 private:
-    enum class Change { Push, Pop, Replace, ReplaceAll };
+    enum class Change { Push, Pop, Replace, ReplaceAll, Remove };
     struct Pending {
         Change change;
         std::unique_ptr<GameState> screen;
+        GameState* target = nullptr;  // Remove only
     };
 
     // True while the stack must not change under a running draw, onEnter or onExit.
     bool held() const { return busy_ > 0; }
     void closeTop();
+    void closeAt(std::size_t index);
     void pushNow(std::unique_ptr<GameState> s);
     void carryOut(Pending p);
 

@@ -25,9 +25,8 @@ void forEachWorkingSprinkler(World const& world, std::vector<std::unique_ptr<Wor
     for (const auto& o : objects) {
         const int r = world.sprinklerRadius(o->type);
         if (r <= 0) continue;
-        const bool nearWell = std::any_of(wells.begin(), wells.end(), [&](const WorldObject* w) {
-            return std::abs(w->x() - o->x()) + std::abs(w->y() - o->y()) <= kWellReach;
-        });
+        const bool nearWell = std::any_of(wells.begin(), wells.end(),
+                                          [&](const WorldObject* w) { return World::wellReaches(*w, o->x(), o->y()); });
         if (nearWell) f(*o, r);
     }
 }
@@ -36,9 +35,13 @@ void forEachWorkingSprinkler(World const& world, std::vector<std::unique_ptr<Wor
 
 int World::sprinklerRadius(ObjectType type) const { return kindInfo(type).sprinklerRadius; }
 
-bool World::wellInReach(int x, int y) const {
+bool World::wellReaches(const WorldObject& well, int x, int y) {
+    return std::abs(well.x() - x) + std::abs(well.y() - y) <= kWellReach;
+}
+
+bool World::wellInReach(int x, int y, const WorldObject* except) const {
     return std::any_of(objects_.begin(), objects_.end(), [&](const std::unique_ptr<WorldObject>& o) {
-        return o->type == ObjectType::WELL && std::abs(o->x() - x) + std::abs(o->y() - y) <= kWellReach;
+        return o->type == ObjectType::WELL && o.get() != except && wellReaches(*o, x, y);
     });
 }
 

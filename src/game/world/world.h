@@ -242,8 +242,12 @@ public:
     // when it is stale; tiles beyond the map edge are in the set too.
     bool isSprinkled(int x, int y) const;
     // Whether a WELL is anchored within Manhattan distance 10 of (x, y): a
-    // sprinkler there works.
-    bool wellInReach(int x, int y) const;
+    // sprinkler there works. except, when given, is a well not to count
+    // (the one about to move).
+    bool wellInReach(int x, int y, const WorldObject* except = nullptr) const;
+    // Whether this well reaches (x, y): the distance wellInReach asks of
+    // every well.
+    static bool wellReaches(const WorldObject& well, int x, int y);
 
     // Every sprinkler with a WELL near enough waters the planted, growing and
     // dry plots in its reach for the days they still need (at least 3) and

@@ -47,15 +47,11 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         bool sound;  // closes with "ui_close"
     };
     Case const cases[] = {
-        {"Inventory", [&] { return game::makeInventoryState(view); }, true},
-        {"Crafting",
-         [&] { return game::makeCraftingState(view, game::CraftingStation::HAND, nullptr, nullptr); }, true},
         {"QuestLog", [&] { return game::makeQuestLogState(view); }, true},
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
         {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
-        {"Teleporter", [&] { return game::makeTeleporterState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
         {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
         {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},

@@ -169,9 +169,12 @@ TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {
     EXPECT_EQ(player().health, before) << "the bite of the frame went to the fight";
     EXPECT_FLOAT_EQ(play->clock.hurtFlashTimer, 0.0f);
 
-    // The least combat screen ends as fled on Escape, so a fight never holds
-    // the game: the wolf is gone and the player stands five tiles away.
-    view.onKeyDown(input::kKeyEscape);
+    // The screen takes no keys; a flight settled by its callback leaves the
+    // wolf gone and the player five tiles away.
+    EXPECT_FALSE(view.onKeyDown(input::kKeyEscape));
+    ASSERT_STREQ(view.states.top()->name(), "Combat");
+    fight()->onFlee();
+    view.states.pop();
     EXPECT_EQ(view.states.top(), play);
     EXPECT_TRUE(wolf.dead);
     EXPECT_FLOAT_EQ(player().pixelX, 5.0f * t);

@@ -40,7 +40,8 @@ TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
                    Case{"sprache", "Language"},
                    Case{"laden", "SlotSelect"}, Case{"pause", "Paused"}, Case{"inventar", "Inventory"},
                    Case{"ausruestung", "Character"}, Case{"auftragslog", "QuestLog"}, Case{"freihand", "Crafting"},
-                   Case{"werkbank", "Crafting"}, Case{"schmiede", "Crafting"}}) {
+                   Case{"werkbank", "Crafting"}, Case{"schmiede", "Crafting"}, Case{"brunnen", "Well"},
+                   Case{"acker", "FarmTile"}}) {
         SceneView s;
         std::unique_ptr<game::GameState> screen = game::makeStateByName(s.view, c.scene);
         ASSERT_TRUE(screen) << c.scene;
@@ -51,6 +52,22 @@ TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
         EXPECT_EQ(s.view.onKeyDown(input::kKeyBack), closes) << c.scene;
         EXPECT_STREQ(s.view.states.top()->name(), closes ? "Playing" : "Menu");
     }
+}
+
+// "acker" opens tile (10, 10), bare grass in a new game; with the scene's
+// gift of five of everything it offers every sprinkler and sapling.
+TEST(StateByNameTest, AckerOffersTillingEverySprinklerAndEverySaplingOnBareGrass) {
+    SceneView s;
+    std::unique_ptr<game::GameState> screen = game::makeStateByName(s.view, "acker");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(s.view.world->tileAt(10, 10), game::TileType::Grass);
+    EXPECT_EQ(game::rebuildFarmTileRows(*screen), 11u);
+    std::vector<game::FarmTileRow> rows;
+    ASSERT_TRUE(game::farmTileRowsOf(*screen, &rows));
+    EXPECT_EQ(rows.front().label, "⛏ Umgraben");
+    EXPECT_EQ(rows[1].label.find("💦 Sprinkler (1 Felder)  ×5"), 0u);
+    EXPECT_EQ(rows[9].label.find("🌱 Pflaumensetzling  ×5"), 0u);
+    EXPECT_EQ(rows.back().label, "Schließen");
 }
 
 TEST(StateByNameTest, TheSharkSceneTakesThePlayerOutOnTheLakeNorthOfTheVillage) {

@@ -115,6 +115,37 @@ TEST_F(StackTest, PoppedDuringUpdateStillGetsItsUpdate) {
     EXPECT_EQ(states.size(), 2);
 }
 
+TEST_F(StackTest, RemoveTakesOffAScreenBelowTheTopAndWaitsOutADraw) {
+    gfxtest::Env env;
+    ASSERT_NE(env.renderer, nullptr);
+    push("base");
+    Probe* middle = push("middle");
+    push("top");
+    // Asked while the stack draws: carried out after the draw.
+    middle->onDrawDo = [&] {
+        middle->onDrawDo = nullptr;
+        states.remove(middle);
+    };
+    log.clear();
+    drawFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"base:draw", "middle:draw", "top:draw", "middle:exit"}));
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_STREQ(states.stack[0]->name(), "base");
+    EXPECT_STREQ(states.top()->name(), "top");
+    // The graveyard keeps it until the next dispatch is over.
+    ASSERT_EQ(states.graveyard.size(), 1u);
+    states.update(0.0f);
+    EXPECT_TRUE(states.graveyard.empty());
+    EXPECT_EQ(log.back(), "middle:deleted");
+
+    // A screen no longer on the stack, and null, change nothing.
+    log.clear();
+    states.remove(middle);
+    states.remove(nullptr);
+    EXPECT_EQ(states.size(), 2);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(StackTest, ReplaceAllClosesTopDownAndPushesFresh) {
     push("a");
     Probe* b = push("b");

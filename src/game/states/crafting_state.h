@@ -1,0 +1,37 @@
+// What the crafting screen last laid out and holds, for the tests and the
+// benchmark to aim at; the screen itself is made by makeCraftingState.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/gui/rect.h"
+#include "game/view/game_state.h"
+
+namespace game {
+
+struct CraftingRecipe;
+
+struct CraftingLayout {
+    gui::Rect panel, close, move, list;  // move is empty without a station object
+    // Every recipe row's band across the list, scrolled, in list order.
+    std::vector<gui::Rect> rows;
+    std::vector<CraftingRecipe const*> recipes;  // the cached list the rows show
+    float scroll = 0, maxScroll = 0, velocity = 0;
+    struct CancelBtn {
+        int index = 0;  // in the station's running queue
+        gui::Rect box;
+    };
+    std::vector<CancelBtn> cancelBtns;
+    bool qtyOpen = false;
+    CraftingRecipe const* qtyRecipe = nullptr;
+    int qty = 1, qtyMax = 1;
+    gui::Rect minus, plus, max, make, cancel;  // the quantity dialog's buttons
+    std::string toastText;
+    float toastTime = 0;
+};
+
+// False for any other screen.
+bool craftingLayoutOf(GameState const& screen, CraftingLayout* layout);
+
+}  // namespace game
