@@ -18,6 +18,7 @@
 #include "game/states/pen_barn_ui.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/world/store_caps.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -107,9 +108,7 @@ inline OverlayPanel::Config barnPanelConfig(std::string title, std::uint32_t tit
 inline std::string penNumber(int v) { return std::to_string(v); }
 inline void penBox(gfx::Canvas& canvas, gfx::Paint& paint, float left, float top, float right, float bottom,
                    std::uint32_t colour) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    canvas.drawRect(left, top, right, bottom, paint);
+    shapes::fillBox(canvas, paint, colour, left, top, right, bottom);
 }
 
 // Two boxes mirrored about x = cx, from inner to outer on each side.
@@ -265,23 +264,12 @@ protected:
 private:
     static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
                      std::uint32_t colour) {
-        paint.style = gfx::Paint::Fill;
-        paint.color = colour;
-        paint.textSize = size;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(s, x, y, paint);
-        paint.align = gfx::Paint::Left;
+        shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
     }
 
     void frame(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t outline) {
-        paint.style = gfx::Paint::Fill;
-        paint.color = fill;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = view.uiUnit;
-        paint.color = outline;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Fill;
+        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+        shapes::outlineBox(canvas, paint, outline, view.uiUnit, r.x, r.y, r.right(), r.bottom());
     }
 
     void drawEmpty(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r) {

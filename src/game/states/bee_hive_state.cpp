@@ -11,6 +11,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/world/store_caps.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -62,12 +63,10 @@ public:
         float const px = panel.x;
         float const pw = panel.w;
         float const mid = px + pw / 2;
-        paint.align = gfx::Paint::Center;
         if (!o->isConstructed()) {
             text(canvas, paint,
                  i18n::tr("hive.under_construction", "Im Bau — noch {{a}} Tage", {{"a", num(o->constructionDaysLeft)}}),
                  mid, y + 4 * u, 2 * u, 0xffc8b464u);
-            paint.align = gfx::Paint::Left;
             addRect = {};
             collectRect = {};
             return;
@@ -118,7 +117,6 @@ public:
                0.1f * u);
         text(canvas, paint, "🍯 " + i18n::tr("hive.collect", "Einsammeln"), collectRect.x + collectRect.w / 2,
              yy + 0.55f * bh, 0.3f * bh, honey ? 0xffffdc50u : 0xff504628u);
-        paint.align = gfx::Paint::Left;
     }
 
     bool onTouch(input::MotionEvent const& event) override {
@@ -144,24 +142,15 @@ public:
 private:
     WorldObject* hive() const { return view.world ? view.world->objectById(objectId) : nullptr; }
 
-    // Centred text; the caller keeps the alignment at centre.
     static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
                      std::uint32_t colour) {
-        paint.color = colour;
-        paint.textSize = size;
-        canvas.drawText(s, x, y, paint);
+        shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
     }
 
     static void framed(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
                        std::uint32_t outline, float width) {
-        paint.style = gfx::Paint::Fill;
-        paint.color = fill;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Stroke;
-        paint.strokeWidth = width;
-        paint.color = outline;
-        canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        paint.style = gfx::Paint::Fill;
+        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+        shapes::outlineBox(canvas, paint, outline, width, r.x, r.y, r.right(), r.bottom());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game/player.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
@@ -27,27 +28,12 @@ float levelShare(int level, int xp, int xpPerLevel, int maxLevel) {
 }
 
 void fill(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t colour) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-}
-
-void outline(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t colour, float width) {
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = width;
-    paint.color = colour;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-    paint.style = gfx::Paint::Fill;
+    shapes::fillBox(canvas, paint, colour, r.x, r.y, r.right(), r.bottom());
 }
 
 void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
           std::uint32_t colour, bool centred = false) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = colour;
-    paint.textSize = size;
-    paint.align = centred ? gfx::Paint::Center : gfx::Paint::Left;
-    canvas.drawText(s, x, y, paint);
-    paint.align = gfx::Paint::Left;
+    shapes::text(canvas, paint, s, x, y, size, colour, centred ? gfx::Paint::Center : gfx::Paint::Left);
 }
 
 // A button filled in `body` with its label centred at 0.72 of its height.
@@ -82,7 +68,7 @@ gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel
     fill(canvas, paint, r, full ? color : 0xff121419u);
     if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, accentColor);
     text(canvas, paint, label, r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? kWhite : 0xff3c4650u, true);
-    outline(canvas, paint, r, full ? accentColor : 0xff323741u, view.uiUnit);
+    shapes::outlineBox(canvas, paint, full ? accentColor : 0xff323741u, view.uiUnit, r.x, r.y, r.right(), r.bottom());
     return r;
 }
 
