@@ -241,12 +241,24 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The panel of the first windmill.
+std::unique_ptr<GameState> millScene(GameView& view) {
+    return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
+}
+
+// The socket bench two tiles right of the player, built.
+std::unique_ptr<GameState> socketBenchScene(GameView& view) {
+    return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
+}
+
 // The panel of the first teleporter in the world: the village portal.
 std::unique_ptr<GameState> teleporterPanel(GameView& view) {
     return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
 }
 
 // The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> mineScene(GameView& view) { return makeMineState(view, 0); }
+
 std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
 // The chest screen for slot 0 of the current row, whatever the slot holds.
@@ -298,10 +310,10 @@ constexpr Entry kEntries[] = {
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
-    {"mine", nullptr},
+    {"mine", mineScene},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
-    {"sockelbank", nullptr},
+    {"sockelbank", socketBenchScene},
     {"arcade", nullptr},
     {"bandit", nullptr},
     {"zuendschnur", nullptr},
@@ -331,7 +343,7 @@ constexpr Entry kEntries[] = {
     {"schweinestall", pigBarn},
     {"schafstall", sheepPen},
     {"pferdestall", nullptr},
-    {"muehle", nullptr},
+    {"muehle", millScene},
     {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
