@@ -7,6 +7,7 @@
 #include "game/view/game_view.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
+#include "game/merchants.h"
 #include "game/player.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
@@ -271,6 +272,13 @@ std::unique_ptr<GameState> brokenWindmill(GameView& view) {
     return makeRepairState(view, mill);
 }
 
+// The five merchants' shops.
+std::unique_ptr<GameState> shopScene(GameView& view) { return makeMerchantState(view, MerchantKind::Shop); }
+std::unique_ptr<GameState> jewelerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Jeweler); }
+std::unique_ptr<GameState> woodScene(GameView& view) { return makeMerchantState(view, MerchantKind::Wood); }
+std::unique_ptr<GameState> cookScene(GameView& view) { return makeMerchantState(view, MerchantKind::Cook); }
+std::unique_ptr<GameState> armorerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Armorer); }
+
 // A cow barn, the first one or a new empty one.
 std::unique_ptr<GameState> cowBarn(GameView& view) {
     return makeCowBarnState(view, ensureObject(view, ObjectType::COW_BARN));
@@ -314,10 +322,10 @@ constexpr Entry kEntries[] = {
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
     {"sockelbank", socketBenchScene},
-    {"arcade", nullptr},
-    {"bandit", nullptr},
-    {"zuendschnur", nullptr},
-    {"basketball", nullptr},
+    {"arcade", makeArcadeState},
+    {"bandit", makeSlotMachineState},
+    {"zuendschnur", makeMorrisState},
+    {"basketball", makeBasketballState},
     {"pixeleditor", nullptr},
     {"zaun", nullptr},
     {"reiten", nullptr},
@@ -354,11 +362,11 @@ constexpr Entry kEntries[] = {
     {"freihand", craftByHand},
     {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},
-    {"laden_npc", nullptr},
-    {"juwelier", nullptr},
-    {"holz", nullptr},
-    {"koch", nullptr},
-    {"ruestung", nullptr},
+    {"laden_npc", shopScene},
+    {"juwelier", jewelerScene},
+    {"holz", woodScene},
+    {"koch", cookScene},
+    {"ruestung", armorerScene},
 };
 static_assert(std::size(kEntries) == 66);
 
