@@ -139,7 +139,7 @@ public:
             if (i < hens.size()) {
                 CoopChicken const& hen = hens[i];
                 golden = golden || hen.chickenType == ItemType::CHICKEN_GOLDEN;
-                framed(canvas, paint, r, 0xff325028u, 0xff786432u, t);
+                penui::drawFramedBox(canvas, paint, r, 0xff325028u, 0xff786432u, t);
                 drawHen(canvas, paint, r.x + 0.55f * S, r.y + 0.44f * S, 0.3f * S, chickenType(hen.chickenType));
                 float const cx = r.x + S / 2;
                 text(canvas, paint, chickenLabel(hen.chickenType), cx, r.y + 0.78f * S, 0.2f * S, 0xffffffffu);
@@ -148,7 +148,7 @@ public:
                          cx, r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
                 penui::drawLevelBox(canvas, paint, panel, r.x, r.y, S, hen.level, 0xff282850u, 0xffb4c8ffu);
             } else {
-                framed(canvas, paint, r, 0xff282314u, 0xff786432u, t);
+                penui::drawFramedBox(canvas, paint, r, 0xff282314u, 0xff786432u, t);
                 text(canvas, paint, i18n::tr("hive.empty", "leer"), r.x + S / 2, r.y + 0.6f * S, 0.28f * S,
                      0xff645028u);
             }
@@ -218,12 +218,6 @@ private:
         return r.w > 0 && x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h;
     }
 
-    static void framed(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill,
-                       std::uint32_t outline, float width) {
-        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
-        shapes::outlineBox(canvas, paint, outline, width, r.x, r.y, r.right(), r.bottom());
-    }
-
     void drawBasket(gfx::Canvas& canvas, gfx::Paint& paint, int eggs, float u, float t) {
         Rect const& r = collectRect;
         bool const full = eggs >= 1;
@@ -250,7 +244,7 @@ private:
             ItemType const kind = kinds[k];
             Rect const card{first + static_cast<float>(k) * (S + gap), r, S, S};
             pickerRects[k] = card;
-            framed(canvas, paint, card, 0xff325028u, 0xffa0823cu, t);
+            penui::drawFramedBox(canvas, paint, card, 0xff325028u, 0xffa0823cu, t);
             float const cx = card.x + S / 2;
             text(canvas, paint, itemInfo(kind).icon, cx, r + 0.48f * S, 0.36f * S, 0xffffffffu);
             int best = 0, carried = 0;

@@ -57,12 +57,6 @@ void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x,
     shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
 }
 
-void framed(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t outline,
-            float width) {
-    shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
-    shapes::outlineBox(canvas, paint, outline, width, r.x, r.y, r.right(), r.bottom());
-}
-
 // The body colour with red and green × 1.12 and blue × 1.1, each capped.
 std::uint32_t muzzleOf(std::uint32_t body) {
     auto scale = [](std::uint32_t channel, float f) {
@@ -184,7 +178,7 @@ public:
             if (i < horses.size())
                 drawStabled(canvas, paint, horses[i], r, static_cast<float>(i), t);
             else {
-                framed(canvas, paint, r, 0xff1c160cu, 0xff64461eu, t);
+                penui::drawFramedBox(canvas, paint, r, 0xff1c160cu, 0xff64461eu, t);
                 penui::drawEmptySlot(canvas, paint, r.x, r.y, S, 0xff503c19u);
             }
         }
@@ -267,7 +261,7 @@ private:
                      float t) {
         float const S = r.w;
         float const cx = r.x + S / 2;
-        framed(canvas, paint, r, 0xff2d2312u, 0xff64461eu, t);
+        penui::drawFramedBox(canvas, paint, r, 0xff2d2312u, 0xff64461eu, t);
         float const m = 0.3f * std::sin(3.3f * time + 1.5f * i);
         float const l = 0.4f * std::sin(5 * time + 2 * i);
         float const k = 0.6f * std::sin(2.9f * time + 1.2f * i);
@@ -290,7 +284,7 @@ private:
         float const by = panel.y + 0.45f * panel.h;
         float const bw = 0.8f * panel.w;
         gui::Rect const box{bx - bw / 2, by - 12.5f * u, bw, 25 * u};
-        framed(canvas, paint, box, 0xff1e160au, 0xff8c6428u, 2 * t);
+        penui::drawFramedBox(canvas, paint, box, 0xff1e160au, 0xff8c6428u, 2 * t);
         text(canvas, paint, i18n::tr("stable.pick", "Pferd wählen"), bx, by - 8.75f * u, 2.25f * u, 0xffc8a046u);
         if (pickerEntries.empty()) {
             text(canvas, paint, i18n::tr("stable.none", "Kein Pferd verfügbar!"), bx, by + u, 1.9f * u, 0xff785a28u);
@@ -304,7 +298,7 @@ private:
                 e.y = by - 4.5f * u;
                 e.w = cw;
                 e.h = ch;
-                framed(canvas, paint, {e.x, e.y, cw, ch}, 0xff322612u, 0xff6e501eu, t);
+                penui::drawFramedBox(canvas, paint, {e.x, e.y, cw, ch}, 0xff322612u, 0xff6e501eu, t);
                 HorseColorInfo const& info = horseColorInfo(e.color);
                 shapes::fillBox(canvas, paint, info.body, e.x + 0.2f * cw, by - 3 * u, e.x + 0.8f * cw, by + 1.25f * u);
                 shapes::fillBox(canvas, paint, info.mane, e.x + 0.3f * cw, by - 3.75f * u, e.x + 0.5f * cw,

@@ -90,6 +90,12 @@ void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const
          bar.x + u, bar.y + 3.6f * u, 2 * u, kWhite);
 }
 
+void drawFramedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
+                   std::uint32_t outline, float width) {
+    shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+    shapes::outlineBox(canvas, paint, outline, width, r.x, r.y, r.right(), r.bottom());
+}
+
 void drawLevelBox(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
                   int level, std::uint32_t boxColor, std::uint32_t textColor) {
     fill(canvas, paint, {x, y, 0.28f * size, 0.196f * size}, boxColor);
