@@ -7,6 +7,7 @@
 #include "game/view/game_view.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
+#include "game/merchants.h"
 #include "game/player.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
@@ -241,12 +242,24 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The panel of the first windmill.
+std::unique_ptr<GameState> millScene(GameView& view) {
+    return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
+}
+
+// The socket bench two tiles right of the player, built.
+std::unique_ptr<GameState> socketBenchScene(GameView& view) {
+    return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
+}
+
 // The panel of the first teleporter in the world: the village portal.
 std::unique_ptr<GameState> teleporterPanel(GameView& view) {
     return makeTeleporterState(view, ensureObject(view, ObjectType::TELEPORTER));
 }
 
 // The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> mineScene(GameView& view) { return makeMineState(view, 0); }
+
 std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
 // The chest screen for slot 0 of the current row, whatever the slot holds.
@@ -283,6 +296,23 @@ std::unique_ptr<GameState> horseStable(GameView& view) {
     return makeHorseStableState(view, ensureObject(view, ObjectType::HORSE_STABLE));
 }
 
+// The panel of the first house, built at once when there is none.
+std::unique_ptr<GameState> houseMenuScene(GameView& view) {
+    return makeHouseMenuState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
+// The room of that house.
+std::unique_ptr<GameState> houseRoomScene(GameView& view) {
+    return makeHouseInteriorState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
+// The five merchants' shops.
+std::unique_ptr<GameState> shopScene(GameView& view) { return makeMerchantState(view, MerchantKind::Shop); }
+std::unique_ptr<GameState> jewelerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Jeweler); }
+std::unique_ptr<GameState> woodScene(GameView& view) { return makeMerchantState(view, MerchantKind::Wood); }
+std::unique_ptr<GameState> cookScene(GameView& view) { return makeMerchantState(view, MerchantKind::Cook); }
+std::unique_ptr<GameState> armorerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Armorer); }
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -302,18 +332,18 @@ constexpr Entry kEntries[] = {
     {"mauerbau", wallBuildingKit},
     {"mauern", nullptr},
     {"mauernrundreise", nullptr},
-    {"auftraege", nullptr},
-    {"jobboerse", nullptr},
+    {"auftraege", makeQuestState},
+    {"jobboerse", makeJobBoardState},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
-    {"mine", nullptr},
+    {"mine", mineScene},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
-    {"sockelbank", nullptr},
-    {"arcade", nullptr},
-    {"bandit", nullptr},
-    {"zuendschnur", nullptr},
-    {"basketball", nullptr},
+    {"sockelbank", socketBenchScene},
+    {"arcade", makeArcadeState},
+    {"bandit", makeSlotMachineState},
+    {"zuendschnur", makeMorrisState},
+    {"basketball", makeBasketballState},
     {"pixeleditor", nullptr},
     {"zaun", nullptr},
     {"reiten", nullptr},
@@ -330,8 +360,8 @@ constexpr Entry kEntries[] = {
     {"hai", sharkLake},
     {"tod", makeGameOverState},
     {"brunnen", wellScene},
-    {"haus", nullptr},
-    {"hausinnen", nullptr},
+    {"haus", houseMenuScene},
+    {"hausinnen", houseRoomScene},
     {"teleporter", teleporterPanel},
     {"bienen", beeHive},
     {"huehnerstall", chickenCoop},
@@ -339,7 +369,7 @@ constexpr Entry kEntries[] = {
     {"schweinestall", pigBarn},
     {"schafstall", sheepPen},
     {"pferdestall", horseStable},
-    {"muehle", nullptr},
+    {"muehle", millScene},
     {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
@@ -350,11 +380,11 @@ constexpr Entry kEntries[] = {
     {"freihand", craftByHand},
     {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},
-    {"laden_npc", nullptr},
-    {"juwelier", nullptr},
-    {"holz", nullptr},
-    {"koch", nullptr},
-    {"ruestung", nullptr},
+    {"laden_npc", shopScene},
+    {"juwelier", jewelerScene},
+    {"holz", woodScene},
+    {"koch", cookScene},
+    {"ruestung", armorerScene},
 };
 static_assert(std::size(kEntries) == 66);
 

@@ -90,7 +90,31 @@ std::unique_ptr<GameState> makeConfirmState(GameView& view, std::string text, st
 // an object keep it by id, so the day's jobs may take it away meanwhile.
 // The repair panel of a broken building, of whatever kind.
 std::unique_ptr<GameState> makeRepairState(GameView& view, WorldObject* building);
+// The panel of a finished house: Move and Enter.
 std::unique_ptr<GameState> makeHouseMenuState(GameView& view, WorldObject* house);
+// The furnished room inside the house, over the whole view. Leaving it saves
+// the game into the slot in use.
+std::unique_ptr<GameState> makeHouseInteriorState(GameView& view, WorldObject* house);
+// What a house room is doing and where its buttons were last drawn (all 0
+// before the first draw); false for any other screen.
+struct HouseRoomLook {
+    int selectedPiece = -1;
+    int movingPiece = -1;
+    int placingType = -1;  // an ItemType, -1 for none
+    float avatarX = 0.0f, avatarY = 0.0f;
+    float targetX = -1.0f, targetY = -1.0f;
+    bool walking = false;
+    int facing = 0;  // a FaceDir
+    float walkPhase = 0.0f;
+    float roomX = 0.0f, roomY = 0.0f, cellSize = 1.0f;
+    struct Button {
+        int type = -1;  // an ItemType for a sidebar button
+        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+    };
+    Button exit, rotate, move, takeBack;
+    std::vector<Button> sidebar;
+};
+bool houseRoomOf(GameState const& screen, HouseRoomLook* look);
 std::unique_ptr<GameState> makeTeleporterState(GameView& view, WorldObject* teleporter);
 std::unique_ptr<GameState> makeWellState(GameView& view, WorldObject* well);
 std::unique_ptr<GameState> makeWindmillState(GameView& view, WorldObject* windmill);
@@ -154,6 +178,34 @@ struct BuildingShown {
 };
 bool buildingShownOf(GameState const& screen, BuildingShown* shown);
 bool merchantOf(GameState const& screen, MerchantKind* kind);
+// What a merchant screen shows: the tab (0 buy, 1 sell, 2 recipes), the chip,
+// the scroll of the current tab, the fling, the dialog, the recipe flash, and
+// the rectangles and rows of the last draw; false for any other screen.
+struct MerchantShown {
+    int tab = 0;
+    int category = 0;
+    float scroll = 0.0f;
+    float maxScroll = 0.0f;
+    float velocity = 0.0f;
+    bool dialogOpen = false;
+    bool dialogBuy = true;
+    ItemType dialogItem = static_cast<ItemType>(-1);  // none
+    int dialogPrice = 0;
+    int dialogQty = 1;
+    int dialogMax = 1;
+    float flashTimer = 0.0f;
+    std::string flashText;
+    float headerTop = 0.0f;  // the header's lines stand below it
+    float unit = 0.0f;       // the panel's interface unit
+    float listTop = 0.0f;
+    float listHeight = 0.0f;
+    gui::Rect panel;
+    gui::Rect tabs[3];
+    gui::Rect minus, plus, max, confirm, cancel;
+    std::vector<gui::Rect> rows;     // the current tab's shown rows
+    std::vector<ItemType> rowItems;  // their items (a recipe's output)
+};
+bool merchantShownOf(GameState const& screen, MerchantShown* shown);
 bool mineOf(GameState const& screen, int* mineKind);
 bool treasureSlotOf(GameState const& screen, int* hotbarSlot);
 // The fight's setup, callbacks included; null for any other screen.

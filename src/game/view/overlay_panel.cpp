@@ -276,14 +276,19 @@ bool OverlayPanel::handleTouch(input::MotionEvent const& event, WorldObject* obj
 
 void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float viewHeight, gui::Rect const& hole,
                std::uint32_t colour) {
+    dimAround(canvas, paint, gui::Rect{0.0f, 0.0f, viewWidth, viewHeight}, hole, colour);
+}
+
+void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& area, gui::Rect const& hole,
+               std::uint32_t colour) {
     paint.style = gfx::Paint::Fill;
     paint.color = colour;
     float const right = hole.x + hole.w;
     float const bottom = hole.y + hole.h;
-    canvas.drawRect(0.0f, 0.0f, viewWidth, hole.y, paint);
-    canvas.drawRect(0.0f, bottom, viewWidth, viewHeight, paint);
-    canvas.drawRect(0.0f, hole.y, hole.x, bottom, paint);
-    canvas.drawRect(right, hole.y, viewWidth, bottom, paint);
+    canvas.drawRect(area.x, area.y, area.right(), hole.y, paint);
+    canvas.drawRect(area.x, bottom, area.right(), area.bottom(), paint);
+    canvas.drawRect(area.x, hole.y, hole.x, bottom, paint);
+    canvas.drawRect(right, hole.y, area.right(), bottom, paint);
 }
 
 }  // namespace game

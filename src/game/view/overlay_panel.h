@@ -140,5 +140,9 @@ private:
 // the panel, at the cost of the pixels that show.
 void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float viewHeight, gui::Rect const& hole,
                std::uint32_t colour);
+// The same within an area of the view (a panel under its own dialog); the
+// hole lies inside the area.
+void dimAround(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& area, gui::Rect const& hole,
+               std::uint32_t colour);
 
 }  // namespace game

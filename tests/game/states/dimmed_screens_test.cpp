@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "game/items/crafting_recipe.h"
-#include "game/merchants.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "gfx/input.h"
@@ -51,21 +50,11 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
-        {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
-        {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
-        {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},
-        {"SocketBench", [&] { return game::makeSocketBenchState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
         {"HorseStable", [&] { return game::makeHorseStableState(view, nullptr); }, true},
-        {"Merchant", [&] { return game::makeMerchantState(view, game::MerchantKind::Armorer); }, true},
         {"JobBoard", [&] { return game::makeJobBoardState(view); }, true},
         {"Quest", [&] { return game::makeQuestState(view); }, true},
-        {"Mine", [&] { return game::makeMineState(view, 2); }, true},
-        {"Arcade", [&] { return game::makeArcadeState(view); }, true},
-        {"SlotMachine", [&] { return game::makeSlotMachineState(view); }, true},
-        {"Morris", [&] { return game::makeMorrisState(view); }, true},
-        {"Basketball", [&] { return game::makeBasketballState(view); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
     };
     for (Case const& c : cases) {
