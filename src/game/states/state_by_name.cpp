@@ -272,6 +272,23 @@ std::unique_ptr<GameState> brokenWindmill(GameView& view) {
     return makeRepairState(view, mill);
 }
 
+// The panel of the first house, built at once when there is none.
+std::unique_ptr<GameState> houseMenuScene(GameView& view) {
+    return makeHouseMenuState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
+// The room of that house.
+std::unique_ptr<GameState> houseRoomScene(GameView& view) {
+    return makeHouseInteriorState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
+// The five merchants' shops.
+std::unique_ptr<GameState> shopScene(GameView& view) { return makeMerchantState(view, MerchantKind::Shop); }
+std::unique_ptr<GameState> jewelerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Jeweler); }
+std::unique_ptr<GameState> woodScene(GameView& view) { return makeMerchantState(view, MerchantKind::Wood); }
+std::unique_ptr<GameState> cookScene(GameView& view) { return makeMerchantState(view, MerchantKind::Cook); }
+std::unique_ptr<GameState> armorerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Armorer); }
+
 // A cow barn, the first one or a new empty one.
 std::unique_ptr<GameState> cowBarn(GameView& view) {
     return makeCowBarnState(view, ensureObject(view, ObjectType::COW_BARN));
@@ -295,23 +312,6 @@ std::unique_ptr<GameState> chickenCoop(GameView& view) {
 std::unique_ptr<GameState> horseStable(GameView& view) {
     return makeHorseStableState(view, ensureObject(view, ObjectType::HORSE_STABLE));
 }
-
-// The panel of the first house, built at once when there is none.
-std::unique_ptr<GameState> houseMenuScene(GameView& view) {
-    return makeHouseMenuState(view, ensureObject(view, ObjectType::HOUSE));
-}
-
-// The room of that house.
-std::unique_ptr<GameState> houseRoomScene(GameView& view) {
-    return makeHouseInteriorState(view, ensureObject(view, ObjectType::HOUSE));
-}
-
-// The five merchants' shops.
-std::unique_ptr<GameState> shopScene(GameView& view) { return makeMerchantState(view, MerchantKind::Shop); }
-std::unique_ptr<GameState> jewelerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Jeweler); }
-std::unique_ptr<GameState> woodScene(GameView& view) { return makeMerchantState(view, MerchantKind::Wood); }
-std::unique_ptr<GameState> cookScene(GameView& view) { return makeMerchantState(view, MerchantKind::Cook); }
-std::unique_ptr<GameState> armorerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Armorer); }
 
 struct Entry {
     char const* name;
