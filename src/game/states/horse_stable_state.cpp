@@ -1,17 +1,315 @@
-// The horse stable's panel. For now it only knows its stable and dims the game
-// below it until Escape or Back closes it.
+// The horse stable's panel: the stable's level, four horse places with each
+// horse's riding speed, the picker of the horses the player could stable,
+// the speed lines, and the paddock with its troughs. While the stable is
+// built it shows its level and the construction's progress.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "game/coop_stable_rules.h"
+#include "game/gui/rect.h"
+#include "game/player.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/pen_barn_ui.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-class HorseStableState : public ObjectScreen {
+constexpr int kStableBuildDays = 8;
+constexpr int kPaddockPrice = 1500;
+constexpr int kTroughCapacity = 20;
+
+OverlayPanel::Config stableConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.85f;
+    c.widthFracPortrait = 0.96f;
+    c.heightFrac = 0.9f;
+    c.topFrac = 0.05f;
+    c.dimAlpha = 190;
+    c.fillColor = 0xff0e0c08u;
+    c.borderColor = 0xff785023u;
+    c.innerBorder = false;
+    c.showMove = true;
+    c.title = i18n::tr("stable.title", "Pferdestall");
+    c.titleColor = 0xffc8a046u;
+    c.closeSound = "ui_close";
+    return c;
+}
+
+std::string num(int n) { return std::to_string(n); }
+
+void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
+          std::uint32_t colour) {
+    shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
+}
+
+// The body colour with red and green × 1.12 and blue × 1.1, each capped.
+std::uint32_t muzzleOf(std::uint32_t body) {
+    auto scale = [](std::uint32_t channel, float f) {
+        return std::min<std::uint32_t>(255u, static_cast<std::uint32_t>(static_cast<float>(channel) * f));
+    };
+    std::uint32_t const r = scale((body >> 16) & 0xffu, 1.12f);
+    std::uint32_t const g = scale((body >> 8) & 0xffu, 1.12f);
+    std::uint32_t const b = scale(body & 0xffu, 1.1f);
+    return 0xff000000u | (r << 16) | (g << 8) | b;
+}
+
+// A horse facing left in units of g about (cx, cy); m, l and k move its
+// mane, legs and tail.
+void drawHorse(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float g, HorseColorInfo const& c, float m,
+               float l, float k) {
+    struct Part {
+        float l, t, r, b;
+        std::uint32_t colour;
+    };
+    std::uint32_t const body = c.body, mane = c.mane, accent = c.accent;
+    Part const parts[] = {
+        {1, 2, 3, 6, body},
+        {-3.5f, -1.5f, 1.5f, 3, body},
+        {-4.5f, 0.5f, -2.5f, 3, muzzleOf(body)},
+        {-4, 1.5f, -3.2f, 2.3f, 0xff322314u},
+        {-1.5f, -0.5f, -0.2f, 0.8f, 0xff0f0c08u},
+        {-1.3f, -0.3f, -0.6f, 0.2f, 0xffdcdcdcu},
+        {-1.5f, -4, -0.5f, -1.2f, body},
+        {0, -3.5f, 1, -1, body},
+        {0.5f, -2.5f + m, 2, 3 + m, mane},
+        {-1, -3 + m, 0.5f, -0.5f + m, mane},
+        {-2, 5, 5, 8, body},
+        {-1.5f, 8, -0.7f, 11 + l, accent},
+        {0.2f, 8, 1, 11 - l, accent},
+        {2.5f, 8, 3.3f, 11 + l, accent},
+        {4, 8, 4.8f, 11 - l, accent},
+        {4.8f, 4.5f + k, 6, 6 + k, mane},
+        {5.5f, 5.5f + k, 7, 8 + k, mane},
+    };
+    for (Part const& p : parts)
+        shapes::fillBox(canvas, paint, p.colour, cx + p.l * g, cy + p.t * g, cx + p.r * g, cy + p.b * g);
+}
+
+class HorseStableState final : public ObjectScreen {
 public:
-    HorseStableState(GameView& view, WorldObject* stable) : ObjectScreen(view, "HorseStable", true, stable) {}
+    // One card of the picker, as last drawn.
+    struct PickerEntry {
+        float x = 0, y = 0, w = 0, h = 0;
+        HorseColor color = HorseColor::BROWN;
+        std::string label;
+    };
+
+    HorseStableState(GameView& view, WorldObject* stable)
+        : ObjectScreen(view, "HorseStable", true, stable), panel(view, stableConfig()) {}
+
+    void update(float dt) override {
+        if (!stable()) {
+            view.states.pop();
+            return;
+        }
+        time += dt;
+    }
+
+    void onEnter() override { panel.playOpenSound(); }
+
+    bool onScroll(float amount, float, float) override {
+        if (!pickerOpen) panel.onWheel(amount);
+        return true;
+    }
+
+    bool onKeyDown(int key) override {
+        if (pickerOpen) {
+            pickerOpen = false;
+            return true;
+        }
+        return ObjectScreen::onKeyDown(key);
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        WorldObject* const o = stable();
+        if (!o) return;
+        float const c = panel.drawPanel(canvas, paint);
+        panel.beginScroll(canvas);
+        float const u = panel.ui.unit;
+        float const t = view.uiUnit;
+        float const px = panel.x;
+        float const pw = panel.w;
+        float const mid = px + pw / 2;
+        Player const& player = *view.player;
+
+        std::string const levelLine =
+            i18n::tr("stable.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
+                     {{"a", num(o->pen.level)},
+                      {"b", num(kMaxPenLevel)},
+                      {"c", num(player.skills.level(SkillType::HUSBANDRY))}});
+        float const y1 = penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp,
+                                             kPenXpPerLevel, kMaxPenLevel, 0xff96732du, 0xff2d230cu, 0xffbe963cu);
+        if (!o->isConstructed()) {
+            penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
+                                    static_cast<float>(kStableBuildDays), 0xffbe963cu);
+            panel.endScroll(canvas, y1 + 15 * u);
+            return;
+        }
+
+        std::vector<StableHorse> const& horses = o->horses;
+        text(canvas, paint,
+             i18n::tr("stable.horses", "Pferde: {{a}}/{{b}}   (Platz antippen)",
+                      {{"a", num(static_cast<int>(horses.size()))}, {"b", num(static_cast<int>(kStablePlaces))}}),
+             mid, y1, 2.25f * u, 0xffb48c37u);
+
+        float const S = 14 * u;
+        float const gap = 2.5f * u;
+        float const ys = y1 + 3 * u;
+        float const left = px + (pw - (2 * S + gap)) / 2;
+        for (std::size_t i = 0; i < kStablePlaces; ++i) {
+            gui::Rect const r{left + static_cast<float>(i % 2) * (S + gap), ys + static_cast<float>(i / 2) * (S + gap),
+                              S, S};
+            slotRects[i] = r;
+            if (i < horses.size())
+                drawStabled(canvas, paint, horses[i], r, static_cast<float>(i), t);
+            else {
+                penui::drawFramedBox(canvas, paint, r, 0xff1c160cu, 0xff64461eu, t);
+                penui::drawEmptySlot(canvas, paint, r.x, r.y, S, 0xff503c19u);
+            }
+        }
+
+        float const L1 = ys + 2 * S + 6 * u;
+        text(canvas, paint,
+             i18n::tr("stable.bonus", "Stallbonus: +{{a}} % Geschwindigkeit/Pferd", {{"a", num((o->pen.level - 1) / 5)}}),
+             mid, L1, 1.6f * u, 0xff8c6e2du);
+        text(canvas, paint, i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", num(50)}}),
+             mid, L1 + 2.5f * u, 1.6f * u, 0xff64501eu);
+        text(canvas, paint, i18n::tr("stable.per_level", "Jede Stufe: +0,5 % Geschwindigkeit"), mid, L1 + 5 * u,
+             1.5f * u, 0xffb4c896u);
+        text(canvas, paint, i18n::tr("pen.trough_double_xp", "Trog = 2× XP → doppelt so schnelles Leveln"), mid,
+             L1 + 7.5f * u, 1.4f * u, 0xff5a461eu);
+
+        float const yt = L1 + 10.5f * u;
+        penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(), &troughHits);
+        panel.endScroll(canvas, yt + (o->pen.troughs ? 25 : 15) * u);
+
+        if (pickerOpen) drawPicker(canvas, paint, player, u, t);
+    }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        WorldObject* const o = stable();
+        if (pickerOpen) {
+            if (event.action != input::kActionUp) return true;
+            float const x = event.x();
+            float const y = event.y();
+            for (PickerEntry const& e : pickerEntries) {
+                if (!(e.w > 0 && x >= e.x && x <= e.x + e.w && y >= e.y && y <= e.y + e.h)) continue;
+                if (o) stableHorse(view, *o, e.color);
+                break;
+            }
+            pickerOpen = false;
+            return true;
+        }
+        if (panel.handleTouch(event, o)) return true;
+        if (!o || !o->isConstructed()) return true;
+        float const x = event.x();
+        float const y = event.y() + panel.scrollOffset;
+        if (penui::handleTroughTouch(view, troughRefs(*o), troughStyle(), troughHits, x, y)) return true;
+        for (std::size_t i = 0; i < slotRects.size(); ++i) {
+            if (!slotRects[i].contains(x, y)) continue;
+            if (tapStableSlot(view, *o, i) == PenTap::OpenPicker) pickerOpen = true;
+            break;
+        }
+        return true;
+    }
+
+    OverlayPanel panel;
+    // As last drawn, in the body's unscrolled coordinates; zero before the
+    // first frame.
+    std::array<gui::Rect, kStablePlaces> slotRects{};
+    penui::TroughHits troughHits;
+    bool pickerOpen = false;
+    std::vector<PickerEntry> pickerEntries;  // in screen coordinates
+    float time = 0.0f;
+
+private:
+    WorldObject* stable() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+
+    static penui::TroughRefs troughRefs(WorldObject& o) {
+        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, kPaddockPrice, kTroughCapacity};
+    }
+
+    static penui::TroughStyle troughStyle() {
+        penui::TroughStyle s;
+        s.barColor = 0xff463214u;
+        s.headingColor = 0xffb48c37u;
+        s.heading = i18n::tr("stable.trough_heading", "Außengatter & Tröge");
+        s.buyLabel = i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  1500 G");
+        s.boughtBanner = "🐴 " + i18n::tr("stable.trough_built", "Außengatter gebaut!");
+        s.boughtBannerColor = 0xffb4963cu;
+        s.hint = i18n::tr("stable.trough_hint", "Zaun + Heutrog + Wassertrog — Pferde laufen frei");
+        s.dailyText = i18n::tr("stable.trough_daily", "Tröge max. 20 — täglich 1 pro Pferd verbraucht");
+        return s;
+    }
+
+    void drawStabled(gfx::Canvas& canvas, gfx::Paint& paint, StableHorse const& horse, gui::Rect const& r, float i,
+                     float t) {
+        float const S = r.w;
+        float const cx = r.x + S / 2;
+        penui::drawFramedBox(canvas, paint, r, 0xff2d2312u, 0xff64461eu, t);
+        float const m = 0.3f * std::sin(3.3f * time + 1.5f * i);
+        float const l = 0.4f * std::sin(5 * time + 2 * i);
+        float const k = 0.6f * std::sin(2.9f * time + 1.2f * i);
+        drawHorse(canvas, paint, cx, r.y + 0.22f * S, 0.05f * S, horseColorInfo(horse.color), m, l, k);
+        text(canvas, paint, horseColorName(horse.color), cx, r.y + 0.76f * S, 0.13f * S, 0xffffffffu);
+        text(canvas, paint,
+             i18n::tr("stable.speed", "+{{a}} % Tempo",
+                      {{"a", num(static_cast<int>((horse.speedMultiplier() - 1) * 100))}}),
+             cx, r.y + 0.87f * S, 0.12f * S, 0xffb4dc8cu);
+        penui::drawSlotBadges(canvas, paint, panel, r.x, r.y, S, horse.level, horse.xp, horse.xpPerLevel(),
+                              PenAnimal::kMaxLevel, 0xff231908u, 0xffc8a046u, 0xffbe963cu);
+    }
+
+    void drawPicker(gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u, float t) {
+        pickerEntries.clear();
+        for (HorseChoice& choice : horseChoices(player))
+            pickerEntries.push_back({0, 0, 0, 0, choice.color, std::move(choice.label)});
+        shapes::fillBox(canvas, paint, 0xa0000000u, 0, 0, view.viewWidth, view.viewHeight);
+        float const bx = panel.x + panel.w / 2;
+        float const by = panel.y + 0.45f * panel.h;
+        float const bw = 0.8f * panel.w;
+        gui::Rect const box{bx - bw / 2, by - 12.5f * u, bw, 25 * u};
+        penui::drawFramedBox(canvas, paint, box, 0xff1e160au, 0xff8c6428u, 2 * t);
+        text(canvas, paint, i18n::tr("stable.pick", "Pferd wählen"), bx, by - 8.75f * u, 2.25f * u, 0xffc8a046u);
+        if (pickerEntries.empty()) {
+            text(canvas, paint, i18n::tr("stable.none", "Kein Pferd verfügbar!"), bx, by + u, 1.9f * u, 0xff785a28u);
+        } else {
+            float const cw = 14 * u, ch = 11.5f * u, gap = 2 * u;
+            float const n = static_cast<float>(pickerEntries.size());
+            float const first = bx - (n * cw + (n - 1) * gap) / 2;
+            for (std::size_t k = 0; k < pickerEntries.size(); ++k) {
+                PickerEntry& e = pickerEntries[k];
+                e.x = first + static_cast<float>(k) * (cw + gap);
+                e.y = by - 4.5f * u;
+                e.w = cw;
+                e.h = ch;
+                penui::drawFramedBox(canvas, paint, {e.x, e.y, cw, ch}, 0xff322612u, 0xff6e501eu, t);
+                HorseColorInfo const& info = horseColorInfo(e.color);
+                shapes::fillBox(canvas, paint, info.body, e.x + 0.2f * cw, by - 3 * u, e.x + 0.8f * cw, by + 1.25f * u);
+                shapes::fillBox(canvas, paint, info.mane, e.x + 0.3f * cw, by - 3.75f * u, e.x + 0.5f * cw,
+                                by - 1.5f * u);
+                text(canvas, paint, horseColorName(e.color), e.x + cw / 2, by + 4.5f * u, 1.5f * u, 0xffffffffu);
+                text(canvas, paint, e.label, e.x + cw / 2, by + 6.25f * u, 1.25f * u, 0xffb4a064u);
+            }
+        }
+        text(canvas, paint, i18n::tr("stable.cancel_hint", "Tippe außerhalb zum Abbrechen"), bx, by + 10.5f * u,
+             1.5f * u, 0xff645028u);
+    }
 };
 
 }  // namespace

@@ -90,12 +90,23 @@ void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const
          bar.x + u, bar.y + 3.6f * u, 2 * u, kWhite);
 }
 
+void drawFramedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
+                   std::uint32_t outline, float width) {
+    shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+    shapes::outlineBox(canvas, paint, outline, width, r.x, r.y, r.right(), r.bottom());
+}
+
+void drawLevelBox(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
+                  int level, std::uint32_t boxColor, std::uint32_t textColor) {
+    fill(canvas, paint, {x, y, 0.28f * size, 0.196f * size}, boxColor);
+    text(canvas, paint, "L" + num(level), x + 0.25f * panel.ui.unit, y + 0.168f * size, 0.154f * size, textColor);
+}
+
 void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
                     int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t boxColor, std::uint32_t textColor,
                     std::uint32_t fillColor) {
     float const u = panel.ui.unit;
-    fill(canvas, paint, {x, y, 0.28f * size, 0.196f * size}, boxColor);
-    text(canvas, paint, "L" + num(level), x + 0.25f * u, y + 0.168f * size, 0.154f * size, textColor);
+    drawLevelBox(canvas, paint, panel, x, y, size, level, boxColor, textColor);
     gui::Rect const strip{x, y + size - 1.25f * u, size, 1.25f * u};
     fill(canvas, paint, strip, boxColor);
     float const share = levelShare(level, xp, xpPerLevel, maxLevel);

@@ -71,6 +71,12 @@ void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const
 // their buttons; the rectangles drawn go into hits, the others are cleared.
 void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view, float y,
                        TroughRefs const& refs, TroughStyle const& style, TroughHits* hits);
+// A box filled in `fill` with an outline `width` wide about its edges.
+void drawFramedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
+                   std::uint32_t outline, float width);
+// The level box alone at the slot's top-left corner: "L" and the level.
+void drawLevelBox(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
+                  int level, std::uint32_t boxColor, std::uint32_t textColor);
 // The level box at the slot's top-left corner and the XP strip along its
 // bottom.
 void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,

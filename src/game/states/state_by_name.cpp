@@ -542,6 +542,14 @@ std::unique_ptr<GameState> beeHive(GameView& view) {
     return makeBeeHiveState(view, ensureObject(view, ObjectType::BEE_HIVE));
 }
 
+// A chicken coop or horse stable: the first one or a new empty one.
+std::unique_ptr<GameState> chickenCoop(GameView& view) {
+    return makeChickenCoopState(view, ensureObject(view, ObjectType::CHICKEN_COOP));
+}
+std::unique_ptr<GameState> horseStable(GameView& view) {
+    return makeHorseStableState(view, ensureObject(view, ObjectType::HORSE_STABLE));
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -593,11 +601,11 @@ constexpr Entry kEntries[] = {
     {"hausinnen", houseRoomScene},
     {"teleporter", teleporterPanel},
     {"bienen", beeHive},
-    {"huehnerstall", nullptr},
+    {"huehnerstall", chickenCoop},
     {"kuhstall", cowBarn},
     {"schweinestall", pigBarn},
     {"schafstall", sheepPen},
-    {"pferdestall", nullptr},
+    {"pferdestall", horseStable},
     {"muehle", millScene},
     {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},

@@ -20,6 +20,7 @@
 #include "game/kinds/types.h"
 #include "game/view/calendar_colours.h"
 #include "game/view/object_frame.h"
+#include "game/world/chicken_types.h"
 #include "game/world/world_object.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -526,12 +527,8 @@ struct HenColours {
 };
 
 HenColours henColours(ItemType type) {
-    switch (type) {
-    case ItemType::CHICKEN_RED: return {0xffb94632u, 0xff913223u};
-    case ItemType::CHICKEN_BLACK: return {0xff2d2a28u, 0xff191614u};
-    case ItemType::CHICKEN_GOLDEN: return {0xffd7af1eu, 0xffaf8714u};
-    default: return {0xffebe1cdu, 0xffc3b9a5u};
-    }
+    ChickenType const& row = chickenType(type);
+    return {row.body, row.shade};
 }
 
 // One hen facing right, in units of c about (hx, hy).

@@ -1,0 +1,186 @@
+// The horse stable's panel at 1280 x 720: its frame, the construction view,
+// the horses with their speed, the stable's lines, the paddock, the slot
+// taps and the picker that takes every event while it is open.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/states/states.h"
+#include "gfx/input.h"
+#include "pen_panel_fixture.h"
+
+namespace {
+
+using game::HorseColor;
+using game::ItemType;
+using game::ObjectType;
+using game::StableHorse;
+using pentest::at;
+using pentest::countNear;
+using pentest::kU;
+
+constexpr float kS = 14 * kU;  // 107.52
+constexpr float kSlotX[2] = {522.88f, 649.6f};
+constexpr float kSlotY[2] = {207.36f, 334.08f};
+constexpr float kY1 = 184.32f;
+constexpr float kL1 = 468.48f;
+constexpr std::uint32_t kPanelFill = 0xff0e0c08u;
+constexpr std::uint32_t kHorseFill = 0xff2d2312u;
+constexpr std::uint32_t kEmptyFill = 0xff1c160cu;
+// The picker with two cards: its centre line and the cards' corners.
+constexpr float kBy = 327.6f;
+constexpr float kCardX[2] = {524.8f, 647.68f};
+constexpr float kCardTop = kBy - 4.5f * kU;
+constexpr float kCardW = 14 * kU;
+
+StableHorse horse(HorseColor colour, int level, int xp = 0) {
+    StableHorse h;
+    h.color = colour;
+    h.level = level;
+    h.xp = xp;
+    return h;
+}
+
+struct HorseStableTest : pentest::BuildingPanelTest<ObjectType::HORSE_STABLE, game::makeHorseStableState> {
+    game::WorldObject*& stable = subject;
+    float slotX(int i) const { return kSlotX[i % 2]; }
+    float slotY(int i) const { return kSlotY[i / 2]; }
+    void tapSlot(int i) { tap(slotX(i) + kS / 2, slotY(i) + kS / 2); }
+    bool pickerShown(std::vector<std::uint32_t> const& px) {
+        return countNear(px, 0xff1e160au, 96, 200, 1184, 430) > 1000;
+    }
+};
+
+TEST_F(HorseStableTest, TwoHorsesShowTheirSpeedNamesAndBadgesAndTheLinesFollowTheStableLevel) {
+    stable->horses = {horse(HorseColor::BROWN, 1), horse(HorseColor::SPOTTED, 10, 25)};
+    std::vector<std::uint32_t> const px = open("horse_stable_two.png");
+    EXPECT_EQ(top(), "HorseStable");
+    EXPECT_EQ(sounds(), std::vector<std::string>{});
+    EXPECT_EQ(at(px, 100, 600), kPanelFill);
+    EXPECT_NE(at(px, 1190, 400), kPanelFill);
+    expectText(px, "Pferdestall", 96 + 2 * kU, 105.6f, 4 * kU, gfx::Paint::Left, 0xffc8a046u, {100, 60, 500, 118});
+    expectLines(px, {{"Stallstufe 1/99   Tierhaltung Lv 0", 140.16f, 1.9f * kU, 0xff96732du, 124, 150},
+                     {"Pferde: 2/4   (Platz antippen)", kY1, 2.25f * kU, 0xffb48c37u, 167, 204},
+                     {"Stallbonus: +0 % Geschwindigkeit/Pferd", kL1, 1.6f * kU, 0xff8c6e2du, 455, 472},
+                     {"— Levelaufstieg: 50 Tage je Stufe —", kL1 + 2.5f * kU, 1.6f * kU, 0xff64501eu, 473, 491},
+                     {"Jede Stufe: +0,5 % Geschwindigkeit", kL1 + 5 * kU, 1.5f * kU, 0xffb4c896u, 492, 510}});
+    struct Slot {
+        std::uint32_t body;
+        char const* speed;
+    };
+    Slot const slots[] = {{game::horseColorInfo(HorseColor::BROWN).body, "+15 % Tempo"},
+                          {game::horseColorInfo(HorseColor::SPOTTED).body, "+65 % Tempo"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(at(px, slotX(i) + kS - 4, slotY(i) + 0.6f * kS), kHorseFill);
+        EXPECT_GT(countNear(px, slots[i].body, slotX(i), slotY(i), slotX(i) + kS, slotY(i) + 0.7f * kS), 150);
+        expectText(px, slots[i].speed, slotX(i) + kS / 2, slotY(i) + 0.87f * kS, 0.12f * kS, gfx::Paint::Center,
+                   0xffb4dc8cu,
+                   {static_cast<int>(slotX(i)) + 3, static_cast<int>(slotY(i) + 0.79f * kS),
+                    static_cast<int>(slotX(i) + kS) - 3, static_cast<int>(slotY(i) + kS - 1.3f * kU)});
+    }
+    for (int i = 2; i < 4; ++i) EXPECT_EQ(at(px, slotX(i) + 6, slotY(i) + 6), kEmptyFill) << i;
+    // 25 of 50 XP: half the strip.
+    float const strip = kSlotY[0] + kS - 0.6f * kU;
+    EXPECT_NEAR(countNear(px, 0xffbe963cu, kSlotX[1], strip, kSlotX[1] + kS, strip + 1), kS / 2, 1.5f);
+
+    for (auto [level, line] : {std::pair{6, "Stallbonus: +1 % Geschwindigkeit/Pferd"},
+                               std::pair{99, "Stallbonus: +19 % Geschwindigkeit/Pferd"}}) {
+        stable->pen.level = level;
+        expectLines(draw(), {{line, kL1, 1.6f * kU, 0xff8c6e2du, 455, 472}});
+    }
+}
+
+TEST_F(HorseStableTest, UnderConstructionItShowsTheProgressOfEightDaysAndNoPicker) {
+    struct Case {
+        int daysLeft;
+        char const* done;
+    };
+    player().addItem(ItemType::HORSE_BROWN, 2);
+    for (Case c : {Case{8, "0 % fertig"}, Case{1, "87 % fertig"}}) {
+        SCOPED_TRACE(c.daysLeft);
+        stable->constructionDaysLeft = c.daysLeft;
+        std::vector<std::uint32_t> const px = open();
+        expectText(px, c.done, 96 + 3 * kU, kY1 + 7.6f * kU, 2 * kU, gfx::Paint::Left, 0xffffffffu,
+                   {115, static_cast<int>(kY1 + 4 * kU) + 1, 300, static_cast<int>(kY1 + 9 * kU) - 1});
+        EXPECT_EQ(countNear(px, kEmptyFill, 96, 240, 1184, 684), 0) << "no slots";
+        tapSlot(0);
+        EXPECT_FALSE(pickerShown(draw()));
+        view.states.pop();
+    }
+    EXPECT_TRUE(stable->horses.empty());
+}
+
+TEST_F(HorseStableTest, ThePaddockCostsFifteenHundredCoins) {
+    player().addItem(ItemType::COIN, 1500);
+    std::vector<std::uint32_t> const px = open();
+    float const yt = kL1 + 10.5f * kU;
+    float const buyTop = yt + 5.5f * kU;
+    expectText(px, "Außengatter + Tröge kaufen  1500 G", 640, buyTop + 0.72f * 6.5f * kU, 2 * kU, gfx::Paint::Center,
+               0xff64c850u, {520, static_cast<int>(buyTop) + 3, 760, static_cast<int>(buyTop + 6.5f * kU) - 2});
+    tap(640, buyTop + 20);
+    EXPECT_TRUE(stable->pen.troughs);
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 0);
+    EXPECT_EQ(lastBanner(), "🐴 Außengatter gebaut!");
+    EXPECT_EQ(lastBannerColour(), 0xffb4963cu);
+}
+
+TEST_F(HorseStableTest, TakingOutGivesHorseAndItemAndThePickerTakesEveryEventUntilTheNextTouchUp) {
+    stable->horses = {horse(HorseColor::BLACK, 3)};
+    open();
+    tapSlot(0);
+    EXPECT_TRUE(stable->horses.empty());
+    EXPECT_EQ(player().horseBag.size(), 1u);
+    EXPECT_EQ(player().itemCount(ItemType::HORSE_BLACK), 1);
+    EXPECT_EQ(lastBanner(), "🐴 Schwarzes Pferd Lv3 herausgeholt");
+
+    draw();
+    tapSlot(0);  // the carried horse and its item: two, so the picker
+    std::vector<std::uint32_t> const px = draw("horse_stable_picker.png");
+    ASSERT_TRUE(pickerShown(px));
+    expectText(px, "Pferd wählen", 640, kBy - 8.75f * kU, 2.25f * kU, gfx::Paint::Center, 0xffc8a046u,
+               {400, static_cast<int>(kBy - 11 * kU), 880, static_cast<int>(kBy - 6.5f * kU)});
+    char const* labels[] = {"L3", "neu ×1"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(at(px, kCardX[k] + 3, kCardTop + 3), 0xff322612u);
+        expectText(px, labels[k], kCardX[k] + kCardW / 2, kBy + 6.25f * kU, 1.25f * kU, gfx::Paint::Center,
+                   0xffb4a064u,
+                   {static_cast<int>(kCardX[k]) + 3, static_cast<int>(kBy + 4.8f * kU),
+                    static_cast<int>(kCardX[k] + kCardW) - 3, static_cast<int>(kCardTop + 11.5f * kU) - 2});
+    }
+
+    // Downs and drags do nothing, also on the close button; the up decides.
+    touch(input::kActionDown, kCardX[1] + 20, kCardTop + 20);
+    touch(input::kActionMove, 1130, 70);
+    EXPECT_TRUE(pickerShown(draw()));
+    EXPECT_EQ(top(), "HorseStable");
+    touch(input::kActionUp, kCardX[1] + 20, kCardTop + 20);
+    ASSERT_EQ(stable->horses.size(), 1u);
+    EXPECT_EQ(stable->horses[0].level, 3) << "the new card stables the carried horse of its colour";
+    EXPECT_TRUE(player().horseBag.empty());
+    EXPECT_EQ(player().itemCount(ItemType::HORSE_BLACK), 0);
+    EXPECT_EQ(lastBanner(), "🐴 Schwarzes Pferd Lv3 eingestellt!");
+    EXPECT_FALSE(pickerShown(draw()));
+}
+
+TEST_F(HorseStableTest, AKeyClosesThePickerFirstAndASecondEscapeThePanel) {
+    player().addItem(ItemType::HORSE_WHITE, 1);
+    player().addItem(ItemType::HORSE_BROWN, 1);
+    open();
+    tapSlot(0);
+    ASSERT_TRUE(pickerShown(draw()));
+    silence();
+    EXPECT_TRUE(view.states.top()->onKeyDown(111));
+    EXPECT_EQ(top(), "HorseStable");
+    EXPECT_FALSE(pickerShown(draw()));
+    EXPECT_TRUE(stable->horses.empty());
+    EXPECT_TRUE(view.states.top()->onKeyDown(111));
+    EXPECT_EQ(top(), "Below");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+}
+
+}  // namespace
