@@ -74,9 +74,9 @@ struct CharacterStateTest : screentest::PanelScreenTest {
         player().inventory.clear();
         player().recalcStats();
     }
-    void open() {
+    void open(char const* keepAs = nullptr) {
         view.states.push(game::makeCharacterState(view));
-        px = draw();
+        px = draw(keepAs);
     }
     void tapAndDraw(float x, float y) {
         tap(x, y);
@@ -96,7 +96,7 @@ struct CharacterStateTest : screentest::PanelScreenTest {
 };
 
 TEST_F(CharacterStateTest, AnEmptyGameShowsRatingZeroTwelveDimSlotsAndAnEmptyBag) {
-    open();
+    open("character_empty.png");
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(top(), "Character");
     EXPECT_EQ(at(px, kPx + 20, kPy + kPh - 6), kPanelFill);
