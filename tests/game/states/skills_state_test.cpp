@@ -40,9 +40,9 @@ Area around(float x0, float y0, float x1, float y1) {
 float rowTop(int j, float offset = 0) { return kListTop + static_cast<float>(j) * kR - offset; }
 
 struct SkillsStateTest : screentest::PanelScreenTest {
-    void open() {
+    void open(char const* keepAs = nullptr) {
         view.states.push(game::makeSkillsState(view));
-        px = draw();
+        px = draw(keepAs);
     }
     // The name of row j, alone in its band.
     void expectName(int j, std::string const& name, float offset = 0) {
@@ -79,7 +79,7 @@ TEST_F(SkillsStateTest, LevelBarAndExperienceAtNothingAHundredAndTheTop) {
     player().skills.get(SkillType::ALCHEMY).xp = 0;
     player().skills.get(SkillType::FISHING).xp = 100;
     player().skills.get(SkillType::MINING).xp = kTopXp;
-    open();
+    open("skills_top_level.png");
     struct Row {
         int j;
         std::string level, xp;
