@@ -17,6 +17,13 @@ namespace game {
 
 class MessageLog;
 
+// The lines gfx::wrapText gives, found with a few measurements a line: the
+// words are measured alone (mostly cached, the log repeats its words) to
+// guess each break, and the guess is checked by measuring the line with and
+// without the next word. Falls back to gfx::wrapText for a word wider than
+// the line and for empty words.
+std::vector<std::string> wrapLogText(gfx::Paint const& paint, std::string const& text, float maxWidth);
+
 class LogLineCache {
 public:
     // Brings the lines in step with the log for wrapping at `width` with text

@@ -9,6 +9,7 @@
 #include "game/view/log_line_cache.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 
 namespace {
 
@@ -77,6 +78,25 @@ TEST_F(LogLineCacheTest, RowLinesCountAnEmptyTextAsOneLine) {
     EXPECT_EQ(cache.lines(0).size(), 0u);
     EXPECT_EQ(cache.lines(1).size(), 3u);
     EXPECT_EQ(cache.rowLines(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The quick wrap gives gfx::wrapText's lines: short and long texts, a word
+// wider than the line, doubled and trailing blanks, several widths.
+TEST(WrapLogTextTest, GivesTheLinesOfTheGeneralWrap) {
+    gfxtest::Env env;
+    gfx::Paint paint;
+    paint.textSize = 13.0f;
+    std::string const sentence = "💰 +120 G · verkauft an den Händler am Markt, der heute gut gelaunt war und viel kaufte";
+    std::vector<std::string> const texts = {
+        "kurz", sentence, sentence + " " + sentence, std::string(300, 'x'), "zwei  Blanks  hier und  dort ", " vorne und hinten ",
+        "Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz Holz"};
+    for (float width : {40.0f, 90.0f, 150.0f, 233.0f, 400.0f, 939.52f})
+        for (std::string const& t : texts)
+            EXPECT_EQ(game::wrapLogText(paint, t, width), gfx::wrapText(paint, t, width)) << width << " " << t;
 }
 
 }  // namespace
