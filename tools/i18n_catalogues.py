@@ -73,6 +73,10 @@ KEY_TABLES = [
     dict(file="src/game/build_pieces.cpp", table="kFencePieces", key=2, name=3),
     dict(file="src/game/build_pieces.cpp", table="kV", key=2, name=3),
     dict(file="src/game/backpack.cpp", table="kInfos", key=0, name=1),
+    dict(file="src/game/merchant_catalogue.cpp", table="kDefs", key=1, name=2),
+    dict(file="src/game/merchant_catalogue.cpp", table="kInfos", key=0, name=1),
+    dict(file="src/game/merchant_catalogue.cpp", table="kItemGroups", key=0, name=1),
+    dict(file="src/game/merchant_catalogue.cpp", table="kRecipeGroups", key=0, name=1),
 ]
 
 # Every tr call whose key is not a string literal, by file and key expression
@@ -98,6 +102,8 @@ KEY_LOOKUPS = [
     dict(file="src/game/states/playing_overlays.cpp", key="row.key", tables=["kV"]),
     dict(file="src/game/states/combat_state.cpp", key="look.hintKey", tables=["kLooks"]),
     dict(file="src/game/states/inventory_state.cpp", key="info.key", tables=["kInfos"]),
+    dict(file="src/game/states/merchant_state.cpp", key="def->titleKey", tables=["kDefs"]),
+    dict(file="src/game/states/merchant_state.cpp", key="info.key", tables=["kInfos", "kItemGroups", "kRecipeGroups"]),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")

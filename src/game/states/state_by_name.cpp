@@ -7,6 +7,7 @@
 #include "game/view/game_view.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
+#include "game/merchants.h"
 #include "game/player.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
@@ -241,6 +242,11 @@ WorldObject* ensureObject(GameView& view, ObjectType type) {
     return o;
 }
 
+// The panel of the first windmill.
+std::unique_ptr<GameState> millScene(GameView& view) {
+    return makeWindmillState(view, ensureObject(view, ObjectType::WINDMILL));
+}
+
 // The socket bench two tiles right of the player, built.
 std::unique_ptr<GameState> socketBenchScene(GameView& view) {
     return makeSocketBenchState(view, ensureObject(view, ObjectType::SOCKET_BENCH));
@@ -252,6 +258,8 @@ std::unique_ptr<GameState> teleporterPanel(GameView& view) {
 }
 
 // The panel of the first well, or of a new one beside the player.
+std::unique_ptr<GameState> mineScene(GameView& view) { return makeMineState(view, 0); }
+
 std::unique_ptr<GameState> wellScene(GameView& view) { return makeWellState(view, ensureObject(view, ObjectType::WELL)); }
 
 // The chest screen for slot 0 of the current row, whatever the slot holds.
@@ -263,6 +271,13 @@ std::unique_ptr<GameState> brokenWindmill(GameView& view) {
     if (mill) mill->buildingHealth = 0;
     return makeRepairState(view, mill);
 }
+
+// The five merchants' shops.
+std::unique_ptr<GameState> shopScene(GameView& view) { return makeMerchantState(view, MerchantKind::Shop); }
+std::unique_ptr<GameState> jewelerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Jeweler); }
+std::unique_ptr<GameState> woodScene(GameView& view) { return makeMerchantState(view, MerchantKind::Wood); }
+std::unique_ptr<GameState> cookScene(GameView& view) { return makeMerchantState(view, MerchantKind::Cook); }
+std::unique_ptr<GameState> armorerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Armorer); }
 
 struct Entry {
     char const* name;
@@ -287,14 +302,14 @@ constexpr Entry kEntries[] = {
     {"jobboerse", nullptr},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
-    {"mine", nullptr},
+    {"mine", mineScene},
     {"kampf", wolfFight},
     {"kampfzombie", zombieFight},
     {"sockelbank", socketBenchScene},
-    {"arcade", nullptr},
-    {"bandit", nullptr},
-    {"zuendschnur", nullptr},
-    {"basketball", nullptr},
+    {"arcade", makeArcadeState},
+    {"bandit", makeSlotMachineState},
+    {"zuendschnur", makeMorrisState},
+    {"basketball", makeBasketballState},
     {"pixeleditor", nullptr},
     {"zaun", nullptr},
     {"reiten", nullptr},
@@ -320,7 +335,7 @@ constexpr Entry kEntries[] = {
     {"schweinestall", nullptr},
     {"schafstall", nullptr},
     {"pferdestall", nullptr},
-    {"muehle", nullptr},
+    {"muehle", millScene},
     {"reparieren", brokenWindmill},
     {"einstellungen", makeSettingsState},
     {"sprache", makeLanguageState},
@@ -331,11 +346,11 @@ constexpr Entry kEntries[] = {
     {"freihand", craftByHand},
     {"werkbank", craftAtWorkbench},
     {"schmiede", craftAtBlacksmith},
-    {"laden_npc", nullptr},
-    {"juwelier", nullptr},
-    {"holz", nullptr},
-    {"koch", nullptr},
-    {"ruestung", nullptr},
+    {"laden_npc", shopScene},
+    {"juwelier", jewelerScene},
+    {"holz", woodScene},
+    {"koch", cookScene},
+    {"ruestung", armorerScene},
 };
 static_assert(std::size(kEntries) == 66);
 

@@ -37,8 +37,12 @@ void ScrollHelper::onDown(float y, double time) {
 bool ScrollHelper::onMove(float y, double time) {
     if (!dragging && std::fabs(y - downY) > slop) dragging = true;
     if (dragging) offset = std::clamp(offsetAtDown - (y - downY), 0.0f, maxOffset);
-    double dt = std::max(time - lastTime, 0.001);
-    velocity = static_cast<float>(-(y - lastY) / dt) * kFlingShare;
+    if (flingPerPixel > 0) {
+        velocity = -(y - lastY) * flingPerPixel;
+    } else {
+        double dt = std::max(time - lastTime, 0.001);
+        velocity = static_cast<float>(-(y - lastY) / dt) * kFlingShare;
+    }
     lastY = y;
     lastTime = time;
     return true;

@@ -21,6 +21,9 @@ struct ScrollHelper {
     float slop = 6;       // pointer travel before a press becomes a drag
     float maxFling = 1800;  // pixels per second
     float friction = 10;    // fling decay per second
+    // Above 0: a move sets the fling speed to this many times the pixels it
+    // went, whatever the time between the events.
+    float flingPerPixel = 0;
     bool dragging = false;
     float velocity = 0;  // offset pixels per second; positive scrolls the content up
     float downY = 0;

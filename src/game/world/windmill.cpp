@@ -20,10 +20,12 @@ constexpr float kStrongestWind = 1.2f;
 
 }  // namespace
 
+float windmillWindFactor(float windStrength) { return kCalmFactor + kWindFactor * windStrength; }
+
 void World::advanceWindmill(WorldObject& mill, float dt) {
     if (mill.wheatStored <= 0 || mill.flourStored >= mill.windmillCapacity()) return;
     float const s = std::clamp(wind.effectiveStrength(), 0.0f, kStrongestWind);
-    mill.grindProgress += dt / mill.windmillGrindSeconds() * (kCalmFactor + kWindFactor * s);
+    mill.grindProgress += dt / mill.windmillGrindSeconds() * windmillWindFactor(s);
     while (mill.grindProgress >= 1.0f && mill.wheatStored > 0 && mill.flourStored < mill.windmillCapacity()) {
         --mill.wheatStored;
         ++mill.flourStored;

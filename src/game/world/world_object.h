@@ -160,6 +160,10 @@ private:
     std::uint64_t id_ = 0;
 };
 
+// How many times faster than one wheat per windmillGrindSeconds a mill
+// grinds in a wind of this strength: 0.4 in still air, 2.15 at strength 1.
+float windmillWindFactor(float windStrength);
+
 // Days from placement until the kind is finished; 0 for kinds built at once.
 inline int constructionDays(ObjectType t) { return kindInfo(t).constructionDays; }
 

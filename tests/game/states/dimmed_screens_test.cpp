@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "game/items/crafting_recipe.h"
-#include "game/merchants.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "gfx/input.h"
@@ -53,22 +52,14 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
         {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
-        {"Windmill", [&] { return game::makeWindmillState(view, nullptr); }, true},
-        {"Chest", [&] { return game::makeChestState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
         {"CowBarn", [&] { return game::makeCowBarnState(view, nullptr); }, true},
         {"PigBarn", [&] { return game::makePigBarnState(view, nullptr); }, true},
         {"SheepPen", [&] { return game::makeSheepPenState(view, nullptr); }, true},
         {"BeeHive", [&] { return game::makeBeeHiveState(view, nullptr); }, true},
         {"HorseStable", [&] { return game::makeHorseStableState(view, nullptr); }, true},
-        {"Merchant", [&] { return game::makeMerchantState(view, game::MerchantKind::Armorer); }, true},
         {"JobBoard", [&] { return game::makeJobBoardState(view); }, true},
         {"Quest", [&] { return game::makeQuestState(view); }, true},
-        {"Mine", [&] { return game::makeMineState(view, 2); }, true},
-        {"Arcade", [&] { return game::makeArcadeState(view); }, true},
-        {"SlotMachine", [&] { return game::makeSlotMachineState(view); }, true},
-        {"Morris", [&] { return game::makeMorrisState(view); }, true},
-        {"Basketball", [&] { return game::makeBasketballState(view); }, true},
         {"Achievements", [&] { return game::makeAchievementState(view); }, true},
     };
     for (Case const& c : cases) {

@@ -1,0 +1,78 @@
+// The frame the coin-game screens share: their panel configuration, the
+// stake row and its tap, the title, the explanatory lines, the pulsing result
+// headline and the continue hint. Each game screen holds the panel and its
+// own phases and draws its body between these pieces.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/view/overlay_panel.h"
+#include "i18n/i18n.h"
+
+namespace gfx {
+class Canvas;
+class Paint;
+}  // namespace gfx
+
+namespace game {
+
+class GameView;
+
+struct BettingColours {
+    int dimAlpha;
+    std::uint32_t fill, border, close, closePressed;
+};
+// The panel of the pairs, basketball and fuse games in their colours.
+OverlayPanel::Config bettingPanelConfig(BettingColours const& colours);
+
+// A stake button as last drawn; edges count as inside.
+struct BetBtn {
+    int amount = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+};
+
+struct StakeLook {
+    std::uint32_t fill, outline, label, dimFill, dimOutline, dimLabel;
+};
+
+// The four stake buttons, 0.2 w wide and u apart, centred in the panel, top
+// and height given; amounts above coins in the dimmed colours. Replaces
+// buttons with the rectangles drawn.
+void drawStakeRow(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float top, float height,
+                  StakeLook const& look, int coins, std::vector<BetBtn>& buttons);
+// The amount of the first button holding the point, 0 for none.
+int stakeAt(std::vector<BetBtn> const& buttons, float x, float y);
+// A touch-down on the stake row: takes the tapped button's amount from the
+// player and plays takenSound (null: none); too few coins show noCoins.
+// The amount taken, 0 when nothing was.
+int takeTappedStake(GameView& view, std::vector<BetBtn> const& buttons, float x, float y,
+                    std::string const& noCoins, char const* takenSound);
+// A touch-down on the panel's close button closes the screen ("ui_close");
+// true then, and the touch is spent.
+bool closeOnPress(OverlayPanel& panel, float x, float y);
+
+// The game's title, 4u and shrinking by 0.9 to 0.85 w (not below 2u), its
+// baseline extraUnits below the close button's 4u gap.
+void drawGameTitle(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& title,
+                   std::uint32_t colour, float extraUnits);
+// A line centred in the panel in 2u, shrinking by 0.9 while wider than
+// 0.92 w, not below u.
+void drawBettingLine(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& line,
+                     std::uint32_t colour, float baseline);
+// The values of the multiplier line: "mult", the win multiplier with one
+// decimal in the language's mark, and "lv", the GAMBLING level.
+std::vector<i18n::Arg> bettingMultiplierArgs(GameView const& view);
+
+// The result headline pulsing with animTime (green for a win, red for a
+// loss) and below it "+n G" or "-n G".
+void drawResultHeadline(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float viewHeight,
+                        float animTime, bool won, std::string const& headline, float headlineBaseline, int amount,
+                        float amountBaseline);
+// The "Weiter" hint: 0.3 w wide centred, the panel's button height.
+void drawContinueHint(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float top,
+                      std::uint32_t fill, std::uint32_t strip);
+
+}  // namespace game

@@ -1,0 +1,509 @@
+// The merchant screen at 1280 x 720: its layout in the merchant's colours,
+// the lists, taps against drags, the fling and the wheel, tabs and chips,
+// the quantity dialog with its held buttons, the keys, and the recipe flash.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/key_codes.h"
+#include "game/item_instance.h"
+#include "game/merchant_catalogue.h"
+#include "game/merchants.h"
+#include "game/player.h"
+#include "game/recipe_book.h"
+#include "game/states/merchant_theme.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/gfx_test_env.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "panel_screen_fixture.h"
+#include "text_ink.h"
+
+namespace {
+
+using game::ItemType;
+using game::MerchantKind;
+
+// At 1280 x 720 the unit u is 7.68: the panel is 1126.4 x 691.2 at (76.8,
+// 14.4), the tabs 352.43 wide at y 168.768, the list starts at 283.968 and
+// the rows' buttons at x 996.096, 180.224 wide; buy and sell rows are 70.2
+// high with a gap of 6.144.
+constexpr float kU = 7.68f;
+constexpr float kListTop = 283.968f;
+constexpr float kButtonX = 996.096f, kButtonW = 180.224f;
+constexpr float kRowH = 70.2f, kGap = 0.8f * kU;
+
+struct MerchantScreenTest : screentest::PanelScreenTest {
+    void SetUp() override {
+        PanelScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        player().inventory.clear();
+        player().bag.clear();
+    }
+    void open(MerchantKind kind = MerchantKind::Shop) {
+        view.states.push(game::makeMerchantState(view, kind));
+        draw();
+    }
+    game::GameState& screen() { return *view.states.top(); }
+    game::MerchantShown shown() {
+        game::MerchantShown s;
+        EXPECT_TRUE(game::merchantShownOf(screen(), &s));
+        return s;
+    }
+    int coins() { return player().itemCount(ItemType::COIN); }
+    // The shown row of the item on the current tab, or -1.
+    int rowOf(ItemType item) {
+        game::MerchantShown const s = shown();
+        auto const it = std::find(s.rowItems.begin(), s.rowItems.end(), item);
+        return it == s.rowItems.end() ? -1 : static_cast<int>(it - s.rowItems.begin());
+    }
+    // The middle of the row's button column.
+    float rowY(int row) { return shown().rows[static_cast<std::size_t>(row)].y + 0.3f * kRowH; }
+    void tabTo(int tab) {
+        game::gui::Rect const r = shown().tabs[tab];
+        tap(r.x + r.w / 2.0f, r.y + r.h / 2.0f);
+        draw();
+    }
+    void frames(float seconds, float dt = 1.0f / 60.0f) {
+        for (float t = 0; t < seconds - 1e-4f; t += dt) screen().update(dt);
+    }
+    static float mid(game::gui::Rect const& r, bool vertical) { return vertical ? r.y + r.h / 2.0f : r.x + r.w / 2.0f; }
+    void press(game::gui::Rect const& r) { touch(input::kActionDown, mid(r, false), mid(r, true)); }
+    void release(game::gui::Rect const& r) { touch(input::kActionUp, mid(r, false), mid(r, true)); }
+    void tapRect(game::gui::Rect const& r) {
+        press(r);
+        release(r);
+    }
+};
+
+TEST_F(MerchantScreenTest, TheShopIsLaidOutInItsThemeAt1280x720) {
+    player().addItem(ItemType::COIN, 5000);
+    open();
+    EXPECT_EQ(top(), "Merchant");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});
+    game::MerchantShown const s = shown();
+    EXPECT_NEAR(s.panel.x, 76.8f, 0.01f);
+    EXPECT_NEAR(s.panel.y, 14.4f, 0.01f);
+    EXPECT_NEAR(s.panel.w, 1126.4f, 0.01f);
+    EXPECT_NEAR(s.panel.h, 691.2f, 0.01f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(s.tabs[i].y, 168.768f, 0.01f);
+        EXPECT_NEAR(s.tabs[i].w, 352.43f, 0.01f);
+    }
+    EXPECT_NEAR(s.listTop, kListTop, 0.01f);
+    EXPECT_EQ(s.tab, 0);
+    ASSERT_EQ(s.rows.size(), 28u);
+    EXPECT_NEAR(s.rows[0].y, kListTop, 0.01f);
+    EXPECT_NEAR(s.rows[0].h, kRowH, 0.01f);
+    EXPECT_NEAR(s.rows[1].y - s.rows[0].y, kRowH + kGap, 0.01f);
+
+    game::MerchantTheme const& theme = game::kShopTheme;
+    std::vector<std::uint32_t> const px = draw("merchant_shop.png");
+    EXPECT_EQ(at(px, 640, kListTop - 0.75f * kU), theme.panelFill);      // between chips and list
+    EXPECT_EQ(at(px, 500, 14.4f + 1.4f * kU), theme.accent);             // the accent bar
+    EXPECT_EQ(at(px, s.tabs[0].x + 8, s.tabs[0].y + 6), theme.tabActiveFill);
+    EXPECT_EQ(at(px, s.tabs[1].x + 8, s.tabs[1].y + 6), theme.tabFill);
+    // The dim round the panel: 200 of 255 over the grey.
+    EXPECT_LE(gfxtest::channelDiff(at(px, 20, 710), gfxtest::over(0xc8000000u, screentest::kGrey)), 1);
+    // The first row: its background, and the buy button in the theme while
+    // affordable, grey when not.
+    float const b0 = s.rows[0].y + 0.06f * kRowH;
+    EXPECT_EQ(at(px, kButtonX + 6, b0 + 6), theme.buyFill);
+    player().inventory.clear();
+    std::vector<std::uint32_t> const poor = draw();
+    EXPECT_EQ(at(poor, kButtonX + 6, b0 + 6), 0xff282828u);
+}
+
+TEST_F(MerchantScreenTest, RowFillsMatchTheirTranslucentColoursOverThePanel) {
+    open(MerchantKind::Cook);  // opens on the sell tab
+    player().addItem(ItemType::BREAD, 3);
+    player().addItem(ItemType::SOUP, 2);
+    std::vector<std::uint32_t> const px = draw();
+    game::MerchantShown const s = shown();
+    ASSERT_EQ(s.tab, 1);
+    ASSERT_GE(s.rows.size(), 2u);
+    // The same fills drawn the plain way: translucent over the body colour.
+    game::MerchantTheme const& theme = game::kCookTheme;
+    std::unique_ptr<gfx::Bitmap> bm(gfx::Bitmap::create(4, 1));
+    ASSERT_TRUE(bm);
+    {
+        gfx::Canvas canvas = bm->beginDraw();
+        gfx::Paint paint;
+        paint.color = theme.panelFill;
+        canvas.drawRect(0, 0, 4, 1, paint);
+        paint.color = theme.rowEven;
+        canvas.drawRect(0, 0, 1, 1, paint);
+        paint.color = theme.rowOdd;
+        canvas.drawRect(1, 0, 2, 1, paint);
+        paint.color = (theme.panelBorder & 0x00ffffffu) | 0xb4000000u;
+        canvas.drawRect(2, 0, 3, 1, paint);
+    }
+    std::vector<std::uint32_t> const ref = bm->readPixels();
+    float const x = s.rows[0].x + 3.0f;
+    EXPECT_EQ(at(px, x, s.rows[0].y + 3.0f), ref[0]);
+    EXPECT_EQ(at(px, x, s.rows[1].y + 3.0f), ref[1]);
+    EXPECT_EQ(at(px, x, s.rows[0].y - kGap - 3.0f), ref[2]);  // the group header above the first row
+}
+
+TEST_F(MerchantScreenTest, ABuyPriceLoweredByTheDiscountIsGreenEvenWhenUnaffordable) {
+    auto greenIn = [this](std::vector<std::uint32_t> const& px) {
+        game::gui::Rect const r = shown().rows[0];
+        int n = 0;
+        for (int y = static_cast<int>(r.y + 0.6f * kRowH); y < static_cast<int>(r.y + kRowH); ++y)
+            for (int x = static_cast<int>(kButtonX); x < static_cast<int>(kButtonX + kButtonW); ++x)
+                n += at(px, static_cast<float>(x), static_cast<float>(y)) == 0xff64ff64u ? 1 : 0;
+        return n;
+    };
+    open();
+    EXPECT_EQ(greenIn(draw()), 0);
+    player().addShopSpent("klimperhannes", 1240);  // 1 % off
+    EXPECT_GT(greenIn(draw()), 0);
+}
+
+TEST_F(MerchantScreenTest, OnlyTapsInTheButtonColumnTradeAndDragsNever) {
+    open();
+    int const row = rowOf(ItemType::SEED_HAY);
+    ASSERT_GE(row, 0);
+    float const y = rowY(row);
+    player().addItem(ItemType::COIN, 6);
+    sounds();
+    tap(400.0f, y);  // the name
+    EXPECT_EQ(coins(), 6);
+    tap(kButtonX - 4.0f, y);  // just left of the column
+    EXPECT_EQ(coins(), 6);
+
+    // A press that travels further than 4t is a drag.
+    float const t = view.uiUnit;
+    touch(input::kActionDown, kButtonX + 20, y);
+    touch(input::kActionMove, kButtonX + 20, y + 4.0f * t + 2.0f);
+    touch(input::kActionUp, kButtonX + 20, y);
+    EXPECT_EQ(coins(), 6);
+    draw();
+    // One within 4t is still a tap: the one affordable piece is bought at once.
+    float const y2 = rowY(rowOf(ItemType::SEED_HAY));
+    touch(input::kActionDown, kButtonX + 20, y2);
+    touch(input::kActionMove, kButtonX + 20, y2 + 3.0f * t);
+    touch(input::kActionUp, kButtonX + 20, y2 + 3.0f * t);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(player().itemCount(ItemType::SEED_HAY), 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"craft_done"});
+    EXPECT_FALSE(shown().dialogOpen);
+}
+
+TEST_F(MerchantScreenTest, FlingAndWheel) {
+    open();
+    ASSERT_GT(shown().maxScroll, 500.0f);
+    struct Case {
+        float lastMove;  // the last move's distance, up
+        float velocity;  // after the release
+    };
+    for (Case c : {Case{2000.0f / 30.0f, 1800.0f}, Case{-2000.0f / 30.0f, -1800.0f}, Case{40.0f / 30.0f, 0.0f},
+                   Case{60.0f / 30.0f, 60.0f}}) {
+        touch(input::kActionDown, 640, 600);
+        touch(input::kActionMove, 640, 500);
+        touch(input::kActionMove, 640, 500 - c.lastMove);
+        touch(input::kActionUp, 640, 500 - c.lastMove);
+        EXPECT_NEAR(shown().velocity, c.velocity, 0.01f) << c.lastMove;
+    }
+    // The last fling runs down: after 0.05 s its speed is halved.
+    touch(input::kActionDown, 640, 400);
+    touch(input::kActionMove, 640, 340);
+    touch(input::kActionMove, 640, 340 - 2000.0f / 30.0f);
+    touch(input::kActionUp, 640, 340);
+    float const before = shown().scroll;
+    screen().update(0.05f);
+    EXPECT_NEAR(shown().scroll, before + 1800.0f * 0.05f, 0.01f);
+    EXPECT_NEAR(shown().velocity, 900.0f, 0.01f);
+    frames(3.0f);
+    EXPECT_EQ(shown().velocity, 0.0f);
+
+    // A wheel notch is 48 px and stops a fling.
+    float const at0 = shown().scroll;
+    view.onScroll(-2.0f, 640, 500);
+    EXPECT_NEAR(shown().scroll, at0 + 96.0f, 0.01f);
+    view.onScroll(100.0f, 640, 500);
+    EXPECT_EQ(shown().scroll, 0.0f);
+}
+
+TEST_F(MerchantScreenTest, TabsAndChips) {
+    player().addItem(ItemType::RUBY, 2);
+    player().addItem(ItemType::COAL, 2);
+    player().addItem(ItemType::WOOD, 2);
+    open();
+    view.onScroll(-3.0f, 640, 500);
+    sounds();
+    tabTo(1);
+    EXPECT_EQ(shown().tab, 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"btn_click"});
+    // Sell rows only for held items, grouped under headers with "Alle".
+    std::vector<ItemType> const held = shown().rowItems;
+    EXPECT_EQ(held.size(), 3u);
+    for (ItemType item : held) EXPECT_GT(player().totalCount(item), 0);
+    game::MerchantShown s = shown();
+    EXPECT_GT(s.rows[0].y, s.listTop + 1.0f);  // a header stands above the first row
+
+    // Back on the buy tab its offset starts at 0 again.
+    tabTo(0);
+    EXPECT_EQ(shown().scroll, 0.0f);
+    view.onScroll(-3.0f, 640, 500);
+    ASSERT_GT(shown().scroll, 0.0f);
+
+    // A chip returns the list to its top, filters it and stays on tab changes.
+    game::MerchantShown const before = shown();
+    float const chipY = before.tabs[0].bottom() + kU + 10.0f;
+    tap(before.panel.x + 0.35f * before.panel.w, chipY);  // the second chip: seeds
+    draw();
+    s = shown();
+    EXPECT_EQ(s.category, 1);
+    EXPECT_EQ(s.scroll, 0.0f);
+    for (ItemType item : s.rowItems) EXPECT_TRUE(game::merchMatches(item, game::MerchCat::Seed));
+    tabTo(1);
+    EXPECT_EQ(shown().category, 1);
+    EXPECT_TRUE(shown().rowItems.empty());  // no seeds held
+}
+
+TEST_F(MerchantScreenTest, GemsWithStatsAreCountedAndNamedInTheDialog) {
+    player().bag.push_back(game::makeItemInstance(ItemType::RUBY, {0, 20, 0, 0}));
+    player().bag.push_back(game::makeItemInstance(ItemType::RUBY, {0, 120, 0, 0}));
+    player().addItem(ItemType::RUBY, 3);
+    open();
+    tabTo(1);
+    int const row = rowOf(ItemType::RUBY);
+    ASSERT_GE(row, 0);
+    tap(kButtonX + 20, rowY(row));
+    game::MerchantShown s = shown();
+    ASSERT_TRUE(s.dialogOpen);
+    EXPECT_FALSE(s.dialogBuy);
+    EXPECT_EQ(s.dialogMax, 5);
+    draw("merchant_sell_dialog_gems.png");
+    s = shown();
+    // 0.66 H high with the warning, centred on the view.
+    EXPECT_NEAR(s.confirm.bottom(), (720.0f + 0.66f * 720.0f) / 2.0f - 0.8f * 0.06f * 504.0f, 0.05f);
+    EXPECT_NEAR(s.minus.x, 388.0f + 0.06f * 504.0f, 0.05f);
+    tapRect(s.max);
+    tapRect(s.confirm);
+    EXPECT_FALSE(shown().dialogOpen);
+    EXPECT_EQ(player().totalCount(ItemType::RUBY), 0);
+    EXPECT_TRUE(player().bag.empty());
+}
+
+struct MerchantDialogTest : MerchantScreenTest {
+    // The dialog to buy up to `most` hay seeds (6 G each).
+    void openBuying(int most) {
+        player().addItem(ItemType::COIN, 6 * most);
+        open();
+        tap(kButtonX + 20, rowY(rowOf(ItemType::SEED_HAY)));
+        draw();
+        ASSERT_TRUE(shown().dialogOpen);
+        ASSERT_EQ(shown().dialogMax, most);
+        sounds();
+    }
+};
+
+TEST_F(MerchantDialogTest, HeldPlusClimbsInGrowingStepsAndMinusStopsAtOne) {
+    openBuying(1000);
+    game::MerchantShown s = shown();
+    EXPECT_NEAR(s.plus.w, (504.0f - 2 * 0.06f * 504.0f - 2 * 0.03f * 504.0f) / 3.0f, 0.05f);
+    // Minus at 1 stays at 1, held or not.
+    press(s.minus);
+    frames(2.0f);
+    release(s.minus);
+    EXPECT_EQ(shown().dialogQty, 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});
+
+    press(s.plus);
+    EXPECT_EQ(shown().dialogQty, 2);
+    frames(0.3f);
+    EXPECT_EQ(shown().dialogQty, 2);  // nothing before 0.35 s
+    frames(1.0f);
+    int const slow = shown().dialogQty;
+    EXPECT_GE(slow, 11);
+    EXPECT_LE(slow, 14);
+    frames(4.7f);  // 6 s in all
+    EXPECT_EQ(shown().dialogQty, 1000);
+    release(s.plus);
+
+    // Any move stops the repeat at once.
+    press(s.minus);
+    frames(1.0f);
+    int const held = shown().dialogQty;
+    touch(input::kActionMove, mid(s.minus, false) + 2.0f, mid(s.minus, true));
+    frames(2.0f);
+    EXPECT_EQ(shown().dialogQty, held);
+
+    // Confirm buys what the dialog shows.
+    release(s.minus);
+    draw();
+    int const qty = shown().dialogQty;
+    tapRect(shown().confirm);
+    EXPECT_FALSE(shown().dialogOpen);
+    EXPECT_EQ(player().itemCount(ItemType::SEED_HAY), qty);
+    EXPECT_EQ(coins(), 6 * (1000 - qty));
+}
+
+TEST_F(MerchantDialogTest, WhileOpenOnlyItsButtonsAndTheKeysAct) {
+    openBuying(10);
+    game::MerchantShown const s = shown();
+    float const scroll = s.scroll;
+    tap(20, 20);               // outside
+    tap(kButtonX + 20, 300);   // a row under the dialog's veil
+    view.onScroll(-2.0f, 640, 500);
+    EXPECT_TRUE(shown().dialogOpen);
+    EXPECT_EQ(shown().scroll, scroll);
+    EXPECT_EQ(coins(), 60);
+    tapRect(s.cancel);
+    EXPECT_FALSE(shown().dialogOpen);
+    EXPECT_EQ(coins(), 60);
+
+    // Escape closes the dialog silently, then the screen.
+    tap(kButtonX + 20, rowY(rowOf(ItemType::SEED_HAY)));
+    ASSERT_TRUE(shown().dialogOpen);
+    sounds();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Merchant");
+    EXPECT_FALSE(shown().dialogOpen);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(view.onKeyDown(input::kKeyBack));
+    EXPECT_EQ(top(), "Below");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+}
+
+TEST_F(MerchantScreenTest, ARecipeFlashesAndASecondTapWithinASecondIsIgnored) {
+    open();
+    tabTo(2);
+    game::MerchantShown s = shown();
+    // The first two rows not yet owned, in the order the tab shows them.
+    game::MerchantLists const lists = game::buildMerchantLists(view.itemRegistry, MerchantKind::Shop);
+    ASSERT_EQ(lists.recipes.size(), s.rows.size());
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < lists.recipes.size() && open.size() < 2; ++i)
+        if (!view.recipeBook->isShopRecipeUnlocked(&lists.recipes[i].recipe->recipe)) open.push_back(i);
+    ASSERT_EQ(open.size(), 2u);
+    auto tapRow = [&](std::size_t i) {
+        view.onScroll(100.0f, 640, 500);  // back to the top
+        draw();
+        view.onScroll(-(shown().rows[i].y - kListTop) / 48.0f, 640, 500);
+        draw();
+        tap(kButtonX + 20, shown().rows[i].y + 0.15f * 1.8f * 54.0f);
+    };
+    player().addItem(ItemType::COIN, 1000000);
+    sounds();
+    tapRow(open[0]);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"craft_done"});
+    EXPECT_TRUE(view.recipeBook->isShopRecipeUnlocked(&lists.recipes[open[0]].recipe->recipe));
+    s = shown();
+    EXPECT_FLOAT_EQ(s.flashTimer, 1.8f);
+    EXPECT_EQ(s.flashText.rfind("✓ Rezept „", 0), 0u) << s.flashText;
+    int const afterFirst = coins();
+    tapRow(open[1]);
+    EXPECT_EQ(coins(), afterFirst);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_FALSE(view.recipeBook->isShopRecipeUnlocked(&lists.recipes[open[1]].recipe->recipe));
+
+    // The box at full strength, then gone after 1.8 s.
+    std::vector<std::uint32_t> const px = draw("merchant_recipe_flash.png");
+    float const boxX = s.panel.x + 0.1f * s.panel.w, boxY = s.panel.y + 0.4f * s.panel.h;
+    EXPECT_EQ(at(px, boxX, boxY + 3.0f * kU), 0xff3cdc50u);
+    frames(1.05f);
+    tapRow(open[1]);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"craft_done"});  // the cooldown is over
+    // Owned rows: washed, their button in the owned colours.
+    view.onScroll(100.0f, 640, 500);
+    draw();
+    view.onScroll(-(shown().rows[open[0]].y - kListTop) / 48.0f, 640, 500);
+    frames(1.85f);  // the second purchase flashes anew
+    std::vector<std::uint32_t> const owned = draw("merchant_recipes_owned.png");
+    game::gui::Rect const ownedRow = shown().rows[open[0]];
+    EXPECT_EQ(at(owned, kButtonX + 6, ownedRow.y + 0.06f * ownedRow.h + 6), game::kShopTheme.ownedFill);
+    std::vector<std::uint32_t> const later = draw();
+    EXPECT_LE(shown().flashTimer, 0.0f);
+    EXPECT_NE(at(later, boxX, boxY + 3.0f * kU), 0xff3cdc50u);
+}
+
+TEST_F(MerchantScreenTest, EmptyListsShowTheirNoteAndNoScrollBar) {
+    open(MerchantKind::Cook);
+    EXPECT_EQ(shown().tab, 1);  // no stock to buy
+    tabTo(2);
+    std::vector<std::uint32_t> const px = draw("merchant_cook_recipes.png");
+    game::MerchantShown const s = shown();
+    EXPECT_TRUE(s.rows.empty());
+    EXPECT_EQ(s.maxScroll, 0.0f);
+    int note = 0, track = 0;
+    for (int y = static_cast<int>(s.listTop) + 2; y < static_cast<int>(s.listTop + s.listHeight) - 2; ++y) {
+        for (int x = static_cast<int>(s.panel.x); x < static_cast<int>(s.panel.right()); ++x)
+            note += at(px, static_cast<float>(x), static_cast<float>(y)) == 0xff96825au ? 1 : 0;
+        track += at(px, s.panel.right() - 2.0f * kU, static_cast<float>(y)) != game::kCookTheme.panelFill ? 1 : 0;
+    }
+    EXPECT_GT(note, 20);
+    EXPECT_EQ(track, 0);
+}
+
+TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait) {
+    player().addShopSpent("klimperhannes", 120);
+    open();
+    std::vector<std::uint32_t> px = draw();
+    game::MerchantShown s = shown();
+    float const hh = 6.0f * kU;
+    float const left = s.panel.x + 3.0f * kU;
+    inktest::Area const next{static_cast<int>(left) - 2, static_cast<int>(s.headerTop + 1.5f * hh),
+                             static_cast<int>(s.panel.x + 0.7f * s.panel.w),
+                             static_cast<int>(s.headerTop + 1.86f * hh)};
+    inktest::expectText(px, screentest::kPanelW, screentest::kPanelH,
+                        {"Nächstes Level (Lv.1) in 380 G Umsatz", left, s.headerTop + 1.8f * hh, 0.3f * hh,
+                         gfx::Paint::Left, 0xff827d5fu},
+                        next);
+
+    // Portrait, level 3: the title's emoji and the level only.
+    player().addShopSpent("klimperhannes", 1380);
+    view.onResize(720.0f, 1280.0f);
+    px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
+    s = shown();
+    EXPECT_NEAR(s.panel.w, 0.96f * 720.0f, 0.01f);
+    float const u = s.unit, ph = 4.0f * u;
+    inktest::Area const title{static_cast<int>(s.panel.x + 3.0f * u) - 2, static_cast<int>(s.headerTop + 0.1f * ph),
+                              static_cast<int>(s.panel.x + 0.6f * s.panel.w),
+                              static_cast<int>(s.headerTop + 0.85f * ph) + 2};
+    inktest::Box const seen = inktest::inkBox(px, 720, title, gfxtest::at(px, 720, title.x0, title.y0));
+    inktest::Box const expected = inktest::referenceBox(
+        720, 1280, {"🏪  Lv.3", s.panel.x + 3.0f * u, s.headerTop + 0.85f * ph, 0.75f * ph, gfx::Paint::Left,
+                    game::kShopTheme.titleColor},
+        title, gfxtest::at(px, 720, title.x0, title.y0));
+    EXPECT_NE(expected.x0, -1);
+    // The shadow may widen the ink by the offset t at the right and bottom.
+    EXPECT_EQ(seen.x0, expected.x0);
+    EXPECT_EQ(seen.y0, expected.y0);
+    EXPECT_NEAR(seen.x1, expected.x1, view.uiUnit + 1.0f);
+    EXPECT_NEAR(seen.y1, expected.y1, view.uiUnit + 1.0f);
+}
+
+TEST(MerchantTruncName, WholeCharactersAndNoBlankBeforeTheEllipsis) {
+    gfxtest::Env env;
+    gfx::Paint paint;
+    paint.textSize = 20.0f;
+    std::string const name = "Große Öllampe mit Schirm";
+    float const full = paint.measureText(name);
+    EXPECT_EQ(game::truncName(paint, name, full + 1.0f), name);
+    EXPECT_EQ(game::truncName(paint, name, 0.0f), name);
+    for (float frac : {0.9f, 0.6f, 0.45f, 0.3f, 0.2f, 0.1f}) {
+        std::string const cut = game::truncName(paint, name, frac * full);
+        ASSERT_GE(cut.size(), 3u);
+        EXPECT_EQ(cut.substr(cut.size() - 3), "…");
+        std::string const kept = cut.substr(0, cut.size() - 3);
+        EXPECT_EQ(name.compare(0, kept.size(), kept), 0) << cut;
+        EXPECT_TRUE(kept.empty() || kept.back() != ' ') << cut;
+        // The cut falls between characters: the next byte is no continuation byte.
+        EXPECT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xc0u, 0x80u) << cut;
+        if (kept.size() > 1) {
+            EXPECT_LE(paint.measureText(cut), frac * full + 0.5f) << cut;
+        }
+    }
+}
+
+}  // namespace
