@@ -29,11 +29,15 @@ game::MessageLog fullLog() {
     return log;
 }
 
+// Text measuring needs the renderer's text set-up.
+bool canMeasure(benchmark::State& state) {
+    if (benchsupport::renderer()) return true;
+    state.SkipWithError("no renderer");
+    return false;
+}
+
 void BM_MessageLogCacheNewMessage(benchmark::State& state) {
-    if (!benchsupport::renderer()) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!canMeasure(state)) return;
     game::MessageLog log = fullLog();
     game::LogLineCache cache;
     gfx::Paint paint;
@@ -49,10 +53,7 @@ BENCHMARK(BM_MessageLogCacheNewMessage)->Unit(benchmark::kMicrosecond);
 
 // Two widths in turn, as a window resized back and forth.
 void BM_MessageLogCacheResize(benchmark::State& state) {
-    if (!benchsupport::renderer()) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!canMeasure(state)) return;
     game::MessageLog log = fullLog();
     game::LogLineCache cache;
     gfx::Paint paint;

@@ -19,10 +19,6 @@ bool listedFor(EquipSlot slot, EquipSlot selected) {
     return slot == selected;
 }
 
-int ownSum(StatRoll const& s) {
-    return core::addSaturated(core::addSaturated(s.speed, s.strength), core::addSaturated(s.life, s.luck));
-}
-
 }  // namespace
 
 std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected) {
@@ -42,18 +38,6 @@ std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected)
         if (count > 0 && listedFor(itemInfo(type).equipSlot, selected)) out.push_back({nullptr, type});
     return out;
 }
-
-int gearTier(int s) {
-    if (s >= 140) return 6;
-    if (s >= 100) return 5;
-    if (s >= 65) return 4;
-    if (s >= 38) return 3;
-    if (s >= 18) return 2;
-    if (s >= 1) return 1;
-    return 0;
-}
-
-int gearTier(ItemInstance const& piece) { return gearTier(ownSum(piece.stats)); }
 
 int defencePercent(int defence) {
     float const d = static_cast<float>(defence);

@@ -24,9 +24,9 @@ struct GearEntry {
 // declare the left one. kNoEquipSlot selects nothing.
 std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected);
 
-// 0..6 from the sum of a piece's own four stats (gems do not count).
-int gearTier(int ownStatSum);
-int gearTier(ItemInstance const& piece);
+// 0..6 from the sum of a piece's own four stats (gems do not count): the
+// steps of its star rating.
+inline int gearTier(ItemInstance const& piece) { return piece.starCount(); }
 
 // The armour line's percentage: D / (D + 100) x 100, truncated.
 int defencePercent(int defence);

@@ -64,9 +64,9 @@ TEST(GearSheetTest, TiersAndArmourPercentage) {
     struct Case {
         int sum, tier;
     };
-    for (Case c : {Case{-5, 0}, {0, 0}, {1, 1}, {17, 1}, {18, 2}, {37, 2}, {38, 3}, {64, 3}, {65, 4}, {99, 4},
-                   {100, 5}, {139, 5}, {140, 6}, {5000, 6}})
-        EXPECT_EQ(game::gearTier(c.sum), c.tier) << c.sum;
+    for (Case c : {Case{0, 0}, {1, 1}, {17, 1}, {18, 2}, {37, 2}, {38, 3}, {64, 3}, {65, 4}, {99, 4}, {100, 5},
+                   {139, 5}, {140, 6}, {5000, 6}})
+        EXPECT_EQ(game::gearTier(*gearPiece(ItemType::HAT, {c.sum / 2, 0, c.sum - c.sum / 2, 0})), c.tier) << c.sum;
     // Gems do not count towards the tier.
     auto piece = gearPiece(ItemType::SWORD, {10, 0, 0, 0}, 1);
     piece->sockets[0] = gearPiece(ItemType::RUBY, {0, 90, 0, 0});

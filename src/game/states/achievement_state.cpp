@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/achievements.h"
+#include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
 #include "game/view/game_view.h"
@@ -74,11 +75,9 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-class AchievementState : public GameState {
+class AchievementState : public ScrolledPanelScreen {
 public:
-    explicit AchievementState(GameView& view) : view(view), panel(view, panelConfig()) {}
-
-    char const* name() const override { return "Achievements"; }
+    explicit AchievementState(GameView& view) : ScrolledPanelScreen(view, "Achievements", panelConfig()) {}
 
     void onEnter() override {
         scroll.reset();
@@ -89,12 +88,6 @@ public:
             all.begin(), all.end(), [&](AchievementInfo const& a) { return view.achievements.isUnlocked(a.id); }));
     }
 
-    void update(float dt) override { scroll.update(dt); }
-    bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, ScrollHelper::kWheelStep);
-        return true;
-    }
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     // A drag anywhere scrolls; only a release that was no drag may close.
     bool onTouch(input::MotionEvent const& event) override {
@@ -118,9 +111,6 @@ public:
 private:
     void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, AchievementInfo const& a, float left, float right, float y);
 
-    GameView& view;
-    OverlayPanel panel;
-    ScrollHelper scroll;
     int unlockedCount = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "game/gui/fit_text.h"
 #include "game/item_instance.h"
 #include "game/player.h"
+#include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
 #include "game/view/game_view.h"
@@ -89,7 +90,7 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-class CharacterState : public GameState {
+class CharacterState : public ScrolledPanelScreen {
 public:
     struct SlotRect {
         EquipSlot slot;
@@ -103,18 +104,7 @@ public:
         bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
     };
 
-    explicit CharacterState(GameView& view) : view(view), panel(view, panelConfig()) {}
-
-    char const* name() const override { return "Character"; }
-    void onEnter() override { panel.playOpenSound(); }
-    void update(float dt) override { scroll.update(dt); }
-
-    bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, ScrollHelper::kWheelStep);
-        return true;
-    }
-
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
+    explicit CharacterState(GameView& view) : ScrolledPanelScreen(view, "Character", panelConfig()) {}
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x(), y = event.y();
@@ -146,9 +136,6 @@ private:
         return it == view.player->equipment.end() ? nullptr : it->second;
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    ScrollHelper scroll;
     EquipSlot selectedSlot = kNoEquipSlot;
     std::vector<SlotRect> slotRects;
     std::vector<ListRect> listRects;

@@ -9,6 +9,7 @@
 #include "game/gui/rect.h"
 #include "game/hud.h"
 #include "game/message_log.h"
+#include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
 #include "game/view/game_view.h"
@@ -61,21 +62,13 @@ std::string stamp(LogEntry const& e) {
     return i18n::tr("hud.day", "Tag") + " " + std::to_string(e.day) + " · " + clock;
 }
 
-class MessageLogState : public GameState {
+class MessageLogState : public ScrolledPanelScreen {
 public:
-    explicit MessageLogState(GameView& view) : view(view), panel(view, panelConfig()) {}
-
-    char const* name() const override { return "MessageLog"; }
+    explicit MessageLogState(GameView& view) : ScrolledPanelScreen(view, "MessageLog", panelConfig()) {}
     void onEnter() override {
         scroll.reset();
         panel.playOpenSound();
     }
-    void update(float dt) override { scroll.update(dt); }
-    bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, ScrollHelper::kWheelStep);
-        return true;
-    }
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x(), y = event.y();
@@ -110,9 +103,6 @@ private:
     }
     void drawClearButton(gfx::Canvas& canvas, gfx::Paint& paint, bool empty);
 
-    GameView& view;
-    OverlayPanel panel;
-    ScrollHelper scroll;
     LogLineCache lineCache;
     gui::Rect clearRect;
     bool clearPressed = false;

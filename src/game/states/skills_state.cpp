@@ -8,6 +8,7 @@
 
 #include "game/player.h"
 #include "game/skills.h"
+#include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
 #include "game/view/game_view.h"
@@ -74,18 +75,9 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-class SkillsState : public GameState {
+class SkillsState : public ScrolledPanelScreen {
 public:
-    explicit SkillsState(GameView& view) : view(view), panel(view, panelConfig()) {}
-
-    char const* name() const override { return "Skills"; }
-    void onEnter() override { panel.playOpenSound(); }
-    void update(float dt) override { scroll.update(dt); }
-    bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, ScrollHelper::kWheelStep);
-        return true;
-    }
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
+    explicit SkillsState(GameView& view) : ScrolledPanelScreen(view, "Skills", panelConfig()) {}
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x(), y = event.y();
@@ -111,9 +103,6 @@ public:
 private:
     void drawRow(gfx::Canvas& canvas, gfx::Paint& paint, SkillType type, float yr, float r);
 
-    GameView& view;
-    OverlayPanel panel;
-    ScrollHelper scroll;
     float listTop = 0, listBottom = 0, listLeft = 0, listRight = 0;
     bool dragging = false;
 };
