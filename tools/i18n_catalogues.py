@@ -91,6 +91,8 @@ KEY_LOOKUPS = [
     dict(file="src/game/skills.cpp", key="row.nameKey", tables=["kSkills"]),
     dict(file="src/game/player.cpp", key="row.nameKey", tables=["kBuffs"]),
     dict(file="src/game/job_execution.cpp", key="row.nameKey", tables=["kJobInfos"]),
+    dict(file="src/game/job_board.cpp", key="row.nameKey", tables=["kJobInfos"]),
+    dict(file="src/game/job_board.cpp", key="row.descKey", tables=["kJobInfos"]),
     dict(file="src/game/world/pen_animal.cpp", key="row.nameKey", tables=["kHorseColors"]),
     dict(file="src/game/tutorial.cpp", key="row.titleKey", tables=["kSteps"]),
     dict(file="src/game/tutorial.cpp", key="row.detailKey", tables=["kSteps"]),

@@ -72,6 +72,16 @@ int stableKind(WorldObject const& o) {
 
 JobTypeInfo const& jobTypeInfo(JobType type) { return kJobInfos[inTable(type) ? static_cast<int>(type) : 0]; }
 
+std::string jobTypeName(JobType type) {
+    JobTypeInfo const& row = jobTypeInfo(type);
+    return i18n::tr(row.nameKey, row.nameDe);
+}
+
+std::string jobTypeDescription(JobType type) {
+    JobTypeInfo const& row = jobTypeInfo(type);
+    return i18n::tr(row.descKey, row.descDe);
+}
+
 JobType jobTypeFromId(std::string const& id) {
     for (int i = 0; i < kJobTypeCount; ++i)
         if (id == kJobInfos[i].id) return static_cast<JobType>(i);
@@ -160,8 +170,14 @@ int JobBoard::countAffectedTiles(JobType type, World const& world) const {
 
 int JobBoard::calculateCost(JobType type, World const& world, float discount) const {
     if (!inTable(type)) return 0;
+    return costFor(type, jobTypeInfo(type).perTile ? countAffectedTiles(type, world) : 0, discount);
+}
+
+int JobBoard::costFor(JobType type, int tiles, float discount) {
+    if (!inTable(type)) return 0;
     JobTypeInfo const& row = jobTypeInfo(type);
-    int base = row.perTile ? row.cost * countAffectedTiles(type, world) : row.cost;
+    long long const base =
+        row.perTile ? static_cast<long long>(row.cost) * std::max(0, tiles) : static_cast<long long>(row.cost);
     if (base <= 0) return 0;
     float price = (1.0f - discount) * static_cast<float>(base);
     // Below 1 (a discount of 1 or more) the floor of one coin applies; the

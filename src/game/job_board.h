@@ -53,6 +53,9 @@ extern const JobTypeInfo kJobInfos[kJobTypeCount];
 
 // The type's row; any value outside the table gives the AUTO_WATER row.
 JobTypeInfo const& jobTypeInfo(JobType type);
+// The row's name and description in the current language.
+std::string jobTypeName(JobType type);
+std::string jobTypeDescription(JobType type);
 // The type whose save id equals the text exactly; kNoJobType when none does.
 JobType jobTypeFromId(std::string const& id);
 
@@ -103,6 +106,9 @@ public:
     // Coins one run costs today; discount is the player's jobCostDiscount().
     // A run with anything to pay never costs less than 1 coin.
     int calculateCost(JobType type, World const& world, float discount) const;
+    // The same for a count of affected things already taken (used only by
+    // per-tile types), so a caller pricing every type counts each once.
+    static int costFor(JobType type, int tiles, float discount);
 
     // The entries the board holds at most: managementLevel / 10 + 4.
     static int maxJobs(int managementLevel);

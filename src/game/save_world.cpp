@@ -395,7 +395,11 @@ void readHouse(std::string const& text, WorldObject& o) {
     for (std::string const& piece : split(rest, '/')) {
         if (piece.empty()) continue;
         HouseFurniture item;
-        if (HouseFurniture::deserialize(piece, &item)) o.furniture.push_back(item);
+        if (!HouseFurniture::deserialize(piece, &item)) continue;
+        // A piece off the room's floor or turned past a full turn is out of
+        // range like any other number; overlaps the room tolerates.
+        if (item.rotation < 0 || item.rotation > 3 || !item.fitsRoom()) continue;
+        o.furniture.push_back(item);
     }
 }
 

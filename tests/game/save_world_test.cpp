@@ -343,6 +343,17 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
              EXPECT_EQ(only(o).furniture.size(), 2u);
              EXPECT_EQ(only(o).buildingHealth, 5);
          }},
+        // Off the 24 x 24 floor (a bed 2 wide at column 23, 3 high at row 22,
+        // a negative cell) or turned past 3: left out; the bed at (22, 21)
+        // and the one turned 3 x 2 at (21, 22) lie on it.
+        {"HOUSE,50,50,1,4,0,house=0:FURNITURE_BED;23;0;0/FURNITURE_BED;0;22;0/FURNITURE_LAMP;-1;0;0/"
+         "FURNITURE_CHAIR;5;5;4/FURNITURE_BED;22;21;0/FURNITURE_BED;21;22;1/FURNITURE_BED;22;22;1",
+         [](auto const& o) {
+             ASSERT_EQ(only(o).furniture.size(), 2u);
+             EXPECT_EQ(only(o).furniture[0].x, 22);
+             EXPECT_EQ(only(o).furniture[1].x, 21);
+             EXPECT_EQ(only(o).furniture[1].rotation, 1);
+         }},
         {"HOUSE,50,50,1,4,0,house=1",
          [](auto const& o) {
              EXPECT_EQ(only(o).constructionDaysLeft, 1);

@@ -14,4 +14,11 @@ float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float
     return paint.textSize;
 }
 
+float scaleTextToWidth(gfx::Paint& paint, std::string const& text, float size, float maxWidth) {
+    paint.textSize = size;
+    float const width = paint.measureText(text);
+    if (width > maxWidth && width > 0.0f) paint.textSize = size * maxWidth / width;
+    return paint.textSize;
+}
+
 }  // namespace game::gui

@@ -16,4 +16,8 @@ namespace game::gui {
 float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor,
                   float factor = 0.9f);
 
+// Sets paint.textSize to size, or, when the text measures wider than
+// maxWidth there, to size x maxWidth / width; returns the size set.
+float scaleTextToWidth(gfx::Paint& paint, std::string const& text, float size, float maxWidth);
+
 }  // namespace game::gui

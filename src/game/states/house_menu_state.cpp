@@ -1,17 +1,95 @@
-// The panel of a finished house. For now it only knows its house and dims the
-// game below it until Escape or Back closes it.
+// The panel of a finished house: Move hands the house to the placement mode,
+// Enter opens the furnished room. Both close the panel first, so leaving
+// either returns to the play screen.
+#include <map>
 #include <memory>
+#include <string>
 
+#include "game/gui/rect.h"
+#include "game/kinds/object_type.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/panel_button_pair.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
+OverlayPanel::Config panelConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.55f;
+    c.widthFracPortrait = 0.75f;
+    c.heightFrac = 0.35f;
+    c.centerVertically = true;
+    c.dimAlpha = 150;
+    c.fillColor = 0xff19120au;
+    c.borderColor = 0xffa07832u;
+    c.titleColor = 0xffdcbe78u;
+    c.centerTitle = true;
+    c.title = "🏠 " + i18n::tr("house.title", "Haus");
+    c.openSound = "ui_open";
+    c.closeSound = "ui_close";
+    return c;
+}
+
+constexpr BoxLook kEnterLook{0xff286432u, 0xff3ca046u, 0xffc8f0c8u};
+constexpr BoxLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
+
+// Keeps the house by id; Escape and Back close it with "ui_close".
 class HouseMenuState : public ObjectScreen {
 public:
-    HouseMenuState(GameView& view, WorldObject* house) : ObjectScreen(view, "HouseMenu", true, house) {}
+    HouseMenuState(GameView& view, WorldObject* house)
+        : ObjectScreen(view, "HouseMenu", true, house), panel(view, panelConfig()) {}
+
+    void onEnter() override { panel.playOpenSound(); }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const contentTop = panel.drawPanel(canvas, paint);
+        layButtonPair(panel, contentTop, &moveRect, &enterRect);
+        float const stroke = 0.4f * panel.ui.unit;
+        button(canvas, paint, enterRect, kEnterLook, i18n::tr("house.enter", "Betreten"), stroke);
+        button(canvas, paint, moveRect, kMoveLook, i18n::tr("house.move", "Verschieben"), stroke);
+    }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        if (!buttonPairTap(panel, touchDown, event)) return true;
+        float const x = event.x();
+        float const y = event.y();
+        WorldObject* house = view.world ? view.world->objectById(objectId) : nullptr;
+        if (enterRect.contains(x, y)) {
+            view.soundManager.play("ui_open");
+            view.states.pop();
+            if (house) view.states.push(makeHouseInteriorState(view, house));
+        } else if (moveRect.contains(x, y)) {
+            view.soundManager.play("ui_close");
+            view.states.pop();
+            if (house) view.states.push(makeBuildingState(view, ObjectType::HOUSE, {}, house, false));
+        }
+        return true;
+    }
+
+private:
+    static void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, BoxLook const& look,
+                       std::string const& label, float stroke) {
+        drawBox(canvas, paint, r, look, stroke);
+        paint.color = look.text;
+        paint.textSize = 0.28f * r.h;
+        paint.align = gfx::Paint::Center;
+        canvas.drawText(label, r.x + r.w / 2, r.y + 0.58f * r.h, paint);
+        paint.align = gfx::Paint::Left;
+    }
+
+    OverlayPanel panel;
+    gui::Rect enterRect, moveRect;  // as last drawn; empty before
+    bool touchDown = false;         // never reset
 };
 
 }  // namespace

@@ -272,6 +272,16 @@ std::unique_ptr<GameState> brokenWindmill(GameView& view) {
     return makeRepairState(view, mill);
 }
 
+// The panel of the first house, built at once when there is none.
+std::unique_ptr<GameState> houseMenuScene(GameView& view) {
+    return makeHouseMenuState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
+// The room of that house.
+std::unique_ptr<GameState> houseRoomScene(GameView& view) {
+    return makeHouseInteriorState(view, ensureObject(view, ObjectType::HOUSE));
+}
+
 // The five merchants' shops.
 std::unique_ptr<GameState> shopScene(GameView& view) { return makeMerchantState(view, MerchantKind::Shop); }
 std::unique_ptr<GameState> jewelerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Jeweler); }
@@ -298,8 +308,8 @@ constexpr Entry kEntries[] = {
     {"mauerbau", wallBuildingKit},
     {"mauern", nullptr},
     {"mauernrundreise", nullptr},
-    {"auftraege", nullptr},
-    {"jobboerse", nullptr},
+    {"auftraege", makeQuestState},
+    {"jobboerse", makeJobBoardState},
     {"auftragslog", makeQuestLogState},
     {"schatztruhe", treasureScene},
     {"mine", mineScene},
@@ -326,8 +336,8 @@ constexpr Entry kEntries[] = {
     {"hai", sharkLake},
     {"tod", makeGameOverState},
     {"brunnen", wellScene},
-    {"haus", nullptr},
-    {"hausinnen", nullptr},
+    {"haus", houseMenuScene},
+    {"hausinnen", houseRoomScene},
     {"teleporter", teleporterPanel},
     {"bienen", nullptr},
     {"huehnerstall", nullptr},

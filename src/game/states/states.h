@@ -92,7 +92,31 @@ std::unique_ptr<GameState> makeConfirmState(GameView& view, std::string text, st
 // an object keep it by id, so the day's jobs may take it away meanwhile.
 // The repair panel of a broken building, of whatever kind.
 std::unique_ptr<GameState> makeRepairState(GameView& view, WorldObject* building);
+// The panel of a finished house: Move and Enter.
 std::unique_ptr<GameState> makeHouseMenuState(GameView& view, WorldObject* house);
+// The furnished room inside the house, over the whole view. Leaving it saves
+// the game into the slot in use.
+std::unique_ptr<GameState> makeHouseInteriorState(GameView& view, WorldObject* house);
+// What a house room is doing and where its buttons were last drawn (all 0
+// before the first draw); false for any other screen.
+struct HouseRoomLook {
+    int selectedPiece = -1;
+    int movingPiece = -1;
+    int placingType = -1;  // an ItemType, -1 for none
+    float avatarX = 0.0f, avatarY = 0.0f;
+    float targetX = -1.0f, targetY = -1.0f;
+    bool walking = false;
+    int facing = 0;  // a FaceDir
+    float walkPhase = 0.0f;
+    float roomX = 0.0f, roomY = 0.0f, cellSize = 1.0f;
+    struct Button {
+        int type = -1;  // an ItemType for a sidebar button
+        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+    };
+    Button exit, rotate, move, takeBack;
+    std::vector<Button> sidebar;
+};
+bool houseRoomOf(GameState const& screen, HouseRoomLook* look);
 std::unique_ptr<GameState> makeTeleporterState(GameView& view, WorldObject* teleporter);
 std::unique_ptr<GameState> makeWellState(GameView& view, WorldObject* well);
 std::unique_ptr<GameState> makeWindmillState(GameView& view, WorldObject* windmill);

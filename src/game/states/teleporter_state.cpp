@@ -14,6 +14,7 @@
 #include "game/teleporters.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/panel_button_pair.h"
 #include "game/view/screen_close.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -26,13 +27,10 @@ namespace game {
 
 namespace {
 
-struct ButtonLook {
-    std::uint32_t fill, border, text;
-};
-constexpr ButtonLook kCityPortalLook{0xff23282du, 0xff373c41u, 0xff50555au};
-constexpr ButtonLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
-constexpr ButtonLook kJumpLook{0xff3c2878u, 0xff643cb4u, 0xffc8b4ffu};
-constexpr ButtonLook kJumpOffLook{0xff28232du, 0xff3c3741u, 0xff5a5064u};
+constexpr BoxLook kCityPortalLook{0xff23282du, 0xff373c41u, 0xff50555au};
+constexpr BoxLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
+constexpr BoxLook kJumpLook{0xff3c2878u, 0xff643cb4u, 0xffc8b4ffu};
+constexpr BoxLook kJumpOffLook{0xff28232du, 0xff3c3741u, 0xff5a5064u};
 constexpr std::uint32_t kFareColour = 0xffffd732u;
 constexpr std::uint32_t kFareOffColour = 0xff504632u;
 
@@ -56,17 +54,6 @@ OverlayPanel::Config panelConfig() {
     return c;
 }
 
-void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, ButtonLook const& look, float stroke) {
-    paint.style = gfx::Paint::Fill;
-    paint.color = look.fill;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-    paint.style = gfx::Paint::Stroke;
-    paint.strokeWidth = stroke;
-    paint.color = look.border;
-    canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-    paint.style = gfx::Paint::Fill;
-}
-
 // The teleporter is kept by id: a load or the day's jobs may take it away
 // while the panel is open.
 class TeleporterState : public ObjectScreen {
@@ -79,16 +66,9 @@ public:
     bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
+        if (!buttonPairTap(panel, touchDown, event)) return true;
         float const x = event.x();
         float const y = event.y();
-        if (event.action == input::kActionDown) {
-            touchDown = true;
-            panel.checkPressedDown(x, y);
-            return true;
-        }
-        // The release of the tap that opened the panel is not the panel's.
-        if (event.action != input::kActionUp || !touchDown) return true;
-        if (panel.handleClose(x, y)) return true;
         WorldObject* const own = teleporter();
         if (jumpRect.contains(x, y)) {
             if (own) act(teleportJump(view, *own));
@@ -100,20 +80,15 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const contentTop = panel.drawPanel(canvas, paint);
-        float const px = panel.x;
-        float const pw = panel.w;
-        float const p = pw / 100.0f;
         float const u = panel.ui.unit;
-        float const bw = 0.42f * pw;
-        float const bh = 14.0f * p;
-        float const left = px + (pw - (2.0f * bw + 3.0f * p)) / 2.0f;
-        float const top = contentTop + 2.0f * u;
-        moveRect = {left, top, bw, bh};
-        jumpRect = {left + bw + 3.0f * p, top, bw, bh};
+        layButtonPair(panel, contentTop, &moveRect, &jumpRect);
+        float const bw = moveRect.w;
+        float const bh = moveRect.h;
+        float const top = moveRect.y;
 
         WorldObject const* const own = teleporter();
         bool const city = own && view.world && isCityPortal(*view.world, *own);
-        ButtonLook const& moveLook = city ? kCityPortalLook : kMoveLook;
+        BoxLook const& moveLook = city ? kCityPortalLook : kMoveLook;
         drawBox(canvas, paint, moveRect, moveLook, 0.4f * u);
         std::string const moveLabel =
             city ? i18n::tr("teleporter.city_portal", "Stadtportal") : i18n::tr("house.move", "Verschieben");
@@ -124,7 +99,7 @@ public:
 
         bool const ready = own && view.world && view.player && teleportTarget(*view.world, *own) &&
                            view.player->itemCount(ItemType::COIN) >= kTeleportFare;
-        ButtonLook const& jumpLook = ready ? kJumpLook : kJumpOffLook;
+        BoxLook const& jumpLook = ready ? kJumpLook : kJumpOffLook;
         drawBox(canvas, paint, jumpRect, jumpLook, 0.4f * u);
         paint.align = gfx::Paint::Center;
         paint.color = jumpLook.text;

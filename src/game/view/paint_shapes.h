@@ -3,7 +3,9 @@
 // fill and left alignment as the next caller expects it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "gfx/canvas.h"
@@ -44,6 +46,25 @@ inline void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& line
     paint.align = align;
     canvas.drawText(line, x, baseline, paint);
     paint.align = gfx::Paint::Left;
+}
+
+// One rectangle of a figure drawn from a table (a shopkeeper's face, a
+// robot): x and y in figure units from the figure's centre line and top,
+// the colour an index into the caller's palette, so colours that change
+// from frame to frame stay out of the table.
+struct FigureRect {
+    float x0, x1, y0, y1;
+    int colour;
+};
+
+// The parts in table order; a colour index outside the palette draws black.
+inline void drawFigure(gfx::Canvas& canvas, gfx::Paint& paint, std::span<FigureRect const> parts,
+                       std::span<std::uint32_t const> palette, float cx, float top, float unit) {
+    for (FigureRect const& part : parts) {
+        std::size_t const i = static_cast<std::size_t>(part.colour);
+        fillBox(canvas, paint, part.colour >= 0 && i < palette.size() ? palette[i] : 0xff000000u, cx + part.x0 * unit,
+                top + part.y0 * unit, cx + part.x1 * unit, top + part.y1 * unit);
+    }
 }
 
 }  // namespace game::shapes

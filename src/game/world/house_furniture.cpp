@@ -37,6 +37,14 @@ int HouseFurniture::baseHeight() const {
     return s ? s->height : 1;
 }
 
+bool HouseFurniture::fitsRoom() const {
+    return x >= 0 && y >= 0 && x + width() <= kRoomCells && y + height() <= kRoomCells;
+}
+
+bool HouseFurniture::overlaps(HouseFurniture const& o) const {
+    return x < o.x + o.width() && o.x < x + width() && y < o.y + o.height() && o.y < y + height();
+}
+
 const std::vector<ItemType>& HouseFurniture::furnitureTypes() {
     static const std::vector<ItemType> types = [] {
         std::vector<ItemType> v;

@@ -18,6 +18,16 @@ struct HouseFurniture {
     int baseWidth() const;
     int baseHeight() const;
 
+    // Size in cells as it stands: an odd rotation swaps width and height.
+    int width() const { return rotation % 2 != 0 ? baseHeight() : baseWidth(); }
+    int height() const { return rotation % 2 != 0 ? baseWidth() : baseHeight(); }
+    // The house room's floor is kRoomCells x kRoomCells cells.
+    static constexpr int kRoomCells = 24;
+    // The piece lies on the floor as it stands.
+    bool fitsRoom() const;
+    // The two pieces share at least one cell.
+    bool overlaps(HouseFurniture const& other) const;
+
     // The eight furniture items in catalogue order.
     static const std::vector<ItemType>& furnitureTypes();
     static bool isFurniture(ItemType item);

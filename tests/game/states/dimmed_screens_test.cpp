@@ -50,7 +50,6 @@ TEST_F(DimmedScreensTest, EscapeAndBackCloseTheScreensOtherKeysAreNotTheirs) {
         {"Character", [&] { return game::makeCharacterState(view); }, true},
         {"MessageLog", [&] { return game::makeMessageLogState(view); }, true},
         {"Repair", [&] { return game::makeRepairState(view, nullptr); }, false},
-        {"HouseMenu", [&] { return game::makeHouseMenuState(view, nullptr); }, true},
         {"Well", [&] { return game::makeWellState(view, nullptr); }, true},
         {"ChickenCoop", [&] { return game::makeChickenCoopState(view, nullptr); }, true},
         {"CowBarn", [&] { return game::makeCowBarnState(view, nullptr); }, true},
