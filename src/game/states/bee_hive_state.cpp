@@ -1,17 +1,157 @@
-// The bee hive's panel. For now it only knows its hive and dims the game below
-// it until Escape or Back closes it.
+// The bee hive's panel: the beekeeping level, four colony boxes, the honey
+// waiting, and the buttons that add a colony and collect the honey. While
+// the hive is built it shows only the days left.
 #include <memory>
+#include <string>
 
+#include "game/gui/rect.h"
+#include "game/pen_rules.h"
+#include "game/player.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
+#include "game/world/store_caps.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-class BeeHiveState : public ObjectScreen {
+OverlayPanel::Config hiveConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.65f;
+    c.widthFracPortrait = 0.85f;
+    c.heightFrac = 0.7f;
+    c.centerVertically = true;
+    c.fillColor = 0xff19140au;
+    c.borderColor = 0xffc8aa3cu;
+    c.showMove = true;
+    c.title = "🐝 " + i18n::tr("hive.title", "Bienenstock");
+    c.titleColor = 0xfff0d250u;
+    c.centerTitle = true;
+    c.openSound = "ui_open";
+    c.closeSound = "ui_close";
+    return c;
+}
+
+std::string num(int n) { return std::to_string(n); }
+
+class BeeHiveState final : public ObjectScreen {
 public:
-    BeeHiveState(GameView& view, WorldObject* hive) : ObjectScreen(view, "BeeHive", true, hive) {}
+    BeeHiveState(GameView& view, WorldObject* hive)
+        : ObjectScreen(view, "BeeHive", true, hive), panel(view, hiveConfig()) {}
+
+    void update(float) override {
+        if (!hive()) view.states.pop();
+    }
+
+    void onEnter() override { panel.playOpenSound(); }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        WorldObject const* const o = hive();
+        if (!o) return;
+        float const c = panel.drawPanel(canvas, paint);
+        float const u = panel.ui.unit;
+        float const y = c + 2 * u;
+        float const px = panel.x;
+        float const pw = panel.w;
+        float const mid = px + pw / 2;
+        if (!o->isConstructed()) {
+            text(canvas, paint,
+                 i18n::tr("hive.under_construction", "Im Bau — noch {{a}} Tage", {{"a", num(o->constructionDaysLeft)}}),
+                 mid, y + 4 * u, 2 * u, 0xffc8b464u);
+            addRect = {};
+            collectRect = {};
+            return;
+        }
+        Player const& player = *view.player;
+        text(canvas, paint,
+             "🐝 " + i18n::tr("hive.skill_level", "Imkerei Stufe {{a}}",
+                             {{"a", num(player.skills.level(SkillType::BEEKEEPING))}}),
+             mid, y, 1.5f * u, 0xffb4a064u);
+
+        float const J = 6 * u;
+        float const yb = y + 3 * u;
+        float const left = px + (pw - (4 * J + 4.5f * u)) / 2;
+        for (int i = 0; i < kMaxBeeColonies; ++i) {
+            gui::Rect const box{left + static_cast<float>(i) * (J + 1.5f * u), yb, J, J};
+            bool const bees = i < o->beeCount;
+            framed(canvas, paint, box, bees ? 0xff3c3214u : 0xff231e12u, bees ? 0xffc8aa3cu : 0xff50411eu, 0.12f * u);
+            if (bees)
+                text(canvas, paint, "🐝", box.x + J / 2, yb + 0.65f * J, 0.55f * J, 0xfff0d228u);
+            else
+                text(canvas, paint, i18n::tr("hive.empty", "leer"), box.x + J / 2, yb + 0.6f * J, 0.3f * J,
+                     0xff504123u);
+        }
+
+        float const yc = yb + J + 2 * u;
+        text(canvas, paint,
+             i18n::tr("hive.colonies", "Völker: {{a}} / {{b}}", {{"a", num(o->beeCount)}, {"b", num(kMaxBeeColonies)}}),
+             mid, yc, 1.8f * u, 0xffdcc878u);
+        float const yh = yc + 3 * u;
+        text(canvas, paint, "🍯 " + i18n::tr("hive.honey", "Honig: {{a}}", {{"a", num(o->honeyStored)}}), mid, yh, 2 * u,
+             0xffffd23cu);
+
+        float const yy = yh + 4 * u;
+        float const bh = 4.5f * u;
+        addRect = {px + 0.08f * pw, yy, 0.4f * pw, bh};
+        collectRect = {px + 0.52f * pw, yy, 0.4f * pw, bh};
+        int const stock = player.itemCount(ItemType::BEE_COLONY);
+        bool const canAdd = o->beeCount < kMaxBeeColonies && stock >= 1;
+        framed(canvas, paint, addRect, canAdd ? 0xff32501eu : 0xff232819u, canAdd ? 0xff50a032u : 0xff323c23u,
+               0.1f * u);
+        float const addMid = addRect.x + addRect.w / 2;
+        text(canvas, paint, "+ " + i18n::tr("hive.colony", "Volk"), addMid, yy + 0.42f * bh, 0.3f * bh,
+             canAdd ? 0xffb4e68cu : 0xff505a3cu);
+        text(canvas, paint, i18n::tr("hive.in_stock", "({{a}} vorrätig)", {{"a", num(stock)}}), addMid, yy + 0.75f * bh,
+             0.22f * bh, canAdd ? 0xff8cb464u : 0xff3c462du);
+        bool const honey = o->honeyStored >= 1;
+        framed(canvas, paint, collectRect, honey ? 0xff503c0fu : 0xff282312u, honey ? 0xffc8aa32u : 0xff3c3219u,
+               0.1f * u);
+        text(canvas, paint, "🍯 " + i18n::tr("hive.collect", "Einsammeln"), collectRect.x + collectRect.w / 2,
+             yy + 0.55f * bh, 0.3f * bh, honey ? 0xffffdc50u : 0xff504628u);
+    }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        WorldObject* const o = hive();
+        if (panel.handleTouch(event, o)) return true;
+        if (!o || event.action != input::kActionUp) return true;
+        float const x = event.x();
+        float const y = event.y();
+        PenOutcome outcome;
+        if (addRect.contains(x, y))
+            outcome = addBeeColony(view, *o);
+        else if (collectRect.contains(x, y))
+            outcome = collectHoney(view, *o);
+        if (outcome.sound) view.soundManager.play(outcome.sound);
+        return true;
+    }
+
+    OverlayPanel panel;
+    // As last drawn; zero before the first frame and while the hive is built.
+    gui::Rect addRect;
+    gui::Rect collectRect;
+
+private:
+    WorldObject* hive() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+
+    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
+                     std::uint32_t colour) {
+        shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
+    }
+
+    static void framed(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
+                       std::uint32_t outline, float width) {
+        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+        shapes::outlineBox(canvas, paint, outline, width, r.x, r.y, r.right(), r.bottom());
+    }
 };
 
 }  // namespace

@@ -289,6 +289,22 @@ std::unique_ptr<GameState> woodScene(GameView& view) { return makeMerchantState(
 std::unique_ptr<GameState> cookScene(GameView& view) { return makeMerchantState(view, MerchantKind::Cook); }
 std::unique_ptr<GameState> armorerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Armorer); }
 
+// A cow barn, the first one or a new empty one.
+std::unique_ptr<GameState> cowBarn(GameView& view) {
+    return makeCowBarnState(view, ensureObject(view, ObjectType::COW_BARN));
+}
+
+// A pig barn, sheep pen or bee hive: the first one or a new empty one.
+std::unique_ptr<GameState> pigBarn(GameView& view) {
+    return makePigBarnState(view, ensureObject(view, ObjectType::PIG_BARN));
+}
+std::unique_ptr<GameState> sheepPen(GameView& view) {
+    return makeSheepPenState(view, ensureObject(view, ObjectType::SHEEP_PEN));
+}
+std::unique_ptr<GameState> beeHive(GameView& view) {
+    return makeBeeHiveState(view, ensureObject(view, ObjectType::BEE_HIVE));
+}
+
 struct Entry {
     char const* name;
     Factory make;  // null while the scene's screen is not part of the game yet
@@ -339,11 +355,11 @@ constexpr Entry kEntries[] = {
     {"haus", houseMenuScene},
     {"hausinnen", houseRoomScene},
     {"teleporter", teleporterPanel},
-    {"bienen", nullptr},
+    {"bienen", beeHive},
     {"huehnerstall", nullptr},
-    {"kuhstall", nullptr},
-    {"schweinestall", nullptr},
-    {"schafstall", nullptr},
+    {"kuhstall", cowBarn},
+    {"schweinestall", pigBarn},
+    {"schafstall", sheepPen},
     {"pferdestall", nullptr},
     {"muehle", millScene},
     {"reparieren", brokenWindmill},

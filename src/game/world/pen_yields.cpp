@@ -21,8 +21,6 @@ namespace {
 
 using OT = ObjectType;
 
-constexpr int kPenXpPerLevel = 60;  // days with animals per pen level
-constexpr int kMaxPenLevel = 99;
 constexpr int kPenLevelsPerBonus = 5;
 
 constexpr int kHusbandryXpPerUnit = 12;
@@ -59,7 +57,7 @@ PenDay penUpkeep(PenRecord& pen, int animals) {
         }
     }
     PenDay day;
-    day.bonus = (std::clamp(pen.level, 1, kMaxPenLevel) - 1) / kPenLevelsPerBonus;
+    day.bonus = penYieldBonus(pen.level);
     if (pen.troughs) {
         int const fed = std::clamp(pen.hay, 0, animals);
         int const watered = std::clamp(pen.water, 0, animals);
@@ -133,6 +131,8 @@ std::string animalName(ObjectType kind, bool plural) {
 }
 
 }  // namespace
+
+int penYieldBonus(int penLevel) { return (std::clamp(penLevel, 1, kMaxPenLevel) - 1) / kPenLevelsPerBonus; }
 
 std::vector<std::string> World::ageBarnAnimals() {
     std::vector<std::string> messages;

@@ -27,6 +27,13 @@ struct PenRecord {
     int water = 0;
 };
 
+inline constexpr int kPenXpPerLevel = 60;  // days with animals per pen level
+inline constexpr int kMaxPenLevel = 99;
+
+// The extra units each animal of a pen at this level makes a day: one per
+// five levels above the first (a level outside 1..99 counts as the nearer end).
+int penYieldBonus(int penLevel);
+
 class WorldObject {
 public:
     // hits < 0 takes objectMaxHealth(type); growthStage is clamped to 0..4.

@@ -1,0 +1,334 @@
+// The panel the barns and the sheep pen share: the pen's level, its
+// construction, a grid of animal slots, the husbandry lines, the product
+// baskets and the enclosure with its troughs. Each building's screen gives
+// its look and texts (BarnLook) and the drawing of its animal's head; the
+// panel keeps its building by id and closes when the building is gone.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/items/item_type.h"
+#include "game/pen_rules.h"
+#include "game/player.h"
+#include "game/states/dimmed_screen.h"
+#include "game/states/pen_barn_ui.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
+#include "game/world/store_caps.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+// One product basket: where its store is, what it gives and how it says so.
+struct BarnBasket {
+    PenText1 label;  // with the count
+    int WorldObject::*store;
+    ItemType item;
+    std::uint32_t color;
+    std::uint32_t accent;
+    PenText1 collected;  // the banner, icon included
+    std::uint32_t collectedColor;
+};
+
+// A line drawn in an occupied slot: text size and baseline as shares of the
+// slot's side.
+struct SlotLine {
+    PenText1 text = nullptr;  // with the amount
+    std::uint32_t color = 0;
+    float size = 0;
+    float at = 0;
+};
+
+// What tells one building's panel from another's.
+struct BarnLook {
+    char const* name;  // the screen's name
+    OverlayPanel::Config config;
+    std::uint32_t levelText, levelBack, levelFill;
+    int constructionDays;  // of the kind, for the construction bar
+    PenText2 count;        // animals, places
+    std::uint32_t countColor;
+    int columns;
+    float slotUnits;  // a slot's side in units
+    float gapUnits;   // between slots, across and down
+    std::uint32_t occupiedFill, occupiedOutline;
+    std::uint32_t emptyFill, emptyOutline, emptyText;
+    PenText0 animalName;
+    float nameSize, nameAt;
+    SlotLine yield;        // the base yield plus the pen's bonus
+    SlotLine secondYield;  // the second product, without the bonus; only when it is above 0
+    std::uint32_t badgeBox, badgeText, badgeFill;
+    float firstLineOffset;  // units from the grid's last row step to the first line
+    PenText2 missBonus;     // the two husbandry chances in whole per cent
+    std::uint32_t missBonusColor;
+    PenText1 bonus;  // with the pen's bonus
+    std::uint32_t bonusColor;
+    int levelUpDays;
+    std::uint32_t levelUpColor;
+    PenText0 table;
+    std::uint32_t tableColor;
+    std::uint32_t doubleXpColor;
+    std::vector<BarnBasket> baskets;  // tested in this order
+    std::uint32_t troughBar, troughHeading, troughBoughtColor;
+    PenText0 troughHint, troughDaily;
+    PenSlotTexts slotTexts;
+    bool animated;  // the heads bob with the panel's clock
+};
+
+// The frame the barns and the sheep pen share, in a building's colours.
+inline OverlayPanel::Config barnPanelConfig(std::string title, std::uint32_t titleColor, std::uint32_t fill,
+                                            std::uint32_t border) {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.85f;
+    c.widthFracPortrait = 0.96f;
+    c.heightFrac = 0.9f;
+    c.topFrac = 0.05f;
+    c.dimAlpha = 190;
+    c.fillColor = fill;
+    c.borderColor = border;
+    c.innerBorder = false;
+    c.showMove = true;
+    c.title = std::move(title);
+    c.titleColor = titleColor;
+    c.closeSound = "ui_close";
+    return c;
+}
+
+// Shorthands of the buildings' looks: a number as text, and a box filled by
+// its edges.
+inline std::string penNumber(int v) { return std::to_string(v); }
+inline void penBox(gfx::Canvas& canvas, gfx::Paint& paint, float left, float top, float right, float bottom,
+                   std::uint32_t colour) {
+    shapes::fillBox(canvas, paint, colour, left, top, right, bottom);
+}
+
+// Two boxes mirrored about x = cx, from inner to outer on each side.
+inline void penBoxPair(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float inner, float outer, float top,
+                       float bottom, std::uint32_t colour) {
+    penBox(canvas, paint, cx + inner, top, cx + outer, bottom, colour);
+    penBox(canvas, paint, cx - outer, top, cx - inner, bottom, colour);
+}
+
+// Draws an animal's head on the grid v round (cx, cy); bob moves what it
+// chews.
+using HeadDrawer = void (*)(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float v, float bob);
+
+template <class Animal>
+class BarnPanel : public ObjectScreen {
+public:
+    using Herd = std::vector<Animal> WorldObject::*;
+    using Bag = std::vector<Animal> Player::*;
+
+    BarnPanel(GameView& view, WorldObject* building, BarnLook look, Herd herd, Bag bag, std::size_t places,
+              ItemType item, int (Animal::*yield)() const, int (Animal::*secondYield)() const, HeadDrawer head)
+        : ObjectScreen(view, look.name, true, building),
+          look_(std::move(look)),
+          herd_(herd),
+          bag_(bag),
+          places_(places),
+          item_(item),
+          yield_(yield),
+          secondYield_(secondYield),
+          head_(head),
+          panel(view, look_.config),
+          slotRects(places),
+          basketRects(look_.baskets.size()) {}
+
+    void update(float dt) override {
+        if (!building()) {
+            view.states.pop();
+            return;
+        }
+        if (look_.animated) time += dt;
+    }
+
+    void onEnter() override { panel.playOpenSound(); }
+
+    bool onScroll(float amount, float, float) override {
+        panel.onWheel(amount);
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        WorldObject* const o = building();
+        if (!o) return;
+        float const c = panel.drawPanel(canvas, paint);
+        panel.beginScroll(canvas);
+        float const u = panel.ui.unit;
+        float const px = panel.x;
+        float const pw = panel.w;
+        float const mid = px + pw / 2;
+        Player const& player = *view.player;
+        std::vector<Animal> const& herd = o->*herd_;
+
+        std::string const levelLine = i18n::tr("barn.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
+                                               {{"a", penNumber(o->pen.level)},
+                                                {"b", penNumber(kMaxPenLevel)},
+                                                {"c", penNumber(player.skills.level(SkillType::HUSBANDRY))}});
+        float const y1 =
+            penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp, kPenXpPerLevel,
+                                kMaxPenLevel, look_.levelText, look_.levelBack, look_.levelFill);
+        if (!o->isConstructed()) {
+            penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
+                                    static_cast<float>(look_.constructionDays), look_.levelFill);
+            panel.endScroll(canvas, y1 + 15 * u);
+            return;
+        }
+
+        text(canvas, paint, look_.count(static_cast<int>(herd.size()), static_cast<int>(places_)), mid, y1, 2.25f * u,
+             look_.countColor);
+
+        float const S = look_.slotUnits * u;
+        float const gap = look_.gapUnits * u;
+        int const columns = std::max(1, look_.columns);
+        int const rows = (static_cast<int>(places_) + columns - 1) / columns;
+        float const left = px + (pw - (static_cast<float>(columns) * S + static_cast<float>(columns - 1) * gap)) / 2;
+        float const ys = y1 + 3 * u;
+        int const bonus = penYieldBonus(o->pen.level);
+        for (std::size_t i = 0; i < places_; ++i) {
+            int const col = static_cast<int>(i) % columns;
+            int const row = static_cast<int>(i) / columns;
+            gui::Rect const r{left + static_cast<float>(col) * (S + gap), ys + static_cast<float>(row) * (S + gap), S,
+                              S};
+            slotRects[i] = r;
+            if (i < herd.size())
+                drawAnimal(canvas, paint, herd[i], r, i, bonus);
+            else
+                drawEmpty(canvas, paint, r);
+        }
+
+        float const L1 = ys + static_cast<float>(rows) * (S + gap) + look_.firstLineOffset * u;
+        Skills const& skills = player.skills;
+        text(canvas, paint,
+             look_.missBonus(static_cast<int>(skills.missChanceHusbandry() * 100),
+                             static_cast<int>(skills.husbandryBonusChance() * 100)),
+             mid, L1, 1.75f * u, look_.missBonusColor);
+        text(canvas, paint, look_.bonus(bonus), mid, L1 + 3.5f * u, 1.6f * u, look_.bonusColor);
+        float const L3 = L1 + 5.5f * u;
+        text(canvas, paint,
+             i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", penNumber(look_.levelUpDays)}}),
+             mid, L3, 1.6f * u, look_.levelUpColor);
+        text(canvas, paint, look_.table(), mid, L3 + 2.5f * u, 1.5f * u, look_.tableColor);
+        float const L5 = L3 + 5 * u;
+        text(canvas, paint, i18n::tr("pen.trough_double_xp", "Trog = 2× XP → doppelt so schnelles Leveln"), mid, L5,
+             1.4f * u, look_.doubleXpColor);
+
+        float y = L5 + 3 * u;
+        for (std::size_t b = 0; b < look_.baskets.size(); ++b) {
+            BarnBasket const& basket = look_.baskets[b];
+            int const count = o->*basket.store;
+            basketRects[b] = penui::drawCollectButton(canvas, paint, panel, view, y, basket.label(count), count,
+                                                      basket.color, basket.accent);
+            y = basketRects[b].bottom() + 1.5f * u;
+        }
+        float const yt = basketRects.empty() ? y : basketRects.back().bottom() + 2 * u;
+        penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(), &troughHits);
+        panel.endScroll(canvas, yt + (o->pen.troughs ? 25 : 15) * u);
+    }
+
+    bool onTouch(input::MotionEvent const& event) override {
+        WorldObject* const o = building();
+        if (panel.handleTouch(event, o)) return true;
+        if (!o || !o->isConstructed()) return true;
+        float const x = event.x();
+        float const y = event.y() + panel.scrollOffset;
+
+        for (std::size_t b = 0; b < look_.baskets.size(); ++b) {
+            BarnBasket const& basket = look_.baskets[b];
+            if (o->*basket.store > 0 && basketRects[b].contains(x, y)) {
+                collectPenStore(view, o->*basket.store, basket.item, basket.collected, basket.collectedColor);
+                return true;
+            }
+        }
+        if (penui::handleTroughTouch(view, troughRefs(*o), troughStyle(), troughHits, x, y)) return true;
+        for (std::size_t i = 0; i < slotRects.size(); ++i) {
+            if (!slotRects[i].contains(x, y)) continue;
+            tapPenSlot(view, o->*herd_, (*view.player).*bag_, i, places_, item_, look_.slotTexts);
+            return true;
+        }
+        return true;
+    }
+
+protected:
+    WorldObject* building() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+
+private:
+    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
+                     std::uint32_t colour) {
+        shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
+    }
+
+    void frame(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t outline) {
+        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+        shapes::outlineBox(canvas, paint, outline, view.uiUnit, r.x, r.y, r.right(), r.bottom());
+    }
+
+    void drawEmpty(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r) {
+        frame(canvas, paint, r, look_.emptyFill, look_.emptyOutline);
+        penui::drawEmptySlot(canvas, paint, r.x, r.y, r.w, look_.emptyText);
+    }
+
+    void drawAnimal(gfx::Canvas& canvas, gfx::Paint& paint, Animal const& animal, gui::Rect const& r, std::size_t i,
+                    int bonus) {
+        float const S = r.w;
+        float const cx = r.x + S / 2;
+        frame(canvas, paint, r, look_.occupiedFill, look_.occupiedOutline);
+        float const v = 0.06f * S;
+        float const bob = look_.animated ? 0.3f * v * std::sin(4 * time + 2 * static_cast<float>(i)) : 0.0f;
+        if (head_) head_(canvas, paint, cx, r.y + 0.26f * S, v, bob);
+        text(canvas, paint, look_.animalName(), cx, r.y + look_.nameAt * S, look_.nameSize * S, 0xffffffffu);
+        SlotLine const& line = look_.yield;
+        int const made = (animal.*yield_)() + bonus;
+        text(canvas, paint, line.text(made), cx, r.y + line.at * S, line.size * S, line.color);
+        if (secondYield_ && look_.secondYield.text) {
+            int const second = (animal.*secondYield_)();
+            SlotLine const& more = look_.secondYield;
+            if (second > 0) text(canvas, paint, more.text(second), cx, r.y + more.at * S, more.size * S, more.color);
+        }
+        penui::drawSlotBadges(canvas, paint, panel, r.x, r.y, S, animal.level, animal.xp, animal.xpPerLevel(),
+                              PenAnimal::kMaxLevel, look_.badgeBox, look_.badgeText, look_.badgeFill);
+    }
+
+    static penui::TroughRefs troughRefs(WorldObject& o) { return {&o.pen.troughs, &o.pen.hay, &o.pen.water, 1000, 20}; }
+
+    penui::TroughStyle troughStyle() const {
+        penui::TroughStyle s;
+        s.barColor = look_.troughBar;
+        s.headingColor = look_.troughHeading;
+        s.heading = i18n::tr("barn.trough_heading", "Gehege & Tröge");
+        s.buyLabel = i18n::tr("barn.trough_buy", "Gehege + Tröge kaufen  1000 G");
+        s.boughtBanner = "🌿 " + i18n::tr("barn.trough_built", "Futtertrog gebaut!");
+        s.boughtBannerColor = look_.troughBoughtColor;
+        s.hint = look_.troughHint();
+        s.dailyText = look_.troughDaily();
+        return s;
+    }
+
+    BarnLook const look_;
+    Herd herd_;
+    Bag bag_;
+    std::size_t places_;
+    ItemType item_;
+    int (Animal::*yield_)() const;
+    int (Animal::*secondYield_)() const;
+    HeadDrawer head_;
+
+public:
+    OverlayPanel panel;
+    // As last drawn, in the body's unscrolled coordinates.
+    std::vector<gui::Rect> slotRects;
+    std::vector<gui::Rect> basketRects;
+    penui::TroughHits troughHits;
+    float time = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "game/states/pen_barn_ui.h"
+
+#include <algorithm>
+
+#include "game/pen_rules.h"
+#include "game/player.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
+#include "gfx/canvas.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
+
+namespace game::penui {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xffffffffu;
+constexpr std::uint32_t kHintColour = 0xff78552du;
+constexpr std::uint32_t kDailyColour = 0xff8c6428u;
+
+// The filled share of a level's experience: whole at the top level, else
+// xp / xpPerLevel held to 0..1.
+float levelShare(int level, int xp, int xpPerLevel, int maxLevel) {
+    if (level >= maxLevel) return 1.0f;
+    if (xpPerLevel <= 0) return 0.0f;
+    return std::clamp(static_cast<float>(xp) / static_cast<float>(xpPerLevel), 0.0f, 1.0f);
+}
+
+void fill(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t colour) {
+    shapes::fillBox(canvas, paint, colour, r.x, r.y, r.right(), r.bottom());
+}
+
+void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
+          std::uint32_t colour, bool centred = false) {
+    shapes::text(canvas, paint, s, x, y, size, colour, centred ? gfx::Paint::Center : gfx::Paint::Left);
+}
+
+// A button filled in `body` with its label centred at 0.72 of its height.
+void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t body, std::string const& label,
+            std::uint32_t labelColour, float size) {
+    fill(canvas, paint, r, body);
+    text(canvas, paint, label, r.x + r.w / 2, r.y + 0.72f * r.h, size, labelColour, true);
+}
+
+std::string num(int n) { return std::to_string(n); }
+
+}  // namespace
+
+float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, std::string const& label,
+                   int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t textColor, std::uint32_t backColor,
+                   std::uint32_t fillColor) {
+    float const u = panel.ui.unit;
+    text(canvas, paint, label, panel.x + panel.w / 2, y, 1.9f * u, textColor, true);
+    gui::Rect const bar{panel.x + 2 * u, y + 1.5f * u, panel.w - 4 * u, 1.75f * u};
+    fill(canvas, paint, bar, backColor);
+    float const share = levelShare(level, xp, xpPerLevel, maxLevel);
+    if (share > 0) fill(canvas, paint, {bar.x, bar.y, bar.w * share, bar.h}, fillColor);
+    return bar.bottom() + 2.5f * u;
+}
+
+gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view,
+                            float y, std::string const& label, int count, std::uint32_t color,
+                            std::uint32_t accentColor) {
+    float const u = panel.ui.unit;
+    gui::Rect const r{panel.x + 2 * u, y, panel.w - 4 * u, 7 * u};
+    bool const full = count >= 1;
+    fill(canvas, paint, r, full ? color : 0xff121419u);
+    if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, accentColor);
+    text(canvas, paint, label, r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? kWhite : 0xff3c4650u, true);
+    shapes::outlineBox(canvas, paint, full ? accentColor : 0xff323741u, view.uiUnit, r.x, r.y, r.right(), r.bottom());
+    return r;
+}
+
+void drawEmptySlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, std::uint32_t color) {
+    text(canvas, paint, i18n::tr("hive.empty", "leer"), x + size / 2, y + 0.6f * size, 0.22f * size, color, true);
+}
+
+void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, int daysLeft,
+                      float totalDays, std::uint32_t textColor) {
+    float const u = panel.ui.unit;
+    float const done =
+        totalDays > 0 ? std::clamp((totalDays - static_cast<float>(daysLeft)) / totalDays, 0.0f, 1.0f) : 1.0f;
+    text(canvas, paint, i18n::tr("pen.under_construction", "Im Bau — noch {{a}} Tag(e)", {{"a", num(daysLeft)}}),
+         panel.x + 2 * u, y + 2 * u, 2.5f * u, textColor);
+    gui::Rect const bar{panel.x + 2 * u, y + 4 * u, panel.w - 4 * u, 5 * u};
+    fill(canvas, paint, bar, 0xff323232u);
+    if (done > 0) fill(canvas, paint, {bar.x, bar.y, bar.w * done, bar.h}, 0xff50c850u);
+    text(canvas, paint, i18n::tr("pen.percent_done", "{{a}} % fertig", {{"a", num(static_cast<int>(done * 100))}}),
+         bar.x + u, bar.y + 3.6f * u, 2 * u, kWhite);
+}
+
+void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
+                    int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t boxColor, std::uint32_t textColor,
+                    std::uint32_t fillColor) {
+    float const u = panel.ui.unit;
+    fill(canvas, paint, {x, y, 0.28f * size, 0.196f * size}, boxColor);
+    text(canvas, paint, "L" + num(level), x + 0.25f * u, y + 0.168f * size, 0.154f * size, textColor);
+    gui::Rect const strip{x, y + size - 1.25f * u, size, 1.25f * u};
+    fill(canvas, paint, strip, boxColor);
+    float const share = levelShare(level, xp, xpPerLevel, maxLevel);
+    if (share > 0) fill(canvas, paint, {strip.x, strip.y, size * share, strip.h}, fillColor);
+}
+
+void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view, float y,
+                       TroughRefs const& refs, TroughStyle const& style, TroughHits* hits) {
+    *hits = TroughHits{};
+    float const u = panel.ui.unit;
+    float const px = panel.x;
+    float const pw = panel.w;
+    Player const& player = *view.player;
+    fill(canvas, paint, {px + 2 * u, y, pw - 4 * u, u}, style.barColor);
+    text(canvas, paint, style.heading, px + 2 * u, y + 4 * u, 2.25f * u, style.headingColor);
+
+    if (!*refs.owned) {
+        hits->buy = {px + (pw - 32 * u) / 2, y + 5.5f * u, 32 * u, 6.5f * u};
+        bool const affordable = player.itemCount(ItemType::COIN) >= refs.price;
+        button(canvas, paint, hits->buy, affordable ? 0xff285a28u : 0xff231c19u, style.buyLabel,
+               affordable ? 0xff64c850u : 0xff64503cu, 2 * u);
+        float const below = hits->buy.bottom();
+        text(canvas, paint, style.hint, px + 2 * u, below + 2.5f * u, 1.6f * u, kHintColour);
+        text(canvas, paint, i18n::tr("pen.fed_double_xp", "Gefüttert & getränkt → 2× schnelleres Leveln"), px + 2 * u,
+             below + 5 * u, 1.6f * u, kHintColour);
+        return;
+    }
+
+    text(canvas, paint, style.dailyText, px + 2 * u, y + 7.5f * u, 1.65f * u, kDailyColour);
+    text(canvas, paint, i18n::tr("pen.fed_is_double_xp", "Gefüttert & getränkt = 2× XP"), px + 2 * u, y + 10.5f * u,
+         1.65f * u, kDailyColour);
+    float const r = y + 13.5f * u;
+    float const hw = (pw - 6 * u) / 2;
+    gui::Rect const hayBox{px + 2 * u, r, hw, 11 * u};
+    gui::Rect const waterBox{px + 4 * u + hw, r, hw, 11 * u};
+    fill(canvas, paint, hayBox, 0xff37260fu);
+    fill(canvas, paint, waterBox, 0xff0f233au);
+    int const hay = *refs.hay;
+    int const water = *refs.water;
+    int const held = player.itemCount(ItemType::HAY);
+    std::string const cap = num(refs.capacity);
+    text(canvas, paint, "🌿 " + i18n::tr("pen.hay_trough", "Heutrog: {{a}}/{{b}}", {{"a", num(hay)}, {"b", cap}}),
+         hayBox.x + u, r + 3.5f * u, 1.9f * u, 0xffa06e2du);
+    text(canvas, paint, i18n::tr("pen.in_bag_hay", "Rucksack: {{a}} 🌿", {{"a", num(held)}}), hayBox.x + u, r + 6 * u,
+         1.5f * u, 0xff645028u);
+    text(canvas, paint, "💧 " + i18n::tr("pen.water_trough", "Wasser: {{a}}/{{b}}", {{"a", num(water)}, {"b", cap}}),
+         waterBox.x + u, r + 3.5f * u, 1.9f * u, 0xff468cd2u);
+    text(canvas, paint, i18n::tr("pen.water_free", "(kostet nichts)"), waterBox.x + u, r + 6 * u, 1.5f * u,
+         0xff325a82u);
+
+    hits->addHay = {hayBox.x, r + 6.5f * u, hw - 2 * u, 5 * u};
+    hits->addWater = {waterBox.x, r + 6.5f * u, hw - 2 * u, 5 * u};
+    bool const hayOk = held >= 1 && hay < refs.capacity;
+    bool const waterOk = water < refs.capacity;
+    button(canvas, paint, hits->addHay, hayOk ? 0xff28461cu : 0xff1c180fu, i18n::tr("pen.add_hay", "+5 Heu einlegen"),
+           hayOk ? 0xff9bd74bu : 0xff46412du, 1.75f * u);
+    button(canvas, paint, hits->addWater, waterOk ? 0xff143c6eu : 0xff0f161eu,
+           i18n::tr("pen.add_water", "+5 Wasser auffüllen"), waterOk ? 0xff50a5f0u : 0xff2d4150u, 1.75f * u);
+}
+
+bool handleTroughTouch(GameView& view, TroughRefs const& refs, TroughStyle const& style, TroughHits const& hits,
+                       float x, float y) {
+    if (!*refs.owned) {
+        if (!hits.buy.contains(x, y)) return false;
+        buyPenEnclosure(view, *refs.owned, refs.price, style.boughtBanner, style.boughtBannerColor);
+        return true;
+    }
+    if (hits.addHay.contains(x, y)) {
+        addTroughHay(view, *refs.hay, refs.capacity);
+        return true;
+    }
+    if (hits.addWater.contains(x, y)) {
+        addTroughWater(view, *refs.water, refs.capacity);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace game::penui

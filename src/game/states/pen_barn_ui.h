@@ -1,0 +1,85 @@
+// The blocks the animal buildings' panels share: the building's level bar, a
+// product basket, empty slots and an occupied slot's badges, the view of a
+// building still under construction, and the enclosure with its troughs.
+// They keep nothing: each draws at the y it is given inside the panel's
+// scrolled body, and the troughs' buttons go into a TroughHits the screen
+// keeps for its next tap.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/gui/rect.h"
+
+namespace gfx {
+class Canvas;
+class Paint;
+}  // namespace gfx
+
+namespace game {
+
+class GameView;
+class OverlayPanel;
+
+namespace penui {
+
+// What the trough section reads and changes, pointing into the building.
+struct TroughRefs {
+    bool* owned = nullptr;  // enclosure and troughs bought
+    int* hay = nullptr;
+    int* water = nullptr;
+    int price = 1000;   // coins the enclosure costs
+    int capacity = 20;  // of each trough
+};
+
+// One building's look and texts of its trough section.
+struct TroughStyle {
+    std::uint32_t barColor = 0;
+    std::uint32_t headingColor = 0;
+    std::string heading;
+    std::string buyLabel;
+    std::string boughtBanner;
+    std::uint32_t boughtBannerColor = 0;
+    std::string hint;       // under the buy button
+    std::string dailyText;  // after the purchase
+};
+
+// The trough buttons of the last frame: before the purchase only `buy`,
+// after it only `addHay` and `addWater`.
+struct TroughHits {
+    gui::Rect buy;
+    gui::Rect addHay;
+    gui::Rect addWater;
+};
+
+// The label centred at y, the bar below it; full at maxLevel whatever xp is.
+// Returns the y below the bar (y + 5.75u).
+float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, std::string const& label,
+                   int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t textColor, std::uint32_t backColor,
+                   std::uint32_t fillColor);
+// A full-width basket button 7u high from y, greyed with a count below 1.
+// Returns its rectangle either way.
+gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view,
+                            float y, std::string const& label, int count, std::uint32_t color,
+                            std::uint32_t accentColor);
+// "leer" in a slot of side `size` whose fill and outline the screen drew.
+void drawEmptySlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, std::uint32_t color);
+// Days left and the share of totalDays done, as a line and a bar.
+void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, int daysLeft,
+                      float totalDays, std::uint32_t textColor);
+// The separator, heading and either the buy button or the two troughs with
+// their buttons; the rectangles drawn go into hits, the others are cleared.
+void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view, float y,
+                       TroughRefs const& refs, TroughStyle const& style, TroughHits* hits);
+// The level box at the slot's top-left corner and the XP strip along its
+// bottom.
+void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
+                    int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t boxColor, std::uint32_t textColor,
+                    std::uint32_t fillColor);
+// A tap at (x, y) in the body's content space: buys, or adds hay or water,
+// when it lies on a button of the last frame. False for any other tap.
+bool handleTroughTouch(GameView& view, TroughRefs const& refs, TroughStyle const& style, TroughHits const& hits,
+                       float x, float y);
+
+}  // namespace penui
+}  // namespace game
