@@ -80,6 +80,8 @@ std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation sta
 std::unique_ptr<GameState> makeQuestLogState(GameView& view);
 std::unique_ptr<GameState> makeCharacterState(GameView& view);
 std::unique_ptr<GameState> makeMessageLogState(GameView& view);
+// The player's skills, read only.
+std::unique_ptr<GameState> makeSkillsState(GameView& view);
 // The in-game menu over the play screen.
 std::unique_ptr<GameState> makePausedState(GameView& view);
 // A yes/no question: yes closes the dialog and then runs onYes (which may be
