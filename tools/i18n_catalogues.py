@@ -106,6 +106,9 @@ KEY_LOOKUPS = [
     dict(file="src/game/states/inventory_state.cpp", key="info.key", tables=["kInfos"]),
     dict(file="src/game/states/merchant_state.cpp", key="def->titleKey", tables=["kDefs"]),
     dict(file="src/game/states/merchant_state.cpp", key="info.key", tables=["kInfos", "kItemGroups", "kRecipeGroups"]),
+    dict(file="src/game/states/achievement_state.cpp", key="a.categoryKey", tables=["kAchievements"]),
+    dict(file="src/game/states/achievement_state.cpp", key="a.nameKey", tables=["kAchievements"]),
+    dict(file="src/game/states/achievement_state.cpp", key="a.descKey", tables=["kAchievements"]),
 ]
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")

@@ -31,6 +31,8 @@ void MessageLog::add(std::string const& text, std::uint32_t colour, int day, flo
     hasLast = false;
     entries.push_front(LogEntry{day, time, withoutSeparators(text), colour});
     while (entries.size() > kMaxEntries) entries.pop_back();
+    ++added_;
+    ++revision_;
 }
 
 void MessageLog::addBooking(std::string const& label, int amount, std::string const& note, std::uint32_t colour,
@@ -40,6 +42,7 @@ void MessageLog::addBooking(std::string const& label, int amount, std::string co
         time == lastTime && samePolarity(amount, lastAmount)) {
         lastAmount = core::addSaturated(lastAmount, amount);
         entries.front().text = withoutSeparators(bookingText(label, lastAmount, note));
+        ++revision_;
         return;
     }
     add(bookingText(label, amount, note), colour, day, time);
@@ -67,6 +70,7 @@ std::string MessageLog::bookingText(std::string const& label, int amount, std::s
 void MessageLog::clear() {
     entries.clear();
     hasLast = false;
+    ++revision_;
 }
 
 std::string MessageLog::serialize() const {
@@ -88,6 +92,7 @@ std::string MessageLog::serialize() const {
 void MessageLog::deserialize(std::string const& text) {
     entries.clear();
     hasLast = false;
+    ++revision_;
     std::size_t pos = 0;
     while (pos < text.size() && entries.size() < kMaxEntries) {
         std::size_t end = text.find(kRecordSep, pos);

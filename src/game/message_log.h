@@ -19,7 +19,9 @@ class MessageLog {
 public:
     static constexpr std::size_t kMaxEntries = 1000;
 
-    // Newest at the front. The message log screen reads and empties them.
+    // Newest at the front. Change them only through the members below, which
+    // raise revision() for the caches that follow the lines (the message log
+    // screen's wrapped lines).
     std::deque<LogEntry> entries;
 
     // The last booking, remembered so that the next one of the same moment
@@ -47,6 +49,13 @@ public:
     // Empties the log.
     void clear();
 
+    // Raised by every addition, merge, clearing and load: a full log that
+    // takes a new line keeps its size, and a merged booking changes a text.
+    std::uint64_t revision() const { return revision_; }
+    // Lines ever put at the front; the difference between two looks is how
+    // many of the front lines are new (a clearing or a load aside).
+    std::uint64_t added() const { return added_; }
+
     // Save form: per entry, newest first, day 0x1F time ("%.4f") 0x1F colour
     // 0x1F text 0x1E.
     std::string serialize() const;
@@ -54,6 +63,10 @@ public:
     // day beyond int, a time outside 0..1, a colour beyond 32 bits among
     // them) are skipped, at most kMaxEntries are read.
     void deserialize(std::string const& text);
+
+private:
+    std::uint64_t revision_ = 0;
+    std::uint64_t added_ = 0;
 };
 
 }  // namespace game

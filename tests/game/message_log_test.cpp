@@ -182,3 +182,38 @@ TEST(MessageLogTest, ReaderSkipsBadRecordsAndStopsAtAThousand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every change a cache must see raises the revision, also those that keep
+// the count: a full log taking a line, a merged booking.
+TEST(MessageLogTest, EveryChangeRaisesTheRevisionAndAdditionsAreCounted) {
+    MessageLog log;
+    for (int i = 0; i < 1000; ++i) log.add("line " + std::to_string(i), 0xffffffffu, 1, 0.1f);
+    EXPECT_EQ(log.added(), 1000u);
+    struct Step {
+        char const* what;
+        void (*change)(MessageLog&);
+        std::uint64_t added;
+    };
+    Step const steps[] = {
+        {"add to a full log", [](MessageLog& l) { l.add("new", 0xffffffffu, 2, 0.2f); }, 1},
+        {"booking", [](MessageLog& l) { l.addBooking("Holz", 1, "", 0xffffffffu, 2, 0.3f); }, 1},
+        {"merged booking", [](MessageLog& l) { l.addBooking("Holz", 2, "", 0xffffffffu, 2, 0.3f); }, 0},
+        {"clear", [](MessageLog& l) { l.clear(); }, 0},
+        {"load", [](MessageLog& l) { l.deserialize(MessageLog().serialize()); }, 0},
+    };
+    for (Step const& s : steps) {
+        std::uint64_t const revision = log.revision(), added = log.added();
+        s.change(log);
+        EXPECT_GT(log.revision(), revision) << s.what;
+        EXPECT_EQ(log.added() - added, s.added) << s.what;
+    }
+    // Nothing added, nothing raised.
+    std::uint64_t const revision = log.revision();
+    log.add("", 0xffffffffu, 1, 0.0f);
+    log.addBooking("Holz", 0, "", 0xffffffffu, 1, 0.0f);
+    EXPECT_EQ(log.revision(), revision);
+}
+
+}  // namespace

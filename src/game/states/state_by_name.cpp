@@ -552,7 +552,7 @@ std::unique_ptr<GameState> horseStable(GameView& view) {
 
 struct Entry {
     char const* name;
-    Factory make;  // null while the scene's screen is not part of the game yet
+    Factory make;
 };
 
 constexpr Entry kEntries[] = {
@@ -560,8 +560,8 @@ constexpr Entry kEntries[] = {
     {"pause", makePausedState},
     {"inventar", makeInventoryState},
     {"ausruestung", makeCharacterState},
-    {"fertigkeiten", nullptr},
-    {"erfolge", nullptr},
+    {"fertigkeiten", makeSkillsState},
+    {"erfolge", makeAchievementState},
     {"gesperrt", skillLocks},
     {"abwehr", teslaDefence},
     {"nachtangriff", nightAttack},
@@ -649,7 +649,7 @@ std::unique_ptr<GameState> makeStateByName(GameView& view, std::string const& na
         view.player->addItem(ItemType::COIN, 5000);
         for (int t = 1; t < kItemCount; ++t) view.player->addItem(static_cast<ItemType>(t), 5);
     }
-    return entry->make ? entry->make(view) : nullptr;
+    return entry->make(view);
 }
 
 }  // namespace game

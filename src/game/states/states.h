@@ -89,6 +89,8 @@ bool pixelEditorMarksOf(GameState const& screen, std::set<std::pair<int, int>>* 
 std::string markedPixelsText(std::set<std::pair<int, int>> const& marked);
 std::unique_ptr<GameState> makeCharacterState(GameView& view);
 std::unique_ptr<GameState> makeMessageLogState(GameView& view);
+// The player's skills, read only.
+std::unique_ptr<GameState> makeSkillsState(GameView& view);
 // The in-game menu over the play screen.
 std::unique_ptr<GameState> makePausedState(GameView& view);
 // A yes/no question: yes closes the dialog and then runs onYes (which may be

@@ -1,0 +1,67 @@
+#include "game/gear_sheet.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/saturate.h"
+#include "game/items/item_type.h"
+#include "game/player.h"
+
+namespace game {
+
+namespace {
+
+bool listedFor(EquipSlot slot, EquipSlot selected) {
+    if (slot == kNoEquipSlot) return false;
+    if (selected == kNoEquipSlot) return true;
+    if (selected == EquipSlot::RING_RIGHT) return slot == EquipSlot::RING_LEFT || slot == EquipSlot::RING_RIGHT;
+    return slot == selected;
+}
+
+}  // namespace
+
+std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected) {
+    // Each name once, not once per comparison: the list is rebuilt every frame.
+    std::vector<std::pair<std::string, std::shared_ptr<ItemInstance> const*>> named;
+    named.reserve(player.bag.size());
+    for (std::shared_ptr<ItemInstance> const& piece : player.bag) {
+        if (!piece || !listedFor(itemInfo(piece->type).equipSlot, selected)) continue;
+        named.emplace_back(itemName(piece->type), &piece);
+    }
+    std::sort(named.begin(), named.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
+
+    std::vector<GearEntry> out;
+    out.reserve(named.size() + player.inventory.size());
+    for (auto const& [name, piece] : named) out.push_back({*piece, (*piece)->type});
+    for (auto const& [type, count] : player.inventory)
+        if (count > 0 && listedFor(itemInfo(type).equipSlot, selected)) out.push_back({nullptr, type});
+    return out;
+}
+
+int defencePercent(int defence) {
+    float const d = static_cast<float>(defence);
+    return static_cast<int>(d / (d + 100.0f) * 100.0f);
+}
+
+bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected) {
+    EquipSlot slot = itemInfo(entry.type).equipSlot;
+    if (slot == kNoEquipSlot) return false;
+    if (slot == EquipSlot::RING_LEFT && (selected == EquipSlot::RING_LEFT || selected == EquipSlot::RING_RIGHT))
+        slot = selected;
+    std::shared_ptr<ItemInstance> piece = entry.instance;
+    if (piece) {
+        std::erase(player.bag, piece);
+    } else {
+        if (!player.removeItem(entry.type, 1)) return false;
+        piece = makeItemInstance(entry.type, StatRoll{});
+    }
+    auto worn = player.equipment.find(slot);
+    if (worn != player.equipment.end() && worn->second) player.bag.push_back(worn->second);
+    player.equipment[slot] = std::move(piece);
+    player.recalcStats();
+    player.health = std::min(player.health, core::addSaturated(100, player.life));
+    return true;
+}
+
+}  // namespace game

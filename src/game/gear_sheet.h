@@ -1,0 +1,40 @@
+// The rules behind the character sheet: which wearable things the player
+// owns, in the sheet's order, a piece's tier, and wearing a tapped card
+// (a plain inventory item becomes a zero-stat piece when it is worn).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/item_instance.h"
+#include "game/kinds/types.h"
+
+namespace game {
+
+class Player;
+
+struct GearEntry {
+    std::shared_ptr<ItemInstance> instance;  // empty for a plain inventory item
+    ItemType type;
+};
+
+// The bag's wearable pieces by item name, compared byte by byte, then the
+// inventory's wearable types in type order. With a slot selected only the
+// things for that slot; the right ring slot takes the rings, which all
+// declare the left one. kNoEquipSlot selects nothing.
+std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected);
+
+// 0..6 from the sum of a piece's own four stats (gems do not count): the
+// steps of its star rating.
+inline int gearTier(ItemInstance const& piece) { return piece.starCount(); }
+
+// The armour line's percentage: D / (D + 100) x 100, truncated.
+int defencePercent(int defence);
+
+// Wears what a card shows in its catalogue slot (a ring in the right slot
+// only while that slot is selected). The piece worn there before goes to the
+// end of the bag; totals are recomputed and health capped. False, changing
+// nothing, for a type without a slot or a plain item no longer held.
+bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected);
+
+}  // namespace game

@@ -1,0 +1,178 @@
+// The player's seventeen skills, read only: icon, name, level, a bar towards
+// the next level and the experience numbers, ordered by the translated name.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/player.h"
+#include "game/skills.h"
+#include "game/states/scrolled_panel_screen.h"
+#include "game/states/states.h"
+#include "game/view/game_state.h"
+#include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
+#include "game/view/scroll_helper.h"
+#include "game/view/screen_close.h"
+#include "gfx/canvas.h"
+#include "gfx/input.h"
+#include "gfx/paint.h"
+#include "i18n/i18n.h"
+
+namespace game {
+
+namespace {
+
+using shapes::fillBox;
+using shapes::outlineBox;
+using shapes::text;
+
+constexpr std::array<std::uint32_t, kSkillCount> kSkillColours{
+    0xffa06428u,  // WOODCUTTING
+    0xff8c8ca0u,  // MINING
+    0xff50b450u,  // GATHERING
+    0xff7850c8u,  // CRAFTING
+    0xffc8b428u,  // FARMING
+    0xff3ca0dcu,  // FISHING
+    0xffb4503cu,  // HUNTING
+    0xffdc3232u,  // COMBAT
+    0xffe6821eu,  // COOKING
+    0xffc8a028u,  // HUSBANDRY
+    0xffdcb4ffu,  // JEWELRY
+    0xffb43cdcu,  // GAMBLING
+    0xffb48c50u,  // WEAVING
+    0xff3cb464u,  // ALCHEMY
+    0xffb48c3cu,  // MANAGEMENT
+    0xfff0c832u,  // BEEKEEPING
+    0xffb464dcu,  // DISENCHANT
+};
+constexpr std::uint32_t kGold = 0xffffd700u;
+
+std::uint32_t skillColour(SkillType type) {
+    auto const i = static_cast<std::size_t>(type);
+    return i < kSkillColours.size() ? kSkillColours[i] : 0xffc8c8c8u;
+}
+
+OverlayPanel::Config panelConfig() {
+    OverlayPanel::Config c;
+    c.widthFrac = 0.86f;
+    c.widthFracPortrait = 0.96f;
+    c.heightFrac = 0.88f;
+    c.centerVertically = false;
+    c.topFrac = 0.06f;
+    c.dimAlpha = 200;
+    c.fillColor = 0xff0e0c08u;
+    c.borderColor = 0xffb4963cu;
+    c.innerBorder = false;
+    c.closeColor = 0xff3c2d19u;
+    c.closePressedColor = 0xff785028u;
+    c.closeGlyphColor = 0xffffffffu;
+    c.title = i18n::tr("skills.title", "Fertigkeiten");
+    c.titleColor = 0xffdcbe50u;
+    c.closeSound = "ui_close";
+    return c;
+}
+
+class SkillsState : public ScrolledPanelScreen {
+public:
+    explicit SkillsState(GameView& view) : ScrolledPanelScreen(view, "Skills", panelConfig()) {}
+
+    bool onTouch(input::MotionEvent const& event) override {
+        float const x = event.x(), y = event.y();
+        switch (event.action) {
+            case input::kActionDown:
+                panel.checkPressedDown(x, y);
+                dragging = x >= listLeft && x <= listRight && y >= listTop && y <= listBottom;
+                if (dragging) scroll.onDown(y);
+                break;
+            case input::kActionMove:
+                if (dragging) scroll.onMove(y);
+                break;
+            case input::kActionUp:
+                if (!(dragging && scroll.onUp())) panel.handleClose(x, y);
+                break;
+            default: break;
+        }
+        return true;
+    }
+
+    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
+
+private:
+    void drawRow(gfx::Canvas& canvas, gfx::Paint& paint, SkillType type, float yr, float r);
+
+    float listTop = 0, listBottom = 0, listLeft = 0, listRight = 0;
+    bool dragging = false;
+};
+
+void SkillsState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
+    float const top = panel.drawPanel(canvas, paint);
+    if (!view.player) return;
+    float const u = panel.ui.unit;
+    listLeft = panel.x + u;
+    listRight = panel.x + panel.w - u;
+    listTop = top + u;
+    listBottom = panel.y + panel.h - 1.5f * u;
+    float const r = (panel.portrait ? 6.5f : 5.5f) * u;
+    float const content = static_cast<float>(kSkillCount) * r + u;
+    float const visible = listBottom - listTop;
+    scroll.maxOffset = std::max(0.0f, content - visible);
+    scroll.offset = std::clamp(scroll.offset, 0.0f, scroll.maxOffset);
+
+    // By the translated name at every frame, so a language switch reorders.
+    std::array<std::pair<std::string, SkillType>, kSkillCount> order;
+    for (int i = 0; i < kSkillCount; ++i) {
+        auto const type = static_cast<SkillType>(i);
+        order[static_cast<std::size_t>(i)] = {skillName(type), type};
+    }
+    std::sort(order.begin(), order.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
+
+    canvas.save();
+    canvas.clipRect(listLeft, listTop, listRight, listBottom);
+    for (std::size_t j = 0; j < order.size(); ++j) {
+        float const yr = listTop + static_cast<float>(j) * r - scroll.offset;
+        if (yr + r < listTop || yr > listBottom) continue;
+        fillBox(canvas, paint, j % 2 == 0 ? 0x323c321eu : 0x19281e0fu, listLeft, yr, listRight, yr + r);
+        drawRow(canvas, paint, order[j].second, yr, r);
+    }
+    canvas.restore();
+    scroll.drawIndicator(canvas, paint, listRight - 0.75f * u, listTop, 0.6f * u, visible, content, 0x9628c8a0u,
+                         0x32ffffffu, -1.0f);
+}
+
+void SkillsState::drawRow(gfx::Canvas& canvas, gfx::Paint& paint, SkillType type, float yr, float r) {
+    float const u = panel.ui.unit;
+    SkillLevel const& skill = view.player->skills.get(type);
+    int const level = skill.level();
+    bool const top = level >= kMaxSkillLevel;
+    std::uint32_t const colour = skillColour(type);
+    text(canvas, paint, skillIcon(type), listLeft + 0.385f * r, yr + 0.62f * r, 0.55f * r, colour, gfx::Paint::Center);
+    float const xn = listLeft + 0.825f * r;
+    text(canvas, paint, skillName(type), xn, yr + 0.38f * r, 0.32f * r, 0xffe6dcb4u);
+    std::string levelText = i18n::tr("skills.level", "Lv {{a}}", {{"a", std::to_string(level)}});
+    if (top) levelText += "  " + i18n::tr("skills.max", "MAX");
+    text(canvas, paint, levelText, listRight - 1.5f * u, yr + 0.38f * r, 0.3f * r, top ? kGold : 0xffb4c882u,
+         gfx::Paint::Right);
+
+    float const b = listRight - xn - 1.5f * u;
+    float const progress = std::clamp(skill.levelProgress(), 0.0f, 1.0f);
+    fillBox(canvas, paint, 0xc81e190fu, xn, yr + 0.5f * r, xn + b, yr + 0.68f * r);
+    if (progress > 0.0f) fillBox(canvas, paint, top ? kGold : colour, xn, yr + 0.5f * r, xn + progress * b, yr + 0.68f * r);
+    outlineBox(canvas, paint, 0x8cc8b464u, 1.0f, xn, yr + 0.5f * r, xn + b, yr + 0.68f * r);
+
+    std::string const xp =
+        top ? i18n::tr("skills.xp_max", "{{a}} XP (max)", {{"a", std::to_string(skill.xp)}})
+            : i18n::tr("skills.xp_progress", "{{a}} / {{b}} XP   (noch {{c}})",
+                       {{"a", std::to_string(skill.xpInCurrentLevel())},
+                        {"b", std::to_string(skill.xpSpanCurrentLevel())},
+                        {"c", std::to_string(skill.xpToNext())}});
+    text(canvas, paint, xp, xn, yr + 0.95f * r, 0.22f * r, 0xffa0966eu);
+}
+
+}  // namespace
+
+std::unique_ptr<GameState> makeSkillsState(GameView& view) { return std::make_unique<SkillsState>(view); }
+
+}  // namespace game

@@ -1,0 +1,146 @@
+// The character sheet's rules: the order and filter of the wearable things
+// listed, the tiers, the armour percentage and wearing a card.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/gear_sheet.h"
+#include "game/item_instance.h"
+#include "game/player.h"
+#include "support/gear_pieces.h"
+
+namespace {
+
+using game::EquipSlot;
+using game::GearEntry;
+using game::ItemType;
+using game::kNoEquipSlot;
+using game::Player;
+using game::StatRoll;
+using testsupport::gearPiece;
+
+// "Type" for a plain entry, "Type*" for a piece.
+std::vector<std::string> shown(std::vector<GearEntry> const& list) {
+    std::vector<std::string> out;
+    for (GearEntry const& e : list) out.push_back(game::itemName(e.type) + (e.instance ? "*" : ""));
+    return out;
+}
+
+TEST(GearSheetTest, ListsBagPiecesByNameThenPlainItemsByTypeFilteredBySlot) {
+    Player p(0, 0);
+    p.bag = {gearPiece(ItemType::SILVER_RING, {1, 0, 0, 0}), gearPiece(ItemType::SWORD, {}),
+             gearPiece(ItemType::RUBY, {}), gearPiece(ItemType::BEAR_HAT, {}),
+             gearPiece(ItemType::COPPER_RING, {}), nullptr};
+    p.inventory = {{ItemType::GOLD_RING, 1}, {ItemType::SWORD, 2}, {ItemType::WOOD, 5}, {ItemType::HAT, 1}};
+    struct Case {
+        EquipSlot slot;
+        std::vector<std::string> expected;
+    };
+    // Bag names: Silberring, Schwert, Bärenmütze, Kupferring; bytes put "B" < "K" < "Sc" < "Si".
+    // The inventory follows in type order (SWORD before GOLD_RING before HAT in the table).
+    std::vector<std::string> const inventory = [&] {
+        std::vector<std::string> v;
+        for (auto const& [type, n] : p.inventory)
+            if (type != ItemType::WOOD) v.push_back(game::itemName(type));
+        return v;
+    }();
+    std::vector<std::string> all = {"Bärenmütze*", "Kupferring*", "Schwert*", "Silberring*"};
+    all.insert(all.end(), inventory.begin(), inventory.end());
+    Case const cases[] = {
+        {kNoEquipSlot, all},
+        {EquipSlot::RING_RIGHT, {"Kupferring*", "Silberring*", "Goldring"}},
+        {EquipSlot::RING_LEFT, {"Kupferring*", "Silberring*", "Goldring"}},
+        {EquipSlot::HEAD, {"Bärenmütze*", "Strohhut"}},
+        {EquipSlot::WEAPON, {"Schwert*", "Schwert"}},
+        {EquipSlot::NECK, {}},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(shown(game::gearDisplayList(p, c.slot)), c.expected) << static_cast<int>(c.slot);
+}
+
+TEST(GearSheetTest, TiersAndArmourPercentage) {
+    struct Case {
+        int sum, tier;
+    };
+    for (Case c : {Case{0, 0}, {1, 1}, {17, 1}, {18, 2}, {37, 2}, {38, 3}, {64, 3}, {65, 4}, {99, 4}, {100, 5},
+                   {139, 5}, {140, 6}, {5000, 6}})
+        EXPECT_EQ(game::gearTier(*gearPiece(ItemType::HAT, {c.sum / 2, 0, c.sum - c.sum / 2, 0})), c.tier) << c.sum;
+    // Gems do not count towards the tier.
+    auto piece = gearPiece(ItemType::SWORD, {10, 0, 0, 0}, 1);
+    piece->sockets[0] = gearPiece(ItemType::RUBY, {0, 90, 0, 0});
+    EXPECT_EQ(game::gearTier(*piece), 1);
+
+    EXPECT_EQ(game::defencePercent(0), 0);
+    EXPECT_EQ(game::defencePercent(50), 33);
+    EXPECT_EQ(game::defencePercent(100), 50);
+    EXPECT_EQ(game::defencePercent(300), 75);
+}
+
+TEST(GearSheetTest, WearingAPieceSwapsTheWornOneIntoTheBagAndCapsHealth) {
+    Player p(0, 0);
+    auto old = gearPiece(ItemType::BEAR_HAT, {0, 0, 40, 0});
+    auto next = gearPiece(ItemType::HAT, {0, 6, 2, 0});
+    auto other = gearPiece(ItemType::SWORD, {});
+    p.equipment[EquipSlot::HEAD] = old;
+    p.recalcStats();
+    p.health = 140;
+    p.bag = {next, other, next};
+
+    ASSERT_TRUE(game::wearGearEntry(p, {next, next->type}, kNoEquipSlot));
+    EXPECT_EQ(p.equipment[EquipSlot::HEAD], next);
+    EXPECT_EQ(p.bag, (std::vector<std::shared_ptr<game::ItemInstance>>{other, old}));
+    EXPECT_EQ(p.life, 2);
+    EXPECT_EQ(p.defense, 6);
+    EXPECT_EQ(p.health, 102);
+}
+
+TEST(GearSheetTest, RingsGoRightOnlyWithTheRightSlotSelected) {
+    Player p(0, 0);
+    auto a = gearPiece(ItemType::COPPER_RING, {1, 0, 0, 0});
+    auto b = gearPiece(ItemType::GOLD_RING, {2, 0, 0, 0});
+    auto c = gearPiece(ItemType::SILVER_RING, {3, 0, 0, 0});
+    p.bag = {a, b, c};
+    ASSERT_TRUE(game::wearGearEntry(p, {a, a->type}, EquipSlot::RING_RIGHT));
+    ASSERT_TRUE(game::wearGearEntry(p, {b, b->type}, kNoEquipSlot));
+    EXPECT_EQ(p.equipment[EquipSlot::RING_RIGHT], a);
+    EXPECT_EQ(p.equipment[EquipSlot::RING_LEFT], b);
+    // With nothing selected a ring replaces the left one.
+    ASSERT_TRUE(game::wearGearEntry(p, {c, c->type}, kNoEquipSlot));
+    EXPECT_EQ(p.equipment[EquipSlot::RING_LEFT], c);
+    EXPECT_EQ(p.equipment[EquipSlot::RING_RIGHT], a);
+    EXPECT_EQ(p.bag, (std::vector<std::shared_ptr<game::ItemInstance>>{b}));
+    EXPECT_EQ(p.speed, 4);
+}
+
+TEST(GearSheetTest, APlainItemLeavesTheInventoryAsAZeroStatPieceOrNothingHappens) {
+    Player p(0, 0);
+    p.inventory = {{ItemType::SWORD, 2}};
+    ASSERT_TRUE(game::wearGearEntry(p, {nullptr, ItemType::SWORD}, kNoEquipSlot));
+    EXPECT_EQ(p.itemCount(ItemType::SWORD), 1);
+    auto worn = p.equipment[EquipSlot::WEAPON];
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->type, ItemType::SWORD);
+    EXPECT_EQ(worn->stats, StatRoll{});
+    EXPECT_EQ(worn->socketCount, 0);
+    EXPECT_EQ(game::gearTier(*worn), 0);
+
+    // Taken off, it stays a piece and lists before the plain swords.
+    p.unequip(EquipSlot::WEAPON);
+    std::vector<GearEntry> const list = game::gearDisplayList(p, kNoEquipSlot);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].instance, worn);
+    EXPECT_FALSE(list[1].instance);
+    EXPECT_EQ(p.itemCount(ItemType::SWORD), 1);
+
+    // A card whose count is gone, or a type without a slot, changes nothing.
+    Player q(0, 0);
+    q.health = 80;
+    EXPECT_FALSE(game::wearGearEntry(q, {nullptr, ItemType::SWORD}, kNoEquipSlot));
+    EXPECT_FALSE(game::wearGearEntry(q, {nullptr, ItemType::WOOD}, kNoEquipSlot));
+    EXPECT_TRUE(q.equipment.empty());
+    EXPECT_TRUE(q.bag.empty());
+}
+
+}  // namespace
