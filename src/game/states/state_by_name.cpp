@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "game/view/game_view.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
 #include "game/merchants.h"
 #include "game/player.h"
+#include "game/skill_requirements.h"
+#include "game/stat_roll.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
+#include "game/world/tile_key.h"
 #include "game/world/world_object.h"
+#include "game/item_instance.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -82,6 +89,13 @@ void holdInHotbar(Player& player, std::initializer_list<ItemType> items) {
     player.activeSlot = 0;
 }
 
+// Screen position of the tile's centre, as the wall scenes print it.
+std::pair<int, int> tileCentreOnScreen(World const& world, int x, int y) {
+    int const ts = world.tileSize;
+    return {static_cast<int>(static_cast<float>(x * ts + ts / 2) - world.cameraX),
+            static_cast<int>(static_cast<float>(y * ts + ts / 2) - world.cameraY)};
+}
+
 // Three brick walls in hand with the wall panel on its remove row, and a
 // brick corner right of the player to take down; prints where that tile's
 // centre shows on screen and how many bricks the backpack holds.
@@ -95,11 +109,8 @@ std::unique_ptr<GameState> wallDemolition(GameView& view) {
     int const x = player.tileX + 1;
     int const y = player.tileY;
     if (WorldObject* corner = world.addObject(ObjectType::WALL_BRICK_CORNER, x, y)) corner->fenceDir = 2;
-    int const ts = world.tileSize;
-    std::printf("[ABRISS] ziel %d %d  rucksack %d\n",
-                static_cast<int>(static_cast<float>(x * ts + ts / 2) - world.cameraX),
-                static_cast<int>(static_cast<float>(y * ts + ts / 2) - world.cameraY),
-                player.itemCount(ItemType::WALL_BRICK));
+    auto const [sx, sy] = tileCentreOnScreen(world, x, y);
+    std::printf("[ABRISS] ziel %d %d  rucksack %d\n", sx, sy, player.itemCount(ItemType::WALL_BRICK));
     std::fflush(stdout);
     return nullptr;
 }
@@ -289,6 +300,232 @@ std::unique_ptr<GameState> woodScene(GameView& view) { return makeMerchantState(
 std::unique_ptr<GameState> cookScene(GameView& view) { return makeMerchantState(view, MerchantKind::Cook); }
 std::unique_ptr<GameState> armorerScene(GameView& view) { return makeMerchantState(view, MerchantKind::Armorer); }
 
+// Seven tools with a skill requirement or none, one of each in the backpack;
+// prints whether the player may hold each, shows the refusal for the gold
+// rod and opens the backpack.
+std::unique_ptr<GameState> skillLocks(GameView& view) {
+    if (!view.player) return makeInventoryState(view);
+    Player& player = *view.player;
+    for (ItemType item : {ItemType::GOLD_ROD, ItemType::SILVER_ROD, ItemType::COPPER_ROD, ItemType::FISHING_ROD,
+                          ItemType::GOLD_PICKAXE, ItemType::COPPER_WATERING_CAN, ItemType::WATERING_CAN})
+        player.addItem(item, 1);
+    for (ItemType item : {ItemType::FISHING_ROD, ItemType::COPPER_ROD, ItemType::SILVER_ROD, ItemType::GOLD_ROD,
+                          ItemType::GOLD_PICKAXE, ItemType::COPPER_WATERING_CAN, ItemType::WATERING_CAN}) {
+        std::printf("[SPERRE] %-22s %s", itemInfo(item).id, meetsRequirement(player.skills, item) ? "frei" : "GESPERRT");
+        ItemRequirement const need = itemRequirement(item);
+        if (need.found) std::printf("  (braucht Stufe %d, hat %d)", need.level, player.skills.level(need.skill));
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+    std::string const hint = requirementHint(player.skills, ItemType::GOLD_ROD);
+    if (!hint.empty()) view.hud.showBanner(hint, 0xffdc965au);
+    return makeInventoryState(view);
+}
+
+// One wall piece, full grown with its default hits.
+void placeWall(World& world, ObjectType type, int x, int y, int dir, bool open = false) {
+    WorldObject* piece = world.addObject(type, x, y);
+    if (!piece) return;
+    piece->fenceDir = dir;
+    if (open) world.setGateOpen(*piece, true);
+}
+
+// A brick ring and an iron ring right of the player, each with two gates, a
+// row of four gates below them and a brick line with a gate; the ground they
+// stand on is cleared first. Prints where the iron ring's west gate shows and
+// every wall piece's drawn span.
+std::unique_ptr<GameState> wallRings(GameView& view) {
+    if (!view.player || !view.world) return nullptr;
+    World& world = *view.world;
+    int const px = view.player->tileX;
+    int const py = view.player->tileY;
+    world.removeObjectsIf([&](WorldObject const& o) {
+        return o.x() >= px + 1 && o.x() <= px + 23 && o.y() >= py - 6 && o.y() <= py + 11;
+    });
+
+    placeWall(world, ObjectType::WALL_BRICK_CORNER, px + 3, py - 3, 2);
+    placeWall(world, ObjectType::WALL_BRICK_CORNER, px + 9, py - 3, 3);
+    placeWall(world, ObjectType::WALL_BRICK_CORNER, px + 3, py + 1, 1);
+    placeWall(world, ObjectType::WALL_BRICK_CORNER, px + 9, py + 1, 0);
+    for (int x = px + 4; x <= px + 8; ++x) {
+        placeWall(world, x == px + 6 ? ObjectType::WALL_GATE : ObjectType::WALL_BRICK, x, py + 1, 0);
+        placeWall(world, ObjectType::WALL_BRICK, x, py - 3, 0);
+    }
+    for (int y = py - 2; y <= py; ++y) {
+        bool const gates = y == py - 1;
+        placeWall(world, gates ? ObjectType::WALL_GATE : ObjectType::WALL_BRICK, px + 3, y, 2);
+        placeWall(world, gates ? ObjectType::WALL_GATE : ObjectType::WALL_BRICK, px + 9, y, 3, gates);
+    }
+
+    placeWall(world, ObjectType::WALL_IRON_CORNER, px + 12, py - 3, 2);
+    placeWall(world, ObjectType::WALL_IRON_CORNER, px + 17, py - 3, 3);
+    placeWall(world, ObjectType::WALL_IRON_CORNER, px + 12, py + 1, 1);
+    placeWall(world, ObjectType::WALL_IRON_CORNER, px + 17, py + 1, 0);
+    for (int x = px + 13; x <= px + 16; ++x) {
+        placeWall(world, ObjectType::WALL_IRON, x, py + 1, 0);
+        placeWall(world, ObjectType::WALL_IRON, x, py - 3, 0);
+    }
+    for (int y = py - 2; y <= py; ++y) {
+        ObjectType const type = y == py - 1 ? ObjectType::WALL_GATE : ObjectType::WALL_IRON;
+        placeWall(world, type, px + 12, y, 2);
+        placeWall(world, type, px + 17, y, 3);
+    }
+
+    placeWall(world, ObjectType::WALL_GATE, px + 4, py + 4, 0);
+    placeWall(world, ObjectType::WALL_GATE, px + 6, py + 4, 0, true);
+    placeWall(world, ObjectType::WALL_GATE, px + 8, py + 4, 2);
+    placeWall(world, ObjectType::WALL_GATE, px + 10, py + 4, 3, true);
+    for (int y = py + 3; y <= py + 7; ++y)
+        placeWall(world, y == py + 5 ? ObjectType::WALL_GATE : ObjectType::WALL_BRICK, px + 13, y, 2);
+
+    float const tsf = static_cast<float>(world.tileSize);
+    world.centerCameraOn(tsf * static_cast<float>(px + 10), tsf * static_cast<float>(py), view.viewWidth,
+                         view.viewHeight);
+    auto const [gx, gy] = tileCentreOnScreen(world, px + 14, py - 1);
+    std::printf("[MAUERRING] %d %d\n", gx, gy);
+    for (auto const& o : world.objects()) {
+        if (!isWallPart(o->type)) continue;
+        float x0 = 0.0f, x1 = 1.0f;
+        o->wallSpanX(&x0, &x1);
+        float const tileLeft = static_cast<float>(o->x()) * tsf - world.cameraX;
+        float const tileTop = static_cast<float>(o->y()) * tsf - world.cameraY;
+        std::printf("[MAUER] %d %d %d %d %d %d\n", static_cast<int>(tileLeft + x0 * tsf), static_cast<int>(tileTop),
+                    static_cast<int>((x1 - x0) * tsf), world.tileSize,
+                    o->type == ObjectType::WALL_GATE && o->gateOpen() ? 1 : 0, static_cast<int>(tileLeft));
+    }
+    std::fflush(stdout);
+    return nullptr;
+}
+
+// The wall rings saved into slot 0 and loaded back: prints every wall piece
+// whose kind, direction or gate changed, then the counts.
+std::unique_ptr<GameState> wallRoundTrip(GameView& view) {
+    makeStateByName(view, "mauern");
+    if (!view.world) return nullptr;
+    struct Piece {
+        ObjectType type;
+        int dir;
+        bool open;
+    };
+    std::map<std::pair<int, int>, Piece> before;
+    for (auto const& o : view.world->objects())
+        if (isWallPart(o->type)) before[{o->x(), o->y()}] = Piece{o->type, o->fenceDir, o->gateOpen()};
+    view.saveManager.save(view, 0.0f, 0, "Mauerprobe");
+    float dayTimer = 0.0f;
+    if (!view.saveManager.load(view, 0, &dayTimer) || !view.world) {
+        std::printf("[RUNDREISE] FEHLER laden\n");
+        std::fflush(stdout);
+        return nullptr;
+    }
+    int unchanged = 0;
+    int changed = 0;
+    for (auto const& o : view.world->objects()) {
+        if (!isWallPart(o->type)) continue;
+        auto const it = before.find({o->x(), o->y()});
+        if (it == before.end()) continue;
+        Piece const& was = it->second;
+        if (was.type == o->type && was.dir == o->fenceDir && was.open == o->gateOpen()) {
+            ++unchanged;
+        } else if (++changed <= 8) {
+            std::printf("[RUNDREISE] %d,%d: Typ %d->%d  Richtung %d->%d  Tor %d->%d\n", o->x(), o->y(),
+                        static_cast<int>(was.type), static_cast<int>(o->type), was.dir, o->fenceDir,
+                        was.open ? 1 : 0, o->gateOpen() ? 1 : 0);
+        }
+        before.erase(it);
+    }
+    std::printf("[RUNDREISE] %d unveraendert, %d veraendert, %d verschwunden\n", unchanged, changed,
+                static_cast<int>(before.size()));
+    std::fflush(stdout);
+    return nullptr;
+}
+
+// A fence and a gate right of the player, built, under the backpack.
+std::unique_ptr<GameState> fenceScene(GameView& view) {
+    if (view.world && view.player) {
+        int const px = view.player->tileX;
+        int const py = view.player->tileY;
+        if (WorldObject* fence = view.world->addObject(ObjectType::FENCE, px + 1, py)) fence->constructionDaysLeft = 0;
+        if (WorldObject* gate = view.world->addObject(ObjectType::GATE, px + 2, py)) gate->constructionDaysLeft = 0;
+    }
+    return makeInventoryState(view);
+}
+
+// The player on a brown horse.
+std::unique_ptr<GameState> ridingScene(GameView& view) {
+    if (!view.player) return nullptr;
+    view.player->riding = true;
+    view.player->ridingColor = HorseColor::BROWN;
+    return nullptr;
+}
+
+// Sixteen plots left of and below the player: each column one state, each
+// row one crop; short days to watch them change.
+std::unique_ptr<GameState> farmFields(GameView& view) {
+    if (!view.world || !view.player) return nullptr;
+    World& world = *view.world;
+    FarmState const states[] = {FarmState::PLANTED, FarmState::DRY, FarmState::WITHERED, FarmState::GROWN};
+    ItemType const crops[] = {ItemType::WHEAT, ItemType::CARROT, ItemType::POTATO, ItemType::HAY};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            FarmTile plot;
+            plot.state = states[i];
+            plot.crop = crops[j];
+            plot.growDays = 4;
+            plot.daysLeft = states[i] == FarmState::GROWN ? 0 : 2;
+            plot.waterDays = states[i] == FarmState::PLANTED ? 1 : 0;
+            world.farmTiles[tileKey(view.player->tileX - 3 + i, view.player->tileY - 1 + j)] = plot;
+        }
+    world.refreshFarmTiles();
+    view.dayLength = 300.0f;
+    return nullptr;
+}
+
+// Deep winter on a frozen lake, with ice skates worn and one more in the
+// backpack.
+std::unique_ptr<GameState> frozenLake(GameView& view) {
+    if (!view.world || !view.player) return nullptr;
+    World& world = *view.world;
+    view.hud.day = 76;
+    world.day = 76;
+    world.season = Season::Winter;
+    world.snow.cover = 0.9f;
+    world.setLakeFrozen(true);
+    view.player->addItem(ItemType::ICE_SKATES, 1);
+    view.player->equip(makeItemInstance(ItemType::ICE_SKATES, StatRoll{}));
+    return nullptr;
+}
+
+// Takes the first quest on offer, if any, and saves into slot 0.
+std::unique_ptr<GameState> questAccepted(GameView& view) {
+    if (!view.quests.offered.empty()) view.quests.accept(view.quests.offered.front());
+    view.saveManager.save(view, 0.0f, 0, "");
+    return nullptr;
+}
+
+// Prints how many quests are active and how many were handed in.
+std::unique_ptr<GameState> questCount(GameView& view) {
+    std::fprintf(stderr, "[AUFTRAEGE] aktiv=%d erledigt=%d\n", static_cast<int>(view.quests.active.size()),
+                 view.quests.completed);
+    return nullptr;
+}
+
+// Eight rows of eight crafting stations five tiles apart round the player,
+// the kinds shifting by one from row to row; anchors off the map are left to
+// the world's clamping.
+std::unique_ptr<GameState> manyStations(GameView& view) {
+    if (!view.world || !view.player) return nullptr;
+    ObjectType const stations[] = {ObjectType::WORKBENCH,     ObjectType::FURNACE,       ObjectType::BLACKSMITH,
+                                   ObjectType::CARPENTER,     ObjectType::TEXTILE_BENCH, ObjectType::JEWELRY_BENCH,
+                                   ObjectType::WELL,          ObjectType::ALCHEMY_BENCH};
+    int const px = view.player->tileX;
+    int const py = view.player->tileY;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (WorldObject* o = view.world->addObject(stations[(r + c) % 8], px - 20 + 5 * c, py - 20 + 5 * r))
+                o->constructionDaysLeft = 0;
+    return nullptr;
+}
+
 // A cow barn, the first one or a new empty one.
 std::unique_ptr<GameState> cowBarn(GameView& view) {
     return makeCowBarnState(view, ensureObject(view, ObjectType::COW_BARN));
@@ -315,7 +552,7 @@ std::unique_ptr<GameState> horseStable(GameView& view) {
 
 struct Entry {
     char const* name;
-    Factory make;  // null while the scene's screen is not part of the game yet
+    Factory make;
 };
 
 constexpr Entry kEntries[] = {
@@ -325,13 +562,13 @@ constexpr Entry kEntries[] = {
     {"ausruestung", makeCharacterState},
     {"fertigkeiten", makeSkillsState},
     {"erfolge", makeAchievementState},
-    {"gesperrt", nullptr},
+    {"gesperrt", skillLocks},
     {"abwehr", teslaDefence},
     {"nachtangriff", nightAttack},
     {"mauerabriss", wallDemolition},
     {"mauerbau", wallBuildingKit},
-    {"mauern", nullptr},
-    {"mauernrundreise", nullptr},
+    {"mauern", wallRings},
+    {"mauernrundreise", wallRoundTrip},
     {"auftraege", makeQuestState},
     {"jobboerse", makeJobBoardState},
     {"auftragslog", makeQuestLogState},
@@ -344,18 +581,18 @@ constexpr Entry kEntries[] = {
     {"bandit", makeSlotMachineState},
     {"zuendschnur", makeMorrisState},
     {"basketball", makeBasketballState},
-    {"pixeleditor", nullptr},
-    {"zaun", nullptr},
-    {"reiten", nullptr},
-    {"felder", nullptr},
+    {"pixeleditor", makePixelEditorState},
+    {"zaun", fenceScene},
+    {"reiten", ridingScene},
+    {"felder", farmFields},
     {"reh", deerHunt},
     {"schnee", snowfall},
-    {"eis", nullptr},
-    {"auftrag_an", nullptr},
-    {"auftrag_zaehlen", nullptr},
+    {"eis", frozenLake},
+    {"auftrag_an", questAccepted},
+    {"auftrag_zaehlen", questCount},
     {"wachhund", guardDogScene},
     {"huhn", wildChickens},
-    {"vielebauten", nullptr},
+    {"vielebauten", manyStations},
     {"gehege", stockedPens},
     {"hai", sharkLake},
     {"tod", makeGameOverState},
@@ -412,7 +649,7 @@ std::unique_ptr<GameState> makeStateByName(GameView& view, std::string const& na
         view.player->addItem(ItemType::COIN, 5000);
         for (int t = 1; t < kItemCount; ++t) view.player->addItem(static_cast<ItemType>(t), 5);
     }
-    return entry->make ? entry->make(view) : nullptr;
+    return entry->make(view);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,14 @@ bool inventoryOf(GameState const& screen, InventoryShown* shown);
 std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation station, CraftManager* manager,
                                              WorldObject* stationObject);
 std::unique_ptr<GameState> makeQuestLogState(GameView& view);
+// A developer screen: the player figure enlarged, pixels marked with a brush,
+// "Fertig" copies the marks to the clipboard.
+std::unique_ptr<GameState> makePixelEditorState(GameView& view);
+// The pixel editor's marks as (column, row); false for any other screen.
+bool pixelEditorMarksOf(GameState const& screen, std::set<std::pair<int, int>>* marks);
+// The clipboard text of the marks: a header with their number, then one
+// "(x,y)" line per mark, by row, then column.
+std::string markedPixelsText(std::set<std::pair<int, int>> const& marked);
 std::unique_ptr<GameState> makeCharacterState(GameView& view);
 std::unique_ptr<GameState> makeMessageLogState(GameView& view);
 // The player's skills, read only.
