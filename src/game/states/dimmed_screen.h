@@ -1,5 +1,6 @@
-// The shared frame of the screens whose panels are still to come: each one
-// dims what lies below it, takes every touch and closes on Escape or Back.
+// The shared base of the panel screens opened over the play screen: by itself
+// it dims what lies below, takes every touch and closes on Escape or Back;
+// the object panels derive from ObjectScreen and draw their own panel.
 #pragma once
 
 #include <cstdint>
