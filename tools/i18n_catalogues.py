@@ -9,8 +9,9 @@ text, where a plain space would be invisible). Lines starting with "#" and
 blank lines are comments.
 
 The German catalogue (de.txt) is generated: it holds every key the game uses
-with the German text of its call site. Other languages may hold any subset of
-the German keys; a missing key falls back to German when the game runs.
+with the German text of its call site. The languages of WHOLE_LANGUAGES hold
+every German key; the others may hold a subset while their translation is
+under way (a missing key falls back to German when the game runs).
 
 Commands:
   build --data DIR --out FILE     write the C++ tables (used by the build)
@@ -20,8 +21,9 @@ Commands:
                                   no longer used from the other catalogues;
                                   --verbose lists tr calls whose key is a
                                   variable (declared in KEY_LOOKUPS)
-  check                           fail when a catalogue is malformed, unsorted
-                                  or not a subset of German, when de.txt is
+  check                           fail when a catalogue is malformed, unsorted,
+                                  not a subset of German or (for the whole
+                                  languages) short of a key, when de.txt is
                                   out of date with the sources, or when a tr
                                   call takes its key from a variable that
                                   KEY_LOOKUPS does not declare
@@ -78,6 +80,11 @@ KEY_TABLES = [
     dict(file="src/game/merchant_catalogue.cpp", table="kItemGroups", key=0, name=1),
     dict(file="src/game/merchant_catalogue.cpp", table="kRecipeGroups", key=0, name=1),
 ]
+
+# The languages whose catalogue must hold every German key (empty texts are
+# refused for every language). The others may still hold a subset while their
+# translation is under way; a key they lack falls back to German.
+WHOLE_LANGUAGES = {"de"}
 
 # Every tr call whose key is not a string literal, by file and key expression
 # as written, with the KEY_TABLES tables its keys come from. The check fails on
@@ -661,13 +668,28 @@ def cmd_extract(args):
     return 0
 
 
+def missing_texts(langs, whole):
+    """Problems of the catalogues in `whole` that lack a German key."""
+    german = langs[0][4]
+    problems = []
+    for code, _native, _english, _rtl, texts in langs[1:]:
+        if code not in whole:
+            continue
+        missing = [key for key in german if key not in texts]
+        if missing:
+            shown = ", ".join(missing[:5]) + (", ..." if len(missing) > 5 else "")
+            problems.append(f"{code}.txt lacks {len(missing)} of the {len(german)} German keys: {shown}")
+    return problems
+
+
 def cmd_check(args):
     directory = data_dir(args.root)
-    load_all(directory, strict_order=True)
+    langs = load_all(directory, strict_order=True)
     keys = collect_keys(args.root)
     for c in keys.conflicts:
         print("warning: " + c, file=sys.stderr)
-    problems = lookup_problems(args.root, keys)
+    problems = missing_texts(langs, WHOLE_LANGUAGES)
+    problems += lookup_problems(args.root, keys)
     old = dict(read_catalogue(os.path.join(directory, "de.txt"), strict_order=True))
     changes = diff_german(old, keys.texts)
     if changes:

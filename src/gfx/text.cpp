@@ -134,15 +134,17 @@ PangoLayout* makeLayout(cairo_t* cr, std::string const& text, double pixelSize, 
     return layout;
 }
 
-bool debugTextOverflow() {
-    static bool const on = std::getenv("TARROW_DEBUG_TEXT") != nullptr;
-    return on;
+// -1 until set: then TARROW_DEBUG_TEXT decides, once.
+int g_textReport = -1;
+
+bool textReportOn() {
+    if (g_textReport < 0) g_textReport = std::getenv("TARROW_DEBUG_TEXT") != nullptr ? 1 : 0;
+    return g_textReport == 1;
 }
 
-bool debugTextUntranslated() {
-    static bool const on = std::getenv("TARROW_DEBUG_TEXT") != nullptr;
-    return on;
-}
+bool debugTextOverflow() { return textReportOn(); }
+
+bool debugTextUntranslated() { return textReportOn(); }
 
 }  // namespace
 
@@ -328,6 +330,12 @@ int dumpOverflows() {
 }
 
 int untranslatedCount() { return static_cast<int>(g_untranslatedLastFrame.size()); }
+
+std::set<std::string> const& overflowsLastFrame() { return g_overflowLastFrame; }
+
+std::set<std::string> const& untranslatedLastFrame() { return g_untranslatedLastFrame; }
+
+void setTextReport(bool on) { g_textReport = on ? 1 : 0; }
 
 TranslationCheckOff::TranslationCheckOff() { ++g_translationCheckOff; }
 TranslationCheckOff::~TranslationCheckOff() { --g_translationCheckOff; }

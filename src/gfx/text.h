@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ void beginOverflowFrame();
 int dumpOverflows();
 // Entries in the last frame's untranslated set.
 int untranslatedCount();
+// The last frame's records themselves, for tests that run scenes in-process.
+std::set<std::string> const& overflowsLastFrame();
+std::set<std::string> const& untranslatedLastFrame();
+// Turns the report on or off for the rest of the run, whatever
+// TARROW_DEBUG_TEXT says.
+void setTextReport(bool on);
 
 // While one is alive, untranslated texts are not recorded.
 class TranslationCheckOff {

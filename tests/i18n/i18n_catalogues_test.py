@@ -102,6 +102,35 @@ class CatalogueFilesTest(Fixture):
         self.assertEqual(cats[1][4], {"a.b": "{{b}}: {{a}} {{extra}}"})
         self.assertEqual(cats[5][4], {})
 
+    def test_a_whole_language_needs_every_german_key(self):
+        self.write("data/i18n/de.txt", "a.b = Eins\nc.d = Zwei {{n}}\ne.f = Drei\n")
+        self.write("data/i18n/en.txt", "a.b = One\ne.f = Three\n")
+        self.write("data/i18n/fr.txt", "a.b = Un\n")
+        whole = cat.missing_texts(cat.load_all(self.data), {"de", "en"})
+        self.assertEqual(whole, ["en.txt lacks 1 of the 3 German keys: c.d"])
+        self.write("data/i18n/en.txt", "a.b = One\nc.d = Two\ne.f = Three\n")
+        with self.assertRaises(cat.CatalogueError) as err:
+            cat.load_all(self.data)
+        self.assertIn("\"c.d\" drops the placeholder(s) n", str(err.exception))
+        self.write("data/i18n/en.txt", "a.b = One\nc.d = Two {{n}}\ne.f = Three\n")
+        self.assertEqual(cat.missing_texts(cat.load_all(self.data), {"de", "en"}), [])
+        # An empty text is no translation, in any language.
+        self.write("data/i18n/fr.txt", "a.b = \n")
+        with self.assertRaises(cat.CatalogueError):
+            cat.load_all(self.data)
+
+    def test_the_check_names_a_short_whole_language(self):
+        self.write("data/i18n/de.txt", "a.b = Eins\n")
+        self.write("src/a.cpp", 'x = tr("a.b", "Eins");\n')
+        saved = cat.WHOLE_LANGUAGES
+        cat.WHOLE_LANGUAGES = {"de", "ko"}
+        try:
+            rc, _, err = self.run_tool("check", "--root", self.root)
+        finally:
+            cat.WHOLE_LANGUAGES = saved
+        self.assertEqual(rc, 1)
+        self.assertIn("ko.txt lacks 1 of the 1 German keys: a.b", err)
+
 
 class GenerateTest(Fixture):
     def test_literals_survive_the_round_trip(self):

@@ -109,9 +109,13 @@ public:
         float const t = view_.uiUnit;
         float const m = std::min(w, h);
 
-        if (world_)
+        if (world_) {
+            // Clipped as on the play screen: the map runs on past the edges.
+            canvas.save();
+            canvas.clipRect(0.0f, 0.0f, w, h);
             drawWorld(*world_, canvas, paint);
-        else
+            canvas.restore();
+        } else
             canvas.drawColor(0xff0d1f0au);
         paint.style = gfx::Paint::Fill;
         paint.color = 0xc3050f05u;

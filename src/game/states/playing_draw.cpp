@@ -225,6 +225,10 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     View const v{world.cameraX, world.cameraY, view.viewWidth, view.viewHeight};
     paint.style = gfx::Paint::Fill;
 
+    // The world scrolls under the picture's edges: what it draws there is
+    // cut off by the edge, not laid out past it, so it draws clipped.
+    canvas.save();
+    canvas.clipRect(0.0f, 0.0f, v.width, v.height);
     drawWorld(world, canvas, paint);
     drawFootprints(footprints, canvas, paint, v, s);
     drawRoamingAnimals(world, canvas, paint);
@@ -244,6 +248,7 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     drawRain(rain, canvas, paint, u);
     drawSnow(snow, canvas, paint, u);
     drawLeaves(leaves, canvas, paint, v);
+    canvas.restore();
     drawFog(world.fog.density, canvas, paint, v);
     if (view.darknessEnabled && night::currentDarkness > kLeastDarkness)
         drawNightOverlay(world, canvas, night::currentDarkness, v.width, v.height);
