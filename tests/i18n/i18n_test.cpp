@@ -107,9 +107,9 @@ TEST(TrTest, CatalogueTextBeatsTheFallbackAndMissingKeysFallBack) {
     EXPECT_EQ(i18n::tr("unit.sec_short", "anders"), "{{n}} s");
     i18n::setLanguage("de");
     EXPECT_EQ(i18n::tr("unit.sec_short", "anders"), "{{n}}s");
-    // A key the current language lacks gives the call site's fallback.
+    // A key no catalogue holds gives the call site's fallback.
     i18n::setLanguage("pl");
-    EXPECT_EQ(i18n::tr("unit.sec_short", "{{n}}s"), "{{n}}s");
+    EXPECT_EQ(i18n::tr("test.in_no_catalogue", "Rückfall"), "Rückfall");
 }
 
 TEST(TrTest, UnknownLanguageGivesFallbacksLeftToRight) {
@@ -248,10 +248,7 @@ TEST(UntranslatedTest, LooksUntranslated) {
     EXPECT_TRUE(i18n::looksUntranslated("{{n}}s"));
     EXPECT_TRUE(i18n::looksUntranslated("{{n}}m"));
     EXPECT_FALSE(i18n::looksUntranslated("{{n}} s"));
-    // A language without the key in its catalogue cannot tell.
-    i18n::setLanguage("pl");
-    EXPECT_FALSE(i18n::looksUntranslated("{{n}}s"));
-    EXPECT_TRUE(i18n::looksUntranslated("ß"));
+    // A language without a catalogue cannot tell, but "ß" is German anywhere.
     i18n::setLanguage("xx");
     EXPECT_FALSE(i18n::looksUntranslated("{{n}}s"));
     EXPECT_TRUE(i18n::looksUntranslated("Fuß"));
