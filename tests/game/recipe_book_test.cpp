@@ -11,6 +11,7 @@
 #include "core/strings.h"
 #include "game/items/item_type.h"
 #include "game/world/world.h"
+#include "i18n/catalogue_lookup.h"
 #include "i18n/i18n.h"
 
 namespace {
@@ -249,8 +250,13 @@ TEST_F(RecipeBookTest, LegacyNameForms) {
     EXPECT_TRUE(has(vialForms, vialDe + " (×3)"));       // the count pattern of most languages
     EXPECT_TRUE(has(vialForms, vialDe + "（×3）"));       // Japanese and Chinese
     auto teleForms = game::recipeSaveForms(teleporter);
-    for (std::string f : {"Build " + teleDe, teleDe + " bauen", "建造" + teleDe, teleDe + " を建てる",
-                          teleDe + " inşa et", "بناء " + teleDe}) {
+    // Each language's frame round that language's own name of the item.
+    auto tele = [&](char const* code) {
+        char const* text = i18n::catalogueText(code, game::itemInfo(game::ItemType::TELEPORTER).nameKey);
+        return text != nullptr && *text != '\0' ? std::string(text) : teleDe;
+    };
+    for (std::string f : {"Build " + tele("en"), teleDe + " bauen", "建造" + tele("zh"), tele("ja") + " を建てる",
+                          tele("tr") + " inşa et", "بناء " + tele("ar")}) {
         EXPECT_TRUE(has(teleForms, f)) << f;
     }
     auto dockForms = game::recipeSaveForms(dock);

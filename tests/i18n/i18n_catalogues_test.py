@@ -34,8 +34,13 @@ class Fixture(unittest.TestCase):
         os.makedirs(self.data)
         os.makedirs(os.path.join(self.root, "src"))
         self.write("data/i18n/languages.txt", LANGUAGES)
+        # The fixtures' catalogues are small: only German must be whole
+        # unless a test says otherwise.
+        self.whole = cat.WHOLE_LANGUAGES
+        cat.WHOLE_LANGUAGES = {"de"}
 
     def tearDown(self):
+        cat.WHOLE_LANGUAGES = self.whole
         shutil.rmtree(self.root)
 
     def write(self, rel, text):
@@ -122,12 +127,8 @@ class CatalogueFilesTest(Fixture):
     def test_the_check_names_a_short_whole_language(self):
         self.write("data/i18n/de.txt", "a.b = Eins\n")
         self.write("src/a.cpp", 'x = tr("a.b", "Eins");\n')
-        saved = cat.WHOLE_LANGUAGES
         cat.WHOLE_LANGUAGES = {"de", "ko"}
-        try:
-            rc, _, err = self.run_tool("check", "--root", self.root)
-        finally:
-            cat.WHOLE_LANGUAGES = saved
+        rc, _, err = self.run_tool("check", "--root", self.root)
         self.assertEqual(rc, 1)
         self.assertIn("ko.txt lacks 1 of the 1 German keys: a.b", err)
 
