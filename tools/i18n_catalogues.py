@@ -84,7 +84,7 @@ KEY_TABLES = [
 # The languages whose catalogue must hold every German key (empty texts are
 # refused for every language). The others may still hold a subset while their
 # translation is under way; a key they lack falls back to German.
-WHOLE_LANGUAGES = {"de", "pl", "cs", "el", "ru", "ar", "he"}
+WHOLE_LANGUAGES = {"de", "pl", "cs", "hu", "ro", "el", "tr", "ru", "ar", "he"}
 
 # Every tr call whose key is not a string literal, by file and key expression
 # as written, with the KEY_TABLES tables its keys come from. The check fails on
