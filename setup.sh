@@ -19,7 +19,7 @@ esac
 packages=(
   build-essential cmake pkg-config ccache python3
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libsodium-dev
-  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
+  fonts-dejavu-core fonts-wqy-microhei fonts-noto-color-emoji
 )
 case $mode in
   # The tests: GoogleTest, the benchmark library, a hidden X server with a

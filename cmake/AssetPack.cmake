@@ -25,9 +25,11 @@ set(TARROWBY_FONT_DEJAVU "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   CACHE FILEPATH "DejaVu Sans, the base font (fonts-dejavu-core)")
 set(TARROWBY_FONT_EMOJI "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
   CACHE FILEPATH "Colour emoji font the glyph font is cut from (fonts-noto-color-emoji)")
-set(TARROWBY_FONT_CJK "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
-  CACHE FILEPATH "CJK font collection the CJK font is cut from (fonts-noto-cjk)")
-set(TARROWBY_FONT_CJK_INDEX "0" CACHE STRING "Face of the CJK collection to cut from (0 JP, 1 KR, 2 SC, 3 TC)")
+# WenQuanYi Micro Hei draws every character of the Japanese, Chinese and
+# Korean catalogues in a package of 1.6 MB (Noto Sans CJK, also fine, is 57 MB).
+set(TARROWBY_FONT_CJK "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+  CACHE FILEPATH "CJK font collection the CJK font is cut from (fonts-wqy-microhei)")
+set(TARROWBY_FONT_CJK_INDEX "0" CACHE STRING "Face of the CJK collection to cut from (0 Micro Hei, 1 Micro Hei Mono)")
 
 foreach(_font TARROWBY_FONT_DEJAVU TARROWBY_FONT_EMOJI TARROWBY_FONT_CJK)
   if(NOT EXISTS "${${_font}}")

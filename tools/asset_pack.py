@@ -194,8 +194,12 @@ def build_fonts(args, chars, font_dir):
     cut_font(args.cutter, args.emoji, 0, glyphs, GLYPH_FAMILY, outputs[0], ["*"], pictures)
     cut_font(args.cutter, cjk_path, cjk_number, ideographs, CJK_FAMILY, outputs[1],
              ["ccmp", "locl", "kern", "palt", "vert", "vkrn", "liga"])
+    # A character no font has would show as an empty box: refuse the pack,
+    # naming each, so whoever wrote it picks another or another font.
     for cp in missing:
         print("asset_pack: no embedded font draws U+%04X %s" % (cp, chr(cp)), file=sys.stderr)
+    if missing:
+        raise SystemExit("asset_pack: %d character(s) of the game's texts have no font" % len(missing))
     print("asset_pack: glyph font %d characters (%d drawn here, %d bytes), CJK font %d characters (%d bytes)"
           % (len(glyphs) + len(drawn), len(drawn), os.path.getsize(outputs[0]), len(ideographs),
              os.path.getsize(outputs[1])))
