@@ -16,9 +16,9 @@ add_custom_command(
 
 target_sources(tarrowby_i18n PRIVATE "${_i18n_out}")
 
-# The catalogue files are sorted, well formed and a subset of German, and the
-# German catalogue holds exactly the keys the sources use; then the tool's own
-# tests.
+# The catalogue files are sorted and well formed, every language holds exactly
+# German's keys, and the German catalogue holds exactly the keys the sources
+# use; then the tool's own tests.
 add_test(NAME i18n.catalogue_files COMMAND Python3::Interpreter "${_i18n_tool}" check)
 add_test(NAME i18n.catalogue_tool
          COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tests/i18n/i18n_catalogues_test.py")

@@ -9,9 +9,9 @@ text, where a plain space would be invisible). Lines starting with "#" and
 blank lines are comments.
 
 The German catalogue (de.txt) is generated: it holds every key the game uses
-with the German text of its call site. The languages of WHOLE_LANGUAGES hold
-every German key; the others may hold a subset while their translation is
-under way (a missing key falls back to German when the game runs).
+with the German text of its call site. Every other catalogue holds exactly the
+German keys (the build takes a catalogue short of keys, whose missing texts
+fall back to German while the game runs; the check refuses it).
 
 Commands:
   build --data DIR --out FILE     write the C++ tables (used by the build)
@@ -22,8 +22,8 @@ Commands:
                                   --verbose lists tr calls whose key is a
                                   variable (declared in KEY_LOOKUPS)
   check                           fail when a catalogue is malformed, unsorted,
-                                  not a subset of German or (for the whole
-                                  languages) short of a key, when de.txt is
+                                  empty in a text, short of a placeholder or
+                                  not holding exactly German's keys, when de.txt is
                                   out of date with the sources, or when a tr
                                   call takes its key from a variable that
                                   KEY_LOOKUPS does not declare
@@ -80,11 +80,6 @@ KEY_TABLES = [
     dict(file="src/game/merchant_catalogue.cpp", table="kItemGroups", key=0, name=1),
     dict(file="src/game/merchant_catalogue.cpp", table="kRecipeGroups", key=0, name=1),
 ]
-
-# The languages whose catalogue must hold every German key (empty texts are
-# refused for every language). The others may still hold a subset while their
-# translation is under way; a key they lack falls back to German.
-WHOLE_LANGUAGES = {"de", "en", "fr", "es", "it", "pt", "nl", "pl", "cs", "hu", "ro", "sv", "da", "fi", "el", "tr", "ru", "ar", "he"}
 
 # Every tr call whose key is not a string literal, by file and key expression
 # as written, with the KEY_TABLES tables its keys come from. The check fails on
@@ -668,13 +663,11 @@ def cmd_extract(args):
     return 0
 
 
-def missing_texts(langs, whole):
-    """Problems of the catalogues in `whole` that lack a German key."""
+def missing_texts(langs):
+    """Problems of the catalogues that lack a German key."""
     german = langs[0][4]
     problems = []
     for code, _native, _english, _rtl, texts in langs[1:]:
-        if code not in whole:
-            continue
         missing = [key for key in german if key not in texts]
         if missing:
             shown = ", ".join(missing[:5]) + (", ..." if len(missing) > 5 else "")
@@ -688,7 +681,7 @@ def cmd_check(args):
     keys = collect_keys(args.root)
     for c in keys.conflicts:
         print("warning: " + c, file=sys.stderr)
-    problems = missing_texts(langs, WHOLE_LANGUAGES)
+    problems = missing_texts(langs)
     problems += lookup_problems(args.root, keys)
     old = dict(read_catalogue(os.path.join(directory, "de.txt"), strict_order=True))
     changes = diff_german(old, keys.texts)

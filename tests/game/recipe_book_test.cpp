@@ -238,29 +238,30 @@ TEST_F(RecipeBookTest, LegacyNameForms) {
               std::string(game::itemInfo(game::ItemType::TELEPORTER).nameDe) + " bauen");
     EXPECT_EQ(game::recipeDisplayName(teleporter), game::recipeDisplayNameDe(teleporter));
 
-    std::string vialDe = game::itemInfo(game::ItemType::GLASS_VIAL).nameDe;
     std::string teleDe = game::itemInfo(game::ItemType::TELEPORTER).nameDe;
-    std::string dockDe = game::itemInfo(game::ItemType::DOCK_PLANK).nameDe;
     auto has = [](const std::vector<std::string>& forms, const std::string& f) {
         return std::find(forms.begin(), forms.end(), f) != forms.end();
     };
     auto vialForms = game::recipeSaveForms(vial);
     EXPECT_EQ(vialForms[0], "glass_vial");
     EXPECT_EQ(vialForms[1], "GLASS_VIAL|ALCHEMY_BENCH|NONE");
-    EXPECT_TRUE(has(vialForms, vialDe + " (×3)"));       // the count pattern of most languages
-    EXPECT_TRUE(has(vialForms, vialDe + "（×3）"));       // Japanese and Chinese
+    // Each language's count pattern round that language's own name.
+    auto named = [](char const* code, game::ItemType type) {
+        char const* text = i18n::catalogueText(code, game::itemInfo(type).nameKey);
+        return text != nullptr && *text != '\0' ? std::string(text) : std::string(game::itemInfo(type).nameDe);
+    };
+    EXPECT_TRUE(has(vialForms, named("en", game::ItemType::GLASS_VIAL) + " (×3)"));  // most languages
+    EXPECT_TRUE(has(vialForms, named("ja", game::ItemType::GLASS_VIAL) + "（×3）"));  // Japanese and Chinese
+    EXPECT_TRUE(has(vialForms, named("zh", game::ItemType::GLASS_VIAL) + "（×3）"));
     auto teleForms = game::recipeSaveForms(teleporter);
     // Each language's frame round that language's own name of the item.
-    auto tele = [&](char const* code) {
-        char const* text = i18n::catalogueText(code, game::itemInfo(game::ItemType::TELEPORTER).nameKey);
-        return text != nullptr && *text != '\0' ? std::string(text) : teleDe;
-    };
+    auto tele = [&](char const* code) { return named(code, game::ItemType::TELEPORTER); };
     for (std::string f : {"Build " + tele("en"), teleDe + " bauen", "建造" + tele("zh"), tele("ja") + " を建てる",
                           tele("tr") + " inşa et", "بناء " + tele("ar")}) {
         EXPECT_TRUE(has(teleForms, f)) << f;
     }
     auto dockForms = game::recipeSaveForms(dock);
-    EXPECT_TRUE(has(dockForms, dockDe + " (×2)"));
+    EXPECT_TRUE(has(dockForms, named("en", game::ItemType::DOCK_PLANK) + " (×2)"));
 
     EXPECT_EQ(game::legacyCountName("en", "Plank", 3), "Plank (×3)");
     EXPECT_EQ(game::legacyCountName("zh", "木板", 2), "木板（×2）");

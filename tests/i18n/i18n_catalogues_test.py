@@ -34,14 +34,17 @@ class Fixture(unittest.TestCase):
         os.makedirs(self.data)
         os.makedirs(os.path.join(self.root, "src"))
         self.write("data/i18n/languages.txt", LANGUAGES)
-        # The fixtures' catalogues are small: only German must be whole
-        # unless a test says otherwise.
-        self.whole = cat.WHOLE_LANGUAGES
-        cat.WHOLE_LANGUAGES = {"de"}
 
     def tearDown(self):
-        cat.WHOLE_LANGUAGES = self.whole
         shutil.rmtree(self.root)
+
+    def translate_all(self):
+        """Gives every other language every German key (the German text
+        itself), as a whole set of catalogues has them."""
+        german = cat.read_catalogue(os.path.join(self.data, "de.txt"))
+        for line in LANGUAGES.splitlines()[1:]:
+            code = line.split("\t")[0]
+            cat.write_catalogue(os.path.join(self.data, f"{code}.txt"), code, "E" + code, german)
 
     def write(self, rel, text):
         path = os.path.join(self.root, rel)
@@ -99,7 +102,7 @@ class CatalogueFilesTest(Fixture):
             cat.load_all(self.data, strict_order=True)
         self.assertIn("out of order", str(err.exception))
 
-    def test_translation_may_reorder_and_add_placeholders_and_hold_a_subset(self):
+    def test_translation_may_reorder_and_add_placeholders_and_builds_while_short(self):
         self.write("data/i18n/de.txt", "a.b = {{a}} von {{b}}\nc.d = Zwei\n")
         self.write("data/i18n/en.txt", "# comment\n\na.b = {{b}}: {{a}} {{extra}}\n")
         cats = cat.load_all(self.data, strict_order=True)
@@ -111,23 +114,29 @@ class CatalogueFilesTest(Fixture):
         self.write("data/i18n/de.txt", "a.b = Eins\nc.d = Zwei {{n}}\ne.f = Drei\n")
         self.write("data/i18n/en.txt", "a.b = One\ne.f = Three\n")
         self.write("data/i18n/fr.txt", "a.b = Un\n")
-        whole = cat.missing_texts(cat.load_all(self.data), {"de", "en"})
-        self.assertEqual(whole, ["en.txt lacks 1 of the 3 German keys: c.d"])
+        short = cat.missing_texts(cat.load_all(self.data))
+        self.assertEqual(short[:2], ["en.txt lacks 1 of the 3 German keys: c.d",
+                                     "fr.txt lacks 2 of the 3 German keys: c.d, e.f"])
+        self.assertEqual(len(short), 21)
         self.write("data/i18n/en.txt", "a.b = One\nc.d = Two\ne.f = Three\n")
         with self.assertRaises(cat.CatalogueError) as err:
             cat.load_all(self.data)
         self.assertIn("\"c.d\" drops the placeholder(s) n", str(err.exception))
         self.write("data/i18n/en.txt", "a.b = One\nc.d = Two {{n}}\ne.f = Three\n")
-        self.assertEqual(cat.missing_texts(cat.load_all(self.data), {"de", "en"}), [])
+        self.assertNotIn("en.txt", " ".join(cat.missing_texts(cat.load_all(self.data))))
+        self.translate_all()
+        self.assertEqual(cat.missing_texts(cat.load_all(self.data)), [])
         # An empty text is no translation, in any language.
         self.write("data/i18n/fr.txt", "a.b = \n")
         with self.assertRaises(cat.CatalogueError):
             cat.load_all(self.data)
 
-    def test_the_check_names_a_short_whole_language(self):
+    def test_the_check_names_a_short_language(self):
         self.write("data/i18n/de.txt", "a.b = Eins\n")
         self.write("src/a.cpp", 'x = tr("a.b", "Eins");\n')
-        cat.WHOLE_LANGUAGES = {"de", "ko"}
+        self.translate_all()
+        self.assertEqual(self.run_tool("check", "--root", self.root)[0], 0)
+        os.remove(os.path.join(self.data, "ko.txt"))
         rc, _, err = self.run_tool("check", "--root", self.root)
         self.assertEqual(rc, 1)
         self.assertIn("ko.txt lacks 1 of the 1 German keys: a.b", err)
@@ -261,6 +270,11 @@ class ExtractTest(Fixture):
         en = [l for l in self.read("data/i18n/en.txt").splitlines() if not l.startswith("#")]
         self.assertEqual(en, ["a.kept = Old text {{n}}"])
         self.assertTrue(os.path.exists(os.path.join(self.data, "ko.txt")))
+        # The new key is still to be translated everywhere.
+        rc, _, err = self.run_tool("check", "--root", self.root)
+        self.assertEqual(rc, 1)
+        self.assertIn("en.txt lacks 1 of the 2 German keys: b.new", err)
+        self.translate_all()
         rc, _, err = self.run_tool("check", "--root", self.root)
         self.assertEqual(rc, 0, err)
 
@@ -297,6 +311,7 @@ class KeyLookupTest(Fixture):
         keys = cat.collect_keys(self.root, tables=self.TABLES)
         self.assertEqual([(d["line"], d["key"]) for d in keys.dynamic],
                          [(6, "kBuffs[i].key"), (7, "r.key.c_str()")])
+        self.translate_all()
         rc, _, err = self.check_with(self.TABLES, self.LOOKUPS)
         self.assertEqual(rc, 0, err)
 

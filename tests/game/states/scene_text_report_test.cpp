@@ -18,7 +18,6 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/text.h"
 #include "i18n/i18n.h"
-#include "i18n/i18n_data.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -47,18 +46,9 @@ std::string joined(std::set<std::string> const& entries) {
     return out;
 }
 
-// A catalogue short of keys cannot pass: its missing texts fall back to
-// German. Which catalogues must be whole is the catalogue check's rule.
-bool catalogueWhole(std::string const& code) {
-    for (i18n_data::Catalogue const& c : i18n_data::kCatalogues)
-        if (code == c.code) return c.count == i18n_data::kKeyCount;
-    return false;
-}
-
 class SceneTextReport : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SceneTextReport, NoSceneShowsGermanOrOverflowingText) {
-    if (!catalogueWhole(GetParam())) GTEST_SKIP() << GetParam() << " is not translated whole yet";
     gfxtest::Env env(false, kWidth, kHeight);
     ASSERT_TRUE(env.renderer);
     TextReportOn report;
