@@ -222,6 +222,56 @@ TEST(TextTest, RightToLeftHasItsOwnEntryAndLayout) {
     EXPECT_GT(rtlWidth, 0.0f);
 }
 
+// Where an emoji and a number land in a line: left to right the leading
+// emoji stands left of the text, right to left it stands right of it, where
+// a right-to-left reader starts. The text is tinted red, so the emoji's own
+// colours tell its pixels apart.
+TEST(TextTest, RightToLeftPutsTheLeadingEmojiWhereReadingStarts) {
+    Env env;
+    gfx::Paint p = textPaint(30, 0xffff0000u);
+    // Mean column of the emoji's pixels minus that of the red text's.
+    auto emojiRightOfText = [](std::vector<std::uint32_t> const& px, int w, int h) {
+        double emojiSum = 0, textSum = 0;
+        int emojiN = 0, textN = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t const c = at(px, w, x, y);
+                int const a = gfx::alphaOf(c), r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+                if (a < 160) continue;
+                if (g > 110 || b > 110) {
+                    emojiSum += x;
+                    ++emojiN;
+                } else if (r > 110) {
+                    textSum += x;
+                    ++textN;
+                }
+            }
+        EXPECT_GT(emojiN, 20);
+        EXPECT_GT(textN, 20);
+        return emojiN > 0 && textN > 0 && emojiSum / emojiN > textSum / textN;
+    };
+    struct Case {
+        char const* language;
+        std::string text;
+        bool emojiRight;
+    };
+    i18n::setLanguage("ar");
+    std::string const eggs = i18n::tr("day.eggs_in_coop", "🥚 +{{n}} Eier im Stall! Geh sie einsammeln.",
+                                      {{"n", "12"}});
+    i18n::setLanguage("he");
+    std::string const eggsHe = i18n::tr("day.eggs_in_coop", "🥚 +{{n}} Eier im Stall! Geh sie einsammeln.",
+                                        {{"n", "12"}});
+    for (Case const& c : {Case{"de", "\U0001F33E 12", false}, Case{"ar", "\U0001F33E 12", true},
+                          Case{"he", "\U0001F33E 12", true}, Case{"ar", eggs, true}, Case{"he", eggsHe, true}}) {
+        i18n::setLanguage(c.language);
+        float const width = p.measureText(c.text);
+        int const w = static_cast<int>(width) + 40;
+        auto px = drawInto(w, 60, [&](gfx::Canvas& canvas) { canvas.drawText(c.text, 20, 42, p); });
+        EXPECT_EQ(emojiRightOfText(px, w, 60), c.emojiRight) << c.language << " " << c.text;
+    }
+    i18n::setLanguage("de");
+}
+
 TEST(TextTest, WrapText) {
     Env env;
     gfx::Paint p = textPaint(14);
