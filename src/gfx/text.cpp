@@ -98,6 +98,22 @@ bool hasColorGlyph(std::string const& text) {
     return false;
 }
 
+// A letter of a right-to-left script (Hebrew, Arabic and their neighbours).
+bool hasRightToLeftLetter(std::string const& text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        std::uint32_t const cp = nextCodepoint(text, pos);
+        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF) ||
+            (cp >= 0x10800 && cp <= 0x10FFF) || (cp >= 0x1E800 && cp <= 0x1EFFF))
+            return true;
+    }
+    return false;
+}
+
 // Key of a text at a pixel size: sizes that round to the same quarter pixel
 // share an entry. Written into out (reused to spare allocations).
 void textKey(std::string& out, std::string const& text, double pixelSize, bool bold) {
@@ -117,7 +133,11 @@ PangoLayout* makeLayout(cairo_t* cr, std::string const& text, double pixelSize, 
     cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(ctx, opts);
     cairo_font_options_destroy(opts);
-    if (i18n::currentIsRtl()) {
+    // Right to left for the texts of a right-to-left language. A text with
+    // no right-to-left letter at all (a number, a price sum such as
+    // "2 G×0 = 0 G", a count "1×") is built by the code, not translated:
+    // laid out right to left its numbers would trade places.
+    if (i18n::currentIsRtl() && hasRightToLeftLetter(text)) {
         pango_layout_set_auto_dir(layout, FALSE);
         pango_context_set_base_dir(ctx, PANGO_DIRECTION_RTL);
     }

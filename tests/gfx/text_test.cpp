@@ -195,36 +195,30 @@ TEST(TextTest, FontMetrics) {
     EXPECT_EQ(fm.leading, 0.0f);
 }
 
-TEST(TextTest, RightToLeftHasItsOwnEntryAndLayout) {
+TEST(TextTest, RightToLeftHasItsOwnEntryAndKeepsCodeBuiltTextsLeftToRight) {
     Env env;
     i18n::setLanguage("de");
     ASSERT_FALSE(i18n::currentIsRtl());
     gfx::Paint p = textPaint(30);
-    // "H." : left to right the dot follows the letter; right to left the
-    // neutral dot goes to the left of it.
-    auto firstInkColumnIsTall = [&](std::vector<std::uint32_t> const& px) {
-        Box b = inkBox(px, 120, 60);
-        for (int y = b.y0; y <= b.y1; ++y)
-            if (gfx::alphaOf(at(px, 120, b.x0, y)) > 64 || gfx::alphaOf(at(px, 120, b.x0 + 1, y)) > 64)
-                if (y < b.y0 + (b.y1 - b.y0) / 2) return true;
-        return false;
-    };
+    // A price sum the code builds has no right-to-left letter: right to
+    // left its numbers would trade places ("G×0 = 0 G 2"), so it is laid
+    // out as in German, in an entry of its own.
+    std::string const sum = "2 G\u00d70 = 0 G";
     int before = gfx::cachedTextures();
-    auto ltr = drawInto(120, 60, [&](gfx::Canvas& c) { c.drawText("H.", 10, 45, p); });
-    i18n::setLanguage("ar");
+    auto ltr = drawInto(260, 60, [&](gfx::Canvas& c) { c.drawText(sum, 10, 45, p); });
+    i18n::setLanguage("he");
     ASSERT_TRUE(i18n::currentIsRtl());
-    auto rtl = drawInto(120, 60, [&](gfx::Canvas& c) { c.drawText("H.", 10, 45, p); });
+    auto rtl = drawInto(260, 60, [&](gfx::Canvas& c) { c.drawText(sum, 10, 45, p); });
     EXPECT_EQ(gfx::cachedTextures(), before + 2);
-    float rtlWidth = p.measureText("H.");
     i18n::setLanguage("de");
-    EXPECT_TRUE(firstInkColumnIsTall(ltr));
-    EXPECT_FALSE(firstInkColumnIsTall(rtl));
-    EXPECT_GT(rtlWidth, 0.0f);
+    ASSERT_EQ(ltr.size(), rtl.size());
+    EXPECT_TRUE(ltr == rtl);
+    EXPECT_GE(inkBox(rtl, 260, 60).x0, 0);
 }
 
-// Where an emoji and a number land in a line: left to right the leading
-// emoji stands left of the text, right to left it stands right of it, where
-// a right-to-left reader starts. The text is tinted red, so the emoji's own
+// Where an emoji lands in a line: left to right the leading emoji stands
+// left of the text, right to left it stands right of it, where a
+// right-to-left reader starts. The text is tinted red, so the emoji's own
 // colours tell its pixels apart.
 TEST(TextTest, RightToLeftPutsTheLeadingEmojiWhereReadingStarts) {
     Env env;
@@ -261,8 +255,13 @@ TEST(TextTest, RightToLeftPutsTheLeadingEmojiWhereReadingStarts) {
     i18n::setLanguage("he");
     std::string const eggsHe = i18n::tr("day.eggs_in_coop", "🥚 +{{n}} Eier im Stall! Geh sie einsammeln.",
                                         {{"n", "12"}});
-    for (Case const& c : {Case{"de", "\U0001F33E 12", false}, Case{"ar", "\U0001F33E 12", true},
-                          Case{"he", "\U0001F33E 12", true}, Case{"ar", eggs, true}, Case{"he", eggsHe, true}}) {
+    // A line that starts in Latin letters runs left to right in German and
+    // right to left in Hebrew; one without any right-to-left letter stays
+    // left to right everywhere.
+    std::string const mixed = "\U0001F33E Lv 3 \u05e8\u05de\u05d4";
+    for (Case const& c : {Case{"de", mixed, false}, Case{"he", mixed, true}, Case{"ar", eggs, true},
+                          Case{"he", eggsHe, true}, Case{"de", "\U0001F33E 12", false},
+                          Case{"ar", "\U0001F33E 12", false}}) {
         i18n::setLanguage(c.language);
         float const width = p.measureText(c.text);
         int const w = static_cast<int>(width) + 40;
