@@ -85,33 +85,30 @@ std::uint32_t nextCodepoint(std::string const& text, std::size_t& pos) {
     return cp;
 }
 
-bool hasColorGlyph(std::string const& text) {
+// Whether some non-ASCII code point of the text satisfies pred.
+template <class Pred>
+bool anyCodepoint(std::string const& text, Pred pred) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
             ++pos;
             continue;
         }
-        std::uint32_t cp = nextCodepoint(text, pos);
-        if (cp > 127 && isColorGlyph(cp)) return true;
+        if (pred(nextCodepoint(text, pos))) return true;
     }
     return false;
 }
 
+bool hasColorGlyph(std::string const& text) {
+    return anyCodepoint(text, [](std::uint32_t cp) { return cp > 127 && isColorGlyph(cp); });
+}
+
 // A letter of a right-to-left script (Hebrew, Arabic and their neighbours).
 bool hasRightToLeftLetter(std::string const& text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        std::uint32_t const cp = nextCodepoint(text, pos);
-        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF) ||
-            (cp >= 0x10800 && cp <= 0x10FFF) || (cp >= 0x1E800 && cp <= 0x1EFFF))
-            return true;
-    }
-    return false;
+    return anyCodepoint(text, [](std::uint32_t cp) {
+        return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF) ||
+               (cp >= 0x10800 && cp <= 0x10FFF) || (cp >= 0x1E800 && cp <= 0x1EFFF);
+    });
 }
 
 // Key of a text at a pixel size: sizes that round to the same quarter pixel

@@ -287,8 +287,7 @@ RunOptions scriptedUnderXvfb(std::string const& script) {
 }
 
 TEST(AppTest, FunctionKeysUnderXvfb) {
-    if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
-        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    if (!testsupport::canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     // The game runs as "$@" with its console in files. The script waits for
     // each effect before the next key (a loaded machine may take seconds per
     // step), ends the game with SIGTERM and hands on its console and status.
@@ -343,8 +342,7 @@ TEST(AppTest, StoredPositionOffEveryDisplayIsCentred) {
 }
 
 TEST(AppTest, EscapeOnTheMainMenuEndsTheProgramInTheUsualWay) {
-    if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
-        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    if (!testsupport::canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     // The game runs as "$@" without a time limit. Escape goes to its window
     // until it has ended: the first one the splash takes as any key, a later
     // one reaches the menu, the only screen that quits on it.
@@ -509,8 +507,7 @@ TEST(AppTest, UnreadableStoresAreLeftAloneAndReportedOnce) {
 namespace {
 
 TEST(AppTest, AForcedLanguageWinsOverTheStoredOneAndIsStoredWhenTheSettingsClose) {
-    if (!platform::fs::isFile("/usr/bin/xvfb-run") || !platform::fs::isFile("/usr/bin/xdotool"))
-        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    if (!testsupport::canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     // The game opens on the settings screen; the script waits for it, closes
     // it with Escape, waits for the play screen and ends the game.
     std::string const script = testsupport::kScriptedGameStart +

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fs.h"
 #include "support/run_binary.h"
 #include "support/temp_home.h"
 
@@ -16,12 +15,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-bool canDriveAWindow() {
-    return platform::fs::isFile("/usr/bin/xvfb-run") && platform::fs::isFile("/usr/bin/xdotool");
-}
-
 TEST(PixelEditorClipboardTest, FertigPutsTheMarkedPixelsOnTheDisplaysClipboard) {
-    if (!canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    if (!testsupport::canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     // The editor's frame in a 1280x720 window: tiles of 45 pixels give a
     // 180 x 157 image, drawn s times larger from (left, top).
     float const tile = std::max(24.0f, static_cast<float>(std::min(kWidth, kHeight)) * 0.0625f);
@@ -47,8 +42,7 @@ TEST(PixelEditorClipboardTest, FertigPutsTheMarkedPixelsOnTheDisplaysClipboard) 
                   "echo '[CLIP]'; cat clip.txt; echo '[/CLIP]'; ",
                   pressX, pressY, doneX, doneY);
     testsupport::RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c",
-                 testsupport::kScriptedGameStart + steps + testsupport::kScriptedGameEnd, "sh"};
+    o.wrapper = testsupport::scriptUnderXvfb(testsupport::kScriptedGameStart + steps + testsupport::kScriptedGameEnd);
     o.env = {"SDL_RENDER_DRIVER=software", std::string("CLIP_READER=") + TARROWBY_CLIPBOARD_READER};
     o.workDir = testsupport::makeTempDir("work");
     // The run length only bounds a run whose presses never arrive.

@@ -13,6 +13,7 @@
 namespace {
 
 using testsupport::RunOptions;
+using testsupport::canDriveAWindow;
 
 // The load-mode screen at 1280 x 720 (the layout of the screen's own tests).
 constexpr int kRowX = 700;
@@ -26,10 +27,6 @@ int count(std::string const& text, std::string const& part) {
     int n = 0;
     for (std::size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + part.size())) ++n;
     return n;
-}
-
-bool canDriveAWindow() {
-    return platform::fs::isFile("/usr/bin/xvfb-run") && platform::fs::isFile("/usr/bin/xdotool");
 }
 
 // One backup of slot 0 on disk, so that its list has a row to tap.
@@ -83,7 +80,7 @@ TEST(SlotTapDebugTest, EveryFingerDownInTheSlotListPrintsItsRow) {
         testsupport::kScriptedGameStart + "xdotool mousemove --window \"$w\" 20 20 && " +
         clicks + testsupport::kScriptedGameEnd;
     RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c", script, "sh"};
+    o.wrapper = testsupport::scriptUnderXvfb(script);
     o.env = {"SDL_RENDER_DRIVER=software", "TARROW_DEBUG_TAP=1"};
     o.workDir = testsupport::makeTempDir("work");
     o.dataHome = dataHomeWithABackup();

@@ -16,13 +16,13 @@
 #include "game/kinds/object_type.h"
 #include "game/player.h"
 #include "game/world/world.h"
-#include "platform/fs.h"
 #include "support/run_binary.h"
 #include "support/temp_home.h"
 
 namespace {
 
 using testsupport::RunOptions;
+using testsupport::canDriveAWindow;
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
@@ -138,17 +138,13 @@ testsupport::RunResult pressTwice(NewGame const& g, bool debug) {
         testsupport::kScriptedGameStart +
         steps + testsupport::kScriptedGameEnd;
     RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c", script, "sh"};
+    o.wrapper = testsupport::scriptUnderXvfb(script);
     o.env = {"SDL_RENDER_DRIVER=software"};
     if (debug) o.env.push_back("TARROW_DEBUG_TAP=1");
     o.workDir = testsupport::makeTempDir("work");
     // The run length only bounds a run whose presses never arrive.
     o.args = {"--play", "--seconds", "90", "--window", std::to_string(kWidth), std::to_string(kHeight)};
     return testsupport::runGame(o);
-}
-
-bool canDriveAWindow() {
-    return platform::fs::isFile("/usr/bin/xvfb-run") && platform::fs::isFile("/usr/bin/xdotool");
 }
 
 TEST(TapDebugTest, EveryPressOnTheWorldPrintsWhatItFoundAndAWalkWhereItGoes) {
@@ -207,8 +203,7 @@ TEST(TapDebugTest, TheTutorialsFirstStepIsDoneByAPressOnARoundCrown) {
                   "  xdotool key --window \"$w\" F11 && await 'Zustand  ' $n || break; sleep 0.25; done; ",
                   g.crownTopPx[0], g.crownTopPx[1]);
     RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c",
-                 testsupport::kScriptedGameStart + steps + testsupport::kScriptedGameEnd, "sh"};
+    o.wrapper = testsupport::scriptUnderXvfb(testsupport::kScriptedGameStart + steps + testsupport::kScriptedGameEnd);
     o.env = {"SDL_RENDER_DRIVER=software"};
     o.workDir = testsupport::makeTempDir("work");
     // The run length only bounds a run whose press never arrives.

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/fs.h"
 #include "support/temp_home.h"
 
 namespace testsupport {
@@ -98,6 +99,14 @@ RunResult runGame(RunOptions const& options) {
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
     else if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
     return result;
+}
+
+bool canDriveAWindow() {
+    return platform::fs::isFile("/usr/bin/xvfb-run") && platform::fs::isFile("/usr/bin/xdotool");
+}
+
+std::vector<std::string> scriptUnderXvfb(std::string const& script) {
+    return {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c", script, "sh"};
 }
 
 }  // namespace testsupport

@@ -30,6 +30,14 @@ struct RunOptions {
 
 RunResult runGame(RunOptions const& options);
 
+// Whether the game can be run in a hidden X server and driven by xdotool
+// here (xvfb-run and xdotool installed, as the test command installs them).
+bool canDriveAWindow();
+
+// The wrapper that runs a driving script (see below) with the game's
+// command line after it, in a hidden X server with a 1920x1080 screen.
+std::vector<std::string> scriptUnderXvfb(std::string const& script);
+
 // A shell script driving the game with xdotool, for a wrapper such as
 // {"/bin/sh", "-c", script, "sh"} with the game's command line after it.
 // The start runs the game in the background, defines `await TEXT COUNT
