@@ -46,7 +46,8 @@ public:
     bool onTouch(input::MotionEvent const& event) override {
         if (event.action != input::kActionUp) return true;
         float const x = event.x(), y = event.y();
-        MineLayout const lay = mineLayout(visit, view.viewWidth, view.viewHeight);
+        // Buttons act where the last frame showed them: none before the first.
+        MineLayout const& lay = drawn;
         if (visit.effectShown) {
             if (lay.effectCloseBtn.contains(x, y)) {
                 mine::closeMineEffect(visit);
@@ -71,6 +72,7 @@ public:
     }
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        drawn = mineLayout(visit, view.viewWidth, view.viewHeight);
         drawMineVisit(canvas, paint, view, visit, clocks, view.viewWidth, view.viewHeight);
     }
 
@@ -80,16 +82,19 @@ public:
 
 private:
     MineClocks clocks;
+    MineLayout drawn;  // as the last frame laid it out
 
-    void playTap(MineLayout const& lay, float x, float y) {
-        if (lay.undoBtn.contains(x, y)) {
+    void playTap(MineLayout const& buttons, float x, float y) {
+        if (buttons.undoBtn.contains(x, y)) {
             mine::undoMineStep(visit);
             return;
         }
-        if (lay.quitBtn.contains(x, y)) {
+        if (buttons.quitBtn.contains(x, y)) {
             view.states.pop();
             return;
         }
+        if (drawn.cellSize <= 0.0f) drawn = mineLayout(visit, view.viewWidth, view.viewHeight);
+        MineLayout const& lay = drawn;
         // One step toward the tapped point along its longer offset from the
         // player's centre, unless it lies within the dead zone on both axes.
         float const dx = x - (lay.boardX + (static_cast<float>(visit.playerX) + 0.5f) * lay.cellSize);

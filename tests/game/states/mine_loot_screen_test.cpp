@@ -75,6 +75,7 @@ TEST_F(MineLootTest, TheCollectButtonsPlaceDoesNothingBeforeItShows) {
     open(1, {"@O...."});
     mineVein(seed);
     for (int i = 0; i < 61; ++i) view.update(0.05f);
+    draw();
     tapAt(at);
     EXPECT_EQ(visit().phase, MinePhase::Loot);
     EXPECT_TRUE(visit().visitTotals.empty());
@@ -104,6 +105,9 @@ TEST_F(MineLootTest, LeavingAfterCompletionOrEjectionMovesTheEntrance) {
     ASSERT_FALSE(leave.empty());
     sounds();
     tapAt(leave);
+    EXPECT_EQ(top(), "Mine") << "the button acts once a frame has shown it";
+    draw();
+    tapAt(leave);
     EXPECT_EQ(top(), "Below");
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
     auto const after = entrances();
@@ -113,6 +117,7 @@ TEST_F(MineLootTest, LeavingAfterCompletionOrEjectionMovesTheEntrance) {
     open(1, {"@T"});
     player().health = 1;
     right();
+    draw();
     tapAt(layout().effectCloseBtn);
     ASSERT_EQ(visit().phase, MinePhase::Ejected);
     EXPECT_EQ(layout().leaveBtn.x, 0.4f * kW);

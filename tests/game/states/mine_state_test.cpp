@@ -146,6 +146,9 @@ TEST_F(MineScreenTest, TheTileEffectPopupSwallowsEveryTapButItsButton) {
     open(1, {"#####", "#@T.#", "#...#", "#####"});
     right();
     ASSERT_TRUE(visit().effectShown);
+    tapAt(layout().effectCloseBtn);
+    EXPECT_TRUE(visit().effectShown) << "the button acts once a frame has shown it";
+    draw();
     EXPECT_EQ(visit().effectKind, game::mine::MineEffect::Trap);
     game::gui::Rect const close = layout().effectCloseBtn;
     EXPECT_EQ(close.x, 0.3f * screentest::kPanelW);
