@@ -6,6 +6,7 @@
 #include "core/saturate.h"
 #include "game/banner_colours.h"
 #include "game/game_model.h"
+#include "game/max_health.h"
 #include "game/world/calendar.h"
 #include "i18n/i18n.h"
 
@@ -138,7 +139,7 @@ PlayStep advancePlay(GameModel& game, PlayClock& clock, float dt, PlayFrame fram
     PlayStep step;
     if (!game.player || !game.world) return step;
     Player& player = *game.player;
-    int const maxHp = core::addSaturated(100, player.life);
+    int const maxHp = maxHealth(player);
 
     countDownBuffs(player, dt);
     runRegenBuff(player, clock, dt, maxHp);

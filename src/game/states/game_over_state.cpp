@@ -9,6 +9,7 @@
 #include "game/banner_colours.h"
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
+#include "game/max_health.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -83,7 +84,7 @@ private:
         }
         Player& player = *view.player;
         if (player.health < 1) {
-            player.health = core::addSaturated(100, player.life);
+            player.health = maxHealth(player);
             player.alive = true;
         }
         view.states.replaceAll(makePlayingState(view));

@@ -62,7 +62,7 @@ bool topIsCombat(GameView const& view) {
 // A night-mob kind's frame on the play screen: the building it hit goes to
 // the attack report, one it destroyed gets a banner; returns the damage.
 int reportNightMobs(PlayingState& play, World::NightMobUpdate const& r) {
-    play.meldeAngriff(r.hit);
+    play.reportAttack(r.hit);
     if (r.destroyed)
         play.view.hud.showBanner(i18n::tr("hud.building_broken", "💥 Ein Gebäude wurde zerstört!"), kBrokenColour);
     return r.damage;

@@ -73,7 +73,7 @@ public:
     void useHotbarItem(int slot);
     // Tells the player which building was attacked and in which direction;
     // the same building once in 30 s, another one at once. Null: nothing.
-    void meldeAngriff(WorldObject* building);
+    void reportAttack(WorldObject* building);
     // The object of the build buttons while it is still in the world. A
     // selection whose object has gone (removed, or its world replaced by a
     // new game or a load) is dropped here; whoever reads it asks this.
