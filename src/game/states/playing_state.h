@@ -90,10 +90,9 @@ public:
     void updateFootprints(float dt);
     // Replays the absence since the loaded save and queues its banners.
     void applyOfflineProgress(float seconds);
-    // The first wolf, bear, boar or beaver (wolves first, beavers last), or
-    // with the night on a skeleton or zombie that is not burning, within 1.8
-    // tiles opens a fight with the outcome callbacks of its kind. Deer never
-    // fight. True when a fight was opened.
+    // The fight the model finds in reach (fightInReach) opens the combat
+    // screen, whose callbacks settle it (settleFight). True when a fight was
+    // opened.
     bool startPredatorCombat();
     // One blow at the deer the player tapped (strikeDeer); the target is
     // dropped when the hunt is over.
