@@ -13,10 +13,14 @@ namespace game {
 bool PlayingState::startPredatorCombat() {
     FightRequest const f = fightInReach(view);
     if (!f.wanted()) return false;
+    openFight(f);
+    return true;
+}
+
+void PlayingState::openFight(FightRequest const& f) {
     auto settle = [this, f](FightEnd end) { return [this, f, end] { act(settleFight(view, core::rng(), f, end)); }; };
     view.states.push(makeCombatState(view, f.enemyName, f.maxHp, f.damage, f.color, f.type, f.level, f.enemyFirst,
                                      settle(FightEnd::Win), settle(FightEnd::Flee), settle(FightEnd::Lose)));
-    return true;
 }
 
 void PlayingState::performAttackDeer(Creature* deer) {
