@@ -248,12 +248,12 @@ private:
         s.headingColor = 0xffb48c37u;
         s.heading = i18n::tr("stable.trough_heading", "Außengatter & Tröge");
         s.buyLabel =
-            i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  {{price}} G", {{"price", num(kPaddockPrice)}});
+            i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  {{price}} G", {{"price", core::str(kPaddockPrice)}});
         s.boughtBanner = "🐴 " + i18n::tr("stable.trough_built", "Außengatter gebaut!");
         s.boughtBannerColor = 0xffb4963cu;
         s.hint = i18n::tr("stable.trough_hint", "Zaun + Heutrog + Wassertrog — Pferde laufen frei");
         s.dailyText = i18n::tr("stable.trough_daily", "Tröge max. {{max}} — täglich 1 pro Pferd verbraucht",
-                               {{"max", num(kTroughCapacity)}});
+                               {{"max", core::str(kTroughCapacity)}});
         return s;
     }
 
