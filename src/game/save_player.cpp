@@ -13,6 +13,8 @@
 #include "core/fields.h"
 #include "core/saturate.h"
 #include "game/game_model.h"
+#include "game/hotbar.h"
+#include "game/max_health.h"
 #include "game/merchant_catalogue.h"
 #include "game/merchants.h"
 #include "game/save_animals.h"
@@ -30,7 +32,6 @@ using save_text::split;
 using save_text::toFloat;
 using save_text::toInt;
 
-constexpr int kHotbarRows = kHotbarSlots / kHotbarColumns;
 constexpr float kMaxHearthstoneSeconds = 30.0f;  // the cooldown after a use
 // Potions run three minutes; a day is far beyond any buff the game gives.
 constexpr float kMaxBuffSeconds = 86400.0f;
@@ -137,7 +138,7 @@ void readPosition(SlotReader const& slot, Player& p, World const& world) {
     // caps it once the stored gear is worn. The game never saves a dead
     // player: a health of 0 or below is no health to load, and gives the
     // default, as loading it would end the game at once, every time.
-    int const full = std::max(1, core::addSaturated(100, p.life));
+    int const full = std::max(1, maxHealth(p));
     p.health = slot.getInt("px_health", full, 1, INT_MAX);
     p.alive = true;
     p.hearthstoneCooldown = slot.getFloat("hearthstone_cd", 0.0f, 0.0f, kMaxHearthstoneSeconds);
@@ -305,7 +306,7 @@ void readPlayerEntries(SlotReader const& slot, Player& p, World& world) {
 void settleLoadedPlayer(Player& p) {
     p.recalcStats();
     // The read health is above 0 and no gear adds negative life.
-    p.health = std::clamp(p.health, 1, std::max(1, core::addSaturated(100, p.life)));
+    p.health = std::clamp(p.health, 1, std::max(1, maxHealth(p)));
     p.alive = true;
     // The held item is hotbar slot active + 8 x row; a damaged slot must not
     // point outside the hotbar.

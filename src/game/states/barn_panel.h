@@ -16,6 +16,7 @@
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/pen_barn_ui.h"
+#include "game/states/requested_screen.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
@@ -237,7 +238,7 @@ public:
 
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* const o = building();
-        if (panel.handleTouch(event, o)) return true;
+        if (handlePanelTouch(view, panel, event, o)) return true;
         if (!o || !o->isConstructed()) return true;
         float const x = event.x();
         float const y = event.y() + panel.scrollOffset;
@@ -298,14 +299,17 @@ private:
                               PenAnimal::kMaxLevel, look_.badgeBox, look_.badgeText, look_.badgeFill);
     }
 
-    static penui::TroughRefs troughRefs(WorldObject& o) { return {&o.pen.troughs, &o.pen.hay, &o.pen.water, 1000, 20}; }
+    static penui::TroughRefs troughRefs(WorldObject& o) {
+        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, kEnclosurePrice, kTroughCapacity};
+    }
 
     penui::TroughStyle troughStyle() const {
         penui::TroughStyle s;
         s.barColor = look_.troughBar;
         s.headingColor = look_.troughHeading;
         s.heading = i18n::tr("barn.trough_heading", "Gehege & Tröge");
-        s.buyLabel = i18n::tr("barn.trough_buy", "Gehege + Tröge kaufen  1000 G");
+        s.buyLabel =
+            i18n::tr("barn.trough_buy", "Gehege + Tröge kaufen  {{price}} G", {{"price", penNumber(kEnclosurePrice)}});
         s.boughtBanner = "🌿 " + i18n::tr("barn.trough_built", "Futtertrog gebaut!");
         s.boughtBannerColor = look_.troughBoughtColor;
         s.hint = look_.troughHint();
