@@ -52,25 +52,9 @@ constexpr std::uint32_t kMatchedFill = 0xff1e5032u, kMatchedFace = 0xff50b464u;
 constexpr std::uint32_t kOpenFill = 0xfff0ebdcu, kOpenBorder = 0xff3c3250u;
 constexpr std::uint32_t kBackFill = 0xff503282u, kBackInner = 0xff6441a0u, kBackMark = 0xff8c64c8u;
 constexpr std::uint32_t kContinueFill = 0xff503282u, kContinueStrip = 0xff8c64c8u;
-constexpr float kResultWait = 1.5f;
-
-class ArcadeState : public GameState {
+class ArcadeState : public RoundScreen {
 public:
-    enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
-
-    using BetBtn = game::BetBtn;
-
-    explicit ArcadeState(GameView& view) : view(view), panel(view, bettingPanelConfig(kColours)) {}
-    ~ArcadeState() override = default;
-
-    void update(float dt) override {
-        animTime = std::fmod(animTime + dt, 100.0f);
-        if (phase == Playing) {
-            advancePairs(board, dt);
-        } else if (phase == Won || phase == Lost) {
-            resultTimer += dt;
-        }
-    }
+    explicit ArcadeState(GameView& view) : RoundScreen(view, kColours) {}
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
@@ -84,30 +68,27 @@ public:
         }
     }
 
-    bool onTouch(input::MotionEvent const& event) override {
-        if (event.action != input::kActionDown) return true;
-        float const x = event.x();
-        float const y = event.y();
-        if (closeOnPress(panel, x, y)) return true;
+    char const* name() const override { return "Arcade"; }
+
+private:
+    void step(float dt) override {
+        if (phase == Playing) advancePairs(board, dt);
+    }
+
+    void press(float x, float y) override {
         if (phase == Bet) {
             touchBet(x, y);
         } else if (phase == Playing) {
             touchPlaying(x, y);
-        } else if (resultTimer > kResultWait) {
+        } else if (resultWaited()) {
             continueAfterResult();
         }
-        return true;
     }
 
-    void onEnter() override {
-        phase = Bet;
-        animTime = 0.0f;
-        panel.playOpenSound();
+    void levelReached() override {
+        if (level >= 10) view.achievements.unlock("memory_10");
     }
 
-    char const* name() const override { return "Arcade"; }
-
-private:
     int pairsOfLevel() const { return pairsForLevel(level); }
     int maxMistakes() const { return pairsMaxMistakes(view); }
 
@@ -115,10 +96,8 @@ private:
         int const amount =
             takeTappedStake(view, betButtons, x, y, i18n::tr("arcade.no_coins", "Nicht genug Münzen!"), "btn_click");
         if (amount <= 0) return;
-        stake = amount;
+        startRound(amount);
         dealPairs(board, pairsOfLevel(), pairsPreviewSeconds(level), stake, maxMistakes(), core::rng());
-        resultTimer = 0.0f;
-        phase = Playing;
     }
 
     void touchPlaying(float x, float y) {
@@ -127,23 +106,9 @@ private:
             if (!cardRects[i].contains(x, y)) continue;
             PairsTurn const turn = turnPairsCard(view, board, static_cast<int>(i));
             playOutcomeSounds(view, turn.outcome);
-            if (turn.end != PairsEnd::None) {
-                payout = turn.payout;
-                phase = turn.end == PairsEnd::Won ? Won : Lost;
-                resultTimer = 0.0f;
-            }
+            if (turn.end != PairsEnd::None) endRound(turn.end == PairsEnd::Won, turn.payout);
             return;
         }
-    }
-
-    void continueAfterResult() {
-        if (phase == Won) {
-            ++level;
-            if (level >= 10) view.achievements.unlock("memory_10");
-        } else {
-            level = 1;
-        }
-        phase = Bet;
     }
 
     void drawBetPhase(gfx::Canvas& canvas, gfx::Paint& paint, float c) {
@@ -255,19 +220,10 @@ private:
                                   {{"lv", core::str(level + 1)}, {"pairs", core::str(pairsForLevel(level + 1))}}),
                          panel.x + panel.w / 2.0f, y + 0.62f * h, 2.5f * panel.ui.unit, kInfo, gfx::Paint::Center);
         }
-        if (resultTimer > kResultWait)
+        if (resultWaited())
             drawContinueHint(canvas, paint, panel, y + 0.72f * h, kContinueFill, kContinueStrip);
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    int phase = Bet;
-    float animTime = 0.0f;
-    int stake = 0;
-    int level = 1;
-    int payout = 0;  // of the last won game
-    std::vector<BetBtn> betButtons;
-    float resultTimer = 0.0f;
     PairsGame board;  // cards, picks, counters and timers of the game on the table
     std::vector<gui::Rect> cardRects;  // by card, as last drawn
 };

@@ -12,6 +12,7 @@
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
+#include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
@@ -25,6 +26,54 @@ constexpr std::uint32_t kWinAmount = 0xffffdc3cu;
 constexpr std::uint32_t kLossAmount = 0xffc89696u;
 
 }  // namespace
+
+BettingScreen::BettingScreen(GameView& view, BettingColours const& colours)
+    : view(view), panel(view, bettingPanelConfig(colours)) {}
+
+void BettingScreen::onEnter() {
+    enterBet();
+    animTime = 0.0f;
+    panel.playOpenSound();
+}
+
+bool BettingScreen::onTouch(input::MotionEvent const& event) {
+    if (event.action != input::kActionDown) return true;
+    float const x = event.x();
+    float const y = event.y();
+    if (closeOnPress(panel, x, y)) return true;
+    press(x, y);
+    return true;
+}
+
+void BettingScreen::tick(float dt) { animTime = std::fmod(animTime + dt, 100.0f); }
+
+void RoundScreen::update(float dt) {
+    tick(dt);
+    step(dt);
+    if (phase == Won || phase == Lost) resultTimer += dt;
+}
+
+void RoundScreen::startRound(int amount) {
+    stake = amount;
+    resultTimer = 0.0f;
+    phase = Playing;
+}
+
+void RoundScreen::endRound(bool won, int paid) {
+    payout = paid;
+    phase = won ? Won : Lost;
+    resultTimer = 0.0f;
+}
+
+void RoundScreen::continueAfterResult() {
+    if (phase == Won) {
+        ++level;
+        levelReached();
+    } else {
+        level = 1;
+    }
+    phase = Bet;
+}
 
 OverlayPanel::Config bettingPanelConfig(BettingColours const& colours) {
     OverlayPanel::Config c;
@@ -64,20 +113,20 @@ void drawStakeRow(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
     float const labelSize = gui::fitTextSize(paint, widest, 0.4f * height, 0.88f * bw, 0.18f * height);
 
     for (int i = 0; i < n; ++i) {
-        BetBtn const b{amounts[i], left + static_cast<float>(i) * (bw + u), top, bw, height};
+        gui::Rect const b{left + static_cast<float>(i) * (bw + u), top, bw, height};
         bool const dim = amounts[i] > coins;
         shapes::fillBox(canvas, paint, dim ? look.dimFill : look.fill, b.x, b.y, b.x + b.w, b.y + b.h);
         shapes::outlineBox(canvas, paint, dim ? look.dimOutline : look.outline, 0.4f * u, b.x, b.y, b.x + b.w,
                            b.y + b.h);
         shapes::text(canvas, paint, core::str(amounts[i]) + " G", b.x + b.w / 2.0f, b.y + 0.65f * b.h, labelSize,
                      dim ? look.dimLabel : look.label, gfx::Paint::Center);
-        buttons.push_back(b);
+        buttons.push_back({amounts[i], b});
     }
 }
 
 int stakeAt(std::vector<BetBtn> const& buttons, float x, float y) {
     for (BetBtn const& b : buttons)
-        if (b.contains(x, y)) return b.amount;
+        if (b.contains(x, y)) return b.value;
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "game/gui/rect.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
+#include "game/states/barn_panel.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/pen_barn_ui.h"
 #include "game/states/requested_screen.h"
@@ -32,23 +33,6 @@ namespace game {
 
 namespace {
 
-
-OverlayPanel::Config stableConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.85f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.9f;
-    c.topFrac = 0.05f;
-    c.dimAlpha = 190;
-    c.fillColor = 0xff0e0c08u;
-    c.borderColor = 0xff785023u;
-    c.innerBorder = false;
-    c.showMove = true;
-    c.title = i18n::tr("stable.title", "Pferdestall");
-    c.titleColor = 0xffc8a046u;
-    c.closeSound = "ui_close";
-    return c;
-}
 
 void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
           std::uint32_t colour) {
@@ -108,7 +92,8 @@ public:
     };
 
     HorseStableState(GameView& view, WorldObject* stable)
-        : ObjectScreen(view, "HorseStable", true, stable), panel(view, stableConfig()) {}
+        : ObjectScreen(view, "HorseStable", true, stable),
+          panel(view, barnPanelConfig(i18n::tr("stable.title", "Pferdestall"), 0xffc8a046u, 0xff0e0c08u, 0xff785023u)) {}
 
     void update(float dt) override {
         if (!stable()) {

@@ -41,28 +41,10 @@ constexpr std::uint32_t kCovered = 0xff505f46u, kLightEdge = 0xff64785au, kDarkE
 constexpr std::uint32_t kPole = 0xff3c3228u, kFlag = 0xffdc3228u;
 constexpr std::uint32_t kBombFill = 0xffb4281eu, kBombBody = 0xff1e1e1eu, kOpen = 0xff374132u;
 constexpr std::uint32_t kInfo = 0xffc8c8d2u, kRule = 0xff9696a0u;
-constexpr float kResultWait = 1.5f;
 
-class MorrisState : public GameState {
+class MorrisState : public RoundScreen {
 public:
-    enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
-
-    using BetBtn = game::BetBtn;
-
-    explicit MorrisState(GameView& view) : view(view), panel(view, bettingPanelConfig(kColours)) {}
-    ~MorrisState() override = default;
-
-    void update(float dt) override {
-        animTime = std::fmod(animTime + dt, 100.0f);
-        if (pressedCell >= 0 && !holdConsumed) {
-            holdTimer += dt;
-            if (holdTimer >= kFuseFlagHoldSeconds) {
-                holdConsumed = true;
-                if (phase == Playing && toggleFuseFlag(board, pressedCell)) view.soundManager.play("btn_click");
-            }
-        }
-        if (phase == Won || phase == Lost) resultTimer += dt;
-    }
+    explicit MorrisState(GameView& view) : RoundScreen(view, kColours) {}
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
@@ -76,23 +58,13 @@ public:
         }
     }
 
+    // A cell opens on its release and flags when held; the result goes on
+    // with a release too.
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
         float const y = event.y();
         if (event.action == input::kActionDown) {
-            if (closeOnPress(panel, x, y)) return true;
-            if (phase == Bet) {
-                touchBet(x, y);
-            } else if (phase == Playing) {
-                pressedCell = -1;
-                for (std::size_t i = 0; i < cellRects.size(); ++i)
-                    if (cellRects[i].contains(x, y)) {
-                        pressedCell = static_cast<int>(i);
-                        break;
-                    }
-                holdTimer = 0.0f;
-                holdConsumed = false;
-            }
+            return RoundScreen::onTouch(event);
         } else if (event.action == input::kActionCancel) {
             pressedCell = -1;
             holdTimer = 0.0f;
@@ -103,36 +75,57 @@ public:
             holdTimer = 0.0f;
             if (phase == Playing) {
                 release(pressed, consumed, x, y);
-            } else if ((phase == Won || phase == Lost) && resultTimer > kResultWait) {
+            } else if (resultWaited()) {
                 continueAfterResult();
             }
         }
         return true;
     }
 
-    void onEnter() override {
-        phase = Bet;
-        animTime = 0.0f;
-        panel.playOpenSound();
-    }
-
     char const* name() const override { return "Morris"; }
 
 private:
+    void step(float dt) override {
+        if (pressedCell < 0 || holdConsumed) return;
+        holdTimer += dt;
+        if (holdTimer >= kFuseFlagHoldSeconds) {
+            holdConsumed = true;
+            if (phase == Playing && toggleFuseFlag(board, pressedCell)) view.soundManager.play("btn_click");
+        }
+    }
+
+    void press(float x, float y) override {
+        if (phase == Bet) {
+            touchBet(x, y);
+        } else if (phase == Playing) {
+            pressedCell = -1;
+            for (std::size_t i = 0; i < cellRects.size(); ++i)
+                if (cellRects[i].contains(x, y)) {
+                    pressedCell = static_cast<int>(i);
+                    break;
+                }
+            holdTimer = 0.0f;
+            holdConsumed = false;
+        }
+    }
+
+    void levelReached() override {
+        if (level >= 5) view.achievements.unlock("fuse_5");
+        if (level >= 10) view.achievements.unlock("fuse_10");
+    }
+
     int bombsOfLevel() const { return fuseBombCount(level, board.cols, board.rows); }
 
     void touchBet(float x, float y) {
         int const amount =
             takeTappedStake(view, betButtons, x, y, i18n::tr("mine_game.no_coins", "Nicht genug Münzen!"), "btn_click");
         if (amount <= 0) return;
-        stake = amount;
+        startRound(amount);
         FuseGridSize const size = fuseGridSize(view.viewWidth, view.viewHeight);
         startFuse(board, size.cols, size.rows, fuseBombCount(level, size.cols, size.rows), stake);
-        resultTimer = 0.0f;
         pressedCell = -1;
         holdTimer = 0.0f;
         holdConsumed = false;
-        phase = Playing;
     }
 
     void release(int pressed, bool consumed, float x, float y) {
@@ -142,22 +135,7 @@ private:
             return;
         FuseUncover const u = uncoverFuseCell(view, board, pressed, core::rng());
         playOutcomeSounds(view, u.outcome);
-        if (u.end != FuseEnd::None) {
-            payout = u.payout;
-            phase = u.end == FuseEnd::Won ? Won : Lost;
-            resultTimer = 0.0f;
-        }
-    }
-
-    void continueAfterResult() {
-        if (phase == Won) {
-            ++level;
-            if (level >= 5) view.achievements.unlock("fuse_5");
-            if (level >= 10) view.achievements.unlock("fuse_10");
-        } else {
-            level = 1;
-        }
-        phase = Bet;
+        if (u.end != FuseEnd::None) endRound(u.end == FuseEnd::Won, u.payout);
     }
 
     void drawBetPhase(gfx::Canvas& canvas, gfx::Paint& paint, float c) {
@@ -254,18 +232,9 @@ private:
                                   {{"lv", core::str(level + 1)},
                                    {"mines", core::str(fuseBombCount(level + 1, board.cols, board.rows))}}),
                          x + w / 2.0f, y + 0.60f * h, 2.5f * panel.ui.unit, kInfo, gfx::Paint::Center);
-        if (resultTimer > kResultWait) drawContinueHint(canvas, paint, panel, y + 0.70f * h, 0xff325028u, 0xff508c3cu);
+        if (resultWaited()) drawContinueHint(canvas, paint, panel, y + 0.70f * h, 0xff325028u, 0xff508c3cu);
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    int phase = Bet;
-    float animTime = 0.0f;
-    int stake = 0;
-    int level = 1;
-    int payout = 0;  // of the last won game
-    std::vector<BetBtn> betButtons;
-    float resultTimer = 0.0f;
     FuseGame board;  // grid size, cells, flags and counters of the game on the table
     int pressedCell = -1;
     float holdTimer = 0.0f;

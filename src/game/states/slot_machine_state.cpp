@@ -39,17 +39,14 @@ constexpr BettingColours kColours{190, 0xff190c0cu, 0xffb42828u, 0xff501e1eu, 0x
 constexpr std::uint32_t kWhite = 0xffffffffu;
 constexpr std::uint32_t kButtonFill = 0xff822828u, kButtonStrip = 0xffc83c3cu;
 
-class SlotMachineState : public GameState {
+class SlotMachineState : public BettingScreen {
 public:
     enum Phase : int { Bet = 0, Spin = 1, Result = 2 };
-    using BetBtn = game::BetBtn;
 
-    explicit SlotMachineState(GameView& view)
-        : view(view), panel(view, bettingPanelConfig(kColours)), symbols(slotSymbols()) {}
-    ~SlotMachineState() override = default;
+    explicit SlotMachineState(GameView& view) : BettingScreen(view, kColours), symbols(slotSymbols()) {}
 
     void update(float dt) override {
-        animTime = std::fmod(animTime + dt, 100.0f);
+        tick(dt);
         spin.startTimer = std::max(0.0f, spin.startTimer - dt);
         if (phase == Spin) {
             SlotStep const step = stepSlot(view, spin, symbols, dt);
@@ -69,11 +66,12 @@ public:
         }
     }
 
-    bool onTouch(input::MotionEvent const& event) override {
-        if (event.action != input::kActionDown) return true;
-        float const x = event.x();
-        float const y = event.y();
-        if (closeOnPress(panel, x, y)) return true;
+    char const* name() const override { return "SlotMachine"; }
+
+private:
+    void enterBet() override { phase = Bet; }
+
+    void press(float x, float y) override {
         if (phase == Bet) {
             touchBet(x, y);
         } else if (phase == Spin) {
@@ -86,18 +84,8 @@ public:
         } else if (spin.resultTimer > 1.2f && againButton.contains(x, y)) {
             phase = Bet;
         }
-        return true;
     }
 
-    void onEnter() override {
-        phase = Bet;
-        animTime = 0.0f;
-        panel.playOpenSound();
-    }
-
-    char const* name() const override { return "SlotMachine"; }
-
-private:
     void touchBet(float x, float y) {
         int const amount =
             takeTappedStake(view, betButtons, x, y, i18n::tr("slot.no_coins", "Nicht genug Münzen!"), "slot_spin");
@@ -295,14 +283,10 @@ private:
         }
     }
 
-    GameView& view;
-    OverlayPanel panel;
     std::vector<Symbol> symbols;
     int phase = Bet;
-    float animTime = 0.0f;
     int stake = 0;
     SlotSpin spin;  // reels, targets, timers and payout of the spin on show
-    std::vector<BetBtn> betButtons;
     std::vector<gui::Target<int>> stopButtons;  // by reel, as last drawn
     gui::Rect againButton;
 };
