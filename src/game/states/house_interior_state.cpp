@@ -13,6 +13,7 @@
 #include "game/banner_colours.h"
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
+#include "game/gui/target.h"
 #include "game/gui/ui_scale.h"
 #include "game/house_room.h"
 #include "game/items/item_type.h"
@@ -61,11 +62,6 @@ constexpr std::uint32_t kSideCount = 0xffa09164u;
 
 class HouseInteriorState : public GameState {
 public:
-    struct SidebarBtn {
-        ItemType type;
-        float x, y, w, h;
-    };
-
     HouseInteriorState(GameView& view, WorldObject* house) : view(view), houseId(house ? house->id() : 0) {}
     ~HouseInteriorState() override { sidebarButtons.clear(); }
 
@@ -137,8 +133,8 @@ public:
         out->move = button(movePieceRect);
         out->takeBack = button(takeBackRect);
         out->sidebar.clear();
-        for (SidebarBtn const& b : sidebarButtons)
-            out->sidebar.push_back(button({b.x, b.y, b.w, b.h}, static_cast<int>(b.type)));
+        for (gui::Target<ItemType> const& b : sidebarButtons)
+            out->sidebar.push_back(button(b.rect, static_cast<int>(b.value)));
     }
 
 private:
@@ -171,7 +167,7 @@ private:
     int movingPiece = -1;
     ItemType placingType = kNoItem;
     gui::Rect exitRect, rotatePieceRect, movePieceRect, takeBackRect;
-    std::vector<SidebarBtn> sidebarButtons;
+    std::vector<gui::Target<ItemType>> sidebarButtons;  // as last drawn
     float clock = 0;
     float avatarX = kStartX, avatarY = kStartY;
     float targetX = -1, targetY = -1;
@@ -202,10 +198,10 @@ void HouseInteriorState::tap(float x, float y) {
             return;
         }
     }
-    for (SidebarBtn const& b : sidebarButtons) {
-        if (!gui::Rect{b.x, b.y, b.w, b.h}.contains(x, y)) continue;
-        if (!view.player || view.player->itemCount(b.type) <= 0) continue;
-        placingType = b.type;
+    for (gui::Target<ItemType> const& b : sidebarButtons) {
+        if (!b.contains(x, y)) continue;
+        if (!view.player || view.player->itemCount(b.value) <= 0) continue;
+        placingType = b.value;
         selectedPiece = -1;
         view.soundManager.play("craft_done");
         return;
@@ -410,7 +406,7 @@ void HouseInteriorState::drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, flo
         paint.color = kSideCount;
         paint.textSize = u;
         canvas.drawText("×" + std::to_string(held), bx + 0.4f * u, by + 0.8f * bh, paint);
-        sidebarButtons.push_back({type, bx, by, bw, bh});
+        sidebarButtons.push_back({type, {bx, by, bw, bh}});
         by += bh + 0.5f * u;
     }
 }

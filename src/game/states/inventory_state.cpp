@@ -194,7 +194,7 @@ public:
     }
 
     bool onScroll(float amount, float, float) override {
-        grid->scroller.onWheel(amount, 48.0f);
+        grid->scroller.onWheel(amount);
         return true;
     }
 
