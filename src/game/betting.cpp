@@ -1,7 +1,10 @@
 #include "game/betting.h"
 
+#include <algorithm>
+
 #include "game/game_model.h"
 #include "game/items/item_type.h"
+#include "game/items/price.h"
 #include "game/player.h"
 #include "game/skills.h"
 #include "i18n/i18n.h"
@@ -18,6 +21,17 @@ RuleOutcome takeStake(GameModel& game, int amount, std::string const& noCoins, c
     Player& player = *game.player;
     if (player.itemCount(ItemType::COIN) < amount) {
         game.hud.showBanner(noCoins, kBettingBannerColour);
+        return out;
+    }
+    // The best win of any game, the slot machine's top symbol, must fit in
+    // the purse: a win only partly paid would lose the rest.
+    float topSymbol = 0.0f;
+    for (price::SlotSymbol const& row : price::kSLOT_MULTIPLIERS) topSymbol = std::max(topSymbol, row.multiplier);
+    double const bestWin = static_cast<double>(amount) * topSymbol * bettingMultiplier(game);
+    if (static_cast<double>(player.roomFor(ItemType::COIN)) + amount < bestWin) {
+        game.hud.showBanner(i18n::tr("inv.full", "{{icon}} Voll — mehr passt nicht!",
+                                     {{"icon", itemInfo(ItemType::COIN).icon}}),
+                            kBettingBannerColour);
         return out;
     }
     {

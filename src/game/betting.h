@@ -21,7 +21,9 @@ float bettingMultiplier(GameModel const& game);
 
 // Takes amount coins under the reason "Einsatz" and queues takenSound (null:
 // none). With fewer coins than the amount it shows noCoins, the game's own
-// "Nicht genug Münzen!", and takes nothing. handled: the stake was taken.
+// "Nicht genug Münzen!", and takes nothing; so it does, with the banner that
+// the purse is full, when the best win of the stake would not fit in it.
+// handled: the stake was taken.
 RuleOutcome takeStake(GameModel& game, int amount, std::string const& noCoins, char const* takenSound);
 
 // Pays payout coins under "gewonnen" (none for 0 or less).

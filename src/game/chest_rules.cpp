@@ -1,6 +1,7 @@
 #include "game/chest_rules.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/saturate.h"
@@ -28,6 +29,15 @@ std::vector<StockRow> stockByName(std::map<ItemType, int> const& stock) {
     return rows;
 }
 
+namespace {
+
+void showFull(GameModel& game, ItemType type) {
+    game.hud.showBanner(i18n::tr("inv.full", "{{icon}} Voll — mehr passt nicht!", {{"icon", itemInfo(type).icon}}),
+                        kInfoColour);
+}
+
+}  // namespace
+
 int moveChestItems(GameModel& game, WorldObject& chest, ItemType type, int n, bool fromChest) {
     if (!game.player) return 0;
     Player& player = *game.player;
@@ -35,7 +45,12 @@ int moveChestItems(GameModel& game, WorldObject& chest, ItemType type, int n, bo
     if (fromChest) {
         auto it = chest.storage.find(type);
         if (it == chest.storage.end()) return 0;
-        int const moved = std::min(n, it->second);
+        if (std::min(n, it->second) >= 1 && player.roomFor(type) < 1) {
+            showFull(game, type);
+            return 0;
+        }
+        // Only what the backpack still holds leaves the chest.
+        int const moved = std::min({n, it->second, player.roomFor(type)});
         if (moved < 1) return 0;
         it->second -= moved;
         if (it->second < 1) chest.storage.erase(it);
@@ -45,7 +60,14 @@ int moveChestItems(GameModel& game, WorldObject& chest, ItemType type, int n, bo
                             kInfoColour);
         return moved;
     }
-    int const moved = std::min(n, player.itemCount(type));
+    auto const kept = chest.storage.find(type);
+    int const room = INT_MAX - (kept == chest.storage.end() ? 0 : std::max(0, kept->second));
+    if (std::min(n, player.itemCount(type)) >= 1 && room < 1) {
+        showFull(game, type);
+        return 0;
+    }
+    // Only what the chest still holds leaves the backpack.
+    int const moved = std::min({n, player.itemCount(type), room});
     if (moved < 1 || !player.removeItem(type, moved)) return 0;
     int& stored = chest.storage[type];
     stored = core::addSaturated(std::max(0, stored), moved);

@@ -22,9 +22,10 @@ struct StockRow {
 std::vector<StockRow> stockByName(std::map<ItemType, int> const& stock);
 
 // Moves up to n of type from the chest into the backpack (fromChest) or from
-// the backpack into the chest, as many as there are; neither side has a
-// limit. Whatever moved is told in a banner; nothing to move changes nothing
-// and tells nothing. Returns how many moved. Makes no sound.
+// the backpack into the chest, as many as there are and the other side still
+// holds (its count stops at the end of int). Whatever moved is told in a
+// banner, and so is a side that holds no more; nothing to move changes
+// nothing and tells nothing. Returns how many moved. Makes no sound.
 int moveChestItems(GameModel& game, WorldObject& chest, ItemType type, int n, bool fromChest);
 
 }  // namespace game

@@ -41,7 +41,8 @@ std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected)
 }
 
 int defencePercent(int defence) {
-    float const d = static_cast<float>(defence);
+    // Below 0 the divisor could reach 0 and the share leave 0..100.
+    float const d = static_cast<float>(std::max(0, defence));
     return static_cast<int>(d / (d + 100.0f) * 100.0f);
 }
 

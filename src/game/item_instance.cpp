@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <vector>
 
 #include "core/fields.h"
@@ -48,8 +47,10 @@ std::string socketText(std::shared_ptr<ItemInstance> const& gem) {
            ":" + core::intField(s.life) + ":" + core::intField(s.luck);
 }
 
-// Rolled stats lie far inside this; a saved stat beyond it is not a stat.
-constexpr int kStatLimit = 1000000;
+// No roll makes a stat below 0 or above the top tier's total; a saved stat
+// beyond that is not a stat.
+constexpr int kStatLow = 0;
+constexpr int kStatHigh = statroll::kMaxTotal;
 
 // A whole-field number; 0 when the field holds none or one out of range.
 int intOrZero(std::string const& s, int lo, int hi) {
@@ -57,7 +58,7 @@ int intOrZero(std::string const& s, int lo, int hi) {
     return core::readInt(s, lo, hi, &v, core::FieldExtent::Whole) == core::FieldRead::Ok ? v : 0;
 }
 
-int statOrZero(std::string const& s) { return intOrZero(s, -kStatLimit, kStatLimit); }
+int statOrZero(std::string const& s) { return intOrZero(s, kStatLow, kStatHigh); }
 
 std::shared_ptr<ItemInstance> readSocket(std::string const& part) {
     if (part == "_") return nullptr;
@@ -182,7 +183,7 @@ std::shared_ptr<ItemInstance> ItemInstance::deserialize(std::string const& text)
     if (type == kNoItem) return nullptr;
     int v[4];
     for (int i = 0; i < 4; ++i)
-        if (core::readInt(piece[i + 1], -kStatLimit, kStatLimit, &v[i], core::FieldExtent::Whole) !=
+        if (core::readInt(piece[i + 1], kStatLow, kStatHigh, &v[i], core::FieldExtent::Whole) !=
             core::FieldRead::Ok)
             return nullptr;
 
@@ -193,7 +194,8 @@ std::shared_ptr<ItemInstance> ItemInstance::deserialize(std::string const& text)
             item->sockets[i] = readSocket(parts[i]);
     }
     if (piece.size() >= 7) {
-        item->socketCount = intOrZero(piece[6], INT_MIN, INT_MAX);
+        // A piece has at most five sockets; another count reads as none.
+        item->socketCount = intOrZero(piece[6], 0, kMaxSockets);
     } else {  // older saves: the count followed from the stat sum
         long long sum = statSum(item->stats);
         item->socketCount = sum > 139 ? 3 : sum > 64 ? 2 : sum > 17 ? 1 : 0;

@@ -319,16 +319,21 @@ TradeResult executeSell(GameModel& game, MerchantKind kind, ItemType item, int b
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](auto const& a, auto const& b) { return a->starCount() < b->starCount(); });
 
+    // Only as many are sold as the coins they bring still fit in the purse.
+    long long const room = player.roomFor(ItemType::COIN);
     long long total = 0;
     int remaining = count;
     for (auto const& piece : pieces) {
         if (remaining <= 0) break;
-        total += static_cast<long long>(unit) + price::qualitySellBonus(piece->starCount());
+        long long const paid = static_cast<long long>(unit) + price::qualitySellBonus(piece->starCount());
+        if (total + paid > room) break;
+        total += paid;
         player.bag.erase(std::find(player.bag.begin(), player.bag.end(), piece));
         --remaining;
     }
     if (remaining > 0) {
-        int const k = std::min(remaining, player.itemCount(item));
+        long long const fits = unit > 0 ? (room - total) / unit : remaining;
+        int const k = static_cast<int>(std::min<long long>({remaining, player.itemCount(item), fits}));
         if (k >= 1) {
             player.removeItem(item, k);
             total += static_cast<long long>(k) * unit;
@@ -336,7 +341,12 @@ TradeResult executeSell(GameModel& game, MerchantKind kind, ItemType item, int b
         }
     }
     int const sold = count - remaining;
-    if (sold < 1) return {};
+    if (sold < 1) {
+        game.hud.showBanner(i18n::tr("inv.full", "{{icon}} Voll — mehr passt nicht!",
+                                     {{"icon", itemInfo(ItemType::COIN).icon}}),
+                            kInfoColour);
+        return {};
+    }
     int const earned = saturate(total);
     {
         Player::Reason const reason(player, i18n::tr("log.sold", "verkauft"));

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <string_view>
+#include <utility>
 
 #include "core/fields.h"
 #include "core/saturate.h"
@@ -14,10 +15,22 @@ namespace {
 constexpr char kRecordSep = '\x1e';
 constexpr char kFieldSep = '\x1f';
 
-std::string withoutSeparators(std::string text) {
+// No longer than a line may be, cut before a UTF-8 sequence that would not
+// fit whole.
+std::string fitted(std::string text) {
+    if (text.size() > MessageLog::kMaxTextBytes) {
+        std::size_t end = MessageLog::kMaxTextBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+        text.resize(end);
+    }
+    return text;
+}
+
+// The text as a new line keeps it: no separators, and fitted.
+std::string asLine(std::string text) {
     for (char& c : text)
         if (c == kRecordSep || c == kFieldSep) c = ' ';
-    return text;
+    return fitted(std::move(text));
 }
 
 bool samePolarity(int a, int b) { return (a > 0) == (b > 0); }
@@ -29,7 +42,7 @@ void MessageLog::add(std::string const& text, std::uint32_t colour, int day, flo
     // A plain line now stands in front of the last booking's line, so that
     // booking must not be merged into any more.
     hasLast = false;
-    entries.push_front(LogEntry{day, time, withoutSeparators(text), colour});
+    entries.push_front(LogEntry{day, time, asLine(text), colour});
     while (entries.size() > kMaxEntries) entries.pop_back();
     ++added_;
     ++revision_;
@@ -41,7 +54,7 @@ void MessageLog::addBooking(std::string const& label, int amount, std::string co
     if (hasLast && !entries.empty() && label == lastLabel && note == lastNote && day == lastDay &&
         time == lastTime && samePolarity(amount, lastAmount)) {
         lastAmount = core::addSaturated(lastAmount, amount);
-        entries.front().text = withoutSeparators(bookingText(label, lastAmount, note));
+        entries.front().text = asLine(bookingText(label, lastAmount, note));
         ++revision_;
         return;
     }
@@ -108,7 +121,7 @@ void MessageLog::deserialize(std::string const& text) {
         if (f3 == std::string::npos) continue;
 
         LogEntry e;
-        e.text = record.substr(f3 + 1);
+        e.text = fitted(record.substr(f3 + 1));
         if (e.text.empty()) continue;
         // A field without a number reads as 0; a number no log line can hold
         // makes the record unreadable.

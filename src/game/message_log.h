@@ -18,6 +18,8 @@ struct LogEntry {
 class MessageLog {
 public:
     static constexpr std::size_t kMaxEntries = 1000;
+    // The game's messages are a line or two; a longer text is cut to this.
+    static constexpr std::size_t kMaxTextBytes = 1000;
 
     // Newest at the front. Change them only through the members below, which
     // raise revision() for the caches that follow the lines (the message log
@@ -34,7 +36,8 @@ public:
     bool hasLast = false;
 
     // Puts a line at the front; an empty text adds nothing. The save form's
-    // separator bytes 0x1E and 0x1F in the text become blanks.
+    // separator bytes 0x1E and 0x1F in the text become blanks, and a text
+    // beyond kMaxTextBytes is cut there (before a split character).
     void add(std::string const& text, std::uint32_t colour, int day, float time);
 
     // Books a change of a counted thing (an item, or "G" for coins). A booking
@@ -61,7 +64,7 @@ public:
     std::string serialize() const;
     // Replaces the entries with those of a save form; unreadable records (a
     // day beyond int, a time outside 0..1, a colour beyond 32 bits among
-    // them) are skipped, at most kMaxEntries are read.
+    // them) are skipped, at most kMaxEntries are read, texts cut as add does.
     void deserialize(std::string const& text);
 
 private:

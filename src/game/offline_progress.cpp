@@ -9,6 +9,7 @@
 #include "core/saturate.h"
 #include "game/craft_manager.h"
 #include "game/game_model.h"
+#include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -72,7 +73,7 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
     while (t >= dayLength && report.days < kMaxOfflineDays) {
         t -= dayLength;
         ++report.days;
-        game.hud.day = core::addSaturated(game.hud.day, 1);
+        game.hud.day = countUp(game.hud.day, 1, kMaxDay);
         world.day = game.hud.day;
         world.season = season::fromDay(game.hud.day);
 

@@ -3,6 +3,7 @@
 #include "game/player.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/saturate.h"
@@ -105,6 +106,8 @@ void Player::addItem(ItemType type, int n) {
     if (n != 0 && onInventoryChange) onInventoryChange(type, n, inventoryReason);
 }
 
+int Player::roomFor(ItemType type) const { return INT_MAX - std::max(0, itemCount(type)); }
+
 bool Player::removeItem(ItemType type, int n) {
     if (n < 0) return false;  // a removal never adds
     auto it = inventory.find(type);
@@ -180,7 +183,8 @@ void Player::recalcStats() {
 bool Player::hasIceSkates() const { return equippedType(EquipSlot::FEET) == ItemType::ICE_SKATES; }
 
 int Player::takeDamage(int amount) {
-    float d = static_cast<float>(defense);
+    // Below 0 the divisor could reach 0 and the factor leave 0..1.
+    float d = static_cast<float>(std::max(0, defense));
     float factor = 1.0f - d / (100.0f + d);
     int taken = std::max(1, static_cast<int>(factor * static_cast<float>(amount)));
     health -= taken;

@@ -129,6 +129,8 @@ public:
     bool hasItems(std::vector<Ingredient> const& ingredients) const;
     // Counts stop at the ends of int.
     void addItem(ItemType type, int n);
+    // How many more of the type the inventory holds before its count stops.
+    int roomFor(ItemType type) const;
     // False, changing nothing, when fewer than n are held or n is negative.
     bool removeItem(ItemType type, int n);
     // From the inventory first, then the first matching bag pieces.

@@ -225,7 +225,7 @@ bool QuestManager::deserializeQuest(std::string const& text, int id, Quest* out)
         int kind = parts.size() >= 3 && parts[2] == kCraftWord ? QuestRequirement::kCraft : QuestRequirement::kCollect;
         requirements.push_back({item, count, kind});
     }
-    if (requirements.empty()) return false;
+    if (requirements.empty() || requirements.size() > kMaxRequirements) return false;
     if (out) {
         out->id = id;
         out->requirements = std::move(requirements);
@@ -234,13 +234,19 @@ bool QuestManager::deserializeQuest(std::string const& text, int id, Quest* out)
     return true;
 }
 
-void QuestManager::deserializeActive(std::string const& text) {
+std::size_t QuestManager::deserializeActive(std::string const& text) {
     active.clear();
+    std::size_t leftOut = 0;
     for (std::string const& piece : core::splitLines(text, ';')) {
+        if (active.size() >= static_cast<std::size_t>(kMaxActive)) {
+            if (deserializeQuest(piece, 0, nullptr)) ++leftOut;
+            continue;
+        }
         int id = nextId++;
         Quest quest;
         if (deserializeQuest(piece, id, &quest)) active.push_back(std::move(quest));
     }
+    return leftOut;
 }
 
 }  // namespace game

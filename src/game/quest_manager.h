@@ -3,6 +3,7 @@
 // and chests, and the save text of the active quests.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     static constexpr int kPoolSize = 73;
     static constexpr int kOfferCount = 4;
     static constexpr int kMaxActive = 10;
+    // A quest asks for one or two things.
+    static constexpr std::size_t kMaxRequirements = 2;
     static const PoolRow kPool[kPoolSize];
 
     // A fresh random quest with the given id: one or two distinct pool rows.
@@ -69,12 +72,13 @@ public:
     // The active quests' texts joined by ";".
     std::string serializeActive() const;
     // False for a text without a reward field, without one readable
-    // requirement, or with a count below 1 or a reward below 0; *out is left
-    // alone then.
+    // requirement or with more than a quest asks for, or with a count below
+    // 1 or a reward below 0; *out is left alone then.
     static bool deserializeQuest(std::string const& text, int id, Quest* out);
-    // Replaces the active list; every piece takes an id from the counter,
-    // also one that cannot be read.
-    void deserializeActive(std::string const& text);
+    // Replaces the active list, with at most kMaxActive quests; every piece
+    // up to the last one kept takes an id from the counter, also one that
+    // cannot be read. Returns how many readable quests found no place.
+    std::size_t deserializeActive(std::string const& text);
 
     std::vector<Quest> offered;
     std::vector<Quest> active;  // in order of acceptance

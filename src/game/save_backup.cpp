@@ -41,6 +41,10 @@ std::string cleanReason(std::string const& reason) {
     return out;
 }
 
+bool isTemporary(std::string const& name) {
+    return core::endsWith(name, ".bak.tmp") || core::endsWith(name, ".png.tmp");
+}
+
 std::string thumbnailPathOf(std::string const& path) {
     if (core::endsWith(path, ".bak")) return path.substr(0, path.size() - 4) + ".png";
     return path + ".png";
@@ -141,14 +145,14 @@ std::string SaveBackupManager::snapshot(int slot, std::string const& reason, pla
     // written over anyway.
     for (std::string const& name : platform::fs::listDir(dir)) {
         std::string const stale = dir + "/" + name;
-        if ((core::endsWith(name, ".bak.tmp") || core::endsWith(name, ".png.tmp")) && stale != path + ".tmp" &&
-            stale != picture + ".tmp")
+        if (isTemporary(name) && stale != path + ".tmp" && stale != picture + ".tmp")
             platform::fs::remove(stale);
     }
     // Written under a ".tmp" name the listing never accepts and renamed when
     // complete: a cut-off backup under its real name could be restored over
     // a slot, and a cut-off picture would be shown.
     if (!platform::fs::writeAtomic(path, text)) return {};
+    written_.push_back(path);
     if (writeThumbnail) {
         std::string const tmp = picture + ".tmp";
         bool written = writeThumbnail(tmp);
@@ -202,6 +206,27 @@ bool SaveBackupManager::remove(BackupInfo const& backup) const {
     ++changes_;
     platform::fs::remove(backup.thumbnailPath());
     return platform::fs::remove(backup.path);
+}
+
+void SaveBackupManager::removeStaleTemporaries() const {
+    // The folders are looked at, not made: a first start writes nothing here.
+    for (int slot = 0; slot <= 3; ++slot) {
+        std::string const dir = dataDir_ + "/slot_backups/slot_" + core::str(slot);
+        for (std::string const& name : platform::fs::listDir(dir))
+            if (isTemporary(name)) platform::fs::remove(dir + "/" + name);
+    }
+}
+
+std::string SaveBackupManager::dropNewestWritten() const {
+    while (!written_.empty()) {
+        std::string const path = written_.back();
+        written_.pop_back();
+        if (!platform::fs::isFile(path)) continue;  // pruned or removed since
+        ++changes_;
+        platform::fs::remove(thumbnailPathOf(path));
+        if (platform::fs::remove(path)) return path;
+    }
+    return {};
 }
 
 bool SaveBackupManager::restoreIntoSlot(BackupInfo const& backup, int targetSlot, platform::Prefs& store) const {

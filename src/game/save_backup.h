@@ -61,6 +61,14 @@ public:
     // Deletes the picture (if any) and the file; true when the file went.
     bool remove(BackupInfo const& backup) const;
 
+    // Removes the temporaries that killed writes left in every slot's folder;
+    // called at start, before anything is written.
+    void removeStaleTemporaries() const;
+    // Removes the newest backup this manager wrote that is still there, with
+    // its picture, to give its room to a save the disk cannot hold beside
+    // it; its path, or "" when there is none left.
+    std::string dropNewestWritten() const;
+
     // Replaces the target slot's entries by the backup's entries of its own
     // slot and commits the store. False, with the store's memory as it was,
     // when the file holds no such entry or the commit fails.
@@ -83,6 +91,7 @@ private:
     std::string dataDir_;
     Clock nowMs_;
     mutable std::uint64_t changes_ = 0;
+    mutable std::vector<std::string> written_;  // paths of this run's backups, oldest first
 };
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #include "game/save_manager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
 #include "core/saturate.h"
 #include "game/game_model.h"
-#include "game/max_health.h"
 #include "game/save_format.h"
+#include "game/save_player.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -19,7 +20,6 @@ constexpr int kStartMapTiles = 240;
 // the player stood beyond tile 119, else from the 120-tile worlds of old.
 constexpr int kOldMapTiles = 120;
 constexpr int kOldMapLastTile = 119;
-constexpr int kHotbarRows = 5;
 
 struct MapSize {
     int cols;
@@ -50,7 +50,22 @@ float secondsSince(int stamp, std::time_t now) {
 }  // namespace
 
 SaveManager::SaveManager(std::string const& dataDir)
-    : backups(dataDir), dataDir_(dataDir), store_(platform::openSaves(dataDir)) {}
+    : backups(dataDir), dataDir_(dataDir), store_(platform::openSaves(dataDir)) {
+    backups.removeStaleTemporaries();
+}
+
+bool SaveManager::commitSave() {
+    for (;;) {
+        errno = 0;
+        if (store_.commit()) return true;
+        // A backup holds an older state of a slot; on a full disk the save
+        // itself comes first. Other failures are no matter of room.
+        if (errno != ENOSPC && errno != EDQUOT) return false;
+        std::string const dropped = backups.dropNewestWritten();
+        if (dropped.empty()) return false;
+        std::fprintf(stderr, "Warnung: Sicherung %s entfernt, damit der Spielstand Platz hat.\n", dropped.c_str());
+    }
+}
 
 bool SaveManager::hasSave(int slot) const { return SlotReader(store_, slot).getBool("exists", false); }
 
@@ -100,7 +115,7 @@ bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string co
                      [&game](std::string const& png) { return game.captureThumbnail(png, kThumbnailWidth); });
     SlotWriter entries(store_, slot);
     writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name});
-    if (store_.commit()) return true;
+    if (commitSave()) return true;
     std::fprintf(stderr,
                  "Warnung: Spielstand %d ließ sich nicht speichern — %s wurde nicht geschrieben; "
                  "der nächste gelungene Speichervorgang nimmt ihn mit.\n",
@@ -113,7 +128,7 @@ bool SaveManager::autoSave(GameModel& game, float dayTimer) {
     if (!game.player || game.player->health <= 0 || !game.player->alive) return false;
     bool const saved = save(game, dayTimer, kAutoSlot, i18n::tr("save.auto_name", "Auto-Speichern"));
     store_.putInt("auto_save_source_slot", game.saveSlot);
-    bool const committed = store_.commit();
+    bool const committed = commitSave();
     if (saved && !committed)
         std::fprintf(stderr, "Warnung: %s wurde nach dem automatischen Speichern nicht geschrieben.\n",
                      store_.path().c_str());
@@ -145,12 +160,7 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
     }
 
     Player& player = *game.player;
-    player.recalcStats();
-    player.health = std::min(player.health, maxHealth(player));
-    // The held item is hotbar slot active + 8 x row; a damaged slot must not
-    // point outside the hotbar.
-    if (player.activeSlot < 0 || player.activeSlot >= kHotbarColumns) player.activeSlot = 0;
-    if (player.hotbarRow < 0 || player.hotbarRow >= kHotbarRows) player.hotbarRow = 0;
+    settleLoadedPlayer(player);
     World& world = *game.world;
     world.invalidateAll();
     GameModel::ViewSize const view = game.viewSize();

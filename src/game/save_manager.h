@@ -84,6 +84,10 @@ public:
     float secondsSinceSave = 0.0f;
 
 private:
+    // Commits the store; when that fails, drops this run's backups newest
+    // first (saying so on standard error) and tries again after each.
+    bool commitSave();
+
     std::string dataDir_;
     platform::Prefs store_;
 };

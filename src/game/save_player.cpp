@@ -15,6 +15,8 @@
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/max_health.h"
+#include "game/merchant_catalogue.h"
+#include "game/merchants.h"
 #include "game/save_animals.h"
 #include "game/save_ids.h"
 #include "game/save_text.h"
@@ -35,6 +37,9 @@ constexpr float kMaxHearthstoneSeconds = 30.0f;  // the cooldown after a use
 constexpr float kMaxBuffSeconds = 86400.0f;
 // The strongest potion gives 4; beyond 100 a buff would break the game.
 constexpr float kMaxBuffValue = 100.0f;
+// Carried animals come out of the buildings' few places each; a thousand of
+// one kind is far beyond a farm, yet keeps the lists and pickers small.
+constexpr std::size_t kMaxCarriedAnimals = 1000;
 
 std::string itemRecord(ItemType type, int n) { return std::string(itemInfo(type).id) + "," + core::intField(n); }
 
@@ -69,14 +74,26 @@ std::string bagText(std::vector<Animal> const& bag, Write write) {
     return join(records, ';');
 }
 
+// Returns how many records the parser took beyond the carried limit.
 template <typename Animal, typename Parse>
-void readBag(std::string const& text, std::vector<Animal>& bag, Parse parse) {
+std::size_t readBag(std::string const& text, std::vector<Animal>& bag, Parse parse) {
     bag.clear();
+    std::size_t leftOut = 0;
     Animal animal;  // the parser makes a new one for every record it takes
     for (std::string const& record : split(text, ';')) {
-        if (record.empty()) continue;
-        if (parse(record, &animal)) bag.push_back(animal);
+        if (record.empty() || !parse(record, &animal)) continue;
+        if (bag.size() < kMaxCarriedAnimals)
+            bag.push_back(animal);
+        else
+            ++leftOut;
     }
+    return leftOut;
+}
+
+bool isMerchantKey(std::string const& key) {
+    for (int kind = 0; kind < kMerchantKindCount; ++kind)
+        if (key == merchantDef(static_cast<MerchantKind>(kind)).loyaltyId) return true;
+    return false;
 }
 
 // The stored pixel position belongs to the tile size of the window it was
@@ -118,9 +135,12 @@ void readPosition(SlotReader const& slot, Player& p, World const& world) {
     p.ridingSpeed = 0.0f;
     p.activeSlot = slot.getInt("px_active_slot", 0, 0, kHotbarColumns - 1);
     // The default is the health of the gear worn before the load; the load
-    // caps it once the stored gear is worn. Below 0 is dead all the same.
-    p.health = std::max(0, slot.getInt("px_health", maxHealth(p)));
-    p.alive = p.health > 0;
+    // caps it once the stored gear is worn. The game never saves a dead
+    // player: a health of 0 or below is no health to load, and gives the
+    // default, as loading it would end the game at once, every time.
+    int const full = std::max(1, maxHealth(p));
+    p.health = slot.getInt("px_health", full, 1, INT_MAX);
+    p.alive = true;
     p.hearthstoneCooldown = slot.getFloat("hearthstone_cd", 0.0f, 0.0f, kMaxHearthstoneSeconds);
 }
 
@@ -199,12 +219,12 @@ void writeAnimals(SlotWriter& slot, Player const& p) {
 
 void readAnimals(SlotReader const& slot, Player& p) {
     auto pen = [](std::string const& record, auto* animal) { return parsePenAnimal(record, animal); };
-    readBag(slot.getString("chicken_bag"), p.chickenBag, pen);
-    readBag(slot.getString("cow_bag"), p.cowBag, pen);
-    readBag(slot.getString("pig_bag"), p.pigBag, pen);
-    readBag(slot.getString("sheep_bag"), p.sheepBag, pen);
-    readBag(slot.getString("horse_bag"), p.horseBag,
-            [](std::string const& record, StableHorse* horse) { return parseHorse(record, horse); });
+    slot.leaveOut(readBag(slot.getString("chicken_bag"), p.chickenBag, pen));
+    slot.leaveOut(readBag(slot.getString("cow_bag"), p.cowBag, pen));
+    slot.leaveOut(readBag(slot.getString("pig_bag"), p.pigBag, pen));
+    slot.leaveOut(readBag(slot.getString("sheep_bag"), p.sheepBag, pen));
+    slot.leaveOut(readBag(slot.getString("horse_bag"), p.horseBag,
+                          [](std::string const& record, StableHorse* horse) { return parseHorse(record, horse); }));
 }
 
 void writeProgress(SlotWriter& slot, Player const& p) {
@@ -236,7 +256,13 @@ void readProgress(SlotReader const& slot, Player& p) {
         // Cut at the last colon: the merchant key may hold colons of its own.
         std::size_t const colon = record.rfind(':');
         if (colon == std::string::npos) continue;
-        p.shopSpent[record.substr(0, colon)] = toInt(std::string_view(record).substr(colon + 1), 0, 0, kMaxTally);
+        // Only the merchants keep a tally; another key is no merchant's.
+        std::string const key = record.substr(0, colon);
+        if (!isMerchantKey(key)) {
+            slot.leaveOut(1);
+            continue;
+        }
+        p.shopSpent[key] = toInt(std::string_view(record).substr(colon + 1), 0, 0, kMaxTally);
     }
 }
 
@@ -275,6 +301,17 @@ void readPlayerEntries(SlotReader const& slot, Player& p, World& world) {
     readGear(slot, p);
     readAnimals(slot, p);
     readProgress(slot, p);
+}
+
+void settleLoadedPlayer(Player& p) {
+    p.recalcStats();
+    // The read health is above 0 and no gear adds negative life.
+    p.health = std::clamp(p.health, 1, std::max(1, maxHealth(p)));
+    p.alive = true;
+    // The held item is hotbar slot active + 8 x row; a damaged slot must not
+    // point outside the hotbar.
+    if (p.activeSlot < 0 || p.activeSlot >= kHotbarColumns) p.activeSlot = 0;
+    if (p.hotbarRow < 0 || p.hotbarRow >= kHotbarRows) p.hotbarRow = 0;
 }
 
 void writePlayerGroup(SlotWriter& slot, GameModel const& game, SaveStamp const&) {

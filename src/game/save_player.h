@@ -15,5 +15,9 @@ void writePlayerEntries(SlotWriter& slot, Player const& player, World const& wor
 // position or tile outside the world, and any number outside what the game
 // keeps, reads as the entry's default. The stats are not recomputed here.
 void readPlayerEntries(SlotReader const& slot, Player& player, World& world);
+// The end of a load, once every entry is read: the stats of the loaded gear,
+// the health capped by them and never 0 (no load ends the game), and the
+// held hotbar slot within the hotbar.
+void settleLoadedPlayer(Player& player);
 
 }  // namespace game

@@ -72,7 +72,7 @@ void writeProgressionEntries(SlotWriter& slot, GameModel const& game) {
 
 void readProgressionEntries(SlotReader const& slot, GameModel& game, platform::Prefs const& olderSaves) {
     game.achievements.deserialize(slot.getString("achievements"), slot.getString("achievement_counters"));
-    game.quests.deserializeActive(currentOrOlder(slot, "quest_active", "quests_active"));
+    slot.leaveOut(game.quests.deserializeActive(currentOrOlder(slot, "quest_active", "quests_active")));
     int completed = slot.getInt("quest_completed", -1, 0, kMaxTally);
     if (completed < 0) completed = slot.getInt("quests_completed", 0, 0, kMaxTally);
     game.quests.completed = completed;

@@ -6,10 +6,12 @@
 #include <charconv>
 #include <climits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/fields.h"
+#include "core/saturate.h"
 #include "game/game_model.h"
 #include "game/player.h"
 #include "game/save_animals.h"
@@ -38,6 +40,8 @@ constexpr int kMaxFishCaught = 2;
 constexpr int kMaxFruitDays = 7;
 constexpr int kMaxWindmillLevel = 20;
 constexpr int kMaxWindmillXp = 49;
+// A mine's cooldown is kept under its mine kind: copper, silver or gold.
+constexpr int kMineKinds = 3;
 
 // A product store: above its cap (even beyond int) it reads as the cap, so
 // only the excess is lost; a negative or unreadable one as empty.
@@ -82,6 +86,11 @@ void readItems(std::string_view text, std::map<ItemType, int>& items) {
     }
 }
 
+// Adds the second map's counts to the first, stopping at the end of int.
+void mergeItems(std::map<ItemType, int>& into, std::map<ItemType, int> const& more) {
+    for (auto const& [type, n] : more) into[type] = core::addSaturated(into[type], n);
+}
+
 // ---- Mine cooldowns, docks, roaming animals ----------------------------------
 
 std::string mineCooldownsText(Player const& p) {
@@ -95,16 +104,23 @@ std::string mineCooldownsText(Player const& p) {
     return out;
 }
 
-void readMineCooldowns(std::string const& text, Player& p) {
+// Returns how many records name no mine kind.
+std::size_t readMineCooldowns(std::string const& text, Player& p) {
     p.mineCooldowns.clear();
+    std::size_t leftOut = 0;
     for (std::string const& record : split(text, '|')) {
         std::size_t const colon = record.rfind(':');
         if (colon == std::string::npos) continue;
-        int const key = toInt(std::string_view(record).substr(0, colon), 0);
+        int const key = toInt(std::string_view(record).substr(0, colon), -1, 0, kMineKinds - 1);
+        if (key < 0) {
+            ++leftOut;
+            continue;
+        }
         // Whole seconds: "12.500000" reads as 12.
         int const seconds = toInt(std::string_view(record).substr(colon + 1), 0, 0, kMaxMineCooldownSeconds);
         p.mineCooldowns[key] = static_cast<float>(seconds);
     }
+    return leftOut;
 }
 
 std::string docksText(World const& world) {
@@ -382,25 +398,40 @@ void readPen(std::vector<std::string> const& p, std::size_t first, PenRecord& pe
     pen.water = toInt(p[first + 4], 0, 0, kMaxTally);
 }
 
-void readHouse(std::string const& text, WorldObject& o) {
+// Returns how many pieces lie beyond what the room takes: play sets down
+// furniture only, each piece on cells of its own.
+std::size_t readHouse(std::string const& text, WorldObject& o) {
     int const maxDays = constructionDays(o.type);
     std::size_t const colon = text.find(':');
     if (colon == std::string::npos) {
         o.constructionDaysLeft = toInt(text, 0, 0, maxDays);
-        return;
+        return 0;
     }
     o.constructionDaysLeft = toInt(std::string_view(text).substr(0, colon), 0, 0, maxDays);
     std::string const rest = text.substr(colon + 1);
-    if (rest == "_") return;
+    if (rest == "_") return 0;
+    constexpr int kCells = HouseFurniture::kRoomCells;
+    std::vector<bool> taken(static_cast<std::size_t>(kCells * kCells));
+    std::size_t leftOut = 0;
     for (std::string const& piece : split(rest, '/')) {
         if (piece.empty()) continue;
         HouseFurniture item;
         if (!HouseFurniture::deserialize(piece, &item)) continue;
         // A piece off the room's floor or turned past a full turn is out of
-        // range like any other number; overlaps the room tolerates.
+        // range like any other number.
         if (item.rotation < 0 || item.rotation > 3 || !item.fitsRoom()) continue;
+        bool free = HouseFurniture::isFurniture(item.type);
+        for (int y = item.y; free && y < item.y + item.height(); ++y)
+            for (int x = item.x; free && x < item.x + item.width(); ++x) free = !taken[y * kCells + x];
+        if (!free) {
+            ++leftOut;
+            continue;
+        }
+        for (int y = item.y; y < item.y + item.height(); ++y)
+            for (int x = item.x; x < item.x + item.width(); ++x) taken[y * kCells + x] = true;
         o.furniture.push_back(item);
     }
+    return leftOut;
 }
 
 // Reads the optional fields from fields[6] on into the object just made;
@@ -441,7 +472,7 @@ std::size_t readOptionalFields(std::vector<std::string> const& fields, WorldObje
                 text += ',';
                 text += fields[i++];
             }
-            readHouse(text, o);
+            leftOut += readHouse(text, o);
         } else {
             std::vector<std::string> const p = split(value, ':');
             auto enough = [&p](std::size_t n) { return p.size() >= n; };
@@ -495,44 +526,82 @@ std::size_t readOptionalFields(std::vector<std::string> const& fields, WorldObje
     return leftOut;
 }
 
-// The map tiles that the blocking objects read so far stand on: play never
-// puts two of them on one tile.
-class BlockedTiles {
+// How many of a kind play makes at most: the one house, and the city portal
+// beside the player's one teleporter; 0 for no limit.
+int kindLimit(ObjectType type) {
+    switch (type) {
+    case ObjectType::HOUSE: return 1;
+    case ObjectType::TELEPORTER: return 2;
+    default: return 0;
+    }
+}
+
+// What the records read so far take: the map tiles under the blocking
+// objects (play never puts two of them on one tile), the anchor tiles of the
+// kinds that never block (play sets one of a kind on a tile, and a loot bag
+// falls beside another) and the kinds' limits.
+class TakenPlaces {
 public:
-    explicit BlockedTiles(World const& world)
+    explicit TakenPlaces(World const& world)
         : width_(world.width), height_(world.height),
           taken_(static_cast<std::size_t>(world.width) * static_cast<std::size_t>(world.height)) {}
 
-    // Marks the kind's blocking tiles at (x, y) unless one of them is taken;
-    // false when one is. Kinds that never block always fit.
+    // Takes the kind's place at (x, y), an anchor inside the map, unless it
+    // is taken or the kind is at its limit; false then.
     bool take(ObjectType type, int x, int y) {
-        if (blockKind(type) == BlockKind::None) return true;
+        int const limit = kindLimit(type);
+        if (limit > 0 && counts_[type] >= limit) return false;
+        if (!takePlace(type, x, y)) return false;
+        if (limit > 0) ++counts_[type];
+        return true;
+    }
+
+    // The loot bag read first with its anchor at (x, y), or null.
+    WorldObject*& bagAt(int x, int y) { return bags_[index(x, y)]; }
+
+private:
+    bool takePlace(ObjectType type, int x, int y) {
+        if (blockKind(type) == BlockKind::None) return anchors_.insert({index(x, y), type}).second;
         TileArea const area = blockingArea(type, x, y);
         bool free = true;
         forEachTile(area, [&](std::size_t i) { free = free && !taken_[i]; });
-        if (free) forEachTile(area, [&](std::size_t i) { taken_[i] = true; });
-        return free;
+        if (!free) return false;
+        forEachTile(area, [&](std::size_t i) { taken_[i] = true; });
+        return true;
     }
 
-private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
+
     template <typename Fn>
     void forEachTile(TileArea const& area, Fn fn) const {
         for (int r = 0; r < area.count; ++r) {
             TileRect const& rect = area.rects[r];
             for (int ty = std::max(rect.y0, 0); ty <= std::min(rect.y1, height_ - 1); ++ty)
-                for (int tx = std::max(rect.x0, 0); tx <= std::min(rect.x1, width_ - 1); ++tx)
-                    fn(static_cast<std::size_t>(tx) + static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_));
+                for (int tx = std::max(rect.x0, 0); tx <= std::min(rect.x1, width_ - 1); ++tx) fn(index(tx, ty));
         }
     }
 
     int width_;
     int height_;
     std::vector<bool> taken_;
+    std::set<std::pair<std::size_t, ObjectType>> anchors_;
+    std::map<std::size_t, WorldObject*> bags_;
+    std::map<ObjectType, int> counts_;
 };
+
+// The loot of a bag record's "loot=" fields.
+std::map<ItemType, int> recordLoot(std::vector<std::string> const& fields) {
+    std::map<ItemType, int> loot;
+    for (std::size_t i = 6; i < fields.size(); ++i)
+        if (fields[i].starts_with("loot=")) readItems(std::string_view(fields[i]).substr(5), loot);
+    return loot;
+}
 
 // Reads one record; returns how many things of it were left out for lying
 // beyond what play makes (the object itself counts one).
-std::size_t readObjectRecord(std::string const& record, World& world, BlockedTiles& blocked) {
+std::size_t readObjectRecord(std::string const& record, World& world, TakenPlaces& taken) {
     std::vector<std::string> const fields = split(record, ',');
     if (fields.size() < 5) return 0;
     ObjectType const type = objectTypeFromId(fields[0].c_str());
@@ -542,8 +611,15 @@ std::size_t readObjectRecord(std::string const& record, World& world, BlockedTil
     // The world places what it is given without a look at the tiles; an
     // anchor off the map would be an object nobody can reach or draw.
     if (!insideWorld(world, x, y)) return 0;
-    if (!blocked.take(type, x, y)) return 1;
+    if (!taken.take(type, x, y)) {
+        // A second bag on a tile gives its loot to the first, which keeps it
+        // for the player; only the bag itself is left out.
+        if (type == ObjectType::LOOT_BAG)
+            if (WorldObject* bag = taken.bagAt(x, y)) mergeItems(bag->loot, recordLoot(fields));
+        return 1;
+    }
     WorldObject* o = world.addObject(type, x, y, toInt(fields[4], 4));  // the stage is clamped there
+    if (type == ObjectType::LOOT_BAG) taken.bagAt(x, y) = o;
     o->hitsLeft = toInt(fields[3], o->hitsLeft, 0, INT_MAX);
     if (fields.size() >= 6) o->triggered = fields[5] == "1";
     return readOptionalFields(fields, *o, world);
@@ -585,10 +661,10 @@ std::string objectsEntryText(World const& world) {
 
 std::size_t readObjectsEntry(std::string_view text, World& world) {
     world.removeObjectsIf([](WorldObject const& o) { return !isVillageKind(o.type); });
-    BlockedTiles blocked(world);
+    TakenPlaces taken(world);
     std::size_t leftOut = 0;
     for (std::string const& record : split(text, '|'))
-        if (!record.empty()) leftOut += readObjectRecord(record, world, blocked);
+        if (!record.empty()) leftOut += readObjectRecord(record, world, taken);
     return leftOut;
 }
 
@@ -603,7 +679,7 @@ void writeWorldEntries(SlotWriter& slot, World const& world, Player const& playe
 }
 
 void readWorldEntries(SlotReader const& slot, World& world, Player& player) {
-    readMineCooldowns(slot.getString("mine_cooldowns"), player);
+    slot.leaveOut(readMineCooldowns(slot.getString("mine_cooldowns"), player));
     slot.leaveOut(readObjectsEntry(slot.getString("objects"), world));
     readFarm(slot.getString("farm_data"), world);
     readDocks(slot.getString("docks"), world);

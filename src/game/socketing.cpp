@@ -101,6 +101,9 @@ GemInsertion insertGem(GameModel& game, ItemInstance* piece, int socket, std::sh
     if (!game.player || !piece || !gem) return result;
     if (socket < 0 || socket >= std::min(piece->socketCount, kMaxSockets) || piece->sockets[socket]) return result;
     Player& player = *game.player;
+    // Only a gem the player holds loose in the bag goes in: not one of a
+    // socket, a worn piece or nowhere at all.
+    if (!isGem(gem->type) || std::find(player.bag.begin(), player.bag.end(), gem) == player.bag.end()) return result;
     float const breakChance = gemBreakChance(player.skills.level(SkillType::JEWELRY));
     std::erase(player.bag, gem);
     result.tried = true;

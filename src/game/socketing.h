@@ -63,7 +63,7 @@ struct GemInsertion {
     RuleOutcome outcome;            // "miss" or "craft_done"
 };
 // Sets gem into socket `socket` of piece: nothing happens unless the socket
-// exists and is empty. Otherwise the gem leaves the bag (unreported), one
+// exists and is empty and the gem lies in the player's bag. Otherwise the gem leaves the bag (unreported), one
 // uniform draw breaks it at gemBreakChance of the JEWELRY level (6 xp) or
 // the socket takes that very gem (20 xp; the worn stats follow at once when
 // the piece is worn); a banner tells either.

@@ -23,6 +23,9 @@ constexpr TierTotal kTierTotals[statroll::kTierCount] = {
     {8, 10}, {18, 20}, {38, 27}, {65, 35}, {100, 40}, {140, 41},
 };
 
+static_assert(kTierTotals[statroll::kTierCount - 1].base + kTierTotals[statroll::kTierCount - 1].spread - 1 ==
+              statroll::kMaxTotal);
+
 Tiers lerp(Tiers const& from, Tiers const& to, float t) {
     Tiers w{};
     for (int i = 0; i < statroll::kTierCount; ++i) w[i] = (to[i] - from[i]) * t + from[i];

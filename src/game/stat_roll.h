@@ -29,6 +29,9 @@ struct StatRoll {
 namespace statroll {
 
 inline constexpr int kTierCount = 6;
+// The highest total a roll makes (the top tier's), so the highest value of
+// any one stat; no stat of a roll is negative.
+inline constexpr int kMaxTotal = 180;
 
 // Quality factor of a crafting station (0.9 for any station without its own).
 float stationFactor(CraftingStation station);

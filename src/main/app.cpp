@@ -324,6 +324,9 @@ int run(int argc, char** argv) {
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
     view->onResize(static_cast<float>(outW), static_cast<float>(outH));
 
+    // A slot that cannot be loaded ends the run like a refused command line:
+    // a fresh game played in its place would put its exit save over slot 3.
+    bool loadRefused = false;
     if (!options.sceneName.empty() || options.loadSlot >= 0 || options.play) {
         view->resetWorld();
         // Loaded before the play screen is entered, so that entering replays
@@ -338,13 +341,14 @@ int run(int argc, char** argv) {
                             static_cast<double>(view->player->pixelY));
             } else {
                 std::fprintf(stderr, "Spielstand %d liess sich nicht laden.\n", options.loadSlot);
-                // The fresh game that is played instead was never away.
-                view->saveManager.takeSecondsSinceSave();
+                loadRefused = true;
             }
         }
-        view->states.replaceAll(game::makePlayingState(*view));
-        if (!options.sceneName.empty()) {
-            if (auto scene = game::makeStateByName(*view, options.sceneName)) view->states.push(std::move(scene));
+        if (!loadRefused) {
+            view->states.replaceAll(game::makePlayingState(*view));
+            if (!options.sceneName.empty()) {
+                if (auto scene = game::makeStateByName(*view, options.sceneName)) view->states.push(std::move(scene));
+            }
         }
     }
 
@@ -355,7 +359,7 @@ int run(int argc, char** argv) {
     std::vector<float> frameTimes;
     long long drawCallSum = 0;
     gfx::Paint paint;
-    bool running = true;
+    bool running = !loadRefused;
     while (running) {
         running = g_quitRequested == 0;
         input::Pad pad;
@@ -451,12 +455,12 @@ int run(int argc, char** argv) {
     }
 
     // Shut-down.
-    if (options.stats) printStats(frameTimes, drawCallSum, elapsed);
+    if (options.stats && !loadRefused) printStats(frameTimes, drawCallSum, elapsed);
     if (game::isPlaying(*view) && view->saveManager.autoSave(*view, view->timeOfDay))
         std::printf("Beim Beenden automatisch gesichert.\n");
     // A picture asked for and not written fails the run.
-    int exitCode = 0;
-    if (!options.pngPath.empty()) {
+    int exitCode = loadRefused ? 1 : 0;
+    if (!options.pngPath.empty() && !loadRefused) {
         if (view->captureThumbnail(options.pngPath, outW)) {
             std::printf("geschrieben: %s\n", options.pngPath.c_str());
         } else {
@@ -464,7 +468,7 @@ int run(int argc, char** argv) {
             exitCode = 1;
         }
     }
-    if (!options.headless) storeWindowGeometry(window);
+    if (!options.headless && !loadRefused) storeWindowGeometry(window);
     std::fflush(stdout);
     startShutdownWatchdog(5, exitCode);
     gfx::dumpOverflows();

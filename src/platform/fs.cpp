@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -87,13 +88,22 @@ bool writeAtomic(std::string const& path, std::string const& data) {
     std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
+    int failure = 0;
     bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) failure = errno;
+    if (std::fclose(f) != 0) {
+        if (ok) failure = errno;
+        ok = false;
+    }
     if (ok) {
         syncFile(tmp);
         ok = replaceAtomic(tmp, path);
+        if (!ok) failure = errno;
     }
-    if (!ok) remove(tmp);
+    if (!ok) {
+        remove(tmp);
+        errno = failure;
+    }
     return ok;
 }
 

@@ -20,7 +20,8 @@ bool replaceAtomic(std::string const& from, std::string const& to);
 bool readFile(std::string const& path, std::string* out);
 // Writes `data` to `path` + ".tmp", flushes it to disk and renames it over
 // `path`. Readers see the old or the new file, never a partial one; on any
-// failure the old file is left as it was and the temporary file is removed.
+// failure the old file is left as it was, the temporary file is removed and
+// errno tells the first failure (ENOSPC for a full disk).
 bool writeAtomic(std::string const& path, std::string const& data);
 
 }  // namespace platform::fs

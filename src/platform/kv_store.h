@@ -29,8 +29,9 @@ public:
     // file that fails to open is moved aside and leaves the store empty.
     bool reload();
     // Writes the whole store to `path` + ".tmp", flushes and renames it over
-    // the store file. On failure the previous file stays complete. Refused
-    // while the file that is there could not be read.
+    // the store file. On failure the previous file stays complete (errno as
+    // the write left it). Refused while the file that is there could not be
+    // read.
     bool commit();
 
     bool has(std::string const& key) const;

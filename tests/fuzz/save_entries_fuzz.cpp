@@ -1,22 +1,27 @@
 // A slot's player, world and progression entries (the input cut at line
 // feeds, one value per entry, the last piece the recipe names the older plain
-// store keeps for the slot) read into a game: any values load without harm
-// and within the ranges the game holds, nothing lands off the map, and what
-// they load saves the same from the second round on (the first may round a
-// float to six digits).
+// store keeps for the slot) read into a game and settled as a load ends: any
+// values load without harm and within the ranges the game holds (the house's
+// furniture, the quests, the gear and a living player among them), nothing
+// lands off the map, and what they load saves the same from the second round
+// on (the first may round a float to six digits).
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "game/craft_manager.h"
 #include "game/game_model.h"
 #include "game/job_board.h"
+#include "game/item_instance.h"
 #include "game/player.h"
+#include "game/quest_manager.h"
 #include "game/save_player.h"
 #include "game/save_progression.h"
 #include "game/save_world.h"
@@ -55,6 +60,42 @@ bool noneNegative(Map const& map) {
     return true;
 }
 
+// Kinds that never block stand once of a kind on an anchor tile; one house
+// with furniture only, each piece on cells of its own; two teleporters.
+void checkOncePerPlace(game::World const& w) {
+    std::set<std::pair<std::size_t, game::ObjectType>> anchors;
+    int houses = 0;
+    int teleporters = 0;
+    for (auto const& o : w.objects()) {
+        if (game::isVillageKind(o->type)) continue;
+        std::size_t const tile = static_cast<std::size_t>(o->x()) + static_cast<std::size_t>(o->y()) * w.width;
+        if (game::blockKind(o->type) == game::BlockKind::None)
+            fuzz::check(anchors.insert({tile, o->type}).second, "two objects of a kind on one anchor");
+        houses += o->type == game::ObjectType::HOUSE;
+        teleporters += o->type == game::ObjectType::TELEPORTER;
+        constexpr int kCells = game::HouseFurniture::kRoomCells;
+        std::vector<bool> taken(kCells * kCells);
+        for (game::HouseFurniture const& f : o->furniture) {
+            fuzz::check(game::HouseFurniture::isFurniture(f.type) && f.fitsRoom(), "a piece no room holds");
+            for (int y = f.y; y < f.y + f.height(); ++y)
+                for (int x = f.x; x < f.x + f.width(); ++x) {
+                    fuzz::check(!taken[y * kCells + x], "two pieces on one cell");
+                    taken[y * kCells + x] = true;
+                }
+        }
+    }
+    fuzz::check(houses <= 1 && teleporters <= 2, "more of a kind than play builds");
+}
+
+// Gear as rolls make it: stats 0 to the top tier's total, up to five sockets.
+void checkPiece(game::ItemInstance const& piece) {
+    for (int v : {piece.stats.speed, piece.stats.strength, piece.stats.life, piece.stats.luck})
+        fuzz::check(v >= 0 && v <= game::statroll::kMaxTotal, "a stat no roll makes");
+    fuzz::check(piece.socketCount >= 0 && piece.socketCount <= game::kMaxSockets, "socket count");
+    for (auto const& gem : piece.sockets)
+        if (gem) checkPiece(*gem);
+}
+
 // The lists are read no longer than play makes them: one blocking object per
 // tile, animals within their places, stores within their caps, the herds,
 // the board and the running crafting jobs within theirs.
@@ -82,6 +123,7 @@ void checkCappedLists(game::World const& w, game::GameModel const& g) {
             for (auto const& [station, queue] : o->craftManager->active)
                 fuzz::check(queue.size() <= game::CraftManager::kMaxSlots, "more running jobs than slots");
     }
+    checkOncePerPlace(w);
     fuzz::check(w.roamingChickens.size() <= game::kMaxRoamingHerd && w.roamingCows.size() <= game::kMaxRoamingHerd &&
                     w.roamingSheep.size() <= game::kMaxRoamingHerd,
                 "a herd beyond its cap");
@@ -102,7 +144,24 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
                 "pixel position off its tile");
     fuzz::check(p.activeSlot >= 0 && p.activeSlot < game::kHotbarColumns, "active slot outside the row");
     fuzz::check(p.hotbarRow >= 0 && p.hotbarRow * game::kHotbarColumns < game::kHotbarSlots, "hotbar row");
-    fuzz::check(p.health >= 0 && p.alive == (p.health > 0), "health and alive disagree");
+    fuzz::check(p.health >= 1 && p.alive && p.health <= 100 + p.life, "a load gave a player dead or beyond health");
+    fuzz::check(p.life >= 0 && p.defense >= 0, "negative life or defence from gear");
+    for (auto const& piece : p.bag)
+        if (piece) checkPiece(*piece);
+    for (auto const& [slot, piece] : p.equipment)
+        if (piece) checkPiece(*piece);
+    for (auto const& [key, seconds] : p.mineCooldowns) fuzz::check(key >= 0 && key <= 2, "a key of no mine");
+    for (std::size_t n : {p.chickenBag.size(), p.cowBag.size(), p.pigBag.size(), p.sheepBag.size(),
+                          p.horseBag.size()})
+        fuzz::check(n <= 1000, "more carried animals than the limit");
+    fuzz::check(p.shopSpent.size() <= 5, "a merchant key of no merchant");
+    fuzz::check(g.quests.active.size() <= static_cast<std::size_t>(game::QuestManager::kMaxActive),
+                "more active quests than play holds");
+    for (game::Quest const& q : g.quests.active)
+        fuzz::check(!q.requirements.empty() && q.requirements.size() <= game::QuestManager::kMaxRequirements,
+                    "a quest asking more than play asks");
+    for (game::LogEntry const& e : g.hud.log.entries)
+        fuzz::check(e.text.size() <= game::MessageLog::kMaxTextBytes, "a log line beyond its length");
     fuzz::check(p.hearthstoneCooldown >= 0.0f && p.hearthstoneCooldown <= 30.0f, "hearthstone cooldown");
     for (game::ActiveBuff const& b : p.buffs)
         fuzz::check(b.remaining >= 0.0f && b.value >= 0.0f && b.value <= 100.0f, "buff out of range");
@@ -153,7 +212,7 @@ void readAndWrite(platform::Prefs const& in, platform::Prefs const& older, platf
     game::readPlayerEntries(slot, *game.player, *game.world);
     game::readWorldEntries(slot, *game.world, *game.player);
     game::readProgressionEntries(slot, game, older);
-    game.player->recalcStats();
+    game::settleLoadedPlayer(*game.player);
     checkRanges(*game.player, *game.world, game);
     game::SlotWriter writer(out, 0);
     game::writePlayerEntries(writer, *game.player, *game.world);

@@ -81,6 +81,12 @@ TEST_F(ChestRulesTest, MovesWhatExistsUpToTheAmountBothWays) {
         {"into a chest without the type makes the entry", 9, -1, 5, false, 5, 4, 5, "🌲 ×5 in Kiste gelegt"},
         {"into a stack adds to it", 9, 3, 10, false, 9, 0, 12, "🌲 ×9 in Kiste gelegt"},
         {"nothing held: nothing", 0, 3, 1, false, 0, 0, 3, nullptr},
+        // Counts stop at the end of int: only what still fits moves, and a
+        // side that holds no more says so rather than swallowing the rest.
+        {"the backpack takes what it still holds", INT_MAX - 3, 10, 10, true, 3, INT_MAX, 7,
+         "🌲 ×3 aus Kiste genommen"},
+        {"a full backpack takes nothing", INT_MAX, 10, 5, true, 0, INT_MAX, 10, "🌲 Voll — mehr passt nicht!"},
+        {"a full chest takes nothing", 5, INT_MAX, 5, false, 0, 5, INT_MAX, "🌲 Voll — mehr passt nicht!"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -98,14 +104,14 @@ TEST_F(ChestRulesTest, MovesWhatExistsUpToTheAmountBothWays) {
     }
 }
 
-TEST_F(ChestRulesTest, AChestStackAtTheTopOfIntStaysThereAndTheOtherEntriesAreLeftAlone) {
+TEST_F(ChestRulesTest, AChestStackNearTheTopOfIntTakesWhatFitsAndTheOtherEntriesAreLeftAlone) {
     chest->storage[ItemType::WOOD] = INT_MAX - 1;
     chest->storage[ItemType::STONE] = 4;
     player().addItem(ItemType::WOOD, 5);
-    EXPECT_EQ(game::moveChestItems(model, *chest, ItemType::WOOD, 5, false), 5);
+    EXPECT_EQ(game::moveChestItems(model, *chest, ItemType::WOOD, 5, false), 1);
     EXPECT_EQ(chest->storage[ItemType::WOOD], INT_MAX);
     EXPECT_EQ(chest->storage[ItemType::STONE], 4);
-    EXPECT_EQ(player().itemCount(ItemType::WOOD), 0);
+    EXPECT_EQ(player().itemCount(ItemType::WOOD), 4) << "the rest stays in the backpack";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The character sheet's rules: the order and filter of the wearable things
 // listed, the tiers, the armour percentage and wearing a card.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,6 +78,9 @@ TEST(GearSheetTest, TiersAndArmourPercentage) {
     EXPECT_EQ(game::defencePercent(50), 33);
     EXPECT_EQ(game::defencePercent(100), 50);
     EXPECT_EQ(game::defencePercent(300), 75);
+    // Below 0 the formula divides by 0 and casts beyond int; no defence is 0 %.
+    for (int below : {-1, -100, -150, INT_MIN}) EXPECT_EQ(game::defencePercent(below), 0) << below;
+    EXPECT_EQ(game::defencePercent(INT_MAX), 100) << "as near to 100 as a float tells";
 }
 
 TEST(GearSheetTest, WearingAPieceSwapsTheWornOneIntoTheBagAndCapsHealth) {

@@ -119,13 +119,13 @@ TEST(ItemInstanceTest, SaveFormRoundTrip) {
     EXPECT_EQ(back->totalStats(), (StatRoll{12, 8, 20, 5}));  // the gem's defaults again
     EXPECT_EQ(back->serialize(), line);
 
-    auto full = piece(ItemType::GOLD_RING, {-4, 0, 7, 99}, 5);
+    auto full = piece(ItemType::GOLD_RING, {4, 0, 7, 99}, 5);
     full->sockets[1] = piece(ItemType::TOPAZ, {1, 2, 3, 4});
-    full->sockets[4] = piece(ItemType::DIAMOND, {0, 0, -1, 0});
+    full->sockets[4] = piece(ItemType::DIAMOND, {0, 0, 0, 0});
     auto again = ItemInstance::deserialize(full->serialize());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->serialize(), full->serialize());
-    EXPECT_EQ(again->sockets[4]->stats, (StatRoll{0, 0, -1, 0}));
+    EXPECT_EQ(again->sockets[4]->stats, (StatRoll{0, 0, 0, 0}));
 }
 
 TEST(ItemInstanceTest, ReadsOlderFormsAndRejectsBrokenPieces) {
@@ -168,15 +168,24 @@ TEST(ItemInstanceTest, ReadsOlderFormsAndRejectsBrokenPieces) {
 }
 
 TEST(ItemInstanceTest, StatsOutsideTheirRangeAreNotRead) {
-    // A saved stat no roll can make is refused where it is read; a gem's
-    // stat like that reads as 0, as one that does not parse.
-    for (char const* bad : {"WOOL_HAT,2147483647,0,0,0", "WOOL_HAT,0,-2147483648,0,0", "WOOL_HAT,0,0,1000001,0"})
+    // A saved stat no roll can make (below 0, above the top tier's total) is
+    // refused where it is read; a gem's stat like that reads as 0, as one
+    // that does not parse. A socket count beyond five reads as none.
+    for (char const* bad : {"WOOL_HAT,2147483647,0,0,0", "WOOL_HAT,0,-2147483648,0,0", "WOOL_HAT,0,0,1000001,0",
+                            "SHIRT,0,0,-100,0", "WOOL_HAT,-1,0,0,0", "WOOL_HAT,0,0,0,181"})
         EXPECT_EQ(ItemInstance::deserialize(bad), nullptr) << bad;
-    auto edge = ItemInstance::deserialize("WOOL_HAT,1000000,-1000000,0,0,RUBY:2147483647:9:0:0|_|_|_|_,1");
+    auto edge = ItemInstance::deserialize("WOOL_HAT,180,0,0,0,RUBY:2147483647:9:-3:0|_|_|_|_,1");
     ASSERT_NE(edge, nullptr);
-    EXPECT_EQ(edge->stats, (StatRoll{1000000, -1000000, 0, 0}));
+    EXPECT_EQ(edge->stats, (StatRoll{180, 0, 0, 0}));
     ASSERT_NE(edge->sockets[0], nullptr);
     EXPECT_EQ(edge->sockets[0]->stats, (StatRoll{0, 9, 0, 0}));
+    struct CountCase { char const* count; int read; };
+    for (CountCase c : {CountCase{"5", 5}, CountCase{"0", 0}, CountCase{"6", 0}, CountCase{"-1", 0},
+                        CountCase{"2147483647", 0}}) {
+        auto p = ItemInstance::deserialize(std::string("HAT,1,1,1,1,_|_|_|_|_,") + c.count);
+        ASSERT_NE(p, nullptr) << c.count;
+        EXPECT_EQ(p->socketCount, c.read) << c.count;
+    }
 }
 
 TEST(ItemInstanceTest, StatSumsStopAtTheEndsOfInt) {

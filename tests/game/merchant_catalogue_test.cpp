@@ -4,6 +4,7 @@
 #include "game/merchant_catalogue.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -410,6 +411,28 @@ TEST_F(TradeTest, StartingASaleRefusesSellsAtOnceOrOpensTheDialog) {
             EXPECT_EQ(player().totalCount(c.item), 0) << c.what;
         }
     }
+}
+
+// The purse stops at the end of int: a sale takes only the pieces whose
+// coins still fit, and one that fits none says so and sells nothing.
+TEST_F(TradeTest, ASaleSellsOnlyWhatThePurseStillHolds) {
+    player().addItem(ItemType::COIN, INT_MAX - 25);
+    player().addItem(ItemType::COAL, 10);
+    addPiece(ItemType::COAL, 0);
+    model.hud.reset();
+    game::TradeResult const r = game::executeSell(model, MerchantKind::Shop, ItemType::COAL, 10, 10);
+    ASSERT_GT(r.pieces, 0);
+    int const unit = r.coins / r.pieces;
+    ASSERT_GT(unit, 0);
+    EXPECT_EQ(r.pieces, std::min(10, 25 / unit));
+    EXPECT_EQ(coins(), INT_MAX - 25 + r.coins);
+    EXPECT_EQ(player().totalCount(ItemType::COAL), 11 - r.pieces);
+
+    player().addItem(ItemType::COIN, INT_MAX);
+    model.hud.reset();
+    EXPECT_EQ(game::executeSell(model, MerchantKind::Shop, ItemType::COAL, 10, 3).pieces, 0);
+    EXPECT_EQ(player().totalCount(ItemType::COAL), 11 - r.pieces);
+    EXPECT_EQ(bannerTexts(), std::vector<std::string>{"G Voll — mehr passt nicht!"});
 }
 
 TEST_F(TradeTest, BagPiecesGoWeakestFirstWithTheirTierExtraThenTheStack) {

@@ -118,6 +118,23 @@ TEST(MessageLogTest, SeparatorBytesCannotForgeRecords) {
     EXPECT_EQ(back.entries[1].text, "evil 9 0.5 1 forged");
 }
 
+// The game's lines are short; a save's line of a million bytes is cut, the
+// same way a line added in play would be, never inside a character.
+TEST(MessageLogTest, TextsAreCutToTheLengthOfALine) {
+    std::string utf8 = "a";
+    for (int i = 0; i < 600; ++i) utf8 += "\xc3\xa4";  // "ä", two bytes each
+    MessageLog log;
+    log.deserialize("1\x1f" "0.5\x1f" "1\x1f" + utf8 + "\x1e" "2\x1f" "0.5\x1f" "1\x1f" + std::string(5000000, 'b'));
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0].text, utf8.substr(0, 999)) << "cut before the split character";
+    EXPECT_EQ(log.entries[1].text, std::string(MessageLog::kMaxTextBytes, 'b'));
+    log.add(utf8, 1, 1, 0.5f);
+    EXPECT_EQ(log.entries.front().text, utf8.substr(0, 999));
+    MessageLog back;
+    back.deserialize(log.serialize());
+    EXPECT_EQ(back.serialize(), log.serialize());
+}
+
 TEST(MessageLogTest, SaveFormRoundTrip) {
     MessageLog log;
     log.add("älteste", 0xffffffffu, 3, 0.25f);

@@ -18,6 +18,7 @@
 #include "game/game_model.h"
 #include "game/items/crafting_recipe.h"
 #include "game/world/calendar.h"
+#include "game/world/count_limits.h"
 #include "game/world/seeded_draws.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
@@ -127,6 +128,17 @@ TEST_F(OfflineProgressTest, NonsenseAbsencesAreNoAbsence) {
     game::applyOfflineProgress(model, std::numeric_limits<float>::infinity(), clock);
     EXPECT_EQ(model.hud.day, 25) << "forever away is a long absence";
     EXPECT_EQ(game::absenceText(1e30f), "555555 h 33 min") << "held to about 63 years";
+}
+
+// The day stops at the limit a save reads back, as the day change's does: a
+// day beyond it would load as day 1.
+TEST_F(OfflineProgressTest, TheDaysStopAtTheDayLimit) {
+    model.hud.day = game::kMaxDay - 2;
+    world().day = model.hud.day;
+    OfflineReport const r = game::applyOfflineProgress(model, 604800.0f, clock);
+    EXPECT_EQ(r.days, 20);
+    EXPECT_EQ(model.hud.day, game::kMaxDay);
+    EXPECT_EQ(world().day, game::kMaxDay);
 }
 
 // One day away from a farm: the coop and the cow barn yield, one hand craft

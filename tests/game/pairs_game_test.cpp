@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "core/rng.h"
@@ -72,6 +74,22 @@ TEST_F(BettingTest, AStakeIsTakenUnderItsReasonOnlyWhenTheCoinsReach) {
         EXPECT_EQ(lastBanner(), "Nicht genug Münzen!");
         EXPECT_EQ(model.hud.banners.back().colour, 0xffffe650u);
     }
+}
+
+// A win is paid whole or the stake is refused: near the end of int the
+// purse could not hold the best win, and the rest would be lost.
+TEST_F(BettingTest, AStakeWhoseBestWinWouldNotFitIsRefused) {
+    player().addItem(ItemType::COIN, INT_MAX - 100);
+    model.hud.banners.clear();
+    game::RuleOutcome const refused = game::takeStake(model, 100, "Nicht genug Münzen!", "btn_click");
+    EXPECT_FALSE(refused.handled);
+    EXPECT_EQ(coins(), INT_MAX - 100);
+    EXPECT_EQ(lastBanner(), "G Voll — mehr passt nicht!");
+
+    player().inventory.clear();
+    player().addItem(ItemType::COIN, INT_MAX - 10000);
+    EXPECT_TRUE(game::takeStake(model, 100, "Nicht genug Münzen!", "btn_click").handled)
+        << "the slot machine's best, 100 x 15 x 2, fits";
 }
 
 TEST_F(BettingTest, TheLevelUpMessageTakesThePlaceOfTheGamesBanner) {

@@ -235,8 +235,9 @@ TEST(PlayerTest, HealthIsCappedAtEveryGearChange) {
 
 TEST(PlayerTest, DamageAfterDefence) {
     struct Case { int defense; int amount; int taken; };
+    // No defence below 0 makes a hit stronger (at -100 the formula divides by 0).
     for (Case c : {Case{100, 10, 5}, Case{1000, 1, 1}, Case{0, 7, 7}, Case{0, 0, 1}, Case{50, 10, 6},
-                   Case{300, 99, 24}}) {
+                   Case{300, 99, 24}, Case{-50, 10, 10}, Case{-100, 10, 10}, Case{-150, 10, 10}}) {
         Player p(0, 0);
         p.defense = c.defense;
         EXPECT_EQ(p.takeDamage(c.amount), c.taken) << c.defense << " " << c.amount;

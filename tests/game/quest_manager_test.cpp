@@ -320,6 +320,19 @@ TEST_F(QuestManagerTest, DamagedSaveTextLosesOnlyTheBadParts) {
     EXPECT_TRUE(quests.active.empty());
 }
 
+// Play holds ten active quests; a save with more keeps the first ten and
+// says how many readable ones it left out.
+TEST_F(QuestManagerTest, AtMostTenActiveQuestsAreRead) {
+    std::string text;
+    for (int i = 1; i <= 13; ++i) text += "WOOD:" + std::to_string(i) + "|5;";
+    text += "junk;WOOD:1,STONE:1,PLANK:1|9";
+    quests.nextId = 0;
+    EXPECT_EQ(quests.deserializeActive(text), 3u);
+    ASSERT_EQ(quests.active.size(), static_cast<std::size_t>(QuestManager::kMaxActive));
+    EXPECT_EQ(quests.active.back().requirements[0].count, 10);
+    EXPECT_EQ(quests.nextId, 10);
+}
+
 TEST_F(QuestManagerTest, ReadingOneQuest) {
     struct Case {
         char const* text;
@@ -349,6 +362,8 @@ TEST_F(QuestManagerTest, ReadingOneQuest) {
         {"WOOD:-5:SAMMELN|-100", false, 0, 0, 0},
         {"WOOD:2147483647:SAMMELN|10", false, 0, 0, 0},
         {"WOOD:1000001|10", false, 0, 0, 0},
+        // A quest asks for one or two things.
+        {"WOOD:1,STONE:2,PLANK:3|10", false, 0, 0, 0},
     };
     for (Case const& c : cases) {
         Quest out = quest(99, {{ItemType::STONE, 1, kCraft}}, 1);

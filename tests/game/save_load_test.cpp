@@ -382,8 +382,8 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
     p.skills.get(game::SkillType::MANAGEMENT).xp = game::kMaxTally;
     p.skills.get(game::SkillType::FISHING).xp = game::kMaxTally;
     p.schnuggelCount = game::kMaxTally;
-    p.shopSpent["shop"] = game::kMaxTally;
-    p.addShopSpent("shop", 50);
+    p.shopSpent["klimperhannes"] = game::kMaxTally;
+    p.addShopSpent("klimperhannes", 50);
     game::BoardJob fishing;
     fishing.type = game::JobType::AUTO_FISH;
     fishing.mode = game::RepeatMode::INFINITE;
@@ -415,7 +415,7 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
     EXPECT_EQ(loaded.player->skills.get(game::SkillType::MANAGEMENT).xp, game::kMaxTally);
     EXPECT_EQ(loaded.player->skills.get(game::SkillType::FISHING).xp, game::kMaxTally);
     EXPECT_EQ(loaded.player->schnuggelCount, game::kMaxTally);
-    EXPECT_EQ(loaded.player->shopSpent["shop"], game::kMaxTally);
+    EXPECT_EQ(loaded.player->shopSpent["klimperhannes"], game::kMaxTally);
     ASSERT_EQ(loaded.world->roamingChickens.size(), 1u);
     EXPECT_EQ(loaded.world->roamingChickens[0].xp, game::kMaxTally);
     int cows = 0;

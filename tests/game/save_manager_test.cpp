@@ -1,12 +1,22 @@
 #include "game/save_manager.h"
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "game/items/item_type.h"
+#include "game/player.h"
+#include "game/save_test_game.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "support/temp_home.h"
@@ -153,3 +163,97 @@ TEST(SaveManagerTest, RestoreBackupKeepsTheTargetsEntriesInAPreRestoreBackup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs `child` in a process of its own whose `dir` is a small file system of
+// its own (a tmpfs in new user and mount namespaces), and returns its exit
+// status; 77 when this machine lets no process mount one.
+int inSmallDisk(std::string const& dir, std::function<int()> const& child) {
+    std::fflush(nullptr);
+    pid_t const pid = fork();
+    if (pid == 0) {
+        uid_t const uid = getuid();
+        gid_t const gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
+        auto put = [](char const* path, std::string const& text) {
+            std::ofstream out(path);
+            out << text;
+            return static_cast<bool>(out.flush());
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1\n") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1\n"))
+            _exit(77);
+        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=8m") != 0)
+            _exit(77);
+        _exit(child());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Fills the file system of `dir` until `room` bytes are free.
+bool leaveFree(std::string const& dir, long long room) {
+    struct statvfs fs {};
+    if (statvfs(dir.c_str(), &fs) != 0) return false;
+    long long const free = static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
+    if (free < room) return false;
+    std::ofstream filler(dir + "/filler", std::ios::binary);
+    std::string const block(4096, 'x');
+    for (long long n = 0; n + 4096 <= free - room; n += 4096) filler << block;
+    return static_cast<bool>(filler.flush());
+}
+
+}  // namespace
+
+// On a nearly full disk the backup a save makes first may take the room the
+// save itself needs: the backup is dropped, not the save.
+TEST(SaveManagerTest, OnAFullDiskTheSaveTakesTheRoomOfItsBackup) {
+    std::string const dir = testsupport::makeTempDir("small");
+    int const status = inSmallDisk(dir, [&dir] {
+        savetest::Game g(dir);
+        // A slot of some hundred kilobytes, so its backup spans many pages.
+        for (int i = 0; i < 1000; ++i) g.hud.log.add("Zeile " + std::string(200, 'a' + i % 26), 1, 1, 0.5f);
+        if (!g.saveManager.save(g, 0.0f, 1, "")) return 1;
+        if (!g.saveManager.load(g, 1, nullptr)) return 2;
+        long long const saveSize = platform::fs::fileSize(dir + "/saves.dat");
+        // Room for the save alone, not for it and a backup of the slot too.
+        if (!leaveFree(dir, saveSize + saveSize / 2)) return 3;
+        g.player->addItem(game::ItemType::COIN, 777);
+        testing::internal::CaptureStderr();
+        bool const saved = g.saveManager.save(g, 0.0f, 1, "");
+        std::string const err = testing::internal::GetCapturedStderr();
+        if (!saved) return 4;
+        if (err.find("Sicherung") == std::string::npos) return 5;
+        if (!platform::openSaves(dir).getString("s1_inventory", "").starts_with("COIN,777")) return 6;
+        return 0;
+    });
+    if (status == 77) GTEST_SKIP() << "no tmpfs of its own on this machine";
+    EXPECT_EQ(status, 0) << "1, 2: the first save or load; 3: no filler; 4: the save failed; 5: not told; 6: not on disk";
+}
+
+// A killed backup leaves its temporaries; the next start removes them from
+// every slot's folder, not only from the one that is backed up next.
+TEST(SaveManagerTest, AStartRemovesTheTemporariesOfEverySlotsBackups) {
+    std::string const dir = testsupport::makeTempDir("saves");
+    for (int slot = 0; slot <= 3; ++slot) {
+        std::string const folder = dir + "/slot_backups/slot_" + std::to_string(slot);
+        ASSERT_TRUE(platform::fs::ensureDir(folder));
+        writeText(folder + "/5_1_save.bak.tmp", "cut off");
+        writeText(folder + "/5_1_save.png.tmp", "cut off");
+        writeText(folder + "/6_1_save.bak", "whole");
+        writeText(folder + "/notes.tmp", "mine");
+    }
+    SaveManager const manager(dir);
+    for (int slot = 0; slot <= 3; ++slot)
+        EXPECT_EQ(platform::fs::listDir(dir + "/slot_backups/slot_" + std::to_string(slot)),
+                  (std::vector<std::string>{"6_1_save.bak", "notes.tmp"}))
+            << slot;
+
+    std::string const fresh = testsupport::makeTempDir("fresh");
+    SaveManager const first(fresh);
+    EXPECT_FALSE(platform::fs::isDir(fresh + "/slot_backups")) << "a first start makes no folders";
+}

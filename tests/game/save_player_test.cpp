@@ -302,10 +302,10 @@ TEST(SavePlayerTest, RecordsAreReadByTheirListsGrammar) {
              EXPECT_EQ(p.bag[0]->type, ItemType::WOOL_HAT);
              EXPECT_EQ(p.bag[1]->type, ItemType::RUBY);
          }},
-        {{{"shop_spent", "a:b:300|300|:5|mungo:x|mungo:12|kreidling:-4"}},
+        {{{"shop_spent", "a:b:300|300|:5|mungo:x|mungo:12|kreidling:-4|klimperhannes:a:7|ruestmeister:9"}},
          [](Player const& p) {
-             std::map<std::string, int> const expected = {{"a:b", 300}, {"", 5}, {"mungo", 12}, {"kreidling", 0}};
-             EXPECT_EQ(p.shopSpent, expected);
+             std::map<std::string, int> const expected = {{"mungo", 12}, {"kreidling", 0}, {"ruestmeister", 9}};
+             EXPECT_EQ(p.shopSpent, expected) << "a key of no merchant is no tally";
          }},
         {{{"skills", "MINING,500"}},
          [](Player const& p) {
@@ -353,11 +353,22 @@ TEST(SavePlayerTest, RecordsAreReadByTheirListsGrammar) {
              EXPECT_EQ(p.hearthstoneCooldown, 0.0f) << "longer than the hearthstone ever waits";
              EXPECT_EQ(p.schnuggelCount, 0);
          }},
-        {{{"px_health", "0"}}, [](Player const& p) { EXPECT_FALSE(p.alive); }},
+        // The game never saves a dead player; loading one would end the
+        // game at once, every time the slot is loaded.
+        {{{"px_health", "0"}},
+         [](Player const& p) {
+             EXPECT_EQ(p.health, 100 + p.life);
+             EXPECT_TRUE(p.alive);
+         }},
         {{{"px_health", "-40"}},
          [](Player const& p) {
-             EXPECT_EQ(p.health, 0);
-             EXPECT_FALSE(p.alive);
+             EXPECT_EQ(p.health, 100 + p.life);
+             EXPECT_TRUE(p.alive);
+         }},
+        {{{"px_health", "1"}},
+         [](Player const& p) {
+             EXPECT_EQ(p.health, 1);
+             EXPECT_TRUE(p.alive);
          }},
         {{{"px_health", "250"}},
          [](Player const& p) {
@@ -476,6 +487,44 @@ TEST(SavePlayerTest, AMissingHealthIsTheFullHealthOfTheGearWornBeforeTheLoadThen
     ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
     EXPECT_EQ(p.health, 100);
     EXPECT_TRUE(p.alive);
+}
+
+// A hand-made slot's gear and health never give a player dead on arrival:
+// a shirt with negative life would cap the health at 0, and the game-over
+// screen's way back would load the same dead slot again.
+TEST(SavePlayerTest, NoLoadGivesADeadPlayer) {
+    Game g;
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    Player& p = *g.player;
+    for (char const* health : {"50", "0", "-7"}) {
+        g.put(1, {{"px_health", health},
+                  {"equipment", "CHEST:SHIRT,0,0,-100,0,_|_|_|_|_,0;HEAD:WOOL_HAT,0,-100,0,0,_|_|_|_|_,0;"
+                                "FEET:BOOTS,0,0,5,0,EMERALD:0:0:-200:1|_|_|_|_,1"}});
+        ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+        SCOPED_TRACE(health);
+        EXPECT_TRUE(p.alive);
+        EXPECT_EQ(p.life, 5) << "a stat no roll makes refuses its piece; a gem's reads as 0";
+        EXPECT_EQ(p.defense, 0);
+        EXPECT_EQ(p.health, std::string(health) == "50" ? 50 : 105);
+    }
+}
+
+// Carried animals come out of the buildings' places; a slot that carries
+// far more is read up to the limit and says what it left out.
+TEST(SavePlayerTest, CarriedAnimalsAndMerchantKeysBeyondPlayAreLeftOutAndCounted) {
+    Slot slot;
+    std::string hens;
+    for (int i = 0; i < 1005; ++i) hens += (i ? ";" : "") + std::string("CHICKEN_WHITE:1:0:") + std::to_string(i);
+    std::string horses;
+    for (int i = 0; i < 1002; ++i) horses += (i ? ";" : "") + std::string("BLACK:2:0:1");
+    slot.put({{"chicken_bag", hens}, {"horse_bag", horses}, {"shop_spent", "mungo:5|nobody:7|x:1"}});
+    game::World world(240, 240, 48, game::World::BareGround{});
+    Player p(30, 40);
+    game::readPlayerEntries(slot.reader, p, world);
+    ASSERT_EQ(p.chickenBag.size(), 1000u);
+    EXPECT_EQ(p.chickenBag.back().ageDays, 999) << "the first ones are kept";
+    EXPECT_EQ(p.horseBag.size(), 1000u);
+    EXPECT_EQ(slot.reader.leftOut(), 5u + 2u + 2u);
 }
 
 void expectSamePiece(std::shared_ptr<game::ItemInstance> const& a, std::shared_ptr<game::ItemInstance> const& b) {

@@ -63,9 +63,12 @@ TEST(SaveWorldTest, MineCooldownsAreWrittenInKeyOrderAndReadAsWholeSecondsAtTheL
     s.player.mineCooldowns = {{2, 3.0f}, {0, 12.5f}};
     EXPECT_EQ(s.written("mine_cooldowns"), "0:12.500000|2:3.000000");
 
-    s.read({{"mine_cooldowns", "1:45.750000|1:10.000000|3||a:b:7.5|4:-2|5:99999999"}});
-    std::map<int, float> const expected = {{0, 7.0f}, {1, 10.0f}, {4, 0.0f}, {5, 0.0f}};
+    s.read({{"mine_cooldowns", "1:45.750000|1:10.000000|3||0:b:7.5|2:-2|1:99999999|3:5|-1:5|a:b:7.5"}});
+    std::map<int, float> const expected = {{0, 7.0f}, {1, 0.0f}, {2, 0.0f}};
     EXPECT_EQ(s.player.mineCooldowns, expected) << "negative and beyond a day read as 0";
+    game::SlotReader const reader(s.store, 0);
+    game::readWorldEntries(reader, s.world, s.player);
+    EXPECT_EQ(reader.leftOut(), 3u) << "keys of no mine kind";
 
     s.read({{"mine_cooldowns", ""}});
     EXPECT_TRUE(s.player.mineCooldowns.empty());
@@ -345,9 +348,9 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
          }},
         // Off the 24 x 24 floor (a bed 2 wide at column 23, 3 high at row 22,
         // a negative cell) or turned past 3: left out; the bed at (22, 21)
-        // and the one turned 3 x 2 at (21, 22) lie on it.
+        // and the one turned 3 x 2 at (21, 19) lie on it.
         {"HOUSE,50,50,1,4,0,house=0:FURNITURE_BED;23;0;0/FURNITURE_BED;0;22;0/FURNITURE_LAMP;-1;0;0/"
-         "FURNITURE_CHAIR;5;5;4/FURNITURE_BED;22;21;0/FURNITURE_BED;21;22;1/FURNITURE_BED;22;22;1",
+         "FURNITURE_CHAIR;5;5;4/FURNITURE_BED;22;21;0/FURNITURE_BED;21;19;1/FURNITURE_BED;22;22;1",
          [](auto const& o) {
              ASSERT_EQ(only(o).furniture.size(), 2u);
              EXPECT_EQ(only(o).furniture[0].x, 22);
@@ -587,6 +590,57 @@ TEST(SaveWorldTest, RecordsBeyondWhatPlayMakesAreLeftOutAndCounted) {
     EXPECT_EQ(reader.leftOut(), 2u + 1u + 2u + 5u);
 }
 
+// Kinds that never block are set one of a kind on a tile; a slot that piles
+// thousands of them on one tile makes every frame draw them all.
+TEST(SaveWorldTest, KindsThatNeverBlockAreReadOnceOfAKindPerTile) {
+    Slot s;
+    std::string objects = "FLOWER_RED,30,30,1,4,0";
+    for (int i = 0; i < 3000; ++i) {
+        objects += "|LOOT_BAG,30,30,1,0,0,loot=COIN:1/WOOD:2";
+        objects += "|TELEPORTER,31,31,1,4,0";
+        objects += "|STUMP,32,32,1,4,0";
+    }
+    objects += "|LOOT_BAG,30,30,1,0,0,loot=COIN:2147483647";
+    // The city portal and the player's own: a third teleporter is never built.
+    objects += "|TELEPORTER,40,40,1,4,0|TELEPORTER,41,41,1,4,0";
+    s.read({{"objects", objects}});
+
+    std::vector<std::string> kept;
+    for (WorldObject const* o : s.objects())
+        kept.push_back(std::string(game::objectTypeId(o->type)) + "," + std::to_string(o->x()));
+    EXPECT_EQ(kept, (std::vector<std::string>{"FLOWER_RED,30", "LOOT_BAG,30", "TELEPORTER,31", "STUMP,32",
+                                              "TELEPORTER,40"}));
+    std::map<ItemType, int> const loot = {{ItemType::COIN, INT_MAX}, {ItemType::WOOD, 6000}};
+    EXPECT_EQ(s.objects()[1]->loot, loot) << "the loot of the bags left out stays in the one kept";
+
+    game::SlotReader const reader(s.store, 0);
+    game::readWorldEntries(reader, s.world, s.player);
+    EXPECT_EQ(reader.leftOut(), 3u * 2999u + 1u + 1u);
+}
+
+// Play sets furniture only, each piece on cells of its own, in its one house.
+TEST(SaveWorldTest, FurnitureBeyondWhatTheRoomTakesIsLeftOut) {
+    Slot s;
+    std::string furniture = "FURNITURE_CHAIR;2;2;0/FURNITURE_CHAIR;2;2;0/FURNITURE_TABLE;1;1;0/COIN;5;5;0/"
+                            "DIAMOND;6;6;0/FURNITURE_LAMP;99999999;0;0/FURNITURE_LAMP;0;-99999999;0/"
+                            "FURNITURE_BED;3;3;1/FURNITURE_RUG;3;0;0";
+    for (int i = 0; i < 2000; ++i) furniture += "/FURNITURE_CHAIR;10;10;0";
+    s.read({{"objects", "HOUSE,50,50,1,4,0,house=0:" + furniture + "|HOUSE,60,60,1,4,0,house=1:_"}});
+
+    ASSERT_EQ(s.objects().size(), 1u) << "one house";
+    std::vector<std::string> pieces;
+    for (game::HouseFurniture const& f : s.objects()[0]->furniture) pieces.push_back(f.serialize());
+    EXPECT_EQ(pieces, (std::vector<std::string>{"FURNITURE_CHAIR;2;2;0", "FURNITURE_BED;3;3;1",
+                                                "FURNITURE_RUG;3;0;0", "FURNITURE_CHAIR;10;10;0"}))
+        << "numbers beyond the room are no place, not cell 0";
+
+    game::SlotReader const reader(s.store, 0);
+    game::readWorldEntries(reader, s.world, s.player);
+    // A chair and a table on taken cells, the coin and the diamond, 1999
+    // chairs on one cell, the second house.
+    EXPECT_EQ(reader.leftOut(), 2u + 2u + 1999u + 1u);
+}
+
 // The generated world's objects, as a new game saves them, all come back:
 // the map never puts two blocking objects on one tile.
 TEST(SaveWorldTest, EveryObjectOfAGeneratedWorldIsReadBack) {
@@ -705,8 +759,9 @@ TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
         for (auto const& [item, n] : o->storage) EXPECT_GE(n, 0);
         for (game::BarnCow const& cow : o->cows) EXPECT_TRUE(cow.level >= 1 && cow.xp >= 0 && cow.ageDays >= 0);
     }
-    // Off the map: the first tree, a chest, a barn; too short: a barn.
-    EXPECT_EQ(w.objects().size(), 14u);
+    // Off the map: the first tree, a chest, a barn; too short: a barn; a
+    // second house.
+    EXPECT_EQ(w.objects().size(), 13u);
     for (auto const& [key, plot] : w.farmTiles) {
         EXPECT_TRUE(game::tileKeyX(key) >= 0 && game::tileKeyX(key) < w.width);
         EXPECT_TRUE(game::tileKeyY(key) >= 0 && game::tileKeyY(key) < w.height);

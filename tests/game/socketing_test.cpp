@@ -188,6 +188,17 @@ TEST_F(GemInsertionModelTest, NoSocketToFillChangesNothing) {
         EXPECT_EQ(done.outcome.sounds[0], nullptr) << socket;
     }
     EXPECT_FALSE(game::insertGem(model, nullptr, 0, ruby, core::rng()).tried);
+    // A gem not in the bag (one set in another piece, or none the player
+    // has) and a piece that is no gem do not go in either.
+    Piece const elsewhere = gearPiece(ItemType::SAPPHIRE, {0, 0, 0, 6});
+    Piece hat = gearPiece(ItemType::WOOL_HAT, {1, 1, 1, 1});
+    player.bag.push_back(hat);
+    for (Piece const& other : {elsewhere, ring->sockets[2], hat}) {
+        game::GemInsertion const done = game::insertGem(model, ring.get(), 0, other, core::rng());
+        EXPECT_FALSE(done.tried) << game::itemInfo(other->type).id;
+        EXPECT_EQ(ring->sockets[0], nullptr);
+    }
+    player.bag.pop_back();
     EXPECT_EQ(player.bag.size(), 3u);
     EXPECT_EQ(jewelryXp(), 0);
     EXPECT_TRUE(model.hud.banners.empty());

@@ -416,24 +416,29 @@ TEST(AppTest, AWindowSizeNoDisplayCanHoldTakesTheFirstStartSize) {
 }
 
 // A slot that is not there is not loaded, though it bears a stamp from long
-// ago: the fresh game played instead starts at 600 s on day 1.
-TEST(AppTest, AFailedLoadReplaysNoAbsence) {
+// ago, and no fresh game is played in its place: its exit save would go over
+// the automatic slot, which keeps its game.
+TEST(AppTest, ALoadOfAnEmptySlotEndsWithStatusOneAndSavesNothing) {
     RunOptions o;
     o.dataHome = testsupport::makeTempDir("data");
     std::string const dir = o.dataHome + "/Tarrowby";
     {
         platform::Prefs saves = platform::openSaves(dir);
         saves.putInt("s1_timestamp", static_cast<int>(std::time(nullptr)) - 5000);
+        saves.putBool("s3_exists", true);
+        saves.putInt("s3_day_count", 7);
         ASSERT_TRUE(saves.commit());
     }
-    o.args = {"--load", "1", "--seconds", "0.5", "--window", "320", "200"};
+    o.workDir = testsupport::makeTempDir("work");
+    o.args = {"--load", "1", "--seconds", "0.5", "--window", "320", "200", "--png", "out.png"};
     auto r = runGame(o);
-    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_TRUE(contains(r.err, "Spielstand 1 liess sich nicht laden.\n")) << r.err;
+    EXPECT_FALSE(contains(r.out, "Beim Beenden automatisch gesichert.")) << r.out;
+    EXPECT_FALSE(platform::fs::isFile(o.workDir + "/out.png"));
     platform::Prefs const saved = platform::openSaves(dir);
-    EXPECT_EQ(saved.getInt("s3_day_count", 0), 1);
-    EXPECT_GE(saved.getFloat("s3_day_timer", 0.0f), 600.0f);
-    EXPECT_LT(saved.getFloat("s3_day_timer", 0.0f), 700.0f);
+    EXPECT_EQ(saved.getInt("s3_day_count", 0), 7);
+    EXPECT_FALSE(saved.has("s1_exists"));
 }
 
 TEST(AppTest, StoredSizeTheDisplayCannotHoldIsDropped) {

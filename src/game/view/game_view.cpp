@@ -122,7 +122,14 @@ void GameView::dumpState() const {
 
 bool GameView::captureThumbnail(std::string const& path, int width) {
     if (viewWidth <= 0.0f || viewHeight <= 0.0f || width <= 0) return false;
+    // Never drawn larger than the view: a view narrower than the picture
+    // would otherwise give a picture of the view's height times that factor
+    // (a one-pixel-wide window, some hundred megabytes at every save).
     float scale = static_cast<float>(width) / viewWidth;
+    if (scale > 1.0f) {
+        scale = 1.0f;
+        width = std::max(1, static_cast<int>(viewWidth));
+    }
     int height = std::max(1, static_cast<int>(viewHeight * scale));
     std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(width, height));
     if (!bitmap) return false;

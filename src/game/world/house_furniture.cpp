@@ -70,15 +70,20 @@ bool HouseFurniture::deserialize(const std::string& text, HouseFurniture* out) {
     if (parts.size() < 4) return false;
     ItemType item = itemFromId(parts[0]);
     if (item == kNoItem) return false;
+    // A house interior is a few cells wide: a number far beyond that (where
+    // sums on it could wrap) is no place of a piece; one that does not parse
+    // reads as 0.
+    constexpr int kLimit = 1 << 20;
+    int v[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        if (core::readInt(parts[i + 1], -kLimit, kLimit, &v[i], core::FieldExtent::Whole) ==
+            core::FieldRead::OutOfRange)
+            return false;
     if (out == nullptr) return true;
     out->type = item;
-    out->x = out->y = out->rotation = 0;
-    // A house interior is a few cells wide; numbers far beyond that (where
-    // sums on them could wrap) read as 0 like numbers that do not parse.
-    constexpr int kLimit = 1 << 20;
-    core::readInt(parts[1], -kLimit, kLimit, &out->x, core::FieldExtent::Whole);
-    core::readInt(parts[2], -kLimit, kLimit, &out->y, core::FieldExtent::Whole);
-    core::readInt(parts[3], -kLimit, kLimit, &out->rotation, core::FieldExtent::Whole);
+    out->x = v[0];
+    out->y = v[1];
+    out->rotation = v[2];
     return true;
 }
 

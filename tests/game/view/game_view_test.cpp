@@ -112,6 +112,19 @@ TEST(GameViewTest, ThumbnailKeepsTheViewsProportions) {
     EXPECT_EQ((h[18] << 8) | h[19], 320);
     EXPECT_EQ((h[22] << 8) | h[23], 180);
 
+    // A view narrower than the picture is drawn at 1:1: a one-pixel-wide
+    // view gave a picture 320 times its height (every save took minutes).
+    for (auto [w, h] : {std::pair{1, 768}, {2, 2}, {200, 100}}) {
+        game::GameView narrow;
+        narrow.onResize(static_cast<float>(w), static_cast<float>(h));
+        ASSERT_TRUE(narrow.captureThumbnail(dir + "/n.png", 320)) << w;
+        std::ifstream n(dir + "/n.png", std::ios::binary);
+        unsigned char h_[24] = {};
+        n.read(reinterpret_cast<char*>(h_), 24);
+        EXPECT_EQ((h_[16] << 24) | (h_[17] << 16) | (h_[18] << 8) | h_[19], w);
+        EXPECT_EQ((h_[20] << 24) | (h_[21] << 16) | (h_[22] << 8) | h_[23], h);
+    }
+
     game::GameView unsized;
     EXPECT_FALSE(unsized.captureThumbnail(dir + "/u.png", 320));
     EXPECT_FALSE(platform::fs::isFile(dir + "/u.png"));
