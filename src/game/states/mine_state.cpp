@@ -420,7 +420,7 @@ private:
             shapes::fillBox(canvas, paint, withAlpha(pulse * 50, 0x64c8ffu), l + 0.1f * c, t + 0.7f * c, l + 0.9f * c,
                             t + 0.95f * c);
             float const unit = 0.0625f * c;
-            drawPlayer(*view.player, canvas, paint, l + (c - 10.0f * unit) / 2, t, unit);
+            drawPlayer(*view.player, view.healFlashRise, canvas, paint, l + (c - 10.0f * unit) / 2, t, unit);
         }
         // Header and buttons.
         shapes::text(canvas, paint, mineName() + " Lv." + std::to_string(creatureLevel()), 0.02f * W, 0.04f * H,
