@@ -23,7 +23,6 @@ constexpr float kRollSettle = 0.8f;  // a rolling die settles past this
 constexpr float kRollDone = 1.4f;    // the phase moves on past this
 constexpr float kActionTime = 0.8f;
 constexpr float kShakeTime = 0.3f;
-constexpr float kTextRise = 60.0f;  // pixels a second
 constexpr float kWinLoseDelay = 2.0f;
 constexpr float kFleeDelay = 1.0f;
 constexpr int kMissXp = 3;
@@ -45,15 +44,18 @@ int enemyRawHit(Combat const& fight, core::Rng& rng) {
     return static_cast<int>(std::min<long long>(raw, std::numeric_limits<int>::max()));
 }
 
-void addText(Combat& fight, std::string text, std::uint32_t colour, bool bold, float x, float y) {
-    fight.floatingTexts.push_back({std::move(text), colour, bold, x, y, 1.2f});
+void addTag(Combat& fight, std::string text, std::uint32_t colour, bool overPlayer) {
+    fight.tags.push_back({std::move(text), colour, false, overPlayer, false, 0.0f});
 }
 
-// A red damage number over the player, a little off centre.
-void hurtText(Combat& fight, core::Rng& rng, int dealt) {
-    float const x = fight.playerAnchor.x + rng.nextFloat() * 20.0f - 10.0f;
-    addText(fight, "-" + core::str(dealt), kHurtColour, false, x, fight.playerAnchor.y);
+// A damage number, a little off the fighter's middle.
+void addDamageTag(Combat& fight, core::Rng& rng, int amount, std::uint32_t colour, bool bold, bool overPlayer) {
+    float const jitter = rng.nextFloat() * 20.0f;
+    fight.tags.push_back({"-" + core::str(amount), colour, bold, overPlayer, true, jitter});
 }
+
+// A red damage number over the player.
+void hurtText(Combat& fight, core::Rng& rng, int dealt) { addDamageTag(fight, rng, dealt, kHurtColour, false, true); }
 
 void startRoll(Combat& fight, CombatPhase roll) {
     fight.phase = roll;
@@ -110,8 +112,7 @@ void resolveAttack(GameModel& game, core::Rng& rng, Combat& fight, RuleOutcome& 
     if (rng.nextFloat() < miss) {
         fight.log.push_back(i18n::tr("combat.missed", "Verfehlt!"));
         out.playSound("combat_miss");
-        addText(fight, i18n::tr("combat.miss_tag", "DANEBEN"), kMissTagColour, false, fight.enemyAnchor.x,
-                fight.enemyAnchor.y);
+        addTag(fight, i18n::tr("combat.miss_tag", "DANEBEN"), kMissTagColour, false);
     } else {
         long long const sum = static_cast<long long>(weaponBaseDamage(fight.weapon, rng.next())) +
                               player.skills.combatDamageBonus() + player.combatAttackBonus();
@@ -125,8 +126,7 @@ void resolveAttack(GameModel& game, core::Rng& rng, Combat& fight, RuleOutcome& 
             fight.log.push_back(i18n::tr("combat.hit", "Du triffst! {{a}} Schaden.", {{"a", core::str(dmg)}}));
             out.playSound("combat_hit");
         }
-        float const x = fight.enemyAnchor.x + rng.nextFloat() * 20.0f - 10.0f;
-        addText(fight, "-" + core::str(dmg), crit ? kCritColour : kHitColour, crit, x, fight.enemyAnchor.y);
+        addDamageTag(fight, rng, dmg, crit ? kCritColour : kHitColour, crit, false);
         fight.enemyHp = std::max(0, fight.enemyHp - dmg);
         fight.shakeTimer = kShakeTime;
         player.wearTool(fight.weapon);
@@ -206,8 +206,7 @@ void resolveEnemyAction(GameModel& game, core::Rng& rng, Combat& fight, RuleOutc
             fight.log.push_back(
                 i18n::tr("combat.blocked", "Block! Nur {{a}} Schaden genommen.", {{"a", core::str(dealt)}}));
             out.playSound("combat_block");
-            addText(fight, i18n::tr("combat.block_tag", "BLOCK"), kBlockTagColour, false, fight.playerAnchor.x,
-                    fight.playerAnchor.y);
+            addTag(fight, i18n::tr("combat.block_tag", "BLOCK"), kBlockTagColour, true);
             hurtText(fight, rng, dealt);
         }
         fight.shakeTimer = kShakeTime;
@@ -341,6 +340,7 @@ CombatPreview combatPreview(Combat const& fight, Player const& player) {
 
 void beginCombat(GameModel& game, Combat& fight) {
     fight.weapon = game.player ? combatWeapon(*game.player) : kNoItem;
+    if (game.player) game.player->faceDir = FaceDir::RIGHT;
     if (fight.enemyFirst) {
         fight.log.push_back(i18n::tr("combat.enemy_attacks", "{{a}} greift dich an!", {{"a", fight.enemyName}}));
         startRoll(fight, CombatPhase::EnemyRoll);
@@ -348,22 +348,6 @@ void beginCombat(GameModel& game, Combat& fight) {
         fight.log.push_back(i18n::tr("combat.you_face", "Du stellst dich dem {{a}}!", {{"a", fight.enemyName}}));
         fight.phase = CombatPhase::Choose;
     }
-}
-
-CombatChoice combatButtonAt(Combat const& fight, float x, float y) {
-    if (!(fight.btnW > 0.0f)) return CombatChoice::None;
-    struct Button {
-        Combat::Point const& corner;
-        CombatChoice choice;
-    };
-    Button const buttons[] = {{fight.attackBtn, CombatChoice::Attack},
-                              {fight.blockBtn, CombatChoice::Block},
-                              {fight.healBtn, CombatChoice::Heal},
-                              {fight.fleeBtn, CombatChoice::Flee}};
-    for (Button const& b : buttons)
-        if (x >= b.corner.x && x <= b.corner.x + fight.btnW && y >= b.corner.y && y <= b.corner.y + fight.btnH)
-            return b.choice;
-    return CombatChoice::None;
 }
 
 RuleOutcome chooseCombat(GameModel& game, core::Rng& rng, Combat& fight, CombatChoice choice) {
@@ -416,11 +400,6 @@ RuleOutcome stepCombat(GameModel& game, core::Rng& rng, Combat& fight, float dt)
     fight.enemyAnimTime += 1.3f * dt;
     if (fight.phase == CombatPhase::PlayerRoll || fight.phase == CombatPhase::EnemyRoll)
         advanceRoll(game, rng, fight, dt, out);
-    for (Combat::FloatingText& t : fight.floatingTexts) {
-        t.life -= dt;
-        t.y -= kTextRise * dt;
-    }
-    std::erase_if(fight.floatingTexts, [](Combat::FloatingText const& t) { return t.life <= 0.0f; });
 
     if (fight.phase == CombatPhase::PlayerAction && actionDue(fight, dt)) resolvePlayerAction(game, rng, fight, out);
     if (fight.phase == CombatPhase::EnemyDecide) decideEnemy(rng, fight);

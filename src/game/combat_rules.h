@@ -1,7 +1,7 @@
 // The rules of the turn-based dice fight: the player's choice, the dice, the
 // player's action, the enemy's decision and blow, and the end delays. The
 // combat screen holds one Combat, routes its taps here and plays what the
-// rules return; drawing stores the anchors and button corners it reads.
+// rules return; where the buttons stand and how the tags rise is its own.
 #pragma once
 
 #include <cstdint>
@@ -42,21 +42,21 @@ enum class CombatAction : int { Attack = 0, Block = 1, Flee = 2 };
 // The four buttons, in the order a tap tests them.
 enum class CombatChoice : int { None = -1, Attack = 0, Block = 1, Heal = 2, Flee = 3 };
 
-struct Combat {
-    struct Point {
-        float x = 0.0f;
-        float y = 0.0f;
-    };
-    // One rising number or tag over a fighter.
-    struct FloatingText {
-        std::string text;
-        std::uint32_t color = 0xffffffffu;
-        bool bold = false;
-        float x = 0.0f;
-        float y = 0.0f;
-        float life = 1.2f;  // seconds left
-    };
+// A number or word the fight puts over a fighter as it happens; the view
+// shows it rising from the fighter.
+struct CombatTag {
+    std::string text;
+    std::uint32_t color = 0xffffffffu;
+    bool bold = false;
+    bool overPlayer = false;  // else over the enemy
+    // A damage number starts a little off the fighter's middle: jitter is
+    // 0..20 pixels drawn by the rule, and the text starts jitter - 10 pixels
+    // to the right of the middle. Other tags start on the middle.
+    bool jittered = false;
+    float jitter = 0.0f;
+};
 
+struct Combat {
     std::string enemyName;
     int maxHp = 1;
     int damage = 1;
@@ -75,7 +75,7 @@ struct Combat {
     std::vector<std::string> log;  // newest last, never trimmed
     float endTimer = 0.0f;
     float shakeTimer = 0.0f;
-    std::vector<FloatingText> floatingTexts;
+    std::vector<CombatTag> tags;  // new since the view took them, oldest first
     float animTime = 0.0f;
     float enemyAnimTime = 0.0f;
     int playerDice = 3;
@@ -83,12 +83,7 @@ struct Combat {
     float diceTimer = 0.0f;
     bool rolling = false;
     int diceFace = 1;
-    // Stored by drawing; a button width of 0 disables the buttons.
-    Point attackBtn, blockBtn, healBtn, fleeBtn;
-    float btnW = 0.0f;
-    float btnH = 0.0f;
     ItemType weapon = kNoItem;  // fixed for the fight, even once it broke
-    Point playerAnchor, enemyAnchor;  // where floating texts start, stored by drawing
 };
 
 // A fight as opened: maxHp and damage below 1 count as 1, the enemy at full
@@ -121,12 +116,10 @@ struct CombatPreview {
 };
 CombatPreview combatPreview(Combat const& fight, Player const& player);
 
-// The fight begins: the weapon is chosen and the opening line written; with
-// enemyFirst the enemy's die starts rolling.
+// The fight begins: the player turns right, toward the enemy, the weapon is
+// chosen and the opening line written; with enemyFirst the enemy's die
+// starts rolling.
 void beginCombat(GameModel& game, Combat& fight);
-// The button under (x, y), edges included; None before the buttons were laid
-// out or off them.
-CombatChoice combatButtonAt(Combat const& fight, float x, float y);
 // A choice tapped in Choose; in any other phase nothing happens. A refused
 // Attack (no weapon) or Heal keeps the turn.
 RuleOutcome chooseCombat(GameModel& game, core::Rng& rng, Combat& fight, CombatChoice choice);

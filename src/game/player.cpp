@@ -71,7 +71,6 @@ void Player::update(float dt) {
         healFlashTimer -= dt;
         if (healFlashTimer < 0.0f) {
             healFlashTimer = 0.0f;
-            healFlashRise = 0.0f;
         }
     }
 }
@@ -79,7 +78,7 @@ void Player::update(float dt) {
 void Player::triggerHealFlash(int amount) {
     healFlashTimer = 0.8f;
     healFlashAmount = amount;
-    healFlashRise = 0.0f;
+    ++healFlashes;
 }
 
 int Player::itemCount(ItemType type) const {

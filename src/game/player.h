@@ -98,6 +98,7 @@ public:
     std::map<std::string, int> shopSpent;  // coins spent per merchant key
     float healFlashTimer = 0.0f;
     int healFlashAmount = 0;
+    std::uint32_t healFlashes = 0;  // heal flashes shown so far: a new one restarts the figure's rise
     bool riding = false;
     HorseColor ridingColor = HorseColor::BROWN;
     float ridingSpeed = 0.0f;  // 0: the colour's speed
@@ -118,7 +119,6 @@ public:
     // Told of every inventory change: type, signed change, reason in force.
     std::function<void(ItemType, int, std::string const&)> onInventoryChange;
     std::string inventoryReason;
-    float healFlashRise = 0.0f;
 
     // Once per frame: walk animation and heal flash.
     void update(float dt);

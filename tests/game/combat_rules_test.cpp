@@ -56,10 +56,13 @@ struct CombatRulesTest : ::testing::Test {
         player().equipment.clear();
         player().recalcStats();
         player().health = 100;
-        fight.playerAnchor = {200.0f, 100.0f};
-        fight.enemyAnchor = {800.0f, 100.0f};
     }
     game::Player& player() { return *model.player; }
+    // Where a tag would start on a screen with the player's middle at x 200
+    // and the enemy's at x 800.
+    static float startX(game::CombatTag const& t) {
+        return (t.overPlayer ? 200.0f : 800.0f) + (t.jittered ? t.jitter - 10.0f : 0.0f);
+    }
     void hold(int slot, ItemType item, int count = 1) {
         player().hotbar[static_cast<std::size_t>(player().hotbarRow * 8 + slot)] = item;
         if (count > 0) player().addItem(item, count);
@@ -214,25 +217,6 @@ TEST_F(CombatRulesTest, LuckRaisesThePlayersDieAndFrom100EveryDieIsASix) {
     }
 }
 
-TEST_F(CombatRulesTest, TapsHitTheButtonsEdgesIncludedOnlyOnceTheyAreLaidOut) {
-    fight.attackBtn = {100, 500};
-    fight.blockBtn = {300, 500};
-    fight.healBtn = {500, 500};
-    fight.fleeBtn = {700, 500};
-    fight.btnH = 50;
-    EXPECT_EQ(game::combatButtonAt(fight, 100, 500), CombatChoice::None) << "width 0: no buttons";
-    fight.btnW = 150;
-    struct Case {
-        float x, y;
-        CombatChoice choice;
-    };
-    Case const cases[] = {{100, 500, CombatChoice::Attack}, {250, 550, CombatChoice::Attack},
-                          {251, 520, CombatChoice::None},   {300, 520, CombatChoice::Block},
-                          {520, 549, CombatChoice::Heal},   {850, 500, CombatChoice::Flee},
-                          {700, 551, CombatChoice::None},   {99, 520, CombatChoice::None}};
-    for (Case const& c : cases) EXPECT_EQ(game::combatButtonAt(fight, c.x, c.y), c.choice) << c.x << "," << c.y;
-}
-
 TEST_F(CombatRulesTest, ChoicesStartTheRollWithTheirSoundAndAttackNeedsAWeapon) {
     game::beginCombat(model, fight);
     ASSERT_EQ(fight.weapon, game::kNoItem);
@@ -369,10 +353,10 @@ TEST_F(CombatRulesTest, AnAttackDrawsInItsOrderAndHitsByTheTables) {
                 missed = true;
                 EXPECT_EQ(fight.log, std::vector<std::string>{"Verfehlt!"});
                 EXPECT_EQ(soundsOf(o), std::vector<std::string>{"combat_miss"});
-                ASSERT_EQ(fight.floatingTexts.size(), 1u);
-                EXPECT_EQ(fight.floatingTexts[0].text, "DANEBEN");
-                EXPECT_EQ(fight.floatingTexts[0].color, 0xffb4b4b4u);
-                EXPECT_FLOAT_EQ(fight.floatingTexts[0].x, 800.0f);
+                ASSERT_EQ(fight.tags.size(), 1u);
+                EXPECT_EQ(fight.tags[0].text, "DANEBEN");
+                EXPECT_EQ(fight.tags[0].color, 0xffb4b4b4u);
+                EXPECT_FLOAT_EQ(startX(fight.tags[0]), 800.0f);
                 EXPECT_EQ(fight.enemyHp, 60);
                 EXPECT_EQ(xp() - xpBefore, 3);
             } else {
@@ -387,12 +371,11 @@ TEST_F(CombatRulesTest, AnAttackDrawsInItsOrderAndHitsByTheTables) {
                                               : "Du triffst! " + std::to_string(dmg) + " Schaden.";
                 EXPECT_EQ(fight.log, std::vector<std::string>{line});
                 EXPECT_EQ(soundsOf(o), std::vector<std::string>{crit ? "combat_crit" : "combat_hit"});
-                ASSERT_EQ(fight.floatingTexts.size(), 1u);
-                EXPECT_EQ(fight.floatingTexts[0].text, "-" + std::to_string(dmg));
-                EXPECT_EQ(fight.floatingTexts[0].color, crit ? 0xffffc828u : 0xffffffffu);
-                EXPECT_EQ(fight.floatingTexts[0].bold, crit);
-                EXPECT_FLOAT_EQ(fight.floatingTexts[0].x, x);
-                EXPECT_FLOAT_EQ(fight.floatingTexts[0].y, 100.0f);
+                ASSERT_EQ(fight.tags.size(), 1u);
+                EXPECT_EQ(fight.tags[0].text, "-" + std::to_string(dmg));
+                EXPECT_EQ(fight.tags[0].color, crit ? 0xffffc828u : 0xffffffffu);
+                EXPECT_EQ(fight.tags[0].bold, crit);
+                EXPECT_FLOAT_EQ(startX(fight.tags[0]), x);
                 EXPECT_EQ(fight.enemyHp, 60 - dmg);
                 EXPECT_FLOAT_EQ(fight.shakeTimer, 0.3f);
                 EXPECT_EQ(xp() - xpBefore, 12);
@@ -453,13 +436,13 @@ TEST_F(CombatRulesTest, ABlockCutsTheEnemysNextHitAndEndsWithTheExchange) {
         float const x = 200.0f + replica.nextFloat() * 20.0f - 10.0f;
         EXPECT_EQ(player().health, 100 - dealt);
         EXPECT_EQ(fight.log.back(), "Block! Nur " + std::to_string(dealt) + " Schaden genommen.");
-        ASSERT_EQ(fight.floatingTexts.size(), 2u);
-        EXPECT_EQ(fight.floatingTexts[0].text, "BLOCK");
-        EXPECT_EQ(fight.floatingTexts[0].color, 0xff50a0ffu);
-        EXPECT_FLOAT_EQ(fight.floatingTexts[0].x, 200.0f);
-        EXPECT_EQ(fight.floatingTexts[1].text, "-" + std::to_string(dealt));
-        EXPECT_EQ(fight.floatingTexts[1].color, 0xffff3c28u);
-        EXPECT_FLOAT_EQ(fight.floatingTexts[1].x, x);
+        ASSERT_EQ(fight.tags.size(), 2u);
+        EXPECT_EQ(fight.tags[0].text, "BLOCK");
+        EXPECT_EQ(fight.tags[0].color, 0xff50a0ffu);
+        EXPECT_FLOAT_EQ(startX(fight.tags[0]), 200.0f);
+        EXPECT_EQ(fight.tags[1].text, "-" + std::to_string(dealt));
+        EXPECT_EQ(fight.tags[1].color, 0xffff3c28u);
+        EXPECT_FLOAT_EQ(startX(fight.tags[1]), x);
         EXPECT_EQ(rng.next(), replica.next());
         EXPECT_EQ(fight.phase, CombatPhase::Choose);
         EXPECT_FALSE(fight.playerBlocking);
@@ -489,8 +472,8 @@ TEST_F(CombatRulesTest, TheEnemyHitsDamagePlusAThirdAndLosesThePlayerOnlyAtItsEn
             int const spread = c.damage > 2 ? c.damage / 3 : 1;
             EXPECT_EQ(raw, c.damage + static_cast<int>(replica.next() % static_cast<std::uint32_t>(spread)));
             EXPECT_EQ(fight.log.back(), "Wolf greift an! −" + std::to_string(raw) + " HP");
-            ASSERT_EQ(fight.floatingTexts.size(), 1u);
-            EXPECT_FLOAT_EQ(fight.floatingTexts[0].x, 200.0f + replica.nextFloat() * 20.0f - 10.0f);
+            ASSERT_EQ(fight.tags.size(), 1u);
+            EXPECT_FLOAT_EQ(startX(fight.tags[0]), 200.0f + replica.nextFloat() * 20.0f - 10.0f);
             EXPECT_FLOAT_EQ(fight.shakeTimer, 0.3f);
             EXPECT_EQ(fight.phase, CombatPhase::Choose);
             EXPECT_FALSE(fight.enemyBlocking);
@@ -569,8 +552,8 @@ TEST_F(CombatRulesTest, FleeingSucceedsBelowItsChanceElseTheEnemyHitsForFree) {
                                                                    " HP"}));
                 EXPECT_EQ(soundsOf(o), std::vector<std::string>{"combat_miss"});
                 EXPECT_EQ(player().health, 100 - dealt);
-                ASSERT_EQ(fight.floatingTexts.size(), 1u);
-                EXPECT_FLOAT_EQ(fight.floatingTexts[0].x, 200.0f + replica.nextFloat() * 20.0f - 10.0f);
+                ASSERT_EQ(fight.tags.size(), 1u);
+                EXPECT_FLOAT_EQ(startX(fight.tags[0]), 200.0f + replica.nextFloat() * 20.0f - 10.0f);
                 EXPECT_EQ(fight.phase, CombatPhase::EnemyRoll);
             }
             EXPECT_EQ(rng.next(), replica.next());
@@ -603,16 +586,8 @@ TEST_F(CombatRulesTest, AFreeHitMayDropThePlayerYetTheEnemyActsOnceMoreBeforeThe
     EXPECT_EQ(fight.log.size(), lines + 1) << "the enemy's last action was logged";
 }
 
-TEST_F(CombatRulesTest, TextsRiseAndFadeAndEachEndWaitsItsDelay) {
-    fight.floatingTexts.push_back({"a", 0xffffffffu, false, 10.0f, 100.0f, 1.2f});
-    fight.floatingTexts.push_back({"b", 0xffffffffu, false, 10.0f, 100.0f, 0.5f});
-    fight.floatingTexts.push_back({"c", 0xffffffffu, false, 10.0f, 100.0f, 1.2f});
+TEST_F(CombatRulesTest, AnimationClocksRunAndEachEndWaitsItsDelay) {
     step(0.5f);
-    ASSERT_EQ(fight.floatingTexts.size(), 2u) << "life 0 is gone";
-    EXPECT_EQ(fight.floatingTexts[0].text, "a");
-    EXPECT_EQ(fight.floatingTexts[1].text, "c");
-    EXPECT_FLOAT_EQ(fight.floatingTexts[0].y, 70.0f);
-    EXPECT_FLOAT_EQ(fight.floatingTexts[0].life, 0.7f);
     EXPECT_FLOAT_EQ(fight.animTime, 0.5f);
     EXPECT_FLOAT_EQ(fight.enemyAnimTime, 0.65f);
 

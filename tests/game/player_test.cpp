@@ -372,13 +372,13 @@ TEST(PlayerTest, FrameUpdateAndHealFlash) {
     p.triggerHealFlash(12);
     EXPECT_EQ(p.healFlashTimer, 0.8f);
     EXPECT_EQ(p.healFlashAmount, 12);
-    p.healFlashRise = 9.0f;
+    EXPECT_EQ(p.healFlashes, 1u);
     p.update(0.5f);
     EXPECT_FLOAT_EQ(p.healFlashTimer, 0.3f);
-    EXPECT_EQ(p.healFlashRise, 9.0f);
     p.update(0.5f);
     EXPECT_EQ(p.healFlashTimer, 0.0f);
-    EXPECT_EQ(p.healFlashRise, 0.0f);
+    p.triggerHealFlash(3);
+    EXPECT_EQ(p.healFlashes, 2u) << "each flash counts";
 }
 
 TEST(PlayerTest, IceSkatesAndCarriedAnimals) {

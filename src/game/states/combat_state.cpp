@@ -3,8 +3,10 @@
 // rising numbers, the four buttons and the end overlays. The fight's rules
 // are the model's (combat_rules); the screen routes taps to them, plays what
 // they return, and at the end runs exactly one outcome callback and takes
-// itself off the stack. Drawing stores the anchors and button corners the
-// rules read, so the first tap acts only after the first frame.
+// itself off the stack. The layout is the screen's own: drawing stores the
+// button corners the taps are tested against (so the first tap acts only
+// after the first frame) and the fighters' middles, where the fight's tags
+// start rising.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "core/strings.h"
 #include "game/combat_rules.h"
 #include "game/max_health.h"
+#include "game/states/combat_layout.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -34,6 +37,8 @@ namespace game {
 
 namespace {
 
+constexpr float kTextLife = 1.2f;   // seconds a floating text shows
+constexpr float kTextRise = 60.0f;  // pixels a second
 constexpr std::uint32_t kBody = 0xff0f0c14u;
 
 // A translucent fill laid on the panel's opaque body, as the one opaque
@@ -311,11 +316,14 @@ public:
     void onEnter() override {
         panel_.playOpenSound();
         beginCombat(view_, fight);
+        takeCombatTags(layout, fight);
     }
 
     void update(float dt) override {
         if (ended_) return;
+        ageCombatTexts(layout, dt);
         RuleOutcome const outcome = stepCombat(view_, core::rng(), fight, dt);
+        takeCombatTags(layout, fight);
         playOutcomeSounds(view_, outcome);
         if (outcome.finished) end();
     }
@@ -346,13 +354,16 @@ public:
     bool onTouch(input::MotionEvent const& event) override {
         if (event.action != input::kActionDown || ended_) return true;
         if (skipCombatRoll(fight)) return true;
-        CombatChoice const choice = combatButtonAt(fight, event.x(), event.y());
-        playOutcomeSounds(view_, chooseCombat(view_, core::rng(), fight, choice));
+        CombatChoice const choice = combatButtonAt(layout, event.x(), event.y());
+        RuleOutcome const outcome = chooseCombat(view_, core::rng(), fight, choice);
+        takeCombatTags(layout, fight);
+        playOutcomeSounds(view_, outcome);
         return true;
     }
 
     CombatSetup const setup;
     Combat fight;
+    CombatLayout layout;
 
 private:
     // Exactly one callback, while this screen still stands; then it leaves
@@ -377,9 +388,12 @@ private:
         if (fight.phase != CombatPhase::EnemyAction || fight.enemyChoice != 0) return 0.0f;
         return std::sin(fight.actionTimer / 0.8f * 20.0f) * u;
     }
+    // The player faces the enemy, on the right.
     void drawFigure(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float u) {
-        player().faceDir = FaceDir::RIGHT;
-        drawPlayer(player(), canvas, paint, x, y + std::sin(2.5f * fight.animTime) * 0.3f * u, 0.72f * u);
+        PlayerPose pose = poseOf(player());
+        pose.facing = FaceDir::RIGHT;
+        drawPlayer(player(), pose, view_.healFlashRise, canvas, paint, x,
+                   y + std::sin(2.5f * fight.animTime) * 0.3f * u, 0.72f * u);
     }
 
     // Returns the bottom of the fighters.
@@ -397,7 +411,7 @@ private:
         Player& p = player();
 
         drawFigure(canvas, paint, cx - 3.6f * u, y0 + u, u);
-        fight.playerAnchor = {cx, y0};
+        layout.playerAnchor = {cx, y0};
         text(canvas, paint, i18n::tr("combat.player", "Spieler"), cx, y0 + 13.3f * u, 2.5f * u, 0xffc8d2e6u);
         text(canvas, paint, levelText(p.skills.level(SkillType::COMBAT)), cx, y0 + 15.5f * u, 1.8f * u, 0xff8cb4ffu);
         drawHpBar(canvas, paint, cx, y0 + 14.3f * u, 0.85f * w, 2.0f * u, u, p.health, maxHealth(p), true);
@@ -405,7 +419,7 @@ private:
 
         float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.2f * u;
         drawEnemySprite(canvas, paint, ex + enemyShake(u), y0 + 0.5f * u + bob, 0.55f * u);
-        fight.enemyAnchor = {ex, y0};
+        layout.enemyAnchor = {ex, y0};
         Look const& look = lookOf(fight.type);
         float const nameY = y0 + 12.56f * u;
         text(canvas, paint, fight.enemyName, ex, nameY, 2.5f * u, look.nameColour);
@@ -439,7 +453,7 @@ private:
         drawHpBar(canvas, paint, (tx + barR) / 2.0f, y0 + 5.5f * u, barR - tx, 2.8f * u, u, p.health, maxHealth(p),
                   true);
         text(canvas, paint, weaponText(), tx, y0 + 12.0f * u, 2.8f * u, 0xffb4a078u, gfx::Paint::Left);
-        fight.playerAnchor = {left + 0.3f * rw, y0};
+        layout.playerAnchor = {left + 0.3f * rw, y0};
 
         float const mid = px + pw / 2.0f;
         float const vsY = y0 + 17.5f * u;
@@ -458,7 +472,7 @@ private:
                   fight.maxHp, false);
         text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, er + 11.5f * u, 2.2f * u, 0xffa08c78u,
              gfx::Paint::Left);
-        fight.enemyAnchor = {left + 0.7f * rw, er};
+        layout.enemyAnchor = {left + 0.7f * rw, er};
         return er + h;
     }
 
@@ -532,7 +546,7 @@ private:
                  gfx::withAlpha(0xd2d2beu, alphas[i]));
         }
 
-        for (Combat::FloatingText const& f : fight.floatingTexts) {
+        for (CombatLayout::FloatingText const& f : layout.floatingTexts) {
             int const a = std::clamp(static_cast<int>(f.life / 1.2f * 255.0f), 0, 255);
             float const size = (f.bold ? 5.0f : 3.5f) * u;
             // The outline: the text in black shifted by half the 0.6u stroke
@@ -687,14 +701,14 @@ private:
 
     void drawButtons(gfx::Canvas& canvas, gfx::Paint& paint, float panelX, float panelY, float panelW, float panelH,
                      float u) {
-        fight.btnW = 0.22f * panelW;
-        fight.btnH = 12.0f * u;
-        float const gap = (panelW - 4.0f * fight.btnW) / 5.0f;
+        layout.btnW = 0.22f * panelW;
+        layout.btnH = 12.0f * u;
+        float const gap = (panelW - 4.0f * layout.btnW) / 5.0f;
         float const top = panelY + panelH - 17.0f * u;
-        fight.attackBtn = {panelX + gap, top};
-        fight.blockBtn = {panelX + 2.0f * gap + fight.btnW, top};
-        fight.healBtn = {panelX + 3.0f * gap + 2.0f * fight.btnW, top};
-        fight.fleeBtn = {panelX + 4.0f * gap + 3.0f * fight.btnW, top};
+        layout.attackBtn = {panelX + gap, top};
+        layout.blockBtn = {panelX + 2.0f * gap + layout.btnW, top};
+        layout.healBtn = {panelX + 3.0f * gap + 2.0f * layout.btnW, top};
+        layout.fleeBtn = {panelX + 4.0f * gap + 3.0f * layout.btnW, top};
 
         bool const active = fight.phase == CombatPhase::Choose;
         CombatPreview const p = combatPreview(fight, player());
@@ -702,25 +716,25 @@ private:
                                                    : std::string(itemInfo(p.food).icon) + "+" +
                                                          std::to_string(p.heal) + "~";
         struct Button {
-            Combat::Point corner;
+            CombatLayout::Point corner;
             std::string label;
             std::string numbers;
             bool on;
             std::uint32_t fillOn, fillOff, labelOn, labelOff;
         };
         Button const buttons[] = {
-            {fight.attackBtn, i18n::tr("combat.attack", "Angriff"),
+            {layout.attackBtn, i18n::tr("combat.attack", "Angriff"),
              std::to_string(p.hit) + " % | +" + std::to_string(p.bonus), active, 0xffc8412du, 0xff502823u, 0xffffc8a0u,
              0xff78645au},
-            {fight.blockBtn, i18n::tr("combat.block", "Block"), std::to_string(p.block) + " %", active, 0xff2d5ab4u,
+            {layout.blockBtn, i18n::tr("combat.block", "Block"), std::to_string(p.block) + " %", active, 0xff2d5ab4u,
              0xff232d50u, 0xffa0c8ffu, 0xff5a6478u},
-            {fight.healBtn, i18n::tr("combat.heal", "Heilen"), heal, p.canHeal, 0xffb43282u, 0xff3c1e32u, 0xffffb4e6u,
+            {layout.healBtn, i18n::tr("combat.heal", "Heilen"), heal, p.canHeal, 0xffb43282u, 0xff3c1e32u, 0xffffb4e6u,
              0xff64505au},
-            {fight.fleeBtn, i18n::tr("combat.flee", "Fliehen"), std::to_string(p.flee) + " %", active, 0xff2d9641u,
+            {layout.fleeBtn, i18n::tr("combat.flee", "Fliehen"), std::to_string(p.flee) + " %", active, 0xff2d9641u,
              0xff234628u, 0xffb4ffb4u, 0xff5a785au},
         };
-        float const w = fight.btnW;
-        float const h = fight.btnH;
+        float const w = layout.btnW;
+        float const h = layout.btnH;
         float const bevel = 0.5f * u;
         for (Button const& b : buttons) {
             float const l = b.corner.x;
@@ -844,6 +858,44 @@ CombatSetup const* combatOf(GameState const& screen) {
 Combat* fightOf(GameState& screen) {
     auto* state = dynamic_cast<CombatState*>(&screen);
     return state ? &state->fight : nullptr;
+}
+
+CombatLayout* combatLayoutOf(GameState& screen) {
+    auto* state = dynamic_cast<CombatState*>(&screen);
+    return state ? &state->layout : nullptr;
+}
+
+CombatChoice combatButtonAt(CombatLayout const& layout, float x, float y) {
+    if (!(layout.btnW > 0.0f)) return CombatChoice::None;
+    struct Button {
+        CombatLayout::Point const& corner;
+        CombatChoice choice;
+    };
+    Button const buttons[] = {{layout.attackBtn, CombatChoice::Attack},
+                              {layout.blockBtn, CombatChoice::Block},
+                              {layout.healBtn, CombatChoice::Heal},
+                              {layout.fleeBtn, CombatChoice::Flee}};
+    for (Button const& b : buttons)
+        if (x >= b.corner.x && x <= b.corner.x + layout.btnW && y >= b.corner.y && y <= b.corner.y + layout.btnH)
+            return b.choice;
+    return CombatChoice::None;
+}
+
+void takeCombatTags(CombatLayout& layout, Combat& fight) {
+    for (CombatTag& tag : fight.tags) {
+        CombatLayout::Point const& anchor = tag.overPlayer ? layout.playerAnchor : layout.enemyAnchor;
+        float const x = tag.jittered ? anchor.x + tag.jitter - 10.0f : anchor.x;
+        layout.floatingTexts.push_back({std::move(tag.text), tag.color, tag.bold, x, anchor.y, kTextLife});
+    }
+    fight.tags.clear();
+}
+
+void ageCombatTexts(CombatLayout& layout, float dt) {
+    for (CombatLayout::FloatingText& t : layout.floatingTexts) {
+        t.life -= dt;
+        t.y -= kTextRise * dt;
+    }
+    std::erase_if(layout.floatingTexts, [](CombatLayout::FloatingText const& t) { return t.life <= 0.0f; });
 }
 
 }  // namespace game

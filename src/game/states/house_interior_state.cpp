@@ -268,20 +268,10 @@ void HouseInteriorState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 
     drawRoom(canvas, paint, u);
 
-    // The player's own pose is lent to the avatar for the one call.
-    if (view.player) {
-        Player& player = *view.player;
-        FaceDir const ownFacing = player.faceDir;
-        bool const ownWalking = player.walking;
-        float const ownPhase = player.walkPhase;
-        player.faceDir = facing;
-        player.walking = walking;
-        player.walkPhase = walkPhase;
-        drawPlayer(player, canvas, paint, roomX + avatarX * R, roomY + avatarY * R - 0.5f * R, view.uiUnit);
-        player.faceDir = ownFacing;
-        player.walking = ownWalking;
-        player.walkPhase = ownPhase;
-    }
+    // The avatar stands in the room's own pose, not the player's in the world.
+    if (view.player)
+        drawPlayer(*view.player, PlayerPose{facing, walking, walkPhase}, view.healFlashRise, canvas, paint,
+                   roomX + avatarX * R, roomY + avatarY * R - 0.5f * R, view.uiUnit);
 
     drawSidebar(canvas, paint, u, W, H);
     drawActions(canvas, paint, u);

@@ -73,7 +73,7 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         drawn = mineLayout(visit, view.viewWidth, view.viewHeight);
-        drawMineVisit(canvas, paint, view, visit, clocks, view.viewWidth, view.viewHeight);
+        drawMineVisit(canvas, paint, view, view.healFlashRise, visit, clocks, view.viewWidth, view.viewHeight);
     }
 
     GameView& view;

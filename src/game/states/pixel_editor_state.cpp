@@ -184,7 +184,7 @@ private:
                         static_cast<float>(bitmapHeight));
         if (view.player) {
             float const k = 1.15f * view.uiUnit;
-            drawPlayer(*view.player, canvas, paint, static_cast<float>(bitmapWidth) * 0.5f - 8.0f * k,
+            drawPlayer(*view.player, view.healFlashRise, canvas, paint, static_cast<float>(bitmapWidth) * 0.5f - 8.0f * k,
                        static_cast<float>(bitmapHeight) / 2.5f - (16.0f * k - ts), k);
         }
     }

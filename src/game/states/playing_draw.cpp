@@ -239,9 +239,9 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const px = player.pixelX - v.cameraX;
     float const py = player.pixelY - v.cameraY - (16.0f * p - s);
     if (player.riding)
-        drawRidingHorse(player, canvas, paint, px, py, p, animTime, v.width);
+        drawRidingHorse(player, view.healFlashRise, canvas, paint, px, py, p, animTime, v.width);
     else
-        drawPlayer(player, canvas, paint, px, py, p);
+        drawPlayer(player, view.healFlashRise, canvas, paint, px, py, p);
     for (Particle const& chip : view.particles) drawParticle(chip, canvas, paint, v.cameraX, v.cameraY);
 
     drawClouds(clouds, canvas, paint, v);

@@ -11,6 +11,7 @@
 #include "game/view/game_state_manager.h"
 #include "game/view/hud_layout.h"
 #include "game/view/minimap_picture.h"
+#include "game/view/player_figure.h"
 #include "game/view/virtual_joystick.h"
 
 namespace gfx {
@@ -60,6 +61,7 @@ public:
     GameStateManager states;
     MinimapPicture minimapPicture;  // the HUD minimap's cached map
     HudLayout hudLayout;            // where the last HUD draw put its parts
+    HealFlashRise healFlashRise;    // shared by every drawing of the player
 
 private:
     ScreenFactory splash_;

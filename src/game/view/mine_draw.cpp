@@ -36,8 +36,10 @@ using mine::MineTile;
 
 class MineDrawer {
 public:
-    MineDrawer(GameModel& game, mine::MineVisit const& visit, MineClocks const& clocks, float w, float h)
+    MineDrawer(GameModel& game, HealFlashRise& heal, mine::MineVisit const& visit, MineClocks const& clocks, float w,
+               float h)
         : game(game),
+          heal(heal),
           v(visit),
           lay(mineLayout(visit, w, h)),
           animTime(clocks.animTime),
@@ -76,6 +78,7 @@ public:
 
 private:
     GameModel& game;
+    HealFlashRise& heal;
     mine::MineVisit const& v;
     MineLayout const lay;
     float const animTime;
@@ -147,7 +150,7 @@ private:
             shapes::fillBox(canvas, paint, withAlpha(pulse * 50, 0x64c8ffu), l + 0.1f * c, t + 0.7f * c, l + 0.9f * c,
                             t + 0.95f * c);
             float const unit = 0.0625f * c;
-            drawPlayer(*game.player, canvas, paint, l + (c - 10.0f * unit) / 2, t, unit);
+            drawPlayer(*game.player, heal, canvas, paint, l + (c - 10.0f * unit) / 2, t, unit);
         }
         // Header and buttons.
         shapes::text(canvas, paint, mineName() + " Lv." + std::to_string(mine::mineCreatureLevel(game)), 0.02f * W, 0.04f * H,
@@ -479,9 +482,9 @@ MineLayout mineLayout(mine::MineVisit const& visit, float w, float h) {
     return lay;
 }
 
-void drawMineVisit(gfx::Canvas& canvas, gfx::Paint& paint, GameModel& game, mine::MineVisit const& visit,
-                   MineClocks const& clocks, float w, float h) {
-    MineDrawer(game, visit, clocks, w, h).draw(canvas, paint);
+void drawMineVisit(gfx::Canvas& canvas, gfx::Paint& paint, GameModel& game, HealFlashRise& heal,
+                   mine::MineVisit const& visit, MineClocks const& clocks, float w, float h) {
+    MineDrawer(game, heal, visit, clocks, w, h).draw(canvas, paint);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/gui/rect.h"
 #include "game/mine/mine_visit.h"
+#include "game/view/player_figure.h"
 
 namespace gfx {
 class Canvas;
@@ -33,7 +34,7 @@ struct MineClocks {
 
 // The whole view for the visit's phase, with the tile-effect popup and the
 // poison bars over it.
-void drawMineVisit(gfx::Canvas& canvas, gfx::Paint& paint, GameModel& game, mine::MineVisit const& visit,
-                   MineClocks const& clocks, float w, float h);
+void drawMineVisit(gfx::Canvas& canvas, gfx::Paint& paint, GameModel& game, HealFlashRise& heal,
+                   mine::MineVisit const& visit, MineClocks const& clocks, float w, float h);
 
 }  // namespace game

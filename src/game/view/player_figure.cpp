@@ -139,8 +139,12 @@ void drawToolSwing(Grid const& g, Player const& player, float armSwing) {
     g.canvas.restore();
 }
 
-void drawHealFlash(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float unit) {
-    player.healFlashRise += 0.048f * unit;
+void drawHealFlash(Player const& player, HealFlashRise& heal, gfx::Canvas& canvas, gfx::Paint& paint, float x,
+                   float y, float unit) {
+    if (player.healFlashes != heal.flash || player.healFlashTimer > heal.timer) heal.rise = 0.0f;
+    heal.flash = player.healFlashes;
+    heal.timer = player.healFlashTimer;
+    heal.rise += 0.048f * unit;
     std::uint32_t box, text;
     if (player.healFlashTimer > 0.5f) {
         box = 0x4850ff50u;
@@ -154,7 +158,7 @@ void drawHealFlash(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float
     paint.color = text;
     paint.textSize = 5 * unit;
     paint.align = gfx::Paint::Center;
-    canvas.drawText("+" + std::to_string(player.healFlashAmount), x + 5 * unit, y - player.healFlashRise, paint);
+    canvas.drawText("+" + std::to_string(player.healFlashAmount), x + 5 * unit, y - heal.rise, paint);
     paint.align = gfx::Paint::Left;
 }
 
@@ -175,12 +179,20 @@ bool hasHat(Player const& player) {
     return worn == ItemType::HAT || worn == ItemType::BEAR_HAT || worn == ItemType::WOOL_HAT;
 }
 
-void drawPlayer(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float unit) {
-    float const s = player.walking ? std::sin(2.0f * std::numbers::pi_v<float> * player.walkPhase) : 0.0f;
+PlayerPose poseOf(Player const& player) { return {player.faceDir, player.walking, player.walkPhase}; }
+
+void drawPlayer(Player const& player, HealFlashRise& heal, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y,
+                float unit) {
+    drawPlayer(player, poseOf(player), heal, canvas, paint, x, y, unit);
+}
+
+void drawPlayer(Player const& player, PlayerPose pose, HealFlashRise& heal, gfx::Canvas& canvas, gfx::Paint& paint,
+                float x, float y, float unit) {
+    float const s = pose.walking ? std::sin(2.0f * std::numbers::pi_v<float> * pose.walkPhase) : 0.0f;
     float const legSwing = s;
     float const armSwing = -0.6f * s;
     y += player.bobOffset;
-    switch (player.faceDir) {
+    switch (pose.facing) {
         case FaceDir::UP:
             drawPlayerBack(player, canvas, paint, x, y, unit, legSwing, armSwing);
             break;
@@ -198,7 +210,7 @@ void drawPlayer(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float x,
             drawPlayerFront(player, canvas, paint, x, y, unit, legSwing, armSwing);
             break;
     }
-    if (player.healFlashTimer > 0) drawHealFlash(player, canvas, paint, x, y, unit);
+    if (player.healFlashTimer > 0) drawHealFlash(player, heal, canvas, paint, x, y, unit);
 }
 
 void drawPlayerFront(Player const& player, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float unit,

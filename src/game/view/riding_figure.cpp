@@ -183,17 +183,17 @@ void drawSide(Grid const& g, Colours const& c, RidingMotion const& m) {
 }
 
 // The rider above `line` only: the horse hides the rest.
-void drawRiderAbove(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float unit,
-                    float viewWidth, float line) {
+void drawRiderAbove(Player const& player, HealFlashRise& heal, gfx::Canvas& canvas, gfx::Paint& paint, float x,
+                    float y, float unit, float viewWidth, float line) {
     int const saved = canvas.save();
-    if (canvas.clipRect(0, 0, viewWidth, line)) drawPlayer(player, canvas, paint, x, y, unit);
+    if (canvas.clipRect(0, 0, viewWidth, line)) drawPlayer(player, heal, canvas, paint, x, y, unit);
     canvas.restoreToCount(saved);
 }
 
 }  // namespace
 
-void drawRidingHorse(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float unit,
-                     float animTime, float viewWidth) {
+void drawRidingHorse(Player const& player, HealFlashRise& heal, gfx::Canvas& canvas, gfx::Paint& paint, float x,
+                     float y, float unit, float animTime, float viewWidth) {
     HorseColorInfo const& info = horseColorInfo(player.ridingColor);
     Colours const c{info.body, info.mane, info.accent, info.rare};
     float const h = 2 * unit;
@@ -206,13 +206,13 @@ void drawRidingHorse(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, flo
         default: {
             Grid const g{canvas, fill, x + 5 * unit, y + 4 * unit, h};
             drawFront(g, c, m);
-            drawRiderAbove(player, canvas, paint, x, y - 6 * unit, unit, viewWidth, g.oy - 1.5f * h + m.bob);
+            drawRiderAbove(player, heal, canvas, paint, x, y - 6 * unit, unit, viewWidth, g.oy - 1.5f * h + m.bob);
             break;
         }
         case FaceDir::UP: {
             Grid const g{canvas, fill, x + 5 * unit, y + 4 * unit, h};
             drawBack(g, c, m);
-            drawRiderAbove(player, canvas, paint, x, y - 6 * unit, unit, viewWidth, g.oy + h + m.bob);
+            drawRiderAbove(player, heal, canvas, paint, x, y - 6 * unit, unit, viewWidth, g.oy + h + m.bob);
             break;
         }
         case FaceDir::LEFT:
@@ -224,7 +224,7 @@ void drawRidingHorse(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, flo
             drawSide(g, c, m);
             canvas.restoreToCount(saved);
             float const saddle = g.oy + 3 * h;
-            drawRiderAbove(player, canvas, paint, x, saddle - 11 * unit, unit, viewWidth, saddle + unit);
+            drawRiderAbove(player, heal, canvas, paint, x, saddle - 11 * unit, unit, viewWidth, saddle + unit);
             fill.color = dynLegs(player);
             float const legX = right ? x + 5 * unit : x + 3 * unit;
             canvas.drawRect(legX, saddle - unit, legX + 2 * unit, saddle + 4.5f * unit, fill);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/player.h"
+#include "game/view/player_figure.h"
 
 namespace gfx {
 class Canvas;
@@ -17,7 +18,7 @@ namespace game {
 // being unit pixels. animTime is the play screen's running clock; the
 // rider's clip runs across the whole view width. Facing right mirrors the
 // horse about x + 5 units, never the rider.
-void drawRidingHorse(Player& player, gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float unit,
-                     float animTime, float viewWidth);
+void drawRidingHorse(Player const& player, HealFlashRise& heal, gfx::Canvas& canvas, gfx::Paint& paint, float x,
+                     float y, float unit, float animTime, float viewWidth);
 
 }  // namespace game

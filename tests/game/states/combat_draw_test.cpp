@@ -1,7 +1,9 @@
 // The combat screen as drawn on the software renderer over a grey screen:
 // the panel and button layout it stores for the taps, the buttons' colours
 // by phase, the shake that spares the frame, the log's newest four lines,
-// the sprites by kind and colour, the end veils and the portrait rows.
+// the sprites by kind and colour, the end veils and the portrait rows; and,
+// without a window, the buttons' hit test and the fight's tags rising from
+// the fighters' middles.
 // Set TARROWBY_TEST_PICTURES to a folder to keep the frames as PNGs.
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "core/rng.h"
 #include "game/combat_rules.h"
 #include "game/items/item_type.h"
+#include "game/states/combat_layout.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "gfx/gfx_test_env.h"
@@ -25,6 +28,7 @@
 namespace {
 
 using game::Combat;
+using Point = game::CombatLayout::Point;
 using game::CombatPhase;
 using game::EnemyType;
 
@@ -52,6 +56,7 @@ struct CombatDrawTest : ::testing::Test {
         screen = view.states.top();
     }
     Combat& fight() { return *game::fightOf(*screen); }
+    game::CombatLayout& layout() { return *game::combatLayoutOf(*screen); }
     std::vector<std::uint32_t> frame(char const* keepAs = nullptr) {
         return screentest::drawView(view, width, height, keepAs);
     }
@@ -69,7 +74,7 @@ struct CombatDrawTest : ::testing::Test {
     // The fill of each button, sampled inside its bevel.
     std::vector<std::uint32_t> buttonFills(std::vector<std::uint32_t> const& px) {
         std::vector<std::uint32_t> fills;
-        for (Combat::Point p : {fight().attackBtn, fight().blockBtn, fight().healBtn, fight().fleeBtn})
+        for (Point p : {layout().attackBtn, layout().blockBtn, layout().healBtn, layout().fleeBtn})
             fills.push_back(at(px, p.x + 8.0f, p.y + 8.0f));
         return fills;
     }
@@ -82,11 +87,11 @@ TEST_F(CombatDrawTest, TheFirstFrameLaysOutPanelAndButtonsAt1280x720) {
 
     std::vector<std::uint32_t> const px = frame("combat_choose.png");
     ASSERT_FALSE(px.empty());
-    Combat const& f = fight();
+    game::CombatLayout const& f = layout();
     EXPECT_NEAR(f.btnW, 253.44f, 1e-3f);
     EXPECT_NEAR(f.btnH, 69.12f, 1e-3f);
     float const lefts[] = {91.648f, 372.736f, 653.824f, 934.912f};
-    Combat::Point const corners[] = {f.attackBtn, f.blockBtn, f.healBtn, f.fleeBtn};
+    Point const corners[] = {f.attackBtn, f.blockBtn, f.healBtn, f.fleeBtn};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(corners[i].x, lefts[i], 1e-3f) << i;
         EXPECT_NEAR(corners[i].y, 550.08f, 1e-3f) << i;
@@ -123,7 +128,7 @@ TEST_F(CombatDrawTest, ButtonsAreActiveOnlyInChooseAndHealOnlyWhenUsable) {
     fight().diceTimer = 1.0f;
     EXPECT_EQ(buttonFills(frame("combat_enemy_roll.png")),
               (std::vector<std::uint32_t>{0xff502823u, 0xff232d50u, 0xff3c1e32u, 0xff234628u}));
-    for (Combat::Point b : {fight().attackBtn, fight().blockBtn, fight().healBtn, fight().fleeBtn})
+    for (Point b : {layout().attackBtn, layout().blockBtn, layout().healBtn, layout().fleeBtn})
         screen->onTouch(input::MotionEvent(0, b.x + 10.0f, b.y + 10.0f));
     EXPECT_EQ(fight().phase, CombatPhase::EnemyRoll);
     EXPECT_EQ(fight().log.size(), 1u);
@@ -219,8 +224,10 @@ TEST_F(CombatDrawTest, TheGoblinWearsTheCallersColourAndAnimalsFlashPaleWhenHit)
     EXPECT_EQ(count(calm, 650, 127, 1200, 200, 0xffffffc8u), 0);
     EXPECT_GT(count(calm, 650, 127, 1200, 200, 0xff505260u), 50);
     fight().shakeTimer = 0.3f;
-    fight().floatingTexts.push_back({"-11", 0xffff3c28u, false, fight().playerAnchor.x, fight().playerAnchor.y + 30.0f});
-    fight().floatingTexts.push_back({"-21", 0xffffc828u, true, fight().enemyAnchor.x - 150.0f, fight().enemyAnchor.y + 60.0f});
+    layout().floatingTexts.push_back(
+        {"-11", 0xffff3c28u, false, layout().playerAnchor.x, layout().playerAnchor.y + 30.0f});
+    layout().floatingTexts.push_back(
+        {"-21", 0xffffc828u, true, layout().enemyAnchor.x - 150.0f, layout().enemyAnchor.y + 60.0f});
     std::vector<std::uint32_t> const hit = frame("combat_enemy_attack.png");
     EXPECT_GT(count(hit, 650, 120, 1210, 205, 0xffffffc8u), 50);
     EXPECT_EQ(count(hit, 650, 120, 1210, 205, 0xff505260u), 0);
@@ -250,7 +257,7 @@ TEST_F(CombatDrawTest, PortraitStacksTheRowsAndTheStatusBoxFollowsTheEnemyRow) {
     view.onResize(720.0f, 1280.0f);
     std::vector<std::uint32_t> const px = frame("combat_portrait.png");
     ASSERT_FALSE(px.empty());
-    Combat const& f = fight();
+    game::CombatLayout const& f = layout();
     float const pw = 0.96f * 720.0f;
     float const u = pw / 100.0f;  // the panel is taller than wide
     float const left = (720.0f - pw) / 2.0f + u;
@@ -296,7 +303,7 @@ TEST_F(CombatDrawTest, TheStatusLineTellsThePhase) {
         fight().action = game::CombatAction::Block;
         fight().enemyChoice = 1;
         std::vector<std::uint32_t> const px = frame();
-        float const boxTop = fight().playerAnchor.y + 19.0f * u;
+        float const boxTop = layout().playerAnchor.y + 19.0f * u;
         inktest::Area const area{300, static_cast<int>(boxTop + 0.5f * u), 980, static_cast<int>(boxTop + 6.0f * u)};
         if (c.text[0] == 0) {
             EXPECT_EQ(inktest::inkBox(px, kW, area, at(px, area.x0, area.y0)), inktest::Box{});
@@ -306,6 +313,53 @@ TEST_F(CombatDrawTest, TheStatusLineTellsThePhase) {
                             area);
         EXPECT_GT(count(px, area.x0, area.y0, area.x1, area.y1, c.colour), 0);
     }
+}
+
+TEST(CombatLayoutTest, TapsHitTheButtonsEdgesIncludedOnlyOnceTheyAreLaidOut) {
+    using game::CombatChoice;
+    game::CombatLayout layout;
+    layout.attackBtn = {100, 500};
+    layout.blockBtn = {300, 500};
+    layout.healBtn = {500, 500};
+    layout.fleeBtn = {700, 500};
+    layout.btnH = 50;
+    EXPECT_EQ(game::combatButtonAt(layout, 100, 500), CombatChoice::None) << "width 0: no buttons";
+    layout.btnW = 150;
+    struct Case {
+        float x, y;
+        CombatChoice choice;
+    };
+    Case const cases[] = {{100, 500, CombatChoice::Attack}, {250, 550, CombatChoice::Attack},
+                          {251, 520, CombatChoice::None},   {300, 520, CombatChoice::Block},
+                          {520, 549, CombatChoice::Heal},   {850, 500, CombatChoice::Flee},
+                          {700, 551, CombatChoice::None},   {99, 520, CombatChoice::None}};
+    for (Case const& c : cases) EXPECT_EQ(game::combatButtonAt(layout, c.x, c.y), c.choice) << c.x << "," << c.y;
+}
+
+TEST(CombatLayoutTest, TagsStartAtTheirFightersMiddleThenRiseAndFade) {
+    game::CombatLayout layout;
+    layout.playerAnchor = {200.0f, 100.0f};
+    layout.enemyAnchor = {800.0f, 300.0f};
+    Combat fight;
+    fight.tags.push_back({"BLOCK", 0xff50a0ffu, false, true, false, 7.0f});
+    fight.tags.push_back({"-12", 0xffffc828u, true, false, true, 4.5f});
+    game::takeCombatTags(layout, fight);
+    EXPECT_TRUE(fight.tags.empty()) << "taken once";
+    ASSERT_EQ(layout.floatingTexts.size(), 2u);
+    EXPECT_EQ(layout.floatingTexts[0].text, "BLOCK");
+    EXPECT_FLOAT_EQ(layout.floatingTexts[0].x, 200.0f) << "no jitter without a damage number";
+    EXPECT_FLOAT_EQ(layout.floatingTexts[0].y, 100.0f);
+    EXPECT_FLOAT_EQ(layout.floatingTexts[1].x, 794.5f);
+    EXPECT_FLOAT_EQ(layout.floatingTexts[1].y, 300.0f);
+    EXPECT_TRUE(layout.floatingTexts[1].bold);
+    EXPECT_FLOAT_EQ(layout.floatingTexts[1].life, 1.2f);
+
+    layout.floatingTexts[1].life = 0.5f;
+    game::ageCombatTexts(layout, 0.5f);
+    ASSERT_EQ(layout.floatingTexts.size(), 1u) << "life 0 is gone";
+    EXPECT_EQ(layout.floatingTexts[0].text, "BLOCK");
+    EXPECT_FLOAT_EQ(layout.floatingTexts[0].y, 70.0f);
+    EXPECT_FLOAT_EQ(layout.floatingTexts[0].life, 0.7f);
 }
 
 }  // namespace

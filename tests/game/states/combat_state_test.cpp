@@ -11,6 +11,7 @@
 #include "game/combat_rules.h"
 #include "game/items/item_type.h"
 #include "game/states/state_by_name.h"
+#include "game/states/combat_layout.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -49,7 +50,7 @@ struct CombatStateTest : ::testing::Test {
     }
     Combat& fight() { return *game::fightOf(*screen); }
     void layButtons() {
-        Combat& f = fight();
+        game::CombatLayout& f = *game::combatLayoutOf(*screen);
         f.attackBtn = {100, 600};
         f.blockBtn = {300, 600};
         f.healBtn = {500, 600};

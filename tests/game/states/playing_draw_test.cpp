@@ -633,7 +633,8 @@ Figure figureAlone(game::Player& player, float x, float y) {
             gfx::Canvas canvas = bitmap->beginDraw();
             canvas.drawColor(back);
             gfx::Paint paint;
-            game::drawPlayer(player, canvas, paint, x, y, kP);
+            game::HealFlashRise heal;
+            game::drawPlayer(player, heal, canvas, paint, x, y, kP);
         }
         (back == 0xff000000u ? f.black : f.white) = bitmap->readPixels();
     }

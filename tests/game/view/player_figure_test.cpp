@@ -56,8 +56,19 @@ Picture render(std::function<void(gfx::Canvas&, gfx::Paint&)> const& fn, std::st
     return guitest::draw(w, h, fn, kBackground, keepAs);
 }
 
-Picture figure(Player& player, std::string const& keepAs = "") {
-    return render([&](gfx::Canvas& c, gfx::Paint& p) { game::drawPlayer(player, c, p, kX, kY, kUnit); }, keepAs);
+// A rise that starts from the figure, for a single drawing.
+game::HealFlashRise& scratchRise() {
+    static game::HealFlashRise rise;
+    rise = {};
+    return rise;
+}
+
+// The figure in the player's own pose; heal keeps the heal flash's rise
+// across calls when given.
+Picture figure(Player const& player, std::string const& keepAs = "", game::HealFlashRise* heal = nullptr) {
+    game::HealFlashRise scratch;
+    game::HealFlashRise& rise = heal ? *heal : scratch;
+    return render([&](gfx::Canvas& c, gfx::Paint& p) { game::drawPlayer(player, rise, c, p, kX, kY, kUnit); }, keepAs);
 }
 
 void wear(Player& player, EquipSlot slot, ItemType type) {
@@ -378,7 +389,7 @@ TEST_F(PlayerFigureTest, ToolSwingTurnsTheIconAboutTheHand) {
             p.textSize = 9;
             p.align = gfx::Paint::Right;
             int depth = cv.depth();
-            game::drawPlayer(player, cv, p, kX, kY, kUnit);
+            game::drawPlayer(player, scratchRise(), cv, p, kX, kY, kUnit);
             EXPECT_EQ(cv.depth(), depth);
             after = p;
         });
@@ -393,7 +404,7 @@ TEST_F(PlayerFigureTest, ToolSwingTurnsTheIconAboutTheHand) {
         bareCopy.walking = c.walking;
         bareCopy.walkPhase = 0.25f;
         Picture reference = render([&](gfx::Canvas& cv, gfx::Paint& p) {
-            game::drawPlayer(bareCopy, cv, p, kX, kY, kUnit);
+            game::drawPlayer(bareCopy, scratchRise(), cv, p, kX, kY, kUnit);
             cv.save();
             cv.rotate(c.angle, hx, hy);
             p.color = 0xffffffffu;
@@ -432,7 +443,7 @@ TEST_F(PlayerFigureTest, BobMovesTheWholeFigure) {
     player.bobOffset = 10;
     Picture bobbed = figure(player);
     player.bobOffset = 0;
-    Picture lower = render([&](gfx::Canvas& c, gfx::Paint& p) { game::drawPlayer(player, c, p, kX, kY + 10, kUnit); });
+    Picture lower = render([&](gfx::Canvas& c, gfx::Paint& p) { game::drawPlayer(player, scratchRise(), c, p, kX, kY + 10, kUnit); });
     EXPECT_EQ(bobbed.px, lower.px);
 }
 
@@ -447,14 +458,14 @@ TEST_F(PlayerFigureTest, HealFlashFadesAndRises) {
     for (Case c : {Case{0.8f, 0x48, 0xb4}, Case{0.51f, 0x48, 0xb4}, Case{0.5f, 72, 180}, Case{0.25f, 36, 90}}) {
         SCOPED_TRACE(c.timer);
         player.healFlashTimer = c.timer;
-        player.healFlashRise = 0;
+        game::HealFlashRise heal;
         gfx::Paint after;
         Picture pic = render([&](gfx::Canvas& cv, gfx::Paint& p) {
             p.align = gfx::Paint::Right;
-            game::drawPlayer(player, cv, p, kX, kY, kUnit);
+            game::drawPlayer(player, heal, cv, p, kX, kY, kUnit);
             after = p;
         }, c.timer == 0.25f ? "figure_heal.png" : "");
-        EXPECT_FLOAT_EQ(player.healFlashRise, 0.48f);
+        EXPECT_FLOAT_EQ(heal.rise, 0.48f);
         EXPECT_EQ(after.align, gfx::Paint::Left);
         EXPECT_FLOAT_EQ(after.textSize, 50);
         // Over the black background beside the hair: the green box alone.
@@ -476,16 +487,49 @@ TEST_F(PlayerFigureTest, HealFlashFadesAndRises) {
         EXPECT_NEAR(brightest, c.textAlpha, 2);
     }
 
-    // The rise follows drawn frames; without a timer nothing is drawn or raised.
-    player.healFlashTimer = 0.8f;
-    player.healFlashRise = 0;
-    figure(player);
-    figure(player);
-    EXPECT_FLOAT_EQ(player.healFlashRise, 0.96f);
+    // The rise follows drawn frames; without a timer nothing is drawn or
+    // raised; a new flash starts from the figure again, also one triggered
+    // at the timer last drawn.
+    game::HealFlashRise heal;
+    player.triggerHealFlash(25);
+    figure(player, "", &heal);
+    figure(player, "", &heal);
+    EXPECT_FLOAT_EQ(heal.rise, 0.96f);
+    player.update(0.1f);
+    figure(player, "", &heal);
+    EXPECT_FLOAT_EQ(heal.rise, 1.44f);
+    Player other(0, 0);  // a new game's player: its first flash counts as 1 too
+    other.triggerHealFlash(25);
+    figure(other, "", &heal);
+    EXPECT_FLOAT_EQ(heal.rise, 0.48f) << "the timer went up";
+    player.triggerHealFlash(25);
+    figure(player, "", &heal);
+    player.triggerHealFlash(25);
+    figure(player, "", &heal);
+    EXPECT_FLOAT_EQ(heal.rise, 0.48f) << "a new flash at the same timer";
     player.healFlashTimer = 0;
-    Picture quiet = figure(player);
-    EXPECT_FLOAT_EQ(player.healFlashRise, 0.96f);
+    Picture quiet = figure(player, "", &heal);
+    EXPECT_FLOAT_EQ(heal.rise, 0.48f);
     EXPECT_EQ(grid(quiet, 0.5f, 0.5f), kBackground);
+}
+
+TEST_F(PlayerFigureTest, APoseOfItsOwnLeavesThePlayerAsItStands) {
+    player.faceDir = FaceDir::DOWN;
+    player.walking = false;
+    Picture left = figure([&] {
+        Player copy = player;
+        copy.faceDir = FaceDir::LEFT;
+        copy.walking = true;
+        copy.walkPhase = 0.25f;
+        return copy;
+    }());
+    game::HealFlashRise heal;
+    Picture posed = render([&](gfx::Canvas& c, gfx::Paint& p) {
+        game::drawPlayer(player, game::PlayerPose{FaceDir::LEFT, true, 0.25f}, heal, c, p, kX, kY, kUnit);
+    });
+    EXPECT_EQ(posed.px, left.px);
+    EXPECT_EQ(player.faceDir, FaceDir::DOWN);
+    EXPECT_FALSE(player.walking);
 }
 
 // A panel as the game shows it: item icons in a row and the figure in all
@@ -532,7 +576,7 @@ TEST_F(PlayerFigureTest, SamplePanelWithIconsAndFigures) {
             player.swingTool = i == 3 ? 0 : (i == 2 ? 2 : -1);
             player.swingProgress = 0.4f;
             figureX[i] = panel.x + 40 + static_cast<float>(i) * 120;
-            game::drawPlayer(player, c, p, figureX[i], figureY, unit);
+            game::drawPlayer(player, scratchRise(), c, p, figureX[i], figureY, unit);
         }
     }, "panel_sample.png", 640, 400);
     ASSERT_FALSE(pic.px.empty());
