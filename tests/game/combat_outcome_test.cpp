@@ -44,9 +44,12 @@ struct CombatOutcomeTest : ::testing::Test {
     game::World& world() { return *model.world; }
     game::Player& player() { return *model.player; }
     void placePlayer(float x, float y) { testsupport::standAt(player(), x, y, model.tileSize); }
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-        return testsupport::putStill(world(), list, x, y, fx, fy);
+    template <class M>
+    M& put(int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill<M>(world(), x, y, fx, fy);
+    }
+    game::Creature& put(game::CreatureKind kind, int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill(world(), kind, x, y, fx, fy);
     }
     bool posFree(float x, float y) { return game::playerBoxFree(world(), x, y, player().riding); }
     int logged(std::string const& text, std::uint32_t colour) const {
@@ -108,18 +111,26 @@ TEST_F(CombatOutcomeTest, EachEndSettlesTheFightOnTheWorld) {
             out = game::settleWildFight(model, core::rng(), &creature, c.end);
         };
         switch (c.kind) {
-        case Wolf: wild(put(world().wolves, 11, 10), world().wolfRespawns); break;
-        case Bear: wild(put(world().bears, 11, 10), world().bearRespawns); break;
-        case Boar: wild(put(world().boars, 11, 10), world().boarRespawns); break;
-        case Beaver: wild(put(world().beavers, 11, 10), world().beaverRespawns); break;
+        case Wolf:
+            wild(put(game::CreatureKind::Wolf, 11, 10), world().wildlife.respawns(game::CreatureKind::Wolf));
+            break;
+        case Bear:
+            wild(put(game::CreatureKind::Bear, 11, 10), world().wildlife.respawns(game::CreatureKind::Bear));
+            break;
+        case Boar:
+            wild(put(game::CreatureKind::Boar, 11, 10), world().wildlife.respawns(game::CreatureKind::Boar));
+            break;
+        case Beaver:
+            wild(put(game::CreatureKind::Beaver, 11, 10), world().wildlife.respawns(game::CreatureKind::Beaver));
+            break;
         case Skeleton: {
-            game::Skeleton& m = put(world().skeletons, 11, 10);
+            game::Skeleton& m = put<game::Skeleton>(11, 10);
             dead = &m.dead;
             out = game::settleSkeletonFight(model, core::rng(), &m, c.end);
             break;
         }
         case Zombie: {
-            game::Zombie& m = put(world().zombies, 11, 10);
+            game::Zombie& m = put<game::Zombie>(11, 10);
             dead = &m.dead;
             out = game::settleZombieFight(model, core::rng(), &m, c.end);
             break;
@@ -155,15 +166,15 @@ TEST_F(CombatOutcomeTest, EachEndSettlesTheFightOnTheWorld) {
 }
 
 TEST_F(CombatOutcomeTest, AFightWhoseCreatureLeftTheWorldSettlesNothing) {
-    game::Wolf& wolf = put(world().wolves, 11, 10);
-    game::Skeleton& skeleton = put(world().skeletons, 11, 10);
+    game::Creature& wolf = put(game::CreatureKind::Wolf, 11, 10);
+    game::Skeleton& skeleton = put<game::Skeleton>(11, 10);
     // A new game meanwhile: the old world's creatures are not listed.
     auto old = std::move(model.world);
     model.world = std::make_unique<game::World>(64, 64, model.tileSize, game::World::BareGround{});
     game::settleWildFight(model, core::rng(), &wolf, FightEnd::Win);
     game::settleSkeletonFight(model, core::rng(), &skeleton, FightEnd::Flee);
     EXPECT_FALSE(wolf.dead);
-    EXPECT_TRUE(world().wolfRespawns.empty());
+    EXPECT_TRUE(world().wildlife.respawns(game::CreatureKind::Wolf).empty());
     EXPECT_TRUE(bags().empty());
     EXPECT_FLOAT_EQ(player().pixelX, 10.0f * t);
     EXPECT_EQ(xp(SkillType::COMBAT), 0);
@@ -173,7 +184,7 @@ TEST_F(CombatOutcomeTest, AWolfWinDrawsItsLootRespawnAndTreasureInTheRowsOrder) 
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         SetUp();
-        game::Wolf& wolf = put(world().wolves, 11, 10);
+        game::Creature& wolf = put(game::CreatureKind::Wolf, 11, 10);
         core::Rng rng(seed);
         core::Rng r(seed);
         bool const meat = r.nextFloat() < 0.6f;
@@ -183,7 +194,7 @@ TEST_F(CombatOutcomeTest, AWolfWinDrawsItsLootRespawnAndTreasureInTheRowsOrder) 
         EXPECT_TRUE(wolf.dead);
         ASSERT_EQ(bags().size(), 1u);
         EXPECT_EQ(bags()[0]->loot.count(ItemType::WOLF_MEAT), meat ? 1u : 0u);
-        EXPECT_FLOAT_EQ(world().wolfRespawns.at(0), respawn);
+        EXPECT_FLOAT_EQ(world().wildlife.respawns(game::CreatureKind::Wolf).at(0), respawn);
         EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST), chest ? 1 : 0);
         EXPECT_EQ(logged("📦 Schatztruhe erbeutet!", 0xffffc832u), chest ? 1 : 0);
         EXPECT_EQ(rng.next(), r.next()) << "no other draw";
@@ -247,10 +258,10 @@ TEST_F(CombatOutcomeTest, TheTreasureRollGivesAChestBelowFifteenPercent) {
 }
 
 struct DeerHuntTest : CombatOutcomeTest {
-    game::Deer* deer = nullptr;
+    game::Creature* deer = nullptr;
     void SetUp() override {
         CombatOutcomeTest::SetUp();
-        deer = &put(world().deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
+        deer = &put(game::CreatureKind::Deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
         deer->stepTimer = 1e9f;
         holdInSlot(0, ItemType::SWORD);
     }
@@ -361,7 +372,7 @@ TEST_F(DeerHuntTest, AMissAHitAndTheKillWithTheirDraws) {
         EXPECT_EQ(loot.count(ItemType::DEER_MEAT), meat ? 1u : 0u);
         EXPECT_EQ(loot.count(ItemType::ANTLER), antler ? 1u : 0u);
         EXPECT_EQ(logged("🦌 Reh erlegt! Beute einsammeln!", 0xff64dc64u), 1);
-        EXPECT_FLOAT_EQ(world().deerRespawns.at(0), respawn);
+        EXPECT_FLOAT_EQ(world().wildlife.respawns(game::CreatureKind::Deer).at(0), respawn);
         EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST) > 0, chest);
         EXPECT_EQ(rng.next(), k.next()) << "no other draw";
     }

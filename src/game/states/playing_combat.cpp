@@ -35,27 +35,30 @@ bool PlayingState::startPredatorCombat() {
     auto inReach = [&](float x, float y) {
         return tilesBetween(x, y, player.pixelX, player.pixelY, t) <= kFightReachTiles;
     };
-    auto firstWild = [&](auto const& list) -> Creature* {
-        for (auto const& c : list)
-            if (!c->dead && inReach(c->pixelX, c->pixelY)) return c.get();
+    // The first in reach of the kinds with this turn, kinds in row order.
+    auto firstWild = [&](FightTurn turn) -> Creature* {
+        for (int k = 0; k < kCreatureKindCount; ++k) {
+            auto const kind = static_cast<CreatureKind>(k);
+            if (creatureKind(kind).fightTurn != turn) continue;
+            for (auto const& c : world.wildlife.all())
+                if (c->kind == kind && !c->dead && inReach(c->pixelX, c->pixelY)) return c.get();
+        }
         return nullptr;
     };
-    auto firstMob = [&](auto const& list) -> decltype(list.front().get()) {
-        for (auto const& m : list)
-            if (m->active() && inReach(m->pixelX, m->pixelY)) return m.get();
+    auto firstMob = [&](NightMobKind kind) -> NightMob* {
+        for (auto const& m : world.nightMobs.all())
+            if (m->stats.kind == kind && m->active() && inReach(m->pixelX, m->pixelY)) return m.get();
         return nullptr;
     };
 
-    Creature* wild = firstWild(world.wolves);
-    if (!wild) wild = firstWild(world.bears);
-    if (!wild) wild = firstWild(world.boars);
-    Skeleton* skeleton = nullptr;
-    Zombie* zombie = nullptr;
+    Creature* wild = firstWild(FightTurn::BeforeNightMobs);
+    NightMob* skeleton = nullptr;
+    NightMob* zombie = nullptr;
     if (!wild && view.darknessEnabled) {
-        skeleton = firstMob(world.skeletons);
-        if (!skeleton) zombie = firstMob(world.zombies);
+        skeleton = firstMob(NightMobKind::Skeleton);
+        if (!skeleton) zombie = firstMob(NightMobKind::Zombie);
     }
-    if (!wild && !skeleton && !zombie) wild = firstWild(world.beavers);
+    if (!wild && !skeleton && !zombie) wild = firstWild(FightTurn::AfterNightMobs);
 
     std::unique_ptr<GameState> fight;
     if (wild) {
@@ -91,14 +94,14 @@ bool PlayingState::startPredatorCombat() {
         fight = makeCombatState(view, name, c->scaledMaxHealth(), c->scaledDamage(), colour, type, c->level, first,
                                 settle(FightEnd::Win), settle(FightEnd::Flee), settle(FightEnd::Lose));
     } else if (skeleton) {
-        Skeleton* m = skeleton;
+        NightMob* m = skeleton;
         auto settle = [this, m](FightEnd o) {
             return [this, m, o] { act(settleSkeletonFight(view, core::rng(), m, o)); };
         };
         fight = makeCombatState(view, i18n::tr("prey.skeleton", "Skelett"), 25, 8, 0xffe6e1c8u, EnemyType::Skeleton,
                                 1, true, settle(FightEnd::Win), settle(FightEnd::Flee), settle(FightEnd::Lose));
     } else if (zombie) {
-        Zombie* m = zombie;
+        NightMob* m = zombie;
         auto settle = [this, m](FightEnd o) {
             return [this, m, o] { act(settleZombieFight(view, core::rng(), m, o)); };
         };

@@ -61,7 +61,7 @@ bool topIsCombat(GameView const& view) {
 
 // A night-mob kind's frame on the play screen: the building it hit goes to
 // the attack report, one it destroyed gets a banner; returns the damage.
-int reportNightMobs(PlayingState& play, World::NightMobUpdate const& r) {
+int reportNightMobs(PlayingState& play, NightMobs::Update const& r) {
     play.meldeAngriff(r.hit);
     if (r.destroyed)
         play.view.hud.showBanner(i18n::tr("hud.building_broken", "💥 Ein Gebäude wurde zerstört!"), kBrokenColour);
@@ -74,11 +74,12 @@ void nightMobSounds(PlayingState& play, float dt) {
     play.nightSoundTimer -= dt;
     if (play.nightSoundTimer > 0.0f) return;
     World const& world = *play.view.world;
-    auto alive = [](auto const& list) {
-        return std::any_of(list.begin(), list.end(), [](auto const& m) { return !m->dead; });
+    auto alive = [&world](NightMobKind kind) {
+        return std::any_of(world.nightMobs.all().begin(), world.nightMobs.all().end(),
+                           [kind](auto const& m) { return m->stats.kind == kind && !m->dead; });
     };
-    bool const zombies = alive(world.zombies);
-    if (!zombies && !alive(world.skeletons)) {
+    bool const zombies = alive(NightMobKind::Zombie);
+    if (!zombies && !alive(NightMobKind::Skeleton)) {
         play.nightSoundTimer = 1.0f;
         return;
     }
@@ -165,7 +166,6 @@ void PlayingState::runWorld(float dt) {
     World& world = *view.world;
     world.playerTileX = view.player->tileX;
     world.playerTileY = view.player->tileY;
-    world.farmMode = view.hud.farmMode;
     world.updateObjects(dt);
     world.updateRespawn(dt);
     world.updatePopulation(dt);
@@ -179,15 +179,14 @@ bool PlayingState::runCreatures(float dt) {
     // Predators take no notice of a rider.
     float const px = player.riding ? kFarAway : player.pixelX;
     float const py = player.riding ? kFarAway : player.pixelY;
-    int damage = world.updateWolves(dt, px, py);
-    damage = core::addSaturated(damage, world.updateBears(dt, px, py));
-    damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
-    damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
-    world.updateDeer(dt, px, py);
+    int damage = world.wildlife.update(world, dt, px, py);
     if (view.darknessEnabled) {
         float const f = hud.dayFraction;
-        damage = core::addSaturated(damage, reportNightMobs(*this, world.updateSkeletons(dt, f, hud.day, px, py)));
-        damage = core::addSaturated(damage, reportNightMobs(*this, world.updateZombies(dt, f, hud.day, px, py)));
+        for (int k = 0; k < kNightMobKindCount; ++k) {
+            auto const kind = static_cast<NightMobKind>(k);
+            NightMobs::Update const r = world.nightMobs.updateKind(kind, world, dt, f, hud.day, px, py);
+            damage = core::addSaturated(damage, reportNightMobs(*this, r));
+        }
     }
     world.updateTeslaCoils(dt);
     if (world.teslaZapped) view.soundManager.play("tesla_zap");
@@ -262,9 +261,7 @@ void PlayingState::runGuardDog(float dt) {
 
 void PlayingState::runDeerAttack(float dt) {
     if (!deerTarget) return;
-    auto const& herd = view.world->deer;
-    bool const present =
-        std::any_of(herd.begin(), herd.end(), [this](auto const& d) { return d.get() == deerTarget; });
+    bool const present = view.world->wildlife.holds(deerTarget);
     if (!present) {
         deerTarget = nullptr;
     } else if (deerTarget->dead) {

@@ -53,9 +53,12 @@ struct PlayingCombatTest : ::testing::Test {
     game::World& world() { return *view.world; }
     game::Player& player() { return *view.player; }
     void placePlayer(float x, float y) { testsupport::standAt(player(), x, y, view.tileSize); }
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-        return testsupport::putStill(world(), list, x, y, fx, fy);
+    template <class M>
+    M& put(int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill<M>(world(), x, y, fx, fy);
+    }
+    game::Creature& put(game::CreatureKind kind, int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill(world(), kind, x, y, fx, fy);
     }
     CombatSetup const* fight() const { return game::combatOf(*view.states.top()); }
     int logged(std::string const& text, std::uint32_t colour) const {
@@ -65,10 +68,10 @@ struct PlayingCombatTest : ::testing::Test {
 };
 
 TEST_F(PlayingCombatTest, TheFirstCandidateInReachOpensTheFightWithItsKindsRow) {
-    game::Wolf& first = put(world().wolves, 11, 10);
-    game::Wolf& second = put(world().wolves, 9, 10);
-    put(world().beavers, 10, 11);
-    put(world().deer, 10, 9);
+    game::Creature& first = put(game::CreatureKind::Wolf, 11, 10);
+    game::Creature& second = put(game::CreatureKind::Wolf, 9, 10);
+    put(game::CreatureKind::Beaver, 10, 11);
+    put(game::CreatureKind::Deer, 10, 9);
     first.level = 3;
     first.aiState = 1;  // chasing
     ASSERT_TRUE(play->startPredatorCombat());
@@ -99,40 +102,47 @@ TEST_F(PlayingCombatTest, WhoFightsAndWithWhatRow) {
         int level;
         bool first;
     };
-    auto wolf = [&](float dx) { return [&, dx] { put(world().wolves, 10, 10, dx); }; };
+    auto wolf = [&](float dx) { return [&, dx] { put(game::CreatureKind::Wolf, 10, 10, dx); }; };
     Case const cases[] = {
-        {"a wolf at 1.8 tiles", [&] { put(world().wolves, 11, 10, 0.8f); }, false, "Wolf", 30, 10, 0xff645a50u,
-         EnemyType::Wolf, 1, false},
+        {"a wolf at 1.8 tiles", [&] { put(game::CreatureKind::Wolf, 11, 10, 0.8f); }, false, "Wolf", 30, 10,
+         0xff645a50u, EnemyType::Wolf, 1, false},
         {"a wolf at 1.85 tiles", wolf(1.85f), false, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
-        {"a beaver and a wolf", [&] { put(world().beavers, 11, 10); put(world().wolves, 9, 10); }, false, "Wolf", 30,
-         10, 0xff645a50u, EnemyType::Wolf, 1, false},
-        {"an attacking bear", [&] { put(world().bears, 11, 10).aiState = 2; }, false, "Grizzly", 60, 22, 0xff643c1eu,
-         EnemyType::Bear, 1, true},
-        {"a fleeing boar", [&] { put(world().boars, 11, 10).aiState = 3; }, false, "Keiler", 40, 15, 0xff4b3c32u,
-         EnemyType::Boar, 1, false},
-        {"a beaver", [&] { put(world().beavers, 11, 10); }, false, "Biber", 35, 12, 0xff784b28u, EnemyType::Beaver, 1,
-         false},
-        {"a deer", [&] { put(world().deer, 11, 10); }, true, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
-        {"a skeleton by day", [&] { put(world().skeletons, 11, 10); }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
-         false},
-        {"a skeleton by night", [&] { put(world().skeletons, 11, 10); }, true, "Skelett", 25, 8, 0xffe6e1c8u,
+        {"a beaver and a wolf",
+         [&] {
+             put(game::CreatureKind::Beaver, 11, 10);
+             put(game::CreatureKind::Wolf, 9, 10);
+         },
+         false, "Wolf", 30, 10, 0xff645a50u, EnemyType::Wolf, 1, false},
+        {"an attacking bear", [&] { put(game::CreatureKind::Bear, 11, 10).aiState = 2; }, false, "Grizzly", 60, 22,
+         0xff643c1eu, EnemyType::Bear, 1, true},
+        {"a fleeing boar", [&] { put(game::CreatureKind::Boar, 11, 10).aiState = 3; }, false, "Keiler", 40, 15,
+         0xff4b3c32u, EnemyType::Boar, 1, false},
+        {"a beaver", [&] { put(game::CreatureKind::Beaver, 11, 10); }, false, "Biber", 35, 12, 0xff784b28u,
+         EnemyType::Beaver, 1, false},
+        {"a deer", [&] { put(game::CreatureKind::Deer, 11, 10); }, true, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
+        {"a skeleton by day", [&] { put<game::Skeleton>(11, 10); }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
+        {"a skeleton by night", [&] { put<game::Skeleton>(11, 10); }, true, "Skelett", 25, 8, 0xffe6e1c8u,
          EnemyType::Skeleton, 1, true},
-        {"a burning zombie", [&] { put(world().zombies, 11, 10).burnTimer = 1.0f; }, true, nullptr, 0, 0, 0,
+        {"a burning zombie", [&] { put<game::Zombie>(11, 10).burnTimer = 1.0f; }, true, nullptr, 0, 0, 0,
          EnemyType::Wolf, 0, false},
-        {"a zombie and a beaver by night", [&] { put(world().beavers, 9, 10); put(world().zombies, 11, 10); }, true,
-         "Zombie", 60, 12, 0xff82b46eu, EnemyType::Zombie, 2, true},
-        {"a dead wolf", [&] { put(world().wolves, 11, 10).dead = true; }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
-         false},
+        {"a zombie and a beaver by night",
+         [&] {
+             put(game::CreatureKind::Beaver, 9, 10);
+             put<game::Zombie>(11, 10);
+         },
+         true, "Zombie", 60, 12, 0xff82b46eu, EnemyType::Zombie, 2, true},
+        {"a dead wolf", [&] { put(game::CreatureKind::Wolf, 11, 10).dead = true; }, false, nullptr, 0, 0, 0,
+         EnemyType::Wolf, 0, false},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        world().wolves.clear();
-        world().bears.clear();
-        world().boars.clear();
-        world().beavers.clear();
-        world().deer.clear();
-        world().skeletons.clear();
-        world().zombies.clear();
+        world().wildlife.clear(game::CreatureKind::Wolf);
+        world().wildlife.clear(game::CreatureKind::Bear);
+        world().wildlife.clear(game::CreatureKind::Boar);
+        world().wildlife.clear(game::CreatureKind::Beaver);
+        world().wildlife.clear(game::CreatureKind::Deer);
+        world().nightMobs.clear(game::NightMobKind::Skeleton);
+        world().nightMobs.clear(game::NightMobKind::Zombie);
         view.darknessEnabled = c.night;
         c.setUp();
         bool const started = play->startPredatorCombat();
@@ -155,7 +165,7 @@ TEST_F(PlayingCombatTest, WhoFightsAndWithWhatRow) {
 }
 
 TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {
-    game::Wolf& wolf = put(world().wolves, 11, 10);
+    game::Creature& wolf = put(game::CreatureKind::Wolf, 11, 10);
     wolf.attackTimer = 0.0f;
     wolf.stepTimer = 100.0f;
     player().riding = true;
@@ -182,10 +192,10 @@ TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {
 }
 
 struct DeerHuntTest : PlayingCombatTest {
-    game::Deer* deer = nullptr;
+    game::Creature* deer = nullptr;
     void SetUp() override {
         PlayingCombatTest::SetUp();
-        deer = &put(world().deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
+        deer = &put(game::CreatureKind::Deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
         deer->stepTimer = 1e9f;
         holdInSlot(0, ItemType::SWORD);
     }
@@ -242,7 +252,7 @@ TEST_F(DeerHuntTest, ATapBeyondReachSaysSoAndADeadOrVanishedTargetIsDropped) {
     EXPECT_EQ(play->deerAttackTimer, 0.0f);
 
     play->deerTarget = deer;
-    world().deer.clear();
+    world().wildlife.clear(game::CreatureKind::Deer);
     view.update(kFrame);
     EXPECT_EQ(play->deerTarget, nullptr);
 }
@@ -283,7 +293,7 @@ TEST_F(PlayingCombatTest, TheDogsBarkIsPlayedOnlyNearTheView) {
     world().guardDogHomeX = 10;
     world().guardDogHomeY = 10;
     view.states.push(game::makePausedState(view));  // the wolf stays put
-    put(world().wolves, 14, 10);
+    put(game::CreatureKind::Wolf, 14, 10);
     auto barks = [&] {
         std::vector<std::string> const names = game::SoundManagerProbe::playing(view.soundManager);
         return std::count(names.begin(), names.end(), std::string("dog_bark"));
