@@ -286,7 +286,7 @@ RuleOutcome strikeDeer(GameModel& game, core::Rng& rng, Creature& deer) {
     player.wearTool(weapon);
     std::string const levelUp = player.skills.addXp(SkillType::HUNTING, kHuntXp);
     hud.showBanner(i18n::tr("combat.hit_direct", "{{what}} −{{n}} ❤",
-                            {{"what", i18n::tr("prey.wildlife.of(game::CreatureKind::Deer)", "Reh")}, {"n", std::to_string(damage)}}),
+                            {{"what", i18n::tr("prey.deer", "Reh")}, {"n", std::to_string(damage)}}),
                    kHitColour);
     levelUpBanner(hud, levelUp);
     if (!deer.dead) return out;
