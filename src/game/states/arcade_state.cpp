@@ -12,6 +12,7 @@
 #include "core/rng.h"
 #include "core/strings.h"
 #include "game/betting.h"
+#include "game/gui/rect.h"
 #include "game/items/item_type.h"
 #include "game/pairs_game.h"
 #include "game/player.h"
@@ -58,10 +59,6 @@ public:
     enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
 
     using BetBtn = game::BetBtn;
-    struct CardRect {
-        int card = 0;
-        float x = 0, y = 0, w = 0, h = 0;
-    };
 
     explicit ArcadeState(GameView& view) : view(view), panel(view, bettingPanelConfig(kColours)) {}
     ~ArcadeState() override = default;
@@ -126,9 +123,9 @@ private:
 
     void touchPlaying(float x, float y) {
         if (!pairsAcceptsTaps(board)) return;
-        for (CardRect const& r : cardRects) {
-            if (x < r.x || x > r.x + r.w || y < r.y || y > r.y + r.h) continue;
-            PairsTurn const turn = turnPairsCard(view, board, r.card);
+        for (std::size_t i = 0; i < cardRects.size(); ++i) {
+            if (!cardRects[i].contains(x, y)) continue;
+            PairsTurn const turn = turnPairsCard(view, board, static_cast<int>(i));
             playOutcomeSounds(view, turn.outcome);
             if (turn.end != PairsEnd::None) {
                 payout = turn.payout;
@@ -199,20 +196,20 @@ private:
             panel.y + 0.2f * h + (areaH - (static_cast<float>(r) * ch + static_cast<float>(r - 1) * g)) / 2.0f;
         cardRects.clear();
         for (int i = 0; i < n; ++i)
-            cardRects.push_back({i, left + static_cast<float>(i % q) * (cw + g),
-                                 top + static_cast<float>(i / q) * (ch + g), cw, ch});
+            cardRects.push_back({left + static_cast<float>(i % q) * (cw + g), top + static_cast<float>(i / q) * (ch + g),
+                                 cw, ch});
     }
 
-    void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, CardRect const& r) {
+    void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, int card, gui::Rect const& r) {
         float const s = std::min(r.w, r.h);
         float const cx = r.x + r.w / 2.0f;
-        int const face = std::clamp(board.cards[r.card], 0, kFaceCount - 1);
+        int const face = std::clamp(board.cards[card], 0, kFaceCount - 1);
         float const right = r.x + r.w, bottom = r.y + r.h;
-        if (board.matched[r.card]) {
+        if (board.matched[card]) {
             shapes::fillBox(canvas, paint, kMatchedFill, r.x, r.y, right, bottom);
             shapes::text(canvas, paint, kSymbols[face].symbol, cx, r.y + 0.62f * r.h, 0.5f * s, kMatchedFace,
                          gfx::Paint::Center);
-        } else if (board.revealed[r.card]) {
+        } else if (board.revealed[card]) {
             shapes::fillBox(canvas, paint, kOpenFill, r.x, r.y, right, bottom);
             shapes::innerFrame(canvas, paint, kOpenBorder, 0.75f * panel.ui.unit, r.x, r.y, right, bottom);
             shapes::text(canvas, paint, kSymbols[face].symbol, cx, r.y + 0.65f * r.h, 0.6f * s, kSymbols[face].colour,
@@ -238,7 +235,7 @@ private:
         shapes::text(canvas, paint, i18n::tr("arcade.mistakes", "Fehler: {{s}}", {{"s", marks}}),
                      panel.x + panel.w - 4.0f * u, baseline, textSize, 0xffffffffu, gfx::Paint::Right);
         layoutCards();
-        for (CardRect const& r : cardRects) drawCard(canvas, paint, r);
+        for (std::size_t i = 0; i < cardRects.size(); ++i) drawCard(canvas, paint, static_cast<int>(i), cardRects[i]);
         shapes::text(canvas, paint,
                      i18n::tr("arcade.found", "{{a}} / {{b}} Paare gefunden",
                               {{"a", core::str(board.pairsFound)}, {"b", core::str(board.pairCount())}}),
@@ -272,7 +269,7 @@ private:
     std::vector<BetBtn> betButtons;
     float resultTimer = 0.0f;
     PairsGame board;  // cards, picks, counters and timers of the game on the table
-    std::vector<CardRect> cardRects;
+    std::vector<gui::Rect> cardRects;  // by card, as last drawn
 };
 
 }  // namespace

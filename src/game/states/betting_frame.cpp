@@ -4,6 +4,7 @@
 
 #include "core/strings.h"
 #include "game/betting.h"
+#include "game/gui/fit_text.h"
 #include "game/items/price.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -22,12 +23,6 @@ constexpr std::uint32_t kWinHeadline = 0xff50ff50u;
 constexpr std::uint32_t kLossHeadline = 0xffff3c3cu;
 constexpr std::uint32_t kWinAmount = 0xffffdc3cu;
 constexpr std::uint32_t kLossAmount = 0xffc89696u;
-
-// Shrinks paint.textSize by 0.9 while line is wider than room and the size
-// is above floor.
-void shrinkToFit(gfx::Paint& paint, std::string const& line, float room, float floor) {
-    while (paint.measureText(line) > room && paint.textSize > floor) paint.textSize *= 0.9f;
-}
 
 }  // namespace
 
@@ -65,10 +60,8 @@ void drawStakeRow(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
     float const bw = 0.2f * panel.w;
     float const left = panel.x + (panel.w - (static_cast<float>(n) * bw + static_cast<float>(n - 1) * u)) / 2.0f;
 
-    paint.textSize = 0.4f * height;
     std::string const widest = core::str(amounts[n - 1]) + " G";
-    while (paint.measureText(widest) > 0.88f * bw && paint.textSize > 0.18f * height) paint.textSize *= 0.9f;
-    float const labelSize = paint.textSize;
+    float const labelSize = gui::fitTextSize(paint, widest, 0.4f * height, 0.88f * bw, 0.18f * height);
 
     for (int i = 0; i < n; ++i) {
         BetBtn const b{amounts[i], left + static_cast<float>(i) * (bw + u), top, bw, height};
@@ -105,8 +98,7 @@ bool closeOnPress(OverlayPanel& panel, float x, float y) {
 void drawGameTitle(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& title,
                    std::uint32_t colour, float extraUnits) {
     float const u = panel.ui.unit;
-    paint.textSize = 4.0f * u;
-    shrinkToFit(paint, title, 0.85f * panel.w, 2.0f * u);
+    gui::fitTextSize(paint, title, 4.0f * u, 0.85f * panel.w, 2.0f * u);
     float const baseline = panel.closeY + panel.closeSize + 4.0f * u + extraUnits * u;
     shapes::text(canvas, paint, title, panel.x + panel.w / 2.0f, baseline, paint.textSize, colour,
                  gfx::Paint::Center);
@@ -115,8 +107,7 @@ void drawGameTitle(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& p
 void drawBettingLine(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& line,
                      std::uint32_t colour, float baseline) {
     float const u = panel.ui.unit;
-    paint.textSize = 2.0f * u;
-    shrinkToFit(paint, line, 0.92f * panel.w, u);
+    gui::fitTextSize(paint, line, 2.0f * u, 0.92f * panel.w, u);
     shapes::text(canvas, paint, line, panel.x + panel.w / 2.0f, baseline, paint.textSize, colour,
                  gfx::Paint::Center);
 }

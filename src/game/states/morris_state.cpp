@@ -13,6 +13,7 @@
 #include "core/strings.h"
 #include "game/betting.h"
 #include "game/fuse_game.h"
+#include "game/gui/rect.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/states/betting_frame.h"
@@ -47,11 +48,6 @@ public:
     enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
 
     using BetBtn = game::BetBtn;
-    struct CellRect {
-        int cell = 0;
-        float x = 0, y = 0, w = 0, h = 0;
-        bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
-    };
 
     explicit MorrisState(GameView& view) : view(view), panel(view, bettingPanelConfig(kColours)) {}
     ~MorrisState() override = default;
@@ -89,9 +85,9 @@ public:
                 touchBet(x, y);
             } else if (phase == Playing) {
                 pressedCell = -1;
-                for (CellRect const& r : cellRects)
-                    if (r.contains(x, y)) {
-                        pressedCell = r.cell;
+                for (std::size_t i = 0; i < cellRects.size(); ++i)
+                    if (cellRects[i].contains(x, y)) {
+                        pressedCell = static_cast<int>(i);
                         break;
                     }
                 holdTimer = 0.0f;
@@ -141,9 +137,9 @@ private:
 
     void release(int pressed, bool consumed, float x, float y) {
         if (pressed < 0 || consumed) return;
-        auto const hit = std::find_if(cellRects.begin(), cellRects.end(),
-                                      [&](CellRect const& r) { return r.cell == pressed; });
-        if (hit == cellRects.end() || !hit->contains(x, y)) return;
+        if (static_cast<std::size_t>(pressed) >= cellRects.size() ||
+            !cellRects[static_cast<std::size_t>(pressed)].contains(x, y))
+            return;
         FuseUncover const u = uncoverFuseCell(view, board, pressed, core::rng());
         playOutcomeSounds(view, u.outcome);
         if (u.end != FuseEnd::None) {
@@ -189,13 +185,12 @@ private:
                         kRule, c + 0.88f * a);
     }
 
-    void drawCell(gfx::Canvas& canvas, gfx::Paint& paint, CellRect const& r) {
+    void drawCell(gfx::Canvas& canvas, gfx::Paint& paint, int cell, gui::Rect const& r) {
         float const u = panel.ui.unit;
         float const l = r.x + 0.4f * u, t = r.y + 0.4f * u;
         float const s = r.w - 0.8f * u;
         float const right = l + s, bottom = t + s;
         float const cx = l + s / 2.0f, cy = t + s / 2.0f;
-        int const cell = r.cell;
         if (!board.revealed[cell]) {
             fillBox(canvas, paint, kCovered, l, t, right, bottom);
             fillBox(canvas, paint, kLightEdge, l, t, right, t + 0.8f * u);
@@ -234,10 +229,10 @@ private:
         float const gridTop = top + (gh - static_cast<float>(board.rows) * z) / 2.0f;
         cellRects.clear();
         for (int i = 0; i < board.cellCount(); ++i) {
-            CellRect const r{i, left + static_cast<float>(i % board.cols) * z,
-                             gridTop + static_cast<float>(i / board.cols) * z, z, z};
+            gui::Rect const r{left + static_cast<float>(i % board.cols) * z,
+                              gridTop + static_cast<float>(i / board.cols) * z, z, z};
             cellRects.push_back(r);
-            drawCell(canvas, paint, r);
+            drawCell(canvas, paint, i, r);
         }
         shapes::text(canvas, paint, i18n::tr("mine_game.left", "{{n}} Felder übrig", {{"n", core::str(board.safeLeft())}}),
                      x + w / 2.0f, y + h - 4.0f * u, 2.5f * u, 0xff96b48cu, gfx::Paint::Center);
@@ -275,7 +270,7 @@ private:
     int pressedCell = -1;
     float holdTimer = 0.0f;
     bool holdConsumed = false;
-    std::vector<CellRect> cellRects;
+    std::vector<gui::Rect> cellRects;  // by cell, as last drawn
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/scroll_helper.h"
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
 #include "game/states/quest_rows.h"
@@ -16,7 +17,6 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/screen_close.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"

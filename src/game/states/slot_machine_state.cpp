@@ -12,6 +12,8 @@
 #include "core/rng.h"
 #include "core/strings.h"
 #include "game/betting.h"
+#include "game/gui/fit_text.h"
+#include "game/gui/target.h"
 #include "game/items/item_type.h"
 #include "game/items/price.h"
 #include "game/player.h"
@@ -41,10 +43,6 @@ class SlotMachineState : public GameState {
 public:
     enum Phase : int { Bet = 0, Spin = 1, Result = 2 };
     using BetBtn = game::BetBtn;
-    struct StopBtn {
-        int reel = 0;
-        float x = 0, y = 0, w = 0, h = 0;
-    };
 
     explicit SlotMachineState(GameView& view)
         : view(view), panel(view, bettingPanelConfig(kColours)), symbols(slotSymbols()) {}
@@ -79,13 +77,13 @@ public:
         if (phase == Bet) {
             touchBet(x, y);
         } else if (phase == Spin) {
-            for (StopBtn const& b : stopButtons) {
-                if (!inside(b.x, b.y, b.w, b.h, x, y)) continue;
-                stopReel(spin, b.reel);
+            for (gui::Target<int> const& b : stopButtons) {
+                if (!b.contains(x, y)) continue;
+                stopReel(spin, b.value);
                 view.soundManager.play("btn_click");
                 break;
             }
-        } else if (spin.resultTimer > 1.2f && inside(againButton[0], againButton[1], againButton[2], againButton[3], x, y)) {
+        } else if (spin.resultTimer > 1.2f && againButton.contains(x, y)) {
             phase = Bet;
         }
         return true;
@@ -100,10 +98,6 @@ public:
     char const* name() const override { return "SlotMachine"; }
 
 private:
-    static bool inside(float l, float t, float w, float h, float x, float y) {
-        return w > 0 && h > 0 && x >= l && x <= l + w && y >= t && y <= t + h;
-    }
-
     void touchBet(float x, float y) {
         int const amount =
             takeTappedStake(view, betButtons, x, y, i18n::tr("slot.no_coins", "Nicht genug Münzen!"), "slot_spin");
@@ -222,7 +216,7 @@ private:
         fillBox(canvas, paint, slowing ? 0xff64501eu : 0xffb43232u, bl, top, bl + bw, top + bh);
         fillBox(canvas, paint, slowing ? 0xff826e28u : 0xffdc5050u, bl, top, bl + bw, top + u);
         shapes::text(canvas, paint, label, cx, top + 0.68f * bh, 2.0f * u, kWhite, gfx::Paint::Center);
-        if (!slowing) stopButtons.push_back({i, bl, top, bw, bh});
+        if (!slowing) stopButtons.push_back({i, {bl, top, bw, bh}});
     }
 
     void drawSpinPhase(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -259,8 +253,7 @@ private:
             if (!allStand) {
                 std::string const hint = spin.startTimer > 0.0f ? i18n::tr("slot.starting", "Walzen laufen an...")
                                                                 : i18n::tr("slot.hint", "STOP tippen oder warten");
-                paint.textSize = 1.75f * u;
-                while (paint.measureText(hint) > 0.9f * w && paint.textSize > u) paint.textSize *= 0.9f;
+                gui::fitTextSize(paint, hint, 1.75f * u, 0.9f * w, u);
                 shapes::text(canvas, paint, hint, cx, reelBottom + 13.0f * u, paint.textSize, 0xffa0968cu,
                              gfx::Paint::Center);
             }
@@ -294,7 +287,7 @@ private:
         if (spin.resultTimer > 1.2f) {
             float const bw = 0.35f * w, bh = 6.0f * u;
             float const l = x + (w - bw) / 2.0f, top = y + 0.88f * h;
-            againButton[0] = l, againButton[1] = top, againButton[2] = bw, againButton[3] = bh;
+            againButton = {l, top, bw, bh};
             fillBox(canvas, paint, kButtonFill, l, top, l + bw, top + bh);
             fillBox(canvas, paint, kButtonStrip, l, top, l + bw, top + u);
             shapes::text(canvas, paint, i18n::tr("slot.again", "Nochmal"), cx, top + 0.65f * bh, 2.5f * u, kWhite,
@@ -310,8 +303,8 @@ private:
     int stake = 0;
     SlotSpin spin;  // reels, targets, timers and payout of the spin on show
     std::vector<BetBtn> betButtons;
-    std::vector<StopBtn> stopButtons;
-    float againButton[4] = {0, 0, 0, 0};
+    std::vector<gui::Target<int>> stopButtons;  // by reel, as last drawn
+    gui::Rect againButton;
 };
 
 }  // namespace
