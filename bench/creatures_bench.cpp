@@ -31,11 +31,11 @@ constexpr int kTile = 45;
 // The caps: 6 wolves, 4 bears, 4 boars, 4 beavers, 6 deer, placed round
 // (cx, cy) at `ring` tiles on free tiles, in that order.
 void fillCaps(game::World& w, int cx, int cy, int ring, int level = 1) {
-    w.wolves.clear();
-    w.bears.clear();
-    w.boars.clear();
-    w.beavers.clear();
-    w.deer.clear();
+    w.wildlife.clear(game::CreatureKind::Wolf);
+    w.wildlife.clear(game::CreatureKind::Bear);
+    w.wildlife.clear(game::CreatureKind::Boar);
+    w.wildlife.clear(game::CreatureKind::Beaver);
+    w.wildlife.clear(game::CreatureKind::Deer);
     int n = 0;
     auto spot = [&](int& x, int& y) {
         float const a = static_cast<float>(n++) * 2.0f * 3.14159265f / 24.0f;
@@ -43,33 +43,25 @@ void fillCaps(game::World& w, int cx, int cy, int ring, int level = 1) {
         y = cy + static_cast<int>(std::lround(ring * std::sin(a)));
         w.findNearbyFreeTile(x, y, 3, x, y);
     };
-    auto add = [&](auto& list, int count) {
-        using C = typename std::decay_t<decltype(list)>::value_type::element_type;
+    auto add = [&](game::CreatureKind kind, int count) {
         for (int i = 0; i < count; ++i) {
             int x = 0, y = 0;
             spot(x, y);
-            list.push_back(std::make_unique<C>(x, y, w, level + (i % 2)));
-            list.back()->facingRight = i % 3 == 0;
-            list.back()->hitFlash = i == 1 ? 0.2f : 0.0f;
+            game::Creature& c = w.wildlife.add(std::make_unique<game::Creature>(kind, x, y, w, level + (i % 2)));
+            c.facingRight = i % 3 == 0;
+            c.hitFlash = i == 1 ? 0.2f : 0.0f;
         }
     };
-    add(w.wolves, 6);
-    add(w.bears, 4);
-    add(w.boars, 4);
-    add(w.beavers, 4);
-    add(w.deer, 6);
+    add(game::CreatureKind::Wolf, 6);
+    add(game::CreatureKind::Bear, 4);
+    add(game::CreatureKind::Boar, 4);
+    add(game::CreatureKind::Beaver, 4);
+    add(game::CreatureKind::Deer, 6);
 }
 
 int roused(game::World const& w) {
     int n = 0;
-    auto count = [&](auto const& list) {
-        for (auto const& c : list) n += c->aggressive ? 1 : 0;
-    };
-    count(w.wolves);
-    count(w.bears);
-    count(w.boars);
-    count(w.beavers);
-    count(w.deer);
+    for (auto const& c : w.wildlife.all()) n += c->aggressive ? 1 : 0;
     return n;
 }
 
@@ -84,8 +76,11 @@ void playOutInTheOpen(benchmark::State& state, bool creatures) {
     int const px = p.tileX, py = p.tileY;
     world.centerCameraOn(p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
     if (!creatures)
-        for (float* timer : {&world.wolfSpawnTimer, &world.bearSpawnTimer, &world.boarSpawnTimer,
-                             &world.beaverSpawnTimer, &world.deerSpawnTimer})
+        for (float* timer : {&world.wildlife.spawnTimer(game::CreatureKind::Wolf),
+                             &world.wildlife.spawnTimer(game::CreatureKind::Bear),
+                             &world.wildlife.spawnTimer(game::CreatureKind::Boar),
+                             &world.wildlife.spawnTimer(game::CreatureKind::Beaver),
+                             &world.wildlife.spawnTimer(game::CreatureKind::Deer)})
             *timer = 1.0e9f;
     std::int64_t frames = 0, chasing = 0, bites = 0, fights = 0;
     for (auto _ : state) {

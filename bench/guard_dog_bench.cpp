@@ -25,14 +25,16 @@ void dogOutInTheOpen(benchmark::State& state, bool wolf) {
     game::Player& p = *view.player;
     int const px = p.tileX, py = p.tileY;
     world.centerCameraOn(p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
-    for (float* timer : {&world.wolfSpawnTimer, &world.bearSpawnTimer, &world.boarSpawnTimer, &world.beaverSpawnTimer,
-                         &world.deerSpawnTimer})
+    for (float* timer :
+         {&world.wildlife.spawnTimer(game::CreatureKind::Wolf), &world.wildlife.spawnTimer(game::CreatureKind::Bear),
+          &world.wildlife.spawnTimer(game::CreatureKind::Boar), &world.wildlife.spawnTimer(game::CreatureKind::Beaver),
+          &world.wildlife.spawnTimer(game::CreatureKind::Deer)})
         *timer = 1.0e9f;
-    world.wolves.clear();
-    world.bears.clear();
-    world.boars.clear();
-    world.beavers.clear();
-    world.deer.clear();
+    world.wildlife.clear(game::CreatureKind::Wolf);
+    world.wildlife.clear(game::CreatureKind::Bear);
+    world.wildlife.clear(game::CreatureKind::Boar);
+    world.wildlife.clear(game::CreatureKind::Beaver);
+    world.wildlife.clear(game::CreatureKind::Deer);
     p.hasGuardDog = true;
     world.guardDogHomeX = px + 12;
     world.guardDogHomeY = py;
@@ -48,8 +50,8 @@ void dogOutInTheOpen(benchmark::State& state, bool wolf) {
             int const side = (frames / 30) % 2 == 0 ? 1 : -1;
             int x = px + 20, y = py + 3 * side;
             world.findNearbyFreeTile(x, y, 3, x, y);
-            world.wolves.clear();
-            world.wolves.push_back(std::make_unique<game::Wolf>(x, y, world, 1));
+            world.wildlife.clear(game::CreatureKind::Wolf);
+            world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, world, 1));
             state.ResumeTiming();
         }
         play->update(kFrame);

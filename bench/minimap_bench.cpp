@@ -58,9 +58,9 @@ struct Game {
                              static_cast<float>(kW), static_cast<float>(kH));
         view.hud.minimapZoom = zoom;
         // Three mobs of a night: two on the map, one on the rim.
-        world.skeletons.push_back(std::make_unique<game::Skeleton>(p.tileX + 2, p.tileY - 1, world));
-        world.zombies.push_back(std::make_unique<game::Zombie>(p.tileX - 3, p.tileY + 2, world));
-        world.zombies.push_back(std::make_unique<game::Zombie>(std::min(p.tileX + 100, 239), p.tileY, world));
+        world.nightMobs.add(std::make_unique<game::Skeleton>(p.tileX + 2, p.tileY - 1, world));
+        world.nightMobs.add(std::make_unique<game::Zombie>(p.tileX - 3, p.tileY + 2, world));
+        world.nightMobs.add(std::make_unique<game::Zombie>(std::min(p.tileX + 100, 239), p.tileY, world));
     }
     int objectsShown() const {
         game::HudLayout const& h = view.hudLayout;

@@ -24,16 +24,16 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Puts the three mobs back 6 to 8 tiles round the player at (px, py).
 void placeMobs(game::World& w, int px, int py) {
-    w.skeletons.clear();
-    w.zombies.clear();
+    w.nightMobs.clear(game::NightMobKind::Skeleton);
+    w.nightMobs.clear(game::NightMobKind::Zombie);
     int const spots[3][2] = {{px + 7, py - 3}, {px - 6, py + 4}, {px + 2, py + 8}};
     int x = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
         w.findNearbyFreeTile(spots[i][0], spots[i][1], 3, x, y);
         if (i < 2)
-            w.zombies.push_back(std::make_unique<game::Zombie>(x, y, w));
+            w.nightMobs.add(std::make_unique<game::Zombie>(x, y, w));
         else
-            w.skeletons.push_back(std::make_unique<game::Skeleton>(x, y, w));
+            w.nightMobs.add(std::make_unique<game::Skeleton>(x, y, w));
     }
 }
 
@@ -48,10 +48,14 @@ void nightInTheOpen(benchmark::State& state, bool mobs) {
     view.pendingTimeOfDay = 0.9f * view.dayLength;
     play->update(0.0f);  // entered, by night
     // The large creatures and the night's own spawns keep away.
-    for (float* timer : {&world.wolfSpawnTimer, &world.bearSpawnTimer, &world.boarSpawnTimer, &world.beaverSpawnTimer,
-                         &world.deerSpawnTimer, &world.skeletonSpawnTimer, &world.zombieSpawnTimer})
+    for (float* timer :
+         {&world.wildlife.spawnTimer(game::CreatureKind::Wolf), &world.wildlife.spawnTimer(game::CreatureKind::Bear),
+          &world.wildlife.spawnTimer(game::CreatureKind::Boar), &world.wildlife.spawnTimer(game::CreatureKind::Beaver),
+          &world.wildlife.spawnTimer(game::CreatureKind::Deer),
+          &world.nightMobs.spawnTimer(game::NightMobKind::Skeleton),
+          &world.nightMobs.spawnTimer(game::NightMobKind::Zombie)})
         *timer = 1.0e9f;
-    world.skeletonsArmed = world.zombiesArmed = true;
+    world.nightMobs.armed(game::NightMobKind::Skeleton) = world.nightMobs.armed(game::NightMobKind::Zombie) = true;
     if (mobs) {
         // Two rows of ten coils 30 tiles east of the player, charged.
         for (int i = 0; i < 20; ++i) {
@@ -75,7 +79,7 @@ void nightInTheOpen(benchmark::State& state, bool mobs) {
         p.health = 100;
         p.alive = true;
         ++frames;
-        for (auto const& z : world.zombies) searching += z->target ? 0 : 1;
+        for (auto const& z : world.nightMobs.of(game::NightMobKind::Zombie)) searching += z->target ? 0 : 1;
     }
     state.counters["zombies_searching"] =
         benchmark::Counter(static_cast<double>(searching), benchmark::Counter::kAvgIterations);
@@ -109,10 +113,10 @@ void BM_SkeletonSpawnAmongFortyLanternsAllTriesFail(benchmark::State& state) {
     world.ensureWalkCache();
     float const cx = 120.0f * 45.0f, cy = 120.0f * 45.0f;
     for (auto _ : state) {
-        world.spawnSkeleton(cx, cy);
-        benchmark::DoNotOptimize(world.skeletons.size());
+        world.nightMobs.spawn(game::NightMobKind::Skeleton, world, cx, cy);
+        benchmark::DoNotOptimize(world.nightMobs.count(game::NightMobKind::Skeleton));
     }
-    state.counters["spawned"] = static_cast<double>(world.skeletons.size());
+    state.counters["spawned"] = static_cast<double>(world.nightMobs.count(game::NightMobKind::Skeleton));
     state.counters["objects"] = static_cast<double>(world.objects().size());
 }
 BENCHMARK(BM_SkeletonSpawnAmongFortyLanternsAllTriesFail)->Unit(benchmark::kMicrosecond);

@@ -40,10 +40,10 @@ void BM_WeatherEffectsStep(benchmark::State& state) {
     world.wind.direction = -1.0f;
     view.player->walking = true;
     int const px = view.player->tileX, py = view.player->tileY;
-    world.wolves.push_back(std::make_unique<game::Wolf>(px + 3, py, world, 1));
-    world.wolves.back()->aiState = 1;
-    world.bears.push_back(std::make_unique<game::Bear>(px - 3, py, world, 1));
-    world.bears.back()->aiState = 2;
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, px + 3, py, world, 1));
+    world.wildlife.of(game::CreatureKind::Wolf).back()->aiState = 1;
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, px - 3, py, world, 1));
+    world.wildlife.of(game::CreatureKind::Bear).back()->aiState = 2;
     // Prints that outlive the run keep the list at its cap.
     play.footprints.assign(200, game::Footprint{view.player->pixelX, view.player->pixelY, 1.0e9f, false});
     for (auto _ : state) {

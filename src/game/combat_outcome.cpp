@@ -35,102 +35,41 @@ constexpr std::uint32_t kMissColour = 0xffbebebeu;
 constexpr std::uint32_t kHitColour = 0xffff5032u;
 constexpr std::uint32_t kDeerDownColour = 0xff64dc64u;
 
-template <class List, class T>
-bool listed(List const& list, T const* p) {
-    return std::any_of(list.begin(), list.end(), [p](auto const& e) { return e.get() == p; });
-}
-
 // The fight screen holds raw pointers; the world frees creatures only in the
 // play screen's creature step, which waits while the fight is on top. A
 // world rebuilt meanwhile (a new game) no longer lists them: then the fight
 // has nothing left to settle.
-bool stillInWorld(World const& w, Creature const* c) {
-    return listed(w.wolves, c) || listed(w.bears, c) || listed(w.boars, c) || listed(w.beavers, c) ||
-           listed(w.deer, c);
-}
-
-std::vector<float>& respawnsOf(World& w, CreatureKind kind) {
-    switch (kind) {
-    case CreatureKind::Wolf: return w.wolfRespawns;
-    case CreatureKind::Bear: return w.bearRespawns;
-    case CreatureKind::Boar: return w.boarRespawns;
-    case CreatureKind::Beaver: return w.beaverRespawns;
-    case CreatureKind::Deer: break;
-    }
-    return w.deerRespawns;
-}
+bool stillInWorld(World const& w, Creature const* c) { return w.wildlife.holds(c); }
 
 // Seconds before a new one of the kind comes: base + base × U.
 float respawnBase(CreatureKind kind, FightEnd o) {
-    switch (kind) {
-    case CreatureKind::Wolf: return o == FightEnd::Flee ? 40.0f : 60.0f;
-    case CreatureKind::Bear: return o == FightEnd::Flee ? 60.0f : 90.0f;
-    case CreatureKind::Boar: return o == FightEnd::Flee ? 50.0f : 70.0f;
-    case CreatureKind::Beaver: return o == FightEnd::Win ? 60.0f : o == FightEnd::Flee ? 40.0f : 70.0f;
-    case CreatureKind::Deer: break;
-    }
-    return 50.0f;
+    CreatureKindInfo const& row = creatureKind(kind);
+    return o == FightEnd::Win ? row.respawnWin : o == FightEnd::Flee ? row.respawnFlee : row.respawnLose;
 }
 
-// The spoils of a won fight, drawn in this order.
+// The spoils of a won fight, drawn in the row's order.
 std::map<ItemType, int> winLoot(CreatureKind kind, core::Rng& rng) {
     std::map<ItemType, int> loot;
-    auto maybe = [&](ItemType item, float chance) {
-        if (rng.nextFloat() < chance) loot[item] += 1;
-    };
-    switch (kind) {
-    case CreatureKind::Wolf:
-        loot[ItemType::WOLF_PELT] = 1;
-        maybe(ItemType::WOLF_MEAT, 0.6f);
-        break;
-    case CreatureKind::Bear:
-        loot[ItemType::BEAR_FUR] = 1;
-        maybe(ItemType::BEAR_MEAT, 0.7f);
-        maybe(ItemType::BEAR_TOOTH, 0.4f);
-        break;
-    case CreatureKind::Boar:
-        loot[ItemType::BOAR_HIDE] = 1;
-        maybe(ItemType::BOAR_MEAT, 0.8f);
-        maybe(ItemType::TUSK, 0.25f);
-        break;
-    case CreatureKind::Beaver:
-        loot[ItemType::BEAVER_FUR] = 1;
-        loot[ItemType::BEAVER_MEAT] = 1 + static_cast<int>(rng.next() & 1u);
-        maybe(ItemType::BEAVER_TAIL, 0.6f);
-        break;
-    case CreatureKind::Deer:
-        loot[ItemType::DEER_HIDE] = 1;
-        maybe(ItemType::DEER_MEAT, 0.7f);
-        maybe(ItemType::ANTLER, 0.3f);
-        break;
-    }
+    for (auto const& [item, n] : rollLoot(creatureKind(kind).loot, rng)) loot[item] += n;
     return loot;
 }
 
 void announceWin(HUD& hud, CreatureKind kind) {
-    switch (kind) {
-    case CreatureKind::Wolf: hud.showBanner(i18n::tr("combat.wolf_down", "🐺 Wolf besiegt!"), 0xffc8dcffu); break;
-    case CreatureKind::Bear: hud.showBanner(i18n::tr("combat.bear_down", "🐻 Grizzly besiegt!"), 0xffffc8a0u); break;
-    case CreatureKind::Boar: hud.showBanner(i18n::tr("combat.boar_down", "🐗 Keiler besiegt!"), 0xffe6c8aau); break;
-    case CreatureKind::Beaver:
-        hud.showBanner(i18n::tr("combat.beaver_down", "🦫 Biber besiegt!"), 0xffdcbe96u);
-        break;
-    case CreatureKind::Deer: break;
-    }
+    CreatureKindInfo const& row = creatureKind(kind);
+    if (*row.winKey) hud.showBanner(i18n::tr(row.winKey, row.winDe), row.winColour);
 }
 
 // A mob stays where it is after a flee and is gone after a win or a loss.
-template <class Mob>
-RuleOutcome settleMob(GameModel& game, core::Rng& rng, Mob* m, std::vector<std::unique_ptr<Mob>> const& list,
-                      bool skeleton, FightEnd o) {
-    if (!game.player || !listed(list, m)) return {};
+RuleOutcome settleMob(GameModel& game, core::Rng& rng, NightMob* m, FightEnd o) {
+    if (!game.world || !game.player || !game.world->nightMobs.holds(m)) return {};
+    bool const skeleton = m->stats.kind == NightMobKind::Skeleton;
     if (o == FightEnd::Flee) {
         pushPlayerAway(game, m->pixelX, m->pixelY);
         return {};
     }
     m->dead = true;
     if (o == FightEnd::Lose) return {};
-    placeLootSafe(*game.world, m->tileX, m->tileY, skeleton ? World::skeletonLoot() : World::zombieLoot());
+    placeLootSafe(*game.world, m->tileX, m->tileY, NightMobs::loot(m->stats.kind));
     if (skeleton)
         game.hud.showBanner(i18n::tr("combat.skeleton_down", "💀 Skelett zerschmettert!"), 0xffdcdcc8u);
     else
@@ -158,25 +97,28 @@ FightRequest fightInReach(GameModel const& game) {
     auto inReach = [&](float x, float y) {
         return std::hypot(x - player.pixelX, y - player.pixelY) / t <= kFightReachTiles;
     };
-    auto firstWild = [&](auto const& list) -> Creature* {
-        for (auto const& c : list)
-            if (!c->dead && inReach(c->pixelX, c->pixelY)) return c.get();
+    // The first in reach of the kinds with this turn, kinds in row order.
+    auto firstWild = [&](FightTurn turn) -> Creature* {
+        for (int k = 0; k < kCreatureKindCount; ++k) {
+            auto const kind = static_cast<CreatureKind>(k);
+            if (creatureKind(kind).fightTurn != turn) continue;
+            for (auto const& c : world.wildlife.all())
+                if (c->kind == kind && !c->dead && inReach(c->pixelX, c->pixelY)) return c.get();
+        }
         return nullptr;
     };
-    auto firstMob = [&](auto const& list) -> decltype(list.front().get()) {
-        for (auto const& m : list)
-            if (m->active() && inReach(m->pixelX, m->pixelY)) return m.get();
+    auto firstMob = [&](NightMobKind kind) -> NightMob* {
+        for (auto const& m : world.nightMobs.all())
+            if (m->stats.kind == kind && m->active() && inReach(m->pixelX, m->pixelY)) return m.get();
         return nullptr;
     };
 
-    fight.wild = firstWild(world.wolves);
-    if (!fight.wild) fight.wild = firstWild(world.bears);
-    if (!fight.wild) fight.wild = firstWild(world.boars);
+    fight.wild = firstWild(FightTurn::BeforeNightMobs);
     if (!fight.wild && game.darknessEnabled) {
-        fight.skeleton = firstMob(world.skeletons);
-        if (!fight.skeleton) fight.zombie = firstMob(world.zombies);
+        fight.skeleton = firstMob(NightMobKind::Skeleton);
+        if (!fight.skeleton) fight.zombie = firstMob(NightMobKind::Zombie);
     }
-    if (!fight.wanted()) fight.wild = firstWild(world.beavers);
+    if (!fight.wanted()) fight.wild = firstWild(FightTurn::AfterNightMobs);
 
     if (Creature const* c = fight.wild) {
         switch (c->kind) {
@@ -243,24 +185,21 @@ RuleOutcome settleWildFight(GameModel& game, core::Rng& rng, Creature* c, FightE
         announceWin(game.hud, c->kind);
     }
     float const base = respawnBase(c->kind, o);
-    respawnsOf(world, c->kind).push_back(base + base * rng.nextFloat());
+    world.wildlife.queueRespawn(c->kind, base + base * rng.nextFloat());
     if (o == FightEnd::Flee) pushPlayerAway(game, c->pixelX, c->pixelY);
     if (o != FightEnd::Win) return {};
     game.player->skills.addXp(SkillType::COMBAT, kFightXp);
-    if (c->kind == CreatureKind::Wolf) game.achievements.unlock("first_wolf_kill");
-    if (c->kind == CreatureKind::Bear) game.achievements.unlock("first_bear_kill");
+    if (char const* first = creatureKind(c->kind).firstKill; *first) game.achievements.unlock(first);
     rollCombatTreasure(game, rng);
     return {};
 }
 
-RuleOutcome settleSkeletonFight(GameModel& game, core::Rng& rng, Skeleton* mob, FightEnd end) {
-    if (!game.world) return {};
-    return settleMob(game, rng, mob, game.world->skeletons, true, end);
+RuleOutcome settleSkeletonFight(GameModel& game, core::Rng& rng, NightMob* mob, FightEnd end) {
+    return settleMob(game, rng, mob, end);
 }
 
-RuleOutcome settleZombieFight(GameModel& game, core::Rng& rng, Zombie* mob, FightEnd end) {
-    if (!game.world) return {};
-    return settleMob(game, rng, mob, game.world->zombies, false, end);
+RuleOutcome settleZombieFight(GameModel& game, core::Rng& rng, NightMob* mob, FightEnd end) {
+    return settleMob(game, rng, mob, end);
 }
 
 void placeLootSafe(World& world, int x, int y, std::map<ItemType, int> const& loot) {
@@ -357,7 +296,8 @@ RuleOutcome strikeDeer(GameModel& game, core::Rng& rng, Creature& deer) {
     placeLootSafe(world, deer.tileX, deer.tileY, winLoot(CreatureKind::Deer, rng));
     hud.showBanner(i18n::tr("combat.deer_down", "🦌 Reh erlegt! Beute einsammeln!"), kDeerDownColour);
     levelUpBanner(hud, levelUp2);
-    world.deerRespawns.push_back(50.0f + 50.0f * rng.nextFloat());
+    float const base = respawnBase(CreatureKind::Deer, FightEnd::Win);
+    world.wildlife.queueRespawn(CreatureKind::Deer, base + base * rng.nextFloat());
     rollCombatTreasure(game, rng);
     return out;
 }

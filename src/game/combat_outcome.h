@@ -20,9 +20,8 @@ namespace game {
 
 class Creature;
 class GameModel;
-class Skeleton;
+class NightMob;
 class World;
-class Zombie;
 
 // A deer is struck from at most this far, in tiles: the tap that picks it
 // and every blow after.
@@ -34,8 +33,8 @@ enum class FightEnd { Win, Flee, Lose };
 // numbers the fight opens with. Exactly one of the three is set, or none.
 struct FightRequest {
     Creature* wild = nullptr;  // a wolf, bear, boar or beaver
-    Skeleton* skeleton = nullptr;
-    Zombie* zombie = nullptr;
+    NightMob* skeleton = nullptr;
+    NightMob* zombie = nullptr;
     std::string enemyName;
     int maxHp = 1;
     int damage = 1;
@@ -69,8 +68,8 @@ RuleOutcome settleWildFight(GameModel& game, core::Rng& rng, Creature* creature,
 // player is pushed away; after a win or a loss it is gone, and a win leaves
 // its loot, its banner and 40 COMBAT experience (a zombie also the treasure
 // roll).
-RuleOutcome settleSkeletonFight(GameModel& game, core::Rng& rng, Skeleton* mob, FightEnd end);
-RuleOutcome settleZombieFight(GameModel& game, core::Rng& rng, Zombie* mob, FightEnd end);
+RuleOutcome settleSkeletonFight(GameModel& game, core::Rng& rng, NightMob* mob, FightEnd end);
+RuleOutcome settleZombieFight(GameModel& game, core::Rng& rng, NightMob* mob, FightEnd end);
 
 // Drops the loot as a bag on a free tile near (x, y), clamped to the map;
 // no loot, no bag.

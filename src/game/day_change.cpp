@@ -9,6 +9,7 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "game/game_model.h"
+#include "game/world/barn_day.h"
 #include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
@@ -123,22 +124,22 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     for (JobResult const& job : game.jobBoard.executeDailyJobs(player, world, core::rng()))
         announce(job.text, job.ok ? kJobDoneColour : kJobCancelledColour);
 
-    for (std::string& message : world.ageBarnAnimals()) announce(std::move(message), kAnimalDiedColour);
+    for (std::string& message : ageBarnAnimals(world)) announce(std::move(message), kAnimalDiedColour);
 
-    world.ageWildAnimals();
+    world.wildlife.age(world);
 
-    for (std::string& message : world.rollPredatorEvents()) announce(std::move(message), kPredatorColour);
+    for (std::string& message : rollPredatorEvents(world)) announce(std::move(message), kPredatorColour);
 
     // The draws of the yields go in this order.
     DailyYields yields;
-    yields.eggs = world.collectDailyEggs(player);
-    yields.milk = world.collectDailyMilk(player);
-    yields.pork = world.collectDailyPork(player);
-    std::tie(yields.wool, yields.sheepMilk) = world.collectDailySheep(player);
-    yields.honey = world.collectDailyHoney(player);
-    yields.fish = world.collectDailyFish(player);
+    yields.eggs = collectDailyEggs(world, player);
+    yields.milk = collectDailyMilk(world, player);
+    yields.pork = collectDailyPork(world, player);
+    std::tie(yields.wool, yields.sheepMilk) = collectDailySheep(world, player);
+    yields.honey = collectDailyHoney(world, player);
+    yields.fish = collectDailyFish(world, player);
     for (DayChangeReport::Banner& banner : yieldBanners(yields)) announce(std::move(banner.text), banner.colour);
-    world.dailyHorseXp(player);
+    dailyHorseXp(world, player);
 
     announce(i18n::tr("hud.new_day", "🌅 Tag {{n}} — {{season}}",
                       {{"n", std::to_string(game.hud.day)}, {"season", season::displayName(world.season)}}),

@@ -49,11 +49,11 @@ int countObjects(World const& world, int limit, bool (*take)(WorldObject const&)
     return n;
 }
 
-template <typename List>
-int countLiving(List const& list) {
+// The living creatures the hunters' job takes.
+int countHunted(Wildlife const& wildlife) {
     int n = 0;
-    for (auto const& c : list)
-        if (!c->dead) ++n;
+    for (auto const& c : wildlife.all())
+        if (creatureKind(c->kind).hunted && !c->dead) ++n;
     return n;
 }
 
@@ -155,9 +155,7 @@ int JobBoard::countAffectedTiles(JobType type, World const& world) const {
     case JobType::AUTO_MINE_GOLD:
         return countObjects(world, 3,
                             [](WorldObject const& o) { return o.type == ObjectType::GOLD_ROCK && o.hitsLeft > 0; });
-    case JobType::AUTO_HUNT:
-        return std::min(3, countLiving(world.wolves) + countLiving(world.bears) + countLiving(world.boars) +
-                               countLiving(world.deer));
+    case JobType::AUTO_HUNT: return std::min(3, countHunted(world.wildlife));
     case JobType::AUTO_TREASURE: return 1;
     case JobType::AUTO_STABLE:
         return countObjects(world, INT_MAX, [](WorldObject const& o) { return stableKind(o) >= 0; });

@@ -242,17 +242,15 @@ std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills, co
     struct Prey {
         std::string name;
         Creature* creature;
-        int kind;  // 0 wolf, 1 bear, 2 boar, 3 deer
     };
     std::vector<Prey> prey;
-    auto collect = [&prey](auto const& list, std::string const& name, int kind) {
-        for (auto const& c : list)
-            if (!c->dead) prey.push_back({name, c.get(), kind});
-    };
-    collect(world.wolves, i18n::tr("prey.wolf", "Wolf"), 0);
-    collect(world.bears, i18n::tr("prey.bear", "Bär"), 1);
-    collect(world.boars, i18n::tr("prey.boar", "Wildschwein"), 2);
-    collect(world.deer, i18n::tr("prey.deer", "Reh"), 3);
+    // Kinds in row order, each in list order.
+    for (int k = 0; k < kCreatureKindCount; ++k) {
+        auto const kind = static_cast<CreatureKind>(k);
+        if (!creatureKind(kind).hunted) continue;
+        for (Creature* c : world.wildlife.of(kind))
+            if (!c->dead) prey.push_back({i18n::tr(creatureKind(kind).nameKey, creatureKind(kind).nameDe), c});
+    }
     if (prey.empty()) return "🏹 " + i18n::tr("job.no_wildlife", "Keine Wildtiere gefunden");
     prey = takeRandom(std::move(prey), maxKills, rng);
 
@@ -260,22 +258,7 @@ std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills, co
     for (Prey const& p : prey) {
         p.creature->dead = true;
         p.creature->health = 0;
-        switch (p.kind) {
-        case 0:
-            player.addItem(ItemType::WOLF_PELT, 1);
-            if (rng.nextFloat() < 0.6f) player.addItem(ItemType::WOLF_MEAT, 1);
-            break;
-        case 1:
-            player.addItem(ItemType::BEAR_FUR, 1);
-            if (rng.nextFloat() < 0.7f) player.addItem(ItemType::BEAR_MEAT, 1);
-            if (rng.nextFloat() < 0.4f) player.addItem(ItemType::BEAR_TOOTH, 1);
-            break;
-        case 2:
-            player.addItem(ItemType::BOAR_HIDE, 1);
-            if (rng.nextFloat() < 0.6f) player.addItem(ItemType::BOAR_MEAT, 1);
-            break;
-        default: player.addItem(ItemType::DEER_HIDE, 1); break;
-        }
+        for (auto const& [item, n] : rollLoot(creatureKind(p.creature->kind).jobLoot, rng)) player.addItem(item, n);
         ++kills[p.name];
     }
     std::string list;

@@ -9,6 +9,7 @@
 #include "core/saturate.h"
 #include "game/craft_manager.h"
 #include "game/game_model.h"
+#include "game/world/barn_day.h"
 #include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
@@ -79,13 +80,13 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
 
         report.withered = core::addSaturated(report.withered, world.advanceDay().withered);
 
-        report.eggs = core::addSaturated(report.eggs, world.collectDailyEggs(player));
-        report.milk = core::addSaturated(report.milk, world.collectDailyMilk(player));
-        world.collectDailyPork(player);
-        world.collectDailySheep(player);
-        world.dailyHorseXp(player);
-        world.collectDailyHoney(player);
-        world.collectDailyFish(player);
+        report.eggs = core::addSaturated(report.eggs, collectDailyEggs(world, player));
+        report.milk = core::addSaturated(report.milk, collectDailyMilk(world, player));
+        collectDailyPork(world, player);
+        collectDailySheep(world, player);
+        dailyHorseXp(world, player);
+        collectDailyHoney(world, player);
+        collectDailyFish(world, player);
 
         for (JobResult const& job : game.jobBoard.executeDailyJobs(player, world, core::rng())) {
             if (job.ok) {

@@ -159,7 +159,7 @@ void hurtPlayer(Player& player, HUD& hud, float& hurtFlashTimer, int damage) {
 
 // A night-mob kind's frame: the building it hit goes to the attack report,
 // one it destroyed gets a banner; returns the damage.
-int reportNightMobs(GameModel& game, PlayClock& clock, World::NightMobUpdate const& r) {
+int reportNightMobs(GameModel& game, PlayClock& clock, NightMobs::Update const& r) {
     reportAttack(game, clock, r.hit);
     if (r.destroyed)
         game.hud.showBanner(i18n::tr("hud.building_broken", "💥 Ein Gebäude wurde zerstört!"), kBrokenColour);
@@ -169,11 +169,12 @@ int reportNightMobs(GameModel& game, PlayClock& clock, World::NightMobUpdate con
 char const* nightMobSound(World const& world, core::Rng& rng, PlayClock& clock, float dt) {
     clock.nightSoundTimer -= dt;
     if (clock.nightSoundTimer > 0.0f) return nullptr;
-    auto alive = [](auto const& list) {
-        return std::any_of(list.begin(), list.end(), [](auto const& m) { return !m->dead; });
+    auto alive = [&world](NightMobKind kind) {
+        return std::any_of(world.nightMobs.all().begin(), world.nightMobs.all().end(),
+                           [kind](auto const& m) { return m->stats.kind == kind && !m->dead; });
     };
-    bool const zombies = alive(world.zombies);
-    if (!zombies && !alive(world.skeletons)) {
+    bool const zombies = alive(NightMobKind::Zombie);
+    if (!zombies && !alive(NightMobKind::Skeleton)) {
         clock.nightSoundTimer = 1.0f;
         return nullptr;
     }
@@ -242,15 +243,14 @@ CreatureStep advanceCreatures(GameModel& game, core::Rng& rng, PlayClock& clock,
     // Predators take no notice of a rider.
     float const px = player.riding ? kFarAway : player.pixelX;
     float const py = player.riding ? kFarAway : player.pixelY;
-    int damage = world.updateWolves(dt, px, py);
-    damage = core::addSaturated(damage, world.updateBears(dt, px, py));
-    damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
-    damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
-    world.updateDeer(dt, px, py);
+    int damage = world.wildlife.update(world, dt, px, py);
     if (game.darknessEnabled) {
         float const f = hud.dayFraction;
-        damage = core::addSaturated(damage, reportNightMobs(game, clock, world.updateSkeletons(dt, f, hud.day, px, py)));
-        damage = core::addSaturated(damage, reportNightMobs(game, clock, world.updateZombies(dt, f, hud.day, px, py)));
+        for (int k = 0; k < kNightMobKindCount; ++k) {
+            auto const kind = static_cast<NightMobKind>(k);
+            NightMobs::Update const r = world.nightMobs.updateKind(kind, world, dt, f, hud.day, px, py);
+            damage = core::addSaturated(damage, reportNightMobs(game, clock, r));
+        }
     }
     world.updateTeslaCoils(dt);
     if (world.teslaZapped) step.outcome.playSound("tesla_zap");

@@ -46,9 +46,12 @@ struct CombatOutcomeTest : ::testing::Test {
     game::World& world() { return *model.world; }
     game::Player& player() { return *model.player; }
     void placePlayer(float x, float y) { testsupport::standAt(player(), x, y, model.tileSize); }
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-        return testsupport::putStill(world(), list, x, y, fx, fy);
+    template <class M>
+    M& put(int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill<M>(world(), x, y, fx, fy);
+    }
+    game::Creature& put(game::CreatureKind kind, int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill(world(), kind, x, y, fx, fy);
     }
     bool posFree(float x, float y) { return game::playerBoxFree(world(), x, y, player().riding); }
     int logged(std::string const& text, std::uint32_t colour) const {
@@ -110,18 +113,26 @@ TEST_F(CombatOutcomeTest, EachEndSettlesTheFightOnTheWorld) {
             out = game::settleWildFight(model, core::rng(), &creature, c.end);
         };
         switch (c.kind) {
-        case Wolf: wild(put(world().wolves, 11, 10), world().wolfRespawns); break;
-        case Bear: wild(put(world().bears, 11, 10), world().bearRespawns); break;
-        case Boar: wild(put(world().boars, 11, 10), world().boarRespawns); break;
-        case Beaver: wild(put(world().beavers, 11, 10), world().beaverRespawns); break;
+        case Wolf:
+            wild(put(game::CreatureKind::Wolf, 11, 10), world().wildlife.respawns(game::CreatureKind::Wolf));
+            break;
+        case Bear:
+            wild(put(game::CreatureKind::Bear, 11, 10), world().wildlife.respawns(game::CreatureKind::Bear));
+            break;
+        case Boar:
+            wild(put(game::CreatureKind::Boar, 11, 10), world().wildlife.respawns(game::CreatureKind::Boar));
+            break;
+        case Beaver:
+            wild(put(game::CreatureKind::Beaver, 11, 10), world().wildlife.respawns(game::CreatureKind::Beaver));
+            break;
         case Skeleton: {
-            game::Skeleton& m = put(world().skeletons, 11, 10);
+            game::Skeleton& m = put<game::Skeleton>(11, 10);
             dead = &m.dead;
             out = game::settleSkeletonFight(model, core::rng(), &m, c.end);
             break;
         }
         case Zombie: {
-            game::Zombie& m = put(world().zombies, 11, 10);
+            game::Zombie& m = put<game::Zombie>(11, 10);
             dead = &m.dead;
             out = game::settleZombieFight(model, core::rng(), &m, c.end);
             break;
@@ -168,29 +179,29 @@ TEST_F(CombatOutcomeTest, TheFirstInReachStartsTheFightWithItsKindsNumbers) {
         int level;
         bool first;
     };
-    auto wolf = [&](float dx) { return [&, dx] { put(world().wolves, 10, 10, dx); }; };
+    auto wolf = [&](float dx) { return [&, dx] { put(game::CreatureKind::Wolf, 10, 10, dx); }; };
     Case const cases[] = {
-        {"a wolf at 1.8 tiles", [&] { put(world().wolves, 11, 10, 0.8f); }, false, "Wolf", 30, 10, 0xff645a50u,
+        {"a wolf at 1.8 tiles", [&] { put(game::CreatureKind::Wolf, 11, 10, 0.8f); }, false, "Wolf", 30, 10, 0xff645a50u,
          EnemyType::Wolf, 1, false},
         {"a wolf at 1.85 tiles", wolf(1.85f), false, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
-        {"a beaver and a wolf", [&] { put(world().beavers, 11, 10); put(world().wolves, 9, 10); }, false, "Wolf", 30,
+        {"a beaver and a wolf", [&] { put(game::CreatureKind::Beaver, 11, 10); put(game::CreatureKind::Wolf, 9, 10); }, false, "Wolf", 30,
          10, 0xff645a50u, EnemyType::Wolf, 1, false},
-        {"an attacking bear", [&] { put(world().bears, 11, 10).aiState = 2; }, false, "Grizzly", 60, 22, 0xff643c1eu,
+        {"an attacking bear", [&] { put(game::CreatureKind::Bear, 11, 10).aiState = 2; }, false, "Grizzly", 60, 22, 0xff643c1eu,
          EnemyType::Bear, 1, true},
-        {"a fleeing boar", [&] { put(world().boars, 11, 10).aiState = 3; }, false, "Keiler", 40, 15, 0xff4b3c32u,
+        {"a fleeing boar", [&] { put(game::CreatureKind::Boar, 11, 10).aiState = 3; }, false, "Keiler", 40, 15, 0xff4b3c32u,
          EnemyType::Boar, 1, false},
-        {"a beaver", [&] { put(world().beavers, 11, 10); }, false, "Biber", 35, 12, 0xff784b28u, EnemyType::Beaver, 1,
+        {"a beaver", [&] { put(game::CreatureKind::Beaver, 11, 10); }, false, "Biber", 35, 12, 0xff784b28u, EnemyType::Beaver, 1,
          false},
-        {"a deer", [&] { put(world().deer, 11, 10); }, true, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
-        {"a skeleton by day", [&] { put(world().skeletons, 11, 10); }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
+        {"a deer", [&] { put(game::CreatureKind::Deer, 11, 10); }, true, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
+        {"a skeleton by day", [&] { put<game::Skeleton>(11, 10); }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
          false},
-        {"a skeleton by night", [&] { put(world().skeletons, 11, 10); }, true, "Skelett", 25, 8, 0xffe6e1c8u,
+        {"a skeleton by night", [&] { put<game::Skeleton>(11, 10); }, true, "Skelett", 25, 8, 0xffe6e1c8u,
          EnemyType::Skeleton, 1, true},
-        {"a burning zombie", [&] { put(world().zombies, 11, 10).burnTimer = 1.0f; }, true, nullptr, 0, 0, 0,
+        {"a burning zombie", [&] { put<game::Zombie>(11, 10).burnTimer = 1.0f; }, true, nullptr, 0, 0, 0,
          EnemyType::Wolf, 0, false},
-        {"a zombie and a beaver by night", [&] { put(world().beavers, 9, 10); put(world().zombies, 11, 10); }, true,
+        {"a zombie and a beaver by night", [&] { put(game::CreatureKind::Beaver, 9, 10); put<game::Zombie>(11, 10); }, true,
          "Zombie", 60, 12, 0xff82b46eu, EnemyType::Zombie, 2, true},
-        {"a dead wolf", [&] { put(world().wolves, 11, 10).dead = true; }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
+        {"a dead wolf", [&] { put(game::CreatureKind::Wolf, 11, 10).dead = true; }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
          false},
     };
     // The play screen's tiles at 1280 x 720, on which a wolf 1.8 tiles off is
@@ -200,13 +211,13 @@ TEST_F(CombatOutcomeTest, TheFirstInReachStartsTheFightWithItsKindsNumbers) {
     placePlayer(10.0f, 10.0f);
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        world().wolves.clear();
-        world().bears.clear();
-        world().boars.clear();
-        world().beavers.clear();
-        world().deer.clear();
-        world().skeletons.clear();
-        world().zombies.clear();
+        world().wildlife.clear(game::CreatureKind::Wolf);
+        world().wildlife.clear(game::CreatureKind::Bear);
+        world().wildlife.clear(game::CreatureKind::Boar);
+        world().wildlife.clear(game::CreatureKind::Beaver);
+        world().wildlife.clear(game::CreatureKind::Deer);
+        world().nightMobs.clear(game::NightMobKind::Skeleton);
+        world().nightMobs.clear(game::NightMobKind::Zombie);
         model.darknessEnabled = c.night;
         c.setUp();
         game::FightRequest const f = game::fightInReach(model);
@@ -226,15 +237,15 @@ TEST_F(CombatOutcomeTest, TheFirstInReachStartsTheFightWithItsKindsNumbers) {
 }
 
 TEST_F(CombatOutcomeTest, AFightWhoseCreatureLeftTheWorldSettlesNothing) {
-    game::Wolf& wolf = put(world().wolves, 11, 10);
-    game::Skeleton& skeleton = put(world().skeletons, 11, 10);
+    game::Creature& wolf = put(game::CreatureKind::Wolf, 11, 10);
+    game::Skeleton& skeleton = put<game::Skeleton>(11, 10);
     // A new game meanwhile: the old world's creatures are not listed.
     auto old = std::move(model.world);
     model.world = std::make_unique<game::World>(64, 64, model.tileSize, game::World::BareGround{});
     game::settleWildFight(model, core::rng(), &wolf, FightEnd::Win);
     game::settleSkeletonFight(model, core::rng(), &skeleton, FightEnd::Flee);
     EXPECT_FALSE(wolf.dead);
-    EXPECT_TRUE(world().wolfRespawns.empty());
+    EXPECT_TRUE(world().wildlife.respawns(game::CreatureKind::Wolf).empty());
     EXPECT_TRUE(bags().empty());
     EXPECT_FLOAT_EQ(player().pixelX, 10.0f * t);
     EXPECT_EQ(xp(SkillType::COMBAT), 0);
@@ -244,7 +255,7 @@ TEST_F(CombatOutcomeTest, AWolfWinDrawsItsLootRespawnAndTreasureInTheRowsOrder) 
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         SetUp();
-        game::Wolf& wolf = put(world().wolves, 11, 10);
+        game::Creature& wolf = put(game::CreatureKind::Wolf, 11, 10);
         core::Rng rng(seed);
         core::Rng r(seed);
         bool const meat = r.nextFloat() < 0.6f;
@@ -254,7 +265,7 @@ TEST_F(CombatOutcomeTest, AWolfWinDrawsItsLootRespawnAndTreasureInTheRowsOrder) 
         EXPECT_TRUE(wolf.dead);
         ASSERT_EQ(bags().size(), 1u);
         EXPECT_EQ(bags()[0]->loot.count(ItemType::WOLF_MEAT), meat ? 1u : 0u);
-        EXPECT_FLOAT_EQ(world().wolfRespawns.at(0), respawn);
+        EXPECT_FLOAT_EQ(world().wildlife.respawns(game::CreatureKind::Wolf).at(0), respawn);
         EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST), chest ? 1 : 0);
         EXPECT_EQ(logged("📦 Schatztruhe erbeutet!", 0xffffc832u), chest ? 1 : 0);
         EXPECT_EQ(rng.next(), r.next()) << "no other draw";
@@ -318,10 +329,10 @@ TEST_F(CombatOutcomeTest, TheTreasureRollGivesAChestBelowFifteenPercent) {
 }
 
 struct DeerHuntTest : CombatOutcomeTest {
-    game::Deer* deer = nullptr;
+    game::Creature* deer = nullptr;
     void SetUp() override {
         CombatOutcomeTest::SetUp();
-        deer = &put(world().deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
+        deer = &put(game::CreatureKind::Deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
         deer->stepTimer = 1e9f;
         holdInSlot(0, ItemType::SWORD);
     }
@@ -432,7 +443,7 @@ TEST_F(DeerHuntTest, AMissAHitAndTheKillWithTheirDraws) {
         EXPECT_EQ(loot.count(ItemType::DEER_MEAT), meat ? 1u : 0u);
         EXPECT_EQ(loot.count(ItemType::ANTLER), antler ? 1u : 0u);
         EXPECT_EQ(logged("🦌 Reh erlegt! Beute einsammeln!", 0xff64dc64u), 1);
-        EXPECT_FLOAT_EQ(world().deerRespawns.at(0), respawn);
+        EXPECT_FLOAT_EQ(world().wildlife.respawns(game::CreatureKind::Deer).at(0), respawn);
         EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST) > 0, chest);
         EXPECT_EQ(rng.next(), k.next()) << "no other draw";
     }

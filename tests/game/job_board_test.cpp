@@ -297,12 +297,13 @@ TEST_F(JobWorldTest, CountsWhatEachJobWouldHandle) {
     EXPECT_EQ(board.countAffectedTiles(static_cast<JobType>(12), world), 0);
 
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_HUNT, world), 0);
-    world.wolves.push_back(std::make_unique<game::Wolf>(2, 10, world, 1));
-    world.beavers.push_back(std::make_unique<game::Beaver>(3, 10, world, 1));
-    world.deer.push_back(std::make_unique<game::Deer>(4, 10, world, 1));
-    world.deer.back()->dead = true;
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 2, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 4, 10, world, 1));
+    world.wildlife.of(game::CreatureKind::Deer).back()->dead = true;
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_HUNT, world), 1);
-    for (int i = 0; i < 3; ++i) world.bears.push_back(std::make_unique<game::Bear>(5 + i, 10, world, 1));
+    for (int i = 0; i < 3; ++i)
+        world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 5 + i, 10, world, 1));
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_HUNT, world), 3);
 }
 

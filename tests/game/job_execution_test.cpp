@@ -343,12 +343,12 @@ TEST_F(JobRunTest, MiningTakesThreeRocksAndQueuesTheirReturn) {
 }
 
 TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
-    world.wolves.push_back(std::make_unique<game::Wolf>(2, 10, world, 1));
-    world.wolves.push_back(std::make_unique<game::Wolf>(3, 10, world, 1));
-    world.deer.push_back(std::make_unique<game::Deer>(4, 10, world, 1));
-    world.beavers.push_back(std::make_unique<game::Beaver>(5, 10, world, 1));
-    world.boars.push_back(std::make_unique<game::Boar>(6, 10, world, 1));
-    world.boars.back()->dead = true;
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 2, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 4, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 5, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 6, 10, world, 1));
+    world.wildlife.of(game::CreatureKind::Boar).back()->dead = true;
     rng = core::Rng(3);
     Replay replay(3);
     replay.pick(3, 3);
@@ -359,12 +359,12 @@ TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
         if (replay.u() < 0.6f) ++wolfMeat;
     }
     EXPECT_EQ(board.huntAnimals(world, player, 3, rng), "🏹 1× Reh, 2× Wolf erlegt");
-    for (auto const& w : world.wolves) {
+    for (auto const& w : world.wildlife.of(game::CreatureKind::Wolf)) {
         EXPECT_TRUE(w->dead);
         EXPECT_EQ(w->health, 0);
     }
-    EXPECT_TRUE(world.deer[0]->dead);
-    EXPECT_FALSE(world.beavers[0]->dead);
+    EXPECT_TRUE(world.wildlife.of(game::CreatureKind::Deer)[0]->dead);
+    EXPECT_FALSE(world.wildlife.of(game::CreatureKind::Beaver)[0]->dead);
     EXPECT_EQ(player.itemCount(ItemType::WOLF_PELT), 2);
     EXPECT_EQ(player.itemCount(ItemType::WOLF_MEAT), wolfMeat);
     EXPECT_EQ(player.itemCount(ItemType::DEER_HIDE), 1);
@@ -375,17 +375,18 @@ TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
 }
 
 TEST_F(JobRunTest, HuntKeepsAtMostMaxKills) {
-    for (int i = 0; i < 4; ++i) world.bears.push_back(std::make_unique<game::Bear>(i, 12, world, 1));
-    world.boars.push_back(std::make_unique<game::Boar>(6, 12, world, 1));
+    for (int i = 0; i < 4; ++i)
+        world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, i, 12, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 6, 12, world, 1));
     for (unsigned seed : {21u, 22u, 23u, 24u}) {
-        for (auto& b : world.bears) b->dead = false;
-        world.boars[0]->dead = false;
+        for (auto& b : world.wildlife.of(game::CreatureKind::Bear)) b->dead = false;
+        world.wildlife.of(game::CreatureKind::Boar)[0]->dead = false;
         Player p(0, 0);
         rng = core::Rng(seed);
         std::string report = board.executeJob(JobType::AUTO_HUNT, p, world, rng);
         int bears = 0;
-        for (auto const& b : world.bears) bears += b->dead;
-        const bool boar = world.boars[0]->dead;
+        for (auto const& b : world.wildlife.of(game::CreatureKind::Bear)) bears += b->dead;
+        const bool boar = world.wildlife.of(game::CreatureKind::Boar)[0]->dead;
         EXPECT_EQ(bears + boar, 3) << "seed " << seed;
         EXPECT_EQ(p.itemCount(ItemType::BEAR_FUR), bears);
         EXPECT_EQ(p.itemCount(ItemType::BOAR_HIDE), boar ? 1 : 0);

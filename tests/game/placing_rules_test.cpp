@@ -611,10 +611,10 @@ TEST_F(PlacingRulesTest, TheRemoveRowTakesAWallPartBackAndItsNightMobSeeksAnew) 
     world().addObject(ObjectType::WALL_IRON_CORNER, 12, 10)->fenceDir = 2;
     WorldObject* brick = world().addObject(ObjectType::WALL_BRICK_CORNER, 11, 9);
     WorldObject* chest = world().addObject(ObjectType::CHEST, 15, 10);
-    world().zombies.push_back(std::make_unique<game::Zombie>(13, 8, world()));
-    world().skeletons.push_back(std::make_unique<game::Skeleton>(12, 12, world()));
-    world().zombies[0]->target = brick;
-    world().skeletons[0]->target = brick;
+    world().nightMobs.add(std::make_unique<game::Zombie>(13, 8, world()));
+    world().nightMobs.add(std::make_unique<game::Skeleton>(12, 12, world()));
+    world().nightMobs.of(game::NightMobKind::Zombie)[0]->target = brick;
+    world().nightMobs.of(game::NightMobKind::Skeleton)[0]->target = brick;
     wallVariant = 7;
     inHand(ItemType::WALL_BRICK, 0);
 
@@ -633,12 +633,12 @@ TEST_F(PlacingRulesTest, TheRemoveRowTakesAWallPartBackAndItsNightMobSeeksAnew) 
     EXPECT_EQ(player().faceDir, FaceDir::RIGHT);  // a diagonal turns sideways
     EXPECT_EQ(sounds(), std::vector<std::string>{"item_place"});
     EXPECT_EQ(banners(), (Banners{{game::itemName(ItemType::WALL_BRICK) + " zurück im Rucksack", kDefence}}));
-    EXPECT_EQ(world().zombies[0]->target, nullptr);
-    EXPECT_EQ(world().skeletons[0]->target, nullptr);
+    EXPECT_EQ(world().nightMobs.of(game::NightMobKind::Zombie)[0]->target, nullptr);
+    EXPECT_EQ(world().nightMobs.of(game::NightMobKind::Skeleton)[0]->target, nullptr);
     // Their next frame looks for another building without touching the old one.
-    world().zombies[0]->update(0.1f, 5000.0f, 5000.0f);
-    world().skeletons[0]->update(0.1f, 5000.0f, 5000.0f);
-    EXPECT_NE(world().zombies[0]->target, brick);
+    world().nightMobs.of(game::NightMobKind::Zombie)[0]->update(0.1f, 5000.0f, 5000.0f);
+    world().nightMobs.of(game::NightMobKind::Skeleton)[0]->update(0.1f, 5000.0f, 5000.0f);
+    EXPECT_NE(world().nightMobs.of(game::NightMobKind::Zombie)[0]->target, brick);
 
     fresh();
     EXPECT_TRUE(press(12, 10));

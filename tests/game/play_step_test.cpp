@@ -283,9 +283,12 @@ struct PlayRulesTest : PlayStepTest {
         testsupport::standAt(player(), 10.0f, 10.0f, model.tileSize);
     }
     game::World& world() { return *model.world; }
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f) {
-        return testsupport::putStill(world(), list, x, y, fx);
+    template <class M>
+    M& put(int x, int y, float fx = 0.0f) {
+        return testsupport::putStill<M>(world(), x, y, fx);
+    }
+    game::Creature& put(game::CreatureKind kind, int x, int y, float fx = 0.0f) {
+        return testsupport::putStill(world(), kind, x, y, fx);
     }
     game::CreatureStep creatures() { return game::advanceCreatures(model, core::rng(), clock, kFrame); }
     int count(std::uint32_t colour) const {
@@ -304,7 +307,7 @@ struct PlayRulesTest : PlayStepTest {
 TEST_F(PlayRulesTest, TheFramesBitesAreOneBlowWithOneBannerPerFlash) {
     player().defense = 0;
     for (int x : {12, 8}) {
-        game::Bear& bear = put(world().bears, x, 10);
+        game::Creature& bear = put(game::CreatureKind::Bear, x, 10);
         bear.attackTimer = 0.0f;
         bear.stepTimer = 100.0f;  // stays where it was put
     }
@@ -316,18 +319,18 @@ TEST_F(PlayRulesTest, TheFramesBitesAreOneBlowWithOneBannerPerFlash) {
     EXPECT_FLOAT_EQ(clock.hurtFlashTimer, 0.6f);
 
     // Within the flash a bite hurts without a banner.
-    world().bears.front()->attackTimer = 0.0f;
-    world().bears.back()->attackTimer = 100.0f;
+    world().wildlife.of(game::CreatureKind::Bear).front()->attackTimer = 0.0f;
+    world().wildlife.of(game::CreatureKind::Bear).back()->attackTimer = 100.0f;
     creatures();
     EXPECT_EQ(before - player().health, 3 * 22);
     EXPECT_EQ(count(0xffff5a50u), 1);
 }
 
 TEST_F(PlayRulesTest, AFightInReachTakesTheFramesBitesAndARiderMeetsNone) {
-    game::Wolf& wolf = put(world().wolves, 11, 10);
+    game::Creature& wolf = put(game::CreatureKind::Wolf, 11, 10);
     wolf.attackTimer = 0.0f;
     wolf.stepTimer = 100.0f;
-    put(world().bears, 8, 10);
+    put(game::CreatureKind::Bear, 8, 10);
     int const before = player().health;
 
     player().riding = true;
@@ -351,10 +354,10 @@ TEST_F(PlayRulesTest, TheNightGroansWhileZombiesAreAboutElseRattlesAndWaitsWitho
     };
     for (Case c : {Case{true, true, "zombie_groan"}, Case{true, false, "bone_rattle"}, Case{false, false, nullptr}}) {
         SCOPED_TRACE(c.skeleton + 2 * c.zombie);
-        world().skeletons.clear();
-        world().zombies.clear();
-        if (c.skeleton) put(world().skeletons, 30, 30);
-        if (c.zombie) put(world().zombies, 30, 34);
+        world().nightMobs.clear(game::NightMobKind::Skeleton);
+        world().nightMobs.clear(game::NightMobKind::Zombie);
+        if (c.skeleton) put<game::Skeleton>(30, 30);
+        if (c.zombie) put<game::Zombie>(30, 34);
         clock.nightSoundTimer = 0.5f * kFrame;
         game::CreatureStep const step = creatures();
         if (!c.sound) {
@@ -419,7 +422,7 @@ TEST_F(PlayRulesTest, AnOwnedDogIsMadeAtItsHomeAndBarksAudiblyOnlyNearTheCamera)
     world().guardDog.reset();
     world().guardDogHomeX = 10;
     world().guardDogHomeY = 10;
-    put(world().wolves, 14, 10);
+    put(game::CreatureKind::Wolf, 14, 10);
     float const t = static_cast<float>(model.tileSize);
     world().cameraX = 10.0f * t;
     world().cameraY = 10.0f * t;

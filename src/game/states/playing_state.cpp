@@ -114,7 +114,6 @@ void PlayingState::runWorld(float dt) {
     World& world = *view.world;
     world.playerTileX = view.player->tileX;
     world.playerTileY = view.player->tileY;
-    world.farmMode = view.hud.farmMode;
     world.updateObjects(dt);
     world.updateRespawn(dt);
     world.updatePopulation(dt);
@@ -151,9 +150,7 @@ void PlayingState::runGuardDog(float dt) { act(advanceGuardDog(view, dt)); }
 
 void PlayingState::runDeerAttack(float dt) {
     if (!deerTarget) return;
-    auto const& herd = view.world->deer;
-    bool const present =
-        std::any_of(herd.begin(), herd.end(), [this](auto const& d) { return d.get() == deerTarget; });
+    bool const present = view.world->wildlife.holds(deerTarget);
     if (!present) {
         deerTarget = nullptr;
     } else if (deerTarget->dead) {

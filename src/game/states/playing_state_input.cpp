@@ -342,7 +342,7 @@ void PlayingState::pressWorld(input::MotionEvent const& e) {
 bool PlayingState::pressDeer(float x, float y) {
     World& world = *view.world;
     Player const& player = *view.player;
-    for (auto const& deer : world.deer) {
+    for (Creature* deer : world.wildlife.of(CreatureKind::Deer)) {
         if (deer->dead || !deer->hitTest(x, y, world.cameraX, world.cameraY)) continue;
         float const d = std::hypot(deer->pixelX - player.pixelX, deer->pixelY - player.pixelY) /
                         static_cast<float>(world.tileSize);
@@ -351,7 +351,7 @@ bool PlayingState::pressDeer(float x, float y) {
             view.hud.showBanner(i18n::tr("combat.too_far", "Zu weit entfernt! Näher rangehen."), kTooFarColour);
             if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, kDeerReachTiles);
         } else {
-            deerTarget = deer.get();
+            deerTarget = deer;
             deerAttackTimer = 0.0f;
             if (debug)
                 std::printf("[TAP] → Reh angegriffen, Feld (%d,%d), Abstand %.1f Felder\n", deer->tileX, deer->tileY, d);

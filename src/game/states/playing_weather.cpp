@@ -182,15 +182,17 @@ void PlayingState::updateFootprints(float dt) {
             footprints.push_back(
                 {player.pixelX, player.pixelY + 0.7f * static_cast<float>(world.tileSize), kPlayerPrintLife, false});
     }
-    auto leaveTracks = [this](auto const& creatures, bool small) {
-        for (auto const& c : creatures) {
+    // Kinds in row order, each in list order.
+    for (int k = 0; k < game::kCreatureKindCount; ++k) {
+        game::Tracks const tracks = game::creatureKind(static_cast<game::CreatureKind>(k)).tracks;
+        if (tracks == game::Tracks::None) continue;
+        for (auto const& c : world.wildlife.all()) {
+            if (c->kind != static_cast<game::CreatureKind>(k)) continue;
             if (!c->hunting() || footprints.size() >= kMostPrints) continue;
             if (uniform() < kCreaturePrintChance)
-                footprints.push_back({c->pixelX, c->pixelY, kCreaturePrintLife, small});
+                footprints.push_back({c->pixelX, c->pixelY, kCreaturePrintLife, tracks == game::Tracks::Small});
         }
-    };
-    leaveTracks(world.wolves, true);
-    leaveTracks(world.bears, false);
+    }
 }
 
 void PlayingState::applyOfflineProgress(float seconds) {

@@ -340,13 +340,13 @@ void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVie
             *y = top + static_cast<float>(ty - originY) * ch;
         };
         float x = 0.0f, y = 0.0f;
-        for (auto const& mob : world.skeletons) {
-            if (mob->dead || mob->burnTimer > 0.0f) continue;
+        for (auto const& mob : world.nightMobs.all()) {
+            if (mob->stats.kind != NightMobKind::Skeleton || mob->dead || mob->burnTimer > 0.0f) continue;
             cellCorner(mob->tileX, mob->tileY, &x, &y);
             drawMobMark(canvas, paint, x, y, cx, cy, rim, u, 0xffeeecdcu);
         }
-        for (auto const& mob : world.zombies) {
-            if (mob->dead || mob->burnTimer > 0.0f) continue;
+        for (auto const& mob : world.nightMobs.all()) {
+            if (mob->stats.kind != NightMobKind::Zombie || mob->dead || mob->burnTimer > 0.0f) continue;
             cellCorner(mob->tileX, mob->tileY, &x, &y);
             drawMobMark(canvas, paint, x, y, cx, cy, rim, u, 0xff7ec85au);
         }

@@ -55,7 +55,7 @@ void faceWay(gfx::Canvas& canvas, bool right, float x, float s) {
 
 }  // namespace
 
-void drawSkeleton(Skeleton const& k, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY) {
+void drawSkeleton(NightMob const& k, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY) {
     if (k.dead) return;
     float const s = k.ts();
     float const x = k.pixelX - camX;
@@ -109,7 +109,7 @@ void drawSkeleton(Skeleton const& k, gfx::Canvas& canvas, gfx::Paint& paint, flo
     }
 }
 
-void drawZombie(Zombie const& z, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY) {
+void drawZombie(NightMob const& z, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY) {
     if (z.dead) return;
     float const s = z.ts();
     float const x = z.pixelX - camX;

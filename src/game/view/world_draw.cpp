@@ -72,7 +72,7 @@ void drawObjects(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, flo
         float const x = static_cast<float>(o->x()) * s - world.cameraX;
         float const y = static_cast<float>(o->y()) * s - world.cameraY;
         drawWorldObject(*o, canvas, paint, x, y, s, windStrength, world.wind.direction, world.season, world.snow.cover,
-                        world.showRanges, nearPlayer(world, *o));
+                        false, nearPlayer(world, *o));
     }
 }
 
@@ -95,21 +95,23 @@ void drawCreaturesAndCritters(World const& world, gfx::Canvas& canvas, gfx::Pain
     float const camX = world.cameraX;
     float const camY = world.cameraY;
     auto seen = [&](float px, float py) { return inWorldView(world, viewW, viewH, px, py); };
-    auto creatures = [&](auto const& list) {
-        for (auto const& c : list)
-            if (!c->dead && seen(c->pixelX, c->pixelY)) drawCreature(*c, canvas, paint, camX, camY);
+    auto creatures = [&](CreatureKind kind) {
+        for (auto const& c : world.wildlife.all())
+            if (c->kind == kind && !c->dead && seen(c->pixelX, c->pixelY)) drawCreature(*c, canvas, paint, camX, camY);
     };
 
-    creatures(world.wolves);
+    creatures(CreatureKind::Wolf);
     if (world.guardDog && seen(world.guardDog->pixelX, world.guardDog->pixelY))
         drawGuardDog(*world.guardDog, canvas, paint, camX, camY);
-    creatures(world.beavers);
-    creatures(world.bears);
-    for (auto const& k : world.skeletons)
-        if (!k->dead && seen(k->pixelX, k->pixelY)) drawSkeleton(*k, canvas, paint, camX, camY);
-    for (auto const& z : world.zombies) drawZombie(*z, canvas, paint, camX, camY);
-    creatures(world.deer);
-    creatures(world.boars);
+    creatures(CreatureKind::Beaver);
+    creatures(CreatureKind::Bear);
+    for (auto const& k : world.nightMobs.all())
+        if (k->stats.kind == NightMobKind::Skeleton && !k->dead && seen(k->pixelX, k->pixelY))
+            drawSkeleton(*k, canvas, paint, camX, camY);
+    for (auto const& z : world.nightMobs.all())
+        if (z->stats.kind == NightMobKind::Zombie) drawZombie(*z, canvas, paint, camX, camY);
+    creatures(CreatureKind::Deer);
+    creatures(CreatureKind::Boar);
     for (Chicken const& c : world.wildChickens)
         if (!c.caught && seen(c.pixelX, c.pixelY)) drawChicken(c, canvas, paint, camX, camY);
     if (WildSheep const* sheep = world.wildSheep.get())

@@ -18,18 +18,17 @@ class DecoShark;
 class GuardDog;
 class Horse;
 class JumpingFish;
+class NightMob;
 class Rabbit;
 class RoamingCow;
 class RoamingSheep;
-class Skeleton;
 class WildSheep;
-class Zombie;
 
 // A wolf, beaver, bear, deer or boar: its body, health bar and level.
 void drawCreature(Creature const& creature, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
 void drawGuardDog(GuardDog const& dog, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
-void drawSkeleton(Skeleton const& skeleton, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
-void drawZombie(Zombie const& zombie, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
+void drawSkeleton(NightMob const& skeleton, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
+void drawZombie(NightMob const& zombie, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
 void drawRabbit(Rabbit const& rabbit, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
 void drawChicken(Chicken const& chicken, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);
 void drawWildSheep(WildSheep const& sheep, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "core/rng.h"
@@ -21,23 +22,58 @@ enum AiState { kWander = 0, kChase = 1, kAttack = 2, kFlee = 3 };
 // Wander offsets: one draw in three stays put.
 constexpr int kWanderSteps[6][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}, {0, 0}};
 
+using IT = ItemType;
+
+// The rows, in kind order.
+constexpr CreatureKindInfo kCreatureKinds[kCreatureKindCount] = {
+    {CreatureKind::Wolf, {30, 10, 1.5f, 8.0f, 1.8f, 5.0f, 0.45f, 0.28f, false, false},
+     6, 25.0f, 8.0f, 12.0f, 60, 0, false, true, true, FightTurn::BeforeNightMobs, Tracks::Small,
+     60.0f, 40.0f, 60.0f,
+     {{IT::WOLF_PELT, 1.0f}, {IT::WOLF_MEAT, 0.6f}},
+     {{IT::WOLF_PELT, 1.0f}, {IT::WOLF_MEAT, 0.6f}},
+     "prey.wolf", "Wolf", "combat.wolf_down", "🐺 Wolf besiegt!", 0xffc8dcffu, "first_wolf_kill"},
+    {CreatureKind::Bear, {60, 22, 2.2f, 10.0f, 2.2f, 8.0f, 0.55f, 0.34f, false, true},
+     4, 20.0f, 10.0f, 15.0f, 80, 1, true, true, true, FightTurn::BeforeNightMobs, Tracks::Large,
+     90.0f, 60.0f, 90.0f,
+     {{IT::BEAR_FUR, 1.0f}, {IT::BEAR_MEAT, 0.7f}, {IT::BEAR_TOOTH, 0.4f}},
+     {{IT::BEAR_FUR, 1.0f}, {IT::BEAR_MEAT, 0.7f}, {IT::BEAR_TOOTH, 0.4f}},
+     "prey.bear", "Bär", "combat.bear_down", "🐻 Grizzly besiegt!", 0xffffc8a0u, "first_bear_kill"},
+    {CreatureKind::Boar, {40, 15, 2.0f, 6.0f, 1.8f, 4.0f, 0.5f, 0.26f, false, false},
+     4, 20.0f, 8.0f, 12.0f, 50, 2, false, true, true, FightTurn::BeforeNightMobs, Tracks::None,
+     70.0f, 50.0f, 70.0f,
+     {{IT::BOAR_HIDE, 1.0f}, {IT::BOAR_MEAT, 0.8f}, {IT::TUSK, 0.25f}},
+     {{IT::BOAR_HIDE, 1.0f}, {IT::BOAR_MEAT, 0.6f}},
+     "prey.boar", "Wildschwein", "combat.boar_down", "🐗 Keiler besiegt!", 0xffe6c8aau, ""},
+    {CreatureKind::Beaver, {35, 12, 1.8f, 5.0f, 1.8f, 3.0f, 0.5f, 0.32f, false, false},
+     4, 30.0f, 10.0f, 15.0f, 55, 4, false, true, false, FightTurn::AfterNightMobs, Tracks::None,
+     60.0f, 40.0f, 70.0f,
+     {{IT::BEAVER_FUR, 1.0f}, {IT::BEAVER_MEAT, 1.0f, 1, 0, true}, {IT::BEAVER_TAIL, 0.6f}},
+     {},
+     "prey.beaver", "Biber", "combat.beaver_down", "🦫 Biber besiegt!", 0xffdcbe96u, ""},
+    {CreatureKind::Deer, {20, 0, 1.0f, 6.0f, 0.0f, 3.0f, 0.45f, 0.22f, true, false},
+     6, 15.0f, 5.0f, 10.0f, 70, 3, false, false, true, FightTurn::Never, Tracks::None,
+     50.0f, 50.0f, 50.0f,
+     {{IT::DEER_HIDE, 1.0f}, {IT::DEER_MEAT, 0.7f}, {IT::ANTLER, 0.3f}},
+     {{IT::DEER_HIDE, 1.0f}},
+     "prey.deer", "Reh", "", "", 0u, ""},
+};
+
 }  // namespace
 
-const Creature::Stats Wolf::kStats = {30, 10, 1.5f, 8.0f, 1.8f, 5.0f, 0.45f, 0.28f, false, false};
-const Creature::Stats Bear::kStats = {60, 22, 2.2f, 10.0f, 2.2f, 8.0f, 0.55f, 0.34f, false, true};
-const Creature::Stats Boar::kStats = {40, 15, 2.0f, 6.0f, 1.8f, 4.0f, 0.5f, 0.26f, false, false};
-const Creature::Stats Beaver::kStats = {35, 12, 1.8f, 5.0f, 1.8f, 3.0f, 0.5f, 0.32f, false, false};
-const Creature::Stats Deer::kStats = {20, 0, 1.0f, 6.0f, 0.0f, 3.0f, 0.45f, 0.22f, true, false};
+CreatureKindInfo const& creatureKind(CreatureKind kind) {
+    auto const i = static_cast<std::size_t>(kind);
+    return kCreatureKinds[i < std::size(kCreatureKinds) ? i : 0];
+}
 
-Creature::Creature(CreatureKind k, int tx, int ty, World& w, const Stats& s, int lv)
+Creature::Creature(CreatureKind k, int tx, int ty, World& w, int lv)
     : TileStepper(tx, ty, w.tileSize),
       kind(k),
       level(lv),
       health(0),
       world(w),
-      stats(s),
+      stats(creatureKind(k).stats),
       stepTimer(2.0f * core::rng().nextFloat()),
-      stepDuration(s.wanderStepSeconds) {
+      stepDuration(stats.wanderStepSeconds) {
     health = scaledMaxHealth();
 }
 
@@ -194,11 +230,5 @@ bool Creature::hitTest(float sx, float sy, float camX, float camY) const {
     float const y = pixelY - camY;
     return sx >= x && sx <= x + t && sy >= y - 0.3f * t && sy <= y + t;
 }
-
-Wolf::Wolf(int x, int y, World& w, int lv) : Creature(CreatureKind::Wolf, x, y, w, kStats, lv) {}
-Bear::Bear(int x, int y, World& w, int lv) : Creature(CreatureKind::Bear, x, y, w, kStats, lv) {}
-Boar::Boar(int x, int y, World& w, int lv) : Creature(CreatureKind::Boar, x, y, w, kStats, lv) {}
-Beaver::Beaver(int x, int y, World& w, int lv) : Creature(CreatureKind::Beaver, x, y, w, kStats, lv) {}
-Deer::Deer(int x, int y, World& w, int lv) : Creature(CreatureKind::Deer, x, y, w, kStats, lv) {}
 
 }  // namespace game

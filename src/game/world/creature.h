@@ -1,34 +1,81 @@
 // Large wild creatures (wolves, bears, boars, beavers, deer): one record with
-// the kind's tuning copied in. The world owns them through unique pointers.
+// the kind's tuning copied in from the kind's row. The wildlife owns them.
 #pragma once
 
-#include "game/world/tile_stepper.h"
-
+#include <cstddef>
 #include <cstdint>
+
+#include "game/world/loot_draw.h"
+#include "game/world/tile_stepper.h"
 
 namespace game {
 
 class World;
 
-// Which of the five the record is; the view picks the body by it.
+// Which kind the record is; the kind's row holds everything else, and the
+// view picks the body by it.
 enum class CreatureKind { Wolf, Bear, Boar, Beaver, Deer };
+inline constexpr int kCreatureKindCount = 5;
 
+// A kind's tuning: distances in tiles, times in seconds.
+struct CreatureStats {
+    int baseHealth;
+    int damage;
+    float attackCooldown;
+    float aggroRange;
+    float attackRange;
+    float aggroSeconds;
+    float wanderStepSeconds;
+    float chaseStepSeconds;
+    bool flees;
+    bool bearTrappable;
+};
+
+// When a kind near the player starts a fight: never (it is hunted on foot),
+// before the night mobs are asked, or only when no night mob is near.
+enum class FightTurn { Never, BeforeNightMobs, AfterNightMobs };
+
+// Tracks a hunting creature leaves in the snow.
+enum class Tracks { None, Small, Large };
+
+// One row per kind: how it behaves, how the world keeps it and what it
+// leaves. Rows are in kind order, which is the order the kinds are updated
+// and spawned each frame.
+struct CreatureKindInfo {
+    CreatureKind kind;
+    CreatureStats stats;
+    std::size_t cap;            // at most this many of the kind at once
+    float firstSpawnSeconds;    // the spawn timer of a new world
+    float spawnBase;            // later spawns every base + spread x U seconds
+    float spawnSpread;
+    int oldAge;                 // days from which it may die of age
+    int ageTurn;                // its place in the daily ageing round
+    bool sleepsInWinter;        // gone in Winter, its respawns wait for Spring
+    bool predator;              // the guard dog goes for it
+    bool hunted;                // the hunters' job takes it; it blocks a trap's tile
+    FightTurn fightTurn;
+    Tracks tracks;
+    // A fight's end queues the next one in base + base x U seconds.
+    float respawnWin;
+    float respawnFlee;
+    float respawnLose;
+    LootDraw loot[kLootLines];     // a won fight's or a slain deer's spoils
+    LootDraw jobLoot[kLootLines];  // what the hunters bring home
+    char const* nameKey;           // its name in the hunters' report
+    char const* nameDe;
+    char const* winKey;            // the banner of a won fight; "" for none
+    char const* winDe;
+    std::uint32_t winColour;
+    char const* firstKill;         // the achievement of the first won fight; "" for none
+};
+
+CreatureKindInfo const& creatureKind(CreatureKind kind);
 class Creature : public TileStepper {
 public:
-    // A kind's tuning: distances in tiles, times in seconds.
-    struct Stats {
-        int baseHealth;
-        int damage;
-        float attackCooldown;
-        float aggroRange;
-        float attackRange;
-        float aggroSeconds;
-        float wanderStepSeconds;
-        float chaseStepSeconds;
-        bool flees;
-        bool bearTrappable;
-    };
+    using Stats = CreatureStats;
 
+    // A creature of the kind with the kind's stats, at full health.
+    Creature(CreatureKind kind, int tileX, int tileY, World& world, int level);
     virtual ~Creature() = default;
     Creature(const Creature&) = delete;
     Creature& operator=(const Creature&) = delete;
@@ -76,43 +123,10 @@ public:
     float walkPhase = 0.0f;
     float hitFlash = 0.0f;
 
-protected:
-    Creature(CreatureKind kind, int tileX, int tileY, World& world, const Stats& stats, int level);
-
 private:
     // Per axis +1, -1 or 0 toward the pixel point, ignoring the last fifth
     // of a tile either way.
     int axisToward(float from, float to) const;
-};
-
-class Wolf : public Creature {
-public:
-    static const Stats kStats;
-    Wolf(int tileX, int tileY, World& world, int level);
-};
-
-class Bear : public Creature {
-public:
-    static const Stats kStats;
-    Bear(int tileX, int tileY, World& world, int level);
-};
-
-class Boar : public Creature {
-public:
-    static const Stats kStats;
-    Boar(int tileX, int tileY, World& world, int level);
-};
-
-class Beaver : public Creature {
-public:
-    static const Stats kStats;
-    Beaver(int tileX, int tileY, World& world, int level);
-};
-
-class Deer : public Creature {
-public:
-    static const Stats kStats;
-    Deer(int tileX, int tileY, World& world, int level);
 };
 
 }  // namespace game

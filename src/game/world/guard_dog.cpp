@@ -72,9 +72,11 @@ bool GuardDog::update(float dt, float, float) {
     float best = range * range;
     alert = false;
     chaseX = chaseY = -1.0f;
-    auto scan = [&](auto const& list) {
-        for (auto const& c : list) {
-            if (c->dead) continue;
+    // Kinds in row order, each in list order: on a tie the later one wins.
+    for (int k = 0; k < kCreatureKindCount; ++k) {
+        if (!creatureKind(static_cast<CreatureKind>(k)).predator) continue;
+        for (auto const& c : world.wildlife.all()) {
+            if (c->kind != static_cast<CreatureKind>(k) || c->dead) continue;
             float const dx = c->pixelX - pixelX;
             float const dy = c->pixelY - pixelY;
             float const d2 = dx * dx + dy * dy;
@@ -86,11 +88,7 @@ bool GuardDog::update(float dt, float, float) {
                 chaseY = c->pixelY;
             }
         }
-    };
-    scan(world.wolves);
-    scan(world.bears);
-    scan(world.boars);
-    scan(world.beavers);
+    }
 
     bool barked = false;
     if (alert && barkCooldown <= 0.0f) {

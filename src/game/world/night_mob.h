@@ -1,7 +1,7 @@
 // The night mobs: skeletons and zombies, one record with the kind's stats
-// row; the two kinds keep their own type names, and differ only in the
-// stats and in how they choose their way. The world owns them through
-// unique pointers.
+// row; the two kinds differ only in the stats and in how they choose their
+// way. Skeleton and Zombie name the two rows' mobs. The night mobs part
+// owns them.
 #pragma once
 
 #include "game/world/tile_stepper.h"
@@ -70,7 +70,7 @@ public:
     float burnTimer = 0.0f;  // > 0 while burning away
     float animTime = 0.0f;
 
-protected:
+    // A mob with the kind's stats row at full hit points.
     NightMob(Stats const& stats, int tileX, int tileY, World& world);
 
 private:

@@ -26,7 +26,7 @@ int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::
 // A night mob's building that leaves the world counts as destroyed: the mob
 // lets go of it before it is freed and seeks anew.
 template <class Mobs, class Pick>
-void letGoOf(Mobs& mobs, Pick const& leaving) {
+void letGoOf(Mobs const& mobs, Pick const& leaving) {
     for (auto& m : mobs) {
         if (m->target && leaving(*m->target)) m->target = nullptr;
         if (m->hitThisFrame && leaving(*m->hitThisFrame)) m->hitThisFrame = nullptr;
@@ -35,8 +35,7 @@ void letGoOf(Mobs& mobs, Pick const& leaving) {
 
 template <class Pick>
 void nightMobsLetGoOf(World& world, Pick const& leaving) {
-    letGoOf(world.skeletons, leaving);
-    letGoOf(world.zombies, leaving);
+    letGoOf(world.nightMobs.all(), leaving);
 }
 
 }  // namespace

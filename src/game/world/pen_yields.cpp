@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/saturate.h"
+#include "game/world/barn_day.h"
 #include "game/player.h"
 #include "game/world/store_caps.h"
 #include "game/world/world.h"
@@ -134,16 +135,16 @@ std::string animalName(ObjectType kind, bool plural) {
 
 int penYieldBonus(int penLevel) { return (std::clamp(penLevel, 1, kMaxPenLevel) - 1) / kPenLevelsPerBonus; }
 
-std::vector<std::string> World::ageBarnAnimals() {
+std::vector<std::string> ageBarnAnimals(World& world) {
     std::vector<std::string> messages;
-    for (auto const& o : objects_) {
+    for (auto const& o : world.objects()) {
         int died = 0;
         switch (o->type) {
-        case OT::CHICKEN_COOP: died = ageAll(o->chickens, rng); break;
-        case OT::COW_BARN: died = ageAll(o->cows, rng); break;
-        case OT::PIG_BARN: died = ageAll(o->pigs, rng); break;
-        case OT::SHEEP_PEN: died = ageAll(o->sheep, rng); break;
-        case OT::HORSE_STABLE: died = ageAll(o->horses, rng); break;
+        case OT::CHICKEN_COOP: died = ageAll(o->chickens, world.rng); break;
+        case OT::COW_BARN: died = ageAll(o->cows, world.rng); break;
+        case OT::PIG_BARN: died = ageAll(o->pigs, world.rng); break;
+        case OT::SHEEP_PEN: died = ageAll(o->sheep, world.rng); break;
+        case OT::HORSE_STABLE: died = ageAll(o->horses, world.rng); break;
         default: continue;
         }
         if (died == 1)
@@ -156,18 +157,18 @@ std::vector<std::string> World::ageBarnAnimals() {
     return messages;
 }
 
-int World::collectDailyEggs(Player& player) {
+int collectDailyEggs(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : objects_) {
+    for (auto const& o : world.objects()) {
         if (o->type != OT::CHICKEN_COOP || !o->isConstructed() || o->chickens.empty()) continue;
         bool const rooster = std::any_of(o->chickens.begin(), o->chickens.end(),
                                          [](CoopChicken const& c) { return c.isRooster(); });
         for (CoopChicken& bird : o->chickens) {
             bird.gainDailyXp(false);  // a coop has no troughs
             if (bird.isRooster()) continue;
-            if (rng.nextFloat() < player.skills.missChanceHusbandry()) continue;
+            if (world.rng.nextFloat() < player.skills.missChanceHusbandry()) continue;
             int eggs = rooster ? mulSaturated(bird.baseEggsPerDay(), 2) : bird.baseEggsPerDay();
-            if (rng.nextFloat() < player.skills.husbandryBonusChance()) eggs = core::addSaturated(eggs, 1);
+            if (world.rng.nextFloat() < player.skills.husbandryBonusChance()) eggs = core::addSaturated(eggs, 1);
             putInStore(o->eggsStored, eggs, kEggCap);
             total = core::addSaturated(total, eggs);
             husbandryXp(player, eggs);
@@ -176,34 +177,34 @@ int World::collectDailyEggs(Player& player) {
     return total;
 }
 
-int World::collectDailyMilk(Player& player) {
+int collectDailyMilk(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : objects_)
+    for (auto const& o : world.objects())
         if (o->type == OT::COW_BARN && o->isConstructed())
-            total = core::addSaturated(
-                total, herdYield(rng, player, o->cows, cowPenDay(*o), &BarnCow::baseMilkPerDay, o->milkStored, kMilkCap));
+            total = core::addSaturated(total, herdYield(world.rng, player, o->cows, cowPenDay(*o),
+                                                        &BarnCow::baseMilkPerDay, o->milkStored, kMilkCap));
     return total;
 }
 
-int World::collectDailyPork(Player& player) {
+int collectDailyPork(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : objects_)
+    for (auto const& o : world.objects())
         if (o->type == OT::PIG_BARN && o->isConstructed())
-            total = core::addSaturated(
-                total, herdYield(rng, player, o->pigs, pigPenDay(*o), &BarnPig::basePorkPerDay, o->porkStored, kPorkCap));
+            total = core::addSaturated(total, herdYield(world.rng, player, o->pigs, pigPenDay(*o),
+                                                        &BarnPig::basePorkPerDay, o->porkStored, kPorkCap));
     return total;
 }
 
-std::pair<int, int> World::collectDailySheep(Player& player) {
+std::pair<int, int> collectDailySheep(World& world, Player& player) {
     int totalWool = 0;
     int totalMilk = 0;
-    for (auto const& o : objects_) {
+    for (auto const& o : world.objects()) {
         if (o->type != OT::SHEEP_PEN || !o->isConstructed()) continue;
         PenDay const pen = sheepPenDay(*o);
         for (std::size_t i = 0; i < o->sheep.size(); ++i) {
             PenSheep& sheep = o->sheep[i];
             sheep.gainDailyXp(countOf(i) < pen.tended);
-            int wool = rollYield(rng, player.skills, sheep.baseWoolPerDay(), pen.bonus);
+            int wool = rollYield(world.rng, player.skills, sheep.baseWoolPerDay(), pen.bonus);
             // Each special sheep caught in the wild multiplies the wool.
             if (player.schnuggelCount > 0) wool = mulSaturated(wool, core::addSaturated(player.schnuggelCount, 1));
             if (wool > 0) {
@@ -212,7 +213,7 @@ std::pair<int, int> World::collectDailySheep(Player& player) {
                 husbandryXp(player, wool);
             }
             if (sheep.baseMilkPerDay() <= 0) continue;
-            int const milk = rollYield(rng, player.skills, sheep.baseMilkPerDay(), 0);  // no pen bonus on milk
+            int const milk = rollYield(world.rng, player.skills, sheep.baseMilkPerDay(), 0);  // no pen bonus on milk
             if (milk <= 0) continue;
             putInStore(o->sheepMilkStored, milk, kSheepMilkCap);
             totalMilk = core::addSaturated(totalMilk, milk);
@@ -222,8 +223,8 @@ std::pair<int, int> World::collectDailySheep(Player& player) {
     return {totalWool, totalMilk};
 }
 
-void World::dailyHorseXp(Player& player) {
-    for (auto const& o : objects_) {
+void dailyHorseXp(World& world, Player& player) {
+    for (auto const& o : world.objects()) {
         if (o->type != OT::HORSE_STABLE || !o->isConstructed()) continue;
         PenDay const pen = horsePenDay(*o);
         for (std::size_t i = 0; i < o->horses.size(); ++i) {
@@ -233,16 +234,16 @@ void World::dailyHorseXp(Player& player) {
     }
 }
 
-int World::collectDailyHoney(Player& player) {
+int collectDailyHoney(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : objects_) {
+    for (auto const& o : world.objects()) {
         if (o->type != OT::BEE_HIVE || !o->isConstructed() || o->beeCount <= 0) continue;
         // More colonies can only come from a broken save; not worth the draws.
         int const colonies = std::min(o->beeCount, kMaxBeeColonies);
         for (int i = 0; i < colonies; ++i) {
-            if (rng.nextFloat() < player.skills.missChanceBeekeeping()) continue;
+            if (world.rng.nextFloat() < player.skills.missChanceBeekeeping()) continue;
             int honey = 2 + i / 2;  // the later colonies of a full hive make more
-            if (rng.nextFloat() < player.skills.beekeepingBonusChance()) honey += 2;
+            if (world.rng.nextFloat() < player.skills.beekeepingBonusChance()) honey += 2;
             putInStore(o->honeyStored, honey, kHoneyCap);
             total = core::addSaturated(total, honey);
             player.skills.addXp(SkillType::BEEKEEPING, kBeekeepingXpPerColony);
@@ -251,15 +252,15 @@ int World::collectDailyHoney(Player& player) {
     return total;
 }
 
-int World::collectDailyFish(Player& player) {
+int collectDailyFish(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : objects_) {
+    for (auto const& o : world.objects()) {
         if (o->type != OT::FISH_TRAP_SALMON && o->type != OT::FISH_TRAP_CRAB) continue;
         if (o->fishCaught > 0) continue;  // waits to be emptied; no draw
-        if (rng.nextFloat() < kTrapEmptyChance) continue;
+        if (world.rng.nextFloat() < kTrapEmptyChance) continue;
         float const doubleChance =
             kDoubleCatchBase + kDoubleCatchPerLevel * static_cast<float>(player.skills.level(SkillType::FISHING));
-        int const fish = rng.nextFloat() < doubleChance ? 2 : 1;
+        int const fish = world.rng.nextFloat() < doubleChance ? 2 : 1;
         o->fishCaught = fish;
         total = core::addSaturated(total, fish);
         player.skills.addXp(SkillType::FISHING, kFishingXpPerCatch);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/items/item_type.h"
+#include "game/world/barn_day.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -44,23 +45,23 @@ bool catTargetOf(WorldObject& o, CatTarget& target) {
 
 }  // namespace
 
-std::vector<std::string> World::rollPredatorEvents() {
+std::vector<std::string> rollPredatorEvents(World& world) {
     std::vector<std::string> messages;
 
-    if (rng.nextFloat() < kFoxChance) {
+    if (world.rng.nextFloat() < kFoxChance) {
         std::vector<WorldObject*> coops;
-        for (auto const& o : objects_)
+        for (auto const& o : world.objects())
             if (o->type == OT::CHICKEN_COOP && o->isConstructed()) coops.push_back(o.get());
         if (!coops.empty()) {
-            WorldObject& coop = *coops[static_cast<std::size_t>(rng.nextInt(static_cast<int>(coops.size())))];
+            WorldObject& coop = *coops[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(coops.size())))];
             std::string const thief =
-                rng.nextBool() ? i18n::tr("predator.fox", "Fuchs") : i18n::tr("predator.marten", "Marder");
+                world.rng.nextBool() ? i18n::tr("predator.fox", "Fuchs") : i18n::tr("predator.marten", "Marder");
             if (coop.chickens.empty()) {
                 messages.push_back(i18n::tr("predator.no_chicken",
                                             "🦊 Ein {{who}} schlich um den Stall… aber kein Huhn da! 🐔❌",
                                             {{"who", thief}}));
             } else {
-                auto const bird = coop.chickens.begin() + rng.nextInt(static_cast<int>(coop.chickens.size()));
+                auto const bird = coop.chickens.begin() + world.rng.nextInt(static_cast<int>(coop.chickens.size()));
                 int const level = bird->level;
                 coop.chickens.erase(bird);
                 messages.push_back(i18n::tr("predator.stole_chicken", "🦊 Ein {{who}} hat ein Huhn (Stufe {{lv}}) geholt!",
@@ -69,17 +70,17 @@ std::vector<std::string> World::rollPredatorEvents() {
         }
     }
 
-    if (rng.nextFloat() < kBearChance) {
+    if (world.rng.nextFloat() < kBearChance) {
         std::vector<WorldObject*> hives;
-        for (auto const& o : objects_)
+        for (auto const& o : world.objects())
             if (o->type == OT::BEE_HIVE && o->isConstructed()) hives.push_back(o.get());
         if (!hives.empty()) {
-            WorldObject& hive = *hives[static_cast<std::size_t>(rng.nextInt(static_cast<int>(hives.size())))];
+            WorldObject& hive = *hives[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(hives.size())))];
             if (hive.honeyStored < 1) {
                 messages.push_back(
                     i18n::tr("predator.no_honey", "🐻 Ein Bär wollte Honig klauen… aber es war keiner da! 🍯❌"));
             } else {
-                int const wanted = 2 + static_cast<int>(rng.next() & 3u);
+                int const wanted = 2 + static_cast<int>(world.rng.next() & 3u);
                 int const taken = std::min(hive.honeyStored, wanted);
                 hive.honeyStored -= taken;
                 messages.push_back(i18n::tr("predator.stole_honey", "🐻 Ein Bär hat {{n}} Honig aus dem Bienenstock geklaut!",
@@ -88,32 +89,34 @@ std::vector<std::string> World::rollPredatorEvents() {
         }
     }
 
-    if (rng.nextFloat() < kCatChance) {
+    if (world.rng.nextFloat() < kCatChance) {
         std::vector<CatTarget> targets;
         CatTarget target{};
-        for (auto const& o : objects_)
+        for (auto const& o : world.objects())
             if (catTargetOf(*o, target)) targets.push_back(target);
         if (targets.empty()) {
             messages.push_back(i18n::tr("predator.cat_nothing", "🐱 Putzi schnüffelt herum… findet aber nichts! 😼"));
         } else {
-            CatTarget const& pick = targets[static_cast<std::size_t>(rng.nextInt(static_cast<int>(targets.size())))];
+            CatTarget const& pick =
+                targets[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(targets.size())))];
             --*pick.store;
             messages.push_back(i18n::tr("predator.cat", "🐱 Putzi hat {{what}} stibitzt!", {{"what", pick.what}}));
         }
     }
 
-    if (rng.nextFloat() < kGeeseChance) {
+    if (world.rng.nextFloat() < kGeeseChance) {
         std::vector<std::pair<std::uint64_t, FarmTile*>> plots;
-        for (auto& [key, plot] : farmTiles)
+        for (auto& [key, plot] : world.farmTiles)
             if (plot.state == FarmState::PLANTED && plot.daysLeft >= kGeeseMinDaysLeft) plots.emplace_back(key, &plot);
         if (!plots.empty()) {
-            auto const& [key, plot] = plots[static_cast<std::size_t>(rng.nextInt(static_cast<int>(plots.size())))];
+            auto const& [key, plot] =
+                plots[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(plots.size())))];
             std::string const what =
                 plot->crop == kNoItem ? i18n::tr("crop.generic", "Pflanze") : itemName(plot->crop);
             plot->state = FarmState::TILLED;
             plot->crop = kNoItem;
             plot->daysLeft = 0;
-            setTile(tileKeyX(key), tileKeyY(key), TileType::Tilled);  // the setter skips a plot off the map
+            world.setTile(tileKeyX(key), tileKeyY(key), TileType::Tilled);  // the setter skips a plot off the map
             messages.push_back(i18n::tr("predator.geese", "🪿 Gänse haben {{what}} vom Feld gestohlen!", {{"what", what}}));
         }
     }

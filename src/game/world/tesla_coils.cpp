@@ -1,5 +1,5 @@
 // Tesla coils: each working coil charges and zaps the nearest night mob in
-// its reach, zombies first; a mob the zap kills leaves its loot in a bag.
+// its reach, the kinds in their zap turn; a mob the zap kills leaves its loot in a bag.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,14 +15,13 @@ namespace {
 constexpr float kFlashFadePerSecond = 2.2f;
 constexpr float kShortestCharge = 0.1f;  // seconds
 
-// The nearest active mob of the list strictly inside the reach, measured
+// The nearest active mob of the kind strictly inside the reach, measured
 // from the coil's point to the middle of the mob's tile; the earlier one on
 // ties. `bestSq` is the reach squared going in, the distance squared out.
-template <class Mob>
-Mob* nearestInReach(std::vector<std::unique_ptr<Mob>> const& list, float cx, float cy, float half, float& bestSq) {
-    Mob* best = nullptr;
-    for (auto const& m : list) {
-        if (!m->active()) continue;
+NightMob* nearestInReach(NightMobs const& mobs, NightMobKind kind, float cx, float cy, float half, float& bestSq) {
+    NightMob* best = nullptr;
+    for (auto const& m : mobs.all()) {
+        if (m->stats.kind != kind || !m->active()) continue;
         float const dx = m->pixelX + half - cx;
         float const dy = m->pixelY + half - cy;
         float const dSq = dx * dx + dy * dy;
@@ -54,22 +53,18 @@ void World::updateTeslaCoils(float dt) {
         float const cx = static_cast<float>(coil.x()) * t + half;
         float const cy = static_cast<float>(coil.y()) * t;
         float const reach = spec.rangeTiles * t;
-        float zombieSq = reach * reach;
-        float skeletonSq = reach * reach;
-        Zombie* zombie = nearestInReach(zombies, cx, cy, half, zombieSq);
-        Skeleton* skeleton = zombie ? nullptr : nearestInReach(skeletons, cx, cy, half, skeletonSq);
-        if (!zombie && !skeleton) continue;  // stays charged and waits
+        NightMob* mob = nullptr;
+        for (int turn = 0; turn < kNightMobKindCount && !mob; ++turn)
+            for (int k = 0; k < kNightMobKindCount && !mob; ++k) {
+                auto const kind = static_cast<NightMobKind>(k);
+                float bestSq = reach * reach;
+                if (nightMobKind(kind).zapTurn == turn) mob = nearestInReach(nightMobs, kind, cx, cy, half, bestSq);
+            }
+        if (!mob) continue;  // stays charged and waits
 
-        float tx = 0.0f, ty = 0.0f;
-        if (zombie) {
-            tx = zombie->pixelX + half;
-            ty = zombie->pixelY + half;
-            if (zombie->takeZap(spec.damage)) placeLootBag(zombie->tileX, zombie->tileY, zombieLoot());
-        } else {
-            tx = skeleton->pixelX + half;
-            ty = skeleton->pixelY + half;
-            if (skeleton->takeZap(spec.damage)) placeLootBag(skeleton->tileX, skeleton->tileY, skeletonLoot());
-        }
+        float const tx = mob->pixelX + half;
+        float const ty = mob->pixelY + half;
+        if (mob->takeZap(spec.damage)) placeLootBag(mob->tileX, mob->tileY, NightMobs::loot(mob->stats.kind));
         coil.teslaCharge = 0.0f;
         coil.teslaFlash = 1.0f;
         coil.boltDx = tx - cx;

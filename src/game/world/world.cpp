@@ -193,12 +193,8 @@ void World::guardDogPosition(float& px, float& py) const {
 bool World::hasEntityAt(int x, int y) const {
     for (const Rabbit& r : rabbits)
         if (r.tileX == x && r.tileY == y) return true;
-    auto standsOn = [&](const auto& list) {
-        for (const auto& c : list)
-            if (!c->dead && c->tileX == x && c->tileY == y) return true;
-        return false;
-    };
-    if (standsOn(wolves) || standsOn(bears) || standsOn(boars) || standsOn(deer)) return true;
+    for (auto const& c : wildlife.all())
+        if (creatureKind(c->kind).hunted && !c->dead && c->tileX == x && c->tileY == y) return true;
     for (const Chicken& c : wildChickens)
         if (c.tileX() == x && c.tileY() == y) return true;
     return false;

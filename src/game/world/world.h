@@ -1,7 +1,15 @@
-// The model of the map: the ground grid, farm plots, placed objects, every
-// creature and critter list, the weather, the calendar position, the camera
-// and the lazily rebuilt caches of walkability, objects, the safe zone and
-// the sprinklers' reach. What is drawn of it, and how, is the view's.
+// The model of the map. World owns its parts and holds the size, the
+// calendar position and what spans the parts:
+// - the ground grid, farm plots, placed objects and the lazily rebuilt
+//   caches of walkability, objects, the safe zone and the sprinklers' reach
+//   (still World's own members and methods);
+// - `wildlife` (wildlife.h): the large creatures in one list, each kind
+//   driven by its row (creature.h);
+// - `nightMobs` (night_mobs.h): skeletons and zombies in one list, a row per
+//   kind;
+// - the critters and roaming animals, the weather systems, the camera.
+// The animal buildings' day is a set of free functions (barn_day.h). What
+// is drawn of the world, and how, is the view's.
 #pragma once
 
 #include <cstddef>
@@ -22,12 +30,13 @@
 #include "game/world/deco_animals.h"
 #include "game/world/farm_tile.h"
 #include "game/world/guard_dog.h"
-#include "game/world/night_mob.h"
+#include "game/world/night_mobs.h"
 #include "game/world/object_index.h"
 #include "game/kinds/object_type.h"
 #include "game/world/roaming_animals.h"
 #include "game/world/tile_key.h"
 #include "game/world/weather.h"
+#include "game/world/wildlife.h"
 #include "game/world/world_object.h"
 
 namespace game {
@@ -40,14 +49,6 @@ public:
     struct RespawnEntry {
         ObjectType type;
         float secondsLeft;
-    };
-
-    // One frame of a night-mob kind: damage to the player, the building
-    // destroyed and the building hit this frame (null for none).
-    struct NightMobUpdate {
-        int damage = 0;
-        WorldObject* destroyed = nullptr;
-        WorldObject* hit = nullptr;
     };
 
     struct WildChickenUpdate {
@@ -265,28 +266,10 @@ public:
     // back elsewhere.
     void updateObjects(float dt);
 
-    // Large creatures. A spawn puts one creature of the kind, at level
-    // day / 20 + 1, on a spawn tile away from the player at world pixel
-    // (playerPx, playerPy); none when no tile is found. An update removes the
-    // dead, spawns toward the kind's cap on its timer, runs every creature,
-    // refills from the kind's respawn queue and returns the damage dealt to
-    // the player (deer deal none). Bears leave in Winter and their queue
-    // waits. The daily ageing lets old creatures die without loot.
-    void spawnWolf(float playerPx, float playerPy);
-    void spawnBear(float playerPx, float playerPy);
-    void spawnBoar(float playerPx, float playerPy);
-    void spawnBeaver(float playerPx, float playerPy);
-    void spawnDeer(float playerPx, float playerPy);
     // Up to 60 draws of a tile inside the map's 4-tile margin that is grass,
     // walkable, outside the safe zone and more than 14 tiles (Manhattan)
     // from the player's tile.
     bool findCreatureSpawnTile(float playerPx, float playerPy, int& x, int& y);
-    int updateWolves(float dt, float playerPx, float playerPy);
-    int updateBears(float dt, float playerPx, float playerPy);
-    int updateBoars(float dt, float playerPx, float playerPy);
-    int updateBeavers(float dt, float playerPx, float playerPy);
-    void updateDeer(float dt, float playerPx, float playerPy);
-    void ageWildAnimals();
     // A LOOT_BAG holding a copy of the items on a free tile within 3 of
     // (x, y), else on (x, y) itself.
     WorldObject* placeLootBag(int x, int y, std::map<ItemType, int> const& items);
@@ -321,56 +304,17 @@ public:
     // The grinding of time the game was closed: no wind, no bonus flour.
     void simulateWindmillsOffline(float seconds);
     // Built coils that are not out of order charge and zap the nearest
-    // zombie, else the nearest skeleton, in reach; a mob a zap kills leaves
-    // its loot in a bag. Sets teslaZapped when any coil zapped this frame.
+    // night mob in reach, the kinds in their zap turn (zombies, then
+    // skeletons); a mob a zap kills leaves its loot in a bag. Sets teslaZapped when any coil zapped this frame.
     void updateTeslaCoils(float dt);
-    // One frame of a kind at the time of day (fraction 0..1) and day: by
-    // night the spawns from day 5 (skeletons) and day 12 (zombies), by day
-    // every mob set burning; then every mob's update, the dead freed.
-    NightMobUpdate updateSkeletons(float dt, float timeOfDay, int day, float playerX, float playerY);
-    NightMobUpdate updateZombies(float dt, float timeOfDay, int day, float playerX, float playerY);
-    // Up to 60 draws of a grass tile in the 6-tile band along a random edge,
-    // far enough from the player, outside the safe zone and, for skeletons,
-    // outside every lamp's light; no mob when none is found.
-    void spawnSkeleton(float playerX, float playerY);
-    void spawnZombie(float playerX, float playerY);
-    // Skeletons and zombies neither dead nor burning.
-    int liveNightMobs() const;
-    // Drawn from core::rng().
-    static std::map<ItemType, int> skeletonLoot();
-    static std::map<ItemType, int> zombieLoot();
-
-    // The animal buildings' day, run once per day change in this order:
-    // ageing, predators, yields, horses. Each draws from the world's
-    // generator in list order. The ageing covers buildings under
-    // construction too and reports one message per building that lost
-    // animals; the predators and yields pass over unfinished buildings.
-    std::vector<std::string> ageBarnAnimals();
-    // The fox or marten, the bear, the cat and the geese: one message for
-    // each that struck, in that order.
-    std::vector<std::string> rollPredatorEvents();
-    // Products go into the buildings' stores and experience to the player;
-    // the counts include what a full store could not take.
-    int collectDailyEggs(Player& player);
-    int collectDailyMilk(Player& player);
-    int collectDailyPork(Player& player);
-    std::pair<int, int> collectDailySheep(Player& player);  // wool, sheep milk
-    void dailyHorseXp(Player& player);
-    int collectDailyHoney(Player& player);
-    int collectDailyFish(Player& player);  // fish caught by the empty traps
 
     int width;
     int height;
     int tileSize;
     std::map<std::uint64_t, FarmTile> farmTiles;
     std::vector<Rabbit> rabbits;
-    std::vector<std::unique_ptr<Wolf>> wolves;
-    std::vector<std::unique_ptr<Beaver>> beavers;
-    std::vector<std::unique_ptr<Bear>> bears;
-    std::vector<std::unique_ptr<Skeleton>> skeletons;
-    std::vector<std::unique_ptr<Zombie>> zombies;
-    std::vector<std::unique_ptr<Deer>> deer;
-    std::vector<std::unique_ptr<Boar>> boars;
+    Wildlife wildlife;  // wolves, bears, boars, beavers and deer
+    NightMobs nightMobs;  // skeletons and zombies
     std::vector<Chicken> wildChickens;
     std::vector<Chicken> roamingChickens;  // tame ones set down by the player
     std::vector<RoamingCow> roamingCows;
@@ -394,28 +338,15 @@ public:
     Season season = Season::Spring;
     float seasonBlend = 0.0f;
     int day = 1;
-    bool farmMode = false;
-    // Copies the play screen makes every frame: its range display toggle
-    // (sprinklers show their reach) and the player's tile.
-    bool showRanges = false;
+    // The player's tile, copied in by the play screen every frame.
     int playerTileX = 0;
     int playerTileY = 0;
     bool teslaZapped = false;
     std::vector<RespawnEntry> respawnQueue;
-    std::vector<float> wolfRespawns;
-    std::vector<float> bearRespawns;
-    std::vector<float> boarRespawns;
-    std::vector<float> beaverRespawns;
-    std::vector<float> deerRespawns;
     core::Rng rng{42};  // the world's own generator
     float populationTimer = 10.0f;  // the first check 10 s after the world was made
     bool winterPurgeDone = false;
     float rabbitSpawnTimer = 15.0f;
-    float wolfSpawnTimer = 25.0f;
-    float bearSpawnTimer = 20.0f;
-    float boarSpawnTimer = 20.0f;
-    float beaverSpawnTimer = 30.0f;
-    float deerSpawnTimer = 15.0f;
     float wildChickenSpawnTimer = 30.0f;
     float decoBirdTimer = 0.0f;
     float jumpingFishTimer = 0.0f;
@@ -425,11 +356,6 @@ public:
     float spottedHorseTimer = 0.0f;
     bool spottedHorseActive = false;
     float spottedHorseTimeLeft = 0.0f;
-    float skeletonSpawnTimer = 0.0f;
-    bool skeletonsArmed = false;
-    bool skeletonNightStarted = false;
-    bool zombiesArmed = false;
-    float zombieSpawnTimer = 0.0f;
 
 private:
     // The construction steps every world shares, before and after the map.

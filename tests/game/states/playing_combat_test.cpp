@@ -53,9 +53,12 @@ struct PlayingCombatTest : ::testing::Test {
     game::World& world() { return *view.world; }
     game::Player& player() { return *view.player; }
     void placePlayer(float x, float y) { testsupport::standAt(player(), x, y, view.tileSize); }
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-        return testsupport::putStill(world(), list, x, y, fx, fy);
+    template <class M>
+    M& put(int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill<M>(world(), x, y, fx, fy);
+    }
+    game::Creature& put(game::CreatureKind kind, int x, int y, float fx = 0.0f, float fy = 0.0f) {
+        return testsupport::putStill(world(), kind, x, y, fx, fy);
     }
     CombatSetup const* fight() const { return game::combatOf(*view.states.top()); }
     int logged(std::string const& text, std::uint32_t colour) const {
@@ -65,10 +68,10 @@ struct PlayingCombatTest : ::testing::Test {
 };
 
 TEST_F(PlayingCombatTest, TheFirstCandidateInReachOpensTheFightWithItsKindsRow) {
-    game::Wolf& first = put(world().wolves, 11, 10);
-    game::Wolf& second = put(world().wolves, 9, 10);
-    put(world().beavers, 10, 11);
-    put(world().deer, 10, 9);
+    game::Creature& first = put(game::CreatureKind::Wolf, 11, 10);
+    game::Creature& second = put(game::CreatureKind::Wolf, 9, 10);
+    put(game::CreatureKind::Beaver, 10, 11);
+    put(game::CreatureKind::Deer, 10, 9);
     first.level = 3;
     first.aiState = 1;  // chasing
     ASSERT_TRUE(play->startPredatorCombat());
@@ -88,7 +91,7 @@ TEST_F(PlayingCombatTest, TheFirstCandidateInReachOpensTheFightWithItsKindsRow) 
 }
 
 TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {
-    game::Wolf& wolf = put(world().wolves, 11, 10);
+    game::Creature& wolf = put(game::CreatureKind::Wolf, 11, 10);
     wolf.attackTimer = 0.0f;
     wolf.stepTimer = 100.0f;
     player().riding = true;
@@ -115,10 +118,10 @@ TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {
 }
 
 struct DeerHuntTest : PlayingCombatTest {
-    game::Deer* deer = nullptr;
+    game::Creature* deer = nullptr;
     void SetUp() override {
         PlayingCombatTest::SetUp();
-        deer = &put(world().deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
+        deer = &put(game::CreatureKind::Deer, 12, 10, 0.1f);  // 2.1 tiles right of the player
         deer->stepTimer = 1e9f;
         holdInSlot(0, ItemType::SWORD);
     }
@@ -175,7 +178,7 @@ TEST_F(DeerHuntTest, ATapBeyondReachSaysSoAndADeadOrVanishedTargetIsDropped) {
     EXPECT_EQ(play->deerAttackTimer, 0.0f);
 
     play->deerTarget = deer;
-    world().deer.clear();
+    world().wildlife.clear(game::CreatureKind::Deer);
     view.update(kFrame);
     EXPECT_EQ(play->deerTarget, nullptr);
 }
@@ -216,7 +219,7 @@ TEST_F(PlayingCombatTest, TheDogsBarkIsPlayedOnlyNearTheView) {
     world().guardDogHomeX = 10;
     world().guardDogHomeY = 10;
     view.states.push(game::makePausedState(view));  // the wolf stays put
-    put(world().wolves, 14, 10);
+    put(game::CreatureKind::Wolf, 14, 10);
     auto barks = [&] {
         std::vector<std::string> const names = game::SoundManagerProbe::playing(view.soundManager);
         return std::count(names.begin(), names.end(), std::string("dog_bark"));

@@ -41,12 +41,11 @@ struct PlayingCreaturesTest : ::testing::Test {
         view.update(0.0f);  // entered, idle
     }
     game::World& world() { return *view.world; }
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float biteIn) {
-        list.push_back(std::make_unique<C>(x, y, world(), 1));
-        list.back()->attackTimer = biteIn;
-        list.back()->stepTimer = 100.0f;  // stays where it was put
-        return *list.back();
+    game::Creature& put(game::CreatureKind kind, int x, int y, float biteIn) {
+        game::Creature& c = world().wildlife.add(std::make_unique<game::Creature>(kind, x, y, world(), 1));
+        c.attackTimer = biteIn;
+        c.stepTimer = 100.0f;  // stays where it was put
+        return c;
     }
     int hurtBanners() const {
         return static_cast<int>(std::count_if(view.hud.log.entries.begin(), view.hud.log.entries.end(),
@@ -61,10 +60,10 @@ struct PlayingCreaturesTest : ::testing::Test {
 // Only a bear reaches beyond the 1.8 tiles at which a fight opens, so its
 // bites are the ones the play screen itself takes.
 TEST_F(PlayingCreaturesTest, BitesFromBeyondFightReachAreSummedIntoOneBlow) {
-    put(world().bears, 12, 10, 0.0f);
-    put(world().bears, 8, 10, 0.0f);
-    put(world().bears, 10, 12, 0.0f);
-    put(world().deer, 11, 11, 0.0f);
+    put(game::CreatureKind::Bear, 12, 10, 0.0f);
+    put(game::CreatureKind::Bear, 8, 10, 0.0f);
+    put(game::CreatureKind::Bear, 10, 12, 0.0f);
+    put(game::CreatureKind::Deer, 11, 11, 0.0f);
     int const before = view.player->health;
     view.update(kFrame);
     EXPECT_EQ(view.states.top(), play) << "two tiles off: no fight";
@@ -75,8 +74,8 @@ TEST_F(PlayingCreaturesTest, BitesFromBeyondFightReachAreSummedIntoOneBlow) {
 }
 
 TEST_F(PlayingCreaturesTest, ABiteWithinTheFlashHurtsButShowsNoBanner) {
-    put(world().bears, 12, 10, 0.0f);
-    put(world().bears, 8, 10, 0.25f);
+    put(game::CreatureKind::Bear, 12, 10, 0.0f);
+    put(game::CreatureKind::Bear, 8, 10, 0.25f);
     int const before = view.player->health;
     view.update(kFrame);
     EXPECT_EQ(before - view.player->health, 22);
@@ -94,8 +93,8 @@ TEST_F(PlayingCreaturesTest, ABiteWithinTheFlashHurtsButShowsNoBanner) {
 }
 
 TEST_F(PlayingCreaturesTest, UnderAPanelOrForARiderTheCreaturesLeaveThePlayerAlone) {
-    game::Bear& biter = put(world().bears, 12, 10, 0.0f);
-    game::Wolf& hunter = put(world().wolves, 15, 10, 1.5f);
+    game::Creature& biter = put(game::CreatureKind::Bear, 12, 10, 0.0f);
+    game::Creature& hunter = put(game::CreatureKind::Wolf, 15, 10, 1.5f);
     hunter.stepTimer = 0.0f;
     int const before = view.player->health;
 
@@ -121,8 +120,8 @@ TEST_F(PlayingCreaturesTest, UnderAPanelOrForARiderTheCreaturesLeaveThePlayerAlo
 }
 
 TEST_F(PlayingCreaturesTest, TheWildAnimalsAgeAtTheDayChange) {
-    game::Deer& deer = put(world().deer, 20, 20, 1.0f);
-    game::Bear& bear = put(world().bears, 24, 20, 1.0f);
+    game::Creature& deer = put(game::CreatureKind::Deer, 20, 20, 1.0f);
+    game::Creature& bear = put(game::CreatureKind::Bear, 24, 20, 1.0f);
     play->clock.timeOfDay = std::max(60.0f, view.dayLength) - kFrame / 2.0f;
     view.update(kFrame);
     EXPECT_EQ(view.hud.day, 2);

@@ -56,11 +56,11 @@ struct PlayingNightMobsTest : ::testing::Test {
     float px(int tile) const { return static_cast<float>(tile * view.tileSize); }
     game::World& world() { return *view.world; }
     template <class Mob>
-    Mob& put(std::vector<std::unique_ptr<Mob>>& list, int x, int y, float blowIn = 100.0f) {
-        list.push_back(std::make_unique<Mob>(x, y, world()));
-        list.back()->attackCooldown = blowIn;
-        list.back()->stepTimer = 1e9f;  // stays where it was put
-        return *list.back();
+    Mob& put(int x, int y, float blowIn = 100.0f) {
+        Mob& m = world().nightMobs.add(std::make_unique<Mob>(x, y, world()));
+        m.attackCooldown = blowIn;
+        m.stepTimer = 1e9f;  // stays where it was put
+        return m;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) view.update(kFrame);
@@ -76,9 +76,9 @@ struct PlayingNightMobsTest : ::testing::Test {
             return !o || std::any_of(world().objects().begin(), world().objects().end(),
                                      [o](auto const& w) { return w.get() == o; });
         };
-        for (auto const& s : world().skeletons)
+        for (auto const& s : world().nightMobs.of(game::NightMobKind::Skeleton))
             if (!known(s->target) || !known(s->hitThisFrame)) return false;
-        for (auto const& z : world().zombies)
+        for (auto const& z : world().nightMobs.of(game::NightMobKind::Zombie))
             if (!known(z->target) || !known(z->hitThisFrame)) return false;
         return true;
     }
@@ -86,32 +86,32 @@ struct PlayingNightMobsTest : ::testing::Test {
 
 TEST_F(PlayingNightMobsTest, WithTheNightSwitchOffNeitherKindRuns) {
     view.darknessEnabled = false;
-    game::Skeleton& s = put(world().skeletons, 60, 60);
-    game::Zombie& z = put(world().zombies, 62, 60);
+    game::Skeleton& s = put<game::Skeleton>(60, 60);
+    game::Zombie& z = put<game::Zombie>(62, 60);
     frames(64 * 8);
     EXPECT_EQ(s.animTime, 0.0f);
     EXPECT_EQ(z.animTime, 0.0f);
-    EXPECT_EQ(world().skeletons.size(), 1u);
-    EXPECT_EQ(world().zombies.size(), 1u);
-    EXPECT_EQ(world().skeletonSpawnTimer, 1.5f) << "armed on entry, not a frame further";
-    EXPECT_EQ(world().zombieSpawnTimer, 6.0f);
+    EXPECT_EQ(world().nightMobs.count(game::NightMobKind::Skeleton), 1u);
+    EXPECT_EQ(world().nightMobs.count(game::NightMobKind::Zombie), 1u);
+    EXPECT_EQ(world().nightMobs.spawnTimer(game::NightMobKind::Skeleton), 1.5f) << "armed on entry, not a frame further";
+    EXPECT_EQ(world().nightMobs.spawnTimer(game::NightMobKind::Zombie), 6.0f);
 
     view.darknessEnabled = true;
     frames(96);
     EXPECT_FLOAT_EQ(s.animTime, 96 * kFrame);
     EXPECT_FLOAT_EQ(z.animTime, 96 * kFrame);
-    EXPECT_EQ(world().skeletons.size(), 2u) << "the first spawn 1.5 s into the night";
-    EXPECT_EQ(world().zombies.size(), 1u);
+    EXPECT_EQ(world().nightMobs.count(game::NightMobKind::Skeleton), 2u) << "the first spawn 1.5 s into the night";
+    EXPECT_EQ(world().nightMobs.count(game::NightMobKind::Zombie), 1u);
 }
 
 // A mob near enough to bite is near enough to fight: the fight takes the
 // frame's blows, while the building struck far off is still reported.
 TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTheBanner) {
-    put(world().zombies, kP - 1, kP, 0.0f);
-    put(world().skeletons, kP + 1, kP, 0.0f);
+    put<game::Zombie>(kP - 1, kP, 0.0f);
+    put<game::Skeleton>(kP + 1, kP, 0.0f);
     WorldObject* fence = world().addObject(ObjectType::FENCE, 71, 30);
     fence->buildingHealth = 10;
-    put(world().zombies, 70, 30, 0.0f);
+    put<game::Zombie>(70, 30, 0.0f);
     int const before = view.player->health;
     view.update(kFrame);
     EXPECT_EQ(view.player->health, before);
@@ -127,8 +127,8 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
                                       [](auto const& e) { return e.text.rfind("⚔ Angriff im ", 0) == 0; });
     EXPECT_TRUE(reported);
 
-    world().zombies[0]->dead = true;
-    world().skeletons[0]->dead = true;
+    world().nightMobs.of(game::NightMobKind::Zombie)[0]->dead = true;
+    world().nightMobs.of(game::NightMobKind::Skeleton)[0]->dead = true;
     view.states.pop();
     frames(64 * 3);
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1) << "once, in the frame of the blow";
@@ -138,7 +138,7 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
 TEST_F(PlayingNightMobsTest, ARiderIsNotBittenButBuildingsAreStillStruck) {
     view.player->riding = true;
     WorldObject* fence = world().addObject(ObjectType::FENCE, kP - 1, kP + 1);
-    put(world().zombies, kP - 1, kP, 0.0f);
+    put<game::Zombie>(kP - 1, kP, 0.0f);
     int const before = view.player->health;
     view.update(kFrame);
     EXPECT_EQ(view.player->health, before);
@@ -146,7 +146,7 @@ TEST_F(PlayingNightMobsTest, ARiderIsNotBittenButBuildingsAreStillStruck) {
 }
 
 TEST_F(PlayingNightMobsTest, UnderAPanelMobsAndCoilsStandStill) {
-    game::Zombie& z = put(world().zombies, 60, 60);
+    game::Zombie& z = put<game::Zombie>(60, 60);
     WorldObject* coil = world().addObject(ObjectType::TESLA_COIL, 50, 50);
     play->clock.attackAlertTimer = 5.0f;
     view.states.push(game::makePausedState(view));
@@ -164,7 +164,7 @@ TEST_F(PlayingNightMobsTest, UnderAPanelMobsAndCoilsStandStill) {
 TEST_F(PlayingNightMobsTest, AZapSoundsAndAKillLeavesABag) {
     WorldObject* coil = world().addObject(ObjectType::TESLA_COIL_3, 50, 50);
     coil->teslaCharge = 1.0f;
-    game::Skeleton& s = put(world().skeletons, 52, 50);
+    game::Skeleton& s = put<game::Skeleton>(52, 50);
     s.hp = 10;
     game::SoundManagerProbe::silence(view.soundManager);
     view.update(kFrame);
@@ -188,10 +188,10 @@ TEST_F(PlayingNightMobsTest, GroansWhileZombiesAreAboutElseRattlesEveryFourToNin
     };
     Case const kCases[] = {{0, 0, nullptr}, {1, 0, "bone_rattle"}, {1, 1, "zombie_groan"}, {0, 2, "zombie_groan"}};
     for (Case const& c : kCases) {
-        world().skeletons.clear();
-        world().zombies.clear();
-        for (int i = 0; i < c.skeletons; ++i) put(world().skeletons, 60 + i, 60);
-        for (int i = 0; i < c.zombies; ++i) put(world().zombies, 60 + i, 62);
+        world().nightMobs.clear(game::NightMobKind::Skeleton);
+        world().nightMobs.clear(game::NightMobKind::Zombie);
+        for (int i = 0; i < c.skeletons; ++i) put<game::Skeleton>(60 + i, 60);
+        for (int i = 0; i < c.zombies; ++i) put<game::Zombie>(60 + i, 62);
         play->clock.nightSoundTimer = 0.5f * kFrame;
         game::SoundManagerProbe::silence(view.soundManager);
         view.update(kFrame);
@@ -212,7 +212,7 @@ TEST_F(PlayingNightMobsTest, GroansWhileZombiesAreAboutElseRattlesEveryFourToNin
 TEST_F(PlayingNightMobsTest, ABuildingTakenAwayByTheObjectBarIsLetGo) {
     WorldObject* wall = world().addObject(ObjectType::WALL_BRICK, 61, 30);
     WorldObject* other = world().addObject(ObjectType::WALL_BRICK, 59, 31);
-    game::Zombie& z = put(world().zombies, 60, 30, 0.0f);
+    game::Zombie& z = put<game::Zombie>(60, 30, 0.0f);
     view.update(kFrame);
     ASSERT_EQ(z.target, wall);
     ASSERT_EQ(z.hitThisFrame, wall);
@@ -235,8 +235,8 @@ TEST_F(PlayingNightMobsTest, AQuickLoadLeavesNoMobHoldingABuildingOfTheOldList) 
     view.timeOfDay = 0.9f * view.dayLength;
     ASSERT_TRUE(view.saveManager.save(view, view.timeOfDay, 1, ""));
     WorldObject* fence = world().addObject(ObjectType::FENCE, 61, 30);
-    game::Zombie& z = put(world().zombies, 60, 30, 0.0f);
-    game::Skeleton& s = put(world().skeletons, 62, 31, 0.0f);
+    game::Zombie& z = put<game::Zombie>(60, 30, 0.0f);
+    game::Skeleton& s = put<game::Skeleton>(62, 31, 0.0f);
     view.update(kFrame);
     ASSERT_EQ(z.target, fence);
     ASSERT_EQ(s.target, fence);

@@ -543,13 +543,11 @@ TEST_F(PlayingStateTest, EnteringHandsOutStarterSeedsOnlyToAPlayerWithoutAny) {
     }
 }
 
-TEST_F(PlayingStateTest, TheWorldLearnsThePlayersTileAndFarmMode) {
+TEST_F(PlayingStateTest, TheWorldLearnsThePlayersTile) {
     placePlayer(40, 41);
-    view.hud.farmMode = true;
     view.update(kFrame);
     EXPECT_EQ(view.world->playerTileX, 40);
     EXPECT_EQ(view.world->playerTileY, 41);
-    EXPECT_TRUE(view.world->farmMode);
 }
 
 TEST_F(PlayingStateTest, TheCatBirdsFishAndSharkMoveEveryFrameAlsoUnderAPanel) {

@@ -332,12 +332,12 @@ TEST_F(PlayingWeatherTest, HuntingWolvesAndBearsLeaveTracks) {
     world().snow.cover = 0.5f;
     game::World& w = world();
     auto wolf = [&](int x, int state) {
-        w.wolves.push_back(std::make_unique<game::Wolf>(x, 5, w, 1));
-        w.wolves.back()->aiState = state;
+        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, 5, w, 1));
+        w.wildlife.of(game::CreatureKind::Wolf).back()->aiState = state;
     };
     auto bear = [&](int x, int state) {
-        w.bears.push_back(std::make_unique<game::Bear>(x, 9, w, 1));
-        w.bears.back()->aiState = state;
+        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, x, 9, w, 1));
+        w.wildlife.of(game::CreatureKind::Bear).back()->aiState = state;
     };
     wolf(3, 0);
     wolf(4, 1);

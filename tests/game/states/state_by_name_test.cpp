@@ -265,14 +265,14 @@ TEST(StateByNameTest, NightScenesSetUpTheirDefenceAndAttack) {
                 EXPECT_EQ(o.buildingHealth, game::buildingMaxHealth(ObjectType::WALL_BRICK)) << i;
             }
         }
-        ASSERT_EQ(w.zombies.size(), c.zombies.size());
+        ASSERT_EQ(w.nightMobs.count(game::NightMobKind::Zombie), c.zombies.size());
         for (std::size_t i = 0; i < c.zombies.size(); ++i) {
-            EXPECT_EQ(w.zombies[i]->tileX, px + c.zombies[i].first);
-            EXPECT_EQ(w.zombies[i]->tileY, py + c.zombies[i].second);
+            EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Zombie)[i]->tileX, px + c.zombies[i].first);
+            EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Zombie)[i]->tileY, py + c.zombies[i].second);
         }
-        ASSERT_EQ(w.skeletons.size(), c.skeletons.size());
-        EXPECT_EQ(w.skeletons[0]->tileX, px + c.skeletons[0].first);
-        EXPECT_EQ(w.skeletons[0]->tileY, py + c.skeletons[0].second);
+        ASSERT_EQ(w.nightMobs.count(game::NightMobKind::Skeleton), c.skeletons.size());
+        EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Skeleton)[0]->tileX, px + c.skeletons[0].first);
+        EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Skeleton)[0]->tileY, py + c.skeletons[0].second);
         int cx = 0, cy = 0;
         w.screenToTile(320.0f, 180.0f, cx, cy);
         EXPECT_EQ(cx, px + c.cameraDx);
@@ -288,7 +288,8 @@ TEST(StateByNameTest, NightScenesSetUpTheirDefenceAndAttack) {
         for (int i = 0; i < 5 * 64; ++i) s.view.update(1.0f / 64.0f);
         if (defending) {
             int hurt = 0;
-            for (auto const& z : w.zombies) hurt += z->hp < game::Zombie::kHitPoints || z->burning();
+            for (auto const& z : w.nightMobs.of(game::NightMobKind::Zombie))
+                hurt += z->hp < game::Zombie::kHitPoints || z->burning();
             EXPECT_GE(hurt, 1) << "the coils are at work";
         } else {
             EXPECT_LT(w.objects()[before + 2]->buildingHealth, game::buildingMaxHealth(ObjectType::WALL_BRICK))
@@ -306,26 +307,26 @@ TEST(StateByNameTest, RehHandsASwordBesideADeerAndWachhundOwnsADogWithAWolfBeyon
     game::World& world = *s.view.world;
     game::Player& player = *s.view.player;
     int const px = player.tileX, py = player.tileY;
-    world.deer.clear();
+    world.wildlife.clear(game::CreatureKind::Deer);
     EXPECT_FALSE(game::makeStateByName(s.view, "reh"));
     EXPECT_EQ(player.hotbar[static_cast<std::size_t>(player.hotbarRow * 8)], game::ItemType::SWORD);
     EXPECT_EQ(player.activeSlot, 0);
-    ASSERT_EQ(world.deer.size(), 1u);
-    EXPECT_EQ(world.deer[0]->tileX, px + 1);
-    EXPECT_EQ(world.deer[0]->tileY, py);
-    EXPECT_EQ(world.deer[0]->level, 1);
+    ASSERT_EQ(world.wildlife.count(game::CreatureKind::Deer), 1u);
+    EXPECT_EQ(world.wildlife.of(game::CreatureKind::Deer)[0]->tileX, px + 1);
+    EXPECT_EQ(world.wildlife.of(game::CreatureKind::Deer)[0]->tileY, py);
+    EXPECT_EQ(world.wildlife.of(game::CreatureKind::Deer)[0]->level, 1);
 
     SceneView d;
     game::World& w2 = *d.view.world;
     int const qx = d.view.player->tileX, qy = d.view.player->tileY;
-    w2.wolves.clear();
+    w2.wildlife.clear(game::CreatureKind::Wolf);
     EXPECT_FALSE(game::makeStateByName(d.view, "wachhund"));
     EXPECT_TRUE(d.view.player->hasGuardDog);
     EXPECT_EQ(w2.guardDogHomeX, qx + 2);
     EXPECT_EQ(w2.guardDogHomeY, qy);
-    ASSERT_EQ(w2.wolves.size(), 1u);
-    EXPECT_EQ(w2.wolves[0]->tileX, qx + 7);
-    EXPECT_EQ(w2.wolves[0]->tileY, qy + 2);
+    ASSERT_EQ(w2.wildlife.count(game::CreatureKind::Wolf), 1u);
+    EXPECT_EQ(w2.wildlife.of(game::CreatureKind::Wolf)[0]->tileX, qx + 7);
+    EXPECT_EQ(w2.wildlife.of(game::CreatureKind::Wolf)[0]->tileY, qy + 2);
     EXPECT_EQ(w2.guardDog, nullptr) << "the play screen makes it";
     d.view.update(1.0f / 60.0f);
     ASSERT_NE(w2.guardDog, nullptr);

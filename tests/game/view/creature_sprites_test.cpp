@@ -69,11 +69,11 @@ char const* kindName(CreatureKind k) {
 
 std::unique_ptr<Creature> make(CreatureKind k, game::World& w, int x, int y, int level = 1) {
     switch (k) {
-    case CreatureKind::Wolf: return std::make_unique<game::Wolf>(x, y, w, level);
-    case CreatureKind::Bear: return std::make_unique<game::Bear>(x, y, w, level);
-    case CreatureKind::Boar: return std::make_unique<game::Boar>(x, y, w, level);
-    case CreatureKind::Beaver: return std::make_unique<game::Beaver>(x, y, w, level);
-    case CreatureKind::Deer: return std::make_unique<game::Deer>(x, y, w, level);
+    case CreatureKind::Wolf: return std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w, level);
+    case CreatureKind::Bear: return std::make_unique<game::Creature>(game::CreatureKind::Bear, x, y, w, level);
+    case CreatureKind::Boar: return std::make_unique<game::Creature>(game::CreatureKind::Boar, x, y, w, level);
+    case CreatureKind::Beaver: return std::make_unique<game::Creature>(game::CreatureKind::Beaver, x, y, w, level);
+    case CreatureKind::Deer: return std::make_unique<game::Creature>(game::CreatureKind::Deer, x, y, w, level);
     }
     return nullptr;
 }
@@ -371,7 +371,7 @@ TEST_F(CreatureDrawTest, AHitFlashOfExactlyZeroIsNotHurt) {
 }
 
 TEST_F(CreatureDrawTest, HealthBarLevelAndHitOutline) {
-    game::Wolf wolf(kTileX, kTileY, world, 1);
+    game::Creature wolf(game::CreatureKind::Wolf, kTileX, kTileY, world, 1);
     wolf.health = 15;
     Picture const half = drawWhole(wolf, "creature_wolf_half_health.png");
     int const bar = static_cast<int>(kY - 0.145f * kS);  // the bar's middle row
@@ -401,7 +401,7 @@ TEST_F(CreatureDrawTest, HealthBarLevelAndHitOutline) {
     };
     int minX = 0, maxX = 0;
     EXPECT_EQ(lit(half, minX, maxX), 0);
-    game::Wolf second(kTileX, kTileY, world, 2);
+    game::Creature second(game::CreatureKind::Wolf, kTileX, kTileY, world, 2);
     Picture const two = drawWhole(second, "creature_wolf_level_2.png");
     EXPECT_GT(lit(two, minX, maxX), 10);
     EXPECT_LE(maxX, static_cast<int>(kX + 0.9f * kS) + 1) << "right-aligned at the bar's end";
@@ -495,11 +495,11 @@ TEST_F(CreatureDrawTest, TheWorldDrawsTheKindsInTheirFixedOrder) {
     game::World w(12, 10, kS, game::World::BareGround{});
     w.wind.strength = 0.0f;
     w.wind.gust = 0.0f;
-    w.wolves.push_back(std::make_unique<game::Wolf>(3, 3, w, 1));
-    w.beavers.push_back(std::make_unique<game::Beaver>(3, 3, w, 1));
-    w.bears.push_back(std::make_unique<game::Bear>(3, 4, w, 1));
-    w.deer.push_back(std::make_unique<game::Deer>(3, 3, w, 1));
-    w.boars.push_back(std::make_unique<game::Boar>(3, 3, w, 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, w, 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, w, 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 3, 4, w, 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 3, 3, w, 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 3, 3, w, 1));
     int const px = 3 * kS + 7 * kS / 12, py = 3 * kS + 6 * kS / 12;  // (7, 6) twelfths into the tile
     auto shown = [&](char const* keepAs) {
         Picture const pic = objtest::render(12 * kS, 10 * kS, 0xff000000u, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -508,13 +508,13 @@ TEST_F(CreatureDrawTest, TheWorldDrawsTheKindsInTheirFixedOrder) {
         return pic.at(px, py);
     };
     EXPECT_TRUE(near(shown("creatures_in_order.png"), 0xff4b3c32u)) << "the boar, last";
-    w.boars[0]->dead = true;
+    w.wildlife.of(game::CreatureKind::Boar)[0]->dead = true;
     EXPECT_TRUE(near(shown(nullptr), 0xffa06e3cu)) << "the deer: a dead boar is not drawn";
-    w.deer.clear();
+    w.wildlife.clear(game::CreatureKind::Deer);
     EXPECT_TRUE(near(shown(nullptr), 0xff9b6937u)) << "the bear's belly";
-    w.bears.clear();
+    w.wildlife.clear(game::CreatureKind::Bear);
     EXPECT_TRUE(near(shown(nullptr), 0xff784b28u)) << "the beaver";
-    w.beavers.clear();
+    w.wildlife.clear(game::CreatureKind::Beaver);
     EXPECT_TRUE(near(shown(nullptr), 0xff505260u)) << "the wolf";
 }
 
@@ -561,14 +561,14 @@ TEST_F(CreatureDrawTest, WolvesChaseThePlayerThroughTheStartView) {
     for (auto const& o : offsets) {
         int x = p.tileX + o[0], y = p.tileY + o[1];
         ASSERT_TRUE(w.findNearbyFreeTile(x, y, 2, x, y));
-        w.wolves.push_back(std::make_unique<game::Wolf>(x, y, w, 1 + (o[1] > 0 ? 1 : 0)));
-        w.wolves.back()->aggressive = true;
-        w.wolves.back()->aggroTimer = 5.0f;
-        w.wolves.back()->aiState = 1;
-        w.wolves.back()->stepTimer = 0.0f;
+        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w, 1 + (o[1] > 0 ? 1 : 0)));
+        w.wildlife.of(game::CreatureKind::Wolf).back()->aggressive = true;
+        w.wildlife.of(game::CreatureKind::Wolf).back()->aggroTimer = 5.0f;
+        w.wildlife.of(game::CreatureKind::Wolf).back()->aiState = 1;
+        w.wildlife.of(game::CreatureKind::Wolf).back()->stepTimer = 0.0f;
     }
     std::vector<float> before;
-    for (auto const& wolf : w.wolves)
+    for (auto const& wolf : w.wildlife.of(game::CreatureKind::Wolf))
         before.push_back(std::hypot(wolf->pixelX - p.pixelX, wolf->pixelY - p.pixelY));
     for (int i = 0; i < 90; ++i) view.update(1.0f / 60.0f);
 
@@ -581,8 +581,10 @@ TEST_F(CreatureDrawTest, WolvesChaseThePlayerThroughTheStartView) {
     }
     gfxtest::keepPicture(*bitmap, "wolves_chasing_start_view.png");
     int closer = 0;
-    for (std::size_t i = 0; i < w.wolves.size(); ++i)
-        if (std::hypot(w.wolves[i]->pixelX - p.pixelX, w.wolves[i]->pixelY - p.pixelY) < before[i]) ++closer;
+    for (std::size_t i = 0; i < w.wildlife.count(game::CreatureKind::Wolf); ++i)
+        if (std::hypot(w.wildlife.of(game::CreatureKind::Wolf)[i]->pixelX - p.pixelX,
+                       w.wildlife.of(game::CreatureKind::Wolf)[i]->pixelY - p.pixelY) < before[i])
+            ++closer;
     EXPECT_GE(closer, 5) << "the pack closes in";
 }
 

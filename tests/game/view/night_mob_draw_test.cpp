@@ -331,8 +331,8 @@ TEST_F(NightMobDrawTest, TheWorldDrawsSkeletonsThenZombies) {
     game::World w(8, 8, kS, game::World::BareGround{});
     w.wind.strength = 0.0f;
     w.wind.gust = 0.0f;
-    w.skeletons.push_back(std::make_unique<Skeleton>(3, 3, w));
-    w.zombies.push_back(std::make_unique<Zombie>(3, 3, w));
+    w.nightMobs.add(std::make_unique<Skeleton>(3, 3, w));
+    w.nightMobs.add(std::make_unique<Zombie>(3, 3, w));
     auto shown = [&](float a, float b, char const* keepAs) {
         Picture const pic = objtest::render(
             8 * kS, 8 * kS, 0xff000000u,
@@ -341,9 +341,9 @@ TEST_F(NightMobDrawTest, TheWorldDrawsSkeletonsThenZombies) {
         return pic.atTwelfths(a, b);
     };
     EXPECT_TRUE(near(shown(7.0f, 6.0f, "night_mobs_in_order.png"), kShirt)) << "the zombie, over the skeleton";
-    w.zombies.clear();
+    w.nightMobs.clear(game::NightMobKind::Zombie);
     EXPECT_TRUE(near(shown(7.0f, 6.0f, nullptr), kBone));
-    w.skeletons[0]->dead = true;
+    w.nightMobs.of(game::NightMobKind::Skeleton)[0]->dead = true;
     EXPECT_FALSE(near(shown(7.0f, 6.0f, nullptr), kBone, 40));
 }
 

@@ -38,10 +38,8 @@ struct GuardDogTest : ::testing::Test {
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) world.setTile(x, y, TileType::Water);
     }
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y) {
-        list.push_back(std::make_unique<C>(x, y, world, 1));
-        return *list.back();
+    game::Creature& put(game::CreatureKind kind, int x, int y) {
+        return world.wildlife.add(std::make_unique<game::Creature>(kind, x, y, world, 1));
     }
     // Frames until the dog's update reports a bark; -1 when none within n.
     int framesToBark(int n) {
@@ -117,14 +115,14 @@ TEST_F(GuardDogTest, ThePatrolWalksToEachWaypointAndWaitsThere) {
 
 TEST_F(GuardDogTest, ACreatureWithinTenTilesRaisesTheAlarmAndABarkEvery1Point2Seconds) {
     dog->waitTimer = 100.0f;  // no patrol: the distances stay as put
-    put(world.wolves, kHome - 11, kHome);
+    put(game::CreatureKind::Wolf, kHome - 11, kHome);
     EXPECT_EQ(framesToBark(8), -1);
     EXPECT_FALSE(dog->alert);
 
-    put(world.deer, kHome + 2, kHome);
+    put(game::CreatureKind::Deer, kHome + 2, kHome);
     EXPECT_EQ(framesToBark(8), -1) << "deer are no quarry";
 
-    game::Beaver& beaver = put(world.beavers, kHome, kHome + 10);
+    game::Creature& beaver = put(game::CreatureKind::Beaver, kHome, kHome + 10);
     EXPECT_EQ(framesToBark(1), 1);
     EXPECT_TRUE(dog->alert);
     EXPECT_FLOAT_EQ(dog->barkTimer, 0.6f);
@@ -141,18 +139,18 @@ TEST_F(GuardDogTest, ACreatureWithinTenTilesRaisesTheAlarmAndABarkEvery1Point2Se
 
 TEST_F(GuardDogTest, OfTwoQuarriesTheNearerOneAndOnATieTheLaterOneScanned) {
     dog->waitTimer = 100.0f;  // no patrol steps in between
-    put(world.wolves, kHome + 4, kHome);
-    game::Boar& boar = put(world.boars, kHome - 4, kHome);
+    put(game::CreatureKind::Wolf, kHome + 4, kHome);
+    game::Creature& boar = put(game::CreatureKind::Boar, kHome - 4, kHome);
     frames(1);
     EXPECT_EQ(dog->chaseX, boar.pixelX) << "boars are scanned after wolves";
     EXPECT_EQ(dog->tileX, kHome - 1);
-    game::Bear& bear = put(world.bears, kHome + 2, kHome);
+    game::Creature& bear = put(game::CreatureKind::Bear, kHome + 2, kHome);
     dog->update(kDt, 0.0f, 0.0f);
     EXPECT_EQ(dog->chaseX, bear.pixelX);
 }
 
 TEST_F(GuardDogTest, TheChaseReplansOnlyAfterHalfASecondAndAMoveOfMoreThanATile) {
-    game::Wolf& wolf = put(world.wolves, kHome + 8, kHome);
+    game::Creature& wolf = put(game::CreatureKind::Wolf, kHome + 8, kHome);
     frames(1);
     EXPECT_EQ(dog->pathGoalX, kHome + 8);
     EXPECT_FLOAT_EQ(dog->replanTimer, 0.5f);
@@ -189,7 +187,7 @@ TEST_F(GuardDogTest, TheChaseReplansOnlyAfterHalfASecondAndAMoveOfMoreThanATile)
 
 TEST_F(GuardDogTest, AQuarryOnWaterIsChasedToTheNearestDryTileWithinSix) {
     flood(26, 15, 36, 25);
-    put(world.wolves, 27, 20);  // standing in the water
+    put(game::CreatureKind::Wolf, 27, 20);  // standing in the water
     frames(1);
     ASSERT_FALSE(dog->path.empty());
     EXPECT_EQ(dog->path.back(), std::make_pair(25, 18)) << "first dry tile of ring 2, row by row";
@@ -201,7 +199,7 @@ TEST_F(GuardDogTest, AQuarryOnWaterIsChasedToTheNearestDryTileWithinSix) {
         for (int x = 5; x <= 35; ++x) lake.setTile(x, y, TileType::Water);
     lake.setTile(kHome, kHome, TileType::Grass);
     GuardDog stuck(kHome, kHome, lake);
-    lake.wolves.push_back(std::make_unique<game::Wolf>(kHome + 8, kHome, lake, 1));
+    lake.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, kHome + 8, kHome, lake, 1));
     for (int i = 0; i < 32; ++i) stuck.update(kDt, 0.0f, 0.0f);
     EXPECT_TRUE(stuck.alert);
     EXPECT_EQ(stuck.tileX, kHome);

@@ -46,14 +46,8 @@ struct NightMobs : ::testing::Test {
 
     void SetUp() override { core::rng().engine().seed(7); }
 
-    Skeleton& skeleton(int x, int y) {
-        world.skeletons.push_back(std::make_unique<Skeleton>(x, y, world));
-        return *world.skeletons.back();
-    }
-    Zombie& zombie(int x, int y) {
-        world.zombies.push_back(std::make_unique<Zombie>(x, y, world));
-        return *world.zombies.back();
-    }
+    Skeleton& skeleton(int x, int y) { return world.nightMobs.add(std::make_unique<Skeleton>(x, y, world)); }
+    Zombie& zombie(int x, int y) { return world.nightMobs.add(std::make_unique<Zombie>(x, y, world)); }
     WorldObject* building(ObjectType t, int x, int y) {
         WorldObject* o = world.addObject(t, x, y);
         o->constructionDaysLeft = 0;
@@ -61,8 +55,8 @@ struct NightMobs : ::testing::Test {
     }
     // One frame of both kinds, skeletons first, as the play screen runs them.
     void frame(float timeOfDay, int day) {
-        world.updateSkeletons(kDt, timeOfDay, day, playerX, playerY);
-        world.updateZombies(kDt, timeOfDay, day, playerX, playerY);
+        world.nightMobs.updateKind(game::NightMobKind::Skeleton, world, kDt, timeOfDay, day, playerX, playerY);
+        world.nightMobs.updateKind(game::NightMobKind::Zombie, world, kDt, timeOfDay, day, playerX, playerY);
     }
 };
 
@@ -95,35 +89,36 @@ TEST_F(NightMobs, NoSkeletonBeforeDayFiveAndNoZombieBeforeDayTwelve) {
         World w(100, 100, kT, World::BareGround{});
         bool sawSkeleton = false, sawZombie = false;
         for (int i = 0; i < 64 * 60; ++i) {  // a minute of night
-            w.updateSkeletons(kDt, kNight, c.day, playerX, playerY);
-            w.updateZombies(kDt, kNight, c.day, playerX, playerY);
-            sawSkeleton = sawSkeleton || !w.skeletons.empty();
-            sawZombie = sawZombie || !w.zombies.empty();
+            w.nightMobs.updateKind(game::NightMobKind::Skeleton, w, kDt, kNight, c.day, playerX, playerY);
+            w.nightMobs.updateKind(game::NightMobKind::Zombie, w, kDt, kNight, c.day, playerX, playerY);
+            sawSkeleton = sawSkeleton || !(w.nightMobs.count(game::NightMobKind::Skeleton) == 0);
+            sawZombie = sawZombie || !(w.nightMobs.count(game::NightMobKind::Zombie) == 0);
         }
         EXPECT_EQ(sawSkeleton, c.skeletons) << "day " << c.day;
         EXPECT_EQ(sawZombie, c.zombies) << "day " << c.day;
-        EXPECT_EQ(w.skeletonsArmed, c.skeletons) << "day " << c.day;
-        EXPECT_EQ(w.zombiesArmed, c.zombies) << "day " << c.day;
+        EXPECT_EQ(w.nightMobs.armed(game::NightMobKind::Skeleton), c.skeletons) << "day " << c.day;
+        EXPECT_EQ(w.nightMobs.armed(game::NightMobKind::Zombie), c.zombies) << "day " << c.day;
     }
 }
 
 TEST_F(NightMobs, FirstSpawnsComeAfterTheirDelaysAndThenOnTheirIntervals) {
     std::vector<int> skeletonFrames, zombieFrames;
     std::size_t skeletons = 0, zombies = 0;
-    for (int i = 1; i <= 64 * 40 && world.liveNightMobs() < 3; ++i) {
+    for (int i = 1; i <= 64 * 40 && world.nightMobs.live() < 3; ++i) {
         frame(kNight, 14);
-        if (world.skeletons.size() > skeletons) skeletonFrames.push_back(i);
-        if (world.zombies.size() > zombies) zombieFrames.push_back(i);
-        skeletons = world.skeletons.size();
-        zombies = world.zombies.size();
+        if (world.nightMobs.count(game::NightMobKind::Skeleton) > skeletons) skeletonFrames.push_back(i);
+        if (world.nightMobs.count(game::NightMobKind::Zombie) > zombies) zombieFrames.push_back(i);
+        skeletons = world.nightMobs.count(game::NightMobKind::Skeleton);
+        zombies = world.nightMobs.count(game::NightMobKind::Zombie);
     }
     ASSERT_GE(skeletonFrames.size(), 1u);
     ASSERT_GE(zombieFrames.size(), 1u);
     EXPECT_EQ(skeletonFrames[0], 96) << "1.5 s after nightfall";
     EXPECT_EQ(zombieFrames[0], 384) << "6 s after nightfall";
-    EXPECT_TRUE(world.skeletonsArmed && world.skeletonNightStarted && world.zombiesArmed);
+    EXPECT_TRUE(world.nightMobs.armed(game::NightMobKind::Skeleton) &&
+                world.nightMobs.armed(game::NightMobKind::Zombie));
     // Three mobs stand at once: the third came on its kind's interval.
-    ASSERT_EQ(world.liveNightMobs(), 3);
+    ASSERT_EQ(world.nightMobs.live(), 3);
     if (skeletonFrames.size() > 1) {
         EXPECT_GE(skeletonFrames[1] - skeletonFrames[0], 8 * 64);
         EXPECT_LT(skeletonFrames[1] - skeletonFrames[0], 14 * 64 + 1);
@@ -132,14 +127,15 @@ TEST_F(NightMobs, FirstSpawnsComeAfterTheirDelaysAndThenOnTheirIntervals) {
         EXPECT_GE(zombieFrames[1] - zombieFrames[0], 12 * 64);
         EXPECT_LT(zombieFrames[1] - zombieFrames[0], 20 * 64 + 1);
     }
-    EXPECT_GE(world.skeletonSpawnTimer, 0.0f);
-    EXPECT_LE(world.skeletonSpawnTimer, 14.0f);
+    EXPECT_GE(world.nightMobs.spawnTimer(game::NightMobKind::Skeleton), 0.0f);
+    EXPECT_LE(world.nightMobs.spawnTimer(game::NightMobKind::Skeleton), 14.0f);
 }
 
 TEST_F(NightMobs, AtTheLimitTheCountdownsStandStillUntilAMobBurns) {
     // Armed, with both countdowns running.
     frame(kNight, 14);
-    world.skeletonSpawnTimer = world.zombieSpawnTimer = 5.0f;
+    world.nightMobs.spawnTimer(game::NightMobKind::Skeleton) = world.nightMobs.spawnTimer(game::NightMobKind::Zombie) =
+        5.0f;
 
     struct Case {
         int skeletons, zombies;
@@ -153,31 +149,35 @@ TEST_F(NightMobs, AtTheLimitTheCountdownsStandStillUntilAMobBurns) {
         {0, 3, false, false},  // placed by hand beyond the zombies' limit
     };
     for (Case const& c : kCases) {
-        world.skeletons.clear();
-        world.zombies.clear();
+        world.nightMobs.clear(game::NightMobKind::Skeleton);
+        world.nightMobs.clear(game::NightMobKind::Zombie);
         for (int i = 0; i < c.skeletons; ++i) skeleton(60 + i, 60).stepTimer = 1e9f;
         for (int i = 0; i < c.zombies; ++i) zombie(60 + i, 62).stepTimer = 1e9f;
-        float const s0 = world.skeletonSpawnTimer, z0 = world.zombieSpawnTimer;
+        float const s0 = world.nightMobs.spawnTimer(game::NightMobKind::Skeleton),
+                    z0 = world.nightMobs.spawnTimer(game::NightMobKind::Zombie);
         frame(kNight, 14);
-        EXPECT_EQ(world.skeletonSpawnTimer != s0, c.skeletonClock) << c.skeletons << "+" << c.zombies;
-        EXPECT_EQ(world.zombieSpawnTimer != z0, c.zombieClock) << c.skeletons << "+" << c.zombies;
+        EXPECT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Skeleton) != s0, c.skeletonClock)
+            << c.skeletons << "+" << c.zombies;
+        EXPECT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Zombie) != z0, c.zombieClock)
+            << c.skeletons << "+" << c.zombies;
     }
 
     // Three standing, then one starts burning: both countdowns run again.
-    world.skeletons.clear();
-    world.zombies.clear();
+    world.nightMobs.clear(game::NightMobKind::Skeleton);
+    world.nightMobs.clear(game::NightMobKind::Zombie);
     skeleton(60, 60).stepTimer = 1e9f;
     skeleton(61, 60).stepTimer = 1e9f;
     zombie(62, 60).stepTimer = 1e9f;
-    float s0 = world.skeletonSpawnTimer, z0 = world.zombieSpawnTimer;
+    float s0 = world.nightMobs.spawnTimer(game::NightMobKind::Skeleton),
+          z0 = world.nightMobs.spawnTimer(game::NightMobKind::Zombie);
     frame(kNight, 14);
-    EXPECT_EQ(world.skeletonSpawnTimer, s0);
-    EXPECT_EQ(world.zombieSpawnTimer, z0);
-    world.skeletons[0]->igniteAndDie();
-    EXPECT_EQ(world.liveNightMobs(), 2);
+    EXPECT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Skeleton), s0);
+    EXPECT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Zombie), z0);
+    world.nightMobs.of(game::NightMobKind::Skeleton)[0]->igniteAndDie();
+    EXPECT_EQ(world.nightMobs.live(), 2);
     frame(kNight, 14);
-    EXPECT_EQ(world.skeletonSpawnTimer, s0 - kDt);
-    EXPECT_EQ(world.zombieSpawnTimer, z0 - kDt);
+    EXPECT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Skeleton), s0 - kDt);
+    EXPECT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Zombie), z0 - kDt);
 }
 
 TEST_F(NightMobs, TheFirstDayFrameSetsEveryMobBurningAndDisarms) {
@@ -187,33 +187,33 @@ TEST_F(NightMobs, TheFirstDayFrameSetsEveryMobBurningAndDisarms) {
     Zombie& early = zombie(64, 60);
     early.igniteAndDie();
     for (int i = 0; i < 32; ++i) frame(kNight, 14);  // the early one has burnt half a second
-    world.skeletonSpawnTimer = world.zombieSpawnTimer = 100.0f;
+    world.nightMobs.spawnTimer(game::NightMobKind::Skeleton) = world.nightMobs.spawnTimer(game::NightMobKind::Zombie) =
+        100.0f;
 
     frame(kDay, 15);
-    EXPECT_FALSE(world.skeletonsArmed);
-    EXPECT_FALSE(world.skeletonNightStarted);
-    EXPECT_FALSE(world.zombiesArmed);
+    EXPECT_FALSE(world.nightMobs.armed(game::NightMobKind::Skeleton));
+    EXPECT_FALSE(world.nightMobs.armed(game::NightMobKind::Zombie));
     EXPECT_FLOAT_EQ(s.burnTimer, 1.5f - kDt);
     EXPECT_FLOAT_EQ(z.burnTimer, 2.2f - kDt);
     EXPECT_FLOAT_EQ(early.burnTimer, 2.2f - 33 * kDt) << "a burning mob is not lit again";
-    EXPECT_EQ(world.liveNightMobs(), 0);
+    EXPECT_EQ(world.nightMobs.live(), 0);
 
     int skeletonsGone = 1, zombiesGone = 1;
     for (int i = 2; i <= 200; ++i) {
         frame(kDay, 15);
-        if (!world.skeletons.empty()) skeletonsGone = i + 1;
-        if (!world.zombies.empty()) zombiesGone = i + 1;
+        if (!(world.nightMobs.count(game::NightMobKind::Skeleton) == 0)) skeletonsGone = i + 1;
+        if (!(world.nightMobs.count(game::NightMobKind::Zombie) == 0)) zombiesGone = i + 1;
     }
     EXPECT_EQ(skeletonsGone, 96) << "1.5 s";
     EXPECT_EQ(zombiesGone, 141) << "2.2 s";
-    EXPECT_TRUE(world.skeletons.empty());
-    EXPECT_TRUE(world.zombies.empty());
+    EXPECT_EQ(world.nightMobs.count(game::NightMobKind::Skeleton), 0u);
+    EXPECT_EQ(world.nightMobs.count(game::NightMobKind::Zombie), 0u);
 
     // The next night starts with the first-spawn delay again.
     frame(kNight, 15);
-    EXPECT_TRUE(world.skeletonsArmed);
-    EXPECT_FLOAT_EQ(world.skeletonSpawnTimer, 1.5f - kDt);
-    EXPECT_FLOAT_EQ(world.zombieSpawnTimer, 6.0f - kDt);
+    EXPECT_TRUE(world.nightMobs.armed(game::NightMobKind::Skeleton));
+    EXPECT_FLOAT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Skeleton), 1.5f - kDt);
+    EXPECT_FLOAT_EQ(world.nightMobs.spawnTimer(game::NightMobKind::Zombie), 6.0f - kDt);
 }
 
 // Where the first of the 60 draws puts a mob: the side from the low two
@@ -257,10 +257,12 @@ TEST_F(NightMobs, TheSpawnTileComesFromTheSideThenTheTwoCoordinates) {
         }
         World w(c.w, c.h, kT, World::BareGround{});
         w.rng = core::Rng(seed);
-        w.spawnSkeleton(px(c.playerX), px(c.playerY));
-        ASSERT_EQ(w.skeletons.size(), 1u) << c.w << "x" << c.h << " side " << c.side;
-        EXPECT_EQ(w.skeletons[0]->tileX, ex) << c.w << "x" << c.h << " side " << c.side;
-        EXPECT_EQ(w.skeletons[0]->tileY, ey) << c.w << "x" << c.h << " side " << c.side;
+        w.nightMobs.spawn(game::NightMobKind::Skeleton, w, px(c.playerX), px(c.playerY));
+        ASSERT_EQ(w.nightMobs.count(game::NightMobKind::Skeleton), 1u) << c.w << "x" << c.h << " side " << c.side;
+        EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Skeleton)[0]->tileX, ex)
+            << c.w << "x" << c.h << " side " << c.side;
+        EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Skeleton)[0]->tileY, ey)
+            << c.w << "x" << c.h << " side " << c.side;
     }
 }
 
@@ -277,22 +279,22 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
     };
     int zombiesInLight = 0;
     for (int i = 0; i < 400; ++i) {
-        world.spawnSkeleton(playerX, playerY);
-        world.spawnZombie(playerX, playerY);
-        for (auto const& s : world.skeletons) {
+        world.nightMobs.spawn(game::NightMobKind::Skeleton, world, playerX, playerY);
+        world.nightMobs.spawn(game::NightMobKind::Zombie, world, playerX, playerY);
+        for (auto const& s : world.nightMobs.of(game::NightMobKind::Skeleton)) {
             EXPECT_TRUE(inBand(s->tileX, s->tileY)) << s->tileX << "," << s->tileY;
             EXPECT_GE(std::abs(s->tileX - 30) + std::abs(s->tileY - 6), 20);
             EXPECT_GT(std::abs(s->tileX - 70) + std::abs(s->tileY - 6), 7) << "in the lantern's light";
             EXPECT_EQ(world.tileAt(s->tileX, s->tileY), TileType::Grass);
         }
-        for (auto const& z : world.zombies) {
+        for (auto const& z : world.nightMobs.of(game::NightMobKind::Zombie)) {
             EXPECT_TRUE(inBand(z->tileX, z->tileY)) << z->tileX << "," << z->tileY;
             EXPECT_GE(std::abs(z->tileX - 30) + std::abs(z->tileY - 6), 26);
             EXPECT_EQ(world.tileAt(z->tileX, z->tileY), TileType::Grass);
             if (std::abs(z->tileX - 70) + std::abs(z->tileY - 6) <= 7) ++zombiesInLight;
         }
-        world.skeletons.clear();
-        world.zombies.clear();
+        world.nightMobs.clear(game::NightMobKind::Skeleton);
+        world.nightMobs.clear(game::NightMobKind::Zombie);
     }
     EXPECT_GT(zombiesInLight, 0) << "light keeps only skeletons away";
 
@@ -300,12 +302,12 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
     World narrow(30, 100, kT, World::BareGround{});
     int besideVillage = 0;
     for (int i = 0; i < 400; ++i) {
-        narrow.spawnZombie(px(15), px(3));
-        for (auto const& z : narrow.zombies) {
+        narrow.nightMobs.spawn(game::NightMobKind::Zombie, narrow, px(15), px(3));
+        for (auto const& z : narrow.nightMobs.of(game::NightMobKind::Zombie)) {
             EXPECT_FALSE(narrow.isSafeZone(z->tileX, z->tileY)) << z->tileX << "," << z->tileY;
             if (z->tileY >= 40 && z->tileY <= 74) ++besideVillage;
         }
-        narrow.zombies.clear();
+        narrow.nightMobs.clear(game::NightMobKind::Zombie);
     }
     EXPECT_GT(besideVillage, 0) << "the band beside the village is open outside it";
 }
@@ -316,19 +318,19 @@ TEST_F(NightMobs, SixtyRefusedTriesSpawnNothingAndTwelveSkeletonsRefuseBeforeAny
         for (int x = 0; x < 100; ++x) world.setTile(x, y, TileType::Water);
     core::Rng expected = world.rng;
     for (int i = 0; i < 60 * 3; ++i) expected.next();
-    world.spawnZombie(playerX, playerY);
-    EXPECT_TRUE(world.zombies.empty());
+    world.nightMobs.spawn(game::NightMobKind::Zombie, world, playerX, playerY);
+    EXPECT_EQ(world.nightMobs.count(game::NightMobKind::Zombie), 0u);
     EXPECT_EQ(world.rng.next(), expected.next()) << "exactly 60 tries";
 
     World w(100, 100, kT, World::BareGround{});
-    for (int i = 0; i < 11; ++i) w.skeletons.push_back(std::make_unique<Skeleton>(60, 60, w));
-    w.skeletons.push_back(std::make_unique<Skeleton>(61, 60, w));
-    w.skeletons.back()->igniteAndDie();
-    w.spawnSkeleton(playerX, playerY);
-    EXPECT_EQ(w.skeletons.size(), 13u) << "a burning one does not count";
+    for (int i = 0; i < 11; ++i) w.nightMobs.add(std::make_unique<Skeleton>(60, 60, w));
+    w.nightMobs.add(std::make_unique<Skeleton>(61, 60, w));
+    w.nightMobs.of(game::NightMobKind::Skeleton).back()->igniteAndDie();
+    w.nightMobs.spawn(game::NightMobKind::Skeleton, w, playerX, playerY);
+    EXPECT_EQ(w.nightMobs.count(game::NightMobKind::Skeleton), 13u) << "a burning one does not count";
     core::Rng const before = w.rng;
-    w.spawnSkeleton(playerX, playerY);
-    EXPECT_EQ(w.skeletons.size(), 13u);
+    w.nightMobs.spawn(game::NightMobKind::Skeleton, w, playerX, playerY);
+    EXPECT_EQ(w.nightMobs.count(game::NightMobKind::Skeleton), 13u);
     core::Rng after = w.rng;
     core::Rng untouched = before;
     EXPECT_EQ(after.next(), untouched.next()) << "no draw at all";
@@ -438,8 +440,7 @@ TEST_F(NightMobs, AnIronWallIsStruckByASkeletonWithoutEffectAndNeverChosenByAZom
     // With only iron about, it walks toward the player.
     World ironOnly(100, 100, kT, World::BareGround{});
     ironOnly.addObject(ObjectType::WALL_IRON_CORNER, 21, 20);
-    ironOnly.zombies.push_back(std::make_unique<Zombie>(20, 20, ironOnly));
-    Zombie& lone = *ironOnly.zombies.back();
+    Zombie& lone = ironOnly.nightMobs.add(std::make_unique<Zombie>(20, 20, ironOnly));
     for (int i = 0; i < 64; ++i) lone.update(kDt, px(20), px(40));
     EXPECT_EQ(lone.target, nullptr);
     EXPECT_GT(lone.tileY, 20);
@@ -477,8 +478,9 @@ TEST_F(NightMobs, TheDestroyedBuildingIsReportedOnlyInTheFrameOfTheBlow) {
     skeleton(60, 50).stepTimer = 1e9f;  // far from everything, never moves
     std::vector<int> hitFrames, destroyedFrames;
     for (int i = 0; i < 64 * 5; ++i) {
-        world.updateSkeletons(kDt, kNight, 1, playerX, playerY);
-        World::NightMobUpdate const r = world.updateZombies(kDt, kNight, 1, playerX, playerY);
+        world.nightMobs.updateKind(game::NightMobKind::Skeleton, world, kDt, kNight, 1, playerX, playerY);
+        game::NightMobs::Update const r =
+            world.nightMobs.updateKind(game::NightMobKind::Zombie, world, kDt, kNight, 1, playerX, playerY);
         if (r.hit) {
             EXPECT_EQ(r.hit, bench);
             hitFrames.push_back(i);
@@ -574,7 +576,10 @@ TEST_F(NightMobs, LootCountsFollowTheirChances) {
     for (Case const& c : kCases) {
         std::uint32_t const seed = testdraws::seedFor(c.draws);
         core::rng().engine().seed(seed);
-        EXPECT_EQ(c.zombie ? World::zombieLoot() : World::skeletonLoot(), c.loot) << "row " << row;
+        EXPECT_EQ(c.zombie ? game::NightMobs::loot(game::NightMobKind::Zombie)
+                           : game::NightMobs::loot(game::NightMobKind::Skeleton),
+                  c.loot)
+            << "row " << row;
         // Exactly the table's draws were taken.
         std::mt19937 mt(seed);
         for (std::size_t i = 0; i < c.draws.size(); ++i) mt();

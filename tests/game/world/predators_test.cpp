@@ -11,6 +11,7 @@
 
 #include "game/items/item_type.h"
 #include "game/world/seeded_draws.h"
+#include "game/world/barn_day.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -234,7 +235,7 @@ TEST(PredatorTest, EachEventStrikesOnItsDrawAndTakesWhatItFinds) {
         c.setup(world);
         std::uint32_t const seed = testdraws::seedFor(c.draws);
         world.rng.engine().seed(seed);
-        EXPECT_EQ(world.rollPredatorEvents(), c.messages) << c.what;
+        EXPECT_EQ(rollPredatorEvents(world), c.messages) << c.what;
         if (c.check) c.check(world);
         std::mt19937 same(seed);
         for (std::size_t i = 0; i < c.draws.size(); ++i) same();

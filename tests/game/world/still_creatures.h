@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "game/player.h"
@@ -14,16 +13,21 @@
 
 namespace testsupport {
 
-// A creature or mob at tile (x, y) of the list's world, on its pixel with no
-// step under way; fx, fy shift it by fractions of a tile.
-template <class C>
-C& putStill(game::World& world, std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f,
-            float fy = 0.0f) {
-    if constexpr (std::is_base_of_v<game::Creature, C>)
-        list.push_back(std::make_unique<C>(x, y, world, 1));
-    else
-        list.push_back(std::make_unique<C>(x, y, world));
-    C& c = *list.back();
+// A night mob of the type at tile (x, y), on its pixel with no step under
+// way; fx, fy shift it by fractions of a tile.
+template <class M>
+M& putStill(game::World& world, int x, int y, float fx = 0.0f, float fy = 0.0f) {
+    M& c = world.nightMobs.add(std::make_unique<M>(x, y, world));
+    float const t = static_cast<float>(world.tileSize);
+    c.pixelX = c.fromX = c.toX = (static_cast<float>(x) + fx) * t;
+    c.pixelY = c.fromY = c.toY = (static_cast<float>(y) + fy) * t;
+    return c;
+}
+
+// A level-1 creature of the kind, placed the same way.
+inline game::Creature& putStill(game::World& world, game::CreatureKind kind, int x, int y, float fx = 0.0f,
+                                float fy = 0.0f) {
+    game::Creature& c = world.wildlife.add(std::make_unique<game::Creature>(kind, x, y, world, 1));
     float const t = static_cast<float>(world.tileSize);
     c.pixelX = c.fromX = c.toX = (static_cast<float>(x) + fx) * t;
     c.pixelY = c.fromY = c.toY = (static_cast<float>(y) + fy) * t;

@@ -39,11 +39,10 @@ struct TeslaTest : ::testing::Test {
     static float pointY(WorldObject const& c) { return static_cast<float>(c.y()) * kT; }
     // A mob whose middle lies (dx, dy) tiles from the coil's point.
     template <class Mob>
-    Mob& mobAt(std::vector<std::unique_ptr<Mob>>& list, WorldObject const& c, float dx, float dy) {
+    Mob& mobAt(WorldObject const& c, float dx, float dy) {
         float const x = pointX(c) + dx * kT - 0.5f * kT;
         float const y = pointY(c) + dy * kT - 0.5f * kT;
-        list.push_back(std::make_unique<Mob>(static_cast<int>(x / kT), static_cast<int>(y / kT), world));
-        Mob& m = *list.back();
+        Mob& m = world.nightMobs.add(std::make_unique<Mob>(static_cast<int>(x / kT), static_cast<int>(y / kT), world));
         m.pixelX = x;
         m.pixelY = y;
         return m;
@@ -78,15 +77,15 @@ TEST_F(TeslaTest, OnlyWorkingCoilsChargeEachAtItsOwnPace) {
 
 TEST_F(TeslaTest, AChargedCoilWithNoMobInReachKeepsItsCharge) {
     WorldObject* c = coil(ObjectType::TESLA_COIL, 20, 20, 1.0f);
-    mobAt(world.zombies, *c, 3.0f, 0.0f);       // the reach is strict
-    mobAt(world.skeletons, *c, 0.0f, -3.01f);
-    mobAt(world.skeletons, *c, 1.0f, 0.0f).igniteAndDie();
-    mobAt(world.zombies, *c, 0.0f, 1.0f).dead = true;
+    mobAt<game::Zombie>(*c, 3.0f, 0.0f);  // the reach is strict
+    mobAt<game::Skeleton>(*c, 0.0f, -3.01f);
+    mobAt<game::Skeleton>(*c, 1.0f, 0.0f).igniteAndDie();
+    mobAt<game::Zombie>(*c, 0.0f, 1.0f).dead = true;
     world.updateTeslaCoils(kDt);
     EXPECT_EQ(c->teslaCharge, 1.0f);
     EXPECT_EQ(c->teslaFlash, 0.0f);
     EXPECT_FALSE(world.teslaZapped);
-    for (auto const& z : world.zombies) EXPECT_EQ(z->hp, Zombie::kHitPoints);
+    for (auto const& z : world.nightMobs.of(game::NightMobKind::Zombie)) EXPECT_EQ(z->hp, Zombie::kHitPoints);
 }
 
 TEST_F(TeslaTest, TheNearestZombieWinsOverAnySkeletonInReach) {
@@ -95,11 +94,11 @@ TEST_F(TeslaTest, TheNearestZombieWinsOverAnySkeletonInReach) {
         bool zombieHit;
     };
     for (Case const& c : {Case{ObjectType::TESLA_COIL_3, true}, Case{ObjectType::TESLA_COIL, false}}) {
-        world.skeletons.clear();
-        world.zombies.clear();
+        world.nightMobs.clear(game::NightMobKind::Skeleton);
+        world.nightMobs.clear(game::NightMobKind::Zombie);
         WorldObject* o = coil(c.type, 20 + 10 * static_cast<int>(c.zombieHit), 20, 1.0f);
-        Zombie& z = mobAt(world.zombies, *o, 3.5f, 0.0f);
-        Skeleton& s = mobAt(world.skeletons, *o, -1.0f, 0.0f);
+        Zombie& z = mobAt<game::Zombie>(*o, 3.5f, 0.0f);
+        Skeleton& s = mobAt<game::Skeleton>(*o, -1.0f, 0.0f);
         world.updateTeslaCoils(kDt);
         EXPECT_EQ(z.hp < Zombie::kHitPoints, c.zombieHit) << game::objectTypeId(c.type);
         EXPECT_EQ(s.hp < Skeleton::kHitPoints, !c.zombieHit) << game::objectTypeId(c.type);
@@ -109,9 +108,9 @@ TEST_F(TeslaTest, TheNearestZombieWinsOverAnySkeletonInReach) {
 
     // Of two zombies the nearer, of two as near the earlier.
     WorldObject* o = coil(ObjectType::TESLA_COIL_2, 40, 40, 1.0f);
-    Zombie& far = mobAt(world.zombies, *o, 0.0f, 3.0f);
-    Zombie& first = mobAt(world.zombies, *o, 2.0f, 0.0f);
-    Zombie& second = mobAt(world.zombies, *o, -2.0f, 0.0f);
+    Zombie& far = mobAt<game::Zombie>(*o, 0.0f, 3.0f);
+    Zombie& first = mobAt<game::Zombie>(*o, 2.0f, 0.0f);
+    Zombie& second = mobAt<game::Zombie>(*o, -2.0f, 0.0f);
     world.updateTeslaCoils(kDt);
     EXPECT_EQ(far.hp, Zombie::kHitPoints);
     EXPECT_EQ(first.hp, Zombie::kHitPoints - 30);
@@ -120,7 +119,7 @@ TEST_F(TeslaTest, TheNearestZombieWinsOverAnySkeletonInReach) {
 
 TEST_F(TeslaTest, AZapEmptiesTheCoilFlashesAndAimsTheBolt) {
     WorldObject* c = coil(ObjectType::TESLA_COIL_3, 20, 20);
-    Zombie& z = mobAt(world.zombies, *c, 2.0f, -1.5f);
+    Zombie& z = mobAt<game::Zombie>(*c, 2.0f, -1.5f);
     std::vector<int> zaps;
     float flashAfter = 0.0f;
     for (int i = 0; i < 64 * 2; ++i) {
@@ -148,14 +147,14 @@ TEST_F(TeslaTest, AKillLeavesTheKindsLootInABagAtTheMobsTile) {
     // joins the object list while the coils are still being gone through.
     WorldObject* left = coil(ObjectType::TESLA_COIL_3, 10, 10, 1.0f);
     WorldObject* right = coil(ObjectType::TESLA_COIL_3, 40, 10, 1.0f);
-    Skeleton& s = mobAt(world.skeletons, *left, 2.0f, 1.0f);
+    Skeleton& s = mobAt<game::Skeleton>(*left, 2.0f, 1.0f);
     s.hp = 40;
-    Zombie& z = mobAt(world.zombies, *right, -2.0f, 2.0f);
+    Zombie& z = mobAt<game::Zombie>(*right, -2.0f, 2.0f);
     z.hp = 46;
 
     core::rng().engine().seed(11);
-    std::map<ItemType, int> const skeletonLoot = World::skeletonLoot();
-    std::map<ItemType, int> const zombieLoot = World::zombieLoot();
+    std::map<ItemType, int> const skeletonLoot = game::NightMobs::loot(game::NightMobKind::Skeleton);
+    std::map<ItemType, int> const zombieLoot = game::NightMobs::loot(game::NightMobKind::Zombie);
     core::rng().engine().seed(11);
     world.updateTeslaCoils(kDt);
 
@@ -176,7 +175,7 @@ TEST_F(TeslaTest, AKillLeavesTheKindsLootInABagAtTheMobsTile) {
 
     // A zap that does not kill leaves nothing.
     WorldObject* third = coil(ObjectType::TESLA_COIL, 25, 30, 1.0f);
-    mobAt(world.zombies, *third, 1.0f, 1.0f);
+    mobAt<game::Zombie>(*third, 1.0f, 1.0f);
     world.updateTeslaCoils(kDt);
     EXPECT_EQ(third->teslaFlash, 1.0f);
     int n = 0;

@@ -49,26 +49,27 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.seasonBlend, 0.0f);
     EXPECT_EQ(w.cameraX, 0.0f);
     EXPECT_EQ(w.cameraY, 0.0f);
-    EXPECT_FALSE(w.lakeFrozen() || w.farmMode || w.teslaZapped);
+    EXPECT_FALSE(w.lakeFrozen() || w.teslaZapped);
     EXPECT_FALSE(w.cacheState().safeZone || w.cacheState().sprinklers);
     EXPECT_FALSE(w.cacheState().objectGrid);  // the start rabbits asked the walk cache only
-    EXPECT_TRUE(w.farmTiles.empty() && w.wolves.empty() && w.respawnQueue.empty());
+    EXPECT_TRUE(w.farmTiles.empty() && (w.wildlife.count(game::CreatureKind::Wolf) == 0) && w.respawnQueue.empty());
     EXPECT_EQ(w.rabbits.size(), 10u);
 
     EXPECT_EQ(w.populationTimer, 10.0f);
     EXPECT_EQ(w.rabbitSpawnTimer, 15.0f);
-    EXPECT_EQ(w.wolfSpawnTimer, 25.0f);
-    EXPECT_EQ(w.bearSpawnTimer, 20.0f);
-    EXPECT_EQ(w.boarSpawnTimer, 20.0f);
-    EXPECT_EQ(w.beaverSpawnTimer, 30.0f);
-    EXPECT_EQ(w.deerSpawnTimer, 15.0f);
+    EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Wolf), 25.0f);
+    EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Bear), 20.0f);
+    EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Boar), 20.0f);
+    EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Beaver), 30.0f);
+    EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Deer), 15.0f);
     EXPECT_EQ(w.wildChickenSpawnTimer, 30.0f);
     EXPECT_EQ(w.decoBirdTimer, 0.0f);
     EXPECT_EQ(w.horseRespawnTimer, 0.0f);
-    EXPECT_EQ(w.skeletonSpawnTimer, 0.0f);
-    EXPECT_EQ(w.zombieSpawnTimer, 0.0f);
-    EXPECT_FALSE(w.horsesSeeded || w.spottedHorseActive || w.winterPurgeDone || w.skeletonsArmed ||
-                 w.skeletonNightStarted || w.zombiesArmed);
+    EXPECT_EQ(w.nightMobs.spawnTimer(game::NightMobKind::Skeleton), 0.0f);
+    EXPECT_EQ(w.nightMobs.spawnTimer(game::NightMobKind::Zombie), 0.0f);
+    EXPECT_FALSE(w.horsesSeeded || w.spottedHorseActive || w.winterPurgeDone ||
+                 w.nightMobs.armed(game::NightMobKind::Skeleton) ||
+                 w.nightMobs.armed(game::NightMobKind::Zombie));
 
     EXPECT_GE(w.wildSheepTimer, 300.0f);
     EXPECT_LT(w.wildSheepTimer, 600.0f);
@@ -265,24 +266,24 @@ TEST_F(SmallWorld, GuardDog) {
 TEST_F(SmallWorld, EntitiesOnTiles) {
     EXPECT_FALSE(world.hasEntityAt(3, 3));
 
-    world.beavers.push_back(std::make_unique<game::Beaver>(3, 3, world, 1));
-    world.skeletons.push_back(std::make_unique<game::Skeleton>(3, 3, world));
-    world.zombies.push_back(std::make_unique<game::Zombie>(3, 3, world));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, world, 1));
+    world.nightMobs.add(std::make_unique<game::Skeleton>(3, 3, world));
+    world.nightMobs.add(std::make_unique<game::Zombie>(3, 3, world));
     world.roamingChickens.emplace_back(3, 3, game::ChickenColor::RED, world, true);
     world.roamingCows.emplace_back(3, 3, world);
     world.horses.emplace_back(3, 3, game::HorseColor::BLACK, world);
     EXPECT_FALSE(world.hasEntityAt(3, 3));
 
-    world.wolves.push_back(std::make_unique<game::Wolf>(3, 3, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, world, 1));
     EXPECT_TRUE(world.hasEntityAt(3, 3));
-    world.wolves.back()->dead = true;
+    world.wildlife.of(game::CreatureKind::Wolf).back()->dead = true;
     EXPECT_FALSE(world.hasEntityAt(3, 3));
 
-    world.deer.push_back(std::make_unique<game::Deer>(6, 2, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 6, 2, world, 1));
     EXPECT_TRUE(world.hasEntityAt(6, 2));
-    world.bears.push_back(std::make_unique<game::Bear>(7, 2, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 7, 2, world, 1));
     EXPECT_TRUE(world.hasEntityAt(7, 2));
-    world.boars.push_back(std::make_unique<game::Boar>(8, 2, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 8, 2, world, 1));
     EXPECT_TRUE(world.hasEntityAt(8, 2));
 
     // A rabbit counts on its nearest tile, caught or not.
@@ -298,7 +299,7 @@ TEST_F(SmallWorld, EntitiesOnTiles) {
 }
 
 TEST_F(SmallWorld, CreatureRecords) {
-    game::Wolf wolf(2, 2, world, 2);  // a level-2 wolf: 33 health, hits for 11
+    game::Creature wolf(game::CreatureKind::Wolf, 2, 2, world, 2);  // a level-2 wolf: 33 health, hits for 11
     EXPECT_EQ(wolf.health, 33);
     EXPECT_EQ(wolf.scaledMaxHealth(), 33);
     EXPECT_EQ(wolf.scaledDamage(), 11);
@@ -316,10 +317,10 @@ TEST_F(SmallWorld, CreatureRecords) {
     wolf.takeDamage(1);
     EXPECT_TRUE(wolf.dead);
 
-    EXPECT_TRUE(game::Bear::kStats.bearTrappable);
-    EXPECT_TRUE(game::Deer::kStats.flees);
-    EXPECT_EQ(game::Deer(0, 0, world, 1).scaledDamage(), 0);
-    EXPECT_EQ(game::Bear(0, 0, world, 11).scaledMaxHealth(), static_cast<int>(60 * 2.2));
+    EXPECT_TRUE(game::creatureKind(game::CreatureKind::Bear).stats.bearTrappable);
+    EXPECT_TRUE(game::creatureKind(game::CreatureKind::Deer).stats.flees);
+    EXPECT_EQ(game::Creature(game::CreatureKind::Deer, 0, 0, world, 1).scaledDamage(), 0);
+    EXPECT_EQ(game::Creature(game::CreatureKind::Bear, 0, 0, world, 11).scaledMaxHealth(), static_cast<int>(60 * 2.2));
 
     game::Skeleton s(1, 2, world);
     EXPECT_EQ(s.hp, 40);

@@ -1,8 +1,12 @@
-// Wolves, bears, boars, beavers and deer on a bare 80 x 80 world at tile 48,
-// run with a fixed frame of 1/64 s (exact in binary, so timers land on whole
-// frames) and seeded generators: steps and their fallbacks, the behaviour
-// toward the player, the safe zone and the guard dog, bear traps, spawning
-// with its caps, timers and queues, Winter, the daily ageing and loot bags.
+// The wildlife part: wolves, bears, boars, beavers and deer on a bare 80 x 80
+// world at tile 48, run with a fixed frame of 1/64 s (exact in binary, so
+// timers land on whole frames) and seeded generators: steps and their
+// fallbacks, the behaviour toward the player, the safe zone and the guard
+// dog, bear traps, spawning with its caps, timers and queues, Winter, the
+// daily ageing and loot bags; the kind rows; and a long seeded run of the
+// wildlife and the night mobs with coils and traps about, whose counts,
+// positions, damage and next draws are pinned, so any change in the order
+// of the draws (kinds, lists, spawns, ageing, zaps) shows.
 // The bare world's safe zone is the two village circles about (40, 40) and
 // (40, 54); the tests work in the open north-west of it.
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +28,9 @@
 namespace {
 
 using game::Creature;
+using game::CreatureKind;
 using game::ItemType;
+using game::NightMobKind;
 using game::ObjectType;
 using game::Season;
 using game::TileType;
@@ -42,10 +49,8 @@ struct Creatures : ::testing::Test {
 
     void SetUp() override { core::rng().engine().seed(5); }
 
-    template <class C>
-    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, int level = 1) {
-        list.push_back(std::make_unique<C>(x, y, world, level));
-        return *list.back();
+    Creature& put(game::CreatureKind kind, int x, int y, int level = 1) {
+        return world.wildlife.add(std::make_unique<Creature>(kind, x, y, world, level));
     }
     // Frames of one creature's update toward the player's tile; the damage
     // of each frame in order.
@@ -64,7 +69,7 @@ int total(std::vector<int> const& hits) {
 }
 
 TEST_F(Creatures, TryMoveStartsAStepAndRefusesBlockedTiles) {
-    game::Wolf& wolf = put(world.wolves, 20, 20);
+    Creature& wolf = put(game::CreatureKind::Wolf, 20, 20);
     wolf.facingRight = true;
     ASSERT_TRUE(wolf.tryMove(20, 21));
     EXPECT_TRUE(wolf.facingRight) << "the column did not change";
@@ -80,10 +85,10 @@ TEST_F(Creatures, TryMoveStartsAStepAndRefusesBlockedTiles) {
     ASSERT_TRUE(wolf.tryMove(20, 21));
     EXPECT_TRUE(wolf.facingRight);
 
-    game::Wolf& edge = put(world.wolves, 0, 0);
+    Creature& edge = put(game::CreatureKind::Wolf, 0, 0);
     EXPECT_FALSE(edge.tryMove(-1, 0));
     EXPECT_FALSE(edge.tryMove(0, -1));
-    game::Wolf& far = put(world.wolves, 79, 79);
+    Creature& far = put(game::CreatureKind::Wolf, 79, 79);
     EXPECT_FALSE(far.tryMove(80, 79));
     EXPECT_FALSE(far.tryMove(79, 80));
 
@@ -92,7 +97,7 @@ TEST_F(Creatures, TryMoveStartsAStepAndRefusesBlockedTiles) {
     world.addObject(ObjectType::GATE, 22, 21);
     game::WorldObject* open = world.addObject(ObjectType::GATE, 22, 22);
     world.setGateOpen(*open, true);
-    game::Wolf& w2 = put(world.wolves, 21, 21);
+    Creature& w2 = put(game::CreatureKind::Wolf, 21, 21);
     EXPECT_FALSE(w2.tryMove(21, 20));
     EXPECT_FALSE(w2.tryMove(22, 21));
     w2.tileY = 22;
@@ -121,7 +126,7 @@ TEST_F(Creatures, StepTowardFallsBackToTheHorizontalThenTheVerticalStep) {
     for (Case const& c : kCases) {
         World w(40, 40, kT, World::BareGround{});
         for (auto [x, y] : c.blocked) w.setTile(x, y, TileType::Water);
-        game::Wolf wolf(20, 20, w, 1);
+        game::Creature wolf(game::CreatureKind::Wolf, 20, 20, w, 1);
         EXPECT_EQ(wolf.stepToward(c.dx, c.dy), c.moved) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
         EXPECT_EQ(wolf.tileX, c.x) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
         EXPECT_EQ(wolf.tileY, c.y) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
@@ -129,7 +134,7 @@ TEST_F(Creatures, StepTowardFallsBackToTheHorizontalThenTheVerticalStep) {
 }
 
 TEST_F(Creatures, AStepGlidesAndSwingsTheLegsOnlyWhileItLasts) {
-    game::Bear& bear = put(world.bears, 20, 20);
+    Creature& bear = put(game::CreatureKind::Bear, 20, 20);
     bear.advanceInterpolation(0.5f);
     EXPECT_EQ(bear.walkPhase, 0.0f);
     EXPECT_EQ(bear.legSwing(), 0.0f);
@@ -151,21 +156,21 @@ TEST_F(Creatures, AStepGlidesAndSwingsTheLegsOnlyWhileItLasts) {
 }
 
 TEST_F(Creatures, HitTestCoversTheTileAndAThirdAboveIt) {
-    game::Wolf& wolf = put(world.wolves, 10, 10);  // world pixel (480, 480)
-    float const camX = 100.0f, camY = 50.0f;       // screen corner (380, 430)
+    Creature& wolf = put(game::CreatureKind::Wolf, 10, 10);  // world pixel (480, 480)
+    float const camX = 100.0f, camY = 50.0f;                 // screen corner (380, 430)
     struct Case {
         float sx, sy;
         bool hit;
     };
     Case const kCases[] = {
-        {380.0f, 430.0f, true},  {428.0f, 478.0f, true},  {380.0f, 415.6f, true}, {404.0f, 450.0f, true},
+        {380.0f, 430.0f, true},  {428.0f, 478.0f, true},  {380.0f, 415.6f, true},  {404.0f, 450.0f, true},
         {379.5f, 440.0f, false}, {428.5f, 440.0f, false}, {404.0f, 415.0f, false}, {404.0f, 478.5f, false},
     };
     for (Case const& c : kCases) EXPECT_EQ(wolf.hitTest(c.sx, c.sy, camX, camY), c.hit) << c.sx << "," << c.sy;
 }
 
 TEST_F(Creatures, AWolfRousedOutsideTheSafeZoneChasesAndBitesEveryCooldown) {
-    game::Wolf& wolf = put(world.wolves, 10, 20);
+    Creature& wolf = put(game::CreatureKind::Wolf, 10, 20);
     std::vector<int> hits = run(wolf, 1, 17, 20);  // 7 tiles east
     EXPECT_TRUE(wolf.aggressive);
     EXPECT_EQ(wolf.aiState, kChase);
@@ -189,7 +194,7 @@ TEST_F(Creatures, AWolfRousedOutsideTheSafeZoneChasesAndBitesEveryCooldown) {
 TEST_F(Creatures, InTheSafeZoneARousedWolfGoesOnForFiveSecondsAndACalmOneStillBites) {
     // Penned in by water 14 tiles west of the village centre, so it cannot
     // follow; roused from 3 tiles, then the player steps into the village.
-    game::Wolf& wolf = put(world.wolves, 26, 40);
+    Creature& wolf = put(game::CreatureKind::Wolf, 26, 40);
     for (int y = 39; y <= 41; ++y)
         for (int x = 25; x <= 27; ++x)
             if (x != 26 || y != 40) water(x, y);
@@ -203,13 +208,13 @@ TEST_F(Creatures, InTheSafeZoneARousedWolfGoesOnForFiveSecondsAndACalmOneStillBi
     EXPECT_FALSE(wolf.aggressive);
 
     // Beside the village edge: the wolf's tile is open, the player's safe.
-    game::Wolf& calm = put(world.wolves, 29, 40);
+    Creature& calm = put(game::CreatureKind::Wolf, 29, 40);
     calm.attackTimer = 0.0f;
     EXPECT_EQ(total(run(calm, 1, 30, 40)), 10);
     EXPECT_FALSE(calm.aggressive);
     EXPECT_EQ(calm.aiState, kAttack);
 
-    game::Wolf& roused = put(world.wolves, 29, 40);
+    Creature& roused = put(game::CreatureKind::Wolf, 29, 40);
     roused.aggressive = true;
     roused.aggroTimer = kDt;
     run(roused, 1, 30, 40);
@@ -218,7 +223,7 @@ TEST_F(Creatures, InTheSafeZoneARousedWolfGoesOnForFiveSecondsAndACalmOneStillBi
 }
 
 TEST_F(Creatures, ADeerFleesForThreeSecondsAndNeverHurts) {
-    game::Deer& deer = put(world.deer, 20, 20);
+    Creature& deer = put(game::CreatureKind::Deer, 20, 20);
     deer.stepTimer = 0.0f;
     std::vector<int> hits = run(deer, 1, 25, 20);
     EXPECT_EQ(deer.aiState, kFlee);
@@ -241,17 +246,17 @@ TEST_F(Creatures, ADeerFleesForThreeSecondsAndNeverHurts) {
     EXPECT_EQ(deer.aiState, kWander);
 
     // Standing on the deer, in the safe zone or out of it, deals nothing.
-    game::Deer& still = put(world.deer, 38, 40);
+    Creature& still = put(game::CreatureKind::Deer, 38, 40);
     still.attackTimer = 0.0f;
     EXPECT_EQ(total(run(still, 200, 38, 40)), 0);
-    game::Deer& open = put(world.deer, 20, 10);
+    Creature& open = put(game::CreatureKind::Deer, 20, 10);
     open.attackTimer = 0.0f;
     EXPECT_EQ(total(run(open, 200, 20, 10)), 0);
 }
 
 TEST_F(Creatures, TheGuardDogCalmsACreatureAndDrivesItOff) {
     world.guardDog = std::make_unique<game::GuardDog>(20, 20, world);  // set down by hand
-    game::Wolf& wolf = put(world.wolves, 23, 20);
+    Creature& wolf = put(game::CreatureKind::Wolf, 23, 20);
     wolf.aggressive = true;
     wolf.aggroTimer = 5.0f;
     wolf.attackTimer = 0.0f;
@@ -268,14 +273,14 @@ TEST_F(Creatures, TheGuardDogCalmsACreatureAndDrivesItOff) {
     EXPECT_GT(std::hypot(wolf.pixelX - px(20), wolf.pixelY - px(20)), 7.0f * kT);
 
     // Diagonal to the dog it moves off on both axes.
-    game::Boar& boar = put(world.boars, 18, 17);
+    Creature& boar = put(game::CreatureKind::Boar, 18, 17);
     run(boar, 1, kFar / kT, kFar / kT);
     EXPECT_EQ(boar.tileX, 17);
     EXPECT_EQ(boar.tileY, 16);
 }
 
 TEST_F(Creatures, AWanderStepStaysPutOneTimeInThree) {
-    game::Boar& boar = put(world.boars, 20, 20);
+    Creature& boar = put(game::CreatureKind::Boar, 20, 20);
     std::map<std::pair<int, int>, int> seen;
     int const kTries = 6000;
     for (int i = 0; i < kTries; ++i) {
@@ -307,7 +312,7 @@ TEST_F(Creatures, AWanderStepStaysPutOneTimeInThree) {
 
 TEST_F(Creatures, ABearComingToRestOnAnUntriggeredTrapDiesAndAWolfWalksOver) {
     game::WorldObject* trap = world.addObject(ObjectType::BEAR_TRAP, 19, 19);  // covers 19..20 x 19..20
-    game::Bear& bear = put(world.bears, 21, 20);
+    Creature& bear = put(game::CreatureKind::Bear, 21, 20);
     bear.stepTimer = 100.0f;  // no wander step of its own
     ASSERT_TRUE(bear.tryMove(20, 20));
     EXPECT_EQ(bear.update(kDt, kFar, kFar), 0);
@@ -317,12 +322,12 @@ TEST_F(Creatures, ABearComingToRestOnAnUntriggeredTrapDiesAndAWolfWalksOver) {
     EXPECT_TRUE(trap->triggered);
 
     // A triggered trap holds no second bear.
-    game::Bear& next = put(world.bears, 19, 19);
+    Creature& next = put(game::CreatureKind::Bear, 19, 19);
     next.update(kDt, kFar, kFar);
     EXPECT_FALSE(next.dead);
 
     game::WorldObject* other = world.addObject(ObjectType::BEAR_TRAP, 10, 10);
-    game::Wolf& wolf = put(world.wolves, 11, 11);
+    Creature& wolf = put(game::CreatureKind::Wolf, 11, 11);
     for (int i = 0; i < 64 * 5; ++i) wolf.update(kDt, kFar, kFar);
     ASSERT_TRUE(wolf.tryMove(10, 10));
     for (int i = 0; i < 64; ++i) wolf.update(kDt, kFar, kFar);
@@ -332,11 +337,11 @@ TEST_F(Creatures, ABearComingToRestOnAnUntriggeredTrapDiesAndAWolfWalksOver) {
     // The trap's four tiles are all caught.
     for (auto [x, y] : {std::pair{10, 10}, std::pair{11, 10}, std::pair{10, 11}, std::pair{11, 11}}) {
         other->triggered = false;
-        game::Bear& b = put(world.bears, x, y);
+        Creature& b = put(game::CreatureKind::Bear, x, y);
         b.update(kDt, kFar, kFar);
         EXPECT_TRUE(b.dead) << x << "," << y;
     }
-    game::Bear& beside = put(world.bears, 12, 10);
+    Creature& beside = put(game::CreatureKind::Bear, 12, 10);
     other->triggered = false;
     beside.update(kDt, kFar, kFar);
     EXPECT_FALSE(beside.dead);
@@ -349,7 +354,7 @@ struct Kind {
     std::function<std::size_t(World const&)> count;
     std::function<void(World&, int, int)> add;
     std::function<std::vector<float>&(World&)> queue;
-    float World::*timer;
+    game::CreatureKind kind;
     float firstTimer;
     std::size_t cap;
     float intervalBase;
@@ -358,32 +363,57 @@ struct Kind {
 
 std::vector<Kind> const& kinds() {
     static std::vector<Kind> const k = {
-        {"wolf", [](World& w, float dt, float x, float y) { return w.updateWolves(dt, x, y); },
-         [](World const& w) { return w.wolves.size(); },
-         [](World& w, int x, int y) { w.wolves.push_back(std::make_unique<game::Wolf>(x, y, w, 1)); },
-         [](World& w) -> std::vector<float>& { return w.wolfRespawns; }, &World::wolfSpawnTimer, 25.0f, 6, 8.0f, 12.0f},
-        {"bear", [](World& w, float dt, float x, float y) { return w.updateBears(dt, x, y); },
-         [](World const& w) { return w.bears.size(); },
-         [](World& w, int x, int y) { w.bears.push_back(std::make_unique<game::Bear>(x, y, w, 1)); },
-         [](World& w) -> std::vector<float>& { return w.bearRespawns; }, &World::bearSpawnTimer, 20.0f, 4, 10.0f,
-         15.0f},
-        {"boar", [](World& w, float dt, float x, float y) { return w.updateBoars(dt, x, y); },
-         [](World const& w) { return w.boars.size(); },
-         [](World& w, int x, int y) { w.boars.push_back(std::make_unique<game::Boar>(x, y, w, 1)); },
-         [](World& w) -> std::vector<float>& { return w.boarRespawns; }, &World::boarSpawnTimer, 20.0f, 4, 8.0f, 12.0f},
-        {"beaver", [](World& w, float dt, float x, float y) { return w.updateBeavers(dt, x, y); },
-         [](World const& w) { return w.beavers.size(); },
-         [](World& w, int x, int y) { w.beavers.push_back(std::make_unique<game::Beaver>(x, y, w, 1)); },
-         [](World& w) -> std::vector<float>& { return w.beaverRespawns; }, &World::beaverSpawnTimer, 30.0f, 4, 10.0f,
-         15.0f},
+        {"wolf",
+         [](World& w, float dt, float x, float y) {
+             return w.wildlife.updateKind(game::CreatureKind::Wolf, w, dt, x, y);
+         },
+         [](World const& w) { return w.wildlife.count(game::CreatureKind::Wolf); },
+         [](World& w, int x, int y) {
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w, 1));
+         },
+         [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Wolf); },
+         game::CreatureKind::Wolf, 25.0f, 6, 8.0f, 12.0f},
+        {"bear",
+         [](World& w, float dt, float x, float y) {
+             return w.wildlife.updateKind(game::CreatureKind::Bear, w, dt, x, y);
+         },
+         [](World const& w) { return w.wildlife.count(game::CreatureKind::Bear); },
+         [](World& w, int x, int y) {
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, x, y, w, 1));
+         },
+         [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Bear); },
+         game::CreatureKind::Bear, 20.0f, 4, 10.0f, 15.0f},
+        {"boar",
+         [](World& w, float dt, float x, float y) {
+             return w.wildlife.updateKind(game::CreatureKind::Boar, w, dt, x, y);
+         },
+         [](World const& w) { return w.wildlife.count(game::CreatureKind::Boar); },
+         [](World& w, int x, int y) {
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, x, y, w, 1));
+         },
+         [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Boar); },
+         game::CreatureKind::Boar, 20.0f, 4, 8.0f, 12.0f},
+        {"beaver",
+         [](World& w, float dt, float x, float y) {
+             return w.wildlife.updateKind(game::CreatureKind::Beaver, w, dt, x, y);
+         },
+         [](World const& w) { return w.wildlife.count(game::CreatureKind::Beaver); },
+         [](World& w, int x, int y) {
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, x, y, w, 1));
+         },
+         [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Beaver); },
+         game::CreatureKind::Beaver, 30.0f, 4, 10.0f, 15.0f},
         {"deer",
          [](World& w, float dt, float x, float y) {
-             w.updateDeer(dt, x, y);
+             w.wildlife.updateKind(game::CreatureKind::Deer, w, dt, x, y);
              return 0;
          },
-         [](World const& w) { return w.deer.size(); },
-         [](World& w, int x, int y) { w.deer.push_back(std::make_unique<game::Deer>(x, y, w, 1)); },
-         [](World& w) -> std::vector<float>& { return w.deerRespawns; }, &World::deerSpawnTimer, 15.0f, 6, 5.0f, 10.0f},
+         [](World const& w) { return w.wildlife.count(game::CreatureKind::Deer); },
+         [](World& w, int x, int y) {
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, x, y, w, 1));
+         },
+         [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Deer); },
+         game::CreatureKind::Deer, 15.0f, 6, 5.0f, 10.0f},
     };
     return k;
 }
@@ -392,30 +422,30 @@ TEST_F(Creatures, EachKindSpawnsOnItsTimerUpToItsCap) {
     float const cx = px(40), cy = px(40);  // the player in the village
     for (Kind const& k : kinds()) {
         World w(80, 80, kT, World::BareGround{});
-        EXPECT_EQ(w.*k.timer, k.firstTimer) << k.name;
+        EXPECT_EQ(w.wildlife.spawnTimer(k.kind), k.firstTimer) << k.name;
         k.update(w, k.firstTimer - 0.25f, cx, cy);
         EXPECT_EQ(k.count(w), 0u) << k.name;
         k.update(w, 0.25f, cx, cy);
         EXPECT_EQ(k.count(w), 1u) << k.name;
-        EXPECT_GE(w.*k.timer, k.intervalBase) << k.name;
-        EXPECT_LT(w.*k.timer, k.intervalBase + k.intervalSpread) << k.name;
+        EXPECT_GE(w.wildlife.spawnTimer(k.kind), k.intervalBase) << k.name;
+        EXPECT_LT(w.wildlife.spawnTimer(k.kind), k.intervalBase + k.intervalSpread) << k.name;
 
         // Up to the cap the timer runs; at the cap it stands still.
         while (k.count(w) < k.cap) k.add(w, 5, 5 + static_cast<int>(k.count(w)));
-        w.*k.timer = 0.01f;
+        w.wildlife.spawnTimer(k.kind) = 0.01f;
         k.update(w, 1.0f, cx, cy);
         EXPECT_EQ(k.count(w), k.cap) << k.name;
-        EXPECT_EQ(w.*k.timer, 0.01f) << k.name;
+        EXPECT_EQ(w.wildlife.spawnTimer(k.kind), 0.01f) << k.name;
 
         // No spawn tile: nothing comes, but the timer starts again.
         World flooded(80, 80, kT, World::BareGround{});
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 80; ++x) flooded.setTile(x, y, TileType::Water);
-        flooded.*k.timer = 0.1f;
+        flooded.wildlife.spawnTimer(k.kind) = 0.1f;
         k.update(flooded, 0.2f, cx, cy);
         EXPECT_EQ(k.count(flooded), 0u) << k.name;
-        EXPECT_GE(flooded.*k.timer, k.intervalBase) << k.name;
-        EXPECT_LT(flooded.*k.timer, k.intervalBase + k.intervalSpread) << k.name;
+        EXPECT_GE(flooded.wildlife.spawnTimer(k.kind), k.intervalBase) << k.name;
+        EXPECT_LT(flooded.wildlife.spawnTimer(k.kind), k.intervalBase + k.intervalSpread) << k.name;
     }
 }
 
@@ -423,7 +453,7 @@ TEST_F(Creatures, TheRespawnQueueRefillsBelowTheCapAndTheDeadLeave) {
     for (Kind const& k : kinds()) {
         World w(80, 80, kT, World::BareGround{});
         w.season = Season::Summer;
-        w.*k.timer = 1000.0f;
+        w.wildlife.spawnTimer(k.kind) = 1000.0f;
         k.queue(w) = {0.5f, 2.0f, 0.25f};
         k.update(w, 0.5f, px(40), px(40));
         EXPECT_EQ(k.count(w), 2u) << k.name << ": both due entries";
@@ -437,34 +467,34 @@ TEST_F(Creatures, TheRespawnQueueRefillsBelowTheCapAndTheDeadLeave) {
     }
 
     // The dead go at the next update, the others keep their order.
-    game::Wolf& a = put(world.wolves, 5, 5);
-    game::Wolf& b = put(world.wolves, 6, 5);
-    game::Wolf& c = put(world.wolves, 7, 5);
+    Creature& a = put(game::CreatureKind::Wolf, 5, 5);
+    Creature& b = put(game::CreatureKind::Wolf, 6, 5);
+    Creature& c = put(game::CreatureKind::Wolf, 7, 5);
     b.dead = true;
-    world.updateWolves(kDt, kFar, kFar);
-    ASSERT_EQ(world.wolves.size(), 2u);
-    EXPECT_EQ(world.wolves[0].get(), &a);
-    EXPECT_EQ(world.wolves[1].get(), &c);
+    world.wildlife.updateKind(game::CreatureKind::Wolf, world, kDt, kFar, kFar);
+    ASSERT_EQ(world.wildlife.count(game::CreatureKind::Wolf), 2u);
+    EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0], &a);
+    EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[1], &c);
 }
 
 TEST_F(Creatures, InWinterTheBearsAreGoneAndTheirQueueWaitsForSpring) {
-    put(world.bears, 5, 5);
-    put(world.bears, 6, 5);
-    world.bearRespawns = {0.1f};
-    world.bearSpawnTimer = 0.05f;
+    put(game::CreatureKind::Bear, 5, 5);
+    put(game::CreatureKind::Bear, 6, 5);
+    world.wildlife.respawns(game::CreatureKind::Bear) = {0.1f};
+    world.wildlife.spawnTimer(game::CreatureKind::Bear) = 0.05f;
     world.season = Season::Winter;
-    EXPECT_EQ(world.updateBears(1.0f, px(40), px(40)), 0);
-    EXPECT_TRUE(world.bears.empty());
-    put(world.bears, 5, 5).attackTimer = 0.0f;
-    EXPECT_EQ(world.updateBears(1.0f, px(5), px(5)), 0) << "no bite in Winter";
-    EXPECT_TRUE(world.bears.empty()) << "emptied every frame";
-    EXPECT_EQ(world.bearRespawns, std::vector<float>{0.1f});
-    EXPECT_EQ(world.bearSpawnTimer, 0.05f);
+    EXPECT_EQ(world.wildlife.updateKind(game::CreatureKind::Bear, world, 1.0f, px(40), px(40)), 0);
+    EXPECT_EQ(world.wildlife.count(game::CreatureKind::Bear), 0u);
+    put(game::CreatureKind::Bear, 5, 5).attackTimer = 0.0f;
+    EXPECT_EQ(world.wildlife.updateKind(game::CreatureKind::Bear, world, 1.0f, px(5), px(5)), 0) << "no bite in Winter";
+    EXPECT_EQ(world.wildlife.count(game::CreatureKind::Bear), 0u) << "emptied every frame";
+    EXPECT_EQ(world.wildlife.respawns(game::CreatureKind::Bear), std::vector<float>{0.1f});
+    EXPECT_EQ(world.wildlife.spawnTimer(game::CreatureKind::Bear), 0.05f);
 
     world.season = Season::Spring;
-    world.updateBears(0.2f, px(40), px(40));
-    EXPECT_TRUE(world.bearRespawns.empty());
-    EXPECT_EQ(world.bears.size(), 2u) << "the timer's bear and the queued one";
+    world.wildlife.updateKind(game::CreatureKind::Bear, world, 0.2f, px(40), px(40));
+    EXPECT_TRUE(world.wildlife.respawns(game::CreatureKind::Bear).empty());
+    EXPECT_EQ(world.wildlife.count(game::CreatureKind::Bear), 2u) << "the timer's bear and the queued one";
 }
 
 TEST_F(Creatures, ASpawnTakesItsLevelFromTheDay) {
@@ -473,25 +503,26 @@ TEST_F(Creatures, ASpawnTakesItsLevelFromTheDay) {
         int level;
     };
     for (Case c : {Case{1, 1}, Case{19, 1}, Case{20, 2}, Case{39, 2}, Case{40, 3}}) {
-        world.wolves.clear();
+        world.wildlife.clear(game::CreatureKind::Wolf);
         world.day = c.day;
-        world.spawnWolf(px(40), px(40));
-        ASSERT_EQ(world.wolves.size(), 1u) << c.day;
-        EXPECT_EQ(world.wolves[0]->level, c.level) << c.day;
+        world.wildlife.spawn(game::CreatureKind::Wolf, world, px(40), px(40));
+        ASSERT_EQ(world.wildlife.count(game::CreatureKind::Wolf), 1u) << c.day;
+        EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0]->level, c.level) << c.day;
     }
-    world.wolves.clear();
+    world.wildlife.clear(game::CreatureKind::Wolf);
     world.day = 20;
-    world.spawnWolf(px(40), px(40));
-    EXPECT_EQ(world.wolves[0]->health, 33);
-    EXPECT_EQ(world.wolves[0]->scaledDamage(), 11);
+    world.wildlife.spawn(game::CreatureKind::Wolf, world, px(40), px(40));
+    EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0]->health, 33);
+    EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0]->scaledDamage(), 11);
 
     world.day = 25;
-    world.spawnBear(px(40), px(40));
-    world.spawnBoar(px(40), px(40));
-    world.spawnBeaver(px(40), px(40));
-    world.spawnDeer(px(40), px(40));
-    for (Creature const* c : std::vector<Creature const*>{world.bears.at(0).get(), world.boars.at(0).get(),
-                                                          world.beavers.at(0).get(), world.deer.at(0).get()})
+    world.wildlife.spawn(game::CreatureKind::Bear, world, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Boar, world, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Beaver, world, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Deer, world, px(40), px(40));
+    for (Creature const* c : std::vector<Creature const*>{
+             world.wildlife.of(game::CreatureKind::Bear).at(0), world.wildlife.of(game::CreatureKind::Boar).at(0),
+             world.wildlife.of(game::CreatureKind::Beaver).at(0), world.wildlife.of(game::CreatureKind::Deer).at(0)})
         EXPECT_EQ(c->level, 2);
 }
 
@@ -558,14 +589,10 @@ TEST_F(Creatures, TheSpawnTileIsOpenGrassFarFromThePlayerAndDrawnColumnThenRow) 
     EXPECT_EQ(narrow.rng.next(), m2.next());
 }
 
-// n new creatures of the list's kind at (5, 5).
-template <class C>
-std::vector<Creature*> addMany(World& w, std::vector<std::unique_ptr<C>>& list, int n) {
+// n new creatures of the kind at (5, 5).
+std::vector<Creature*> addMany(World& w, game::CreatureKind kind, int n) {
     std::vector<Creature*> added;
-    for (int i = 0; i < n; ++i) {
-        list.push_back(std::make_unique<C>(5, 5, w, 1));
-        added.push_back(list.back().get());
-    }
+    for (int i = 0; i < n; ++i) added.push_back(&w.wildlife.add(std::make_unique<Creature>(kind, 5, 5, w, 1)));
     return added;
 }
 
@@ -576,11 +603,11 @@ TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
         int oldAge;
     };
     Case const kCases[] = {
-        {"wolf", [](World& w, int n) { return addMany(w, w.wolves, n); }, 60},
-        {"bear", [](World& w, int n) { return addMany(w, w.bears, n); }, 80},
-        {"boar", [](World& w, int n) { return addMany(w, w.boars, n); }, 50},
-        {"beaver", [](World& w, int n) { return addMany(w, w.beavers, n); }, 55},
-        {"deer", [](World& w, int n) { return addMany(w, w.deer, n); }, 70},
+        {"wolf", [](World& w, int n) { return addMany(w, game::CreatureKind::Wolf, n); }, 60},
+        {"bear", [](World& w, int n) { return addMany(w, game::CreatureKind::Bear, n); }, 80},
+        {"boar", [](World& w, int n) { return addMany(w, game::CreatureKind::Boar, n); }, 50},
+        {"beaver", [](World& w, int n) { return addMany(w, game::CreatureKind::Beaver, n); }, 55},
+        {"deer", [](World& w, int n) { return addMany(w, game::CreatureKind::Deer, n); }, 70},
     };
     for (Case const& c : kCases) {
         World w(20, 20, kT, World::BareGround{});
@@ -588,7 +615,7 @@ TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
         for (std::size_t i = 0; i < all.size(); ++i) all[i]->ageDays = i < 2000 ? c.oldAge - 2 : c.oldAge - 1;
         all[0]->dead = true;
         all[0]->ageDays = 500;
-        w.ageWildAnimals();
+        w.wildlife.age(w);
         EXPECT_EQ(all[0]->ageDays, 500) << c.name << ": the dead do not age";
         int youngDead = 0, oldDead = 0;
         for (std::size_t i = 1; i < all.size(); ++i) {
@@ -617,7 +644,7 @@ TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
             one->ageDays = c.oldAge;
             order.push_back(one);
         }
-        w.ageWildAnimals();
+        w.wildlife.age(w);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(order[static_cast<std::size_t>(i)]->dead, i == dying) << dying << "/" << i;
     }
@@ -646,6 +673,112 @@ TEST_F(Creatures, ALootBagGoesOnAFreeTileWithinThreeElseOnTheTileItself) {
     EXPECT_EQ(wet->x(), 10);
     EXPECT_EQ(wet->y(), 10);
     EXPECT_EQ(wet->loot, items);
+}
+
+TEST(WildlifeRows, EveryKindHasItsRowInKindOrderWithSaneNumbers) {
+    std::set<int> turns;
+    for (int k = 0; k < game::kCreatureKindCount; ++k) {
+        auto const kind = static_cast<CreatureKind>(k);
+        game::CreatureKindInfo const& row = game::creatureKind(kind);
+        EXPECT_EQ(row.kind, kind) << k;
+        EXPECT_GT(row.cap, 0u) << k;
+        EXPECT_GT(row.firstSpawnSeconds, 0.0f) << k;
+        EXPECT_GT(row.spawnBase, 0.0f) << k;
+        EXPECT_GE(row.spawnSpread, 0.0f) << k;
+        EXPECT_GT(row.stats.baseHealth, 0) << k;
+        EXPECT_NE(row.loot[0].item, game::kNoItem) << k << ": a slain creature always leaves something";
+        turns.insert(row.ageTurn);
+        // A kind that fights is one the guard dog goes for; one that never
+        // fights flees the player instead.
+        EXPECT_EQ(row.fightTurn != game::FightTurn::Never, row.predator) << k;
+        EXPECT_EQ(row.fightTurn == game::FightTurn::Never, row.stats.flees) << k;
+    }
+    EXPECT_EQ(turns.size(), static_cast<std::size_t>(game::kCreatureKindCount)) << "each kind its own ageing turn";
+    EXPECT_EQ(*turns.rbegin(), game::kCreatureKindCount - 1);
+
+    std::set<int> zaps;
+    for (int k = 0; k < game::kNightMobKindCount; ++k) {
+        auto const kind = static_cast<NightMobKind>(k);
+        EXPECT_EQ(game::nightMobKind(kind).stats.kind, kind) << k;
+        zaps.insert(game::nightMobKind(kind).zapTurn);
+    }
+    EXPECT_EQ(zaps.size(), static_cast<std::size_t>(game::kNightMobKindCount));
+}
+
+TEST(WildlifeRows, OneKindsRoundLeavesTheOtherKindsAlone) {
+    core::rng().engine().seed(3);
+    World world(40, 40, 48, World::BareGround{});
+    game::Creature& deer = world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Deer, 5, 5, world, 1));
+    game::Creature& wolf = world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Wolf, 7, 5, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Wolf, 9, 5, world, 1)).dead = true;
+    deer.dead = true;
+    world.wildlife.spawnTimer(CreatureKind::Wolf) = 1000.0f;
+    world.wildlife.updateKind(CreatureKind::Wolf, world, 1.0f / 64.0f, -1.0e5f, -1.0e5f);
+    ASSERT_EQ(world.wildlife.all().size(), 2u) << "the dead wolf went, the dead deer waits for its own round";
+    EXPECT_EQ(world.wildlife.all()[0].get(), &deer);
+    EXPECT_EQ(world.wildlife.all()[1].get(), &wolf);
+    EXPECT_EQ(world.wildlife.spawnTimer(CreatureKind::Deer), game::creatureKind(CreatureKind::Deer).firstSpawnSeconds);
+}
+
+TEST(WildlifeRun, ALongSeededRunDrawsInTheSameOrderAsEver) {
+    core::rng().engine().seed(11);
+    World w(120, 120, 48);
+    for (int i = 0; i < 6; ++i) {
+        int x = 10 + 18 * i, y = 12 + 15 * i;
+        w.findNearbyFreeTile(x, y, 5, x, y);
+        w.addObject(i % 2 ? game::ObjectType::TESLA_COIL_3 : game::ObjectType::TESLA_COIL, x, y);
+        int bx = 100 - 15 * i, by = 14 + 16 * i;
+        w.findNearbyFreeTile(bx, by, 5, bx, by);
+        w.addObject(game::ObjectType::BEAR_TRAP, bx, by);
+    }
+    int peak = 0;
+    long long damage = 0;
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](long long v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    float const dt = 1.0f / 60.0f;
+    int day = 14;
+    for (int f = 0; f < 60 * 60 * 12; ++f) {
+        float const timeOfDay = static_cast<float>(f % 7200) / 7200.0f;
+        float const px = 48.0f * (40.0f + 30.0f * static_cast<float>((f / 600) % 3));
+        float const py = 48.0f * (45.0f + 20.0f * static_cast<float>((f / 900) % 2));
+        if (f % 7200 == 0) {
+            w.day = ++day;
+            w.wildlife.age(w);
+        }
+        w.season = (f / 40000) % 4 == 3 ? game::Season::Winter : game::Season::Summer;
+        int d = w.wildlife.update(w, dt, px, py);
+        for (int k = 0; k < game::kNightMobKindCount; ++k)
+            d += w.nightMobs.updateKind(static_cast<NightMobKind>(k), w, dt, timeOfDay, day, px, py).damage;
+        w.updateTeslaCoils(dt);
+        damage += d;
+        if (f % 997 == 0) {
+            int const n = static_cast<int>(w.wildlife.all().size() + w.nightMobs.all().size());
+            peak = n > peak ? n : peak;
+            mix(n);
+            for (game::Creature const* c : w.wildlife.of(CreatureKind::Wolf)) {
+                mix(c->tileX);
+                mix(c->tileY);
+                mix(c->health);
+            }
+            for (CreatureKind k : {CreatureKind::Bear, CreatureKind::Boar, CreatureKind::Beaver, CreatureKind::Deer})
+                for (game::Creature const* c : w.wildlife.of(k)) {
+                    mix(c->tileX);
+                    mix(c->tileY);
+                }
+            for (NightMobKind k : {NightMobKind::Skeleton, NightMobKind::Zombie})
+                for (game::NightMob const* m : w.nightMobs.of(k)) {
+                    mix(m->tileX);
+                    mix(m->tileY);
+                    mix(m->hp);
+                }
+        }
+    }
+    EXPECT_EQ(peak, 27);
+    EXPECT_EQ(damage, 96);
+    EXPECT_EQ(h, 16791864544533680682ull);
+    EXPECT_EQ(w.rng.next(), 392448797u);
+    EXPECT_EQ(core::rng().next(), 179159086u);
+    EXPECT_EQ(w.objects().size(), 1203u) << "one loot bag from a zap";
 }
 
 }  // namespace
