@@ -520,7 +520,6 @@ TEST(PlayingWeatherPicturesProbe, Pictures) {
     // The clouds lie anywhere on the map; these are moved over the view,
     // keeping their sizes and shades.
     start(3);
-    game::World const& w = *view.world;
     for (game::Cloud& c : play->clouds) {
         c.x = view.camera.x + std::fmod(c.x, kW + c.width) - c.width;
         c.y = view.camera.y + std::fmod(c.y, kH) - 0.5f * c.height;
