@@ -8,6 +8,7 @@
 #include "game/build_pieces.h"
 #include "game/free_tiles.h"
 #include "game/game_model.h"
+#include "game/items/building_item.h"
 #include "game/kinds/object_kinds.h"
 #include "game/player.h"
 #include "game/world/world.h"
@@ -221,6 +222,12 @@ void stepOutOf(World& world, Player& player, int x, int y, int w, int h) {
     int const py = player.tileY;
     if (px < x || px >= x + w || py < y || py >= y + h) return;
     stepPlayerToFreeTile(world, player, {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+}
+
+void returnUnplacedItem(GameModel& game, ObjectType type) {
+    if (!game.player) return;
+    ItemType const item = buildingItemType(type);
+    if (item != kNoItem) game.player->addItem(item, 1);
 }
 
 }  // namespace game

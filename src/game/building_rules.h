@@ -90,6 +90,11 @@ struct BuildOrder {
 // off the slot in hand.
 PlacementResult placeBuilding(GameModel& game, BuildOrder const& order, int x, int y);
 
+// The placement mode closed without placing a new object taken from stock:
+// its building item goes back into the backpack (a kind without one gives
+// nothing back).
+void returnUnplacedItem(GameModel& game, ObjectType type);
+
 // A player standing in the w x h tiles from (x, y) steps onto the first
 // walkable tile without an object of the eight around, the four sides first
 // (N, S, W, E, NW, NE, SW, SE); with none such the player stays.

@@ -22,6 +22,7 @@ namespace game {
 
 namespace {
 
+constexpr float kFightReachTiles = 1.8f;
 constexpr float kPushTiles = 5.0f;
 constexpr float kPushStepTiles = 0.25f;  // the landing search's finest step back
 constexpr int kFightXp = 40;
@@ -147,6 +148,90 @@ void levelUpBanner(HUD& hud, std::string const& text) {
 }
 
 }  // namespace
+
+FightRequest fightInReach(GameModel const& game) {
+    FightRequest fight;
+    if (!game.world || !game.player) return fight;
+    World const& world = *game.world;
+    Player const& player = *game.player;
+    float const t = static_cast<float>(world.tileSize);
+    auto inReach = [&](float x, float y) {
+        return std::hypot(x - player.pixelX, y - player.pixelY) / t <= kFightReachTiles;
+    };
+    auto firstWild = [&](auto const& list) -> Creature* {
+        for (auto const& c : list)
+            if (!c->dead && inReach(c->pixelX, c->pixelY)) return c.get();
+        return nullptr;
+    };
+    auto firstMob = [&](auto const& list) -> decltype(list.front().get()) {
+        for (auto const& m : list)
+            if (m->active() && inReach(m->pixelX, m->pixelY)) return m.get();
+        return nullptr;
+    };
+
+    fight.wild = firstWild(world.wolves);
+    if (!fight.wild) fight.wild = firstWild(world.bears);
+    if (!fight.wild) fight.wild = firstWild(world.boars);
+    if (!fight.wild && game.darknessEnabled) {
+        fight.skeleton = firstMob(world.skeletons);
+        if (!fight.skeleton) fight.zombie = firstMob(world.zombies);
+    }
+    if (!fight.wanted()) fight.wild = firstWild(world.beavers);
+
+    if (Creature const* c = fight.wild) {
+        switch (c->kind) {
+        case CreatureKind::Wolf:
+            fight.enemyName = i18n::tr("prey.wolf", "Wolf");
+            fight.color = 0xff645a50u;
+            fight.type = EnemyType::Wolf;
+            break;
+        case CreatureKind::Bear:
+            fight.enemyName = i18n::tr("prey.grizzly", "Grizzly");
+            fight.color = 0xff643c1eu;
+            fight.type = EnemyType::Bear;
+            break;
+        case CreatureKind::Boar:
+            fight.enemyName = i18n::tr("prey.tusker", "Keiler");
+            fight.color = 0xff4b3c32u;
+            fight.type = EnemyType::Boar;
+            break;
+        case CreatureKind::Beaver:
+        case CreatureKind::Deer:
+            fight.enemyName = i18n::tr("prey.beaver", "Biber");
+            fight.color = 0xff784b28u;
+            fight.type = EnemyType::Beaver;
+            break;
+        }
+        fight.maxHp = c->scaledMaxHealth();
+        fight.damage = c->scaledDamage();
+        fight.level = c->level;
+        fight.enemyFirst = c->hunting();
+    } else if (fight.skeleton) {
+        fight.enemyName = i18n::tr("prey.skeleton", "Skelett");
+        fight.maxHp = 25;
+        fight.damage = 8;
+        fight.color = 0xffe6e1c8u;
+        fight.type = EnemyType::Skeleton;
+        fight.level = 1;
+        fight.enemyFirst = true;
+    } else if (fight.zombie) {
+        fight.enemyName = i18n::tr("prey.zombie", "Zombie");
+        fight.maxHp = 60;
+        fight.damage = 12;
+        fight.color = 0xff82b46eu;
+        fight.type = EnemyType::Zombie;
+        fight.level = 2;
+        fight.enemyFirst = true;
+    }
+    return fight;
+}
+
+RuleOutcome settleFight(GameModel& game, core::Rng& rng, FightRequest const& fight, FightEnd end) {
+    if (fight.wild) return settleWildFight(game, rng, fight.wild, end);
+    if (fight.skeleton) return settleSkeletonFight(game, rng, fight.skeleton, end);
+    if (fight.zombie) return settleZombieFight(game, rng, fight.zombie, end);
+    return {};
+}
 
 RuleOutcome settleWildFight(GameModel& game, core::Rng& rng, Creature* c, FightEnd o) {
     if (!game.world || !game.player || !stillInWorld(*game.world, c)) return {};

@@ -4,8 +4,11 @@
 // at a hunted deer, which are struck on the play screen without a fight.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <string>
 
+#include "game/combat_rules.h"
 #include "game/items/item_type.h"
 #include "game/rule_outcome.h"
 
@@ -26,6 +29,34 @@ class Zombie;
 inline constexpr float kDeerReachTiles = 2.2f;
 
 enum class FightEnd { Win, Flee, Lose };
+
+// A fight a creature or night mob within reach starts: which one, and the
+// numbers the fight opens with. Exactly one of the three is set, or none.
+struct FightRequest {
+    Creature* wild = nullptr;  // a wolf, bear, boar or beaver
+    Skeleton* skeleton = nullptr;
+    Zombie* zombie = nullptr;
+    std::string enemyName;
+    int maxHp = 1;
+    int damage = 1;
+    std::uint32_t color = 0;
+    EnemyType type = EnemyType::Wolf;
+    int level = 1;
+    bool enemyFirst = false;
+
+    bool wanted() const { return wild || skeleton || zombie; }
+};
+
+// The first living wolf, bear or boar (wolves first), else with the night on
+// (game.darknessEnabled) the first skeleton or zombie that is not burning,
+// else the first beaver, within 1.8 tiles of the player. Deer never fight. A
+// wild creature opens with its scaled numbers and level and strikes first
+// while it hunts; a skeleton opens with 25 health and 8 damage at level 1, a
+// zombie with 60 and 12 at level 2, both striking first.
+FightRequest fightInReach(GameModel const& game);
+// Settles the requested fight by its kind's rule (settleWildFight,
+// settleSkeletonFight, settleZombieFight); no fight, no change.
+RuleOutcome settleFight(GameModel& game, core::Rng& rng, FightRequest const& fight, FightEnd end);
 
 // A fight with a wolf, bear, boar or beaver ended. The creature is gone
 // whatever the end and one of its kind is queued to come back (base + base

@@ -1,8 +1,13 @@
 #include "game/fishing_rods.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/rng.h"
+#include "game/banner_colours.h"
+#include "game/game_model.h"
 #include "game/hotbar.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
@@ -88,6 +93,31 @@ int fishingXp(ItemType fish) {
     case ItemType::FISH_MEDIUM: return 20;
     default: return 10;
     }
+}
+
+RuleOutcome landFish(GameModel& game, core::Rng& rng, ItemType rod, int caught, int total) {
+    RuleOutcome outcome;
+    if (!game.player) return outcome;
+    Player& player = *game.player;
+    int const level = player.skills.level(SkillType::FISHING);
+    ItemType const fish = fishCaught(rod, level, rng.nextFloat());
+    {
+        Player::Reason reason(player, i18n::tr("log.fished", "geangelt"));
+        player.addItem(fish, 1);
+    }
+    std::string const levelUp = player.skills.addXp(SkillType::FISHING, fishingXp(fish));
+    game.hud.showBanner(i18n::tr("fishing.caught", "{{icon}} {{what}} gefangen!  ({{n}}/{{total}})",
+                                 {{"icon", itemInfo(fish).icon},
+                                  {"what", itemName(fish)},
+                                  {"n", std::to_string(caught + 1)},
+                                  {"total", std::to_string(total)}}),
+                        kInfoColour);
+    if (!levelUp.empty()) game.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
+    if (player.wearTool(rod)) {
+        game.hud.showBanner(itemName(rod) + i18n::tr("tool.broken_short", " kaputt!"), kInfoColour);
+        outcome.finished = true;
+    }
+    return outcome;
 }
 
 }  // namespace game

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "game/items/item_type.h"
+#include "game/rule_outcome.h"
+
+namespace core {
+class Rng;
+}
 
 namespace game {
 
+class GameModel;
 class Player;
 
 // GOLD_ROD, SILVER_ROD, COPPER_ROD, BRASS_ROD, FISHING_ROD. The brass rod
@@ -34,5 +40,12 @@ ItemType fishCaught(ItemType rod, int level, float u);
 // FISHING experience for landing that fish: rare 60, large 35, medium 20,
 // small 10.
 int fishingXp(ItemType fish);
+
+// A cast with the rod lands: one draw picks the fish (fishCaught at the
+// FISHING level), which goes into the backpack with its experience and the
+// banner "fishing.caught" counting it as catch caught + 1 of total, then a
+// level-up banner; the rod wears. `finished` when the rod broke (with its
+// banner): the fishing is over.
+RuleOutcome landFish(GameModel& game, core::Rng& rng, ItemType rod, int caught, int total);
 
 }  // namespace game

@@ -20,6 +20,13 @@ class WorldObject;
 
 inline constexpr std::uint32_t kPenInfoColour = 0xffffe650u;
 
+// The enclosure with its troughs at the cow barn, the pig barn and the sheep
+// pen, and the paddock with its troughs at the horse stable, in coins; each
+// trough holds up to kTroughCapacity of hay and of water.
+inline constexpr int kEnclosurePrice = 1000;
+inline constexpr int kPaddockPrice = 1500;
+inline constexpr int kTroughCapacity = 20;
+
 // The effect the view plays after a rule; null for none.
 struct PenOutcome {
     char const* sound = nullptr;

@@ -494,4 +494,41 @@ RuleOutcome placeOrCatch(GameModel& game, TilePress const& press, int wallVarian
     return placer.out;
 }
 
+namespace {
+
+// Placeable items that swallow a press even when none is left; the animals
+// and building items of which none is left drop out of their slot instead.
+bool swallowsWhenGone(ItemType item) {
+    switch (item) {
+    case ItemType::TRAP:
+    case ItemType::BEAR_TRAP:
+    case ItemType::FENCE:
+    case ItemType::DOCK_PLANK:
+    case ItemType::HOUSE:
+    case ItemType::WALL_BRICK:
+    case ItemType::WALL_IRON:
+    case ItemType::WALL_GATE:
+    case ItemType::TESLA_COIL:
+    case ItemType::TESLA_COIL_2:
+    case ItemType::TESLA_COIL_3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool isPlaceable(ItemType item) {
+    return isAnimalItem(item) || swallowsWhenGone(item) || buildingObjectType(item) != kNoObjectType;
+}
+
+NothingPlaced afterNothingPlaced(GameModel& game, ItemType hand) {
+    if (!isPlaceable(hand) || !game.player) return NothingPlaced::NotPlaceable;
+    Player& player = *game.player;
+    if (holds(player, hand) || swallowsWhenGone(hand)) return NothingPlaced::Swallowed;
+    player.hotbar[static_cast<std::size_t>(handSlot(player))] = kNoItem;
+    return NothingPlaced::HandCleared;
+}
+
 }  // namespace game

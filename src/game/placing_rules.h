@@ -67,4 +67,19 @@ RuleOutcome setOutFishTrap(GameModel& game, TilePress const& press);
 // (fenceVariant likewise). handled says whether one of them took the press.
 RuleOutcome placeOrCatch(GameModel& game, TilePress const& press, int wallVariant, int fenceVariant);
 
+// Items a press on the world places: animals, building items, traps, fences,
+// walls, the house, dock planks and tesla coils.
+bool isPlaceable(ItemType item);
+
+// What is left of a press whose item in hand placed nothing.
+enum class NothingPlaced {
+    NotPlaceable,  // the item places nothing: the press goes on with it in hand
+    Swallowed,     // the press is used up
+    HandCleared,   // the item left its slot: the press goes on with an empty hand
+};
+// A placeable item still held swallows the press, and so do traps, fences,
+// walls, the house, dock planks and tesla coils when none is left; an animal
+// or building item of which none is left leaves the hotbar slot in hand.
+NothingPlaced afterNothingPlaced(GameModel& game, ItemType hand);
+
 }  // namespace game

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
+#include "core/rng.h"
 #include "core/saturate.h"
 #include "game/banner_colours.h"
 #include "game/game_model.h"
+#include "game/items/item_type.h"
+#include "game/kinds/object_kinds.h"
 #include "game/world/calendar.h"
 #include "i18n/i18n.h"
 
@@ -16,6 +23,14 @@ namespace {
 constexpr float kAutosaveSeconds = 60.0f;
 constexpr float kRegenBuffPeriod = 10.0f;
 constexpr float kSlowRegenPeriod = 8.0f;
+constexpr float kHurtFlashSeconds = 0.6f;
+constexpr float kAttackAlertSeconds = 30.0f;
+constexpr float kFarAway = -99999.0f;  // where creatures believe a rider to be
+constexpr std::uint32_t kHurtColour = 0xffff5a50u;
+constexpr std::uint32_t kBrokenColour = 0xffff5a3cu;
+constexpr std::uint32_t kAttackColour = 0xffffaa46u;
+constexpr std::uint32_t kCraftDoneColour = 0xff5ae678u;
+constexpr std::uint32_t kCraftFailedColour = 0xffff503cu;
 
 void countDownBuffs(Player& player, float dt) {
     for (ActiveBuff& b : player.buffs) b.remaining -= dt;
@@ -132,6 +147,64 @@ void countDown(float& timer, float dt) {
     if (timer > 0.0f) timer -= dt;
 }
 
+// Takes the blows of the frame; the banner and the flash come at most once
+// per flash, so a pack biting in quick turns shows one banner.
+void hurtPlayer(Player& player, HUD& hud, float& hurtFlashTimer, int damage) {
+    int const dealt = player.takeDamage(damage);
+    if (dealt <= 0 || hurtFlashTimer > 0.0f) return;
+    hurtFlashTimer = kHurtFlashSeconds;
+    hud.showBanner(i18n::tr("hud.hurt", "💢 −{{n}} Leben", {{"n", std::to_string(dealt)}}), kHurtColour);
+}
+
+// A night-mob kind's frame: the building it hit goes to the attack report,
+// one it destroyed gets a banner; returns the damage.
+int reportNightMobs(GameModel& game, PlayClock& clock, World::NightMobUpdate const& r) {
+    reportAttack(game, clock, r.hit);
+    if (r.destroyed)
+        game.hud.showBanner(i18n::tr("hud.building_broken", "💥 Ein Gebäude wurde zerstört!"), kBrokenColour);
+    return r.damage;
+}
+
+char const* nightMobSound(World const& world, core::Rng& rng, PlayClock& clock, float dt) {
+    clock.nightSoundTimer -= dt;
+    if (clock.nightSoundTimer > 0.0f) return nullptr;
+    auto alive = [](auto const& list) {
+        return std::any_of(list.begin(), list.end(), [](auto const& m) { return !m->dead; });
+    };
+    bool const zombies = alive(world.zombies);
+    if (!zombies && !alive(world.skeletons)) {
+        clock.nightSoundTimer = 1.0f;
+        return nullptr;
+    }
+    clock.nightSoundTimer = 4.0f + 5.0f * rng.nextFloat();
+    return zombies ? "zombie_groan" : "bone_rattle";
+}
+
+// The compass direction from the player to a building, in eight steps: a
+// side within half the other side counts as straight.
+std::string directionName(int dx, int dy) {
+    long long const ax = std::llabs(static_cast<long long>(dx));
+    long long const ay = std::llabs(static_cast<long long>(dy));
+    if (ax <= ay / 2) return dy < 0 ? i18n::tr("dir.n", "Norden") : i18n::tr("dir.s", "Süden");
+    if (ay <= ax / 2) return dx < 0 ? i18n::tr("dir.w", "Westen") : i18n::tr("dir.e", "Osten");
+    if (dx > 0) return dy < 0 ? i18n::tr("dir.ne", "Nordosten") : i18n::tr("dir.se", "Südosten");
+    return dy < 0 ? i18n::tr("dir.nw", "Nordwesten") : i18n::tr("dir.sw", "Südwesten");
+}
+
+void applyCraftResults(GameModel& game, core::Rng& rng, std::vector<CraftJob> const& jobs, int completedQuests,
+                       std::vector<char const*>& sounds) {
+    for (CraftJob const& job : jobs) {
+        CraftManager::CraftResult r = CraftManager::applyResult(job, *game.player, completedQuests, rng);
+        game.hud.showBanner(r.message, r.failed ? kCraftFailedColour : kCraftDoneColour);
+        if (!r.levelUp.empty()) {
+            game.hud.showBanner("🌟 " + r.levelUp, kLevelUpColour);
+            sounds.push_back("level_up");
+        }
+        sounds.push_back(r.failed ? "miss" : "complete");
+        if (!r.failed) sounds.push_back("craft_done");
+    }
+}
+
 }  // namespace
 
 PlayStep advancePlay(GameModel& game, PlayClock& clock, float dt, PlayFrame frame) {
@@ -157,6 +230,122 @@ PlayStep advancePlay(GameModel& game, PlayClock& clock, float dt, PlayFrame fram
     countDown(clock.hurtFlashTimer, dt);
     if (frame.inView) countDown(clock.attackAlertTimer, dt);
     return step;
+}
+
+CreatureStep advanceCreatures(GameModel& game, core::Rng& rng, PlayClock& clock, float dt) {
+    CreatureStep step;
+    if (!game.player || !game.world) return step;
+    Player& player = *game.player;
+    World& world = *game.world;
+    HUD const& hud = game.hud;
+    // Predators take no notice of a rider.
+    float const px = player.riding ? kFarAway : player.pixelX;
+    float const py = player.riding ? kFarAway : player.pixelY;
+    int damage = world.updateWolves(dt, px, py);
+    damage = core::addSaturated(damage, world.updateBears(dt, px, py));
+    damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
+    damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
+    world.updateDeer(dt, px, py);
+    if (game.darknessEnabled) {
+        float const f = hud.dayFraction;
+        damage = core::addSaturated(damage, reportNightMobs(game, clock, world.updateSkeletons(dt, f, hud.day, px, py)));
+        damage = core::addSaturated(damage, reportNightMobs(game, clock, world.updateZombies(dt, f, hud.day, px, py)));
+    }
+    world.updateTeslaCoils(dt);
+    if (world.teslaZapped) step.outcome.playSound("tesla_zap");
+    step.outcome.playSound(nightMobSound(world, rng, clock, dt));
+    if (!player.riding) step.fight = fightInReach(game);
+    if (!step.fight.wanted() && damage > 0) hurtPlayer(player, game.hud, clock.hurtFlashTimer, damage);
+    return step;
+}
+
+void reportAttack(GameModel& game, PlayClock& clock, WorldObject const* building) {
+    if (!building || !game.player) return;
+    int const bx = building->x();
+    int const by = building->y();
+    if (bx == clock.attackAlertX && by == clock.attackAlertY && clock.attackAlertTimer > 0.0f) return;
+    clock.attackAlertX = bx;
+    clock.attackAlertY = by;
+    clock.attackAlertTimer = kAttackAlertSeconds;
+    Player const& player = *game.player;
+    ItemType const item = kindInfo(building->type).item;
+    std::string const what = item != kNoItem ? itemName(item) : i18n::tr("hud.building_generic", "ein Gebäude");
+    std::string const dir = directionName(bx - player.tileX, by - player.tileY);
+    game.hud.showBanner(
+        i18n::tr("hud.building_attacked", "⚔ Angriff im {{dir}}: {{what}}!", {{"dir", dir}, {"what", what}}),
+        kAttackColour);
+}
+
+RuleOutcome advanceGuardDog(GameModel& game, float dt) {
+    RuleOutcome outcome;
+    if (!game.player || !game.world) return outcome;
+    Player const& player = *game.player;
+    World& world = *game.world;
+    if (player.hasGuardDog && !world.guardDog) {
+        if (world.guardDogHomeX < 0) {
+            world.guardDogHomeX = player.tileX;
+            if (world.guardDogHomeY < 0) world.guardDogHomeY = player.tileY;
+        }
+        int const homeY = world.guardDogHomeY < 0 ? player.tileY : world.guardDogHomeY;
+        world.guardDog = std::make_unique<GuardDog>(world.guardDogHomeX, homeY, world);
+    }
+    if (!world.guardDog) return outcome;
+    GuardDog const& dog = *world.guardDog;
+    if (!world.guardDog->update(dt, player.pixelX, player.pixelY)) return outcome;
+    GameModel::ViewSize const v = game.viewSize();
+    float const t = static_cast<float>(world.tileSize);
+    float const sx = dog.pixelX - world.cameraX;
+    float const sy = dog.pixelY - world.cameraY;
+    if (sx >= -t && sx <= v.width + t && sy >= -t && sy <= v.height + t) outcome.playSound("dog_bark");
+    return outcome;
+}
+
+std::vector<char const*> advanceCrafting(GameModel& game, core::Rng& rng, float dt) {
+    std::vector<char const*> sounds;
+    if (!game.player || !game.world) return sounds;
+    Player& player = *game.player;
+    int const quests = game.quests.completed;
+    applyCraftResults(game, rng, game.craftManager.update(dt, player.skills), quests, sounds);
+    for (auto const& object : game.world->objects()) {
+        if (!object->craftManager) continue;
+        object->stationBusy = object->craftManager->hasAnyJob();
+        applyCraftResults(game, rng, object->craftManager->update(dt, player.skills), quests, sounds);
+    }
+    return sounds;
+}
+
+bool advancePlayer(GameModel& game, PlayClock& clock, float dt) {
+    if (!game.player) return false;
+    Player& player = *game.player;
+    if (player.alive && player.health > 0) {
+        clock.gameOverShown = false;
+        player.update(dt);
+        game.hud.update(dt);
+        return false;
+    }
+    player.alive = false;
+    if (clock.gameOverShown) return false;
+    clock.gameOverShown = true;
+    return true;
+}
+
+void reviveLoadedPlayer(GameModel& game) {
+    if (!game.player) return;
+    Player& player = *game.player;
+    if (player.health >= 1) return;
+    player.health = core::addSaturated(100, player.life);
+    player.alive = true;
+}
+
+void giveStarterSeeds(GameModel& game) {
+    if (!game.player) return;
+    Player& player = *game.player;
+    if (player.itemCount(ItemType::SEED_WHEAT) != 0 || player.itemCount(ItemType::SEED_CARROT) != 0 ||
+        player.itemCount(ItemType::SEED_POTATO) != 0)
+        return;
+    player.addItem(ItemType::SEED_WHEAT, 3);
+    player.addItem(ItemType::SEED_CARROT, 2);
+    player.addItem(ItemType::SEED_POTATO, 1);
 }
 
 }  // namespace game

@@ -1,17 +1,28 @@
-// The rule half of a frame of play: the player's buffs, cooldowns and
-// regeneration, the teleport's timing, the clock with its hand-over to the
-// model and the day change, and the timers of the autosave, the hurt flash
-// and the attack report. The play screen runs it first in every frame and
-// acts on what it reports.
+// The rule half of a frame of play, in the steps the play screen runs in
+// this order between its own view work: the start of the frame (buffs,
+// cooldowns, regeneration, the teleport's timing, the clock and the day
+// change, the timers of the autosave, the hurt flash and the attack report),
+// the creatures (their bites, the hurt banner, the attack report, the fight
+// one of them starts), the guard dog, the crafting stations and the player's
+// frame with death. Each step changes the model and tells the screen what to
+// play or open; the starter seeds of a game entered come from here too.
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "game/combat_outcome.h"
 #include "game/day_change.h"
+#include "game/rule_outcome.h"
+
+namespace core {
+class Rng;
+}
 
 namespace game {
 
 class GameModel;
+class WorldObject;
 
 // The clocks of a game in play, kept by the play screen from frame to frame.
 struct PlayClock {
@@ -32,6 +43,13 @@ struct PlayClock {
     // Counts down from the last attack report; runs only while the game is
     // in view.
     float attackAlertTimer = 0.0f;
+    // The tile of the building last reported as attacked.
+    int attackAlertX = -9999;
+    int attackAlertY = -9999;
+    // Until the next check for a groan or a rattle of the night's mobs.
+    float nightSoundTimer = 3.0f;
+    // The game-over screen was asked for this death.
+    bool gameOverShown = false;
     bool teleportActive = false;
     bool teleportMoved = false;
     float teleportTimer = 0.0f;  // 0 .. kTeleportEndsAt of the running fade
@@ -64,5 +82,51 @@ struct PlayStep {
 // hurt flash and (in view) the attack report's timer. Needs a world and a
 // player; without them nothing happens.
 PlayStep advancePlay(GameModel& game, PlayClock& clock, float dt, PlayFrame frame);
+
+// What the creatures' frame asks of the view.
+struct CreatureStep {
+    RuleOutcome outcome;  // the sounds: a coil's zap, the night's groan or rattle
+    // A fight to open. Its frame's bites are the fight's business: the
+    // player took none of them.
+    FightRequest fight;
+};
+
+// The creatures' frame: wolves, bears, boars, beavers and deer move and
+// bite (a rider is out of their sight), with the night on skeletons and
+// zombies too, each building they hit reported (reportAttack) and one they
+// destroyed bannered; the coils zap; every 4 to 9 s a groan while zombies
+// are about, else a rattle of bones (with no mob about the next check comes
+// in a second). Then a player on foot meets the fight in reach
+// (fightInReach); without one the bites of the frame are taken, with the
+// hurt banner and flash at most once per flash (0.6 s).
+CreatureStep advanceCreatures(GameModel& game, core::Rng& rng, PlayClock& clock, float dt);
+
+// Tells the player which building was attacked and in which direction: the
+// same building once in 30 s (the timer runs while the game is in view),
+// another one at once. Null: nothing.
+void reportAttack(GameModel& game, PlayClock& clock, WorldObject const* building);
+
+// A guard dog owned but missing is made at its home (a home never set is
+// taken from where the player stands; one missing only its row borrows the
+// player's row for this dog alone); then the dog's frame. Its bark is heard
+// only from within the view grown by a tile on every side.
+RuleOutcome advanceGuardDog(GameModel& game, float dt);
+
+// The hand crafting and every station's queue run; a station is busy while
+// it holds a job (set before its queue runs). Each finished job leaves its
+// result, banner and sounds; the sounds in the order to play.
+std::vector<char const*> advanceCrafting(GameModel& game, core::Rng& rng, float dt);
+
+// A living player and the HUD run their frame. A dead one stops them; true
+// once per death, when the game-over screen is to open.
+bool advancePlayer(GameModel& game, PlayClock& clock, float dt);
+
+// A player loaded dead (health below 1) comes back alive at full health,
+// 100 + life; a living one is left as loaded.
+void reviveLoadedPlayer(GameModel& game);
+
+// A player entering the game without a wheat, carrot or potato seed gets 3
+// wheat, 2 carrot and 1 potato seeds.
+void giveStarterSeeds(GameModel& game);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "game/banner_colours.h"
@@ -150,5 +151,41 @@ RuleOutcome callHome(GameModel& game) {
     return outcome;
 }
 
+
+RuleOutcome teleportHome(GameModel& game) {
+    RuleOutcome outcome;
+    if (!game.world || !game.player) return outcome;
+    World& world = *game.world;
+    Player& player = *game.player;
+    WorldObject const* anchor = nullptr;
+    long long best = 0;
+    for (auto const& object : world.objects()) {
+        if (object->type != ObjectType::HUT && object->type != ObjectType::WORKBENCH) continue;
+        long long const d = std::llabs(static_cast<long long>(object->x()) - player.tileX) +
+                            std::llabs(static_cast<long long>(object->y()) - player.tileY);
+        if (!anchor || d < best) {
+            anchor = object.get();
+            best = d;
+        }
+    }
+    int landX = 0, landY = 0;
+    if (!anchor || !findLanding(world, anchor->x(), anchor->y(), anchor->x(), anchor->y() + 1, &landX, &landY)) {
+        game.hud.showBanner(i18n::tr("pause.no_anchor", "Keine Hütte/Werkbank gefunden!"), kInfoColour);
+        return outcome;
+    }
+    player.tileX = landX;
+    player.tileY = landY;
+    player.pixelX = static_cast<float>(landX * world.tileSize);
+    player.pixelY = static_cast<float>(landY * world.tileSize);
+    // The camera follows the player only as it walks; without this the
+    // view would stay on the old spot until the first step.
+    GameModel::ViewSize const v = game.viewSize();
+    world.centerCameraOn(player.pixelX, player.pixelY, v.width, v.height);
+    bool const saved = game.saveManager.save(game, game.timeOfDay, game.saveSlot, "");
+    game.hud.showBanner(i18n::tr("pause.teleported", "🏠 Teleportiert!"), kInfoColour);
+    if (!saved) game.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
+    outcome.finished = true;
+    return outcome;
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The teleporters' rules: the village portal and the player's own, the paid
 // jump between two of them, moving the own one, and the call home to it from
-// the backpack. The screens show and play the outcomes.
+// the backpack, and the pause menu's teleport home. The screens show and play
+// the outcomes.
 #pragma once
 
 #include <string>
@@ -48,5 +49,13 @@ std::string cooldownText(float seconds);
 // Without a teleporter, while cooling, or with no free tile there: a banner
 // only.
 RuleOutcome callHome(GameModel& game);
+
+// The pause menu's teleport home: the player lands beside the hut or
+// workbench nearest in tile steps, the camera on the player, and the game is
+// saved into the slot in use; the banner "pause.teleported", then
+// "save.failed" when the save did not reach the disk. Without a hut or
+// workbench, or without a free tile beside it, the banner "pause.no_anchor"
+// and nothing moves. `finished` when the player moved: the menu closes.
+RuleOutcome teleportHome(GameModel& game);
 
 }  // namespace game

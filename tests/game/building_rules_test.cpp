@@ -431,4 +431,12 @@ TEST_F(PlaceBuildingTest, APlayerInTheNewFootprintStepsOutSidesFirst) {
     EXPECT_EQ(player().tileX, 12);
 }
 
+TEST_F(PlaceBuildingTest, AnUnplacedItemFromStockGoesBackIntoTheBackpack) {
+    game::returnUnplacedItem(model, ObjectType::CHICKEN_COOP);
+    EXPECT_EQ(player().itemCount(ItemType::BUILDING_CHICKEN_COOP), 1);
+    std::size_t const kinds = player().inventory.size();
+    game::returnUnplacedItem(model, ObjectType::TREE);
+    EXPECT_EQ(player().inventory.size(), kinds) << "a tree has no building item";
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// What a fight leaves on the world: each end of a fight with each kind, the
+// Fights on the world: who in reach starts one and with what, each end of a fight with each kind, the
 // draws of a won fight in their order, the push away with its free landing
 // point, the treasure roll, and the blows at a hunted deer. A bare 64 x 64
 // world with the player on tile (10, 10).
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 
 namespace {
 
+using game::EnemyType;
 using game::FightEnd;
 using game::ItemType;
 using game::SkillType;
@@ -151,6 +153,75 @@ TEST_F(CombatOutcomeTest, EachEndSettlesTheFightOnTheWorld) {
         ASSERT_EQ(found.size(), 1u);
         EXPECT_LE(std::abs(found[0]->x() - 11), 3);
         for (ItemType item : c.loot) EXPECT_GE(found[0]->loot.count(item), 1u);
+    }
+}
+
+TEST_F(CombatOutcomeTest, TheFirstInReachStartsTheFightWithItsKindsNumbers) {
+    struct Case {
+        char const* what;
+        std::function<void()> setUp;
+        bool night;
+        char const* name;  // null: no fight
+        int hp, damage;
+        std::uint32_t colour;
+        EnemyType type;
+        int level;
+        bool first;
+    };
+    auto wolf = [&](float dx) { return [&, dx] { put(world().wolves, 10, 10, dx); }; };
+    Case const cases[] = {
+        {"a wolf at 1.8 tiles", [&] { put(world().wolves, 11, 10, 0.8f); }, false, "Wolf", 30, 10, 0xff645a50u,
+         EnemyType::Wolf, 1, false},
+        {"a wolf at 1.85 tiles", wolf(1.85f), false, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
+        {"a beaver and a wolf", [&] { put(world().beavers, 11, 10); put(world().wolves, 9, 10); }, false, "Wolf", 30,
+         10, 0xff645a50u, EnemyType::Wolf, 1, false},
+        {"an attacking bear", [&] { put(world().bears, 11, 10).aiState = 2; }, false, "Grizzly", 60, 22, 0xff643c1eu,
+         EnemyType::Bear, 1, true},
+        {"a fleeing boar", [&] { put(world().boars, 11, 10).aiState = 3; }, false, "Keiler", 40, 15, 0xff4b3c32u,
+         EnemyType::Boar, 1, false},
+        {"a beaver", [&] { put(world().beavers, 11, 10); }, false, "Biber", 35, 12, 0xff784b28u, EnemyType::Beaver, 1,
+         false},
+        {"a deer", [&] { put(world().deer, 11, 10); }, true, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
+        {"a skeleton by day", [&] { put(world().skeletons, 11, 10); }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
+         false},
+        {"a skeleton by night", [&] { put(world().skeletons, 11, 10); }, true, "Skelett", 25, 8, 0xffe6e1c8u,
+         EnemyType::Skeleton, 1, true},
+        {"a burning zombie", [&] { put(world().zombies, 11, 10).burnTimer = 1.0f; }, true, nullptr, 0, 0, 0,
+         EnemyType::Wolf, 0, false},
+        {"a zombie and a beaver by night", [&] { put(world().beavers, 9, 10); put(world().zombies, 11, 10); }, true,
+         "Zombie", 60, 12, 0xff82b46eu, EnemyType::Zombie, 2, true},
+        {"a dead wolf", [&] { put(world().wolves, 11, 10).dead = true; }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
+         false},
+    };
+    // The play screen's tiles at 1280 x 720, on which a wolf 1.8 tiles off is
+    // in reach to the last bit.
+    model.tileSize = 45;
+    model.world = std::make_unique<game::World>(64, 64, model.tileSize, game::World::BareGround{});
+    placePlayer(10.0f, 10.0f);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        world().wolves.clear();
+        world().bears.clear();
+        world().boars.clear();
+        world().beavers.clear();
+        world().deer.clear();
+        world().skeletons.clear();
+        world().zombies.clear();
+        model.darknessEnabled = c.night;
+        c.setUp();
+        game::FightRequest const f = game::fightInReach(model);
+        ASSERT_EQ(f.wanted(), c.name != nullptr);
+        if (!f.wanted()) continue;
+        EXPECT_EQ(f.enemyName, c.name);
+        EXPECT_EQ(f.maxHp, c.hp);
+        EXPECT_EQ(f.damage, c.damage);
+        EXPECT_EQ(f.color, c.colour);
+        EXPECT_EQ(f.type, c.type);
+        EXPECT_EQ(f.level, c.level);
+        EXPECT_EQ(f.enemyFirst, c.first);
+        game::settleFight(model, core::rng(), f, FightEnd::Lose);
+        bool const settled = f.wild ? f.wild->dead : f.skeleton ? f.skeleton->dead : f.zombie->dead;
+        EXPECT_TRUE(settled) << "the one in the request is the one settled";
     }
 }
 

@@ -1,13 +1,19 @@
 // The rods: which one the hotbar offers, how long each casts, and the one
-// table of what a cast lands, at its edges and in single precision.
+// table of what a cast lands, at its edges and in single precision, and a
+// cast landing on a model without a window.
 #include "game/fishing_rods.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/rng.h"
+#include "game/game_model.h"
 #include "game/player.h"
+#include "game/skills.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -125,6 +131,34 @@ TEST(FishingRodsTest, ExperienceByFish) {
     EXPECT_EQ(game::fishingXp(ItemType::FISH_LARGE), 35);
     EXPECT_EQ(game::fishingXp(ItemType::FISH_MEDIUM), 20);
     EXPECT_EQ(game::fishingXp(ItemType::FISH_SMALL), 10);
+}
+
+TEST(FishingRodsTest, ALandedCastGivesTheFishItsExperienceAndBannerAndWearsTheRod) {
+    game::GameModel model{testsupport::makeTempDir("fishing")};
+    model.resetWorld();
+    game::Player& player = *model.player;
+    player.addItem(ItemType::FISHING_ROD, 1);
+    model.hud.banners.clear();
+    // The plain rod at level 1 lands the small fish for a draw below its
+    // threshold; the seed gives such a draw.
+    core::Rng rng(1);
+    ItemType const fish = game::fishCaught(ItemType::FISHING_ROD, 1, core::Rng(1).nextFloat());
+    int const before = player.itemCount(fish);
+    int const xp = player.skills.get(game::SkillType::FISHING).xp;
+    game::RuleOutcome const out = game::landFish(model, rng, ItemType::FISHING_ROD, 1, 3);
+    EXPECT_FALSE(out.finished);
+    EXPECT_EQ(player.itemCount(fish), before + 1);
+    EXPECT_EQ(player.skills.get(game::SkillType::FISHING).xp, xp + game::fishingXp(fish));
+    ASSERT_EQ(model.hud.banners.size(), 1u);
+    std::string const& text = model.hud.banners[0].text;
+    EXPECT_EQ(text.substr(text.size() - 5), "(2/3)");
+    EXPECT_NE(text.find(game::itemName(fish) + " gefangen!"), std::string::npos) << text;
+    EXPECT_EQ(model.hud.banners[0].colour, 0xffffe650u);
+
+    player.toolDurability[ItemType::FISHING_ROD] = 1;
+    EXPECT_TRUE(game::landFish(model, rng, ItemType::FISHING_ROD, 2, 3).finished);
+    EXPECT_EQ(model.hud.banners.back().text, "Angel kaputt!");
+    EXPECT_EQ(player.itemCount(ItemType::FISHING_ROD), 0);
 }
 
 }  // namespace

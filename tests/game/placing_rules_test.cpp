@@ -674,4 +674,28 @@ TEST_F(PlacingRulesTest, APieceThatWouldCloseThePlayerInIsTakenAwayAgainForFree)
     EXPECT_TRUE(banners().empty());
 }
 
+TEST_F(PlacingRulesTest, AnItemThatPlacedNothingSwallowsThePressOrLeavesTheHandWhenNoneIsLeft) {
+    using N = game::NothingPlaced;
+    struct Case {
+        ItemType item;
+        int held;
+        N left;
+    };
+    Case const cases[] = {
+        {ItemType::COW, 1, N::Swallowed},
+        {ItemType::COW, 0, N::HandCleared},
+        {ItemType::BUILDING_CHICKEN_COOP, 0, N::HandCleared},
+        {ItemType::FENCE, 0, N::Swallowed},
+        {ItemType::TESLA_COIL_2, 0, N::Swallowed},
+        {ItemType::STONE, 0, N::NotPlaceable},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(game::itemName(c.item) + " held " + std::to_string(c.held));
+        player().removeItem(c.item, count(c.item));
+        inHand(c.item, c.held);
+        EXPECT_EQ(game::afterNothingPlaced(model, c.item), c.left);
+        EXPECT_EQ(game::itemInHand(player()), c.left == N::HandCleared ? game::kNoItem : c.item);
+    }
+}
+
 }  // namespace

@@ -1,17 +1,24 @@
 // The play step: the clock with its hand-over and the day change, buffs,
-// cooldowns and regeneration, the teleport's fade and the autosave minute,
-// all on a model without a window.
+// cooldowns and regeneration, the teleport's fade and the autosave minute;
+// the creatures' bites and fights, the attack report, the guard dog, the
+// crafting results, death and the starter seeds; all on a model without a
+// window.
 #include "game/play_step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/rng.h"
+#include "game/crafting_rules.h"
 #include "game/game_model.h"
 #include "game/world/calendar.h"
+#include "game/world/still_creatures.h"
 #include "game/world/world.h"
 #include "support/temp_home.h"
 
@@ -263,6 +270,253 @@ TEST_F(PlayStepTest, WithoutAWorldOrAPlayerNothingRuns) {
     EXPECT_FALSE(s.autosaveDue);
     EXPECT_EQ(clock.timeOfDay, 600.0f);
     EXPECT_EQ(clock.autosaveTimer, 0.0f);
+}
+
+// The rules of the frame after the clock, on a bare 64 x 64 world with the
+// player on tile (10, 10).
+struct PlayRulesTest : PlayStepTest {
+    void SetUp() override {
+        PlayStepTest::SetUp();
+        core::rng().engine().seed(7);
+        bareWorld();
+        model.darknessEnabled = false;
+        testsupport::standAt(player(), 10.0f, 10.0f, model.tileSize);
+    }
+    game::World& world() { return *model.world; }
+    template <class C>
+    C& put(std::vector<std::unique_ptr<C>>& list, int x, int y, float fx = 0.0f) {
+        return testsupport::putStill(world(), list, x, y, fx);
+    }
+    game::CreatureStep creatures() { return game::advanceCreatures(model, core::rng(), clock, kFrame); }
+    int count(std::uint32_t colour) const {
+        return static_cast<int>(std::count_if(model.hud.log.entries.begin(), model.hud.log.entries.end(),
+                                              [&](auto const& e) { return e.colour == colour; }));
+    }
+    static std::vector<std::string> names(game::RuleOutcome const& o) {
+        std::vector<std::string> out;
+        for (char const* s : o.sounds)
+            if (s) out.emplace_back(s);
+        return out;
+    }
+};
+
+// Bears bite from two tiles, beyond the 1.8 at which a fight opens.
+TEST_F(PlayRulesTest, TheFramesBitesAreOneBlowWithOneBannerPerFlash) {
+    player().defense = 0;
+    for (int x : {12, 8}) {
+        game::Bear& bear = put(world().bears, x, 10);
+        bear.attackTimer = 0.0f;
+        bear.stepTimer = 100.0f;  // stays where it was put
+    }
+    int const before = player().health;
+    game::CreatureStep const step = creatures();
+    EXPECT_FALSE(step.fight.wanted());
+    EXPECT_EQ(before - player().health, 2 * 22);
+    EXPECT_TRUE(logged("💢 −44 Leben", 0xffff5a50u));
+    EXPECT_FLOAT_EQ(clock.hurtFlashTimer, 0.6f);
+
+    // Within the flash a bite hurts without a banner.
+    world().bears.front()->attackTimer = 0.0f;
+    world().bears.back()->attackTimer = 100.0f;
+    creatures();
+    EXPECT_EQ(before - player().health, 3 * 22);
+    EXPECT_EQ(count(0xffff5a50u), 1);
+}
+
+TEST_F(PlayRulesTest, AFightInReachTakesTheFramesBitesAndARiderMeetsNone) {
+    game::Wolf& wolf = put(world().wolves, 11, 10);
+    wolf.attackTimer = 0.0f;
+    wolf.stepTimer = 100.0f;
+    put(world().bears, 8, 10);
+    int const before = player().health;
+
+    player().riding = true;
+    game::CreatureStep step = creatures();
+    EXPECT_FALSE(step.fight.wanted());
+    EXPECT_EQ(player().health, before) << "out of the predators' sight";
+
+    player().riding = false;
+    step = creatures();
+    ASSERT_TRUE(step.fight.wanted());
+    EXPECT_EQ(step.fight.wild, &wolf);
+    EXPECT_EQ(player().health, before) << "the bites went to the fight";
+    EXPECT_EQ(count(0xffff5a50u), 0);
+    EXPECT_FLOAT_EQ(clock.hurtFlashTimer, 0.0f);
+}
+
+TEST_F(PlayRulesTest, TheNightGroansWhileZombiesAreAboutElseRattlesAndWaitsWithoutMobs) {
+    struct Case {
+        bool skeleton, zombie;
+        char const* sound;  // null: none, the next check in a second
+    };
+    for (Case c : {Case{true, true, "zombie_groan"}, Case{true, false, "bone_rattle"}, Case{false, false, nullptr}}) {
+        SCOPED_TRACE(c.skeleton + 2 * c.zombie);
+        world().skeletons.clear();
+        world().zombies.clear();
+        if (c.skeleton) put(world().skeletons, 30, 30);
+        if (c.zombie) put(world().zombies, 30, 34);
+        clock.nightSoundTimer = 0.5f * kFrame;
+        game::CreatureStep const step = creatures();
+        if (!c.sound) {
+            EXPECT_TRUE(names(step.outcome).empty());
+            EXPECT_EQ(clock.nightSoundTimer, 1.0f);
+            continue;
+        }
+        EXPECT_EQ(names(step.outcome), std::vector<std::string>{c.sound});
+        EXPECT_GE(clock.nightSoundTimer, 4.0f);
+        EXPECT_LT(clock.nightSoundTimer, 9.0f);
+    }
+}
+
+TEST_F(PlayRulesTest, ABuildingIsReportedOnceWhileTheTimerRunsAndAnotherAtOnce) {
+    game::WorldObject* a = world().addObject(game::ObjectType::FENCE, 16, 8);
+    game::WorldObject* b = world().addObject(game::ObjectType::HUT, 10, 20);
+    game::reportAttack(model, clock, a);
+    game::reportAttack(model, clock, a);
+    EXPECT_EQ(count(0xffffaa46u), 1);
+    EXPECT_TRUE(logged("⚔ Angriff im Osten: Zaun!", 0xffffaa46u));
+    EXPECT_FLOAT_EQ(clock.attackAlertTimer, 30.0f);
+    EXPECT_EQ(clock.attackAlertX, 16);
+    game::reportAttack(model, clock, b);
+    EXPECT_TRUE(logged("⚔ Angriff im Süden: ein Gebäude!", 0xffffaa46u));
+    game::reportAttack(model, clock, a);
+    EXPECT_EQ(count(0xffffaa46u), 3) << "no longer the last one reported";
+    game::reportAttack(model, clock, nullptr);
+    EXPECT_EQ(count(0xffffaa46u), 3);
+}
+
+TEST_F(PlayRulesTest, AnOwnedDogIsMadeAtItsHomeAndBarksAudiblyOnlyNearTheCamera) {
+    struct Case {
+        int homeX, homeY;
+        int dogX, dogY;
+        int storedX, storedY;
+    };
+    Case const cases[] = {
+        {14, 12, 14, 12, 14, 12},
+        {-1, 12, 10, 12, 10, 12},
+        {-1, -1, 10, 10, 10, 10},
+        {14, -1, 14, 10, 14, -1},  // the row for this dog alone
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.homeX << ", " << c.homeY);
+        world().guardDog.reset();
+        world().guardDogHomeX = c.homeX;
+        world().guardDogHomeY = c.homeY;
+        player().hasGuardDog = false;
+        game::advanceGuardDog(model, kFrame);
+        EXPECT_EQ(world().guardDog, nullptr);
+        player().hasGuardDog = true;
+        game::advanceGuardDog(model, kFrame);
+        ASSERT_NE(world().guardDog, nullptr);
+        EXPECT_EQ(world().guardDog->homeX, c.dogX);
+        EXPECT_EQ(world().guardDog->homeY, c.dogY);
+        EXPECT_EQ(world().guardDogHomeX, c.storedX);
+        EXPECT_EQ(world().guardDogHomeY, c.storedY);
+    }
+
+    // A wolf near the dog makes it bark; a model without a window has a view
+    // of no size, so only a dog within a tile of the camera's corner is heard.
+    world().guardDog.reset();
+    world().guardDogHomeX = 10;
+    world().guardDogHomeY = 10;
+    put(world().wolves, 14, 10);
+    float const t = static_cast<float>(model.tileSize);
+    world().cameraX = 10.0f * t;
+    world().cameraY = 10.0f * t;
+    EXPECT_EQ(names(game::advanceGuardDog(model, kFrame)), std::vector<std::string>{"dog_bark"});
+    world().guardDog->barkCooldown = 0.0f;
+    world().cameraX = 12.0f * t;
+    EXPECT_TRUE(names(game::advanceGuardDog(model, kFrame)).empty());
+    EXPECT_GT(world().guardDog->barkTimer, 0.5f) << "barked unheard";
+}
+
+TEST_F(PlayRulesTest, AFinishedJobLeavesItsResultBannersAndSoundsAndStationsReportBusy) {
+    game::CraftingRecipe plank;
+    plank.output = game::ItemType::PLANK;
+    plank.craftSeconds = 1.0f;
+    plank.station = game::CraftingStation::WORKBENCH;
+    game::WorldObject* bench = world().addObject(game::ObjectType::WORKBENCH, 30, 30);
+    ASSERT_TRUE(bench->craftManager);
+    player().skills.get(game::SkillType::CRAFTING).xp = 20 * 100 * 100;  // level 100 never misses
+    ASSERT_TRUE(bench->craftManager->enqueue(&plank, game::CraftingStation::WORKBENCH, 0));
+    int const planks = player().itemCount(game::ItemType::PLANK);
+    EXPECT_TRUE(game::advanceCrafting(model, core::rng(), 0.5f).empty());
+    EXPECT_TRUE(bench->stationBusy);
+    std::vector<char const*> const sounds = game::advanceCrafting(model, core::rng(), 0.6f);
+    EXPECT_TRUE(bench->stationBusy) << "set before the queue ran";
+    EXPECT_GT(player().itemCount(game::ItemType::PLANK), planks);
+    EXPECT_EQ(count(0xff5ae678u), 1);
+    EXPECT_EQ(std::vector<std::string>(sounds.begin(), sounds.end()),
+              (std::vector<std::string>{"complete", "craft_done"}));
+    game::advanceCrafting(model, core::rng(), kFrame);
+    EXPECT_FALSE(bench->stationBusy);
+
+    // A failed hand job at level 0 (a miss below 0.25 of the roll).
+    player().skills.get(game::SkillType::CRAFTING).xp = 0;
+    plank.station = game::CraftingStation::HAND;
+    ASSERT_TRUE(model.craftManager.enqueue(&plank, game::CraftingStation::HAND, 0));
+    for (std::uint32_t seed = 1;; ++seed)
+        if (core::Rng(seed).nextFloat() < 0.1f) {
+            core::rng().engine().seed(seed);
+            break;
+        }
+    std::vector<char const*> const missed = game::advanceCrafting(model, core::rng(), 1.1f);
+    EXPECT_EQ(std::vector<std::string>(missed.begin(), missed.end()), std::vector<std::string>{"miss"});
+    EXPECT_EQ(count(0xffff503cu), 1);
+}
+
+TEST_F(PlayRulesTest, DeathAsksForTheGameOverScreenOncePerDeathAndFreezesThePlayer) {
+    player().health = 0;
+    player().healFlashTimer = 0.5f;
+    EXPECT_TRUE(game::advancePlayer(model, clock, kFrame));
+    EXPECT_FALSE(player().alive);
+    EXPECT_FALSE(game::advancePlayer(model, clock, kFrame));
+    player().health = 40;
+    EXPECT_FALSE(game::advancePlayer(model, clock, kFrame)) << "a dead flag alone counts as dead";
+    EXPECT_EQ(player().healFlashTimer, 0.5f);
+    player().alive = true;
+    EXPECT_FALSE(game::advancePlayer(model, clock, kFrame));
+    EXPECT_LT(player().healFlashTimer, 0.5f);
+    player().health = 0;
+    EXPECT_TRUE(game::advancePlayer(model, clock, kFrame)) << "the next death";
+}
+
+TEST_F(PlayRulesTest, APlayerLoadedDeadComesBackAtFullHealth) {
+    struct Case {
+        int health, life;
+        bool alive;
+        int after;
+        bool aliveAfter;
+    };
+    for (Case c : {Case{0, 20, false, 120, true}, Case{-5, 0, false, 100, true}, Case{1, 20, false, 1, false},
+                   Case{40, 0, true, 40, true}}) {
+        SCOPED_TRACE(c.health);
+        player().health = c.health;
+        player().life = c.life;
+        player().alive = c.alive;
+        game::reviveLoadedPlayer(model);
+        EXPECT_EQ(player().health, c.after);
+        EXPECT_EQ(player().alive, c.aliveAfter);
+    }
+}
+
+TEST_F(PlayRulesTest, StarterSeedsComeOnlyWithoutWheatCarrotAndPotatoSeeds) {
+    using game::ItemType;
+    for (ItemType held : {ItemType::SEED_WHEAT, ItemType::SEED_CARROT, ItemType::SEED_POTATO}) {
+        for (ItemType s : {ItemType::SEED_WHEAT, ItemType::SEED_CARROT, ItemType::SEED_POTATO})
+            player().removeItem(s, player().itemCount(s));
+        player().addItem(held, 1);
+        game::giveStarterSeeds(model);
+        int const total = player().itemCount(ItemType::SEED_WHEAT) + player().itemCount(ItemType::SEED_CARROT) +
+                          player().itemCount(ItemType::SEED_POTATO);
+        EXPECT_EQ(total, 1) << game::itemName(held);
+    }
+    for (ItemType s : {ItemType::SEED_WHEAT, ItemType::SEED_CARROT, ItemType::SEED_POTATO})
+        player().removeItem(s, player().itemCount(s));
+    game::giveStarterSeeds(model);
+    EXPECT_EQ(player().itemCount(ItemType::SEED_WHEAT), 3);
+    EXPECT_EQ(player().itemCount(ItemType::SEED_CARROT), 2);
+    EXPECT_EQ(player().itemCount(ItemType::SEED_POTATO), 1);
 }
 
 }  // namespace

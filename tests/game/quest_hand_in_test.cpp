@@ -1,13 +1,15 @@
 // Handing a quest in at the robot and from the log: what each adds to the
-// manager's own hand-in.
+// manager's own hand-in; accepting an offer and giving a quest up.
 #include "game/quest_hand_in.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/game_model.h"
+#include "game/quest_manager.h"
 #include "game/recipe_book.h"
 #include "support/temp_home.h"
 
@@ -119,6 +121,43 @@ TEST_F(QuestHandInTest, CoinAchievementsSeeTheReward) {
     ASSERT_TRUE(game::handInQuest(model, bread));
     EXPECT_FALSE(before);
     EXPECT_TRUE(model.achievements.isUnlocked("coins_1000"));
+}
+
+TEST_F(QuestHandInTest, TheLogsHandInIsHeardOnlyWhenItWentThrough) {
+    game::RuleOutcome const done = game::handInFromLog(model, bread);
+    ASSERT_NE(done.sounds[0], nullptr);
+    EXPECT_STREQ(done.sounds[0], "complete");
+    EXPECT_EQ(model.quests.completed, 1);
+    EXPECT_EQ(game::handInFromLog(model, bread).sounds[0], nullptr) << "no longer active";
+}
+
+TEST_F(QuestHandInTest, AnOfferIsTakenOnceAndNotIntoAFullListAndAGivenUpQuestLeaves) {
+    game::Quest wood = bread;
+    wood.id = 901;
+    EXPECT_FALSE(game::acceptQuest(model, bread));
+    EXPECT_EQ(model.hud.banners.back().text, "Auftrag bereits aktiv.");
+    EXPECT_EQ(model.hud.banners.back().colour, 0xffb4963cu);
+    EXPECT_TRUE(game::acceptQuest(model, wood));
+    EXPECT_EQ(model.hud.banners.back().text, "Auftrag angenommen!");
+    EXPECT_EQ(model.hud.banners.back().colour, 0xff3cc864u);
+    ASSERT_EQ(model.quests.active.size(), 2u);
+
+    for (int id = 902; static_cast<int>(model.quests.active.size()) < game::QuestManager::kMaxActive; ++id) {
+        game::Quest more = bread;
+        more.id = id;
+        ASSERT_TRUE(model.quests.accept(more));
+    }
+    game::Quest last = bread;
+    last.id = 999;
+    EXPECT_FALSE(game::acceptQuest(model, last));
+    EXPECT_EQ(model.hud.banners.back().text, "Auftragsliste voll! (höchstens 10)");
+    EXPECT_EQ(model.hud.banners.back().colour, 0xffdc6428u);
+
+    game::giveUpQuest(model, wood);
+    EXPECT_EQ(model.quests.active.size(), static_cast<std::size_t>(game::QuestManager::kMaxActive - 1));
+    EXPECT_EQ(model.hud.banners.back().text, "Auftrag aufgegeben.");
+    EXPECT_EQ(model.hud.banners.back().colour, 0xffc88c3cu);
+    EXPECT_TRUE(game::acceptQuest(model, last)) << "room again";
 }
 
 }  // namespace

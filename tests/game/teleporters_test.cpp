@@ -1,6 +1,7 @@
 // The teleporters' rules on a bare 32 x 32 world, whose village portal
 // stands on (13, 18): the own teleporter, the call home with its cooldown,
-// the paid jump, the move, and where a teleport may set the player down.
+// the paid jump, the move, where a teleport may set the player down, and the
+// pause menu's teleport home.
 #include "game/teleporters.h"
 
 #include <memory>
@@ -220,6 +221,25 @@ TEST_F(TeleportersTest, TheVillagePortalStaysAndTheOwnOneGoesToThePlacementFromS
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->x(), 6);
     EXPECT_EQ(home->y(), 6);
+}
+
+TEST_F(TeleportersTest, HomeIsBesideTheNearestHutOrWorkbenchAndTheGameIsSavedThere) {
+    EXPECT_FALSE(game::teleportHome(model).finished);
+    EXPECT_EQ(lastBanner(), "Keine Hütte/Werkbank gefunden!");
+    EXPECT_EQ(player().tileX, 3);
+
+    world().addObject(ObjectType::HUT, 25, 25);
+    world().addObject(ObjectType::WORKBENCH, 8, 9);
+    model.saveSlot = 2;
+    ASSERT_FALSE(model.saveManager.hasSave(2));
+    EXPECT_TRUE(game::teleportHome(model).finished);
+    EXPECT_EQ(player().tileX, 8);
+    EXPECT_EQ(player().tileY, 10);
+    EXPECT_FLOAT_EQ(player().pixelY, 10.0f * static_cast<float>(model.tileSize));
+    EXPECT_FLOAT_EQ(world().cameraX, player().pixelX + 0.5f * static_cast<float>(model.tileSize) - 320.0f)
+        << "the view follows";
+    EXPECT_EQ(lastBanner(), "🏠 Teleportiert!");
+    EXPECT_TRUE(model.saveManager.hasSave(2));
 }
 
 }  // namespace

@@ -298,14 +298,17 @@ private:
                               PenAnimal::kMaxLevel, look_.badgeBox, look_.badgeText, look_.badgeFill);
     }
 
-    static penui::TroughRefs troughRefs(WorldObject& o) { return {&o.pen.troughs, &o.pen.hay, &o.pen.water, 1000, 20}; }
+    static penui::TroughRefs troughRefs(WorldObject& o) {
+        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, kEnclosurePrice, kTroughCapacity};
+    }
 
     penui::TroughStyle troughStyle() const {
         penui::TroughStyle s;
         s.barColor = look_.troughBar;
         s.headingColor = look_.troughHeading;
         s.heading = i18n::tr("barn.trough_heading", "Gehege & Tröge");
-        s.buyLabel = i18n::tr("barn.trough_buy", "Gehege + Tröge kaufen  1000 G");
+        s.buyLabel =
+            i18n::tr("barn.trough_buy", "Gehege + Tröge kaufen  {{price}} G", {{"price", penNumber(kEnclosurePrice)}});
         s.boughtBanner = "🌿 " + i18n::tr("barn.trough_built", "Futtertrog gebaut!");
         s.boughtBannerColor = look_.troughBoughtColor;
         s.hint = look_.troughHint();

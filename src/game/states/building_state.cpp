@@ -186,10 +186,7 @@ void BuildingState::refuse() {
 
 // Leaves the mode; an item taken from the backpack goes back into it.
 void BuildingState::cancelBuild() {
-    if (fromStock && view.player) {
-        ItemType item = buildingItemType(type);
-        if (item != kNoItem) view.player->addItem(item, 1);
-    }
+    if (fromStock) returnUnplacedItem(view, type);
     view.states.pop();
 }
 

@@ -29,7 +29,6 @@ namespace game {
 
 namespace {
 
-constexpr int kCoopBuildDays = 5;
 
 OverlayPanel::Config coopConfig() {
     OverlayPanel::Config c;
@@ -117,7 +116,7 @@ public:
         float const y1 = c + 5.5f * u;
         if (!o->isConstructed()) {
             penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
-                                    static_cast<float>(kCoopBuildDays), 0xffb48c3cu);
+                                    static_cast<float>(constructionDays(ObjectType::CHICKEN_COOP)), 0xffb48c3cu);
             panel.endScroll(canvas, y1 + 10 * u);
             return;
         }

@@ -83,7 +83,10 @@ BarnLook cowLook() {
     l.troughHeading = 0xffbe823cu;
     l.troughBoughtColor = 0xffa0d250u;
     l.troughHint = [] { return i18n::tr("barn.trough_hint", "Zaun + Heutrog + Wassertrog — Kühe laufen frei"); };
-    l.troughDaily = [] { return i18n::tr("barn.trough_daily", "Tröge max. 20 — täglich 1 pro Kuh verbraucht"); };
+    l.troughDaily = [] {
+        return i18n::tr("barn.trough_daily", "Tröge max. {{max}} — täglich 1 pro Kuh verbraucht",
+                        {{"max", penNumber(kTroughCapacity)}});
+    };
     l.slotTexts = {
         [](int a) {
             return "🐄 " + i18n::tr("barn.cow_back", "Kuh Lv{{a}} zurück in den Rucksack", {{"a", n(a)}});

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "core/saturate.h"
 #include "game/banner_colours.h"
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
+#include "game/play_step.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -81,11 +81,7 @@ private:
             view.states.replaceAll(makeMenuState(view));
             return;
         }
-        Player& player = *view.player;
-        if (player.health < 1) {
-            player.health = core::addSaturated(100, player.life);
-            player.alive = true;
-        }
+        reviveLoadedPlayer(view);
         view.states.replaceAll(makePlayingState(view));
     }
 

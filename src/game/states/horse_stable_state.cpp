@@ -11,6 +11,7 @@
 
 #include "game/coop_stable_rules.h"
 #include "game/gui/rect.h"
+#include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/pen_barn_ui.h"
@@ -29,9 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr int kStableBuildDays = 8;
-constexpr int kPaddockPrice = 1500;
-constexpr int kTroughCapacity = 20;
 
 OverlayPanel::Config stableConfig() {
     OverlayPanel::Config c;
@@ -156,7 +154,7 @@ public:
                                              kPenXpPerLevel, kMaxPenLevel, 0xff96732du, 0xff2d230cu, 0xffbe963cu);
         if (!o->isConstructed()) {
             penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
-                                    static_cast<float>(kStableBuildDays), 0xffbe963cu);
+                                    static_cast<float>(constructionDays(ObjectType::HORSE_STABLE)), 0xffbe963cu);
             panel.endScroll(canvas, y1 + 15 * u);
             return;
         }
@@ -249,11 +247,13 @@ private:
         s.barColor = 0xff463214u;
         s.headingColor = 0xffb48c37u;
         s.heading = i18n::tr("stable.trough_heading", "Außengatter & Tröge");
-        s.buyLabel = i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  1500 G");
+        s.buyLabel =
+            i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  {{price}} G", {{"price", num(kPaddockPrice)}});
         s.boughtBanner = "🐴 " + i18n::tr("stable.trough_built", "Außengatter gebaut!");
         s.boughtBannerColor = 0xffb4963cu;
         s.hint = i18n::tr("stable.trough_hint", "Zaun + Heutrog + Wassertrog — Pferde laufen frei");
-        s.dailyText = i18n::tr("stable.trough_daily", "Tröge max. 20 — täglich 1 pro Pferd verbraucht");
+        s.dailyText = i18n::tr("stable.trough_daily", "Tröge max. {{max}} — täglich 1 pro Pferd verbraucht",
+                               {{"max", num(kTroughCapacity)}});
         return s;
     }
 

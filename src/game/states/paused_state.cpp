@@ -14,12 +14,10 @@
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
+#include "game/teleporters.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
-#include "game/world/landing.h"
-#include "game/world/world.h"
-#include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -224,36 +222,7 @@ private:
     }
 
     void teleportHome() {
-        if (!view.world || !view.player) return;
-        World& world = *view.world;
-        Player& player = *view.player;
-        WorldObject const* anchor = nullptr;
-        long long best = 0;
-        for (auto const& object : world.objects()) {
-            if (object->type != ObjectType::HUT && object->type != ObjectType::WORKBENCH) continue;
-            long long const d = std::llabs(static_cast<long long>(object->x()) - player.tileX) +
-                                std::llabs(static_cast<long long>(object->y()) - player.tileY);
-            if (!anchor || d < best) {
-                anchor = object.get();
-                best = d;
-            }
-        }
-        int landX = 0, landY = 0;
-        if (!anchor || !findLanding(world, anchor->x(), anchor->y(), anchor->x(), anchor->y() + 1, &landX, &landY)) {
-            view.hud.showBanner(i18n::tr("pause.no_anchor", "Keine Hütte/Werkbank gefunden!"), kInfoColour);
-            return;
-        }
-        player.tileX = landX;
-        player.tileY = landY;
-        player.pixelX = static_cast<float>(landX * world.tileSize);
-        player.pixelY = static_cast<float>(landY * world.tileSize);
-        // The camera follows the player only as it walks; without this the
-        // view would stay on the old spot until the first step.
-        world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
-        bool const saved = saveIntoSlotInUse();
-        view.states.pop();
-        view.hud.showBanner(i18n::tr("pause.teleported", "🏠 Teleportiert!"), kInfoColour);
-        if (!saved) view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
+        if (game::teleportHome(view).finished) view.states.pop();
     }
 
     static void drawSliderRow(gfx::Canvas& canvas, gfx::Paint& paint, Slider& s, float left, float rowTop, float L,

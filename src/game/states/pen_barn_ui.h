@@ -28,8 +28,8 @@ struct TroughRefs {
     bool* owned = nullptr;  // enclosure and troughs bought
     int* hay = nullptr;
     int* water = nullptr;
-    int price = 1000;   // coins the enclosure costs
-    int capacity = 20;  // of each trough
+    int price = 0;     // coins the enclosure costs
+    int capacity = 0;  // of each trough
 };
 
 // One building's look and texts of its trough section.

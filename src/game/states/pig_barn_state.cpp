@@ -81,7 +81,10 @@ BarnLook pigLook() {
     l.troughHeading = 0xffbe823cu;
     l.troughBoughtColor = 0xffa0d250u;
     l.troughHint = [] { return i18n::tr("pigbarn.trough_hint", "Zaun + Heutrog + Wassertrog — Schweine laufen frei"); };
-    l.troughDaily = [] { return i18n::tr("pigbarn.trough_daily", "Tröge max. 20 — täglich 1 pro Schwein verbraucht"); };
+    l.troughDaily = [] {
+        return i18n::tr("pigbarn.trough_daily", "Tröge max. {{max}} — täglich 1 pro Schwein verbraucht",
+                        {{"max", penNumber(kTroughCapacity)}});
+    };
     l.slotTexts = {
         [](int a) {
             return "🐖 " + i18n::tr("pigbarn.back", "Schwein Lv{{a}} zurück in den Rucksack", {{"a", n(a)}});

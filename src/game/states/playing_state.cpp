@@ -4,11 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <string>
 
 #include "core/rng.h"
-#include "core/saturate.h"
-#include "game/banner_colours.h"
 #include "game/catching.h"
 #include "game/day_change.h"
 #include "game/states/states.h"
@@ -19,14 +16,11 @@
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "gfx/canvas.h"
-#include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::uint32_t kCraftDoneColour = 0xff5ae678u;
-constexpr std::uint32_t kCraftFailedColour = 0xffff503cu;
 constexpr float kWalkTilesPerSecond = 5.0f;
 constexpr float kSkateFactor = 2.2f;
 constexpr float kIceDecayPerFrame = 0.92f;
@@ -34,56 +28,16 @@ constexpr float kIceStopSpeed = 0.5f;
 constexpr float kDragStopTiles = 0.4f;     // closer than this to the pointer the player stands
 constexpr float kDragSideSlide = 0.3f;     // least share of the smaller axis worth sliding along
 constexpr float kDragRepathSeconds = 0.25f;
-constexpr float kFarAway = -99999.0f;  // where creatures believe a rider to be
-constexpr float kHurtFlashSeconds = 0.6f;
 constexpr float kDeerBlowSeconds = 1.2f;
-constexpr std::uint32_t kHurtColour = 0xffff5a50u;
-constexpr std::uint32_t kBrokenColour = 0xffff5a3cu;
 
 // Keeps a figure's top-left corner on the map's tiles.
 float clampToMap(float p, int tiles, float t) {
     return std::clamp(p, 0.0f, static_cast<float>(std::max(0, tiles - 1)) * t);
 }
 
-// Takes the blows of the frame; the banner and the flash come at most once
-// per flash, so a pack biting in quick turns shows one banner.
-void hurtPlayer(Player& player, HUD& hud, float& hurtFlashTimer, int damage) {
-    int const dealt = player.takeDamage(damage);
-    if (dealt <= 0 || hurtFlashTimer > 0.0f) return;
-    hurtFlashTimer = kHurtFlashSeconds;
-    hud.showBanner(i18n::tr("hud.hurt", "💢 −{{n}} Leben", {{"n", std::to_string(dealt)}}), kHurtColour);
-}
-
 bool topIsCombat(GameView const& view) {
     GameState const* top = view.states.top();
     return top && std::strcmp(top->name(), "Combat") == 0;
-}
-
-// A night-mob kind's frame on the play screen: the building it hit goes to
-// the attack report, one it destroyed gets a banner; returns the damage.
-int reportNightMobs(PlayingState& play, World::NightMobUpdate const& r) {
-    play.meldeAngriff(r.hit);
-    if (r.destroyed)
-        play.view.hud.showBanner(i18n::tr("hud.building_broken", "💥 Ein Gebäude wurde zerstört!"), kBrokenColour);
-    return r.damage;
-}
-
-// Every 4 to 9 s a groan while zombies are about, else a rattle of bones;
-// with no mob about the next check comes in a second.
-void nightMobSounds(PlayingState& play, float dt) {
-    play.nightSoundTimer -= dt;
-    if (play.nightSoundTimer > 0.0f) return;
-    World const& world = *play.view.world;
-    auto alive = [](auto const& list) {
-        return std::any_of(list.begin(), list.end(), [](auto const& m) { return !m->dead; });
-    };
-    bool const zombies = alive(world.zombies);
-    if (!zombies && !alive(world.skeletons)) {
-        play.nightSoundTimer = 1.0f;
-        return;
-    }
-    play.view.soundManager.play(zombies ? "zombie_groan" : "bone_rattle");
-    play.nightSoundTimer = 4.0f + 5.0f * core::rng().nextFloat();
 }
 
 }  // namespace
@@ -112,12 +66,7 @@ void PlayingState::onEnter() {
     }
     // Taken, not read: a second entry after the same load replays nothing.
     applyOfflineProgress(view.saveManager.takeSecondsSinceSave());
-    if (player.itemCount(ItemType::SEED_WHEAT) == 0 && player.itemCount(ItemType::SEED_CARROT) == 0 &&
-        player.itemCount(ItemType::SEED_POTATO) == 0) {
-        player.addItem(ItemType::SEED_WHEAT, 3);
-        player.addItem(ItemType::SEED_CARROT, 2);
-        player.addItem(ItemType::SEED_POTATO, 1);
-    }
+    giveStarterSeeds(view);
 }
 
 void PlayingState::startIdle() {
@@ -173,29 +122,11 @@ void PlayingState::runWorld(float dt) {
 }
 
 bool PlayingState::runCreatures(float dt) {
-    Player& player = *view.player;
-    World& world = *view.world;
-    HUD const& hud = view.hud;
-    // Predators take no notice of a rider.
-    float const px = player.riding ? kFarAway : player.pixelX;
-    float const py = player.riding ? kFarAway : player.pixelY;
-    int damage = world.updateWolves(dt, px, py);
-    damage = core::addSaturated(damage, world.updateBears(dt, px, py));
-    damage = core::addSaturated(damage, world.updateBoars(dt, px, py));
-    damage = core::addSaturated(damage, world.updateBeavers(dt, px, py));
-    world.updateDeer(dt, px, py);
-    if (view.darknessEnabled) {
-        float const f = hud.dayFraction;
-        damage = core::addSaturated(damage, reportNightMobs(*this, world.updateSkeletons(dt, f, hud.day, px, py)));
-        damage = core::addSaturated(damage, reportNightMobs(*this, world.updateZombies(dt, f, hud.day, px, py)));
-    }
-    world.updateTeslaCoils(dt);
-    if (world.teslaZapped) view.soundManager.play("tesla_zap");
-    nightMobSounds(*this, dt);
-    // The bites of the frame a fight opens are the fight's business.
-    if (!player.riding && startPredatorCombat()) return true;
-    if (damage > 0) hurtPlayer(player, view.hud, clock.hurtFlashTimer, damage);
-    return false;
+    CreatureStep const step = advanceCreatures(view, core::rng(), clock, dt);
+    act(step.outcome);
+    if (!step.fight.wanted()) return false;
+    openFight(step.fight);
+    return true;
 }
 
 void PlayingState::runAnimals(float dt) {
@@ -209,56 +140,14 @@ void PlayingState::runAnimals(float dt) {
 }
 
 void PlayingState::runCrafting(float dt) {
-    Player& player = *view.player;
-    int const quests = view.quests.completed;
-    applyCraftResults(view.craftManager.update(dt, player.skills), quests);
-    for (auto const& object : view.world->objects()) {
-        if (!object->craftManager) continue;
-        object->stationBusy = object->craftManager->hasAnyJob();
-        applyCraftResults(object->craftManager->update(dt, player.skills), quests);
-    }
+    for (char const* sound : advanceCrafting(view, core::rng(), dt)) view.soundManager.play(sound);
 }
 
-// A living player and the HUD run their frame; a dead one stops them and
-// gets the game-over screen once.
 void PlayingState::runPlayerFrame(float dt) {
-    Player& player = *view.player;
-    if (player.alive && player.health > 0) {
-        gameOverShown = false;
-        player.update(dt);
-        view.hud.update(dt);
-        return;
-    }
-    player.alive = false;
-    if (gameOverShown) return;
-    gameOverShown = true;
-    view.states.push(makeGameOverState(view));
+    if (advancePlayer(view, clock, dt)) view.states.push(makeGameOverState(view));
 }
 
-void PlayingState::runGuardDog(float dt) {
-    Player const& player = *view.player;
-    World& world = *view.world;
-    if (player.hasGuardDog && !world.guardDog) {
-        // A home never set is taken from where the player stands; a home
-        // missing only its row borrows the player's row for this dog alone.
-        if (world.guardDogHomeX < 0) {
-            world.guardDogHomeX = player.tileX;
-            if (world.guardDogHomeY < 0) world.guardDogHomeY = player.tileY;
-        }
-        int const homeY = world.guardDogHomeY < 0 ? player.tileY : world.guardDogHomeY;
-        world.guardDog = std::make_unique<GuardDog>(world.guardDogHomeX, homeY, world);
-    }
-    if (!world.guardDog) return;
-    GuardDog const& dog = *world.guardDog;
-    if (!world.guardDog->update(dt, player.pixelX, player.pixelY)) return;
-    // Barks off screen are silent: only a dog within the view grown by a
-    // tile on every side is heard.
-    float const t = static_cast<float>(world.tileSize);
-    float const sx = dog.pixelX - world.cameraX;
-    float const sy = dog.pixelY - world.cameraY;
-    if (sx >= -t && sx <= view.viewWidth + t && sy >= -t && sy <= view.viewHeight + t)
-        view.soundManager.play("dog_bark");
-}
+void PlayingState::runGuardDog(float dt) { act(advanceGuardDog(view, dt)); }
 
 void PlayingState::runDeerAttack(float dt) {
     if (!deerTarget) return;
@@ -569,19 +458,6 @@ bool PlayingState::followDragRoute(float targetX, float targetY, float step, flo
     }
     dragPath.clear();
     return false;
-}
-
-void PlayingState::applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests) {
-    for (CraftJob const& job : jobs) {
-        CraftManager::CraftResult r = CraftManager::applyResult(job, *view.player, completedQuests, core::rng());
-        view.hud.showBanner(r.message, r.failed ? kCraftFailedColour : kCraftDoneColour);
-        if (!r.levelUp.empty()) {
-            view.hud.showBanner("🌟 " + r.levelUp, kLevelUpColour);
-            view.soundManager.play("level_up");
-        }
-        view.soundManager.play(r.failed ? "miss" : "complete");
-        if (!r.failed) view.soundManager.play("craft_done");
-    }
 }
 
 

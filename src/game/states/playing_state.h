@@ -71,8 +71,7 @@ public:
     // A second tap on the selected hotbar slot (0..7 of the current row):
     // the model's rule, then its sound and screen.
     void useHotbarItem(int slot);
-    // Tells the player which building was attacked and in which direction;
-    // the same building once in 30 s, another one at once. Null: nothing.
+    // The model's attack report (reportAttack) on this screen's clock.
     void meldeAngriff(WorldObject* building);
     // The object of the build buttons while it is still in the world. A
     // selection whose object has gone (removed, or its world replaced by a
@@ -90,11 +89,12 @@ public:
     void updateFootprints(float dt);
     // Replays the absence since the loaded save and queues its banners.
     void applyOfflineProgress(float seconds);
-    // The first wolf, bear, boar or beaver (wolves first, beavers last), or
-    // with the night on a skeleton or zombie that is not burning, within 1.8
-    // tiles opens a fight with the outcome callbacks of its kind. Deer never
-    // fight. True when a fight was opened.
+    // The fight the model finds in reach (fightInReach) opens the combat
+    // screen, whose callbacks settle it (settleFight). True when a fight was
+    // opened.
     bool startPredatorCombat();
+    // Opens the combat screen for the fight; its end is settled by the model.
+    void openFight(FightRequest const& fight);
     // One blow at the deer the player tapped (strikeDeer); the target is
     // dropped when the hunt is over.
     void performAttackDeer(Creature* deer);
@@ -102,13 +102,7 @@ public:
     GameView& view;
     // The clock, the timers and the teleport's fade, which the play step runs.
     PlayClock clock;
-    float nightSoundTimer = 3.0f;
-    // The building last reported as attacked (clock.attackAlertTimer counts
-    // down from its report).
-    int attackAlertX = -9999;
-    int attackAlertY = -9999;
     bool exitDialogOpen = false;
-    bool gameOverShown = false;  // pushed once per death
     // Rectangles of the last draw for the next press; a hidden button has
     // size 0 or lies far off the view.
     PanelArrows fenceArrows;
@@ -171,13 +165,14 @@ private:
     void runWeather(float dt);
     // The world's own frame: its objects, respawns, population and rabbits.
     void runWorld(float dt);
-    // Creatures and night mobs move and bite, coils zap; true when a fight
-    // opened and took over the frame.
+    // The creatures' step (advanceCreatures): its sounds, then the fight it
+    // found; true when a fight opened and took over the frame.
     bool runCreatures(float dt);
     // Horses, wild chickens and sheep, the animals set down, birds and fish.
     void runAnimals(float dt);
-    // Hand crafting and the stations; finished jobs give their banners.
+    // The crafting step (advanceCrafting) and its sounds.
     void runCrafting(float dt);
+    // The player's step (advancePlayer); a death opens the game-over screen.
     void runPlayerFrame(float dt);
     // Plays what a rule told back: its sounds, then the screen it asked for.
     void act(RuleOutcome const& outcome);
@@ -195,13 +190,11 @@ private:
     void updatePlayerTile();
     void centreCamera();
     void updateActivity(float dt);
-    // A dog owned but missing is made at its home; then its frame, whose
-    // bark is heard only near the view.
+    // The guard dog's step (advanceGuardDog) and its bark.
     void runGuardDog(float dt);
     // The next blow at the tapped deer, every 1.2 s while it is about.
     void runDeerAttack(float dt);
     void finishActivity(std::unique_ptr<SubState> finished);
-    void applyCraftResults(std::vector<CraftJob> const& jobs, int completedQuests);
     // The steps of a press; those that may let it pass say true when they
     // took it.
     void pressExitDialog(float x, float y);

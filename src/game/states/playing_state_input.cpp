@@ -36,8 +36,6 @@ constexpr float kSwipeUnits = 18.0f;
 constexpr float kMinimapTapPixels = 12.0f;  // a minimap press released nearer than this recentres
 constexpr int kHotbarRows = 5;
 constexpr int kFencePieces = 8;
-constexpr float kAttackAlertSeconds = 30.0f;
-constexpr std::uint32_t kAttackColour = 0xffffaa46u;
 constexpr std::uint32_t kTooFarColour = 0xffffb432u;
 
 // The remainder in 0..n-1 also for a negative value; n at least 1.
@@ -54,17 +52,6 @@ bool inside(float x, float y, float left, float top, float width, float height) 
 
 bool insideSquare(float x, float y, float left, float top, float size) {
     return inside(x, y, left, top, size, size);
-}
-
-// The compass direction from the player to a building, in eight steps: a
-// side within half the other side counts as straight.
-std::string directionName(int dx, int dy) {
-    long long const ax = std::llabs(static_cast<long long>(dx));
-    long long const ay = std::llabs(static_cast<long long>(dy));
-    if (ax <= ay / 2) return dy < 0 ? i18n::tr("dir.n", "Norden") : i18n::tr("dir.s", "Süden");
-    if (ay <= ax / 2) return dx < 0 ? i18n::tr("dir.w", "Westen") : i18n::tr("dir.e", "Osten");
-    if (dx > 0) return dy < 0 ? i18n::tr("dir.ne", "Nordosten") : i18n::tr("dir.se", "Südosten");
-    return dy < 0 ? i18n::tr("dir.nw", "Nordwesten") : i18n::tr("dir.sw", "Südwesten");
 }
 
 // The hotbar entry of slot 0..7 in the current row.
@@ -453,21 +440,6 @@ bool PlayingState::onRightClick(float x, float y) {
     return true;
 }
 
-void PlayingState::meldeAngriff(WorldObject* building) {
-    if (!building || !view.player) return;
-    int const bx = building->x();
-    int const by = building->y();
-    if (bx == attackAlertX && by == attackAlertY && clock.attackAlertTimer > 0.0f) return;
-    attackAlertX = bx;
-    attackAlertY = by;
-    clock.attackAlertTimer = kAttackAlertSeconds;
-    Player const& player = *view.player;
-    ItemType const item = kindInfo(building->type).item;
-    std::string const what = item != kNoItem ? itemName(item) : i18n::tr("hud.building_generic", "ein Gebäude");
-    std::string const dir = directionName(bx - player.tileX, by - player.tileY);
-    view.hud.showBanner(
-        i18n::tr("hud.building_attacked", "⚔ Angriff im {{dir}}: {{what}}!", {{"dir", dir}, {"what", what}}),
-        kAttackColour);
-}
+void PlayingState::meldeAngriff(WorldObject* building) { reportAttack(view, clock, building); }
 
 }  // namespace game

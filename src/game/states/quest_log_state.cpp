@@ -12,6 +12,7 @@
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
 #include "game/states/quest_rows.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -80,10 +81,9 @@ public:
         float const y = event.y();
         if (panel.handleClose(x, y)) return true;
         if (Quest const* q = questrows::buttonAt(handInButtons, touch.band, x, y)) {
-            if (handInQuest(view, Quest(*q))) view.soundManager.play("complete");
+            playOutcomeSounds(view, handInFromLog(view, Quest(*q)));
         } else if (Quest const* q = questrows::buttonAt(giveUpButtons, touch.band, x, y)) {
-            view.quests.cancelActive(Quest(*q));
-            view.hud.showBanner(i18n::tr("questlog.given_up", "Auftrag aufgegeben."), 0xffc88c3cu);
+            giveUpQuest(view, Quest(*q));
         }
         return true;
     }

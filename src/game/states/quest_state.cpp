@@ -103,7 +103,7 @@ public:
             Quest const quest = *q;
             handInAtGiver(view, quest);
         } else if (Quest const* q = questrows::buttonAt(acceptButtons, touch.band, x, y)) {
-            accept(Quest(*q));
+            acceptQuest(view, Quest(*q));
         }
         return true;
     }
@@ -296,21 +296,6 @@ private:
             paint.align = gfx::Paint::Right;
             text(canvas, paint, "✓ " + i18n::tr("quest.ready", "Bereit!"), lineEnd, after, 1.25f * u, 0xff3cdc64u);
             paint.align = gfx::Paint::Left;
-        }
-    }
-
-    void accept(Quest const& quest) {
-        QuestManager& quests = view.quests;
-        bool const taken = std::any_of(quests.active.begin(), quests.active.end(),
-                                       [&](Quest const& a) { return a.id == quest.id; });
-        if (taken) {
-            view.hud.showBanner(i18n::tr("quest.already", "Auftrag bereits aktiv."), 0xffb4963cu);
-        } else if (quests.accept(quest)) {
-            view.hud.showBanner(i18n::tr("quest.accepted", "Auftrag angenommen!"), 0xff3cc864u);
-        } else {
-            view.hud.showBanner(i18n::tr("quest.list_full", "Auftragsliste voll! (höchstens {{a}})",
-                                         {{"a", std::to_string(QuestManager::kMaxActive)}}),
-                                0xffdc6428u);
         }
     }
 

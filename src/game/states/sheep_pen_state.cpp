@@ -92,7 +92,10 @@ BarnLook sheepLook() {
     l.troughHeading = 0xffb4a03cu;
     l.troughBoughtColor = 0xff96c846u;
     l.troughHint = [] { return i18n::tr("sheep.trough_hint", "Zaun + Heutrog + Wassertrog — Schafe laufen frei"); };
-    l.troughDaily = [] { return i18n::tr("sheep.trough_daily", "Tröge max. 20 — täglich 1 pro Schaf verbraucht"); };
+    l.troughDaily = [] {
+        return i18n::tr("sheep.trough_daily", "Tröge max. {{max}} — täglich 1 pro Schaf verbraucht",
+                        {{"max", penNumber(kTroughCapacity)}});
+    };
     l.slotTexts = {
         [](int a) {
             return "🐑 " + i18n::tr("sheep.back", "Schaf Lv{{a}} zurück in den Rucksack", {{"a", n(a)}});

@@ -1,17 +1,13 @@
 #include "game/substates/fishing_sub_state.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <string>
 
 #include "core/rng.h"
-#include "game/banner_colours.h"
 #include "game/fishing_rods.h"
 #include "game/hotbar.h"
 #include "game/view/fishing_draw.h"
 #include "game/view/game_view.h"
 #include "gfx/input.h"
-#include "i18n/i18n.h"
 
 namespace game {
 
@@ -63,25 +59,9 @@ void FishingSubState::update(float dt) {
 }
 
 void FishingSubState::landCatch(ItemType rod) {
-    Player& player = *view.player;
-    int const level = player.skills.level(SkillType::FISHING);
-    ItemType const fish = fishCaught(rod, level, core::rng().nextFloat());
-    {
-        Player::Reason reason(player, i18n::tr("log.fished", "geangelt"));
-        player.addItem(fish, 1);
-    }
-    std::string const levelUp = player.skills.addXp(SkillType::FISHING, fishingXp(fish));
-    view.hud.showBanner(i18n::tr("fishing.caught", "{{icon}} {{what}} gefangen!  ({{n}}/{{total}})",
-                                 {{"icon", itemInfo(fish).icon},
-                                  {"what", itemName(fish)},
-                                  {"n", std::to_string(caught + 1)},
-                                  {"total", std::to_string(totalCatches)}}),
-                        kInfoColour);
-    if (!levelUp.empty()) view.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
+    RuleOutcome const outcome = landFish(view, core::rng(), rod, caught, totalCatches);
     biteTimer = kBiteShown;
-
-    if (player.wearTool(rod)) {
-        view.hud.showBanner(itemName(rod) + i18n::tr("tool.broken_short", " kaputt!"), kInfoColour);
+    if (outcome.finished) {
         done = true;
         return;
     }

@@ -15,6 +15,7 @@
 #include "game/items/building_item.h"
 #include "game/kinds/object_kinds.h"
 #include "game/object_use.h"
+#include "game/placing_rules.h"
 #include "game/states/states.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/fishing_sub_state.h"
@@ -47,31 +48,6 @@ bool isFarmSoil(TileType t) { return t == TileType::Tilled || t == TileType::Pla
 bool isField(TileType t) { return t == TileType::Grass || t == TileType::Dirt || isFarmSoil(t); }
 
 bool isFishTrap(ObjectType t) { return t == ObjectType::FISH_TRAP_SALMON || t == ObjectType::FISH_TRAP_CRAB; }
-
-// Placeable items that swallow a press even when none is left; the animals
-// and building items of which none is left drop out of their slot instead.
-bool swallowsWhenGone(ItemType item) {
-    switch (item) {
-    case ItemType::TRAP:
-    case ItemType::BEAR_TRAP:
-    case ItemType::FENCE:
-    case ItemType::DOCK_PLANK:
-    case ItemType::HOUSE:
-    case ItemType::WALL_BRICK:
-    case ItemType::WALL_IRON:
-    case ItemType::WALL_GATE:
-    case ItemType::TESLA_COIL:
-    case ItemType::TESLA_COIL_2:
-    case ItemType::TESLA_COIL_3:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isPlaceable(ItemType item) {
-    return isAnimalItem(item) || swallowsWhenGone(item) || buildingObjectType(item) != kNoObjectType;
-}
 
 bool isWateringCan(ItemType item) {
     for (ItemType can : allWateringCans())
@@ -307,11 +283,11 @@ void IdleSubState::farmTileOrWalk(Press const& p, bool inReach) {
 
 bool IdleSubState::pressWithItem(Press& p) {
     if (placeOrCatch(p)) return true;
-    // What is left is a placeable item that placed nothing.
-    if (!isPlaceable(p.hand)) return false;
-    Player& player = *view.player;
-    if (holds(player, p.hand) || swallowsWhenGone(p.hand)) return true;
-    player.hotbar[static_cast<std::size_t>(handSlot(player))] = kNoItem;
+    switch (afterNothingPlaced(view, p.hand)) {
+    case NothingPlaced::NotPlaceable: return false;
+    case NothingPlaced::Swallowed: return true;
+    case NothingPlaced::HandCleared: break;
+    }
     p.hand = kNoItem;
     aim(p);
     return false;

@@ -1,5 +1,5 @@
-// Fights on the play screen: which creature or mob opens the combat screen
-// and with what, its callbacks settling the fight, the frames' blows, the
+// Fights on the play screen: the fight in reach opens the combat screen, its
+// callbacks settling the fight, the frames' blows, the
 // tap that starts the blows at a deer and the guard dog. A bare 64 x 64
 // world with the player on tile (10, 10), away from the village.
 #include <algorithm>
@@ -85,73 +85,6 @@ TEST_F(PlayingCombatTest, TheFirstCandidateInReachOpensTheFightWithItsKindsRow) 
     f->onLose();
     EXPECT_TRUE(first.dead);
     EXPECT_FALSE(second.dead) << "the first in the list fought";
-}
-
-TEST_F(PlayingCombatTest, WhoFightsAndWithWhatRow) {
-    struct Case {
-        char const* what;
-        std::function<void()> setUp;
-        bool night;
-        char const* name;  // null: no fight
-        int hp, damage;
-        std::uint32_t colour;
-        EnemyType type;
-        int level;
-        bool first;
-    };
-    auto wolf = [&](float dx) { return [&, dx] { put(world().wolves, 10, 10, dx); }; };
-    Case const cases[] = {
-        {"a wolf at 1.8 tiles", [&] { put(world().wolves, 11, 10, 0.8f); }, false, "Wolf", 30, 10, 0xff645a50u,
-         EnemyType::Wolf, 1, false},
-        {"a wolf at 1.85 tiles", wolf(1.85f), false, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
-        {"a beaver and a wolf", [&] { put(world().beavers, 11, 10); put(world().wolves, 9, 10); }, false, "Wolf", 30,
-         10, 0xff645a50u, EnemyType::Wolf, 1, false},
-        {"an attacking bear", [&] { put(world().bears, 11, 10).aiState = 2; }, false, "Grizzly", 60, 22, 0xff643c1eu,
-         EnemyType::Bear, 1, true},
-        {"a fleeing boar", [&] { put(world().boars, 11, 10).aiState = 3; }, false, "Keiler", 40, 15, 0xff4b3c32u,
-         EnemyType::Boar, 1, false},
-        {"a beaver", [&] { put(world().beavers, 11, 10); }, false, "Biber", 35, 12, 0xff784b28u, EnemyType::Beaver, 1,
-         false},
-        {"a deer", [&] { put(world().deer, 11, 10); }, true, nullptr, 0, 0, 0, EnemyType::Wolf, 0, false},
-        {"a skeleton by day", [&] { put(world().skeletons, 11, 10); }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
-         false},
-        {"a skeleton by night", [&] { put(world().skeletons, 11, 10); }, true, "Skelett", 25, 8, 0xffe6e1c8u,
-         EnemyType::Skeleton, 1, true},
-        {"a burning zombie", [&] { put(world().zombies, 11, 10).burnTimer = 1.0f; }, true, nullptr, 0, 0, 0,
-         EnemyType::Wolf, 0, false},
-        {"a zombie and a beaver by night", [&] { put(world().beavers, 9, 10); put(world().zombies, 11, 10); }, true,
-         "Zombie", 60, 12, 0xff82b46eu, EnemyType::Zombie, 2, true},
-        {"a dead wolf", [&] { put(world().wolves, 11, 10).dead = true; }, false, nullptr, 0, 0, 0, EnemyType::Wolf, 0,
-         false},
-    };
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.what);
-        world().wolves.clear();
-        world().bears.clear();
-        world().boars.clear();
-        world().beavers.clear();
-        world().deer.clear();
-        world().skeletons.clear();
-        world().zombies.clear();
-        view.darknessEnabled = c.night;
-        c.setUp();
-        bool const started = play->startPredatorCombat();
-        ASSERT_EQ(started, c.name != nullptr);
-        if (!started) {
-            EXPECT_EQ(view.states.top(), play);
-            continue;
-        }
-        CombatSetup const* f = fight();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->enemyName, c.name);
-        EXPECT_EQ(f->maxHp, c.hp);
-        EXPECT_EQ(f->damage, c.damage);
-        EXPECT_EQ(f->color, c.colour);
-        EXPECT_EQ(f->type, c.type);
-        EXPECT_EQ(f->level, c.level);
-        EXPECT_EQ(f->enemyFirst, c.first);
-        view.states.pop();
-    }
 }
 
 TEST_F(PlayingCombatTest, AFightTakesTheFramesBlowsAndARiderNeverFights) {

@@ -120,8 +120,8 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
     EXPECT_EQ(game::combatOf(*view.states.top())->type, game::EnemyType::Skeleton) << "skeletons before zombies";
     EXPECT_EQ(fence->buildingHealth, 0);
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1);
-    EXPECT_EQ(play->attackAlertX, 71);
-    EXPECT_EQ(play->attackAlertY, 30);
+    EXPECT_EQ(play->clock.attackAlertX, 71);
+    EXPECT_EQ(play->clock.attackAlertY, 30);
     EXPECT_FLOAT_EQ(play->clock.attackAlertTimer, 30.0f) << "reported; the play step counts it down from the next frame";
     bool const reported = std::any_of(view.hud.log.entries.begin(), view.hud.log.entries.end(),
                                       [](auto const& e) { return e.text.rfind("⚔ Angriff im ", 0) == 0; });
@@ -192,17 +192,17 @@ TEST_F(PlayingNightMobsTest, GroansWhileZombiesAreAboutElseRattlesEveryFourToNin
         world().zombies.clear();
         for (int i = 0; i < c.skeletons; ++i) put(world().skeletons, 60 + i, 60);
         for (int i = 0; i < c.zombies; ++i) put(world().zombies, 60 + i, 62);
-        play->nightSoundTimer = 0.5f * kFrame;
+        play->clock.nightSoundTimer = 0.5f * kFrame;
         game::SoundManagerProbe::silence(view.soundManager);
         view.update(kFrame);
         if (!c.sound) {
             EXPECT_TRUE(sounds().empty());
-            EXPECT_EQ(play->nightSoundTimer, 1.0f);
+            EXPECT_EQ(play->clock.nightSoundTimer, 1.0f);
             continue;
         }
         EXPECT_EQ(sounds(), std::vector<std::string>{c.sound}) << c.skeletons << "+" << c.zombies;
-        EXPECT_GE(play->nightSoundTimer, 4.0f);
-        EXPECT_LT(play->nightSoundTimer, 9.0f);
+        EXPECT_GE(play->clock.nightSoundTimer, 4.0f);
+        EXPECT_LT(play->clock.nightSoundTimer, 9.0f);
         game::SoundManagerProbe::silence(view.soundManager);
         frames(64 * 3);
         EXPECT_TRUE(sounds().empty()) << "not before 4 s";

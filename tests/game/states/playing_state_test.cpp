@@ -282,7 +282,7 @@ TEST_F(PlayingStateTest, DeathPushesOneGameOverScreenAndFreezesPlayerAndHud) {
     std::size_t const waiting = view.hud.banners.size();
     for (int i = 0; i < 20; ++i) view.update(kFrame);
     EXPECT_FALSE(player().alive);
-    EXPECT_TRUE(play->gameOverShown);
+    EXPECT_TRUE(play->clock.gameOverShown);
     EXPECT_EQ(screensNamed("GameOver"), 1);
     EXPECT_STREQ(view.states.top()->name(), "GameOver");
     EXPECT_TRUE(game::isPlaying(view)) << "found below the top";
@@ -293,11 +293,11 @@ TEST_F(PlayingStateTest, DeathPushesOneGameOverScreenAndFreezesPlayerAndHud) {
     player().health = 40;
     view.update(kFrame);
     EXPECT_EQ(screensNamed("GameOver"), 1);
-    EXPECT_TRUE(play->gameOverShown);
+    EXPECT_TRUE(play->clock.gameOverShown);
 
     player().alive = true;
     view.update(kFrame);
-    EXPECT_FALSE(play->gameOverShown);
+    EXPECT_FALSE(play->clock.gameOverShown);
     EXPECT_LT(player().healFlashTimer, 0.5f);
 }
 
