@@ -98,6 +98,21 @@ function(tarrowby_forbid_links target)
   endforeach()
 endfunction()
 
+# Within one layer: files in folder FROM include nothing from the folders
+# ABOVE (the widget kit below the screens' base, that below the screens).
+function(tarrowby_forbid_includes from)
+  cmake_parse_arguments(A "" "" "ABOVE" ${ARGN})
+  string(REPLACE ";" "," above "${A_ABOVE}")
+  set_property(GLOBAL APPEND PROPERTY TARROWBY_FOLDER_RULES "${from}:${above}")
+endfunction()
+
+# The folder rules as the include test takes them: "from:above,above|...".
+function(tarrowby_folder_rule_table out)
+  get_property(rules GLOBAL PROPERTY TARROWBY_FOLDER_RULES)
+  string(REPLACE ";" "|" rules "${rules}")
+  set(${out} "${rules}" PARENT_SCOPE)
+endfunction()
+
 # The layers as the include test takes them: "name:dir,dir:used,used|..."
 # bottom to top, where `used` are the layers the layer links, directly or
 # through others.

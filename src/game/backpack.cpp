@@ -5,6 +5,7 @@
 
 #include "core/strings.h"
 #include "game/game_model.h"
+#include "game/hotbar.h"
 #include "game/items/building_item.h"
 #include "game/banner_colours.h"
 #include "game/player.h"
@@ -53,8 +54,8 @@ bool isMaterial(ItemType item) {
 }
 
 int rowSlotIndex(Player const& player, int slot) {
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
-    return row * kHotbarColumns + slot;
+    int const row = shownHotbarRow(player);
+    return hotbarIndex(row, slot);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ RuleOutcome assignToHotbar(GameModel& game, ItemType item, int slot) {
     }
     player.hotbar[static_cast<std::size_t>(rowSlotIndex(player, slot))] = item;
     player.activeSlot = slot;
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    int const row = shownHotbarRow(player);
     game.hud.showBanner(i18n::tr("inv.assigned", "{{icon}} {{what}} → Leiste {{row}} Platz {{n}}",
                                  {{"icon", itemInfo(item).icon},
                                   {"what", itemName(item)},

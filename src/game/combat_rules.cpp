@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/rng.h"
+#include "core/strings.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
+#include "game/max_health.h"
 #include "game/player.h"
 #include "game/skills.h"
 #include "i18n/i18n.h"
@@ -34,10 +36,6 @@ constexpr std::uint32_t kHitColour = 0xffffffffu;
 constexpr std::uint32_t kHurtColour = 0xffff3c28u;
 constexpr std::uint32_t kBlockTagColour = 0xff50a0ffu;
 
-std::string num(int v) { return std::to_string(v); }
-
-int maxHealth(Player const& player) { return 100 + player.life; }
-
 int blockPercent(Player const& player) { return std::min(kMaxBlockPercent, player.life + 60); }
 
 // The enemy's raw hit: damage plus up to a third of it.
@@ -54,7 +52,7 @@ void addText(Combat& fight, std::string text, std::uint32_t colour, bool bold, f
 // A red damage number over the player, a little off centre.
 void hurtText(Combat& fight, core::Rng& rng, int dealt) {
     float const x = fight.playerAnchor.x + rng.nextFloat() * 20.0f - 10.0f;
-    addText(fight, "-" + num(dealt), kHurtColour, false, x, fight.playerAnchor.y);
+    addText(fight, "-" + core::str(dealt), kHurtColour, false, x, fight.playerAnchor.y);
 }
 
 void startRoll(Combat& fight, CombatPhase roll) {
@@ -121,14 +119,14 @@ void resolveAttack(GameModel& game, core::Rng& rng, Combat& fight, RuleOutcome& 
         bool const crit = rng.nextFloat() < 0.05f + 0.02f * luck;
         if (crit) {
             dmg = static_cast<int>(static_cast<float>(dmg) * 1.8f);
-            fight.log.push_back(i18n::tr("combat.crit", "KRITISCH! {{a}} Schaden!", {{"a", num(dmg)}}));
+            fight.log.push_back(i18n::tr("combat.crit", "KRITISCH! {{a}} Schaden!", {{"a", core::str(dmg)}}));
             out.playSound("combat_crit");
         } else {
-            fight.log.push_back(i18n::tr("combat.hit", "Du triffst! {{a}} Schaden.", {{"a", num(dmg)}}));
+            fight.log.push_back(i18n::tr("combat.hit", "Du triffst! {{a}} Schaden.", {{"a", core::str(dmg)}}));
             out.playSound("combat_hit");
         }
         float const x = fight.enemyAnchor.x + rng.nextFloat() * 20.0f - 10.0f;
-        addText(fight, "-" + num(dmg), crit ? kCritColour : kHitColour, crit, x, fight.enemyAnchor.y);
+        addText(fight, "-" + core::str(dmg), crit ? kCritColour : kHitColour, crit, x, fight.enemyAnchor.y);
         fight.enemyHp = std::max(0, fight.enemyHp - dmg);
         fight.shakeTimer = kShakeTime;
         player.wearTool(fight.weapon);
@@ -153,7 +151,7 @@ void resolveFlee(GameModel& game, core::Rng& rng, Combat& fight, RuleOutcome& ou
     out.playSound("combat_miss");
     int const dealt = player.takeDamage(enemyRawHit(fight, rng));
     fight.log.push_back(i18n::tr("combat.free_hit", "{{a}} nutzt die Chance! −{{b}} HP",
-                                 {{"a", fight.enemyName}, {"b", num(dealt)}}));
+                                 {{"a", fight.enemyName}, {"b", core::str(dealt)}}));
     hurtText(fight, rng, dealt);
     fight.shakeTimer = kShakeTime;
 }
@@ -163,7 +161,7 @@ void resolvePlayerAction(GameModel& game, core::Rng& rng, Combat& fight, RuleOut
     case CombatAction::Block: {
         fight.playerBlocking = true;
         int const p = blockPercent(*game.player);
-        fight.log.push_back(i18n::tr("combat.you_block", "Du blockst! (−{{a}} % Schaden)", {{"a", num(p)}}));
+        fight.log.push_back(i18n::tr("combat.you_block", "Du blockst! (−{{a}} % Schaden)", {{"a", core::str(p)}}));
         out.playSound("combat_block");
         break;
     }
@@ -198,7 +196,7 @@ void resolveEnemyAction(GameModel& game, core::Rng& rng, Combat& fight, RuleOutc
         if (!fight.playerBlocking) {
             int const dealt = player.takeDamage(raw);
             fight.log.push_back(i18n::tr("combat.enemy_hits", "{{a}} greift an! −{{b}} HP",
-                                         {{"a", fight.enemyName}, {"b", num(dealt)}}));
+                                         {{"a", fight.enemyName}, {"b", core::str(dealt)}}));
             out.playSound("combat_hurt");
             hurtText(fight, rng, dealt);
         } else {
@@ -206,7 +204,7 @@ void resolveEnemyAction(GameModel& game, core::Rng& rng, Combat& fight, RuleOutc
             int const reduced = std::max(1, static_cast<int>(static_cast<float>(raw) * kept));
             int const dealt = player.takeDamage(reduced);
             fight.log.push_back(
-                i18n::tr("combat.blocked", "Block! Nur {{a}} Schaden genommen.", {{"a", num(dealt)}}));
+                i18n::tr("combat.blocked", "Block! Nur {{a}} Schaden genommen.", {{"a", core::str(dealt)}}));
             out.playSound("combat_block");
             addText(fight, i18n::tr("combat.block_tag", "BLOCK"), kBlockTagColour, false, fight.playerAnchor.x,
                     fight.playerAnchor.y);
@@ -243,8 +241,8 @@ void heal(GameModel& game, core::Rng& rng, Combat& fight, RuleOutcome& out) {
     if (item == kNoItem || !holds(player, item) || player.health >= most) return;
     player.removeItem(item, 1);
     if (!holds(player, item)) {
-        int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
-        for (int i = row * kHotbarColumns; i < (row + 1) * kHotbarColumns; ++i) {
+        int const row = shownHotbarRow(player);
+        for (int i = hotbarIndex(row, 0); i < hotbarIndex(row + 1, 0); ++i) {
             ItemType& slot = player.hotbar[static_cast<std::size_t>(i)];
             if (slot == item) {
                 slot = kNoItem;
@@ -264,7 +262,7 @@ void heal(GameModel& game, core::Rng& rng, Combat& fight, RuleOutcome& out) {
     player.health = std::min(most, player.health + amount);
     player.triggerHealFlash(amount);
     fight.log.push_back(std::string(itemInfo(item).icon) + " " +
-                        i18n::tr("combat.healed", "+{{a}} HP geheilt!", {{"a", num(amount)}}));
+                        i18n::tr("combat.healed", "+{{a}} HP geheilt!", {{"a", core::str(amount)}}));
     out.playSound("complete");
     startRoll(fight, CombatPhase::EnemyRoll);
 }
@@ -291,9 +289,9 @@ bool isWeapon(ItemType item) {
 }
 
 ItemType combatWeapon(Player const& player) {
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    int const row = shownHotbarRow(player);
     for (int column = 0; column < 2; ++column) {
-        ItemType const item = player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + column)];
+        ItemType const item = player.hotbar[static_cast<std::size_t>(hotbarIndex(row, column))];
         if (isWeapon(item) && holds(player, item)) return item;
     }
     ItemType const worn = player.equippedType(EquipSlot::WEAPON);
@@ -316,8 +314,8 @@ int weaponBaseDamage(ItemType weapon, std::uint32_t r) {
 }
 
 ItemType findHealItem(Player const& player) {
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
-    for (int i = row * kHotbarColumns; i < (row + 1) * kHotbarColumns; ++i) {
+    int const row = shownHotbarRow(player);
+    for (int i = hotbarIndex(row, 0); i < hotbarIndex(row + 1, 0); ++i) {
         ItemType const item = player.hotbar[static_cast<std::size_t>(i)];
         if (item != kNoItem && itemInfo(item).food > 0) return item;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/strings.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/world/chicken_types.h"
@@ -12,8 +13,6 @@
 namespace game {
 
 namespace {
-
-std::string num(int n) { return std::to_string(n); }
 
 void info(GameModel& game, std::string const& text) { game.hud.showBanner(text, kPenInfoColour); }
 
@@ -26,7 +25,7 @@ typename std::vector<Animal>::iterator firstOf(std::vector<Animal>& bag, Match m
 
 void stableIt(GameModel& game, WorldObject& stable, StableHorse const& horse) {
     stable.horses.push_back(horse);
-    info(game, "🐴 " + horseColorName(horse.color) + " Lv" + num(horse.level) + " " +
+    info(game, "🐴 " + horseColorName(horse.color) + " Lv" + core::str(horse.level) + " " +
                    i18n::tr("stable.stabled", "eingestellt!"));
 }
 
@@ -45,7 +44,7 @@ std::vector<ItemType> availableChickenKinds(Player const& player) {
 int collectCoopEggs(GameModel& game, WorldObject& coop) {
     return collectPenStore(
         game, coop.eggsStored, ItemType::EGG,
-        [](int n) { return "🥚 " + i18n::tr("coop.eggs_collected", "{{a}} Eier eingesammelt!", {{"a", num(n)}}); },
+        [](int n) { return "🥚 " + i18n::tr("coop.eggs_collected", "{{a}} Eier eingesammelt!", {{"a", core::str(n)}}); },
         kPenInfoColour);
 }
 
@@ -55,7 +54,7 @@ PenTap tapCoopSlot(GameModel& game, WorldObject& coop, std::size_t slot) {
         CoopChicken const hen = coop.chickens[slot];
         coop.chickens.erase(coop.chickens.begin() + static_cast<std::ptrdiff_t>(slot));
         player.chickenBag.push_back(hen);
-        info(game, henName(hen.chickenType) + " Lv" + num(hen.level) + " " +
+        info(game, henName(hen.chickenType) + " Lv" + core::str(hen.level) + " " +
                        i18n::tr("coop.back_to_bag", "zurück in den Rucksack"));
         return PenTap::TakenOut;
     }
@@ -71,7 +70,7 @@ PenTap tapCoopSlot(GameModel& game, WorldObject& coop, std::size_t slot) {
 PenTap placeChicken(GameModel& game, WorldObject& coop, ItemType kind) {
     Player& player = *game.player;
     if (coop.chickens.size() >= kCoopPlaces) {
-        info(game, i18n::tr("coop.full", "Stall ist voll! ({{a}}/{{a}})", {{"a", num(kCoopPlaces)}}));
+        info(game, i18n::tr("coop.full", "Stall ist voll! ({{a}}/{{a}})", {{"a", core::str(static_cast<int>(kCoopPlaces))}}));
         return PenTap::Nothing;
     }
     auto const carried =
@@ -85,7 +84,7 @@ PenTap placeChicken(GameModel& game, WorldObject& coop, ItemType kind) {
         hen.chickenType = kind;
     }
     coop.chickens.push_back(hen);
-    std::string const level = hen.level >= 2 ? " Lv" + num(hen.level) : "";
+    std::string const level = hen.level >= 2 ? " Lv" + core::str(hen.level) : "";
     info(game, henName(kind) + level + " " + i18n::tr("coop.placed", "eingesetzt!"));
     return PenTap::PutIn;
 }
@@ -108,11 +107,11 @@ int horsesAvailable(Player const& player) {
 
 std::vector<HorseChoice> horseChoices(Player const& player) {
     std::vector<HorseChoice> out;
-    for (StableHorse const& h : player.horseBag) out.push_back({h.color, "L" + num(h.level)});
+    for (StableHorse const& h : player.horseBag) out.push_back({h.color, "L" + core::str(h.level)});
     for (int c = 0; c < kHorseColorCount; ++c) {
         HorseColor const colour = static_cast<HorseColor>(c);
         int const n = player.itemCount(stableHorseItem(colour));
-        if (n >= 1) out.push_back({colour, i18n::tr("coop.new", "neu") + " ×" + num(n)});
+        if (n >= 1) out.push_back({colour, i18n::tr("coop.new", "neu") + " ×" + core::str(n)});
     }
     return out;
 }
@@ -124,7 +123,7 @@ PenTap tapStableSlot(GameModel& game, WorldObject& stable, std::size_t slot) {
         stable.horses.erase(stable.horses.begin() + static_cast<std::ptrdiff_t>(slot));
         player.horseBag.push_back(horse);
         player.addItem(stableHorseItem(horse.color), 1);
-        info(game, "🐴 " + horseColorName(horse.color) + " Lv" + num(horse.level) + " " +
+        info(game, "🐴 " + horseColorName(horse.color) + " Lv" + core::str(horse.level) + " " +
                        i18n::tr("stable.taken_out", "herausgeholt"));
         return PenTap::TakenOut;
     }

@@ -11,14 +11,12 @@
 #include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/world/pen_animal.h"
+#include "game/world/store_caps.h"
 
 namespace game {
 
 class Player;
 class WorldObject;
-
-inline constexpr std::size_t kCoopPlaces = 6;
-inline constexpr std::size_t kStablePlaces = 4;
 
 // What a tap on a slot led to: the panels open their picker on OpenPicker.
 enum class PenTap { Nothing, TakenOut, PutIn, OpenPicker };

@@ -11,6 +11,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "core/strings.h"
 #include "game/banner_colours.h"
 #include "game/gathering_tools.h"
 #include "game/game_model.h"
@@ -26,7 +27,6 @@ namespace {
 
 using OT = ObjectType;
 using IT = ItemType;
-
 
 // Miss chances of a tree felled by hand and a rock broken without a pickaxe.
 constexpr float kTreeMissByHand = 0.38f;
@@ -86,8 +86,6 @@ Duration durationOf(OT kind) {
 }
 
 int ri(std::uint32_t v) { return static_cast<int>(v); }
-
-std::string num(int n) { return std::to_string(n); }
 
 // Growth stage 4 gives 3 more, stage 3 one more.
 int stageBonus(WorldObject const& o) { return o.growthStage == 4 ? 3 : o.growthStage == 3 ? 1 : 0; }
@@ -300,7 +298,7 @@ bool Swing::hitTree(WorldObject& tree) {
     }
     fall(tree);
     xpForFinal(SkillType::WOODCUTTING, 30);
-    model.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + num(progress.woodTotal) + (axe ? " ⚡" : "") +
+    model.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + core::str(progress.woodTotal) + (axe ? " ⚡" : "") +
                             "  " + i18n::tr("gather.tree_felled", "Baum gefällt") +
                             (tree.growthStage > 3 ? " 🌲" : "") + levelUpSuffix(),
                         kInfoColour);
@@ -332,9 +330,9 @@ bool Swing::hitFir(WorldObject& fir) {
     int const more = fir.growthStage > 3 ? ri(moreDraw % 6u) + 1 : ri(moreDraw % 3u) + 1;
     player.addItem(IT::FIR_CONE, more);
     xpForFinal(SkillType::WOODCUTTING, 30);
-    model.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + num(progress.woodTotal) + " ⚡  " +
+    model.hud.showBanner("🪓 " + i18n::tr("item.wood.name", "Holz") + " +" + core::str(progress.woodTotal) + " ⚡  " +
                             i18n::tr("item.fir_cone.name", "Zapfen") + " +" +
-                            num(core::addSaturated(progress.coneTotal, more)) + (fir.growthStage > 3 ? " 🌲" : "") + "  " +
+                            core::str(core::addSaturated(progress.coneTotal, more)) + (fir.growthStage > 3 ? " 🌲" : "") + "  " +
                             i18n::tr("gather.tree_felled", "Baum gefällt") + levelUpSuffix(),
                         kInfoColour);
     return false;
@@ -378,9 +376,9 @@ bool Swing::hitBroadleaf(WorldObject& tree) {
         extraCount = ri(r() & 1u) + 1;
     }
     if (extra != kNoItem) player.addItem(extra, extraCount);
-    model.hud.showBanner("🪓 " + itemName(woodItem) + " +" + num(progress.woodTotal) + " ⚡  " +
+    model.hud.showBanner("🪓 " + itemName(woodItem) + " +" + core::str(progress.woodTotal) + " ⚡  " +
                             i18n::tr("gather.tree_felled", "Baum gefällt") + (tree.growthStage > 3 ? " 🌲" : "") +
-                            (extra != kNoItem ? "  " + itemName(extra) + " +" + num(extraCount) : "") +
+                            (extra != kNoItem ? "  " + itemName(extra) + " +" + core::str(extraCount) : "") +
                             levelUpSuffix(),
                         kInfoColour);
     return false;
@@ -423,9 +421,9 @@ bool Swing::hitRock(WorldObject& rock) {
         progress.ironOreTotal = core::addSaturated(progress.ironOreTotal, iron);
     }
     xpForFinal(SkillType::MINING, 20);
-    std::string text = "⛏ " + i18n::tr("item.stone.name", "Stein") + " +" + num(progress.stoneTotal) + (pick ? " ⚡" : "");
-    if (progress.flintTotal > 0) text += "  " + i18n::tr("item.flint.name", "Feuerstein") + " +" + num(progress.flintTotal);
-    if (progress.ironOreTotal > 0) text += "\n🪨 " + i18n::tr("item.iron_ore.name", "Eisenerz") + " +" + num(progress.ironOreTotal);
+    std::string text = "⛏ " + i18n::tr("item.stone.name", "Stein") + " +" + core::str(progress.stoneTotal) + (pick ? " ⚡" : "");
+    if (progress.flintTotal > 0) text += "  " + i18n::tr("item.flint.name", "Feuerstein") + " +" + core::str(progress.flintTotal);
+    if (progress.ironOreTotal > 0) text += "\n🪨 " + i18n::tr("item.iron_ore.name", "Eisenerz") + " +" + core::str(progress.ironOreTotal);
     model.hud.showBanner(text + levelUpSuffix(), kInfoColour);
     out.playSound("complete");
     return false;
@@ -447,7 +445,7 @@ bool Swing::hitOreRock(WorldObject& rock) {
         else if (kind == OT::GOLD_ROCK)
             message = i18n::tr("gather.need_brass_pickaxe", "Du brauchst mindestens eine Messingspitzhacke!");
         if (progress.refusals <= 2) {
-            model.hud.showBanner("⛏ " + message + " (" + num(progress.refusals) + "/3)", kInfoColour);
+            model.hud.showBanner("⛏ " + message + " (" + core::str(progress.refusals) + "/3)", kInfoColour);
             return true;
         }
         model.hud.showBanner("⛏ " + message + i18n::tr("gather.gave_up", " — aufgehört!"), kInfoColour);
@@ -487,7 +485,7 @@ bool Swing::hitOreRock(WorldObject& rock) {
     removeAndRespawn(rock, seconds);
     xpForFinal(SkillType::MINING, kind == OT::COPPER_ROCK ? 40 : kind == OT::SILVER_ROCK ? 60 : 100);
     char const* icon = kind == OT::COPPER_ROCK ? "🟠 " : kind == OT::SILVER_ROCK ? "⚪ " : "🟡 ";
-    model.hud.showBanner(icon + itemName(oreItem) + " +" + num(progress.oreTotal) + levelUpSuffix(), kInfoColour);
+    model.hud.showBanner(icon + itemName(oreItem) + " +" + core::str(progress.oreTotal) + levelUpSuffix(), kInfoColour);
     out.playSound("complete");
     return false;
 }
@@ -516,8 +514,8 @@ bool Swing::hitBush(WorldObject& bush) {
     float const seconds = 90.0f + u() * 30.0f;
     removeAndRespawn(bush, seconds);
     xpForFinal(SkillType::GATHERING, 12);
-    std::string text = "🫐 " + i18n::tr("item.berry.name", "Beeren") + " +" + num(progress.berryTotal) + (tool ? " ✂" : "");
-    if (progress.fiberTotal > 0) text += "  " + i18n::tr("item.fiber.name", "Fasern") + " +" + num(progress.fiberTotal);
+    std::string text = "🫐 " + i18n::tr("item.berry.name", "Beeren") + " +" + core::str(progress.berryTotal) + (tool ? " ✂" : "");
+    if (progress.fiberTotal > 0) text += "  " + i18n::tr("item.fiber.name", "Fasern") + " +" + core::str(progress.fiberTotal);
     model.hud.showBanner(text + levelUpSuffix(), kInfoColour);
     out.playSound("complete");
     return false;
@@ -540,7 +538,7 @@ bool Swing::pickWildCrop(WorldObject& plant) {
     if (tool && wearFirstTool({IT::SCYTHE, IT::SILVER_SCYTHE, IT::HOE, IT::GOLD_HOE})) return false;
     std::string const levelUp = player.skills.addXp(SkillType::GATHERING, tool ? 7 : 5);
     return endPick(plant,
-                   std::string(itemInfo(crop).icon) + " " + itemName(crop) + " +" + num(count) + (tool ? " ✂" : "") +
+                   std::string(itemInfo(crop).icon) + " " + itemName(crop) + " +" + core::str(count) + (tool ? " ✂" : "") +
                        (withSeed ? "  " + itemName(seed) + " +1" : ""),
                    levelUp, 180.0f, 120.0f);
 }
@@ -555,7 +553,7 @@ bool Swing::pickMushroom(WorldObject& mushroom) {
     if (static_cast<float>(player.skills.berryBonus()) * 0.05f > u()) ++count;
     player.addItem(item, count);
     std::string const levelUp = player.skills.addXp(SkillType::GATHERING, 2);
-    return endPick(mushroom, "🍄 " + itemName(item) + " +" + num(count), levelUp, 180.0f, 120.0f);
+    return endPick(mushroom, "🍄 " + itemName(item) + " +" + core::str(count), levelUp, 180.0f, 120.0f);
 }
 
 bool Swing::pickFlower(WorldObject& flower) {
@@ -573,11 +571,10 @@ bool Swing::pickFlower(WorldObject& flower) {
     if (tool && wearFirstTool({IT::SCYTHE, IT::SILVER_SCYTHE, IT::HOE, IT::GOLD_HOE})) return false;
     std::string const levelUp = player.skills.addXp(SkillType::GATHERING, tool ? 3 : 2);
     return endPick(flower,
-                   i18n::tr("item.fiber.name", "Fasern") + " +" + num(fibres) + (tool ? " ✂" : "") +
+                   i18n::tr("item.fiber.name", "Fasern") + " +" + core::str(fibres) + (tool ? " ✂" : "") +
                        (withSeed ? "  " + itemName(IT::FLOWER_SEED) + " +1" : ""),
                    levelUp, 120.0f, 60.0f);
 }
-
 
 }  // namespace
 

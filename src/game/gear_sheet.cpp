@@ -6,6 +6,7 @@
 
 #include "core/saturate.h"
 #include "game/items/item_type.h"
+#include "game/max_health.h"
 #include "game/player.h"
 
 namespace game {
@@ -60,7 +61,7 @@ bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected) {
     if (worn != player.equipment.end() && worn->second) player.bag.push_back(worn->second);
     player.equipment[slot] = std::move(piece);
     player.recalcStats();
-    player.health = std::min(player.health, core::addSaturated(100, player.life));
+    player.health = std::min(player.health, maxHealth(player));
     return true;
 }
 

@@ -7,10 +7,10 @@
 
 namespace game {
 
+int shownHotbarRow(Player const& player) { return std::clamp(player.hotbarRow, 0, kHotbarRows - 1); }
+
 int handSlot(Player const& player) {
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
-    int const column = std::clamp(player.activeSlot, 0, kHotbarColumns - 1);
-    return row * kHotbarColumns + column;
+    return hotbarIndex(shownHotbarRow(player), std::clamp(player.activeSlot, 0, kHotbarColumns - 1));
 }
 
 ItemType itemInHand(Player const& player) { return player.hotbar[static_cast<std::size_t>(handSlot(player))]; }

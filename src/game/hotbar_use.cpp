@@ -9,6 +9,7 @@
 #include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
+#include "game/max_health.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -77,8 +78,7 @@ RuleOutcome useHotbarItem(GameModel& game, int slot) {
     RuleOutcome out;
     if (!game.player || slot < 0 || slot >= kHotbarColumns) return out;
     Player& player = *game.player;
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
-    ItemType& entry = player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + slot)];
+    ItemType& entry = player.hotbar[static_cast<std::size_t>(hotbarIndex(shownHotbarRow(player), slot))];
     ItemType const item = entry;
     if (item == kNoItem) return out;
     HUD& hud = game.hud;
@@ -161,7 +161,7 @@ RuleOutcome useHotbarItem(GameModel& game, int slot) {
         return out;
     }
 
-    int const most = core::addSaturated(100, player.life);
+    int const most = maxHealth(player);
     std::string const icon = itemInfo(item).icon;
     if (player.health >= most) {
         hud.showBanner(i18n::tr("heal.full", "{{a}} Leben ist voll", {{"a", icon}}), kFullColour);

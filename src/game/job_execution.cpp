@@ -8,6 +8,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "core/strings.h"
 #include "game/job_board.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -29,8 +30,6 @@ std::vector<T> takeRandom(std::vector<T> v, int n, core::Rng& rng) {
     return v;
 }
 
-std::string num(int v) { return std::to_string(v); }
-
 bool needsWater(FarmState s) { return s == FarmState::PLANTED || s == FarmState::GROWING || s == FarmState::DRY; }
 
 std::string waterFields(World& world) {
@@ -42,7 +41,7 @@ std::string waterFields(World& world) {
         ++watered;
     }
     if (watered > 0) world.refreshFarmTiles();
-    return "💧 " + i18n::tr("job.watered", "{{a}} Felder bewässert", {{"a", num(watered)}});
+    return "💧 " + i18n::tr("job.watered", "{{a}} Felder bewässert", {{"a", core::str(watered)}});
 }
 
 std::string harvestFields(World& world, Player& player, core::Rng& rng) {
@@ -61,7 +60,7 @@ std::string harvestFields(World& world, Player& player, core::Rng& rng) {
     }
     if (tiles > 0) world.refreshFarmTiles();
     if (pieces == 0) return "🌾 " + i18n::tr("job.nothing_to_harvest", "Nichts zu ernten");
-    return "🌾 " + i18n::tr("job.harvested", "{{a}} Stück geerntet", {{"a", num(pieces)}});
+    return "🌾 " + i18n::tr("job.harvested", "{{a}} Stück geerntet", {{"a", core::str(pieces)}});
 }
 
 std::string cutTrees(World& world, Player& player, core::Rng& rng) {
@@ -76,7 +75,7 @@ std::string cutTrees(World& world, Player& player, core::Rng& rng) {
         if (rng.nextFloat() < 0.3f) player.addItem(ItemType::FIBER, 1);
         world.removeObject(tree);
     }
-    return "🪓 " + i18n::tr("job.trees_chopped", "{{a}} Bäume gefällt", {{"a", num(static_cast<int>(trees.size()))}});
+    return "🪓 " + i18n::tr("job.trees_chopped", "{{a}} Bäume gefällt", {{"a", core::str(static_cast<int>(trees.size()))}});
 }
 
 std::string feedStables(World& world) {
@@ -99,7 +98,7 @@ std::string feedStables(World& world) {
     for (int i = 0; i < 4; ++i) {
         if (counts[i] == 0) continue;
         if (!parts.empty()) parts += " + ";
-        parts += num(counts[i]) + " " + titles[i];
+        parts += core::str(counts[i]) + " " + titles[i];
     }
     if (parts.empty()) return "🐄 " + i18n::tr("job.no_stables", "Keine Ställe mit Trog");
     return "🐄 " + i18n::tr("job.stables_fed", "{{a}} versorgt (Heu+Wasser voll)", {{"a", parts}});
@@ -133,7 +132,7 @@ std::string catchFish(Player& player, core::Rng& rng) {
         player.addItem(fish, 1);
     }
     player.skills.addXp(SkillType::FISHING, 10 * n);
-    return "🎣 " + i18n::tr("job.fished", "Angler: {{a}} Fisch(e) gefangen!", {{"a", num(n)}});
+    return "🎣 " + i18n::tr("job.fished", "Angler: {{a}} Fisch(e) gefangen!", {{"a", core::str(n)}});
 }
 
 std::string runMill(World& world, Player& player) {
@@ -141,7 +140,7 @@ std::string runMill(World& world, Player& player) {
                                [](auto const& o) { return o->type == ObjectType::WINDMILL; });
     if (!anyMill) return "🌬 " + i18n::tr("job.no_mill", "Keine Windmühle gebaut");
     int flour = world.processWindmillWorkers(player);
-    if (flour > 0) return "🌬 " + i18n::tr("job.mill_flour", "Mühlarbeiter: +{{a}} Mehl", {{"a", num(flour)}});
+    if (flour > 0) return "🌬 " + i18n::tr("job.mill_flour", "Mühlarbeiter: +{{a}} Mehl", {{"a", core::str(flour)}});
     return "🌬 " + i18n::tr("job.mill_idle", "Mühlarbeiter: nichts zu mahlen");
 }
 
@@ -165,7 +164,7 @@ std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world, 
             job.active = false;
             results.push_back({job.type, false, 0,
                                i18n::tr("job.cancelled_no_gold", "Minka: ⚠ {{a}} abgebrochen — {{b}} G nötig, nur {{c}} G!",
-                                        {{"a", name}, {"b", num(cost)}, {"c", num(coins)}})});
+                                        {{"a", name}, {"b", core::str(cost)}, {"c", core::str(coins)}})});
             continue;
         }
         {
@@ -178,9 +177,9 @@ std::vector<JobResult> JobBoard::executeDailyJobs(Player& player, World& world, 
         std::string const levelUp = player.skills.addXp(SkillType::MANAGEMENT, 15);
         int const percent = static_cast<int>(discount * 100.0f);
         std::string const discountText =
-            percent < 1 ? std::string() : i18n::tr("job.discount", " ({{a}} % Rabatt)", {{"a", num(percent)}});
+            percent < 1 ? std::string() : i18n::tr("job.discount", " ({{a}} % Rabatt)", {{"a", core::str(percent)}});
         std::string text = i18n::tr("job.result", "Minka: {{a}}  −{{b}} G{{c}} ({{d}} G übrig)",
-                                    {{"a", report}, {"b", num(cost)}, {"c", discountText}, {"d", num(left)}});
+                                    {{"a", report}, {"b", core::str(cost)}, {"c", discountText}, {"d", core::str(left)}});
         if (!levelUp.empty()) text += "\n🌟 " + levelUp;
         results.push_back({job.type, true, cost, std::move(text)});
     }
@@ -236,7 +235,7 @@ std::string JobBoard::mineOre(World& world, Player& player, ObjectType rockKind,
     }
     return std::string(icon) + " " +
            i18n::tr("job.ore", "{{a}} ×{{b}}, Stein ×{{c}}",
-                    {{"a", oreName}, {"b", num(oreGiven)}, {"c", num(stoneGiven)}});
+                    {{"a", oreName}, {"b", core::str(oreGiven)}, {"c", core::str(stoneGiven)}});
 }
 
 std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills, core::Rng& rng) {
@@ -282,7 +281,7 @@ std::string JobBoard::huntAnimals(World& world, Player& player, int maxKills, co
     std::string list;
     for (auto const& [name, count] : kills) {
         if (!list.empty()) list += ", ";
-        list += num(count) + "× " + name;
+        list += core::str(count) + "× " + name;
     }
     return "🏹 " + i18n::tr("job.hunted", "{{a}} erlegt", {{"a", list}});
 }

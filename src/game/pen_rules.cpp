@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/strings.h"
 #include "game/world/store_caps.h"
 #include "game/world/world_object.h"
 
@@ -15,8 +16,6 @@ constexpr std::uint32_t kWaterColour = 0xff50a0f0u;
 constexpr std::uint32_t kHoneyColour = 0xffffd23cu;
 constexpr int kBeekeepingXpPerHoney = 3;
 
-std::string num(int n) { return std::to_string(n); }
-
 }  // namespace
 
 PenOutcome buyPenEnclosure(GameModel& game, bool& owned, int price, std::string const& boughtBanner,
@@ -24,7 +23,7 @@ PenOutcome buyPenEnclosure(GameModel& game, bool& owned, int price, std::string 
     Player& player = *game.player;
     if (player.itemCount(ItemType::COIN) < price) {
         game.hud.showBanner(
-            i18n::tr("pen.not_enough_coins", "Nicht genug Münzen! ({{a}} G nötig)", {{"a", num(price)}}),
+            i18n::tr("pen.not_enough_coins", "Nicht genug Münzen! ({{a}} G nötig)", {{"a", core::str(price)}}),
             kPenInfoColour);
         return {};
     }
@@ -40,7 +39,7 @@ PenOutcome buyPenEnclosure(GameModel& game, bool& owned, int price, std::string 
 PenOutcome addTroughHay(GameModel& game, int& hay, int capacity) {
     Player& player = *game.player;
     if (hay >= capacity) {
-        game.hud.showBanner(i18n::tr("pen.hay_full", "Heutrog voll! ({{a}}/{{a}})", {{"a", num(capacity)}}),
+        game.hud.showBanner(i18n::tr("pen.hay_full", "Heutrog voll! ({{a}}/{{a}})", {{"a", core::str(capacity)}}),
                             kPenInfoColour);
         return {};
     }
@@ -54,20 +53,20 @@ PenOutcome addTroughHay(GameModel& game, int& hay, int capacity) {
     player.removeItem(ItemType::HAY, n);
     hay = std::max(hay, 0) + n;
     game.hud.showBanner("🌿 " + i18n::tr("pen.hay_added", "{{a}} Heu eingelegt! ({{b}}/{{c}})",
-                                        {{"a", num(n)}, {"b", num(hay)}, {"c", num(capacity)}}),
+                                        {{"a", core::str(n)}, {"b", core::str(hay)}, {"c", core::str(capacity)}}),
                         kPenInfoColour);
     return {};
 }
 
 PenOutcome addTroughWater(GameModel& game, int& water, int capacity) {
     if (water >= capacity) {
-        game.hud.showBanner(i18n::tr("pen.water_full", "Wassertrog voll! ({{a}}/{{a}})", {{"a", num(capacity)}}),
+        game.hud.showBanner(i18n::tr("pen.water_full", "Wassertrog voll! ({{a}}/{{a}})", {{"a", core::str(capacity)}}),
                             kPenInfoColour);
         return {};
     }
     water = std::min(std::max(water, 0) + kTroughStep, capacity);
     game.hud.showBanner("💧 " + i18n::tr("pen.water_added", "Wasser aufgefüllt! ({{a}}/{{b}})",
-                                        {{"a", num(water)}, {"b", num(capacity)}}),
+                                        {{"a", core::str(water)}, {"b", core::str(capacity)}}),
                         kWaterColour);
     return {};
 }
@@ -85,7 +84,7 @@ PenOutcome addBeeColony(GameModel& game, WorldObject& hive) {
     Player& player = *game.player;
     if (hive.beeCount >= kMaxBeeColonies) {
         game.hud.showBanner(
-            i18n::tr("hive.full", "Bienenstock ist voll! (höchstens {{a}})", {{"a", num(kMaxBeeColonies)}}),
+            i18n::tr("hive.full", "Bienenstock ist voll! (höchstens {{a}})", {{"a", core::str(kMaxBeeColonies)}}),
             kPenInfoColour);
         return {};
     }
@@ -96,7 +95,7 @@ PenOutcome addBeeColony(GameModel& game, WorldObject& hive) {
     player.removeItem(ItemType::BEE_COLONY, 1);
     hive.beeCount = std::max(hive.beeCount, 0) + 1;
     game.hud.showBanner("🐝 " + i18n::tr("hive.colony_added", "Bienenvolk eingesetzt! ({{a}}/{{b}})",
-                                        {{"a", num(hive.beeCount)}, {"b", num(kMaxBeeColonies)}}),
+                                        {{"a", core::str(hive.beeCount)}, {"b", core::str(kMaxBeeColonies)}}),
                         kPenInfoColour);
     return {"craft_done"};
 }

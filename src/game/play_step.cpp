@@ -13,6 +13,7 @@
 #include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_kinds.h"
+#include "game/max_health.h"
 #include "game/world/calendar.h"
 #include "i18n/i18n.h"
 
@@ -211,7 +212,7 @@ PlayStep advancePlay(GameModel& game, PlayClock& clock, float dt, PlayFrame fram
     PlayStep step;
     if (!game.player || !game.world) return step;
     Player& player = *game.player;
-    int const maxHp = core::addSaturated(100, player.life);
+    int const maxHp = maxHealth(player);
 
     countDownBuffs(player, dt);
     runRegenBuff(player, clock, dt, maxHp);
@@ -333,7 +334,7 @@ void reviveLoadedPlayer(GameModel& game) {
     if (!game.player) return;
     Player& player = *game.player;
     if (player.health >= 1) return;
-    player.health = core::addSaturated(100, player.life);
+    player.health = maxHealth(player);
     player.alive = true;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/saturate.h"
+#include "game/max_health.h"
 #include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
@@ -150,7 +151,7 @@ void Player::equip(std::shared_ptr<ItemInstance> const& piece) {
     }
     equipment[slot] = keep;
     recalcStats();
-    health = std::min(health, core::addSaturated(100, life));
+    health = std::min(health, maxHealth(*this));
 }
 
 void Player::unequip(EquipSlot slot) {
@@ -159,7 +160,7 @@ void Player::unequip(EquipSlot slot) {
     if (it->second) bag.push_back(it->second);
     equipment.erase(it);
     recalcStats();
-    health = std::min(health, core::addSaturated(100, life));
+    health = std::min(health, maxHealth(*this));
 }
 
 void Player::recalcStats() {

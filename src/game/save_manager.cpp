@@ -6,6 +6,7 @@
 
 #include "core/saturate.h"
 #include "game/game_model.h"
+#include "game/max_health.h"
 #include "game/save_format.h"
 #include "i18n/i18n.h"
 
@@ -145,7 +146,7 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
 
     Player& player = *game.player;
     player.recalcStats();
-    player.health = std::min(player.health, core::addSaturated(100, player.life));
+    player.health = std::min(player.health, maxHealth(player));
     // The held item is hotbar slot active + 8 x row; a damaged slot must not
     // point outside the hotbar.
     if (player.activeSlot < 0 || player.activeSlot >= kHotbarColumns) player.activeSlot = 0;

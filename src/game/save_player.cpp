@@ -13,6 +13,8 @@
 #include "core/fields.h"
 #include "core/saturate.h"
 #include "game/game_model.h"
+#include "game/hotbar.h"
+#include "game/max_health.h"
 #include "game/save_animals.h"
 #include "game/save_ids.h"
 #include "game/save_text.h"
@@ -28,7 +30,6 @@ using save_text::split;
 using save_text::toFloat;
 using save_text::toInt;
 
-constexpr int kHotbarRows = kHotbarSlots / kHotbarColumns;
 constexpr float kMaxHearthstoneSeconds = 30.0f;  // the cooldown after a use
 // Potions run three minutes; a day is far beyond any buff the game gives.
 constexpr float kMaxBuffSeconds = 86400.0f;
@@ -118,7 +119,7 @@ void readPosition(SlotReader const& slot, Player& p, World const& world) {
     p.activeSlot = slot.getInt("px_active_slot", 0, 0, kHotbarColumns - 1);
     // The default is the health of the gear worn before the load; the load
     // caps it once the stored gear is worn. Below 0 is dead all the same.
-    p.health = std::max(0, slot.getInt("px_health", core::addSaturated(100, p.life)));
+    p.health = std::max(0, slot.getInt("px_health", maxHealth(p)));
     p.alive = p.health > 0;
     p.hearthstoneCooldown = slot.getFloat("hearthstone_cd", 0.0f, 0.0f, kMaxHearthstoneSeconds);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/saturate.h"
+#include "core/strings.h"
 #include "game/world/count_limits.h"
 #include "i18n/i18n.h"
 
@@ -57,15 +58,13 @@ float missFor(int level, float base) {
 // truncated toward zero.
 int missPercent(int level, float percent) { return static_cast<int>(missFor(level, percent)); }
 
-std::string num(int v) { return std::to_string(v); }
-
 std::string levelUpMessage(SkillType type, int level) {
     std::string text = i18n::tr("levelup.line", "{{icon}} {{skill}} Level {{lv}}!",
-                                {{"icon", skillIcon(type)}, {"skill", skillName(type)}, {"lv", num(level)}});
+                                {{"icon", skillIcon(type)}, {"skill", skillName(type)}, {"lv", core::str(level)}});
     std::string bonus;
     std::string detail;
     auto missDetail = [&](float percent) {
-        return i18n::tr("levelup.miss", "  Fehlschlag {{miss}}%", {{"miss", num(missPercent(level, percent))}});
+        return i18n::tr("levelup.miss", "  Fehlschlag {{miss}}%", {{"miss", core::str(missPercent(level, percent))}});
     };
     switch (type) {
     case SkillType::WOODCUTTING:
@@ -85,63 +84,63 @@ std::string levelUpMessage(SkillType type, int level) {
         break;
     case SkillType::CRAFTING:
         detail = i18n::tr("levelup.craft", "  Fehlschlag {{miss}}%  Bonus-Chance {{bonus}}%",
-                          {{"miss", num(missPercent(level, 25.0f))}, {"bonus", num(4 * level / 10)}});
+                          {{"miss", core::str(missPercent(level, 25.0f))}, {"bonus", core::str(4 * level / 10)}});
         break;
     case SkillType::FISHING:
-        detail = i18n::tr("levelup.fishing", "  {{n}} Fänge/Session", {{"n", num(level / 25 + 3)}});
+        detail = i18n::tr("levelup.fishing", "  {{n}} Fänge/Session", {{"n", core::str(level / 25 + 3)}});
         break;
     case SkillType::HUNTING: {
         float c = 0.6f + static_cast<float>(level) * 0.0035f;
         int p = c > 0.95f ? 95 : static_cast<int>(c * 100.0f);
-        detail = i18n::tr("levelup.hunting", "  Fangchance {{p}}%", {{"p", num(p)}});
+        detail = i18n::tr("levelup.hunting", "  Fangchance {{p}}%", {{"p", core::str(p)}});
         break;
     }
     case SkillType::COMBAT:
         detail = i18n::tr("levelup.combat", "  Fehlschlag {{miss}}%  Schaden +{{dmg}}",
-                          {{"miss", num(missPercent(level, 50.0f))}, {"dmg", num(level / 25)}});
+                          {{"miss", core::str(missPercent(level, 50.0f))}, {"dmg", core::str(level / 25)}});
         break;
     case SkillType::COOKING:
         detail = i18n::tr("levelup.cooking", "  Fehlschlag {{miss}}%  Bonus-Portion {{bonus}}%",
-                          {{"miss", num(missPercent(level, 30.0f))}, {"bonus", num(3 * level / 10)}});
+                          {{"miss", core::str(missPercent(level, 30.0f))}, {"bonus", core::str(3 * level / 10)}});
         break;
     case SkillType::HUSBANDRY:
         detail = i18n::tr("levelup.husbandry", "  Ausfälle {{miss}}%  Bonusei {{bonus}}%",
-                          {{"miss", num(missPercent(level, 25.0f))}, {"bonus", num(level / 5)}});
+                          {{"miss", core::str(missPercent(level, 25.0f))}, {"bonus", core::str(level / 5)}});
         break;
     case SkillType::JEWELRY:
         detail = i18n::tr("levelup.jewelry", "  Fehlschlag {{miss}}%  Bonus-Chance {{bonus}}%",
-                          {{"miss", num(missPercent(level, 30.0f))}, {"bonus", num(4 * level / 10)}});
+                          {{"miss", core::str(missPercent(level, 30.0f))}, {"bonus", core::str(4 * level / 10)}});
         break;
     case SkillType::GAMBLING: {
         char mult[32];
         std::snprintf(mult, sizeof mult, "%.2f", static_cast<double>(2.0f + static_cast<float>(level) / 100.0f));
         detail = i18n::tr("levelup.gambling", "  +{{n}} Fehlversuche  Gewinn ×{{mult}}",
-                          {{"n", num(level / 25)}, {"mult", mult}});
+                          {{"n", core::str(level / 25)}, {"mult", mult}});
         break;
     }
     case SkillType::WEAVING:
         detail = i18n::tr("levelup.weaving", "  Fehlschlag {{miss}}%  Bonus-Chance {{bonus}}%",
-                          {{"miss", num(missPercent(level, 20.0f))}, {"bonus", num(3 * level / 10)}});
+                          {{"miss", core::str(missPercent(level, 20.0f))}, {"bonus", core::str(3 * level / 10)}});
         break;
     case SkillType::ALCHEMY:
         detail = i18n::tr("levelup.alchemy", "  Fehlschlag {{miss}}%  Bonus-Chance {{bonus}}%",
-                          {{"miss", num(missPercent(level, 25.0f))}, {"bonus", num(4 * level / 10)}});
+                          {{"miss", core::str(missPercent(level, 25.0f))}, {"bonus", core::str(4 * level / 10)}});
         break;
     case SkillType::MANAGEMENT:
         detail = i18n::tr("levelup.management", "  Rabatt {{p}}%",
-                          {{"p", num(static_cast<int>(static_cast<float>(level) * 0.5f))}});
+                          {{"p", core::str(static_cast<int>(static_cast<float>(level) * 0.5f))}});
         break;
     case SkillType::BEEKEEPING:
         detail = i18n::tr("levelup.beekeeping", "  Ausfälle {{miss}}%  Bonus-Honig {{bonus}}%",
-                          {{"miss", num(missPercent(level, 20.0f))},
-                           {"bonus", num(static_cast<int>(static_cast<float>(level) * 2.5f / 10.0f))}});
+                          {{"miss", core::str(missPercent(level, 20.0f))},
+                           {"bonus", core::str(static_cast<int>(static_cast<float>(level) * 2.5f / 10.0f))}});
         break;
     case SkillType::DISENCHANT: {
         float keep = 1.0f - static_cast<float>(level) / 999.0f;
         int fail = std::max(2, static_cast<int>(keep * 25.0f));
         int rec = std::min(98, 75 + 23 * level / 999);
         detail = i18n::tr("levelup.disenchant", "  Fehlschlag {{fail}}%  Rückgewinn {{rec}}%",
-                          {{"fail", num(fail)}, {"rec", num(rec)}});
+                          {{"fail", core::str(fail)}, {"rec", core::str(rec)}});
         break;
     }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_model.h"
+#include "game/hotbar.h"
 #include "game/items/crafting_recipe.h"
 #include "game/player.h"
 #include "game/stat_roll.h"
@@ -25,8 +26,8 @@ std::array<T, N> shuffled(std::array<T, N> pool, core::Rng& rng) {
 // The hotbar cell of slot 0..7 in the row shown now; null for another slot.
 ItemType* hotbarCell(Player& player, int hotbarSlot) {
     if (hotbarSlot < 0 || hotbarSlot >= kHotbarColumns) return nullptr;
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
-    return &player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + hotbarSlot)];
+    int const row = shownHotbarRow(player);
+    return &player.hotbar[static_cast<std::size_t>(hotbarIndex(row, hotbarSlot))];
 }
 
 }  // namespace

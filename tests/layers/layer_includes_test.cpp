@@ -1,6 +1,7 @@
 // Every quoted #include under src/ against the layers the build declares: a
 // file may include files of its own layer and of the layers its library
-// links, nothing else. The link check of the build cannot see a header-only
+// links, nothing else; and within a layer, not the folders the build puts
+// above the file's own. The link check of the build cannot see a header-only
 // include (a canvas header reaching the model, say); this reads the sources.
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +52,18 @@ std::vector<Layer> parseLayers(std::string const& table) {
     return layers;
 }
 
+// "from:above,above|..." as the build writes it: files in `from` include
+// nothing from the folders above.
+std::map<std::string, std::set<std::string>> parseFolderRules(std::string const& table) {
+    std::map<std::string, std::set<std::string>> rules;
+    for (std::string const& entry : split(table, '|')) {
+        std::size_t const a = entry.find(':');
+        if (a == std::string::npos) continue;
+        for (std::string const& above : split(entry.substr(a + 1), ',')) rules[entry.substr(0, a)].insert(above);
+    }
+    return rules;
+}
+
 std::string generic(fs::path const& p) { return p.lexically_normal().generic_string(); }
 
 // The layer of the folder holding the file, null when the folder has none.
@@ -64,7 +77,8 @@ Layer const* layerOf(std::vector<Layer> const& layers, fs::path const& root, fs:
 // Each fault as "file:line: what", with paths relative to the root. An
 // include that names no file under src/ (a generated or system header) is
 // not checked.
-std::vector<std::string> findFaults(fs::path const& root, std::vector<Layer> const& layers) {
+std::vector<std::string> findFaults(fs::path const& root, std::vector<Layer> const& layers,
+                                    std::map<std::string, std::set<std::string>> const& folderRules = {}) {
     std::vector<std::string> faults;
     static std::regex const includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
     fs::path const src = root / "src";
@@ -93,7 +107,16 @@ std::vector<std::string> findFaults(fs::path const& root, std::vector<Layer> con
             if (!fs::exists(target)) target = file.parent_path() / m[1].str();
             if (!fs::exists(target)) continue;
             Layer const* theirs = layerOf(layers, root, target);
-            if (!theirs || theirs == own || own->uses.count(theirs->name)) continue;
+            if (theirs == own) {
+                std::string const from = generic(file.parent_path().lexically_relative(root));
+                std::string const to = generic(target.parent_path().lexically_relative(root));
+                auto const rule = folderRules.find(from);
+                if (rule != folderRules.end() && rule->second.count(to))
+                    faults.push_back(name + ":" + std::to_string(number) + ": " + from + " includes \"" + m[1].str() +
+                                     "\" of " + to + ", a folder above it");
+                continue;
+            }
+            if (!theirs || own->uses.count(theirs->name)) continue;
             faults.push_back(name + ":" + std::to_string(number) + ": the " + own->name + " layer includes \"" +
                              m[1].str() + "\" of the " + theirs->name + " layer");
         }
@@ -122,13 +145,14 @@ TEST(LayerIncludesTest, TheBuildDeclaresTheLayersBottomToTop) {
 }
 
 TEST(LayerIncludesTest, NoSourceFileIncludesALayerItsLibraryDoesNotLink) {
-    std::vector<std::string> const faults = findFaults(TARROWBY_SOURCE_DIR, parseLayers(TARROWBY_LAYER_TABLE));
+    std::vector<std::string> const faults = findFaults(TARROWBY_SOURCE_DIR, parseLayers(TARROWBY_LAYER_TABLE),
+                                                       parseFolderRules(TARROWBY_FOLDER_RULES));
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 // The same check on a small tree: an include upward or sideways is found,
-// one downward or within the layer is not, and a file in a folder of no
-// layer is named.
+// also between folders of one layer, one downward or within the layer is
+// not, and a file in a folder of no layer is named.
 TEST(LayerIncludesTest, APlantedUpwardIncludeIsFound) {
     fs::path const root = testsupport::makeTempDir("layers");
     auto write = [&](std::string const& path, std::string const& text) {
@@ -142,10 +166,21 @@ TEST(LayerIncludesTest, APlantedUpwardIncludeIsFound) {
     write("src/game/world/tile.h", "#pragma once\n  #  include \"gfx/canvas.h\"\n");
     write("src/game/world/tile.cpp", "#include \"tile.h\"\n#include \"game/audio/sound.h\"\n#include \"generated/x.h\"\n");
     write("src/stray/lost.h", "#pragma once\n");
-    std::vector<Layer> const layers = parseLayers(
-        "core:src/core|model:src/game,src/game/world:core|audio:src/game/audio:core|gfx:src/gfx:core");
-    EXPECT_EQ(findFaults(root, layers),
+    write("src/game/gui/rect.h", "#pragma once\n");
+    write("src/game/gui/button.h", "#pragma once\n#include \"game/gui/rect.h\"\n#include \"game/view/panel.h\"\n");
+    write("src/game/view/panel.h", "#pragma once\n#include \"game/gui/rect.h\"\n#include \"game/states/menu.h\"\n");
+    write("src/game/states/menu.h", "#pragma once\n#include \"game/view/panel.h\"\n#include \"game/gui/rect.h\"\n");
+    std::vector<Layer> const layers =
+        parseLayers("core:src/core|model:src/game,src/game/world:core|audio:src/game/audio:core|gfx:src/gfx:core|"
+                    "view:src/game/gui,src/game/view,src/game/states:core,gfx");
+    std::map<std::string, std::set<std::string>> const rules =
+        parseFolderRules("src/game/gui:src/game/view,src/game/states|src/game/view:src/game/states");
+    EXPECT_EQ(findFaults(root, layers, rules),
               (std::vector<std::string>{
+                  "src/game/gui/button.h:3: src/game/gui includes \"game/view/panel.h\" of src/game/view, a folder "
+                  "above it",
+                  "src/game/view/panel.h:3: src/game/view includes \"game/states/menu.h\" of src/game/states, a "
+                  "folder above it",
                   "src/game/world/tile.cpp:2: the model layer includes \"game/audio/sound.h\" of the audio layer",
                   "src/game/world/tile.h:2: the model layer includes \"gfx/canvas.h\" of the gfx layer",
                   "src/stray/lost.h: its folder belongs to no layer",

@@ -54,4 +54,20 @@ float scaleTextToWidth(gfx::Paint& paint, std::string const& text, float size, f
     return paint.textSize;
 }
 
+std::string cutToWidth(gfx::Paint const& paint, std::string const& text, float maxWidth, std::size_t shortest,
+                       bool trimSpaces) {
+    if (maxWidth <= 0.0f || paint.measureText(text) <= maxWidth) return text;
+    static std::string const kEllipsis = "…";
+    std::string kept = text;
+    while (kept.size() >= shortest && !kept.empty() && paint.measureText(kept + kEllipsis) > maxWidth) {
+        std::size_t end = kept.size() - 1;
+        // Back to the lead byte of the last character.
+        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xc0u) == 0x80u) --end;
+        kept.resize(end);
+    }
+    if (trimSpaces)
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    return kept + kEllipsis;
+}
+
 }  // namespace game::gui

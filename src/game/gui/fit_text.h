@@ -1,6 +1,7 @@
 // Shrinking a text until it fits, shared by buttons and labels.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace gfx {
@@ -33,5 +34,12 @@ std::string fitLabel(gfx::Paint& paint, std::string const& text, float start, fl
 // Sets paint.textSize to size, or, when the text measures wider than
 // maxWidth there, to size x maxWidth / width; returns the size set.
 float scaleTextToWidth(gfx::Paint& paint, std::string const& text, float size, float maxWidth);
+
+// The text as it fits maxWidth at the paint's size. A text that fits, or a
+// maxWidth of 0 or less, stays whole; otherwise whole characters go from the
+// end while the kept part is at least shortest bytes long and still too
+// wide with "…", trailing spaces go when trimSpaces, and "…" is added.
+std::string cutToWidth(gfx::Paint const& paint, std::string const& text, float maxWidth, std::size_t shortest = 2,
+                       bool trimSpaces = true);
 
 }  // namespace game::gui

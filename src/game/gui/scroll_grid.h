@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/scroll_helper.h"
 #include "game/gui/view.h"
-#include "game/view/scroll_helper.h"
 
 namespace game::gui {
 

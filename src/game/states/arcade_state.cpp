@@ -12,6 +12,7 @@
 #include "core/rng.h"
 #include "core/strings.h"
 #include "game/betting.h"
+#include "game/gui/rect.h"
 #include "game/items/item_type.h"
 #include "game/pairs_game.h"
 #include "game/player.h"
@@ -51,29 +52,9 @@ constexpr std::uint32_t kMatchedFill = 0xff1e5032u, kMatchedFace = 0xff50b464u;
 constexpr std::uint32_t kOpenFill = 0xfff0ebdcu, kOpenBorder = 0xff3c3250u;
 constexpr std::uint32_t kBackFill = 0xff503282u, kBackInner = 0xff6441a0u, kBackMark = 0xff8c64c8u;
 constexpr std::uint32_t kContinueFill = 0xff503282u, kContinueStrip = 0xff8c64c8u;
-constexpr float kResultWait = 1.5f;
-
-class ArcadeState : public GameState {
+class ArcadeState : public RoundScreen {
 public:
-    enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
-
-    using BetBtn = game::BetBtn;
-    struct CardRect {
-        int card = 0;
-        float x = 0, y = 0, w = 0, h = 0;
-    };
-
-    explicit ArcadeState(GameView& view) : view(view), panel(view, bettingPanelConfig(kColours)) {}
-    ~ArcadeState() override = default;
-
-    void update(float dt) override {
-        animTime = std::fmod(animTime + dt, 100.0f);
-        if (phase == Playing) {
-            advancePairs(board, dt);
-        } else if (phase == Won || phase == Lost) {
-            resultTimer += dt;
-        }
-    }
+    explicit ArcadeState(GameView& view) : RoundScreen(view, kColours) {}
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
@@ -87,30 +68,27 @@ public:
         }
     }
 
-    bool onTouch(input::MotionEvent const& event) override {
-        if (event.action != input::kActionDown) return true;
-        float const x = event.x();
-        float const y = event.y();
-        if (closeOnPress(panel, x, y)) return true;
+    char const* name() const override { return "Arcade"; }
+
+private:
+    void step(float dt) override {
+        if (phase == Playing) advancePairs(board, dt);
+    }
+
+    void press(float x, float y) override {
         if (phase == Bet) {
             touchBet(x, y);
         } else if (phase == Playing) {
             touchPlaying(x, y);
-        } else if (resultTimer > kResultWait) {
+        } else if (resultWaited()) {
             continueAfterResult();
         }
-        return true;
     }
 
-    void onEnter() override {
-        phase = Bet;
-        animTime = 0.0f;
-        panel.playOpenSound();
+    void levelReached() override {
+        if (level >= 10) view.achievements.unlock("memory_10");
     }
 
-    char const* name() const override { return "Arcade"; }
-
-private:
     int pairsOfLevel() const { return pairsForLevel(level); }
     int maxMistakes() const { return pairsMaxMistakes(view); }
 
@@ -118,35 +96,19 @@ private:
         int const amount =
             takeTappedStake(view, betButtons, x, y, i18n::tr("arcade.no_coins", "Nicht genug Münzen!"), "btn_click");
         if (amount <= 0) return;
-        stake = amount;
+        startRound(amount);
         dealPairs(board, pairsOfLevel(), pairsPreviewSeconds(level), stake, maxMistakes(), core::rng());
-        resultTimer = 0.0f;
-        phase = Playing;
     }
 
     void touchPlaying(float x, float y) {
         if (!pairsAcceptsTaps(board)) return;
-        for (CardRect const& r : cardRects) {
-            if (x < r.x || x > r.x + r.w || y < r.y || y > r.y + r.h) continue;
-            PairsTurn const turn = turnPairsCard(view, board, r.card);
+        for (std::size_t i = 0; i < cardRects.size(); ++i) {
+            if (!cardRects[i].contains(x, y)) continue;
+            PairsTurn const turn = turnPairsCard(view, board, static_cast<int>(i));
             playOutcomeSounds(view, turn.outcome);
-            if (turn.end != PairsEnd::None) {
-                payout = turn.payout;
-                phase = turn.end == PairsEnd::Won ? Won : Lost;
-                resultTimer = 0.0f;
-            }
+            if (turn.end != PairsEnd::None) endRound(turn.end == PairsEnd::Won, turn.payout);
             return;
         }
-    }
-
-    void continueAfterResult() {
-        if (phase == Won) {
-            ++level;
-            if (level >= 10) view.achievements.unlock("memory_10");
-        } else {
-            level = 1;
-        }
-        phase = Bet;
     }
 
     void drawBetPhase(gfx::Canvas& canvas, gfx::Paint& paint, float c) {
@@ -199,20 +161,20 @@ private:
             panel.y + 0.2f * h + (areaH - (static_cast<float>(r) * ch + static_cast<float>(r - 1) * g)) / 2.0f;
         cardRects.clear();
         for (int i = 0; i < n; ++i)
-            cardRects.push_back({i, left + static_cast<float>(i % q) * (cw + g),
-                                 top + static_cast<float>(i / q) * (ch + g), cw, ch});
+            cardRects.push_back({left + static_cast<float>(i % q) * (cw + g), top + static_cast<float>(i / q) * (ch + g),
+                                 cw, ch});
     }
 
-    void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, CardRect const& r) {
+    void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, int card, gui::Rect const& r) {
         float const s = std::min(r.w, r.h);
         float const cx = r.x + r.w / 2.0f;
-        int const face = std::clamp(board.cards[r.card], 0, kFaceCount - 1);
+        int const face = std::clamp(board.cards[card], 0, kFaceCount - 1);
         float const right = r.x + r.w, bottom = r.y + r.h;
-        if (board.matched[r.card]) {
+        if (board.matched[card]) {
             shapes::fillBox(canvas, paint, kMatchedFill, r.x, r.y, right, bottom);
             shapes::text(canvas, paint, kSymbols[face].symbol, cx, r.y + 0.62f * r.h, 0.5f * s, kMatchedFace,
                          gfx::Paint::Center);
-        } else if (board.revealed[r.card]) {
+        } else if (board.revealed[card]) {
             shapes::fillBox(canvas, paint, kOpenFill, r.x, r.y, right, bottom);
             shapes::innerFrame(canvas, paint, kOpenBorder, 0.75f * panel.ui.unit, r.x, r.y, right, bottom);
             shapes::text(canvas, paint, kSymbols[face].symbol, cx, r.y + 0.65f * r.h, 0.6f * s, kSymbols[face].colour,
@@ -238,7 +200,7 @@ private:
         shapes::text(canvas, paint, i18n::tr("arcade.mistakes", "Fehler: {{s}}", {{"s", marks}}),
                      panel.x + panel.w - 4.0f * u, baseline, textSize, 0xffffffffu, gfx::Paint::Right);
         layoutCards();
-        for (CardRect const& r : cardRects) drawCard(canvas, paint, r);
+        for (std::size_t i = 0; i < cardRects.size(); ++i) drawCard(canvas, paint, static_cast<int>(i), cardRects[i]);
         shapes::text(canvas, paint,
                      i18n::tr("arcade.found", "{{a}} / {{b}} Paare gefunden",
                               {{"a", core::str(board.pairsFound)}, {"b", core::str(board.pairCount())}}),
@@ -258,21 +220,12 @@ private:
                                   {{"lv", core::str(level + 1)}, {"pairs", core::str(pairsForLevel(level + 1))}}),
                          panel.x + panel.w / 2.0f, y + 0.62f * h, 2.5f * panel.ui.unit, kInfo, gfx::Paint::Center);
         }
-        if (resultTimer > kResultWait)
+        if (resultWaited())
             drawContinueHint(canvas, paint, panel, y + 0.72f * h, kContinueFill, kContinueStrip);
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    int phase = Bet;
-    float animTime = 0.0f;
-    int stake = 0;
-    int level = 1;
-    int payout = 0;  // of the last won game
-    std::vector<BetBtn> betButtons;
-    float resultTimer = 0.0f;
     PairsGame board;  // cards, picks, counters and timers of the game on the table
-    std::vector<CardRect> cardRects;
+    std::vector<gui::Rect> cardRects;  // by card, as last drawn
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/pen_barn_ui.h"
+#include "game/states/requested_screen.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
@@ -237,7 +238,7 @@ public:
 
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* const o = building();
-        if (panel.handleTouch(event, o)) return true;
+        if (handlePanelTouch(view, panel, event, o)) return true;
         if (!o || !o->isConstructed()) return true;
         float const x = event.x();
         float const y = event.y() + panel.scrollOffset;

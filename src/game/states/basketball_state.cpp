@@ -49,16 +49,14 @@ constexpr std::uint32_t kStrand = 0x8cffffffu, kRing = 0x64ffffffu;
 constexpr std::uint32_t kGreen = 0xff50ff50u, kRed = 0xffff5050u;
 constexpr std::uint32_t kAgainFill = 0xff824614u, kAgainStrip = 0xffc86e28u;
 
-class BasketballState : public GameState {
+class BasketballState : public BettingScreen {
 public:
-    using BetBtn = game::BetBtn;
     using WindStreak = game::WindStreak;
 
-    explicit BasketballState(GameView& view) : view(view), panel(view, bettingPanelConfig(kColours)) {}
-    ~BasketballState() override = default;
+    explicit BasketballState(GameView& view) : BettingScreen(view, kColours) {}
 
     void update(float dt) override {
-        animTime = std::fmod(animTime + dt, 100.0f);
+        tick(dt);
         playOutcomeSounds(view, stepBasketball(view, game, dt, core::rng()));
     }
 
@@ -75,11 +73,12 @@ public:
         }
     }
 
-    bool onTouch(input::MotionEvent const& event) override {
-        if (event.action != input::kActionDown) return true;
-        float const x = event.x();
-        float const y = event.y();
-        if (closeOnPress(panel, x, y)) return true;
+    char const* name() const override { return "Basketball"; }
+
+private:
+    void enterBet() override { game.phase = BasketballGame::Bet; }
+
+    void press(float x, float y) override {
         if (game.phase == BasketballGame::Bet) {
             int const amount =
                 takeTappedStake(view, betButtons, x, y, i18n::tr("basket.no_coins", "Nicht genug Münzen!"), nullptr);
@@ -90,18 +89,8 @@ public:
             game.phase = BasketballGame::Bet;
             againShown = false;
         }
-        return true;
     }
 
-    void onEnter() override {
-        game.phase = BasketballGame::Bet;
-        animTime = 0.0f;
-        panel.playOpenSound();
-    }
-
-    char const* name() const override { return "Basketball"; }
-
-private:
     float unit() const { return panel.ui.unit; }
 
     void drawBetPhase(gfx::Canvas& canvas, gfx::Paint& paint, float c) {
@@ -364,10 +353,6 @@ private:
         againShown = true;
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    float animTime = 0.0f;
-    std::vector<BetBtn> betButtons;
     BasketballGame game;  // phase, stake, court, ball, wind and the throws of the game
     gui::Rect againRect;
     bool againShown = false;

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/strings.h"
 #include "game/gui/rect.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -41,8 +43,6 @@ OverlayPanel::Config hiveConfig() {
     return c;
 }
 
-std::string num(int n) { return std::to_string(n); }
-
 class BeeHiveState final : public ObjectScreen {
 public:
     BeeHiveState(GameView& view, WorldObject* hive)
@@ -65,7 +65,7 @@ public:
         float const mid = px + pw / 2;
         if (!o->isConstructed()) {
             text(canvas, paint,
-                 i18n::tr("hive.under_construction", "Im Bau — noch {{a}} Tage", {{"a", num(o->constructionDaysLeft)}}),
+                 i18n::tr("hive.under_construction", "Im Bau — noch {{a}} Tage", {{"a", core::str(o->constructionDaysLeft)}}),
                  mid, y + 4 * u, 2 * u, 0xffc8b464u);
             addRect = {};
             collectRect = {};
@@ -74,7 +74,7 @@ public:
         Player const& player = *view.player;
         text(canvas, paint,
              "🐝 " + i18n::tr("hive.skill_level", "Imkerei Stufe {{a}}",
-                             {{"a", num(player.skills.level(SkillType::BEEKEEPING))}}),
+                             {{"a", core::str(player.skills.level(SkillType::BEEKEEPING))}}),
              mid, y, 1.5f * u, 0xffb4a064u);
 
         float const J = 6 * u;
@@ -93,10 +93,10 @@ public:
 
         float const yc = yb + J + 2 * u;
         text(canvas, paint,
-             i18n::tr("hive.colonies", "Völker: {{a}} / {{b}}", {{"a", num(o->beeCount)}, {"b", num(kMaxBeeColonies)}}),
+             i18n::tr("hive.colonies", "Völker: {{a}} / {{b}}", {{"a", core::str(o->beeCount)}, {"b", core::str(kMaxBeeColonies)}}),
              mid, yc, 1.8f * u, 0xffdcc878u);
         float const yh = yc + 3 * u;
-        text(canvas, paint, "🍯 " + i18n::tr("hive.honey", "Honig: {{a}}", {{"a", num(o->honeyStored)}}), mid, yh, 2 * u,
+        text(canvas, paint, "🍯 " + i18n::tr("hive.honey", "Honig: {{a}}", {{"a", core::str(o->honeyStored)}}), mid, yh, 2 * u,
              0xffffd23cu);
 
         float const yy = yh + 4 * u;
@@ -110,7 +110,7 @@ public:
         float const addMid = addRect.x + addRect.w / 2;
         text(canvas, paint, "+ " + i18n::tr("hive.colony", "Volk"), addMid, yy + 0.42f * bh, 0.3f * bh,
              canAdd ? 0xffb4e68cu : 0xff505a3cu);
-        text(canvas, paint, i18n::tr("hive.in_stock", "({{a}} vorrätig)", {{"a", num(stock)}}), addMid, yy + 0.75f * bh,
+        text(canvas, paint, i18n::tr("hive.in_stock", "({{a}} vorrätig)", {{"a", core::str(stock)}}), addMid, yy + 0.75f * bh,
              0.22f * bh, canAdd ? 0xff8cb464u : 0xff3c462du);
         bool const honey = o->honeyStored >= 1;
         framed(canvas, paint, collectRect, honey ? 0xff503c0fu : 0xff282312u, honey ? 0xffc8aa32u : 0xff3c3219u,
@@ -121,7 +121,7 @@ public:
 
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* const o = hive();
-        if (panel.handleTouch(event, o)) return true;
+        if (handlePanelTouch(view, panel, event, o)) return true;
         if (!o || event.action != input::kActionUp) return true;
         float const x = event.x();
         float const y = event.y();

@@ -4,6 +4,7 @@
 
 #include "core/strings.h"
 #include "game/betting.h"
+#include "game/gui/fit_text.h"
 #include "game/items/price.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -11,6 +12,7 @@
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
+#include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
@@ -23,13 +25,55 @@ constexpr std::uint32_t kLossHeadline = 0xffff3c3cu;
 constexpr std::uint32_t kWinAmount = 0xffffdc3cu;
 constexpr std::uint32_t kLossAmount = 0xffc89696u;
 
-// Shrinks paint.textSize by 0.9 while line is wider than room and the size
-// is above floor.
-void shrinkToFit(gfx::Paint& paint, std::string const& line, float room, float floor) {
-    while (paint.measureText(line) > room && paint.textSize > floor) paint.textSize *= 0.9f;
+}  // namespace
+
+BettingScreen::BettingScreen(GameView& view, BettingColours const& colours)
+    : view(view), panel(view, bettingPanelConfig(colours)) {}
+
+void BettingScreen::onEnter() {
+    enterBet();
+    animTime = 0.0f;
+    panel.playOpenSound();
 }
 
-}  // namespace
+bool BettingScreen::onTouch(input::MotionEvent const& event) {
+    if (event.action != input::kActionDown) return true;
+    float const x = event.x();
+    float const y = event.y();
+    if (closeOnPress(panel, x, y)) return true;
+    press(x, y);
+    return true;
+}
+
+void BettingScreen::tick(float dt) { animTime = std::fmod(animTime + dt, 100.0f); }
+
+void RoundScreen::update(float dt) {
+    tick(dt);
+    step(dt);
+    if (phase == Won || phase == Lost) resultTimer += dt;
+}
+
+void RoundScreen::startRound(int amount) {
+    stake = amount;
+    resultTimer = 0.0f;
+    phase = Playing;
+}
+
+void RoundScreen::endRound(bool won, int paid) {
+    payout = paid;
+    phase = won ? Won : Lost;
+    resultTimer = 0.0f;
+}
+
+void RoundScreen::continueAfterResult() {
+    if (phase == Won) {
+        ++level;
+        levelReached();
+    } else {
+        level = 1;
+    }
+    phase = Bet;
+}
 
 OverlayPanel::Config bettingPanelConfig(BettingColours const& colours) {
     OverlayPanel::Config c;
@@ -65,13 +109,11 @@ void drawStakeRow(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
     float const bw = 0.2f * panel.w;
     float const left = panel.x + (panel.w - (static_cast<float>(n) * bw + static_cast<float>(n - 1) * u)) / 2.0f;
 
-    paint.textSize = 0.4f * height;
     std::string const widest = core::str(amounts[n - 1]) + " G";
-    while (paint.measureText(widest) > 0.88f * bw && paint.textSize > 0.18f * height) paint.textSize *= 0.9f;
-    float const labelSize = paint.textSize;
+    float const labelSize = gui::fitTextSize(paint, widest, 0.4f * height, 0.88f * bw, 0.18f * height);
 
     for (int i = 0; i < n; ++i) {
-        BetBtn const b{amounts[i], left + static_cast<float>(i) * (bw + u), top, bw, height};
+        gui::Rect const b{left + static_cast<float>(i) * (bw + u), top, bw, height};
         bool const dim = amounts[i] > coins;
         shapes::fillBox(canvas, paint, dim ? look.dimFill : look.fill, b.x, b.y, b.x + b.w, b.y + b.h);
         shapes::outlineBox(canvas, paint, dim ? look.dimOutline : look.outline, 0.4f * u, b.x, b.y, b.x + b.w,
@@ -79,13 +121,13 @@ void drawStakeRow(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
         gfx::TextBox box(canvas, b.x, b.y, b.x + b.w, b.y + b.h);
         shapes::text(canvas, paint, core::str(amounts[i]) + " G", b.x + b.w / 2.0f, b.y + 0.65f * b.h, labelSize,
                      dim ? look.dimLabel : look.label, gfx::Paint::Center);
-        buttons.push_back(b);
+        buttons.push_back({amounts[i], b});
     }
 }
 
 int stakeAt(std::vector<BetBtn> const& buttons, float x, float y) {
     for (BetBtn const& b : buttons)
-        if (b.contains(x, y)) return b.amount;
+        if (b.contains(x, y)) return b.value;
     return 0;
 }
 
@@ -106,8 +148,7 @@ bool closeOnPress(OverlayPanel& panel, float x, float y) {
 void drawGameTitle(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& title,
                    std::uint32_t colour, float extraUnits) {
     float const u = panel.ui.unit;
-    paint.textSize = 4.0f * u;
-    shrinkToFit(paint, title, 0.85f * panel.w, 2.0f * u);
+    gui::fitTextSize(paint, title, 4.0f * u, 0.85f * panel.w, 2.0f * u);
     float const baseline = panel.closeY + panel.closeSize + 4.0f * u + extraUnits * u;
     shapes::text(canvas, paint, title, panel.x + panel.w / 2.0f, baseline, paint.textSize, colour,
                  gfx::Paint::Center);
@@ -116,8 +157,7 @@ void drawGameTitle(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& p
 void drawBettingLine(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& line,
                      std::uint32_t colour, float baseline) {
     float const u = panel.ui.unit;
-    paint.textSize = 2.0f * u;
-    shrinkToFit(paint, line, 0.92f * panel.w, u);
+    gui::fitTextSize(paint, line, 2.0f * u, 0.92f * panel.w, u);
     shapes::text(canvas, paint, line, panel.x + panel.w / 2.0f, baseline, paint.textSize, colour,
                  gfx::Paint::Center);
 }

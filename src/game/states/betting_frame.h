@@ -1,13 +1,16 @@
-// The frame the coin-game screens share: their panel configuration, the
-// stake row and its tap, the title, the explanatory lines, the pulsing result
-// headline and the continue hint. Each game screen holds the panel and its
-// own phases and draws its body between these pieces.
+// The frame the coin-game screens share: their base screen (the panel, the
+// stake buttons, entering and the touch router), the rounds of the pairs and
+// fuse games, the stake row and its tap, the title, the explanatory lines,
+// the pulsing result headline and the continue hint. Each game screen draws
+// its body between these pieces.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/gui/target.h"
+#include "game/view/game_state.h"
 #include "game/view/overlay_panel.h"
 #include "i18n/i18n.h"
 
@@ -15,6 +18,10 @@ namespace gfx {
 class Canvas;
 class Paint;
 }  // namespace gfx
+
+namespace input {
+class MotionEvent;
+}
 
 namespace game {
 
@@ -27,11 +34,65 @@ struct BettingColours {
 // The panel of the pairs, basketball and fuse games in their colours.
 OverlayPanel::Config bettingPanelConfig(BettingColours const& colours);
 
-// A stake button as last drawn; edges count as inside.
-struct BetBtn {
-    int amount = 0;
-    float x = 0, y = 0, w = 0, h = 0;
-    bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+// A stake button as last drawn: its amount and rectangle.
+using BetBtn = gui::Target<int>;
+
+// The base of the coin-game screens: the panel in the game's colours, the
+// clock of its animations, the stake buttons as last drawn, entering at the
+// stake phase with the panel's open sound, and touch-downs that the close
+// button does not take going to press.
+class BettingScreen : public GameState {
+public:
+    BettingScreen(GameView& view, BettingColours const& colours);
+
+    void onEnter() override;
+    bool onTouch(input::MotionEvent const& event) override;
+
+protected:
+    // Back to the stake phase.
+    virtual void enterBet() = 0;
+    // A touch-down the close button did not take.
+    virtual void press(float x, float y) = 0;
+    // Advances the animation clock, which wraps at 100 s.
+    void tick(float dt);
+
+    GameView& view;
+    OverlayPanel panel;
+    float animTime = 0.0f;
+    std::vector<BetBtn> betButtons;
+};
+
+// The rounds of the pairs and fuse games: a stake starts a board, the board
+// ends won or lost, the result waits kResultWait before a tap goes on, and a
+// win climbs a level (levelReached names its achievements) while a loss
+// starts again at level 1.
+class RoundScreen : public BettingScreen {
+public:
+    enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
+    static constexpr float kResultWait = 1.5f;
+
+    using BettingScreen::BettingScreen;
+
+    // The clock, the screen's step, then the result's wait.
+    void update(float dt) override;
+
+protected:
+    // The screen's own part of a frame.
+    virtual void step(float dt) = 0;
+    // After a won round: the level just reached.
+    virtual void levelReached() {}
+
+    void enterBet() override { phase = Bet; }
+    void startRound(int amount);
+    void endRound(bool won, int paid);
+    bool resultWaited() const { return (phase == Won || phase == Lost) && resultTimer > kResultWait; }
+    void continueAfterResult();
+
+    int phase = Bet;
+    int stake = 0;
+    int level = 1;
+    int payout = 0;  // of the last won round
+    float resultTimer = 0.0f;
 };
 
 struct StakeLook {

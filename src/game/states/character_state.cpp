@@ -11,6 +11,8 @@
 
 #include "game/gear_sheet.h"
 #include "game/gui/fit_text.h"
+#include "game/gui/scroll_helper.h"
+#include "game/gui/target.h"
 #include "game/item_instance.h"
 #include "game/player.h"
 #include "game/states/scrolled_panel_screen.h"
@@ -20,7 +22,6 @@
 #include "game/view/item_icons.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/scroll_helper.h"
 #include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -92,18 +93,6 @@ OverlayPanel::Config panelConfig() {
 
 class CharacterState : public ScrolledPanelScreen {
 public:
-    struct SlotRect {
-        EquipSlot slot;
-        float x, y, size;
-        bool contains(float px, float py) const { return px >= x && px <= x + size && py >= y && py <= y + size; }
-    };
-    struct ListRect {
-        std::shared_ptr<ItemInstance> instance;
-        ItemType type;
-        float x, y, w, h;
-        bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
-    };
-
     explicit CharacterState(GameView& view) : ScrolledPanelScreen(view, "Character", panelConfig()) {}
 
     bool onTouch(input::MotionEvent const& event) override {
@@ -137,8 +126,9 @@ private:
     }
 
     EquipSlot selectedSlot = kNoEquipSlot;
-    std::vector<SlotRect> slotRects;
-    std::vector<ListRect> listRects;
+    // As last drawn.
+    std::vector<gui::Target<EquipSlot>> slotRects;
+    std::vector<gui::Target<GearEntry>> listRects;
     float listTop = 0, listBottom = 0, listLeft = 0, listRight = 0;
     bool dragging = false;
 };
@@ -147,17 +137,17 @@ void CharacterState::onDown(float x, float y) {
     panel.checkPressedDown(x, y);
     dragging = inList(x, y);
     if (dragging) scroll.onDown(y);
-    for (SlotRect const& r : slotRects) {
+    for (gui::Target<EquipSlot> const& r : slotRects) {
         if (!r.contains(x, y)) continue;
-        if (r.slot == selectedSlot && worn(r.slot)) {
-            player().unequip(r.slot);
+        if (r.value == selectedSlot && worn(r.value)) {
+            player().unequip(r.value);
             selectedSlot = kNoEquipSlot;
             view.soundManager.play("ui_close");
-        } else if (r.slot == selectedSlot) {
+        } else if (r.value == selectedSlot) {
             selectedSlot = kNoEquipSlot;
             scroll.reset();
         } else {
-            selectedSlot = r.slot;
+            selectedSlot = r.value;
             scroll.reset();
         }
         return;
@@ -167,9 +157,9 @@ void CharacterState::onDown(float x, float y) {
 void CharacterState::onUp(float x, float y) {
     if (dragging && scroll.onUp()) return;
     if (panel.handleClose(x, y)) return;
-    for (ListRect const& r : listRects) {
+    for (gui::Target<GearEntry> const& r : listRects) {
         if (!r.contains(x, y)) continue;
-        if (wearGearEntry(player(), GearEntry{r.instance, r.type}, selectedSlot)) {
+        if (wearGearEntry(player(), r.value, selectedSlot)) {
             selectedSlot = kNoEquipSlot;
             scroll.reset();
             view.soundManager.play("ui_open");
@@ -256,7 +246,7 @@ void CharacterState::drawPaperdoll(gfx::Canvas& canvas, gfx::Paint& paint, float
             EquipSlot const slot = kSlotGrid[r][j];
             float const xc = gx + static_cast<float>(j) * (c + u), yc = gy + static_cast<float>(r) * (c + u);
             drawSlotCell(canvas, paint, slot, xc, yc, c);
-            slotRects.push_back({slot, xc, yc, c});
+            slotRects.push_back({slot, gui::square(xc, yc, c)});
         }
     }
     std::string const& hint = selectedSlot == kNoEquipSlot
@@ -358,7 +348,7 @@ void CharacterState::drawGrid(gfx::Canvas& canvas, gfx::Paint& paint, float x, f
                 text(canvas, paint, d > 0 ? "+" + std::to_string(d) : std::to_string(d), xc + 0.96f * c,
                      yc + 0.14f * c, 0.13f * c, d > 0 ? 0xff28c83cu : 0xffdc3c28u, gfx::Paint::Right);
         }
-        listRects.push_back({e.instance, e.type, xc, yc, c, c});
+        listRects.push_back({e, gui::square(xc, yc, c)});
     }
     canvas.restore();
     if (scroll.maxOffset > 0.0f)

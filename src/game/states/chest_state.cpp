@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "game/chest_rules.h"
+#include "game/gui/fit_text.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
+#include "game/gui/scroll_helper.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
-#include "game/view/scroll_helper.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -30,7 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr char const* kEllipsis = "…";
 constexpr std::uint32_t kTitleColour = 0xffdcbe50u;
 constexpr std::uint32_t kHeaderColour = 0xff8cb46eu;
 constexpr std::uint32_t kPanelBorder = 0xffa07832u;
@@ -67,13 +68,6 @@ struct RowLook {
 };
 constexpr RowLook kPlayerRow{0xff233219u, 0xff5a963cu, 0xffffffffu};
 constexpr RowLook kChestRow{0xff32230fu, 0xffaa823cu, 0xffebcd82u};
-
-// The length of the last whole UTF-8 character of s.
-std::size_t lastCharLength(std::string const& s) {
-    std::size_t n = 1;
-    while (n < s.size() && (static_cast<unsigned char>(s[s.size() - n]) & 0xc0u) == 0x80u) ++n;
-    return std::min(n, s.size());
-}
 
 // A filled box with its outline centred on the edges.
 void framedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t border,
@@ -129,7 +123,7 @@ public:
                 list.slop = kDragUnits * t;
                 list.onDown(y);
                 downY = y;
-                panel.handleTouch(event, box);
+                handlePanelTouch(view, panel, event, box);
                 break;
             }
             case input::kActionMove:
@@ -140,7 +134,7 @@ public:
                     dragColumn = 0;
                     break;
                 }
-                if (panel.handleTouch(event, box)) {
+                if (handlePanelTouch(view, panel, event, box)) {
                     dragColumn = 0;
                     break;
                 }
@@ -281,8 +275,8 @@ private:
         }
     }
 
-    // The label as it fits `room` at the paint's size: whole characters
-    // dropped from the end, while at least 4 bytes remain, and "…" added.
+    // The label as it fits `room` at the paint's size (at least 4 bytes kept
+    // before the "…"), remembered by label, room and size.
     std::string const& fitted(gfx::Paint const& paint, std::string const& label, float room) {
         char key[48];
         std::snprintf(key, sizeof key, "\x1f%.2f\x1f%.2f", static_cast<double>(room),
@@ -290,12 +284,7 @@ private:
         std::string cacheKey = label + key;
         auto it = fittedLabels.find(cacheKey);
         if (it != fittedLabels.end()) return it->second;
-        std::string shown = label;
-        if (paint.measureText(shown) > room) {
-            while (shown.size() >= 4 && paint.measureText(shown + kEllipsis) > room)
-                shown.erase(shown.size() - lastCharLength(shown));
-            shown += kEllipsis;
-        }
+        std::string shown = gui::cutToWidth(paint, label, room, 4, false);
         if (fittedLabels.size() >= kFittedLimit) fittedLabels.clear();
         return fittedLabels.emplace(std::move(cacheKey), std::move(shown)).first->second;
     }

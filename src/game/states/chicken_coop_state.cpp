@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/strings.h"
 #include "game/coop_stable_rules.h"
 #include "game/gui/rect.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/pen_barn_ui.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -44,8 +46,6 @@ OverlayPanel::Config coopConfig() {
     c.closeSound = "ui_close";
     return c;
 }
-
-std::string num(int n) { return std::to_string(n); }
 
 void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
           std::uint32_t colour) {
@@ -109,9 +109,9 @@ public:
 
         text(canvas, paint,
              i18n::tr("pen.skill_line", "Tierhaltung Lv {{a}}   Ausfälle {{b}} %   Bonus {{c}} %",
-                      {{"a", num(skills.level(SkillType::HUSBANDRY))},
-                       {"b", num(static_cast<int>(skills.missChanceHusbandry() * 100))},
-                       {"c", num(static_cast<int>(skills.husbandryBonusChance() * 100))}}),
+                      {{"a", core::str(skills.level(SkillType::HUSBANDRY))},
+                       {"b", core::str(static_cast<int>(skills.missChanceHusbandry() * 100))},
+                       {"c", core::str(static_cast<int>(skills.husbandryBonusChance() * 100))}}),
              mid, c + 2 * u, 1.9f * u, 0xffc8a028u);
         float const y1 = c + 5.5f * u;
         if (!o->isConstructed()) {
@@ -124,7 +124,7 @@ public:
         std::vector<CoopChicken> const& hens = o->chickens;
         text(canvas, paint,
              i18n::tr("coop.count", "Hühner: {{a}}/{{b}}   (Platz antippen)",
-                      {{"a", num(static_cast<int>(hens.size()))}, {"b", num(static_cast<int>(kCoopPlaces))}}),
+                      {{"a", core::str(static_cast<int>(hens.size()))}, {"b", core::str(static_cast<int>(kCoopPlaces))}}),
              mid, y1, 2.25f * u, 0xffa0823cu);
 
         float const S = 11 * u;
@@ -143,7 +143,7 @@ public:
                 float const cx = r.x + S / 2;
                 text(canvas, paint, chickenLabel(hen.chickenType), cx, r.y + 0.78f * S, 0.2f * S, 0xffffffffu);
                 if (hen.chickenType != ItemType::CHICKEN_GOLDEN)
-                    text(canvas, paint, i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", num(hen.baseEggsPerDay())}}),
+                    text(canvas, paint, i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", core::str(hen.baseEggsPerDay())}}),
                          cx, r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
                 penui::drawLevelBox(canvas, paint, panel, r.x, r.y, S, hen.level, 0xff282850u, 0xffb4c8ffu);
             } else {
@@ -159,7 +159,7 @@ public:
                  2.5f * u, 0xffffd700u);
             y2 += 3.5f * u;
         }
-        text(canvas, paint, i18n::tr("coop.levelup", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", num(30)}}), mid,
+        text(canvas, paint, i18n::tr("coop.levelup", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", core::str(30)}}), mid,
              y2, 1.6f * u, 0xff466428u);
         float const y3 = y2 + 2.5f * u;
         text(canvas, paint,
@@ -174,18 +174,18 @@ public:
 
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* const o = coop();
-        if (panel.handleTouch(event, o)) return true;
+        if (handlePanelTouch(view, panel, event, o)) return true;
         if (!o || !o->isConstructed()) return true;
         float const x = event.x();
         float const y = event.y() + panel.scrollOffset;
 
-        if (o->eggsStored > 0 && hits(collectRect, x, y)) {
+        if (o->eggsStored > 0 && collectRect.contains(x, y)) {
             collectCoopEggs(view, *o);
             return true;
         }
         if (pickerSlot < 0) {
             for (std::size_t i = 0; i < slotRects.size(); ++i) {
-                if (!hits(slotRects[i], x, y)) continue;
+                if (!slotRects[i].contains(x, y)) continue;
                 if (tapCoopSlot(view, *o, i) == PenTap::OpenPicker) pickerSlot = static_cast<int>(i);
                 break;
             }
@@ -193,7 +193,7 @@ public:
         }
         std::vector<ItemType> const kinds = availableChickenKinds(*view.player);
         for (std::size_t k = 0; k < pickerRects.size() && k < kinds.size(); ++k) {
-            if (!hits(pickerRects[k], x, y)) continue;
+            if (!pickerRects[k].contains(x, y)) continue;
             placeChicken(view, *o, kinds[k]);
             break;
         }
@@ -212,17 +212,12 @@ public:
 private:
     WorldObject* coop() const { return view.world ? view.world->objectById(objectId) : nullptr; }
 
-    // Edges count as inside; a rectangle without width is never hit.
-    static bool hits(Rect const& r, float x, float y) {
-        return r.w > 0 && x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h;
-    }
-
     void drawBasket(gfx::Canvas& canvas, gfx::Paint& paint, int eggs, float u, float t) {
         Rect const& r = collectRect;
         bool const full = eggs >= 1;
         shapes::fillBox(canvas, paint, full ? 0xff1e6e32u : 0xff231c0au, r.x, r.y, r.right(), r.bottom());
         if (full) shapes::fillBox(canvas, paint, 0xff32c85au, r.x, r.y, r.right(), r.y + 0.75f * u);
-        text(canvas, paint, i18n::tr("coop.basket", "Eierkorb: {{a}} Eier einsammeln", {{"a", num(eggs)}}),
+        text(canvas, paint, i18n::tr("coop.basket", "Eierkorb: {{a}} Eier einsammeln", {{"a", core::str(eggs)}}),
              r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? 0xffffffffu : 0xff504123u);
         shapes::outlineBox(canvas, paint, full ? 0xff50b450u : 0xff504128u, t, r.x, r.y, r.right(), r.bottom());
     }
@@ -253,11 +248,11 @@ private:
                 best = std::max(best, hen.level);
             }
             if (best >= 2)
-                text(canvas, paint, "Lv" + num(best), cx, r + 0.72f * S, 0.2f * S, 0xffffd700u);
+                text(canvas, paint, "Lv" + core::str(best), cx, r + 0.72f * S, 0.2f * S, 0xffffd700u);
             else
                 text(canvas, paint, i18n::tr("coop.new", "neu"), cx, r + 0.72f * S, 0.2f * S, 0xffa09678u);
             int const held = std::max(0, player.itemCount(kind));
-            text(canvas, paint, "×" + num(std::min(carried, 1000000) + std::min(held, 1000000000)), cx,
+            text(canvas, paint, "×" + core::str(std::min(carried, 1000000) + std::min(held, 1000000000)), cx,
                  r + 0.88f * S, 0.18f * S, 0xffc8b464u);
         }
         text(canvas, paint, i18n::tr("coop.cancel_hint", "(Abbrechen: irgendwo anders tippen)"), W / 2,

@@ -17,6 +17,7 @@
 #include "core/rng.h"
 #include "core/strings.h"
 #include "game/combat_rules.h"
+#include "game/max_health.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -403,7 +404,7 @@ private:
                   pl, y0 + 10.2f * u, pl + w, y0 + 13.25f * u);
         labelLine(canvas, paint, levelText(p.skills.level(SkillType::COMBAT)), cx, y0 + 14.5f * u, 1.8f * u,
                   0xff8cb4ffu, pl, y0 + 12.8f * u, pl + w, y0 + 14.95f * u);
-        drawHpBar(canvas, paint, cx, y0 + 14.9f * u, 0.85f * w, 1.6f * u, u, p.health, 100 + p.life, true);
+        drawHpBar(canvas, paint, cx, y0 + 14.9f * u, 0.85f * w, 1.6f * u, u, p.health, maxHealth(p), true);
         text(canvas, paint, weaponText(), cx, y0 + 18.5f * u, 1.8f * u, 0xffb4a078u);
 
         float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.2f * u;
@@ -440,7 +441,7 @@ private:
         text(canvas, paint, i18n::tr("combat.player", "Spieler") + " " + levelText(p.skills.level(SkillType::COMBAT)),
              tx, y0 + 4.0f * u, 3.5f * u, 0xffc8d2e6u, gfx::Paint::Left);
         float const barR = right - 2.0f * u;
-        drawHpBar(canvas, paint, (tx + barR) / 2.0f, y0 + 5.5f * u, barR - tx, 2.8f * u, u, p.health, 100 + p.life,
+        drawHpBar(canvas, paint, (tx + barR) / 2.0f, y0 + 5.5f * u, barR - tx, 2.8f * u, u, p.health, maxHealth(p),
                   true);
         text(canvas, paint, weaponText(), tx, y0 + 12.0f * u, 2.8f * u, 0xffb4a078u, gfx::Paint::Left);
         fight.playerAnchor = {left + 0.3f * rw, y0};

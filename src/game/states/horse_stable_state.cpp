@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "core/strings.h"
 #include "game/coop_stable_rules.h"
 #include "game/gui/rect.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
+#include "game/states/barn_panel.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/pen_barn_ui.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -30,25 +33,6 @@ namespace game {
 
 namespace {
 
-
-OverlayPanel::Config stableConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.85f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.9f;
-    c.topFrac = 0.05f;
-    c.dimAlpha = 190;
-    c.fillColor = 0xff0e0c08u;
-    c.borderColor = 0xff785023u;
-    c.innerBorder = false;
-    c.showMove = true;
-    c.title = i18n::tr("stable.title", "Pferdestall");
-    c.titleColor = 0xffc8a046u;
-    c.closeSound = "ui_close";
-    return c;
-}
-
-std::string num(int n) { return std::to_string(n); }
 
 void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
           std::uint32_t colour) {
@@ -102,13 +86,14 @@ class HorseStableState final : public ObjectScreen {
 public:
     // One card of the picker, as last drawn.
     struct PickerEntry {
-        float x = 0, y = 0, w = 0, h = 0;
+        gui::Rect card;
         HorseColor color = HorseColor::BROWN;
         std::string label;
     };
 
     HorseStableState(GameView& view, WorldObject* stable)
-        : ObjectScreen(view, "HorseStable", true, stable), panel(view, stableConfig()) {}
+        : ObjectScreen(view, "HorseStable", true, stable),
+          panel(view, barnPanelConfig(i18n::tr("stable.title", "Pferdestall"), 0xffc8a046u, 0xff0e0c08u, 0xff785023u)) {}
 
     void update(float dt) override {
         if (!stable()) {
@@ -147,9 +132,9 @@ public:
 
         std::string const levelLine =
             i18n::tr("stable.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
-                     {{"a", num(o->pen.level)},
-                      {"b", num(kMaxPenLevel)},
-                      {"c", num(player.skills.level(SkillType::HUSBANDRY))}});
+                     {{"a", core::str(o->pen.level)},
+                      {"b", core::str(kMaxPenLevel)},
+                      {"c", core::str(player.skills.level(SkillType::HUSBANDRY))}});
         float const y1 = penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp,
                                              kPenXpPerLevel, kMaxPenLevel, 0xff96732du, 0xff2d230cu, 0xffbe963cu);
         if (!o->isConstructed()) {
@@ -162,7 +147,7 @@ public:
         std::vector<StableHorse> const& horses = o->horses;
         text(canvas, paint,
              i18n::tr("stable.horses", "Pferde: {{a}}/{{b}}   (Platz antippen)",
-                      {{"a", num(static_cast<int>(horses.size()))}, {"b", num(static_cast<int>(kStablePlaces))}}),
+                      {{"a", core::str(static_cast<int>(horses.size()))}, {"b", core::str(static_cast<int>(kStablePlaces))}}),
              mid, y1, 2.25f * u, 0xffb48c37u);
 
         float const S = 14 * u;
@@ -183,9 +168,9 @@ public:
 
         float const L1 = ys + 2 * S + 6 * u;
         text(canvas, paint,
-             i18n::tr("stable.bonus", "Stallbonus: +{{a}} % Geschwindigkeit/Pferd", {{"a", num((o->pen.level - 1) / 5)}}),
+             i18n::tr("stable.bonus", "Stallbonus: +{{a}} % Geschwindigkeit/Pferd", {{"a", core::str((o->pen.level - 1) / 5)}}),
              mid, L1, 1.6f * u, 0xff8c6e2du);
-        text(canvas, paint, i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", num(50)}}),
+        text(canvas, paint, i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", core::str(50)}}),
              mid, L1 + 2.5f * u, 1.6f * u, 0xff64501eu);
         text(canvas, paint, i18n::tr("stable.per_level", "Jede Stufe: +0,5 % Geschwindigkeit"), mid, L1 + 5 * u,
              1.5f * u, 0xffb4c896u);
@@ -206,14 +191,14 @@ public:
             float const x = event.x();
             float const y = event.y();
             for (PickerEntry const& e : pickerEntries) {
-                if (!(e.w > 0 && x >= e.x && x <= e.x + e.w && y >= e.y && y <= e.y + e.h)) continue;
+                if (!e.card.contains(x, y)) continue;
                 if (o) stableHorse(view, *o, e.color);
                 break;
             }
             pickerOpen = false;
             return true;
         }
-        if (panel.handleTouch(event, o)) return true;
+        if (handlePanelTouch(view, panel, event, o)) return true;
         if (!o || !o->isConstructed()) return true;
         float const x = event.x();
         float const y = event.y() + panel.scrollOffset;
@@ -248,12 +233,12 @@ private:
         s.headingColor = 0xffb48c37u;
         s.heading = i18n::tr("stable.trough_heading", "Außengatter & Tröge");
         s.buyLabel =
-            i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  {{price}} G", {{"price", num(kPaddockPrice)}});
+            i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  {{price}} G", {{"price", core::str(kPaddockPrice)}});
         s.boughtBanner = "🐴 " + i18n::tr("stable.trough_built", "Außengatter gebaut!");
         s.boughtBannerColor = 0xffb4963cu;
         s.hint = i18n::tr("stable.trough_hint", "Zaun + Heutrog + Wassertrog — Pferde laufen frei");
         s.dailyText = i18n::tr("stable.trough_daily", "Tröge max. {{max}} — täglich 1 pro Pferd verbraucht",
-                               {{"max", num(kTroughCapacity)}});
+                               {{"max", core::str(kTroughCapacity)}});
         return s;
     }
 
@@ -269,46 +254,56 @@ private:
         text(canvas, paint, horseColorName(horse.color), cx, r.y + 0.76f * S, 0.13f * S, 0xffffffffu);
         text(canvas, paint,
              i18n::tr("stable.speed", "+{{a}} % Tempo",
-                      {{"a", num(static_cast<int>((horse.speedMultiplier() - 1) * 100))}}),
+                      {{"a", core::str(static_cast<int>((horse.speedMultiplier() - 1) * 100))}}),
              cx, r.y + 0.87f * S, 0.12f * S, 0xffb4dc8cu);
         penui::drawSlotBadges(canvas, paint, panel, r.x, r.y, S, horse.level, horse.xp, horse.xpPerLevel(),
                               PenAnimal::kMaxLevel, 0xff231908u, 0xffc8a046u, 0xffbe963cu);
     }
 
+    // The cards in rows of as many as the box holds, each row centred; the
+    // box grows down by a row's pitch for each row after the first and moves
+    // up when that would pass the panel's bottom.
     void drawPicker(gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u, float t) {
         pickerEntries.clear();
         for (HorseChoice& choice : horseChoices(player))
-            pickerEntries.push_back({0, 0, 0, 0, choice.color, std::move(choice.label)});
+            pickerEntries.push_back({gui::Rect{}, choice.color, std::move(choice.label)});
         shapes::fillBox(canvas, paint, 0xa0000000u, 0, 0, view.viewWidth, view.viewHeight);
+        float const cw = 14 * u, ch = 11.5f * u, gap = 2 * u;
         float const bx = panel.x + panel.w / 2;
-        float const by = panel.y + 0.45f * panel.h;
         float const bw = 0.8f * panel.w;
-        gui::Rect const box{bx - bw / 2, by - 12.5f * u, bw, 25 * u};
+        std::size_t const perRow = std::max<std::size_t>(1, static_cast<std::size_t>((bw + gap) / (cw + gap)));
+        std::size_t const rows = std::max<std::size_t>(1, (pickerEntries.size() + perRow - 1) / perRow);
+        float const pitch = ch + gap;
+        float const extra = static_cast<float>(rows - 1) * pitch;
+        float by = panel.y + 0.45f * panel.h;
+        float const overflow = by + 12.5f * u + extra - (panel.y + panel.h);
+        if (overflow > 0) by = std::max(panel.y + 12.5f * u, by - overflow);
+        gui::Rect const box{bx - bw / 2, by - 12.5f * u, bw, 25 * u + extra};
         penui::drawFramedBox(canvas, paint, box, 0xff1e160au, 0xff8c6428u, 2 * t);
         text(canvas, paint, i18n::tr("stable.pick", "Pferd wählen"), bx, by - 8.75f * u, 2.25f * u, 0xffc8a046u);
         if (pickerEntries.empty()) {
             text(canvas, paint, i18n::tr("stable.none", "Kein Pferd verfügbar!"), bx, by + u, 1.9f * u, 0xff785a28u);
         } else {
-            float const cw = 14 * u, ch = 11.5f * u, gap = 2 * u;
-            float const n = static_cast<float>(pickerEntries.size());
-            float const first = bx - (n * cw + (n - 1) * gap) / 2;
             for (std::size_t k = 0; k < pickerEntries.size(); ++k) {
+                std::size_t const row = k / perRow;
+                std::size_t const inRow = std::min(perRow, pickerEntries.size() - row * perRow);
+                float const n = static_cast<float>(inRow);
+                float const first = bx - (n * cw + (n - 1) * gap) / 2;
+                float const cy = by + static_cast<float>(row) * pitch;  // the row's centre line
                 PickerEntry& e = pickerEntries[k];
-                e.x = first + static_cast<float>(k) * (cw + gap);
-                e.y = by - 4.5f * u;
-                e.w = cw;
-                e.h = ch;
-                penui::drawFramedBox(canvas, paint, {e.x, e.y, cw, ch}, 0xff322612u, 0xff6e501eu, t);
+                e.card = {first + static_cast<float>(k % perRow) * (cw + gap), cy - 4.5f * u, cw, ch};
+                float const x = e.card.x;
+                penui::drawFramedBox(canvas, paint, e.card, 0xff322612u, 0xff6e501eu, t);
                 HorseColorInfo const& info = horseColorInfo(e.color);
-                shapes::fillBox(canvas, paint, info.body, e.x + 0.2f * cw, by - 3 * u, e.x + 0.8f * cw, by + 1.25f * u);
-                shapes::fillBox(canvas, paint, info.mane, e.x + 0.3f * cw, by - 3.75f * u, e.x + 0.5f * cw,
-                                by - 1.5f * u);
-                text(canvas, paint, horseColorName(e.color), e.x + cw / 2, by + 4.5f * u, 1.5f * u, 0xffffffffu);
-                text(canvas, paint, e.label, e.x + cw / 2, by + 6.25f * u, 1.25f * u, 0xffb4a064u);
+                shapes::fillBox(canvas, paint, info.body, x + 0.2f * cw, cy - 3 * u, x + 0.8f * cw, cy + 1.25f * u);
+                shapes::fillBox(canvas, paint, info.mane, x + 0.3f * cw, cy - 3.75f * u, x + 0.5f * cw,
+                                cy - 1.5f * u);
+                text(canvas, paint, horseColorName(e.color), x + cw / 2, cy + 4.5f * u, 1.5f * u, 0xffffffffu);
+                text(canvas, paint, e.label, x + cw / 2, cy + 6.25f * u, 1.25f * u, 0xffb4a064u);
             }
         }
-        text(canvas, paint, i18n::tr("stable.cancel_hint", "Tippe außerhalb zum Abbrechen"), bx, by + 10.5f * u,
-             1.5f * u, 0xff645028u);
+        text(canvas, paint, i18n::tr("stable.cancel_hint", "Tippe außerhalb zum Abbrechen"), bx,
+             by + 10.5f * u + extra, 1.5f * u, 0xff645028u);
     }
 };
 

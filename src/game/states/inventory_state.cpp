@@ -22,6 +22,7 @@
 #include "game/gui/rect.h"
 #include "game/gui/scroll_grid.h"
 #include "game/gui/view.h"
+#include "game/hotbar.h"
 #include "game/player.h"
 #include "game/skill_requirements.h"
 #include "game/states/requested_screen.h"
@@ -40,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int kHotbarRows = kHotbarSlots / kHotbarColumns;
 
 constexpr std::uint32_t kRowLabelColour = 0xffb4a050u;
 constexpr std::uint32_t kSortFill = 0xff283c50u;
@@ -277,7 +277,7 @@ public:
         float const u = ui.unit;
         float const bh = ui.buttonHeight;
         float const pad = ui.borderWidth;
-        int const row = std::clamp(player.hotbarRow, 0, kHotbarRows - 1);
+        int const row = shownHotbarRow(player);
 
         hotbarView->activeSlot = player.activeSlot;
         hotbarView->selectedSlot = chosenSlot;
@@ -418,7 +418,7 @@ private:
         }
     }
 
-    bool darfInDieLeiste(ItemType type) const { return meetsRequirement(view.player->skills, type); }
+    bool mayGoInHotbar(ItemType type) const { return meetsRequirement(view.player->skills, type); }
 
     void fillGrid(Player const& player, int row, float t) {
         grid->items.clear();
@@ -428,7 +428,7 @@ private:
             look.type = type;
             look.count = countText(count);
             look.tool = itemInfo(type).isTool;
-            look.locked = !darfInDieLeiste(type);
+            look.locked = !mayGoInHotbar(type);
             look.level = itemRequirement(type).level;
             int const at = firstHotbarIndex(player, type);
             if (at >= 0) {
@@ -481,7 +481,7 @@ private:
     }
 
     int rowIndex(int slot) const {
-        return std::clamp(view.player->hotbarRow, 0, kHotbarRows - 1) * kHotbarColumns + slot;
+        return hotbarIndex(shownHotbarRow(*view.player), slot);
     }
 
     void onHotbarSlotTap(int slot) {

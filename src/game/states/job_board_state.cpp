@@ -13,15 +13,16 @@
 #include "game/gui/fit_text.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
+#include "game/gui/scroll_helper.h"
 #include "game/job_board.h"
 #include "game/job_hiring.h"
+#include "game/states/list_panel.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -35,26 +36,7 @@ constexpr std::uint32_t kGold = 0xffffd700u;
 constexpr std::uint32_t kBrass = 0xffb48c3cu;
 constexpr char const* kClick = "ui_click";
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.84f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.84f;
-    c.heightFracPortrait = 0.84f;
-    c.centerVertically = true;
-    c.dimAlpha = 170;
-    c.fillColor = 0xff16120cu;
-    c.borderColor = kBrass;
-    c.innerBorder = true;
-    c.showClose = true;
-    c.closeColor = 0xff372d1eu;
-    c.closePressedColor = 0xff504128u;
-    c.closeGlyphColor = 0xffc8b48cu;
-    c.showMove = false;
-    c.closeSound = kCloseSound;
-    c.shadow = 1.0f;
-    return c;
-}
+constexpr ListPanelLook kLook{0.84f, 170, 0xff16120cu, kBrass, 0xff372d1eu, 0xff504128u, 0xffc8b48cu, 1.0f};
 
 enum FaceColour { kHair, kHairLight, kSkin, kCheek, kEye, kGlint, kMouth, kBow, kBowLight };
 constexpr std::uint32_t kFaceColours[] = {0xff8c4b1eu, 0xffaa642du, 0xfff0c8a0u, 0xfff5aa96u, 0xff325028u,
@@ -72,7 +54,7 @@ constexpr shapes::FigureRect kMinka[] = {
 
 constexpr std::array<char const*, 3> kChipLabels = {"1×", "N×", "∞"};
 
-class JobBoardState : public GameState {
+class JobBoardState : public ListPanelScreen {
 public:
     struct TypeBtn {
         JobType type;
@@ -93,7 +75,7 @@ public:
         gui::Rect rect;
     };
 
-    explicit JobBoardState(GameView& view) : view(view), panel(view, panelConfig()) {
+    explicit JobBoardState(GameView& view) : ListPanelScreen(view, kLook) {
         scroll.slop = 12.0f;
         scroll.maxFling = 1200.0f;
         scroll.friction = 10.0f;
@@ -109,15 +91,6 @@ public:
         }
         panel.playOpenSound();
     }
-
-    void update(float dt) override { scroll.update(dt); }
-
-    bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, ScrollHelper::kWheelStep);
-        return true;
-    }
-
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
@@ -409,9 +382,6 @@ private:
             }
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    ScrollHelper scroll;
     std::vector<TypeBtn> typeBtns;
     std::vector<JobBtn> jobBtns;
     std::vector<RepeatBtn> repeatBtns;

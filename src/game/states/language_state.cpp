@@ -7,11 +7,11 @@
 
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
+#include "game/gui/scroll_helper.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/screen_close.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"

@@ -577,7 +577,7 @@ void MerchantState::drawBuyList(gfx::Canvas& canvas, gfx::Paint& paint) {
         drawItemIcon(canvas, paint, row.item, x0 + 0.45f * rh, y + 0.38f * rh, 0.55f * rh);
         paint.textSize = 0.28f * rh;
         float const nameX = x0 + 0.9f * rh;
-        text(canvas, paint, truncName(paint, itemName(row.item), bx - nameX - uu), nameX, y + 0.42f * rh,
+        text(canvas, paint, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX, y + 0.42f * rh,
              affordable ? theme.nameColor : theme.nameDim, gfx::Paint::Left);
     }
 }
@@ -636,7 +636,7 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
         drawItemIcon(canvas, paint, row.item, x0 + 0.45f * rh, rowY + 0.38f * rh, 0.55f * rh);
         float const nameX = x0 + 0.9f * rh;
         paint.textSize = 0.26f * rh;
-        text(canvas, paint, truncName(paint, itemName(row.item), bx - nameX - uu), nameX, rowY + 0.34f * rh,
+        text(canvas, paint, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX, rowY + 0.34f * rh,
              withAlpha(held ? theme.nameColor : theme.nameDim, alpha), gfx::Paint::Left);
         std::string const stock = i18n::tr("merchant.stock", "Vorrat: {{n}}", {{"n", std::to_string(count)}});
         paint.textSize = 0.2f * rh;
@@ -710,12 +710,12 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
         drawItemIcon(canvas, paint, recipe.output, tx + 0.11f * rh, rowY + 0.2f * rh, 0.22f * rh);
         paint.textSize = 0.18f * rh;
         float const nameX = tx + 0.22f * rh;
-        text(canvas, paint, truncName(paint, recipeDisplayName(recipe), bx - tx - uu - 0.22f * rh), nameX,
+        text(canvas, paint, gui::cutToWidth(paint, recipeDisplayName(recipe), bx - tx - uu - 0.22f * rh), nameX,
              rowY + 0.28f * rh, owned ? theme.ownedText : affordable ? theme.recipeName : theme.recipeNameDim,
              gfx::Paint::Left);
         paint.textSize = 0.14f * rh;
         std::string const station = std::string(stationIcon(recipe.station)) + " " + stationName(recipe.station);
-        text(canvas, paint, truncName(paint, station, bx - tx - uu), tx, rowY + 0.58f * rh, kStationColour,
+        text(canvas, paint, gui::cutToWidth(paint, station, bx - tx - uu), tx, rowY + 0.58f * rh, kStationColour,
              gfx::Paint::Left);
         paint.textSize = 0.13f * rh;
         float sx = tx;

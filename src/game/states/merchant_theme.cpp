@@ -1,7 +1,5 @@
 #include "game/states/merchant_theme.h"
 
-#include "gfx/paint.h"
-
 namespace game {
 
 // Colours in the order the record declares them, six to a line; the emoji last.
@@ -64,20 +62,6 @@ MerchantTheme const& merchantTheme(MerchantKind kind) {
                                                                      &kCookTheme, &kArmorerTheme};
     int const i = static_cast<int>(kind);
     return *kThemes[i >= 0 && i < kMerchantKindCount ? i : 0];
-}
-
-std::string truncName(gfx::Paint const& paint, std::string const& text, float width) {
-    if (width <= 0.0f || paint.measureText(text) <= width) return text;
-    static std::string const kEllipsis = "…";
-    std::string kept = text;
-    while (kept.size() > 1 && paint.measureText(kept + kEllipsis) > width) {
-        std::size_t end = kept.size() - 1;
-        // Back to the lead byte of the last character.
-        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xc0u) == 0x80u) --end;
-        kept.resize(end);
-    }
-    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-    return kept + kEllipsis;
 }
 
 }  // namespace game

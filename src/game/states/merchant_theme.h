@@ -1,15 +1,11 @@
 // How each merchant's screen looks: one record of colours and the buy tab's
-// emoji per merchant, and the name shortening of its rows.
+// emoji per merchant.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "game/merchants.h"
-
-namespace gfx {
-class Paint;
-}
 
 namespace game {
 
@@ -34,10 +30,5 @@ extern MerchantTheme const kArmorerTheme;
 
 // The kind's theme; a value outside 0..4 gives the shop's.
 MerchantTheme const& merchantTheme(MerchantKind kind);
-
-// The text, or as much of it as fits in width with "…" behind it: whole
-// UTF-8 characters only, no blank before the "…". A width of 0 or less
-// keeps the text.
-std::string truncName(gfx::Paint const& paint, std::string const& text, float width);
 
 }  // namespace game

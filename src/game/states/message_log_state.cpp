@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/gui/rect.h"
+#include "game/gui/scroll_helper.h"
 #include "game/hud.h"
 #include "game/message_log.h"
 #include "game/states/scrolled_panel_screen.h"
@@ -16,7 +17,6 @@
 #include "game/view/log_line_cache.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/scroll_helper.h"
 #include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"

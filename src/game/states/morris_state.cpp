@@ -13,6 +13,7 @@
 #include "core/strings.h"
 #include "game/betting.h"
 #include "game/fuse_game.h"
+#include "game/gui/rect.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/states/betting_frame.h"
@@ -40,33 +41,10 @@ constexpr std::uint32_t kCovered = 0xff505f46u, kLightEdge = 0xff64785au, kDarkE
 constexpr std::uint32_t kPole = 0xff3c3228u, kFlag = 0xffdc3228u;
 constexpr std::uint32_t kBombFill = 0xffb4281eu, kBombBody = 0xff1e1e1eu, kOpen = 0xff374132u;
 constexpr std::uint32_t kInfo = 0xffc8c8d2u, kRule = 0xff9696a0u;
-constexpr float kResultWait = 1.5f;
 
-class MorrisState : public GameState {
+class MorrisState : public RoundScreen {
 public:
-    enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
-
-    using BetBtn = game::BetBtn;
-    struct CellRect {
-        int cell = 0;
-        float x = 0, y = 0, w = 0, h = 0;
-        bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
-    };
-
-    explicit MorrisState(GameView& view) : view(view), panel(view, bettingPanelConfig(kColours)) {}
-    ~MorrisState() override = default;
-
-    void update(float dt) override {
-        animTime = std::fmod(animTime + dt, 100.0f);
-        if (pressedCell >= 0 && !holdConsumed) {
-            holdTimer += dt;
-            if (holdTimer >= kFuseFlagHoldSeconds) {
-                holdConsumed = true;
-                if (phase == Playing && toggleFuseFlag(board, pressedCell)) view.soundManager.play("btn_click");
-            }
-        }
-        if (phase == Won || phase == Lost) resultTimer += dt;
-    }
+    explicit MorrisState(GameView& view) : RoundScreen(view, kColours) {}
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
@@ -80,23 +58,13 @@ public:
         }
     }
 
+    // A cell opens on its release and flags when held; the result goes on
+    // with a release too.
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
         float const y = event.y();
         if (event.action == input::kActionDown) {
-            if (closeOnPress(panel, x, y)) return true;
-            if (phase == Bet) {
-                touchBet(x, y);
-            } else if (phase == Playing) {
-                pressedCell = -1;
-                for (CellRect const& r : cellRects)
-                    if (r.contains(x, y)) {
-                        pressedCell = r.cell;
-                        break;
-                    }
-                holdTimer = 0.0f;
-                holdConsumed = false;
-            }
+            return RoundScreen::onTouch(event);
         } else if (event.action == input::kActionCancel) {
             pressedCell = -1;
             holdTimer = 0.0f;
@@ -107,61 +75,67 @@ public:
             holdTimer = 0.0f;
             if (phase == Playing) {
                 release(pressed, consumed, x, y);
-            } else if ((phase == Won || phase == Lost) && resultTimer > kResultWait) {
+            } else if (resultWaited()) {
                 continueAfterResult();
             }
         }
         return true;
     }
 
-    void onEnter() override {
-        phase = Bet;
-        animTime = 0.0f;
-        panel.playOpenSound();
-    }
-
     char const* name() const override { return "Morris"; }
 
 private:
+    void step(float dt) override {
+        if (pressedCell < 0 || holdConsumed) return;
+        holdTimer += dt;
+        if (holdTimer >= kFuseFlagHoldSeconds) {
+            holdConsumed = true;
+            if (phase == Playing && toggleFuseFlag(board, pressedCell)) view.soundManager.play("btn_click");
+        }
+    }
+
+    void press(float x, float y) override {
+        if (phase == Bet) {
+            touchBet(x, y);
+        } else if (phase == Playing) {
+            pressedCell = -1;
+            for (std::size_t i = 0; i < cellRects.size(); ++i)
+                if (cellRects[i].contains(x, y)) {
+                    pressedCell = static_cast<int>(i);
+                    break;
+                }
+            holdTimer = 0.0f;
+            holdConsumed = false;
+        }
+    }
+
+    void levelReached() override {
+        if (level >= 5) view.achievements.unlock("fuse_5");
+        if (level >= 10) view.achievements.unlock("fuse_10");
+    }
+
     int bombsOfLevel() const { return fuseBombCount(level, board.cols, board.rows); }
 
     void touchBet(float x, float y) {
         int const amount =
             takeTappedStake(view, betButtons, x, y, i18n::tr("mine_game.no_coins", "Nicht genug Münzen!"), "btn_click");
         if (amount <= 0) return;
-        stake = amount;
+        startRound(amount);
         FuseGridSize const size = fuseGridSize(view.viewWidth, view.viewHeight);
         startFuse(board, size.cols, size.rows, fuseBombCount(level, size.cols, size.rows), stake);
-        resultTimer = 0.0f;
         pressedCell = -1;
         holdTimer = 0.0f;
         holdConsumed = false;
-        phase = Playing;
     }
 
     void release(int pressed, bool consumed, float x, float y) {
         if (pressed < 0 || consumed) return;
-        auto const hit = std::find_if(cellRects.begin(), cellRects.end(),
-                                      [&](CellRect const& r) { return r.cell == pressed; });
-        if (hit == cellRects.end() || !hit->contains(x, y)) return;
+        if (static_cast<std::size_t>(pressed) >= cellRects.size() ||
+            !cellRects[static_cast<std::size_t>(pressed)].contains(x, y))
+            return;
         FuseUncover const u = uncoverFuseCell(view, board, pressed, core::rng());
         playOutcomeSounds(view, u.outcome);
-        if (u.end != FuseEnd::None) {
-            payout = u.payout;
-            phase = u.end == FuseEnd::Won ? Won : Lost;
-            resultTimer = 0.0f;
-        }
-    }
-
-    void continueAfterResult() {
-        if (phase == Won) {
-            ++level;
-            if (level >= 5) view.achievements.unlock("fuse_5");
-            if (level >= 10) view.achievements.unlock("fuse_10");
-        } else {
-            level = 1;
-        }
-        phase = Bet;
+        if (u.end != FuseEnd::None) endRound(u.end == FuseEnd::Won, u.payout);
     }
 
     void drawBetPhase(gfx::Canvas& canvas, gfx::Paint& paint, float c) {
@@ -189,13 +163,12 @@ private:
                         kRule, c + 0.88f * a);
     }
 
-    void drawCell(gfx::Canvas& canvas, gfx::Paint& paint, CellRect const& r) {
+    void drawCell(gfx::Canvas& canvas, gfx::Paint& paint, int cell, gui::Rect const& r) {
         float const u = panel.ui.unit;
         float const l = r.x + 0.4f * u, t = r.y + 0.4f * u;
         float const s = r.w - 0.8f * u;
         float const right = l + s, bottom = t + s;
         float const cx = l + s / 2.0f, cy = t + s / 2.0f;
-        int const cell = r.cell;
         if (!board.revealed[cell]) {
             fillBox(canvas, paint, kCovered, l, t, right, bottom);
             fillBox(canvas, paint, kLightEdge, l, t, right, t + 0.8f * u);
@@ -235,10 +208,10 @@ private:
         float const gridTop = top + (gh - static_cast<float>(board.rows) * z) / 2.0f;
         cellRects.clear();
         for (int i = 0; i < board.cellCount(); ++i) {
-            CellRect const r{i, left + static_cast<float>(i % board.cols) * z,
-                             gridTop + static_cast<float>(i / board.cols) * z, z, z};
+            gui::Rect const r{left + static_cast<float>(i % board.cols) * z,
+                              gridTop + static_cast<float>(i / board.cols) * z, z, z};
             cellRects.push_back(r);
-            drawCell(canvas, paint, r);
+            drawCell(canvas, paint, i, r);
         }
         gfx::TextBox lineBox(canvas, x, gridTop + static_cast<float>(board.rows) * z, x + w, y + h);
         shapes::text(canvas, paint, i18n::tr("mine_game.left", "{{n}} Felder übrig", {{"n", core::str(board.safeLeft())}}),
@@ -261,23 +234,14 @@ private:
                                   {{"lv", core::str(level + 1)},
                                    {"mines", core::str(fuseBombCount(level + 1, board.cols, board.rows))}}),
                          x + w / 2.0f, y + 0.60f * h, 2.5f * panel.ui.unit, kInfo, gfx::Paint::Center);
-        if (resultTimer > kResultWait) drawContinueHint(canvas, paint, panel, y + 0.70f * h, 0xff325028u, 0xff508c3cu);
+        if (resultWaited()) drawContinueHint(canvas, paint, panel, y + 0.70f * h, 0xff325028u, 0xff508c3cu);
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    int phase = Bet;
-    float animTime = 0.0f;
-    int stake = 0;
-    int level = 1;
-    int payout = 0;  // of the last won game
-    std::vector<BetBtn> betButtons;
-    float resultTimer = 0.0f;
     FuseGame board;  // grid size, cells, flags and counters of the game on the table
     int pressedCell = -1;
     float holdTimer = 0.0f;
     bool holdConsumed = false;
-    std::vector<CellRect> cellRects;
+    std::vector<gui::Rect> cellRects;  // by cell, as last drawn
 };
 
 }  // namespace

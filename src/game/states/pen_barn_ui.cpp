@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/strings.h"
 #include "game/gui/fit_text.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
@@ -47,8 +48,6 @@ void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uin
     text(canvas, paint, shown, r.x + r.w / 2, r.y + 0.72f * r.h, paint.textSize, labelColour, true);
 }
 
-std::string num(int n) { return std::to_string(n); }
-
 }  // namespace
 
 float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, std::string const& label,
@@ -88,12 +87,12 @@ void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const
     float const u = panel.ui.unit;
     float const done =
         totalDays > 0 ? std::clamp((totalDays - static_cast<float>(daysLeft)) / totalDays, 0.0f, 1.0f) : 1.0f;
-    text(canvas, paint, i18n::tr("pen.under_construction", "Im Bau — noch {{a}} Tag(e)", {{"a", num(daysLeft)}}),
+    text(canvas, paint, i18n::tr("pen.under_construction", "Im Bau — noch {{a}} Tag(e)", {{"a", core::str(daysLeft)}}),
          panel.x + 2 * u, y + 2 * u, 2.5f * u, textColor);
     gui::Rect const bar{panel.x + 2 * u, y + 4 * u, panel.w - 4 * u, 5 * u};
     fill(canvas, paint, bar, 0xff323232u);
     if (done > 0) fill(canvas, paint, {bar.x, bar.y, bar.w * done, bar.h}, 0xff50c850u);
-    text(canvas, paint, i18n::tr("pen.percent_done", "{{a}} % fertig", {{"a", num(static_cast<int>(done * 100))}}),
+    text(canvas, paint, i18n::tr("pen.percent_done", "{{a}} % fertig", {{"a", core::str(static_cast<int>(done * 100))}}),
          bar.x + u, bar.y + 3.6f * u, 2 * u, kWhite);
 }
 
@@ -106,7 +105,7 @@ void drawFramedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, s
 void drawLevelBox(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
                   int level, std::uint32_t boxColor, std::uint32_t textColor) {
     fill(canvas, paint, {x, y, 0.28f * size, 0.196f * size}, boxColor);
-    text(canvas, paint, "L" + num(level), x + 0.25f * panel.ui.unit, y + 0.168f * size, 0.154f * size, textColor);
+    text(canvas, paint, "L" + core::str(level), x + 0.25f * panel.ui.unit, y + 0.168f * size, 0.154f * size, textColor);
 }
 
 void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
@@ -154,12 +153,12 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
     int const hay = *refs.hay;
     int const water = *refs.water;
     int const held = player.itemCount(ItemType::HAY);
-    std::string const cap = num(refs.capacity);
-    text(canvas, paint, "🌿 " + i18n::tr("pen.hay_trough", "Heutrog: {{a}}/{{b}}", {{"a", num(hay)}, {"b", cap}}),
+    std::string const cap = core::str(refs.capacity);
+    text(canvas, paint, "🌿 " + i18n::tr("pen.hay_trough", "Heutrog: {{a}}/{{b}}", {{"a", core::str(hay)}, {"b", cap}}),
          hayBox.x + u, r + 3.5f * u, 1.9f * u, 0xffa06e2du);
-    text(canvas, paint, i18n::tr("pen.in_bag_hay", "Rucksack: {{a}} 🌿", {{"a", num(held)}}), hayBox.x + u, r + 6 * u,
+    text(canvas, paint, i18n::tr("pen.in_bag_hay", "Rucksack: {{a}} 🌿", {{"a", core::str(held)}}), hayBox.x + u, r + 6 * u,
          1.5f * u, 0xff645028u);
-    text(canvas, paint, "💧 " + i18n::tr("pen.water_trough", "Wasser: {{a}}/{{b}}", {{"a", num(water)}, {"b", cap}}),
+    text(canvas, paint, "💧 " + i18n::tr("pen.water_trough", "Wasser: {{a}}/{{b}}", {{"a", core::str(water)}, {"b", cap}}),
          waterBox.x + u, r + 3.5f * u, 1.9f * u, 0xff468cd2u);
     text(canvas, paint, i18n::tr("pen.water_free", "(kostet nichts)"), waterBox.x + u, r + 6 * u, 1.5f * u,
          0xff325a82u);

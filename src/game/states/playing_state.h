@@ -72,7 +72,7 @@ public:
     // the model's rule, then its sound and screen.
     void useHotbarItem(int slot);
     // The model's attack report (reportAttack) on this screen's clock.
-    void meldeAngriff(WorldObject* building);
+    void announceAttack(WorldObject* building);
     // The object of the build buttons while it is still in the world. A
     // selection whose object has gone (removed, or its world replaced by a
     // new game or a load) is dropped here; whoever reads it asks this.

@@ -14,6 +14,8 @@
 #include "game/banner_colours.h"
 #include "game/catching.h"
 #include "game/combat_outcome.h"
+#include "game/gui/rect.h"
+#include "game/hotbar.h"
 #include "game/items/building_item.h"
 #include "game/piece_rules.h"
 #include "game/states/playing_state.h"
@@ -34,7 +36,6 @@ using input::kActionUp;
 constexpr float kDragSlopSquared = 64.0f;  // a press moves more than 8 px before it drags
 constexpr float kSwipeUnits = 18.0f;
 constexpr float kMinimapTapPixels = 12.0f;  // a minimap press released nearer than this recentres
-constexpr int kHotbarRows = 5;
 constexpr int kFencePieces = 8;
 constexpr std::uint32_t kTooFarColour = 0xffffb432u;
 
@@ -45,19 +46,10 @@ int wrap(int value, int n) {
     return r < 0 ? r + n : r;
 }
 
-bool inside(float x, float y, float left, float top, float width, float height) {
-    if (width <= 0.0f || height <= 0.0f) return false;
-    return x >= left && x <= left + width && y >= top && y <= top + height;
-}
-
-bool insideSquare(float x, float y, float left, float top, float size) {
-    return inside(x, y, left, top, size, size);
-}
-
 // The hotbar entry of slot 0..7 in the current row.
 ItemType& hotbarEntry(Player& player, int slot) {
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarRows - 1);
-    return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + std::clamp(slot, 0, kHotbarColumns - 1))];
+    int const row = shownHotbarRow(player);
+    return player.hotbar[static_cast<std::size_t>(hotbarIndex(row, std::clamp(slot, 0, kHotbarColumns - 1)))];
 }
 
 // The minimap's zoom a step up or down the table; a zoom that is no step
@@ -159,7 +151,7 @@ bool PlayingState::onTouch(input::MotionEvent const& e) {
 void PlayingState::pressExitDialog(float x, float y) {
     ExitButtons const& b = exitButtons;
     exitDialogOpen = false;
-    if (!inside(x, y, b.saveX, b.top, b.width, b.height)) return;
+    if (!gui::Rect{b.saveX, b.top, b.width, b.height}.contains(x, y)) return;
     // A game that did not reach the disk is not left behind.
     if (!saveIntoSlotInUse(clock.timeOfDay)) return;
     view.saveManager.autoSave(view, clock.timeOfDay);
@@ -197,16 +189,16 @@ void PlayingState::pressObjectBar(float x, float y) {
     WorldObject& object = *selected;
     float const b = objectButtonSize;
     if (turns(object.type)) {
-        if (insideSquare(x, y, rotateButtonPos.x, rotateButtonPos.y, b)) {
+        if (gui::square(rotateButtonPos.x, rotateButtonPos.y, b).contains(x, y)) {
             rotateSelected(object);
             return;
         }
     }
-    if (insideSquare(x, y, removeButtonPos.x, removeButtonPos.y, b)) {
+    if (gui::square(removeButtonPos.x, removeButtonPos.y, b).contains(x, y)) {
         removeSelected(object);
         return;
     }
-    if (isGate(object.type) && insideSquare(x, y, gateButtonPos.x, gateButtonPos.y, b)) {
+    if (isGate(object.type) && gui::square(gateButtonPos.x, gateButtonPos.y, b).contains(x, y)) {
         toggleSelectedGate(object);
         return;
     }
@@ -440,6 +432,6 @@ bool PlayingState::onRightClick(float x, float y) {
     return true;
 }
 
-void PlayingState::meldeAngriff(WorldObject* building) { reportAttack(view, clock, building); }
+void PlayingState::announceAttack(WorldObject* building) { reportAttack(view, clock, building); }
 
 }  // namespace game

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "game/gui/fit_text.h"
+#include "game/gui/scroll_helper.h"
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
+#include "game/states/list_panel.h"
 #include "game/states/quest_rows.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/screen_close.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -29,35 +30,16 @@ namespace {
 
 using questrows::QuestButton;
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.8f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.84f;
-    c.heightFracPortrait = 0.84f;
-    c.centerVertically = true;
-    c.dimAlpha = 160;
-    c.fillColor = 0xff10161eu;
-    c.borderColor = 0xff28c8a0u;
-    c.innerBorder = true;
-    c.showClose = true;
-    c.closeColor = 0xff2d3748u;
-    c.closePressedColor = 0xff415069u;
-    c.closeGlyphColor = 0xffa0afc8u;
-    c.showMove = false;
-    c.closeSound = kCloseSound;
-    c.shadow = 2.0f;
-    return c;
-}
+constexpr ListPanelLook kLook{0.8f, 160, 0xff10161eu, 0xff28c8a0u, 0xff2d3748u, 0xff415069u, 0xffa0afc8u, 2.0f};
 
 std::uint32_t countColour(int active) {
     if (active > QuestManager::kMaxActive - 1) return 0xffdc503cu;
     return active == 0 ? 0xff5a6c8au : 0xffc8b432u;
 }
 
-class QuestLogState : public GameState {
+class QuestLogState : public ListPanelScreen {
 public:
-    explicit QuestLogState(GameView& view) : view(view), panel(view, panelConfig()) {}
+    explicit QuestLogState(GameView& view) : ListPanelScreen(view, kLook) {}
 
     char const* name() const override { return "QuestLog"; }
 
@@ -65,15 +47,6 @@ public:
         panel.playOpenSound();
         scroll.reset();
     }
-
-    void update(float dt) override { scroll.update(dt); }
-
-    bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, ScrollHelper::kWheelStep);
-        return true;
-    }
-
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         if (!touch.feed(event, panel, scroll)) return true;
@@ -205,9 +178,6 @@ private:
                  after + 2.0f * u, 1.25f * u, 0xff3cdc64u);
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    ScrollHelper scroll;
     std::vector<QuestButton> handInButtons;
     std::vector<QuestButton> giveUpButtons;
     questrows::ListTouch touch;

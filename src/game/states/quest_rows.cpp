@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/gui/fit_text.h"
+#include "game/gui/scroll_helper.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/view/overlay_panel.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"

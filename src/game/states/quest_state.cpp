@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "game/gui/fit_text.h"
+#include "game/gui/scroll_helper.h"
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
+#include "game/states/list_panel.h"
 #include "game/states/quest_rows.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/screen_close.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -33,26 +34,7 @@ using questrows::QuestButton;
 constexpr std::uint32_t kTeal = 0xff28c8a0u;
 constexpr std::uint32_t kRuleColour = 0xff1c2a3au;
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.84f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.84f;
-    c.heightFracPortrait = 0.84f;
-    c.centerVertically = true;
-    c.dimAlpha = 170;
-    c.fillColor = 0xff10161eu;
-    c.borderColor = kTeal;
-    c.innerBorder = true;
-    c.showClose = true;
-    c.closeColor = 0xff2d3748u;
-    c.closePressedColor = 0xff415069u;
-    c.closeGlyphColor = 0xffa0afc8u;
-    c.showMove = false;
-    c.closeSound = kCloseSound;
-    c.shadow = 1.0f;
-    return c;
-}
+constexpr ListPanelLook kLook{0.84f, 170, 0xff10161eu, kTeal, 0xff2d3748u, 0xff415069u, 0xffa0afc8u, 1.0f};
 
 enum RobotColour { kStalk, kAntennaLight, kHead, kSocket, kEye, kBody, kChest, kCross };
 
@@ -68,9 +50,9 @@ constexpr shapes::FigureRect kRobot[] = {
 
 std::uint32_t channel(int v) { return static_cast<std::uint32_t>(std::clamp(v, 0, 255)); }
 
-class QuestState : public GameState {
+class QuestState : public ListPanelScreen {
 public:
-    explicit QuestState(GameView& view) : view(view), panel(view, panelConfig()) {}
+    explicit QuestState(GameView& view) : ListPanelScreen(view, kLook) {}
 
     char const* name() const override { return "Quest"; }
 
@@ -86,13 +68,6 @@ public:
         if (!(time >= 0.0f)) time = 0.0f;
         scroll.update(dt);
     }
-
-    bool onScroll(float amount, float, float) override {
-        scroll.onWheel(amount, ScrollHelper::kWheelStep);
-        return true;
-    }
-
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         if (!touch.feed(event, panel, scroll)) return true;
@@ -299,9 +274,6 @@ private:
         }
     }
 
-    GameView& view;
-    OverlayPanel panel;
-    ScrollHelper scroll;
     float time = 0.0f;  // seconds, in [0, 100)
     std::vector<QuestButton> handInButtons;
     std::vector<QuestButton> acceptButtons;

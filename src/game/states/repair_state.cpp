@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_type.h"
@@ -70,8 +71,7 @@ public:
 
         std::string const title = "🔧 " + i18n::tr("repair.title", "{{a}} reparieren", {{"a", price.name}});
         paint.color = kTitle;
-        paint.textSize = 0.08f * ph;
-        while (paint.measureText(title) > pw - 2 * m && paint.textSize > 0.04f * ph) paint.textSize *= 0.92f;
+        gui::fitTextSize(paint, title, 0.08f * ph, pw - 2 * m, 0.04f * ph, 0.92f);
         paint.align = gfx::Paint::Center;
         canvas.drawText(title, cx, top + m + 0.08f * ph, paint);
 

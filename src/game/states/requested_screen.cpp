@@ -1,8 +1,11 @@
 // Turns a rule's screen request into its factory call.
 #include "game/states/requested_screen.h"
 
+#include <utility>
+
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/overlay_panel.h"
 
 namespace game {
 
@@ -38,6 +41,19 @@ std::unique_ptr<GameState> makeRequestedScreen(GameView& view, ScreenRequest con
     case ScreenKind::GameOver: return makeGameOverState(view);
     }
     return nullptr;
+}
+
+bool openPanelRequest(GameView& view, OverlayPanel& panel) {
+    ScreenRequest const request = std::exchange(panel.requested, ScreenRequest{});
+    if (!request.wanted()) return false;
+    view.states.push(makeRequestedScreen(view, request));
+    return true;
+}
+
+bool handlePanelTouch(GameView& view, OverlayPanel& panel, input::MotionEvent const& event, WorldObject* object) {
+    bool const handled = panel.handleTouch(event, object);
+    openPanelRequest(view, panel);
+    return handled;
 }
 
 void playOutcomeSounds(GameView& view, RuleOutcome const& outcome) {

@@ -5,9 +5,9 @@
 
 #include <utility>
 
+#include "game/gui/scroll_helper.h"
 #include "game/view/game_state.h"
 #include "game/view/overlay_panel.h"
-#include "game/view/scroll_helper.h"
 #include "game/view/screen_close.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/gui/scroll_helper.h"
 #include "game/player.h"
 #include "game/skills.h"
 #include "game/states/scrolled_panel_screen.h"
@@ -14,7 +15,6 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/scroll_helper.h"
 #include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"

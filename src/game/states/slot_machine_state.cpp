@@ -12,6 +12,8 @@
 #include "core/rng.h"
 #include "core/strings.h"
 #include "game/betting.h"
+#include "game/gui/fit_text.h"
+#include "game/gui/target.h"
 #include "game/items/item_type.h"
 #include "game/items/price.h"
 #include "game/player.h"
@@ -37,21 +39,14 @@ constexpr BettingColours kColours{190, 0xff190c0cu, 0xffb42828u, 0xff501e1eu, 0x
 constexpr std::uint32_t kWhite = 0xffffffffu;
 constexpr std::uint32_t kButtonFill = 0xff822828u, kButtonStrip = 0xffc83c3cu;
 
-class SlotMachineState : public GameState {
+class SlotMachineState : public BettingScreen {
 public:
     enum Phase : int { Bet = 0, Spin = 1, Result = 2 };
-    using BetBtn = game::BetBtn;
-    struct StopBtn {
-        int reel = 0;
-        float x = 0, y = 0, w = 0, h = 0;
-    };
 
-    explicit SlotMachineState(GameView& view)
-        : view(view), panel(view, bettingPanelConfig(kColours)), symbols(slotSymbols()) {}
-    ~SlotMachineState() override = default;
+    explicit SlotMachineState(GameView& view) : BettingScreen(view, kColours), symbols(slotSymbols()) {}
 
     void update(float dt) override {
-        animTime = std::fmod(animTime + dt, 100.0f);
+        tick(dt);
         spin.startTimer = std::max(0.0f, spin.startTimer - dt);
         if (phase == Spin) {
             SlotStep const step = stepSlot(view, spin, symbols, dt);
@@ -71,37 +66,24 @@ public:
         }
     }
 
-    bool onTouch(input::MotionEvent const& event) override {
-        if (event.action != input::kActionDown) return true;
-        float const x = event.x();
-        float const y = event.y();
-        if (closeOnPress(panel, x, y)) return true;
-        if (phase == Bet) {
-            touchBet(x, y);
-        } else if (phase == Spin) {
-            for (StopBtn const& b : stopButtons) {
-                if (!inside(b.x, b.y, b.w, b.h, x, y)) continue;
-                stopReel(spin, b.reel);
-                view.soundManager.play("btn_click");
-                break;
-            }
-        } else if (spin.resultTimer > 1.2f && inside(againButton[0], againButton[1], againButton[2], againButton[3], x, y)) {
-            phase = Bet;
-        }
-        return true;
-    }
-
-    void onEnter() override {
-        phase = Bet;
-        animTime = 0.0f;
-        panel.playOpenSound();
-    }
-
     char const* name() const override { return "SlotMachine"; }
 
 private:
-    static bool inside(float l, float t, float w, float h, float x, float y) {
-        return w > 0 && h > 0 && x >= l && x <= l + w && y >= t && y <= t + h;
+    void enterBet() override { phase = Bet; }
+
+    void press(float x, float y) override {
+        if (phase == Bet) {
+            touchBet(x, y);
+        } else if (phase == Spin) {
+            for (gui::Target<int> const& b : stopButtons) {
+                if (!b.contains(x, y)) continue;
+                stopReel(spin, b.value);
+                view.soundManager.play("btn_click");
+                break;
+            }
+        } else if (spin.resultTimer > 1.2f && againButton.contains(x, y)) {
+            phase = Bet;
+        }
     }
 
     void touchBet(float x, float y) {
@@ -222,7 +204,7 @@ private:
         fillBox(canvas, paint, slowing ? 0xff64501eu : 0xffb43232u, bl, top, bl + bw, top + bh);
         fillBox(canvas, paint, slowing ? 0xff826e28u : 0xffdc5050u, bl, top, bl + bw, top + u);
         shapes::text(canvas, paint, label, cx, top + 0.68f * bh, 2.0f * u, kWhite, gfx::Paint::Center);
-        if (!slowing) stopButtons.push_back({i, bl, top, bw, bh});
+        if (!slowing) stopButtons.push_back({i, {bl, top, bw, bh}});
     }
 
     void drawSpinPhase(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -259,8 +241,7 @@ private:
             if (!allStand) {
                 std::string const hint = spin.startTimer > 0.0f ? i18n::tr("slot.starting", "Walzen laufen an...")
                                                                 : i18n::tr("slot.hint", "STOP tippen oder warten");
-                paint.textSize = 1.75f * u;
-                while (paint.measureText(hint) > 0.9f * w && paint.textSize > u) paint.textSize *= 0.9f;
+                gui::fitTextSize(paint, hint, 1.75f * u, 0.9f * w, u);
                 shapes::text(canvas, paint, hint, cx, reelBottom + 13.0f * u, paint.textSize, 0xffa0968cu,
                              gfx::Paint::Center);
             }
@@ -294,7 +275,7 @@ private:
         if (spin.resultTimer > 1.2f) {
             float const bw = 0.35f * w, bh = 6.0f * u;
             float const l = x + (w - bw) / 2.0f, top = y + 0.88f * h;
-            againButton[0] = l, againButton[1] = top, againButton[2] = bw, againButton[3] = bh;
+            againButton = {l, top, bw, bh};
             fillBox(canvas, paint, kButtonFill, l, top, l + bw, top + bh);
             fillBox(canvas, paint, kButtonStrip, l, top, l + bw, top + u);
             shapes::text(canvas, paint, i18n::tr("slot.again", "Nochmal"), cx, top + 0.65f * bh, 2.5f * u, kWhite,
@@ -302,16 +283,12 @@ private:
         }
     }
 
-    GameView& view;
-    OverlayPanel panel;
     std::vector<Symbol> symbols;
     int phase = Bet;
-    float animTime = 0.0f;
     int stake = 0;
     SlotSpin spin;  // reels, targets, timers and payout of the spin on show
-    std::vector<BetBtn> betButtons;
-    std::vector<StopBtn> stopButtons;
-    float againButton[4] = {0, 0, 0, 0};
+    std::vector<gui::Target<int>> stopButtons;  // by reel, as last drawn
+    gui::Rect againButton;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "core/strings.h"
 #include "game/banner_colours.h"
+#include "game/gui/scroll_helper.h"
 #include "game/items/item_type.h"
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
@@ -25,7 +26,6 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"

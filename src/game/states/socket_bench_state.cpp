@@ -19,6 +19,7 @@
 #include "game/skills.h"
 #include "game/socketing.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
@@ -273,7 +274,10 @@ private:
             }
             return;
         }
-        if (panel.handleClose(x, y) || panel.handleMove(x, y, liveBench())) return;
+        if (panel.handleClose(x, y) || panel.handleMove(x, y, liveBench())) {
+            openPanelRequest(view, panel);
+            return;
+        }
         // Before the picker: the button answers while the picker is open.
         if (selected && disenchantRect.contains(x, y)) {
             confirmOpen = true;
@@ -305,10 +309,7 @@ private:
             }
     }
 
-    void play(RuleOutcome const& outcome) {
-        for (char const* sound : outcome.sounds)
-            if (sound) view.soundManager.play(sound);
-    }
+    void play(RuleOutcome const& outcome) { playOutcomeSounds(view, outcome); }
 
     void startDisenchant() {
         confirmOpen = false;
@@ -389,8 +390,7 @@ private:
         GemInsertion const done = insertGem(view, piece.get(), pickerSocket, gem, core::rng());
         if (!done.tried) return;
         pickerOpen = false;
-        for (char const* sound : done.outcome.sounds)
-            if (sound) view.soundManager.play(sound);
+        playOutcomeSounds(view, done.outcome);
         flashOn = true;
         flashTime = kFlashSeconds;
         flashColor = done.flashColour;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "game/hotbar.h"
 #include "game/view/game_view.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
@@ -83,9 +84,9 @@ std::unique_ptr<GameState> stockedPens(GameView& view) {
 // Puts the items into the first slots of the current hotbar row, in order,
 // and selects the first.
 void holdInHotbar(Player& player, std::initializer_list<ItemType> items) {
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    int const row = shownHotbarRow(player);
     int slot = 0;
-    for (ItemType item : items) player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + slot++)] = item;
+    for (ItemType item : items) player.hotbar[static_cast<std::size_t>(hotbarIndex(row, slot++))] = item;
     player.activeSlot = 0;
 }
 

@@ -11,12 +11,13 @@
 
 #include "core/rng.h"
 #include "game/gui/rect.h"
+#include "game/gui/scroll_helper.h"
 #include "game/player.h"
+#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/treasure.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
-#include "game/view/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/color.h"
 #include "gfx/input.h"
@@ -87,8 +88,7 @@ public:
 
     void update(float dt) override {
         RuleOutcome const frame = clock.advance(dt, static_cast<int>(loot.entries.size()));
-        for (char const* sound : frame.sounds)
-            if (sound) view.soundManager.play(sound);
+        playOutcomeSounds(view, frame);
         if (frame.finished) {
             TreasureHandOver const done = handOverTreasure(view, hotbarSlot, loot);
             if (done.sound) view.soundManager.play(done.sound);

@@ -92,6 +92,7 @@ public:
                 }
             }
             panel.handleMove(x, y, w);
+            openPanelRequest(view, panel);
         }
         return true;
     }

@@ -84,7 +84,7 @@ public:
 
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* mill = windmill();
-        if (panel.handleTouch(event, mill)) return true;
+        if (handlePanelTouch(view, panel, event, mill)) return true;
         if (!mill) return true;
         float const x = event.x();
         float const y = event.y();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/items/item_type.h"
+#include "game/max_health.h"
 #include "game/skills.h"
 #include "game/view/hud_draw.h"
 #include "game/world/calendar.h"
@@ -93,7 +94,7 @@ void GameView::dumpState() const {
     if (player && world) {
         std::printf("Figur    Feld (%d,%d)  Pixel (%.1f,%.1f)  Leben %d/%d\n", player->tileX, player->tileY,
                     static_cast<double>(player->pixelX), static_cast<double>(player->pixelY), player->health,
-                    100 + player->life);
+                    maxHealth(*player));
         std::printf("Welt     Tag %d  %s  Objekte %zu\n", world->day, season::displayName(world->season).c_str(),
                     world->objects().size());
     }

@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "game/build_pieces.h"
+#include "game/hotbar.h"
 #include "game/hud.h"
 #include "game/items/item_type.h"
+#include "game/max_health.h"
 #include "game/player.h"
 #include "game/skills.h"
 #include "game/view/game_view.h"
@@ -323,7 +325,7 @@ char const* clockIcon(float dayFraction) {
 void drawHealthBar(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u) {
     float const l = 2.0f * u, t = 4.0f * u, r = 64.0f * u, b = 9.5f * u;
     fillRect(canvas, paint, 0xb40f0f0fu, l, t, r, b);
-    int const max = 100 + player.life;
+    int const max = maxHealth(player);
     float const f = max > 0 ? std::clamp(static_cast<float>(player.health) / static_cast<float>(max), 0.0f, 1.0f)
                             : 0.0f;
     if (f > 0.0f) fillRect(canvas, paint, 0xffdc3c28u, l, t, l + f * 62.0f * u, b);
@@ -363,11 +365,11 @@ void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Pai
     layout.hotbarNextRow = {ax, top + m - a, 8.0f * u, a};
 
     // Out-of-range positions show as the nearest row and slot.
-    int const row = std::clamp(player.hotbarRow, 0, kHotbarSlots / kHotbarColumns - 1);
+    int const row = shownHotbarRow(player);
     int const selected = std::clamp(player.activeSlot, 0, kHotbarColumns - 1);
     drawRowArrows(canvas, paint, layout.hotbarPrevRow, layout.hotbarNextRow, top, m, row, u);
 
-    auto const slotItem = [&](int v) { return player.hotbar[static_cast<std::size_t>(row * kHotbarColumns + v)]; };
+    auto const slotItem = [&](int v) { return player.hotbar[static_cast<std::size_t>(hotbarIndex(row, v))]; };
     for (int v = 0; v < kHotbarColumns; ++v)
         drawSlot(hud, canvas, paint, player, slotItem(v), v, left + static_cast<float>(v) * pitch, top, m, u,
                  v == selected, view.fenceVariant);

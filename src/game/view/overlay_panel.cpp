@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "game/gui/fit_text.h"
+#include "game/gui/scroll_helper.h"
 #include "game/view/game_view.h"
-#include "game/view/scroll_helper.h"
-#include "game/states/states.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
 #include "gfx/color.h"
@@ -234,11 +232,11 @@ bool OverlayPanel::handleMove(float px, float py, WorldObject* object) {
     if (movePressed && inMove(px, py)) {
         movePressed = false;
         if (!closeSound.empty()) view.soundManager.play(closeSound);
-        // This panel's screen stays alive until the dispatch is over, so the
-        // view reference is still good after the pop.
-        GameView& game = view;
-        game.states.pop();
-        game.states.push(makeBuildingState(game, object->type, std::map<ItemType, int>{}, object, false));
+        requested = ScreenRequest{};
+        requested.kind = ScreenKind::Building;
+        requested.objectType = object->type;
+        requested.object = object;
+        view.states.pop();
         return true;
     }
     movePressed = false;

@@ -9,6 +9,7 @@
 
 #include "game/gui/ui_scale.h"
 #include "game/gui/view.h"
+#include "game/rule_outcome.h"
 
 namespace gfx {
 class Canvas;
@@ -71,7 +72,8 @@ public:
     // On touch-up: true when the close button fired (the screen is popped).
     bool handleClose(float px, float py);
     // On touch-up: true when the move button fired; the screen is popped and
-    // the placement screen for moving object is pushed. Null object: false.
+    // `requested` names the placement screen for moving object, for the
+    // screen to open (openPanelRequest). Null object: false.
     bool handleMove(float px, float py, WorldObject* object);
     // Down, drag-scroll and up with the two buttons. False only for the
     // release of a tap that hit neither button: the screen's own hit tests
@@ -129,6 +131,7 @@ public:
     bool dragging = false;   // the current touch moved more than 12 px
     bool scrolled = false;   // the current touch moved the body
     bool touchDown = false;  // a touch-down has reached this panel
+    ScreenRequest requested;  // the move button's placement screen, until taken
 
 private:
     bool inClose(float px, float py) const;

@@ -1,7 +1,9 @@
 // The horse stable's panel at 1280 x 720: its frame, the construction view,
 // the horses with their speed, the stable's lines, the paddock, the slot
 // taps and the picker that takes every event while it is open.
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gui/fit_text.h"
-
+#include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "gfx/input.h"
 #include "pen_panel_fixture.h"
@@ -44,6 +46,41 @@ StableHorse horse(HorseColor colour, int level, int xp = 0) {
     h.level = level;
     h.xp = xp;
     return h;
+}
+
+// The inner boxes of the picker's cards, found by their fill, top row first
+// and left to right.
+std::vector<game::gui::Rect> pickerCards(std::vector<std::uint32_t> const& px) {
+    std::vector<char> seen(px.size(), 0);
+    std::vector<game::gui::Rect> cards;
+    for (int start = 0; start < pentest::kW * pentest::kH; ++start) {
+        if (seen[start] || gfxtest::channelDiff(px[start], 0xff322612u) > 1) continue;
+        int x0 = pentest::kW, y0 = pentest::kH, x1 = 0, y1 = 0, n = 0;
+        std::deque<int> open{start};
+        seen[start] = 1;
+        while (!open.empty()) {
+            int const i = open.front();
+            open.pop_front();
+            int const x = i % pentest::kW, y = i / pentest::kW;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            ++n;
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                int const nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= pentest::kW || ny >= pentest::kH) continue;
+                int const j = ny * pentest::kW + nx;
+                if (seen[j] || gfxtest::channelDiff(px[j], 0xff322612u) > 1) continue;
+                seen[j] = 1;
+                open.push_back(j);
+            }
+        }
+        if (n > 1000)
+            cards.push_back({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+                             static_cast<float>(y1 - y0 + 1)});
+    }
+    std::sort(cards.begin(), cards.end(), [](game::gui::Rect const& a, game::gui::Rect const& b) {
+        return a.y + 2 < b.y || (std::abs(a.y - b.y) <= 2 && a.x < b.x);
+    });
+    return cards;
 }
 
 struct HorseStableTest : pentest::BuildingPanelTest<ObjectType::HORSE_STABLE, game::makeHorseStableState> {
@@ -187,6 +224,57 @@ TEST_F(HorseStableTest, AKeyClosesThePickerFirstAndASecondEscapeThePanel) {
     EXPECT_TRUE(view.states.top()->onKeyDown(111));
     EXPECT_EQ(top(), "Below");
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+}
+
+// More choices than one row of the box holds wrap into further rows inside
+// the box and the panel, and each card stables what it shows.
+TEST_F(HorseStableTest, ManyChoicesWrapInsideThePickerBoxAndEachCardStablesItsHorse) {
+    struct Case {
+        float interfaceSize;
+        std::vector<HorseColor> carried;
+        std::vector<ItemType> held;
+    };
+    // Three horses taken out plus a fourth colour held, as play reaches it,
+    // at the largest interface size; and every colour both carried and held.
+    Case const cases[] = {
+        {1.25f,
+         {HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE},
+         {ItemType::HORSE_BROWN, ItemType::HORSE_BLACK, ItemType::HORSE_WHITE, ItemType::HORSE_SPOTTED}},
+        {1.0f,
+         {HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE, HorseColor::SPOTTED},
+         {ItemType::HORSE_BROWN, ItemType::HORSE_BLACK, ItemType::HORSE_WHITE, ItemType::HORSE_SPOTTED}},
+    };
+    for (Case const& c : cases) {
+        std::size_t const n = c.carried.size() + c.held.size();
+        SCOPED_TRACE(n);
+        game::UiScale::globalScaleFactor = c.interfaceSize;
+        // The picker's box: 80 % of the panel's width about its middle.
+        float const boxLeft = 640 - 0.4f * 0.85f * 1280, boxRight = 640 + 0.4f * 0.85f * 1280;
+        for (std::size_t pick : {std::size_t{0}, n - 1}) {
+            stable->horses.clear();
+            player().horseBag.clear();
+            player().inventory.clear();
+            for (HorseColor colour : c.carried) player().horseBag.push_back(horse(colour, 2));
+            for (ItemType item : c.held) player().addItem(item, 1);
+            open();
+            tapSlot(0);
+            std::vector<std::uint32_t> const px = draw(pick == 0 ? "horse_stable_picker_wrapped.png" : nullptr);
+            ASSERT_TRUE(pickerShown(px));
+            std::vector<game::gui::Rect> const cards = pickerCards(px);
+            ASSERT_EQ(cards.size(), n);
+            for (game::gui::Rect const& card : cards) {
+                EXPECT_GE(card.x, boxLeft);
+                EXPECT_LE(card.right(), boxRight);
+                EXPECT_GE(card.y, 36.0f);
+                EXPECT_LE(card.bottom(), 36.0f + 648);
+            }
+            tap(cards[pick].x + cards[pick].w / 2, cards[pick].y + cards[pick].h / 2);
+            ASSERT_EQ(stable->horses.size(), 1u);
+            HorseColor const expected = pick < c.carried.size() ? c.carried[pick] : HorseColor::SPOTTED;
+            EXPECT_EQ(stable->horses[0].color, expected) << pick;
+            view.states.pop();
+        }
+    }
 }
 
 }  // namespace

@@ -483,27 +483,4 @@ TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait)
     EXPECT_NEAR(seen.y1, expected.y1, view.uiUnit + 1.0f);
 }
 
-TEST(MerchantTruncName, WholeCharactersAndNoBlankBeforeTheEllipsis) {
-    gfxtest::Env env;
-    gfx::Paint paint;
-    paint.textSize = 20.0f;
-    std::string const name = "Große Öllampe mit Schirm";
-    float const full = paint.measureText(name);
-    EXPECT_EQ(game::truncName(paint, name, full + 1.0f), name);
-    EXPECT_EQ(game::truncName(paint, name, 0.0f), name);
-    for (float frac : {0.9f, 0.6f, 0.45f, 0.3f, 0.2f, 0.1f}) {
-        std::string const cut = game::truncName(paint, name, frac * full);
-        ASSERT_GE(cut.size(), 3u);
-        EXPECT_EQ(cut.substr(cut.size() - 3), "…");
-        std::string const kept = cut.substr(0, cut.size() - 3);
-        EXPECT_EQ(name.compare(0, kept.size(), kept), 0) << cut;
-        EXPECT_TRUE(kept.empty() || kept.back() != ' ') << cut;
-        // The cut falls between characters: the next byte is no continuation byte.
-        EXPECT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xc0u, 0x80u) << cut;
-        if (kept.size() > 1) {
-            EXPECT_LE(paint.measureText(cut), frac * full + 0.5f) << cut;
-        }
-    }
-}
-
 }  // namespace

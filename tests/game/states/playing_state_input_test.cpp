@@ -875,7 +875,7 @@ TEST_F(InputTest, TheAttackReportNamesTheDirectionAndTheBuilding) {
     };
     for (Case const& c : cases) {
         WorldObject* o = world().addObject(c.type, 30 + c.dx, 30 + c.dy);
-        play->meldeAngriff(o);
+        play->announceAttack(o);
         EXPECT_EQ(logged(c.text, 0xffffaa46u), 1) << c.dx << ", " << c.dy;
         world().removeObject(o);
     }
@@ -890,12 +890,12 @@ TEST_F(InputTest, TheAttackReportNamesTheDirectionAndTheBuilding) {
                           What{ObjectType::HUT, "ein Gebäude"}}) {
         WorldObject* o = world().addObject(w.type, 40, 30);
         play->clock.attackAlertTimer = 0.0f;
-        play->meldeAngriff(o);
+        play->announceAttack(o);
         EXPECT_EQ(logged("⚔ Angriff im Osten: " + w.name + "!", 0xffffaa46u), 1) << w.name;
         world().removeObject(o);
     }
     std::size_t const entries = view.hud.log.entries.size();
-    play->meldeAngriff(nullptr);
+    play->announceAttack(nullptr);
     EXPECT_EQ(view.hud.log.entries.size(), entries);
 }
 
@@ -905,27 +905,27 @@ TEST_F(InputTest, TheSameBuildingIsReportedAgainOnlyAfterThirtySeconds) {
     WorldObject* b = world().addObject(ObjectType::WALL_BRICK, 30, 36);
     std::string const east = "⚔ Angriff im Osten: " + game::itemName(ItemType::WALL_BRICK) + "!";
     std::string const south = "⚔ Angriff im Süden: " + game::itemName(ItemType::WALL_BRICK) + "!";
-    play->meldeAngriff(a);
-    play->meldeAngriff(a);
+    play->announceAttack(a);
+    play->announceAttack(a);
     EXPECT_EQ(logged(east, 0xffffaa46u), 1);
     EXPECT_FLOAT_EQ(play->clock.attackAlertTimer, 30.0f);
-    play->meldeAngriff(b);
+    play->announceAttack(b);
     EXPECT_EQ(logged(south, 0xffffaa46u), 1) << "another building at once";
-    play->meldeAngriff(a);
+    play->announceAttack(a);
     EXPECT_EQ(logged(east, 0xffffaa46u), 2) << "no longer the last one reported";
 
     view.update(29.9f);
-    play->meldeAngriff(a);
+    play->announceAttack(a);
     EXPECT_EQ(logged(east, 0xffffaa46u), 2);
 
     // The cool-down waits while a screen covers the game.
     view.states.push(game::makePausedState(view));
     view.update(5.0f);
-    play->meldeAngriff(a);
+    play->announceAttack(a);
     EXPECT_EQ(logged(east, 0xffffaa46u), 2);
     view.states.pop();
     view.update(0.2f);
-    play->meldeAngriff(a);
+    play->announceAttack(a);
     EXPECT_EQ(logged(east, 0xffffaa46u), 3);
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/requested_screen.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/gui/ui_scale.h"
@@ -48,17 +49,18 @@ bool soundPlaying(game::SoundManager& sound) {
 class PanelScreen : public game::GameState {
 public:
     PanelScreen(game::GameView& view, OverlayPanel::Config config, game::WorldObject* object)
-        : panel(view, std::move(config)), object(object) {}
+        : view(view), panel(view, std::move(config)), object(object) {}
     void update(float) override {}
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         panel.drawPanel(canvas, paint);
         panel.beginScroll(canvas);
         panel.endScroll(canvas, panel.y + panel.h + overhang);
     }
-    bool onTouch(input::MotionEvent const& e) override { return panel.handleTouch(e, object); }
+    bool onTouch(input::MotionEvent const& e) override { return game::handlePanelTouch(view, panel, e, object); }
     void onEnter() override { panel.playOpenSound(); }
     char const* name() const override { return "PanelScreen"; }
 
+    game::GameView& view;
     OverlayPanel panel;
     game::WorldObject* object;
     float overhang = 0;  // how far the body reaches below the panel

@@ -1,11 +1,11 @@
 // Drag, fling and wheel scrolling of one list.
-#include "game/view/scroll_helper.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
 
+#include "game/gui/scroll_helper.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"

@@ -1,10 +1,10 @@
-#include "game/view/scroll_helper.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/gui/gui_test_env.h"
+#include "game/gui/scroll_helper.h"
 #include "gfx/input.h"
 
 namespace {
