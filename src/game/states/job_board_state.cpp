@@ -245,6 +245,7 @@ private:
         gui::scaleTextToWidth(paint, label, 2.8f * u, 0.8f * r.w);
         paint.color = labelColour;
         paint.align = gfx::Paint::Center;
+        gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
         canvas.drawText(label, r.x + r.w / 2.0f, r.y + 0.64f * r.h, paint);
         paint.align = gfx::Paint::Left;
     }
