@@ -37,6 +37,12 @@ NightMob* nearestInReach(NightMobs const& mobs, NightMobKind kind, float cx, flo
 
 void World::updateTeslaCoils(float dt) {
     teslaZapped = false;
+    // The kinds in their zap turn.
+    NightMobKind zapOrder[kNightMobKindCount];
+    for (int k = 0; k < kNightMobKindCount; ++k) {
+        int const turn = nightMobKind(static_cast<NightMobKind>(k)).zapTurn;
+        if (turn >= 0 && turn < kNightMobKindCount) zapOrder[turn] = static_cast<NightMobKind>(k);
+    }
     float const t = static_cast<float>(tileSize);
     float const half = 0.5f * t;
     // By index: a kill drops a loot bag, which grows the list (the objects
@@ -54,12 +60,10 @@ void World::updateTeslaCoils(float dt) {
         float const cy = static_cast<float>(coil.y()) * t;
         float const reach = spec.rangeTiles * t;
         NightMob* mob = nullptr;
-        for (int turn = 0; turn < kNightMobKindCount && !mob; ++turn)
-            for (int k = 0; k < kNightMobKindCount && !mob; ++k) {
-                auto const kind = static_cast<NightMobKind>(k);
-                float bestSq = reach * reach;
-                if (nightMobKind(kind).zapTurn == turn) mob = nearestInReach(nightMobs, kind, cx, cy, half, bestSq);
-            }
+        for (NightMobKind const kind : zapOrder) {
+            float bestSq = reach * reach;
+            if ((mob = nearestInReach(nightMobs, kind, cx, cy, half, bestSq))) break;
+        }
         if (!mob) continue;  // stays charged and waits
 
         float const tx = mob->pixelX + half;
