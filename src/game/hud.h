@@ -11,7 +11,6 @@
 #include <deque>
 #include <string>
 
-#include "game/kinds/object_type.h"
 #include "game/message_log.h"
 
 namespace game {

@@ -21,6 +21,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
+#include "game/view/panel_screen.h"
 #include "game/view/world_object_draw.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -68,11 +69,11 @@ constexpr float kRotateWidth = 0.14f;
 // Touches this many units above the bottom edge land on the map.
 constexpr float kMapBottomUnits = 8.0f;
 
-class BuildingState : public GameState {
+class BuildingState : public PanelScreen {
 public:
     BuildingState(GameView& gameView, ObjectType objectType, std::map<ItemType, int> buildCost,
                   WorldObject* moved, bool takenFromStock)
-        : view(gameView),
+        : PanelScreen(gameView),
           type(objectType),
           cost(std::move(buildCost)),
           relocateId(moved ? moved->id() : 0),
@@ -86,15 +87,8 @@ public:
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
     bool onTouch(input::MotionEvent const& e) override;
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyBack && key != input::kKeyEscape) return false;
-        cancelBuild();
-        return true;
-    }
-
     char const* name() const override { return "Building"; }
 
-    GameView& view;
     ObjectType type;
     std::map<ItemType, int> cost;  // paid on each placement
     // The object being moved, by id (0 for a new one): a pointer could
@@ -123,6 +117,8 @@ private:
     void placeBuilding(int x, int y);
     void refuse();
     void cancelBuild();
+    // Escape and Back cancel the placement.
+    void closeByKey() override { cancelBuild(); }
 
     std::string barText() const;
     void drawGhost(gfx::Canvas& canvas, gfx::Paint& paint) const;

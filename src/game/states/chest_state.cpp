@@ -99,14 +99,6 @@ public:
         rightList.update(dt);
     }
 
-    bool onKeyDown(int key) override {
-        if (popupOpen && (key == input::kKeyEscape || key == input::kKeyBack)) {
-            popupOpen = false;
-            return true;
-        }
-        return closeOnBackKey(view, key);
-    }
-
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
         float const y = event.y();
@@ -296,7 +288,7 @@ private:
             popupType = static_cast<int>(cell.type);
             popupFromChest = cell.fromChest;
             popupCount = cell.count;
-            popupOpen = true;
+            popups.open(popupOpen);
             return;
         }
     }

@@ -27,7 +27,7 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/screen_close.h"
+#include "game/view/panel_screen.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -213,10 +213,10 @@ inline std::string buttonLabel(RowState s) {
     return {};
 }
 
-class CraftingState : public GameState {
+class CraftingState : public PanelScreen {
 public:
     CraftingState(GameView& view, CraftingStation station, CraftManager* manager, WorldObject* stationObject)
-        : view(view), station(station), manager(manager), stationId(stationObject ? stationObject->id() : 0) {}
+        : PanelScreen(view), station(station), manager(manager), stationId(stationObject ? stationObject->id() : 0) {}
 
     char const* name() const override { return "Crafting"; }
     void onEnter() override { view.soundManager.play("ui_open"); }
@@ -230,14 +230,6 @@ public:
         }
         scroll.update(dt);
         if (toastTime > 0.0f) toastTime -= dt;
-    }
-
-    bool onKeyDown(int key) override {
-        if (qtyOpen && (key == input::kKeyEscape || key == input::kKeyBack)) {
-            qtyOpen = false;
-            return true;
-        }
-        return closeOnBackKey(view, key);
     }
 
     bool onScroll(float amount, float, float) override {
@@ -364,7 +356,6 @@ public:
         return out;
     }
 
-    GameView& view;
     CraftingStation const station;
     // Null: the view's own manager. A station's manager lives in its object,
     // so it is only good while stationId still finds that object.
@@ -581,7 +572,7 @@ private:
         if (qtyMax <= 0) return;
         qtyRecipe = &r;
         qty = 1;
-        qtyOpen = true;
+        popups.open(qtyOpen);
         view.soundManager.play("btn_click");
     }
 

@@ -1,18 +1,19 @@
 // The shared base of the panel screens opened over the play screen: by itself
-// it dims what lies below, takes every touch and closes on Escape or Back;
-// the object panels derive from ObjectScreen and draw their own panel.
+// it dims what lies below, takes every touch and, as every panel screen,
+// closes its top popup or itself on Escape or Back; the object panels derive
+// from ObjectScreen and draw their own panel.
 #pragma once
 
 #include <cstdint>
 
-#include "game/view/game_state.h"
+#include "game/view/panel_screen.h"
 
 namespace game {
 
 class GameView;
 class WorldObject;
 
-class DimmedScreen : public GameState {
+class DimmedScreen : public PanelScreen {
 public:
     // closeSound: the screen plays "ui_close" when a key closes it.
     DimmedScreen(GameView& view, char const* name, bool closeSound);
@@ -20,16 +21,10 @@ public:
     void update(float) override {}
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
     bool onTouch(input::MotionEvent const&) override { return true; }
-    // Escape and Back pop the screen; other keys are not handled.
-    bool onKeyDown(int key) override;
     char const* name() const override { return name_; }
-
-protected:
-    GameView& view;
 
 private:
     char const* name_;
-    bool closeSound_;
 };
 
 // A dimmed screen opened on one placed object. It keeps the object by id:

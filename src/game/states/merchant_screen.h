@@ -25,7 +25,7 @@
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
 #include "game/view/overlay_panel.h"
-#include "game/view/screen_close.h"
+#include "game/view/panel_screen.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -122,10 +122,10 @@ inline void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, f
     paint.align = gfx::Paint::Left;
 }
 
-class MerchantState : public GameState {
+class MerchantState : public PanelScreen {
 public:
     MerchantState(GameView& gameView, MerchantKind merchant)
-        : view(gameView),
+        : PanelScreen(gameView),
           kind(merchant),
           def(&merchantDef(merchant)),
           theme(merchantTheme(merchant)),
@@ -247,19 +247,9 @@ public:
         return true;
     }
 
-    bool onKeyDown(int key) override {
-        if (dialogOpen && (key == input::kKeyBack || key == input::kKeyEscape)) {
-            dialogOpen = false;
-            holdDir = 0;
-            return true;
-        }
-        return closeOnBackKey(view, key);
-    }
-
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
 
     // The screen's state as the tests and the scenes set and read it.
-    GameView& view;
     MerchantKind const kind;
     MerchantDef const* def;
     MerchantTheme const& theme;
@@ -314,7 +304,7 @@ private:
         dialogPrice = start.unit;
         dialogMax = std::max(1, start.maxQuantity);
         dialogQty = 1;
-        dialogOpen = true;
+        popups.open(dialogOpen, [this] { holdDir = 0; });
         dialogBuy = buying;
         holdDir = 0;
         view.soundManager.play("btn_click");

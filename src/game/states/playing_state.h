@@ -1,8 +1,9 @@
 // The play screen: the screen that runs the game. It sits at the bottom of
 // the stack while a game is played and keeps simulating under menus and
 // panels; its update fixes the order in which everything advances within a
-// frame. Declared here because the activities, the HUD's drawing, the
-// screen's input and tests read and set its fields.
+// frame. Declared here because the screen's own parts (playing_*.cpp: input,
+// drawing, overlays, fights, outcomes, weather) and tests read and set its
+// fields; the activities and the HUD's drawing see none of it.
 #pragma once
 
 #include <cstdint>

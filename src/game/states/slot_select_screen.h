@@ -25,6 +25,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/panel_screen.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -79,9 +80,9 @@ inline std::uint32_t reasonColour(std::string const& reason) {
     return 0xff96aabeu;
 }
 
-class SlotSelectState : public GameState {
+class SlotSelectState : public PanelScreen {
 public:
-    SlotSelectState(GameView& view, bool saveMode) : view(view), saveMode(saveMode) {}
+    SlotSelectState(GameView& view, bool saveMode) : PanelScreen(view), saveMode(saveMode) {}
 
     char const* name() const override { return "SlotSelect"; }
 
@@ -129,20 +130,9 @@ public:
         return true;
     }
 
-    bool onKeyDown(int key) override {
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        // The delete dialog does not take these keys: with it open the
-        // whole screen closes.
-        if (restoreDialogOpen) {
-            restoreDialogOpen = false;
-        } else if (listMode == kNoList) {
-            view.states.pop();
-        } else {
-            closeList();
-        }
-        view.soundManager.play("ui_close");
-        return true;
-    }
+    // Escape and Back close the restore dialog, else the backup list, else
+    // the screen, each with the closing sound. The delete dialog is no
+    // popup to them: with it open the whole screen closes.
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         paint.style = gfx::Paint::Fill;
@@ -342,7 +332,7 @@ private:
         for (std::size_t i = 0; i < listRowRects.size(); ++i) {
             if (!listRowRects[i].contains(x, y)) continue;
             restoreChoice = backups[listRowIndex[i]];
-            restoreDialogOpen = true;
+            popups.open(restoreDialogOpen, {}, kCloseSound);
             view.soundManager.play("btn_click");
             return;
         }
@@ -373,6 +363,7 @@ private:
     void openList(int mode) {
         clearList();
         listMode = mode;
+        popups.push([this] { return listMode != kNoList; }, [this] { closeList(); }, kCloseSound);
         backups = mode == kAllSlotsList ? view.saveManager.backups.listAllBackups()
                                         : view.saveManager.backups.listBackups(mode);
         view.soundManager.play("ui_open");
@@ -520,7 +511,6 @@ private:
 
     void drawDeleteDialog(gfx::Canvas& canvas, gfx::Paint& paint);
 
-    GameView& view;
     bool const saveMode;
 
     Rect rowRects[kRows];

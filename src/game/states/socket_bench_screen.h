@@ -159,16 +159,11 @@ public:
         if (resultOpen) resultTime += dt;
     }
 
+    // While the die rolls every key is taken and none acts. A key that
+    // closes a popup closes every popup open.
     bool onKeyDown(int key) override {
         if (rolling) return true;
-        if (key != input::kKeyEscape && key != input::kKeyBack) return false;
-        if (resultOpen || confirmOpen || pickerOpen) {
-            resultOpen = confirmOpen = pickerOpen = false;
-            return true;
-        }
-        view.soundManager.play("ui_close");
-        view.states.pop();
-        return true;
+        return ObjectScreen::onKeyDown(key);
     }
 
     bool onTouch(input::MotionEvent const& event) override {
@@ -275,7 +270,7 @@ private:
         }
         // Before the picker: the button answers while the picker is open.
         if (selected && disenchantRect.contains(x, y)) {
-            confirmOpen = true;
+            openPopup(confirmOpen);
             view.soundManager.play("btn_click");
             return;
         }
@@ -305,6 +300,10 @@ private:
     }
 
     void play(RuleOutcome const& outcome) { playOutcomeSounds(view, outcome); }
+
+    void openPopup(bool& flag) {
+        popups.open(flag, [this] { resultOpen = confirmOpen = pickerOpen = false; });
+    }
 
     void startDisenchant() {
         confirmOpen = false;
@@ -337,7 +336,7 @@ private:
         target = nullptr;
         rolling = false;
         refreshItems();
-        resultOpen = true;
+        openPopup(resultOpen);
         resultTime = 0;
     }
 
@@ -352,7 +351,7 @@ private:
             return;
         }
         pickerSocket = j;
-        pickerOpen = true;
+        openPopup(pickerOpen);
         pickerScroll = 0;
         view.soundManager.play("btn_click");
     }
