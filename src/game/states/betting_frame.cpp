@@ -8,6 +8,7 @@
 #include "game/items/price.h"
 #include "game/player.h"
 #include "game/skills.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -76,26 +77,12 @@ void RoundScreen::continueAfterResult() {
 }
 
 OverlayPanel::Config bettingPanelConfig(BettingColours const& colours) {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.88f;
-    c.widthFracPortrait = 0.94f;
-    c.heightFrac = 0.88f;
-    c.heightFracPortrait = -1.0f;
-    c.centerVertically = true;
-    c.topFrac = 0.04f;
+    OverlayPanel::Config c = panelStyle(PanelStyle::Betting);
     c.dimAlpha = colours.dimAlpha;
     c.fillColor = colours.fill;
     c.borderColor = colours.border;
-    c.innerBorder = true;
-    c.showClose = true;
     c.closeColor = colours.close;
     c.closePressedColor = colours.closePressed;
-    c.closeGlyphColor = 0xffffffffu;
-    c.showMove = false;
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
-    c.shadow = 1.0f;
-    c.rawUnit = false;
     return c;
 }
 

@@ -21,6 +21,7 @@
 #include "game/combat_rules.h"
 #include "game/max_health.h"
 #include "game/states/combat_layout.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -50,34 +51,6 @@ std::uint32_t overBody(std::uint32_t colour) {
     auto mix = [a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
     return gfx::rgb(mix(gfx::redOf(colour), gfx::redOf(kBody)), mix(gfx::greenOf(colour), gfx::greenOf(kBody)),
                     mix(gfx::blueOf(colour), gfx::blueOf(kBody)));
-}
-
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.9f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.8f;
-    c.heightFracPortrait = -1.0f;
-    c.centerVertically = true;
-    c.topFrac = 0.04f;
-    c.dimAlpha = 220;
-    c.fillColor = kBody;
-    c.borderColor = 0xff8c3c3cu;
-    c.innerBorder = true;
-    c.showClose = false;
-    c.closeColor = 0xff78231cu;
-    c.closePressedColor = 0xffb43228u;
-    c.closeGlyphColor = 0xffffffffu;
-    c.showMove = false;
-    c.moveColor = 0xff1c4182u;
-    c.titleColor = 0xffdcbe50u;
-    c.centerTitle = false;
-    c.subtitleColor = 0xff8296b9u;
-    c.openSound = "combat_start";
-    c.closeSound = "ui_close";
-    c.shadow = 0.0f;
-    c.rawUnit = false;
-    return c;
 }
 
 // Multiplies R, G and B by f, each held to 255, fully opaque.
@@ -309,7 +282,7 @@ public:
           fight(newCombat(this->setup.enemyName, this->setup.maxHp, this->setup.damage, this->setup.color,
                           this->setup.type, this->setup.level, this->setup.enemyFirst)),
           view_(view),
-          panel_(view, panelConfig()) {}
+          panel_(view, panelStyle(PanelStyle::Combat)) {}
 
     char const* name() const override { return "Combat"; }
 
