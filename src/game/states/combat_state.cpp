@@ -185,24 +185,29 @@ private:
         float const ex = el + w / 2.0f;
         Player& p = player();
 
-        drawFigure(canvas, paint, cx - 3.6f * u, y0 + u, u);
+        // From the top: the figure (feet at most 11u down), the name, the
+        // level line, the health bar and the weapon, each clear of the next.
+        drawFigure(canvas, paint, cx - 3.0f * u, y0 + 0.5f * u, 5.0f / 6.0f * u);
         layout.playerAnchor = {cx, y0};
-        text(canvas, paint, i18n::tr("combat.player", "Spieler"), cx, y0 + 13.3f * u, 2.5f * u, 0xffc8d2e6u);
-        text(canvas, paint, levelText(p.skills.level(SkillType::COMBAT)), cx, y0 + 15.5f * u, 1.8f * u, 0xff8cb4ffu);
-        drawHpBar(canvas, paint, cx, y0 + 14.3f * u, 0.85f * w, 2.0f * u, u, p.health, maxHealth(p), true);
+        labelLine(canvas, paint, i18n::tr("combat.player", "Spieler"), cx, y0 + 12.6f * u, 2.5f * u, 0xffc8d2e6u,
+                  pl, y0 + 10.2f * u, pl + w, y0 + 13.25f * u);
+        labelLine(canvas, paint, levelText(p.skills.level(SkillType::COMBAT)), cx, y0 + 14.5f * u, 1.8f * u,
+                  0xff8cb4ffu, pl, y0 + 12.8f * u, pl + w, y0 + 14.95f * u);
+        drawHpBar(canvas, paint, cx, y0 + 14.9f * u, 0.85f * w, 1.6f * u, u, p.health, maxHealth(p), true);
         text(canvas, paint, weaponText(), cx, y0 + 18.5f * u, 1.8f * u, 0xffb4a078u);
 
         float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.2f * u;
         drawEnemySprite(canvas, paint, ex + enemyShake(u), y0 + 0.5f * u + bob, 0.55f * u);
         layout.enemyAnchor = {ex, y0};
         Look const& look = lookOf(fight.type);
-        float const nameY = y0 + 12.56f * u;
-        text(canvas, paint, fight.enemyName, ex, nameY, 2.5f * u, look.nameColour);
-        text(canvas, paint, levelText(fight.level), ex, nameY + 2.2f * u, 1.8f * u, 0xffffffdcu);
-        float const barTop = nameY + u;
-        drawHpBar(canvas, paint, ex, barTop, 0.85f * w, 2.0f * u, u, fight.enemyHp, fight.maxHp, false);
-        text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, barTop + 2.0f * u + 2.2f * u, 1.8f * u,
-             0xffa08c78u);
+        float const nameY = y0 + 12.6f * u;
+        labelLine(canvas, paint, fight.enemyName, ex, nameY, 2.5f * u, look.nameColour,
+                  el, y0 + 10.2f * u, el + w, y0 + 13.25f * u);
+        labelLine(canvas, paint, levelText(fight.level), ex, y0 + 14.5f * u, 1.8f * u, 0xffffffdcu,
+                  el, y0 + 12.8f * u, el + w, y0 + 14.95f * u);
+        float const barTop = y0 + 14.9f * u;
+        drawHpBar(canvas, paint, ex, barTop, 0.85f * w, 1.6f * u, u, fight.enemyHp, fight.maxHp, false);
+        text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, y0 + 18.5f * u, 1.8f * u, 0xffa08c78u);
 
         text(canvas, paint, "VS", px + pw / 2.0f, y0 + 8.1f * u, 3.5f * u, 0xffc83c3cu);
         return y0 + h;
@@ -249,6 +254,13 @@ private:
              gfx::Paint::Left);
         layout.enemyAnchor = {left + 0.7f * rw, er};
         return er + h;
+    }
+
+    // A centred line in the area the card keeps for it.
+    static void labelLine(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float cx, float baseline,
+                          float size, std::uint32_t colour, float l, float t, float r, float b) {
+        gfx::TextBox box(canvas, l, t, r, b);
+        text(canvas, paint, s, cx, baseline, size, colour);
     }
 
     void drawHpBar(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float y, float w, float h, float u, int hp,
