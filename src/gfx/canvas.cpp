@@ -276,6 +276,7 @@ void Canvas::fillQuad(float l, float t, float r, float b, std::uint32_t argb) {
         SDL_FRect rect{left, top, right - left, bottom - top};
         SDL_RenderFillRectF(renderer_, &rect);
         detail::countDrawCall();
+        if (alphaOf(argb) == 255) reportCover(left, top, right, bottom);
         return;
     }
     float xs[4] = {m.a * l + m.c * t + m.e, m.a * r + m.c * t + m.e, m.a * r + m.c * b + m.e, m.a * l + m.c * b + m.e};

@@ -125,12 +125,21 @@ public:
     void reportOverflow(std::string const& text, float x, float y, float w, float h);
     // Debug report of texts that look untranslated (TARROW_DEBUG_TEXT).
     void reportUntranslated(std::string const& text);
+    // Debug report of a drawn text against the innermost TextBox, the texts
+    // drawn before it in this frame and the smallest size one can read
+    // (TARROW_DEBUG_TEXT). The box is the text's logical box, y is its
+    // baseline and pixels its size in pixels; all but pixels in local units.
+    void reportPlacement(std::string const& text, float x, float top, float w, float h, float baseline, double pixels,
+                         std::uint32_t argb);
 
 private:
     void applyClip();
     // True when a clip is set and empty: nothing may be drawn.
     bool clippedOut() const { return state_.clipOn && (state_.clip.w <= 0 || state_.clip.h <= 0); }
     void fillQuad(float l, float t, float r, float b, std::uint32_t argb);
+    // An opaque fill over device pixels hides the texts drawn under it from
+    // the text report.
+    void reportCover(float left, float top, float right, float bottom);
     // ringRadius/ringWidth > 0: the mask is a ring of that radius and line
     // width round its centre, and a copy at its own size leaves out the
     // parts of it that are wholly clear.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -63,6 +64,36 @@ std::set<std::string> g_overflowLastFrame;
 std::set<std::string> g_untranslatedThisFrame;
 std::set<std::string> g_untranslatedLastFrame;
 int g_translationCheckOff = 0;
+
+// Rectangles in picture pixels.
+struct Box {
+    float l = 0, t = 0, r = 0, b = 0;
+    bool empty() const { return r <= l || b <= t; }
+};
+
+Box intersect(Box const& a, Box const& b) {
+    return {std::max(a.l, b.l), std::max(a.t, b.t), std::min(a.r, b.r), std::min(a.b, b.b)};
+}
+
+// The boxes of the live TextBox guards, innermost last.
+std::vector<Box> g_textBoxes;
+
+// A text drawn in this frame that no opaque fill has covered since: its
+// letters' band (cap height to a little below the baseline), as it shows.
+struct DrawnText {
+    std::string text;
+    Box band;
+    int layer;
+    bool boxed;  // drawn inside a TextBox: placed for a button, row or label area
+};
+std::vector<DrawnText> g_drawnThisFrame;
+// Screens drawn on top of each other hide what lies under their panels; a
+// fill over a text of its own screen hides a text the screen meant to show.
+int g_textLayer = 0;
+
+// The smallest size in pixels a text may be drawn at in a picture of at
+// least 1280x720.
+constexpr double kSmallestReadable = 9.0;
 
 // One UTF-8 sequence at pos; advances pos. Stray continuation bytes are
 // their own code points; a sequence cut off by the end returns what was read.
@@ -227,6 +258,7 @@ void Canvas::drawText(std::string const& text, float x, float y, Paint const& pa
     blitMask(entry->texture, x, top, entry->width * k, texH, colour);
     reportOverflow(text, x, top, advance, texH);
     reportUntranslated(text);
+    reportPlacement(text, x, top + 2.0f * k, advance, texH - 4.0f * k, y, px, paint.color);
 }
 
 float Paint::measureText(std::string const& text) const {
@@ -326,7 +358,122 @@ void Canvas::reportUntranslated(std::string const& text) {
     g_untranslatedThisFrame.insert("\"" + text + "\" (Sprache " + i18n::currentLanguage() + ")");
 }
 
+TextBox::TextBox(Canvas const& canvas, float l, float t, float r, float b) {
+    if (!debugTextOverflow()) return;
+    Canvas::Mat const& m = canvas.matrix();
+    float x0 = m.a * l + m.c * t + m.e, y0 = m.b * l + m.d * t + m.f;
+    float x1 = m.a * r + m.c * b + m.e, y1 = m.b * r + m.d * b + m.f;
+    g_textBoxes.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+    pushed_ = true;
+}
+
+TextBox::~TextBox() {
+    if (pushed_ && !g_textBoxes.empty()) g_textBoxes.pop_back();
+}
+
+void Canvas::reportPlacement(std::string const& text, float x, float top, float w, float h, float baseline,
+                             double pixels, std::uint32_t argb) {
+    if (!debugTextOverflow() || width_ < 400.0f || alphaOf(argb) == 0) return;
+    Mat const& m = state_.transform;
+    float const sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    float const x0 = m.a * x + m.c * top + m.e, y0 = m.b * x + m.d * top + m.f;
+    Box const logical{x0, y0, x0 + w * sx, y0 + h * sy};
+    Box const picture{0, 0, width_, height_};
+    Box const shown = state_.clipOn ? intersect(picture, {static_cast<float>(state_.clip.x),
+                                                          static_cast<float>(state_.clip.y),
+                                                          static_cast<float>(state_.clip.x + state_.clip.w),
+                                                          static_cast<float>(state_.clip.y + state_.clip.h)})
+                                    : picture;
+    if (intersect(logical, shown).empty()) return;
+    std::string const language = i18n::currentLanguage();
+    char line[768];
+
+    if (!g_textBoxes.empty()) {
+        Box const& box = g_textBoxes.back();
+        if (logical.l < box.l - 1 || logical.t < box.t - 1 || logical.r > box.r + 1 || logical.b > box.b + 1) {
+            std::snprintf(line, sizeof line,
+                          "\"%s\"  x %.0f..%.0f  y %.0f..%.0f  ragt aus seinem Feld  x %.0f..%.0f  y %.0f..%.0f  "
+                          "(Sprache %s)",
+                          text.c_str(), static_cast<double>(logical.l), static_cast<double>(logical.r),
+                          static_cast<double>(logical.t), static_cast<double>(logical.b), static_cast<double>(box.l),
+                          static_cast<double>(box.r), static_cast<double>(box.t), static_cast<double>(box.b),
+                          language.c_str());
+            g_overflowThisFrame.insert(line);
+        }
+    }
+
+    // A twentieth of a pixel below the floor is rounding, not a choice.
+    if (pixels < kSmallestReadable - 0.05 && width_ >= 1280.0f && height_ >= 720.0f) {
+        std::snprintf(line, sizeof line, "\"%s\"  %.1f px hoch, unter %.0f px  y %.0f  (Sprache %s)", text.c_str(),
+                      pixels, kSmallestReadable, static_cast<double>(y0), language.c_str());
+        g_overflowThisFrame.insert(line);
+    }
+
+    // The letters' band: from about the capitals' height above the baseline
+    // to a little below it, so lines set close together do not count.
+    float const by = m.b * x + m.d * baseline + m.f;
+    float const px = static_cast<float>(pixels);
+    Box band = intersect({logical.l, by - 0.7f * px, logical.r, by + 0.1f * px}, shown);
+    if (band.empty()) return;
+    bool const boxed = !g_textBoxes.empty();
+    for (DrawnText const& other : g_drawnThisFrame) {
+        // Texts placed in the world or as decoration meet as they move; a
+        // text placed in a box must not meet any other.
+        if (!boxed && !other.boxed) continue;
+        if (other.text == text) continue;  // a shadow or an outline of itself
+        // Letters of one word set one by one touch their neighbours: an
+        // overlap counts from a third of the narrower text's width and half
+        // of the lower one's height.
+        Box const both = intersect(band, other.band);
+        float const narrower = std::min(band.r - band.l, other.band.r - other.band.l);
+        float const lower = std::min(band.b - band.t, other.band.b - other.band.t);
+        if (both.r - both.l <= std::max(1.0f, narrower / 3.0f) || both.b - both.t <= std::max(1.0f, lower / 2.0f))
+            continue;
+        std::snprintf(line, sizeof line,
+                      "\"%s\"  x %.0f..%.0f  y %.0f..%.0f  liegt über \"%s\"  x %.0f..%.0f  y %.0f..%.0f  (Sprache %s)",
+                      text.c_str(), static_cast<double>(band.l), static_cast<double>(band.r),
+                      static_cast<double>(band.t), static_cast<double>(band.b), other.text.c_str(),
+                      static_cast<double>(other.band.l), static_cast<double>(other.band.r),
+                      static_cast<double>(other.band.t), static_cast<double>(other.band.b), language.c_str());
+        g_overflowThisFrame.insert(line);
+    }
+    g_drawnThisFrame.push_back({text, band, g_textLayer, boxed});
+}
+
+void Canvas::reportCover(float left, float top, float right, float bottom) {
+    if (g_drawnThisFrame.empty() || width_ < 400.0f) return;
+    Box cover{left, top, right, bottom};
+    if (state_.clipOn) {
+        cover = intersect(cover, {static_cast<float>(state_.clip.x), static_cast<float>(state_.clip.y),
+                                  static_cast<float>(state_.clip.x + state_.clip.w),
+                                  static_cast<float>(state_.clip.y + state_.clip.h)});
+    }
+    if (cover.empty()) return;
+    std::erase_if(g_drawnThisFrame, [&](DrawnText const& drawn) {
+        // Hidden: the fill lies over most of the letters' band.
+        Box const& b = drawn.band;
+        Box const over = intersect(b, cover);
+        if (over.empty() || (over.r - over.l) * (over.b - over.t) < 0.7f * (b.r - b.l) * (b.b - b.t)) return false;
+        if (drawn.layer == g_textLayer && drawn.boxed) {
+            char line[768];
+            std::snprintf(line, sizeof line,
+                          "\"%s\"  x %.0f..%.0f  y %.0f..%.0f  verdeckt von einer Fläche  x %.0f..%.0f  y %.0f..%.0f  "
+                          "(Sprache %s)",
+                          drawn.text.c_str(), static_cast<double>(b.l), static_cast<double>(b.r),
+                          static_cast<double>(b.t), static_cast<double>(b.b), static_cast<double>(cover.l),
+                          static_cast<double>(cover.r), static_cast<double>(cover.t), static_cast<double>(cover.b),
+                          i18n::currentLanguage().c_str());
+            g_overflowThisFrame.insert(line);
+        }
+        return true;
+    });
+}
+
+void beginTextLayer() { ++g_textLayer; }
+
 void beginOverflowFrame() {
+    g_drawnThisFrame.clear();
+    g_textLayer = 0;
     g_overflowLastFrame = g_overflowThisFrame;
     g_overflowThisFrame.clear();
     g_untranslatedLastFrame = g_untranslatedThisFrame;

@@ -10,6 +10,7 @@
 
 namespace gfx {
 
+class Canvas;
 class Paint;
 
 // Sorted code points that make a text render in its own glyph colours.
@@ -24,6 +25,9 @@ std::vector<std::string> wrapText(Paint const& paint, std::string const& text, f
 
 // Rotates the per-frame report sets; the main loop calls it before drawing.
 void beginOverflowFrame();
+// The next screen of the stack starts drawing: for the report, a fill that
+// hides a text drawn by an earlier screen covers it on purpose.
+void beginTextLayer();
 // Prints the last frame's overflow and untranslated records to standard
 // error; returns how many lines were printed.
 int dumpOverflows();
@@ -35,6 +39,21 @@ std::set<std::string> const& untranslatedLastFrame();
 // Turns the report on or off for the rest of the run, whatever
 // TARROW_DEBUG_TEXT says.
 void setTextReport(bool on);
+
+// The box a text is drawn for (a button, a row, a label area, a panel
+// body): while one is alive, the report names every text that reaches past
+// it. Boxes nest; the innermost counts. The corners are the canvas's local
+// units, mapped to the picture when the box is made.
+class TextBox {
+public:
+    TextBox(Canvas const& canvas, float l, float t, float r, float b);
+    ~TextBox();
+    TextBox(TextBox const&) = delete;
+    TextBox& operator=(TextBox const&) = delete;
+
+private:
+    bool pushed_ = false;
+};
 
 // While one is alive, untranslated texts are not recorded.
 class TranslationCheckOff {

@@ -403,6 +403,102 @@ TEST(TextTest, ReportIsOffWithoutTheVariable) {
     EXPECT_EQ(out.find("[TEXT-UEBERLAUF]"), std::string::npos) << out;
 }
 
+// The report on, in this process, for one test.
+struct ReportOn {
+    ReportOn() { gfx::setTextReport(true); }
+    ~ReportOn() { gfx::setTextReport(false); }
+    ReportOn(ReportOn const&) = delete;
+    ReportOn& operator=(ReportOn const&) = delete;
+};
+
+// Entries of the last frame that name `text` first and hold `what`.
+int entriesFor(std::string const& text, std::string const& what) {
+    int n = 0;
+    for (std::string const& e : gfx::overflowsLastFrame())
+        if (e.rfind("\"" + text + "\"", 0) == 0 && e.find(what) != std::string::npos) ++n;
+    return n;
+}
+
+TEST(TextTest, ReportNamesTextsPastTheirBoxOverOtherTextsHiddenOrTooSmall) {
+    Env env(false, 1280, 720);
+    ReportOn on;
+    BitmapPtr bm(gfx::Bitmap::create(1280, 720));
+    gfx::Paint const p = textPaint(16);
+    gfx::beginOverflowFrame();
+    {
+        gfx::Canvas c = bm->beginDraw();
+        {
+            gfx::TextBox box(c, 100, 100, 160, 130);
+            c.drawText("Viel zu lang", 105, 120, p);
+        }
+        {
+            gfx::TextBox box(c, 100, 200, 400, 230);
+            c.drawText("Passt", 105, 220, p);
+        }
+        // A box in local units: the translation carries it along.
+        c.save();
+        c.translate(300, 0);
+        {
+            gfx::TextBox box(c, 100, 200, 400, 230);
+            c.drawText("Verschoben", 105, 220, p);
+        }
+        c.restore();
+        // Boxes nest: the inner one counts.
+        {
+            gfx::TextBox outer(c, 0, 250, 1280, 300);
+            gfx::TextBox inner(c, 100, 250, 130, 300);
+            c.drawText("Innen zu schmal", 105, 280, p);
+        }
+        // Overlaps and covers count for texts placed in a box; texts of the
+        // world (no box) meet as they move.
+        c.drawText("Welt eins", 100, 350, p);
+        c.drawText("Welt zwei", 105, 352, p);
+        gfx::Paint fill;
+        fill.color = 0xff000000u;
+        {
+            gfx::TextBox screen(c, 0, 380, 1280, 520);
+            c.drawText("Erster", 500, 400, p);
+            c.drawText("Zweiter", 510, 404, p);
+            c.drawText("Schatten", 800, 400, p);  // its own shadow does not count
+            c.drawText("Schatten", 801, 401, p);
+            c.drawText("Darunter", 500, 450, p);
+            c.drawText("Nebenan", 500, 480, p);  // a line below: no overlap
+            c.drawText("Verdeckt", 800, 500, p);
+            c.drawRect(790, 480, 900, 510, fill);  // this screen hides its own text
+            c.drawText("Frei", 1000, 500, p);
+        }
+        gfx::beginTextLayer();
+        c.drawRect(990, 480, 1100, 510, fill);  // a screen on top hides it: fine
+        c.drawText("Winzig", 100, 600, textPaint(8));
+        c.drawText("Lesbar", 100, 650, textPaint(9));
+    }
+    gfx::beginOverflowFrame();
+    EXPECT_EQ(entriesFor("Viel zu lang", "ragt aus seinem Feld  x 100..160  y 100..130"), 1);
+    EXPECT_EQ(entriesFor("Innen zu schmal", "ragt aus seinem Feld  x 100..130"), 1);
+    EXPECT_EQ(entriesFor("Zweiter", "liegt über \"Erster\""), 1);
+    EXPECT_EQ(entriesFor("Verdeckt", "verdeckt von einer Fläche"), 1);
+    EXPECT_EQ(entriesFor("Winzig", "8.0 px hoch, unter 9 px"), 1);
+    for (char const* fine :
+         {"Passt", "Verschoben", "Welt eins", "Welt zwei", "Erster", "Schatten", "Darunter", "Nebenan", "Frei", "Lesbar"})
+        EXPECT_EQ(entriesFor(fine, ""), 0) << fine;
+    EXPECT_EQ(gfx::overflowsLastFrame().size(), 5u);
+    for (std::string const& e : gfx::overflowsLastFrame()) EXPECT_NE(e.find("(Sprache de)"), std::string::npos) << e;
+}
+
+// The size floor holds for pictures of 1280x720 and more only.
+TEST(TextTest, SmallTextsCountOnlyInPicturesOfAtLeast1280x720) {
+    Env env(false, 720, 1280);
+    ReportOn on;
+    BitmapPtr tall(gfx::Bitmap::create(720, 1280));
+    gfx::beginOverflowFrame();
+    {
+        gfx::Canvas c = tall->beginDraw();
+        c.drawText("Winzig", 100, 600, textPaint(8));
+    }
+    gfx::beginOverflowFrame();
+    EXPECT_TRUE(gfx::overflowsLastFrame().empty());
+}
+
 TEST(TextTest, SteadyScreenMakesNoNewTextTexture) {
     Env env;
     BitmapPtr bm(gfx::Bitmap::create(300, 200));

@@ -46,7 +46,8 @@ void closeSdlDevice(uint32_t id) {
 
 }  // namespace
 
-SoundManager::SoundManager(Output output) : closeDevice(closeSdlDevice) {
+SoundManager::SoundManager(Output output)
+    : closeDevice(closeSdlDevice), closeWait([](int ms) { SDL_Delay(static_cast<Uint32>(ms)); }) {
     if (output == Output::Buffer) {
         bufferOutput = true;
         voices.assign(kVoiceCount, Voice{});
@@ -194,7 +195,7 @@ void SoundManager::shutdown() {
         close(id);
         done->store(true);
     }).detach();
-    for (int i = 0; i < kClosePolls && !done->load(); ++i) SDL_Delay(10);
+    for (int i = 0; i < kClosePolls && !done->load(); ++i) closeWait(10);
     if (!done->load()) {
         closeTimedOut = true;
         std::fprintf(stderr,

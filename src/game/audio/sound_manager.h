@@ -114,6 +114,8 @@ private:
     bool bufferOutput = false;
     // Runs on the close thread: pauses and closes the device, ends SDL audio.
     std::function<void(uint32_t)> closeDevice;
+    // Waits the given milliseconds between two looks at a closing device.
+    std::function<void(int)> closeWait;
     // Renders the music tracks ahead of their first use, so that entering a
     // screen never waits for a long render.
     std::thread prerender;

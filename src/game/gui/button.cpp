@@ -36,6 +36,7 @@ void Button::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
     paint.color = text;
     fitTextSize(paint, label, 0.45f * height, 0.9f * width, 0.15f * height);
     paint.align = gfx::Paint::Center;
+    gfx::TextBox box(canvas, x, y, x + width, y + height);
     canvas.drawText(label, x + 0.5f * width, y + 0.67f * height, paint);
     paint.align = gfx::Paint::Left;
 }

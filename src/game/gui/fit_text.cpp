@@ -1,6 +1,9 @@
 // Shrinking a text until it fits.
 #include "game/gui/fit_text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "gfx/paint.h"
 
 namespace game::gui {
@@ -12,6 +15,36 @@ float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float
     paint.textSize = start;
     while (paint.measureText(text) > maxWidth && paint.textSize > floor) paint.textSize *= factor;
     return paint.textSize;
+}
+
+std::string ellipsize(gfx::Paint const& paint, std::string const& text, float maxWidth) {
+    if (paint.measureText(text) <= maxWidth) return text;
+    static std::string const kEllipsis = "…";
+    // Code point starts, so the cut never falls inside a UTF-8 sequence.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0u) != 0x80u) starts.push_back(i);
+    // The longest head that fits with the ellipsis: the widths grow with the
+    // head, so a binary search over the cut points finds it.
+    std::size_t lo = 0, hi = starts.size();  // heads of starts[lo] bytes fit
+    while (lo + 1 < hi) {
+        std::size_t const mid = (lo + hi) / 2;
+        if (paint.measureText(text.substr(0, starts[mid]) + kEllipsis) <= maxWidth)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    std::string head = text.substr(0, starts.empty() ? 0 : starts[lo]);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    if (head.empty() && paint.measureText(kEllipsis) > maxWidth) return {};
+    return head + kEllipsis;
+}
+
+std::string fitLabel(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor) {
+    fitTextSize(paint, text, start, maxWidth, floor);
+    // The last step may go below the floor; a start already under it stays.
+    if (paint.textSize < floor) paint.textSize = std::min(start, floor);
+    return ellipsize(paint, text, maxWidth);
 }
 
 float scaleTextToWidth(gfx::Paint& paint, std::string const& text, float size, float maxWidth) {

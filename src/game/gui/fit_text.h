@@ -17,6 +17,20 @@ namespace game::gui {
 float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor,
                   float factor = 0.9f);
 
+// The smallest text size, in interface units, a fitted text shrinks to:
+// 9 pixels at 1280x720.
+inline constexpr float kReadableUnits = 1.2f;
+
+// The text cut at a code point and ended with "…" so that it measures no
+// wider than maxWidth at paint's size; the text itself when it fits. A
+// width too small even for "…" gives an empty text.
+std::string ellipsize(gfx::Paint const& paint, std::string const& text, float maxWidth);
+
+// Shrinks paint's size from start by fitTextSize toward floor until the text
+// fits maxWidth, and when it still does not, cuts it with "…". Returns the
+// text to draw at paint's new size.
+std::string fitLabel(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor);
+
 // Sets paint.textSize to size, or, when the text measures wider than
 // maxWidth there, to size x maxWidth / width; returns the size set.
 float scaleTextToWidth(gfx::Paint& paint, std::string const& text, float size, float maxWidth);

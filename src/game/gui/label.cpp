@@ -16,6 +16,7 @@ void Label::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const&) {
     paint.color = color;
     paint.align = align;
     float anchor = align == gfx::Paint::Center ? x + width / 2.0f : align == gfx::Paint::Right ? x + width : x;
+    gfx::TextBox box(canvas, x, y, x + width, y + height);
     canvas.drawText(text, anchor, y + (height + size) / 2.0f, paint);
     paint.align = gfx::Paint::Left;
 }

@@ -10,6 +10,7 @@
 
 #include "game/achievements.h"
 #include "game/gui/scroll_helper.h"
+#include "game/states/panel_styles.h"
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
@@ -54,30 +55,12 @@ CategoryStyle const& categoryStyle(char const* key) {
     return kOther;
 }
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.82f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.88f;
-    c.centerVertically = true;
-    c.dimAlpha = 170;
-    c.fillColor = 0xff0e121au;
-    c.borderColor = kFrameGold;
-    c.innerBorder = true;
-    c.closeColor = 0xff3c2d14u;
-    c.closePressedColor = 0xffb43228u;
-    c.closeGlyphColor = 0xffdcbe50u;
-    c.title = "🏆 " + i18n::tr("achievements.title", "Erfolge");
-    c.titleColor = kGold;
-    c.centerTitle = true;
-    c.closeSound = "ui_close";
-    c.shadow = 2.0f;
-    return c;
-}
-
 class AchievementState : public ScrolledPanelScreen {
 public:
-    explicit AchievementState(GameView& view) : ScrolledPanelScreen(view, "Achievements", panelConfig()) {}
+    explicit AchievementState(GameView& view)
+        : ScrolledPanelScreen(view, "Achievements",
+                              panelStyle(PanelStyle::Achievements,
+                                         "🏆 " + i18n::tr("achievements.title", "Erfolge"))) {}
 
     void onEnter() override {
         scroll.reset();

@@ -85,25 +85,6 @@ struct BarnLook {
     bool animated;  // the heads bob with the panel's clock
 };
 
-// The frame the barns and the sheep pen share, in a building's colours.
-inline OverlayPanel::Config barnPanelConfig(std::string title, std::uint32_t titleColor, std::uint32_t fill,
-                                            std::uint32_t border) {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.85f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.9f;
-    c.topFrac = 0.05f;
-    c.dimAlpha = 190;
-    c.fillColor = fill;
-    c.borderColor = border;
-    c.innerBorder = false;
-    c.showMove = true;
-    c.title = std::move(title);
-    c.titleColor = titleColor;
-    c.closeSound = "ui_close";
-    return c;
-}
-
 // Shorthands of the buildings' looks: a number as text, and a box filled by
 // its edges.
 inline std::string penNumber(int v) { return std::to_string(v); }

@@ -9,6 +9,7 @@
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -26,27 +27,11 @@ namespace game {
 
 namespace {
 
-OverlayPanel::Config hiveConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.65f;
-    c.widthFracPortrait = 0.85f;
-    c.heightFrac = 0.7f;
-    c.centerVertically = true;
-    c.fillColor = 0xff19140au;
-    c.borderColor = 0xffc8aa3cu;
-    c.showMove = true;
-    c.title = "🐝 " + i18n::tr("hive.title", "Bienenstock");
-    c.titleColor = 0xfff0d250u;
-    c.centerTitle = true;
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
-    return c;
-}
-
 class BeeHiveState final : public ObjectScreen {
 public:
     BeeHiveState(GameView& view, WorldObject* hive)
-        : ObjectScreen(view, "BeeHive", true, hive), panel(view, hiveConfig()) {}
+        : ObjectScreen(view, "BeeHive", true, hive),
+          panel(view, panelStyle(PanelStyle::BeeHive, "🐝 " + i18n::tr("hive.title", "Bienenstock"))) {}
 
     void update(float) override {
         if (!hive()) view.states.pop();

@@ -8,6 +8,7 @@
 #include "game/items/price.h"
 #include "game/player.h"
 #include "game/skills.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -76,26 +77,12 @@ void RoundScreen::continueAfterResult() {
 }
 
 OverlayPanel::Config bettingPanelConfig(BettingColours const& colours) {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.88f;
-    c.widthFracPortrait = 0.94f;
-    c.heightFrac = 0.88f;
-    c.heightFracPortrait = -1.0f;
-    c.centerVertically = true;
-    c.topFrac = 0.04f;
+    OverlayPanel::Config c = panelStyle(PanelStyle::Betting);
     c.dimAlpha = colours.dimAlpha;
     c.fillColor = colours.fill;
     c.borderColor = colours.border;
-    c.innerBorder = true;
-    c.showClose = true;
     c.closeColor = colours.close;
     c.closePressedColor = colours.closePressed;
-    c.closeGlyphColor = 0xffffffffu;
-    c.showMove = false;
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
-    c.shadow = 1.0f;
-    c.rawUnit = false;
     return c;
 }
 
@@ -118,6 +105,7 @@ void drawStakeRow(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
         shapes::fillBox(canvas, paint, dim ? look.dimFill : look.fill, b.x, b.y, b.x + b.w, b.y + b.h);
         shapes::outlineBox(canvas, paint, dim ? look.dimOutline : look.outline, 0.4f * u, b.x, b.y, b.x + b.w,
                            b.y + b.h);
+        gfx::TextBox box(canvas, b.x, b.y, b.x + b.w, b.y + b.h);
         shapes::text(canvas, paint, core::str(amounts[i]) + " G", b.x + b.w / 2.0f, b.y + 0.65f * b.h, labelSize,
                      dim ? look.dimLabel : look.label, gfx::Paint::Center);
         buttons.push_back({amounts[i], b});
@@ -187,6 +175,7 @@ void drawContinueHint(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const
     float const left = panel.x + (panel.w - w) / 2.0f;
     shapes::fillBox(canvas, paint, fill, left, top, left + w, top + h);
     shapes::fillBox(canvas, paint, strip, left, top, left + w, top + panel.ui.lineWidth);
+    gfx::TextBox box(canvas, left, top, left + w, top + h);
     shapes::text(canvas, paint, i18n::tr("common.continue", "Weiter"), left + w / 2.0f, top + 0.65f * h,
                  3.0f * panel.ui.unit, 0xffffffffu, gfx::Paint::Center);
 }

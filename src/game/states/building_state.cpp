@@ -221,6 +221,8 @@ std::string BuildingState::barText() const {
         int const n = cost.empty() || !view.player ? 0 : view.player->itemCount(cost.begin()->first);
         return i18n::tr("build.stock", "Vorrat: {{n}} — Tippe zum Platzieren", {{"n", std::to_string(n)}});
     }
+    // Nothing to pay: no label left hanging without a sum after it.
+    if (cost.empty()) return {};
     std::string line = i18n::tr("build.cost", "Kosten:");
     for (auto const& [item, n] : cost) line += "  " + itemName(item) + " ×" + std::to_string(n);
     return line;

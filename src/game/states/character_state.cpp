@@ -15,6 +15,7 @@
 #include "game/gui/target.h"
 #include "game/item_instance.h"
 #include "game/player.h"
+#include "game/states/panel_styles.h"
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
@@ -66,34 +67,11 @@ int totalSum(ItemInstance const& piece) {
 
 std::string tierLabel(int tier) { return std::to_string(tier) + "★"; }
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.92f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.92f;
-    c.centerVertically = false;
-    c.topFrac = 0.04f;
-    c.dimAlpha = 210;
-    c.fillColor = 0xff0e0a06u;
-    c.borderColor = 0xff644b1eu;
-    c.innerBorder = false;
-    c.showClose = true;
-    c.closeColor = 0xff8c281eu;
-    c.closePressedColor = 0xffc83c2du;
-    c.closeGlyphColor = 0xffffffffu;
-    c.showMove = false;
-    c.title = i18n::tr("character.title", "Ausrüstung");
-    c.titleColor = 0xffdcbe50u;
-    c.centerTitle = false;
-    c.openSound.clear();
-    c.closeSound = "ui_close";
-    c.shadow = 0.0f;
-    return c;
-}
-
 class CharacterState : public ScrolledPanelScreen {
 public:
-    explicit CharacterState(GameView& view) : ScrolledPanelScreen(view, "Character", panelConfig()) {}
+    explicit CharacterState(GameView& view)
+        : ScrolledPanelScreen(view, "Character",
+                              panelStyle(PanelStyle::Character, i18n::tr("character.title", "Ausrüstung"))) {}
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x(), y = event.y();

@@ -15,12 +15,12 @@
 #include "game/gui/rect.h"
 #include "game/gui/scroll_helper.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/screen_close.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -46,20 +46,6 @@ constexpr float kFriction = 6.0f;
 // Shortened labels kept before the cache starts afresh.
 constexpr std::size_t kFittedLimit = 1024;
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.94f;
-    c.widthFracPortrait = 0.97f;
-    c.heightFrac = 0.92f;
-    c.dimAlpha = 200;
-    c.fillColor = 0xff140e06u;
-    c.borderColor = kPanelBorder;
-    c.innerBorder = false;
-    c.showMove = true;
-    c.closeSound = kCloseSound;
-    return c;
-}
-
 // The colours of one column's rows.
 struct RowLook {
     std::uint32_t fill;
@@ -78,7 +64,8 @@ void framedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::
 
 class ChestState : public ObjectScreen {
 public:
-    ChestState(GameView& view, WorldObject* chest) : ObjectScreen(view, "Chest", true, chest), panel(view, panelConfig()) {
+    ChestState(GameView& view, WorldObject* chest)
+        : ObjectScreen(view, "Chest", true, chest), panel(view, panelStyle(PanelStyle::Chest)) {
         for (ScrollHelper* list : {&leftList, &rightList}) {
             list->flingPerPixel = kFlingPerPixel;
             list->maxFling = kMaxFling;

@@ -13,6 +13,7 @@
 #include "game/gui/rect.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/pen_barn_ui.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
@@ -31,21 +32,6 @@ namespace game {
 
 namespace {
 
-
-OverlayPanel::Config coopConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.85f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.88f;
-    c.topFrac = 0.06f;
-    c.fillColor = 0xff161006u;
-    c.borderColor = 0xffa07832u;
-    c.innerBorder = false;
-    c.showMove = true;
-    c.title = i18n::tr("coop.title", "Hühnerstall");
-    c.closeSound = "ui_close";
-    return c;
-}
 
 void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
           std::uint32_t colour) {
@@ -81,7 +67,8 @@ public:
     using Rect = gui::Rect;
 
     ChickenCoopState(GameView& view, WorldObject* coop)
-        : ObjectScreen(view, "ChickenCoop", true, coop), panel(view, coopConfig()) {}
+        : ObjectScreen(view, "ChickenCoop", true, coop),
+          panel(view, panelStyle(PanelStyle::ChickenCoop, i18n::tr("coop.title", "Hühnerstall"))) {}
 
     void update(float) override {
         if (!coop()) view.states.pop();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/states/barn_panel.h"
+#include "game/states/panel_styles.h"
 #include "game/states/states.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void drawCowHead(gfx::Canvas& c, gfx::Paint& p, float cx, float cy, float v, flo
 BarnLook cowLook() {
     BarnLook l{};
     l.name = "CowBarn";
-    l.config = barnPanelConfig(i18n::tr("barn.title", "Kuhstall"), 0xffdc8c3cu, 0xff120a06u, 0xff82321cu);
+    l.config = panelStyle(PanelStyle::CowBarn, i18n::tr("barn.title", "Kuhstall"));
     l.levelText = 0xffa05a1eu;
     l.levelBack = 0xff321e0au;
     l.levelFill = 0xffb46428u;

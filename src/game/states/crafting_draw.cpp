@@ -3,6 +3,8 @@
 // dialog.
 #include "game/states/crafting_screen.h"
 
+#include "gfx/text.h"
+
 namespace game::crafting {
 
 void CraftingState::drawRows(gfx::Canvas& canvas, gfx::Paint& paint, float u) {
@@ -79,9 +81,12 @@ void CraftingState::drawRows(gfx::Canvas& canvas, gfx::Paint& paint, float u) {
             Rect const box{xr - 11.0f * u, by, 11.0f * u, bh};
             fillRect(canvas, paint, box, look.fill);
             fillRect(canvas, paint, {box.x, box.y, box.w, 0.5f * u}, look.top);
-            text(canvas, paint, buttonLabel(state), box.x + box.w / 2.0f,
-                 box.y + (isNarrow ? 0.68f : 0.65f) * bh, (isNarrow ? 1.6f : 1.9f) * u, kWhite,
-                 gfx::Paint::Center);
+            // The label shrinks to the button's width, and only then is cut.
+            gfx::TextBox labelBox(canvas, box.x, box.y, box.right(), box.bottom());
+            std::string const label = gui::fitLabel(paint, buttonLabel(state), (isNarrow ? 1.6f : 1.9f) * u,
+                                                    0.9f * box.w, gui::kReadableUnits * u);
+            text(canvas, paint, label, box.x + box.w / 2.0f, box.y + (isNarrow ? 0.68f : 0.65f) * bh,
+                 paint.textSize, kWhite, gfx::Paint::Center);
         }
     }
     canvas.restore();

@@ -16,6 +16,7 @@
 #include "game/player.h"
 #include "game/states/barn_panel.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/pen_barn_ui.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
@@ -93,7 +94,7 @@ public:
 
     HorseStableState(GameView& view, WorldObject* stable)
         : ObjectScreen(view, "HorseStable", true, stable),
-          panel(view, barnPanelConfig(i18n::tr("stable.title", "Pferdestall"), 0xffc8a046u, 0xff0e0c08u, 0xff785023u)) {}
+          panel(view, panelStyle(PanelStyle::HorseStable, i18n::tr("stable.title", "Pferdestall"))) {}
 
     void update(float dt) override {
         if (!stable()) {

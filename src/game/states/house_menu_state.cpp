@@ -8,6 +8,7 @@
 #include "game/gui/rect.h"
 #include "game/kinds/object_type.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -23,23 +24,6 @@ namespace game {
 
 namespace {
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.55f;
-    c.widthFracPortrait = 0.75f;
-    c.heightFrac = 0.35f;
-    c.centerVertically = true;
-    c.dimAlpha = 150;
-    c.fillColor = 0xff19120au;
-    c.borderColor = 0xffa07832u;
-    c.titleColor = 0xffdcbe78u;
-    c.centerTitle = true;
-    c.title = "🏠 " + i18n::tr("house.title", "Haus");
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
-    return c;
-}
-
 constexpr BoxLook kEnterLook{0xff286432u, 0xff3ca046u, 0xffc8f0c8u};
 constexpr BoxLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
 
@@ -47,7 +31,8 @@ constexpr BoxLook kMoveLook{0xff284678u, 0xff3c64b4u, 0xffa0c8ffu};
 class HouseMenuState : public ObjectScreen {
 public:
     HouseMenuState(GameView& view, WorldObject* house)
-        : ObjectScreen(view, "HouseMenu", true, house), panel(view, panelConfig()) {}
+        : ObjectScreen(view, "HouseMenu", true, house),
+          panel(view, panelStyle(PanelStyle::HouseMenu, "🏠 " + i18n::tr("house.title", "Haus"))) {}
 
     void onEnter() override { panel.playOpenSound(); }
 

@@ -25,6 +25,7 @@
 #include "game/hotbar.h"
 #include "game/player.h"
 #include "game/skill_requirements.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/teleporters.h"
@@ -103,22 +104,6 @@ void fillCells(gfx::Canvas& canvas, gfx::Paint& paint, CellBox const (&boxes)[N]
     for (CellBox const& b : boxes) canvas.drawRect(x + b.l * c, y + b.t * c, x + b.r * c, y + b.b * c, paint);
 }
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.92f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.9f;
-    c.topFrac = 0.05f;
-    c.dimAlpha = 200;
-    c.innerBorder = false;
-    c.closeColor = 0xff8c281eu;
-    c.closePressedColor = 0xffc83c2du;
-    c.title = i18n::tr("inv.title", "Inventar");
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
-    return c;
-}
-
 // What one grid cell draws over its fill and border.
 struct CellLook {
     ItemType type = kNoItem;
@@ -181,7 +166,9 @@ void drawButtonBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, s
 
 class InventoryState : public GameState {
 public:
-    explicit InventoryState(GameView& gameView) : view(gameView), panel(gameView, panelConfig()) { buildLayout(); }
+    explicit InventoryState(GameView& gameView)
+        : view(gameView),
+          panel(gameView, panelStyle(PanelStyle::Inventory, i18n::tr("inv.title", "Inventar"))) { buildLayout(); }
     ~InventoryState() override = default;
 
     char const* name() const override { return "Inventory"; }

@@ -245,6 +245,7 @@ private:
         gui::scaleTextToWidth(paint, label, 2.8f * u, 0.8f * r.w);
         paint.color = labelColour;
         paint.align = gfx::Paint::Center;
+        gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
         canvas.drawText(label, r.x + r.w / 2.0f, r.y + 0.64f * r.h, paint);
         paint.align = gfx::Paint::Left;
     }
@@ -341,8 +342,11 @@ private:
             countBtns.push_back({type, +1, plus});
         }
 
+        // The hire button sits at 0.66 of the row: lower, the first row's
+        // button would reach past the list's foot at 1280 x 720 before any
+        // scrolling, and a new player would see it cut.
         float const hireW = 16.5f * u, hireH = 0.9f * cW;
-        gui::Rect const hire{x + (w - hireW) / 2.0f, y + 0.72f * h, hireW, hireH};
+        gui::Rect const hire{x + (w - hireW) / 2.0f, y + 0.66f * h, hireW, hireH};
         bool const noFields = info.perTile && tiles <= 0;
         if (noFields || coins < cost) {
             box(canvas, paint, hire, 0xff463c32u,

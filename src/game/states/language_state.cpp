@@ -8,6 +8,7 @@
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
 #include "game/gui/scroll_helper.h"
+#include "game/states/panel_styles.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -21,33 +22,10 @@ namespace game {
 
 namespace {
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.6f;
-    c.widthFracPortrait = 0.92f;
-    c.heightFrac = 0.86f;
-    c.heightFracPortrait = 0.86f;
-    c.centerVertically = false;
-    c.topFrac = 0.07f;
-    c.dimAlpha = 200;
-    c.fillColor = 0xff0a1016u;
-    c.borderColor = 0xff5a96c8u;
-    c.innerBorder = true;
-    c.showClose = true;
-    c.closeColor = 0xff1e374bu;
-    c.closePressedColor = 0xff3c648cu;
-    c.closeGlyphColor = 0xffffffffu;
-    c.showMove = false;
-    c.title = i18n::tr("settings.language", "Sprache");
-    c.titleColor = 0xffdcbe50u;
-    c.centerTitle = false;
-    c.closeSound = "ui_close";
-    return c;
-}
-
 class LanguageState : public GameState {
 public:
-    explicit LanguageState(GameView& view) : view(view), panel(view, panelConfig()) {}
+    explicit LanguageState(GameView& view)
+        : view(view), panel(view, panelStyle(PanelStyle::Language, i18n::tr("settings.language", "Sprache"))) {}
 
     char const* name() const override { return "Language"; }
 

@@ -1,27 +1,20 @@
 #include "game/states/list_panel.h"
 
+#include "game/states/panel_styles.h"
 #include "game/view/game_view.h"
 #include "game/view/screen_close.h"
 
 namespace game {
 
 OverlayPanel::Config listPanelConfig(ListPanelLook const& look) {
-    OverlayPanel::Config c;
+    OverlayPanel::Config c = panelStyle(PanelStyle::ListPanel);
     c.widthFrac = look.widthFrac;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.84f;
-    c.heightFracPortrait = 0.84f;
-    c.centerVertically = true;
     c.dimAlpha = look.dimAlpha;
     c.fillColor = look.fill;
     c.borderColor = look.border;
-    c.innerBorder = true;
-    c.showClose = true;
     c.closeColor = look.close;
     c.closePressedColor = look.closePressed;
     c.closeGlyphColor = look.closeGlyph;
-    c.showMove = false;
-    c.closeSound = kCloseSound;
     c.shadow = look.shadow;
     return c;
 }

@@ -21,6 +21,7 @@
 #include "game/player.h"
 #include "game/recipe_book.h"
 #include "game/states/merchant_theme.h"
+#include "game/states/panel_styles.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
@@ -55,18 +56,12 @@ inline constexpr std::uint32_t kConfirmFill = 0xff266220u, kConfirmBorder = 0xff
 inline constexpr std::uint32_t kCancelFill = 0xff4b260eu, kCancelBorder = 0xffa0521eu, kCancelText = 0xffdcb268u;
 
 inline OverlayPanel::Config panelConfig(MerchantTheme const& theme) {
-    OverlayPanel::Config c;
-    c.heightFrac = 0.96f;
-    c.topFrac = 0.02f;
-    c.dimAlpha = 200;
+    OverlayPanel::Config c = panelStyle(PanelStyle::Merchant);
     c.fillColor = theme.panelFill;
     c.borderColor = theme.panelBorder;
-    c.showClose = true;
     c.closeColor = theme.closeFill;
     c.closePressedColor = theme.closePressed;
     c.closeGlyphColor = theme.closeGlyph;
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
     return c;
 }
 

@@ -10,6 +10,7 @@
 #include "game/gui/scroll_helper.h"
 #include "game/hud.h"
 #include "game/message_log.h"
+#include "game/states/panel_styles.h"
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
@@ -33,27 +34,6 @@ using shapes::text;
 
 constexpr int kShownMax = 1000;
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.86f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.88f;
-    c.centerVertically = true;
-    c.dimAlpha = 170;
-    c.fillColor = 0xff0e121au;
-    c.borderColor = 0xff7896c8u;
-    c.innerBorder = true;
-    c.closeColor = 0xff182234u;
-    c.closePressedColor = 0xffb43228u;
-    c.closeGlyphColor = 0xffa0bee6u;
-    c.title = "📜 " + i18n::tr("log.title", "Meldungen");
-    c.titleColor = 0xffb4cdf0u;
-    c.centerTitle = true;
-    c.closeSound = "ui_close";
-    c.shadow = 2.0f;
-    return c;
-}
-
 // "Tag 3 · 12:00"; the minute of the day is truncated.
 std::string stamp(LogEntry const& e) {
     int const m = static_cast<int>(e.time * 24.0f * 60.0f);
@@ -64,7 +44,9 @@ std::string stamp(LogEntry const& e) {
 
 class MessageLogState : public ScrolledPanelScreen {
 public:
-    explicit MessageLogState(GameView& view) : ScrolledPanelScreen(view, "MessageLog", panelConfig()) {}
+    explicit MessageLogState(GameView& view)
+        : ScrolledPanelScreen(view, "MessageLog",
+                              panelStyle(PanelStyle::MessageLog, "📜 " + i18n::tr("log.title", "Meldungen"))) {}
     void onEnter() override {
         scroll.reset();
         panel.playOpenSound();

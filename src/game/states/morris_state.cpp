@@ -201,7 +201,8 @@ private:
         shapes::text(canvas, paint, "💣 " + core::str(board.bombs - board.flagCount), x + w - 4.0f * u, c + 2.0f * u,
                      1.75f * u, 0xffff6450u, gfx::Paint::Right);
         float const top = c + 3.5f * u;
-        float const gh = y + h - 4.0f * u - top;
+        // The grid ends above the count line under it.
+        float const gh = y + h - 7.0f * u - top;
         float const z = std::min(0.9f * w / static_cast<float>(board.cols), gh / static_cast<float>(board.rows));
         float const left = x + (w - static_cast<float>(board.cols) * z) / 2.0f;
         float const gridTop = top + (gh - static_cast<float>(board.rows) * z) / 2.0f;
@@ -212,6 +213,7 @@ private:
             cellRects.push_back(r);
             drawCell(canvas, paint, i, r);
         }
+        gfx::TextBox lineBox(canvas, x, gridTop + static_cast<float>(board.rows) * z, x + w, y + h);
         shapes::text(canvas, paint, i18n::tr("mine_game.left", "{{n}} Felder übrig", {{"n", core::str(board.safeLeft())}}),
                      x + w / 2.0f, y + h - 4.0f * u, 2.5f * u, 0xff96b48cu, gfx::Paint::Center);
     }

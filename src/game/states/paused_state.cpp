@@ -152,7 +152,10 @@ public:
             std::uint32_t const rgb = saveFailed ? (kFailureColour & 0xffffffu) : 0x64dc64u;
             std::string const& line = saveFailed ? i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!")
                                                  : i18n::tr("pause.saved", "Gespeichert!");
-            shapes::text(canvas, paint, line, W / 2.0f, bottom + 0.08f * L, 0.04f * L, alpha << 24 | rgb,
+            // Inside the panel, under the last button: below the panel it
+            // would lie over the hotbar's item label of the play screen.
+            gfx::TextBox box(canvas, left, bottom - 0.058f * L, left + L, bottom);
+            shapes::text(canvas, paint, line, W / 2.0f, bottom - 0.018f * L, 0.04f * L, alpha << 24 | rgb,
                          gfx::Paint::Center);
         }
     }

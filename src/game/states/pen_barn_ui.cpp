@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/strings.h"
+#include "game/gui/fit_text.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/view/game_view.h"
@@ -37,11 +38,14 @@ void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x,
     shapes::text(canvas, paint, s, x, y, size, colour, centred ? gfx::Paint::Center : gfx::Paint::Left);
 }
 
-// A button filled in `body` with its label centred at 0.72 of its height.
+// A button filled in `body` with its label centred at 0.72 of its height,
+// shrunk (and only then cut) to 0.9 of its width; u is the panel's unit.
 void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t body, std::string const& label,
-            std::uint32_t labelColour, float size) {
+            std::uint32_t labelColour, float size, float u) {
     fill(canvas, paint, r, body);
-    text(canvas, paint, label, r.x + r.w / 2, r.y + 0.72f * r.h, size, labelColour, true);
+    gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
+    std::string const shown = gui::fitLabel(paint, label, size, 0.9f * r.w, std::min(size, gui::kReadableUnits * u));
+    text(canvas, paint, shown, r.x + r.w / 2, r.y + 0.72f * r.h, paint.textSize, labelColour, true);
 }
 
 }  // namespace
@@ -66,7 +70,10 @@ gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel
     bool const full = count >= 1;
     fill(canvas, paint, r, full ? color : 0xff121419u);
     if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, accentColor);
-    text(canvas, paint, label, r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? kWhite : 0xff3c4650u, true);
+    {
+        gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
+        text(canvas, paint, label, r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? kWhite : 0xff3c4650u, true);
+    }
     shapes::outlineBox(canvas, paint, full ? accentColor : 0xff323741u, view.uiUnit, r.x, r.y, r.right(), r.bottom());
     return r;
 }
@@ -126,7 +133,7 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
         hits->buy = {px + (pw - 32 * u) / 2, y + 5.5f * u, 32 * u, 6.5f * u};
         bool const affordable = player.itemCount(ItemType::COIN) >= refs.price;
         button(canvas, paint, hits->buy, affordable ? 0xff285a28u : 0xff231c19u, style.buyLabel,
-               affordable ? 0xff64c850u : 0xff64503cu, 2 * u);
+               affordable ? 0xff64c850u : 0xff64503cu, 2 * u, u);
         float const below = hits->buy.bottom();
         text(canvas, paint, style.hint, px + 2 * u, below + 2.5f * u, 1.6f * u, kHintColour);
         text(canvas, paint, i18n::tr("pen.fed_double_xp", "Gefüttert & getränkt → 2× schnelleres Leveln"), px + 2 * u,
@@ -161,9 +168,9 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
     bool const hayOk = held >= 1 && hay < refs.capacity;
     bool const waterOk = water < refs.capacity;
     button(canvas, paint, hits->addHay, hayOk ? 0xff28461cu : 0xff1c180fu, i18n::tr("pen.add_hay", "+5 Heu einlegen"),
-           hayOk ? 0xff9bd74bu : 0xff46412du, 1.75f * u);
+           hayOk ? 0xff9bd74bu : 0xff46412du, 1.75f * u, u);
     button(canvas, paint, hits->addWater, waterOk ? 0xff143c6eu : 0xff0f161eu,
-           i18n::tr("pen.add_water", "+5 Wasser auffüllen"), waterOk ? 0xff50a5f0u : 0xff2d4150u, 1.75f * u);
+           i18n::tr("pen.add_water", "+5 Wasser auffüllen"), waterOk ? 0xff50a5f0u : 0xff2d4150u, 1.75f * u, u);
 }
 
 bool handleTroughTouch(GameView& view, TroughRefs const& refs, TroughStyle const& style, TroughHits const& hits,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/states/barn_panel.h"
+#include "game/states/panel_styles.h"
 #include "game/states/states.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void drawPigHead(gfx::Canvas& c, gfx::Paint& p, float cx, float cy, float v, flo
 BarnLook pigLook() {
     BarnLook l{};
     l.name = "PigBarn";
-    l.config = barnPanelConfig(i18n::tr("pigbarn.title", "Schweinestall"), 0xffe6a578u, 0xff160e0au, 0xffa07341u);
+    l.config = panelStyle(PanelStyle::PigBarn, i18n::tr("pigbarn.title", "Schweinestall"));
     l.levelText = 0xffa05a1eu;
     l.levelBack = 0xff321e0au;
     l.levelFill = 0xffb46428u;

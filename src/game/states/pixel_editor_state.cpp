@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/gui/fit_text.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -77,10 +78,11 @@ public:
             }
         }
         float const hintBaseline = f.top + imageH + f.s;
-        shapes::text(canvas, paint,
-                     i18n::tr("pixed.hint", "Klicken/ziehen = rot markieren  ({{n}} Punkte)",
-                              {{"n", std::to_string(marked.size())}}),
-                     f.left, hintBaseline, 0.025f * H, kWhite);
+        // The hint shrinks to the picture's width on narrow pictures.
+        std::string const hint = i18n::tr("pixed.hint", "Klicken/ziehen = rot markieren  ({{n}} Punkte)",
+                                          {{"n", std::to_string(marked.size())}});
+        std::string const shownHint = gui::fitLabel(paint, hint, 0.025f * H, W - f.left - 4.0f, 0.012f * H);
+        shapes::text(canvas, paint, shownHint, f.left, hintBaseline, paint.textSize, kWhite);
 
         buttonWidth = 0.18f * W;
         buttonHeight = 0.05f * H;
@@ -191,8 +193,13 @@ private:
 
     void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, float left, std::uint32_t fill, std::string const& label) {
         shapes::fillBox(canvas, paint, fill, left, buttonTop, left + buttonWidth, buttonTop + buttonHeight);
-        shapes::text(canvas, paint, label, left + buttonWidth / 2.0f, buttonTop + 0.7f * buttonHeight,
-                     0.6f * buttonHeight, kWhite, gfx::Paint::Center);
+        // Narrow pictures: the label shrinks to the button (a fifth of it at
+        // least), and only then is cut.
+        gfx::TextBox box(canvas, left, buttonTop, left + buttonWidth, buttonTop + buttonHeight);
+        std::string const shown =
+            gui::fitLabel(paint, label, 0.6f * buttonHeight, 0.94f * buttonWidth, 0.2f * buttonHeight);
+        shapes::text(canvas, paint, shown, left + buttonWidth / 2.0f, buttonTop + 0.7f * buttonHeight, paint.textSize,
+                     kWhite, gfx::Paint::Center);
     }
 
     GameView& view;

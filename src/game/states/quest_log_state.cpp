@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/fit_text.h"
 #include "game/gui/scroll_helper.h"
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
@@ -72,7 +73,7 @@ public:
         paint.align = gfx::Paint::Center;
         text(canvas, paint, i18n::tr("questlog.title", "Auftragslog"), cx, contentTop, 2.25f * u, 0xff28c8a0u);
         text(canvas, paint, i18n::tr("questlog.subtitle", "[ Die Blechbüchse, der Auftragsroboter ]"), cx,
-             contentTop + 1.75f * u, u, 0xff4e6280u);
+             contentTop + 1.75f * u, gui::kReadableUnits * u, 0xff4e6280u);
         text(canvas, paint,
              i18n::tr("quest.active_count", "{{a}} / {{b}} aktive Aufträge",
                       {{"a", std::to_string(activeCount)}, {"b", std::to_string(QuestManager::kMaxActive)}}),
@@ -80,7 +81,7 @@ public:
         text(canvas, paint,
              "✓ " + i18n::tr("questlog.completed", "{{a}} Aufträge erledigt",
                              {{"a", std::to_string(quests.completed)}}),
-             cx, contentTop + 5.5f * u, 1.1f * u, 0xff3cc878u);
+             cx, contentTop + 5.5f * u, gui::kReadableUnits * u, 0xff3cc878u);
         paint.color = 0xff1c2a3au;
         canvas.drawRect(px + 3.0f * u, contentTop + 6.5f * u, px + pw - 3.0f * u, contentTop + 7.25f * u, paint);
 

@@ -71,6 +71,7 @@ void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std:
     gui::fitTextSize(paint, label, 1.4f * u, look.fitFrac * r.w, 0.75f * u);
     paint.color = look.labelColour;
     paint.align = gfx::Paint::Center;
+    gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
     canvas.drawText(label, r.x + r.w / 2.0f, r.y + look.labelFrac * r.h, paint);
     paint.align = gfx::Paint::Left;
 }

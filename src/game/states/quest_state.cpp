@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gui/fit_text.h"
 #include "game/gui/scroll_helper.h"
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
@@ -120,7 +121,7 @@ public:
              mid, y, 1.4f * u, activeCount >= QuestManager::kMaxActive ? 0xffdc503cu : kTeal);
         y += 1.75f * u;
         text(canvas, paint, i18n::tr("quest.tagline", "BZZT … Frische Aufträge — such dir was aus!"), mid, y,
-             1.1f * u, 0xff8296b9u);
+             gui::kReadableUnits * u, 0xff8296b9u);
         paint.align = gfx::Paint::Left;
         y += 1.25f * u;
         paint.color = kRuleColour;

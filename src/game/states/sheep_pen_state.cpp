@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/states/barn_panel.h"
+#include "game/states/panel_styles.h"
 #include "game/states/states.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void drawSheepHead(gfx::Canvas& c, gfx::Paint& p, float cx, float cy, float v, f
 BarnLook sheepLook() {
     BarnLook l{};
     l.name = "SheepPen";
-    l.config = barnPanelConfig(i18n::tr("sheep.title", "Schafstall"), 0xffc8b450u, 0xff100e08u, 0xff64501eu);
+    l.config = panelStyle(PanelStyle::SheepPen, i18n::tr("sheep.title", "Schafstall"));
     l.levelText = 0xff96822du;
     l.levelBack = 0xff2d280fu;
     l.levelFill = 0xffb4a03cu;

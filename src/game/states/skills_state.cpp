@@ -9,6 +9,7 @@
 #include "game/gui/scroll_helper.h"
 #include "game/player.h"
 #include "game/skills.h"
+#include "game/states/panel_styles.h"
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
@@ -55,29 +56,11 @@ std::uint32_t skillColour(SkillType type) {
     return i < kSkillColours.size() ? kSkillColours[i] : 0xffc8c8c8u;
 }
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.86f;
-    c.widthFracPortrait = 0.96f;
-    c.heightFrac = 0.88f;
-    c.centerVertically = false;
-    c.topFrac = 0.06f;
-    c.dimAlpha = 200;
-    c.fillColor = 0xff0e0c08u;
-    c.borderColor = 0xffb4963cu;
-    c.innerBorder = false;
-    c.closeColor = 0xff3c2d19u;
-    c.closePressedColor = 0xff785028u;
-    c.closeGlyphColor = 0xffffffffu;
-    c.title = i18n::tr("skills.title", "Fertigkeiten");
-    c.titleColor = 0xffdcbe50u;
-    c.closeSound = "ui_close";
-    return c;
-}
-
 class SkillsState : public ScrolledPanelScreen {
 public:
-    explicit SkillsState(GameView& view) : ScrolledPanelScreen(view, "Skills", panelConfig()) {}
+    explicit SkillsState(GameView& view)
+        : ScrolledPanelScreen(view, "Skills",
+                              panelStyle(PanelStyle::Skills, i18n::tr("skills.title", "Fertigkeiten"))) {}
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x(), y = event.y();

@@ -21,6 +21,7 @@
 #include "game/skills.h"
 #include "game/socketing.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -40,24 +41,6 @@ inline constexpr float kFlashSeconds = 1.2f;
 inline constexpr float kDragThreshold = 8.0f;  // pixels between two move events
 inline constexpr float kListSplit = 0.45f;     // of the panel width: list left, detail right
 inline constexpr std::uint32_t kSeparator = 0xff3c321eu;
-
-inline OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFracPortrait = 0.94f;
-    c.heightFrac = 0.85f;
-    c.centerVertically = true;
-    c.dimAlpha = 200;
-    c.fillColor = 0xff121016u;
-    c.borderColor = 0xffb48c3cu;
-    c.closeColor = 0xff3c2d19u;
-    c.closePressedColor = 0xff5a4123u;
-    c.showMove = true;
-    c.title = "🔧 " + i18n::tr("socket.title", "Bratwurstbratgerät");
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
-    c.shadow = 1.0f;
-    return c;
-}
 
 inline void outline(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float width, std::uint32_t colour) {
     shapes::outlineBox(canvas, paint, colour, width, r.x, r.y, r.right(), r.bottom());
@@ -140,7 +123,8 @@ public:
     using Sparkle = DisenchantSparkle;
 
     SocketBenchState(GameView& view, WorldObject* bench)
-        : ObjectScreen(view, "SocketBench", true, bench), panel(view, panelConfig()) {
+        : ObjectScreen(view, "SocketBench", true, bench),
+          panel(view, panelStyle(PanelStyle::SocketBench, "🔧 " + i18n::tr("socket.title", "Bratwurstbratgerät"))) {
         refreshItems();
     }
     ~SocketBenchState() override = default;

@@ -9,6 +9,7 @@
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/teleporters.h"
@@ -34,32 +35,13 @@ constexpr BoxLook kJumpOffLook{0xff28232du, 0xff3c3741u, 0xff5a5064u};
 constexpr std::uint32_t kFareColour = 0xffffd732u;
 constexpr std::uint32_t kFareOffColour = 0xff504632u;
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.55f;
-    c.widthFracPortrait = 0.75f;
-    c.heightFrac = 0.35f;
-    c.centerVertically = true;
-    c.dimAlpha = 150;
-    c.fillColor = 0xff140f1eu;
-    c.borderColor = 0xff643cb4u;
-    c.showClose = true;
-    c.closeColor = 0xff501e32u;
-    c.closePressedColor = 0xff783246u;
-    c.titleColor = 0xffc8a0ffu;
-    c.centerTitle = true;
-    c.title = i18n::tr("teleporter.title", "Teleporter");
-    c.openSound = "ui_open";
-    c.closeSound = "ui_close";
-    return c;
-}
-
 // The teleporter is kept by id: a load or the day's jobs may take it away
 // while the panel is open.
 class TeleporterState : public ObjectScreen {
 public:
     TeleporterState(GameView& view, WorldObject* teleporter)
-        : ObjectScreen(view, "Teleporter", true, teleporter), panel(view, panelConfig()) {}
+        : ObjectScreen(view, "Teleporter", true, teleporter),
+          panel(view, panelStyle(PanelStyle::Teleporter, i18n::tr("teleporter.title", "Teleporter"))) {}
 
     void onEnter() override { panel.playOpenSound(); }
     void update(float) override {}

@@ -13,6 +13,7 @@
 #include "game/gui/rect.h"
 #include "game/gui/scroll_helper.h"
 #include "game/player.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/treasure.h"
@@ -30,21 +31,6 @@ namespace {
 
 constexpr float kShakeEnd = TreasureTimeline::kShakeEnd;
 constexpr float kRevealStart = TreasureTimeline::kRevealStart;
-
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.8f;
-    c.widthFracPortrait = 0.92f;
-    c.heightFrac = 0.88f;
-    c.centerVertically = true;
-    c.dimAlpha = 200;
-    c.fillColor = 0xff14100au;
-    c.borderColor = 0xffc8a032u;
-    c.showClose = false;
-    c.shadow = 1.0f;
-    c.closeSound = "ui_close";
-    return c;
-}
 
 // A rectangle given by its edges, in one colour.
 void fill(gfx::Canvas& canvas, gfx::Paint& paint, float l, float t, float r, float b, std::uint32_t colour) {
@@ -68,7 +54,8 @@ void centredText(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text
 
 class TreasureOpenState : public GameState {
 public:
-    TreasureOpenState(GameView& view, int hotbarSlot) : view(view), hotbarSlot(hotbarSlot), panel(view, panelConfig()) {
+    TreasureOpenState(GameView& view, int hotbarSlot)
+        : view(view), hotbarSlot(hotbarSlot), panel(view, panelStyle(PanelStyle::TreasureOpen)) {
         lootScroll.slop = 12;
         lootScroll.maxFling = 1200;
         lootScroll.friction = 10;

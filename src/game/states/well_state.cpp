@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -20,32 +21,13 @@ namespace game {
 
 namespace {
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.5f;
-    c.widthFracPortrait = 0.8f;
-    c.heightFrac = 0.6f;
-    c.heightFracPortrait = 0.3f;
-    c.centerVertically = true;
-    c.dimAlpha = 120;
-    c.fillColor = 0xff10161eu;
-    c.borderColor = 0xff508cc8u;
-    c.showClose = true;
-    c.closeColor = 0xff2d3748u;
-    c.closePressedColor = 0xff415069u;
-    c.closeGlyphColor = 0xffa0afc8u;
-    c.showMove = true;
-    c.title = i18n::tr("well.title", "Brunnen");
-    c.shadow = 1.0f;
-    c.closeSound = "ui_close";
-    return c;
-}
-
 // Holds the well by id (ObjectScreen): the day's jobs or a load may take it
 // away while the panel is open, and then the panel goes too.
 class WellState : public ObjectScreen {
 public:
-    WellState(GameView& view, WorldObject* well) : ObjectScreen(view, "Well", true, well), panel(view, panelConfig()) {}
+    WellState(GameView& view, WorldObject* well)
+        : ObjectScreen(view, "Well", true, well),
+          panel(view, panelStyle(PanelStyle::Well, i18n::tr("well.title", "Brunnen"))) {}
 
     void onEnter() override { panel.playOpenSound(); }
 

@@ -8,6 +8,7 @@
 
 #include "game/gui/rect.h"
 #include "game/states/dimmed_screen.h"
+#include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -32,23 +33,6 @@ constexpr int kTopLevel = 20;
 constexpr float kOutline = 1.5f;
 constexpr std::uint32_t kBarOutline = 0xa0c8b464u;
 
-OverlayPanel::Config panelConfig() {
-    OverlayPanel::Config c;
-    c.widthFrac = 0.78f;
-    c.widthFracPortrait = 0.94f;
-    c.heightFrac = 0.84f;
-    c.topFrac = 0.06f;
-    c.dimAlpha = 190;
-    c.fillColor = 0xff14120cu;
-    c.borderColor = 0xffb4963cu;
-    c.innerBorder = false;
-    c.showClose = true;
-    c.showMove = true;
-    c.title = i18n::tr("mill.title", "Windmühle");
-    c.closeSound = kCloseSound;
-    return c;
-}
-
 // The shared box strokes on a screen rectangle.
 void fillRect(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t colour) {
     shapes::fillBox(canvas, paint, colour, r.x, r.y, r.right(), r.bottom());
@@ -70,7 +54,8 @@ void drawBar(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, float s
 class WindmillState : public ObjectScreen {
 public:
     WindmillState(GameView& view, WorldObject* windmill)
-        : ObjectScreen(view, "Windmill", true, windmill), panel(view, panelConfig()) {}
+        : ObjectScreen(view, "Windmill", true, windmill),
+          panel(view, panelStyle(PanelStyle::Windmill, i18n::tr("mill.title", "Windmühle"))) {}
 
     // The day's jobs or a load may take the mill away while the panel is
     // open; then the panel goes too.

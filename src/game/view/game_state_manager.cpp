@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gfx/input.h"
+#include "gfx/text.h"
 
 namespace game {
 
@@ -125,7 +126,10 @@ void GameStateManager::update(float dt) {
 
 void GameStateManager::draw(gfx::Canvas& canvas, gfx::Paint& paint) const {
     Hold hold(busy_);
-    for (auto const& s : stack) s->draw(canvas, paint);
+    for (auto const& s : stack) {
+        gfx::beginTextLayer();
+        s->draw(canvas, paint);
+    }
 }
 
 bool GameStateManager::onTouch(input::MotionEvent const& e) {

@@ -13,6 +13,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
+#include "gfx/text.h"
 #include "platform/paths.h"
 
 namespace game {
@@ -66,7 +67,10 @@ void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     // Feedback posted while a screen lies over the play screen (a refused
     // purchase, milk collected) shows above that screen; the play screen
     // draws the line itself when it is on top.
-    if (playScreenCovered()) drawBanners(hud, canvas, paint, viewWidth, uiUnit);
+    if (playScreenCovered()) {
+        gfx::beginTextLayer();
+        drawBanners(hud, canvas, paint, viewWidth, uiUnit);
+    }
     states.applyPending();
 }
 

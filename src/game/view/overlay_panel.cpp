@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/gui/fit_text.h"
 #include "game/gui/scroll_helper.h"
 #include "game/view/game_view.h"
 #include "game/world/world_object.h"
@@ -140,7 +141,10 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
         paint.color = closeGlyphColor;
         paint.textSize = 0.55f * closeSize;
         paint.align = gfx::Paint::Center;
-        canvas.drawText("✕", closeX + closeSize / 2, closeY + 0.73f * closeSize, paint);
+        {
+            gfx::TextBox box(canvas, closeX, closeY, closeX + closeSize, closeY + closeSize);
+            canvas.drawText("✕", closeX + closeSize / 2, closeY + 0.73f * closeSize, paint);
+        }
         paint.align = gfx::Paint::Left;
 
         if (showMove) {
@@ -154,16 +158,21 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
             canvas.drawRect(moveX, moveY, moveX + moveW, moveY + moveH, paint);
             paint.color = kMoveLabelColor;
             paint.align = gfx::Paint::Center;
+            gfx::TextBox box(canvas, moveX, moveY, moveX + moveW, moveY + moveH);
             canvas.drawText(label, moveX + moveW / 2, moveY + 0.7f * moveH, paint);
             paint.align = gfx::Paint::Left;
         }
     }
 
+    // Title and subtitle stay within the body's inner edges.
+    gfx::TextBox inner(canvas, x + b, y + b, x + w - b, y + h - b);
     float line = (showClose ? closeY + closeSize : y + b + u) + 2.5f * u;
     float const textX = centerTitle ? x + w / 2 : x + 2 * u;
     if (!title.empty()) {
         paint.color = titleColor;
-        paint.textSize = 4 * u;
+        // A title wider than the body shrinks until it fits.
+        float const room = centerTitle ? w - 2 * b - 2 * u : x + w - b - u - textX;
+        gui::fitTextSize(paint, title, 4 * u, room, gui::kReadableUnits * u);
         if (centerTitle) paint.align = gfx::Paint::Center;
         canvas.drawText(title, textX, line, paint);
         paint.align = gfx::Paint::Left;

@@ -45,12 +45,12 @@ public:
         std::uint32_t closeGlyphColor = 0xffffffffu;
         bool showMove = false;  // needs the close button, which places it
         std::uint32_t moveColor = 0xff1c4182u;
-        std::string title;
+        std::string title{};
         std::uint32_t titleColor = 0xffdcbe50u;
         bool centerTitle = false;
-        std::string subtitle;
+        std::string subtitle{};
         std::uint32_t subtitleColor = 0xff8296b9u;
-        std::string openSound;              // empty: silent on entry
+        std::string openSound{};            // empty: silent on entry
         std::string closeSound = "ui_close";  // when close or move fires
         float shadow = 0.0f;                // offset in half units; 0 or less: none
         bool rawUnit = false;               // unit without the player's size factor

@@ -64,6 +64,7 @@ struct SoundManagerProbe {
     static void setCloseDevice(SoundManager& s, std::function<void(uint32_t)> close) {
         s.closeDevice = std::move(close);
     }
+    static void setCloseWait(SoundManager& s, std::function<void(int)> wait) { s.closeWait = std::move(wait); }
 };
 
 }  // namespace game
@@ -408,14 +409,15 @@ TEST(SoundDeviceTest, ADeviceThatWillNotCloseIsLeftBehindAfterOneAndAHalfSeconds
         SDL_CloseAudioDevice(id);
         finished->store(true);
     });
+    // The waits between the looks at the device run on a counted clock.
+    int waitedMs = 0;
+    Probe::setCloseWait(sound, [&waitedMs](int ms) { waitedMs += ms; });
     testing::internal::CaptureStderr();
-    auto before = std::chrono::steady_clock::now();
     sound.shutdown();
-    auto waited = std::chrono::steady_clock::now() - before;
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Ton: das Geraet gibt nicht frei (Tonserver antwortet nicht) — beende ohne darauf zu warten.\n");
     EXPECT_TRUE(sound.closeTimedOut);
-    EXPECT_GE(waited, std::chrono::milliseconds(1400));
+    EXPECT_EQ(waitedMs, 1500);
     EXPECT_FALSE(sound.hasOutput());
     {
         std::lock_guard<std::mutex> lock(gate->first);

@@ -209,7 +209,11 @@ TEST(ScrollHelper, OneArgumentFormsUseTheTickClock) {
     s.onDown(300);
     EXPECT_GE(s.lastTime, before);
     EXPECT_LE(s.lastTime, game::ScrollHelper::now());
-    SDL_Delay(20);
+    // The tick clock moves on by at least 15 ms before the move (a condition,
+    // not a fixed wait; the deadline only guards against a stopped clock).
+    double const deadline = before + 5.0;
+    while (game::ScrollHelper::now() < s.lastTime + 0.015 && game::ScrollHelper::now() < deadline) SDL_Delay(1);
+    ASSERT_GE(game::ScrollHelper::now(), s.lastTime + 0.015);
     s.onMove(200);
     EXPECT_TRUE(s.dragging);
     EXPECT_GT(s.velocity, 0);

@@ -446,6 +446,15 @@ struct BuildingTextTest : BuildingStateTest {
     }
 };
 
+// A placement that costs nothing leaves the cost line empty: no "Kosten:"
+// with nothing after it.
+TEST_F(BuildingTextTest, APlacementThatCostsNothingShowsNoCostLabel) {
+    open(ObjectType::CHEST, {});
+    std::vector<std::uint32_t> const px = draw();
+    ASSERT_FALSE(px.empty());
+    EXPECT_EQ(inktest::inkBox(px, kW, {0, 671, 760, 694}, at(px, 2.0f, 673.0f)), inktest::Box{});
+}
+
 TEST_F(BuildingTextTest, TheBarTellsWhatThePlacementCosts) {
     WorldObject* bench = world().addObject(ObjectType::WORKBENCH, 5, 5);
     open(ObjectType::WORKBENCH, {}, bench, false);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gui/fit_text.h"
+
 #include "game/states/states.h"
 #include "pen_panel_fixture.h"
 
@@ -107,7 +109,13 @@ TEST_F(CowBarnTest, ANewBarnShowsItsLevelTwoEmptySlotsTheLinesTheBucketAndTheBuy
     EXPECT_EQ(at(px, 517.12f + 243, 560.64f + 48), 0xff285a28u);
     EXPECT_EQ(at(px, 517.12f - 2, 560.64f + 2), kPanelFill);
     EXPECT_EQ(at(px, 517.12f + 2, 560.64f + 51), kPanelFill);
-    expectText(px, "Gehege + Tröge kaufen  1000 G", 640, 560.64f + 0.72f * 6.5f * kU, 2 * kU, gfx::Paint::Center,
+    // The offer shrinks from 2u until it fits 0.9 of the button.
+    gfx::Paint fitted;
+    float const size = game::gui::fitTextSize(fitted, "Gehege + Tröge kaufen  1000 G", 2 * kU, 0.9f * 245.76f,
+                                              1.2f * kU);
+    EXPECT_LT(size, 2 * kU);
+    EXPECT_LE(fitted.measureText("Gehege + Tröge kaufen  1000 G"), 0.9f * 245.76f);
+    expectText(px, "Gehege + Tröge kaufen  1000 G", 640, 560.64f + 0.72f * 6.5f * kU, size, gfx::Paint::Center,
                0xff64c850u, {520, 563, 760, 608});
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gui/fit_text.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "gfx/input.h"
@@ -157,7 +158,11 @@ TEST_F(HorseStableTest, ThePaddockCostsFifteenHundredCoins) {
     std::vector<std::uint32_t> const px = open();
     float const yt = kL1 + 10.5f * kU;
     float const buyTop = yt + 5.5f * kU;
-    expectText(px, "Außengatter + Tröge kaufen  1500 G", 640, buyTop + 0.72f * 6.5f * kU, 2 * kU, gfx::Paint::Center,
+    // The offer shrinks from 2u until it fits 0.9 of the 32u button.
+    gfx::Paint fitted;
+    float const size =
+        game::gui::fitTextSize(fitted, "Außengatter + Tröge kaufen  1500 G", 2 * kU, 0.9f * 32 * kU, 1.2f * kU);
+    expectText(px, "Außengatter + Tröge kaufen  1500 G", 640, buyTop + 0.72f * 6.5f * kU, size, gfx::Paint::Center,
                0xff64c850u, {520, static_cast<int>(buyTop) + 3, 760, static_cast<int>(buyTop + 6.5f * kU) - 2});
     tap(640, buyTop + 20);
     EXPECT_TRUE(stable->pen.troughs);

@@ -30,7 +30,7 @@ constexpr float kAvailableStep = 353.28f, kHiredStep = 187.392f;
 // mode), the steppers' middles and the hire button's top, 55.296 high.
 constexpr float kChipY = 161.28f, kChipX[3] = {534.0f, 640.0f, 746.0f};
 constexpr float kMinusX = 836.6f, kPlusX = 950.3f;
-constexpr float kHireTop = 243.30f, kHireH = 55.296f;
+constexpr float kHireTop = 223.03f, kHireH = 55.296f;
 constexpr float kHireProbeX = 580.0f;  // inside the hire button, left of its label
 
 constexpr std::uint32_t kHireGreen = 0xff32823cu, kHireGrey = 0xff463c32u, kChosenChip = 0xff786428u,
@@ -221,6 +221,10 @@ TEST_F(JobBoardScreenTest, TheHireButtonWaitsForFieldsAndForTheCoinsOfOneRun) {
     inktest::expectText(px, kPanelW, kPanelH,
                         inktest::Text{"2 G×0 = 0 G", 1139.2f, water + 39.475f, 17.28f, gfx::Paint::Right, 0xffffd700u},
                         {900, static_cast<int>(water + 20.0f), 1150, static_cast<int>(water + 44.0f)});
+    // Before any scrolling the first row's button shows whole, its foot
+    // inside the list.
+    EXPECT_EQ(at(px, kHireProbeX, water + kHireTop + 3.0f), kHireGrey);
+    EXPECT_EQ(at(px, kHireProbeX, water + kHireTop + kHireH - 3.0f), kHireGrey);
     float const row0 = showRowAt(0, kListTop - 100.0f);
     px = draw();
     EXPECT_EQ(at(px, kHireProbeX, row0 + kHireTop + 20.0f), kHireGrey);
@@ -259,7 +263,7 @@ TEST_F(JobBoardScreenTest, DragsOnlyScrollTheWheelMoves48AndButtonsAnswerOnlyIns
     draw();
 
     // A drag that ends on the hire button scrolls and hires nothing.
-    float const high = showRowAt(2, kListTop - 150.0f);
+    float const high = showRowAt(2, kListTop - 130.0f);
     float const hireMiddle = high + kHireTop + 0.5f * kHireH;
     touch(input::kActionDown, 640.0f, hireMiddle + 100.0f);
     touch(input::kActionMove, 640.0f, hireMiddle + 50.0f);

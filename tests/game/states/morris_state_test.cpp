@@ -26,8 +26,9 @@ using game::ItemType;
 
 constexpr float kX = 76.8f, kY = 43.2f, kW = 1126.4f, kH = 633.6f, kU = 7.68f;
 constexpr float kC = 131.136f, kA = kY + kH - kC;
-// The 9 x 9 grid: cells of 54.2293 from (395.968, 158.016).
-constexpr float kZ = 488.064f / 9.0f, kGridL = 395.968f, kGridT = 158.016f;
+// The 9 x 9 grid, ending 7u above the panel's bottom so the count line
+// under it has its own room: cells of 51.6693 from (407.488, 158.016).
+constexpr float kZ = 465.024f / 9.0f, kGridL = 407.488f, kGridT = 158.016f;
 
 struct MorrisScreenTest : screentest::PanelScreenTest {
     std::uint32_t seed = 5;

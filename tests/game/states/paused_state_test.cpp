@@ -100,11 +100,12 @@ std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
     return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
 }
 
-// The fading line under the panel, centred on the view.
+// The fading line at the panel's foot under the last button, centred on the
+// view.
 inktest::Text savedLine(std::string const& text, std::uint32_t colour) {
-    return {text, 640.0f, kPanelBottom + 0.08f * kL, 0.04f * kL, gfx::Paint::Center, colour};
+    return {text, 640.0f, kPanelBottom - 0.018f * kL, 0.04f * kL, gfx::Paint::Center, colour};
 }
-constexpr inktest::Area kSavedArea{420, 606, 860, 650};
+constexpr inktest::Area kSavedArea{420, 572, 860, 594};
 
 TEST_F(PausedScreenTest, PanelSlidersAndButtonsLieWhereTheLayoutPutsThem) {
     std::vector<std::uint32_t> const px = draw("pause_1280x720.png");
@@ -174,7 +175,7 @@ TEST_F(PausedScreenTest, PanelSlidersAndButtonsLieWhereTheLayoutPutsThem) {
         int const y = static_cast<int>(buttonTop(i));
         inktest::expectText(px, kW, kH, label, {470, y + 4, 810, y + 34});
     }
-    EXPECT_EQ(inktest::inkBox(px, kW, kSavedArea, at(px, 420, 606)), inktest::Box{}) << "no saved line yet";
+    EXPECT_EQ(inktest::inkBox(px, kW, kSavedArea, at(px, 420, 590)), inktest::Box{}) << "no saved line yet";
 }
 
 TEST_F(PausedScreenTest, TheFirstButtonTakesPressesWithinItsEdges) {
@@ -319,7 +320,7 @@ TEST_F(PausedScreenTest, SaveWritesTheSlotInUseAndTheSavedLineFades) {
     }
     view.update(0.5f);
     std::vector<std::uint32_t> px = draw();
-    EXPECT_EQ(inktest::inkBox(px, kW, kSavedArea, at(px, 420, 606)), inktest::Box{}) << "gone after 1.5 s";
+    EXPECT_EQ(inktest::inkBox(px, kW, kSavedArea, at(px, 420, 590)), inktest::Box{}) << "gone after 1.5 s";
 
     // A second save restarts the line at full strength.
     pressButton(kSave);

@@ -180,7 +180,7 @@ TEST_F(QuestScreenTest, RobotLightsPulseAndTheHeaderShowsLevelAndCount) {
                         {450, 172, 830, 185});
     EXPECT_TRUE(shows(px, {450, 172, 830, 185}, 0xff28c8a0u));
     inktest::expectText(px, kPanelW, kPanelH,
-                        Text{"BZZT … Frische Aufträge — such dir was aus!", 640.0f, 195.648f, 8.448f,
+                        Text{"BZZT … Frische Aufträge — such dir was aus!", 640.0f, 195.648f, 9.216f,
                              gfx::Paint::Center, 0xff8296b9u},
                         {400, 187, 880, 199});
 }

@@ -1,11 +1,14 @@
-// Every scene of the scene table, drawn at 1280x720 in every language with
-// the text report on: no drawn text may still be German, and none may reach
-// past the picture's edge. One language a test, so each runs in a process
-// of its own and a failure names its language; the scenes of one language
-// share one game, as the binary's scene rows would on a fresh start.
+// Every scene of the scene table, drawn in every language, at 1280x720 and
+// upright at 720x1280, with the text report on: no drawn text may still be
+// German, reach past the picture's edge or past the box it is drawn for,
+// lie over another text, or (at 1280x720) be too small to read. One
+// language and orientation a test, so each runs in a process of its own and
+// a failure names both; the scenes of one test share one game, as the
+// binary's scene rows would on a fresh start.
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,8 +25,46 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+struct Orientation {
+    char const* name;
+    int width;
+    int height;
+};
+
+constexpr Orientation kLandscape{"Landscape", 1280, 720};
+constexpr Orientation kPortrait{"Portrait", 720, 1280};
+
+// Findings the game still shows, each with its reason: a scene ("*" for
+// every scene) and a piece of the report's entry. Remove a line once its
+// finding is gone.
+struct KnownFinding {
+    char const* scene;
+    char const* fragment;
+    char const* reason;
+};
+
+constexpr KnownFinding kKnownFindings[] = {
+    // Labels the world draws at a share of its tile size, under 9 px at
+    // 1280x720: the bee hive site's name on the play screen behind many
+    // panels, the troughs' counters in the pens, and in the house the
+    // furniture counts, the exit sign and the hotbar's row arrow.
+    {"*", "6.3 px hoch", "world label of the bee hive site"},
+    {"gehege", "7.7 px hoch", "trough counters drawn on the pens"},
+    {"hausinnen", "px hoch, unter 9 px", "house interior: counts, exit sign, row arrow at room sizes"},
+    // The hive panel's stock line in brackets.
+    {"bienen", "7.6 px hoch", "the hive panel's stock line"},
+    // Upright, the mine's hint line runs past the picture in the longer
+    // languages.
+    {"mine", "(Bild 720x1280)", "the mine's hint line, upright"},
+};
+
+bool excused(std::string const& scene, std::string const& entry) {
+    for (KnownFinding const& known : kKnownFindings) {
+        if (std::string(known.scene) != "*" && scene != known.scene) continue;
+        if (entry.find(known.fragment) != std::string::npos) return true;
+    }
+    return false;
+}
 
 std::vector<std::string> languageCodes() {
     std::vector<std::string> codes;
@@ -40,25 +81,29 @@ struct TextReportOn {
     TextReportOn& operator=(TextReportOn const&) = delete;
 };
 
-std::string joined(std::set<std::string> const& entries) {
+std::string joined(std::vector<std::string> const& entries) {
     std::string out;
     for (std::string const& e : entries) out += "\n    " + e;
     return out;
 }
 
-class SceneTextReport : public ::testing::TestWithParam<std::string> {};
+using Param = std::tuple<std::string, Orientation>;
 
-TEST_P(SceneTextReport, NoSceneShowsGermanOrOverflowingText) {
-    gfxtest::Env env(false, kWidth, kHeight);
+class SceneTextReport : public ::testing::TestWithParam<Param> {};
+
+TEST_P(SceneTextReport, EveryTextReadableInsideItsBox) {
+    std::string const& language = std::get<0>(GetParam());
+    Orientation const size = std::get<1>(GetParam());
+    gfxtest::Env env(false, size.width, size.height);
     ASSERT_TRUE(env.renderer);
     TextReportOn report;
-    i18n::forceLanguage(GetParam());
-    ASSERT_EQ(i18n::currentLanguage(), GetParam());
+    i18n::forceLanguage(language);
+    ASSERT_EQ(i18n::currentLanguage(), language);
 
-    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kWidth, kHeight));
+    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(size.width, size.height));
     ASSERT_TRUE(bitmap);
     game::GameView view(testsupport::makeTempDir("data"), nullptr);
-    view.onResize(static_cast<float>(kWidth), static_cast<float>(kHeight));
+    view.onResize(static_cast<float>(size.width), static_cast<float>(size.height));
     view.resetWorld();
     gfx::Paint paint;
     std::vector<std::string> names = game::stateNames();
@@ -80,13 +125,22 @@ TEST_P(SceneTextReport, NoSceneShowsGermanOrOverflowingText) {
         gfx::beginOverflowFrame();
         std::string const scene = name.empty() ? "(play screen)" : name;
         EXPECT_TRUE(gfx::untranslatedLastFrame().empty())
-            << scene << " shows German text:" << joined(gfx::untranslatedLastFrame());
-        EXPECT_TRUE(gfx::overflowsLastFrame().empty())
-            << scene << " draws text past the picture's edge:" << joined(gfx::overflowsLastFrame());
+            << scene << " shows German text:"
+            << joined({gfx::untranslatedLastFrame().begin(), gfx::untranslatedLastFrame().end()});
+        std::vector<std::string> findings;
+        for (std::string const& entry : gfx::overflowsLastFrame()) {
+            if (!excused(scene, entry)) findings.push_back(entry);
+        }
+        EXPECT_TRUE(findings.empty()) << scene << " (" << language << ", " << size.width << "x" << size.height
+                                      << ") draws text out of place:" << joined(findings);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, SceneTextReport, ::testing::ValuesIn(languageCodes()),
-                         [](::testing::TestParamInfo<std::string> const& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SceneTextReport,
+                         ::testing::Combine(::testing::ValuesIn(languageCodes()),
+                                            ::testing::Values(kLandscape, kPortrait)),
+                         [](::testing::TestParamInfo<Param> const& info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -329,18 +329,35 @@ TEST_F(CrittersDrawTest, WildChickensComeWithTheWorldAndTameOnesWithTheRoamingAn
     EXPECT_TRUE(near(at(roaming, kChickenUnit, 4.0f, 6.0f + 1.0f / 0.09f), gold)) << "also in Winter";
 }
 
+// Rabbits that a player walks in among scatter: within two thirds of a
+// second some of them hop away.
+TEST_F(CrittersDrawTest, RabbitsScatterFromAPlayerAmongThem) {
+    game::World small(10, 7, 48, game::World::BareGround{});
+    core::rng().engine().seed(12);
+    for (int i = 0; i < 6; ++i) small.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48), small);
+    int hopping = 0;
+    for (Rabbit const& r : small.rabbits) hopping += r.hopping ? 1 : 0;
+    ASSERT_EQ(hopping, 0);
+    float const playerX = 4.5f * 48.0f, playerY = 3.0f * 48.0f;
+    for (int frame = 0; frame < 40; ++frame) small.updateAnimals(1.0f / 60.0f, playerX, playerY, 0.6f);
+    for (Rabbit const& r : small.rabbits) hopping += r.hopping ? 1 : 0;
+    EXPECT_GT(hopping, 0);
+}
+
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// CrittersPicturesProbe.*.
+using CrittersPicturesProbe = CrittersDrawTest;
+
 // Two scenes to look at: rabbits scattering from a player who walked into
 // their midst, and a yard of chickens of every colour walking and pecking.
-TEST_F(CrittersDrawTest, ScenesToLookAt) {
+TEST_F(CrittersPicturesProbe, ScenesToLookAt) {
     game::WorldSight sight;
     game::World small(10, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(12);
     for (int i = 0; i < 6; ++i) small.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48), small);
     float const playerX = 4.5f * 48.0f, playerY = 3.0f * 48.0f;
     for (int frame = 0; frame < 40; ++frame) small.updateAnimals(1.0f / 60.0f, playerX, playerY, 0.6f);
-    int hopping = 0;
-    for (Rabbit const& r : small.rabbits) hopping += r.hopping ? 1 : 0;
-    EXPECT_GT(hopping, 0);
     objtest::render(480, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
         game::drawWorld(small, sight, c, p);
         p.color = 0xff3050d0u;  // where the player stands

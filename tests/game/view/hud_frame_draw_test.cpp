@@ -626,7 +626,12 @@ TEST_F(HudFrameDrawTest, ASteadyFrameMakesNoNewTexture) {
     EXPECT_GT(gfx::detail::texturesCreated(), made);
 }
 
-TEST_F(HudFrameDrawTest, Pictures) {
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// HudFramePicturesProbe.*.
+using HudFramePicturesProbe = HudFrameDrawTest;
+
+TEST_F(HudFramePicturesProbe, Pictures) {
     HudView wide(1280, 720);
     ItemType const row[] = {ItemType::AXE,  ItemType::WATERING_CAN, ItemType::GOLD_WATERING_CAN, ItemType::POTION_SPEED,
                             ItemType::WOOD, ItemType::STONE,        ItemType::BERRY,             ItemType::COPPER_AXE};

@@ -301,10 +301,15 @@ TEST_F(RoamingDrawTest, HorsesAreDrawnOnlyWithinTwoTilesOfTheView) {
     }
 }
 
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// RoamingPicturesProbe.*.
+using RoamingPicturesProbe = RoamingDrawTest;
+
 // Pictures to look at: the herd with the rare horse on a meadow, the wild
 // sheep fleeing from the player, and cows and sheep in a fenced pen in
 // Summer and in Winter.
-TEST_F(RoamingDrawTest, ScenesToLookAt) {
+TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
     game::WorldSight sight;
     game::World meadow(12, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(3);

@@ -1236,10 +1236,15 @@ TEST_F(BarnsDrawTest, NearPlayerThroughTheWorldPass) {
     }
 }
 
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// BarnsPicturesProbe.*.
+using BarnsPicturesProbe = BarnsDrawTest;
+
 // Kept for a look: each building under construction, built without
 // enclosure, built with the enclosure and three animals walking, eating and
 // drinking (facing both ways), in Summer, Autumn and in Winter under snow.
-TEST_F(BarnsDrawTest, Pictures) {
+TEST_F(BarnsPicturesProbe, Pictures) {
     ASSERT_NE(env.renderer, nullptr);
     constexpr ObjectType C = ObjectType::CHICKEN_COOP;
     constexpr ObjectType K = ObjectType::COW_BARN;

@@ -592,8 +592,13 @@ TEST_F(FencesDrawTest, TheWorldDrawsTheBoltOfAStrikingCoil) {
     EXPECT_NE(after.at(static_cast<int>(ex), static_cast<int>(ey)), 0xffffffffu);
 }
 
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// FencesPicturesProbe.*.
+using FencesPicturesProbe = FencesDrawTest;
+
 // Pictures to look at: a fenced pen, a walled yard and coils.
-TEST_F(FencesDrawTest, Pictures) {
+TEST_F(FencesPicturesProbe, Pictures) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto scene = [&](int w, int h, char const* name, std::function<void(World&)> const& build) {

@@ -533,10 +533,15 @@ TEST_F(HouseDrawTest, PaintLeftAtFillAndLeft) {
     }
 }
 
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// HousePicturesProbe.*.
+using HousePicturesProbe = HouseDrawTest;
+
 // Kept for a look: the house site and the built house with smoke, the
 // windmill in calm air and in wind 1 with flour, hives with 0, 2 and 4
 // colonies.
-TEST_F(HouseDrawTest, Pictures) {
+TEST_F(HousePicturesProbe, Pictures) {
     ASSERT_NE(env.renderer, nullptr);
     drawn(*make({ObjectType::HOUSE, 1}), {}, "house_site.png");
     drawn(*make({ObjectType::HOUSE, 0, 1, 0, 0, 0, 0.7f}), {}, "house_smoke.png");

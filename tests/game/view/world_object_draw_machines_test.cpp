@@ -646,10 +646,15 @@ TEST_F(MachinesDrawTest, NewGameViewsHaveNoBareKinds) {
     }
 }
 
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// MachinesPicturesProbe.*.
+using MachinesPicturesProbe = MachinesDrawTest;
+
 // Pictures to look at (kept with TARROWBY_TEST_PICTURES): the village
 // square of a new game with its four machines, the trophy, the job board and
 // the teleporter; a socket bench; the three mine entrances at night.
-TEST_F(MachinesDrawTest, Pictures) {
+TEST_F(MachinesPicturesProbe, Pictures) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<game::World>(240, 240, kS);

@@ -282,8 +282,13 @@ TEST_F(TrapsDrawTest, FishTrapLabelCountsItsCatchAndBobsWithTheBasket) {
     EXPECT_EQ(labelOf(down, 1.92f).bottom - labelOf(up, -1.92f).bottom, basketShift);
 }
 
+// Pictures for a person to look at, not a check: run by hand with
+// TARROWBY_PROBE=1 TARROWBY_TEST_PICTURES=<folder> and the filter
+// TrapsPicturesProbe.*.
+using TrapsPicturesProbe = TrapsDrawTest;
+
 // A picture to look at: every trap armed and sprung, fish traps in water.
-TEST_F(TrapsDrawTest, Pictures) {
+TEST_F(TrapsPicturesProbe, Pictures) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<World>(10, 6, kS, World::BareGround{});
