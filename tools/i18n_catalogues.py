@@ -57,7 +57,7 @@ KEY_TABLES = [
     dict(file="src/game/items/item_type.cpp", table="kUnknown", key=1, name=2),
     dict(file="src/game/kinds/types.cpp", table="kEquipSlots", key=0, name=1),
     dict(file="src/game/skills.cpp", table="kSkills", key=1, name=2),
-    dict(file="src/game/states/combat_state.cpp", table="kLooks", key=1, name=2),
+    dict(file="src/game/states/combat_sprites.cpp", table="kLooks", key=1, name=2),
     dict(file="src/game/job_board.cpp", table="kJobInfos", key=1, name=2),
     dict(file="src/game/job_board.cpp", table="kJobInfos", key=4, name=5),
     dict(file="src/game/items/crafting_recipe.cpp", table="kStations", key=1, name=2),

@@ -169,7 +169,12 @@ std::string utf8Substr(std::string_view s, int start, int count) {
 std::string ellipsize(std::string_view s, int max) {
     if (max <= 0) return {};
     if (utf8Length(s) <= max) return std::string(s);
-    return utf8Substr(s, 0, max > 1 ? max - 1 : 1) + "\xE2\x80\xA6";
+    return cutAfter(s, max > 1 ? max - 1 : 1);
+}
+
+std::string cutAfter(std::string_view s, int n) {
+    if (utf8Length(s) <= n) return std::string(s);
+    return utf8Substr(s, 0, n) + "\xE2\x80\xA6";
 }
 
 }  // namespace core

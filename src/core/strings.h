@@ -36,5 +36,7 @@ int utf8Length(std::string_view s);
 std::string utf8Substr(std::string_view s, int start, int count);
 // At most max code points; a longer text keeps max(1, max - 1) and gets "…".
 std::string ellipsize(std::string_view s, int max);
+// The first n code points, and "…" after them when the text is longer.
+std::string cutAfter(std::string_view s, int n);
 
 }  // namespace core

@@ -80,6 +80,11 @@ TEST(StringsTest, Utf8CuttingKeepsCodePointsWhole) {
     EXPECT_EQ(core::ellipsize(word, 9), word);
     EXPECT_EQ(core::ellipsize(word, 0), "");
     EXPECT_EQ(core::ellipsize(umlaut, 4), "Gr\xC3\xBC\xE2\x80\xA6");
+    // cutAfter keeps n whole code points before the "…": one more than fits
+    // is cut too.
+    EXPECT_EQ(core::cutAfter(umlaut, 5), umlaut);
+    EXPECT_EQ(core::cutAfter(umlaut, 4), "Gr\xC3\xBC\xC3\x9F\xE2\x80\xA6");
+    EXPECT_EQ(core::cutAfter(umlaut, 3), "Gr\xC3\xBC\xE2\x80\xA6");
 }
 
 }  // namespace

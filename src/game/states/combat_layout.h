@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "game/combat_rules.h"
+#include "game/gui/rect.h"
 
 namespace game {
 
 class GameState;
 
 struct CombatLayout {
-    struct Point {
-        float x = 0.0f;
-        float y = 0.0f;
-    };
+    using Point = gui::Point;
     // One rising number or word over a fighter.
     struct FloatingText {
         std::string text;
