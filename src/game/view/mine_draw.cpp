@@ -13,6 +13,7 @@
 
 #include "core/rng.h"
 #include "game/game_model.h"
+#include "game/gui/fit_text.h"
 #include "game/item_instance.h"
 #include "game/kinds/item_ids.h"
 #include "game/mine/mine_loot.h"
@@ -108,8 +109,10 @@ private:
         shapes::text(canvas, paint, mineName(), 0.5f * W, 0.4f * H, 0.06f * H, colour, gfx::Paint::Center);
         shapes::text(canvas, paint, i18n::tr("mine.level", "Stufe {{a}}", {{"a", std::to_string(mine::mineCreatureLevel(game))}}),
                      0.5f * W, 0.48f * H, 0.035f * H, 0xffb4aa8cu, gfx::Paint::Center);
-        shapes::text(canvas, paint, i18n::tr("mine.hint", "Schiebe Kisten, um an das Erz zu gelangen!"), 0.5f * W,
-                     0.56f * H, 0.025f * H, 0xff8c826eu, gfx::Paint::Center);
+        // Upright, the longer languages' hint is narrowed to the picture.
+        std::string const hint = i18n::tr("mine.hint", "Schiebe Kisten, um an das Erz zu gelangen!");
+        shapes::text(canvas, paint, hint, 0.5f * W, 0.56f * H, gui::scaleTextToWidth(paint, hint, 0.025f * H, 0.96f * W),
+                     0xff8c826eu, gfx::Paint::Center);
     }
 
     void drawPuzzle(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -185,10 +188,12 @@ private:
                          lay.boardY + (static_cast<float>(cy) + 0.5f + 0.2f) * c, 0.6f * c, withAlpha(alpha, 0xffdc50u),
                          gfx::Paint::Center);
         }
-        if (any)
-            shapes::text(canvas, paint, i18n::tr("mine.push_hint", "Tippe in Richtung der Pfeile, um zu schieben"),
-                         0.5f * viewW, 0.98f * viewH, 0.02f * viewH, 0xb4ffdc50u,
+        if (any) {
+            std::string const hint = i18n::tr("mine.push_hint", "Tippe in Richtung der Pfeile, um zu schieben");
+            shapes::text(canvas, paint, hint, 0.5f * viewW, 0.98f * viewH,
+                         gui::scaleTextToWidth(paint, hint, 0.02f * viewH, 0.96f * viewW), 0xb4ffdc50u,
                          gfx::Paint::Center);
+        }
     }
 
     void drawMining(gfx::Canvas& canvas, gfx::Paint& paint) {

@@ -53,9 +53,6 @@ constexpr KnownFinding kKnownFindings[] = {
     {"hausinnen", "px hoch, unter 9 px", "house interior: counts, exit sign, row arrow at room sizes"},
     // The hive panel's stock line in brackets.
     {"bienen", "7.6 px hoch", "the hive panel's stock line"},
-    // Upright, the mine's hint line runs past the picture in the longer
-    // languages.
-    {"mine", "(Bild 720x1280)", "the mine's hint line, upright"},
 };
 
 bool excused(std::string const& scene, std::string const& entry) {
