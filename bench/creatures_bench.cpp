@@ -147,7 +147,7 @@ void drawStartView(benchmark::State& state, bool creatures) {
     game::World world(240, 240, kTile);
     float const tile = static_cast<float>(kTile);
     sight.camera.centerOn(world, 13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
-    world.wind.strength = 0.4f;
+    world.weather.wind.strength = 0.4f;
     if (creatures) fillCaps(world, 13, 8, 5);
     gfx::Paint paint;
     int calls = 0;

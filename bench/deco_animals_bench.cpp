@@ -30,7 +30,7 @@ std::unique_ptr<game::World> lakeWorld(game::Camera& camera) {
     auto world = std::make_unique<game::World>(240, 240, kTile);
     float const s = static_cast<float>(kTile);
     camera.centerOn(*world, 120.0f * s, 111.0f * s, kW, kH);
-    world->wind.strength = 0.4f;
+    world->weather.wind.strength = 0.4f;
     return world;
 }
 

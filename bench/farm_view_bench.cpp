@@ -71,7 +71,7 @@ Farm buildFarm() {
     for (int i = 0; i < 10; ++i) put(OT::TORCH, 101 + 2 * i, 101);
     farm.sight.camera.x = 100.0f * kTile;
     farm.sight.camera.y = 100.0f * kTile;
-    world.wind.strength = 0.5f;
+    world.weather.wind.strength = 0.5f;
     return farm;
 }
 

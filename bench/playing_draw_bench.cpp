@@ -71,12 +71,12 @@ void setUp(Game& g, Scene scene) {
         }
         case Scene::Snow:
             world.season = game::Season::Winter;
-            world.snow.cover = 0.6f;
+            world.weather.snow.cover = 0.6f;
             for (int i = 0; i < 260; ++i)
                 play.snow.push_back({r.nextFloat() * kW, r.nextFloat() * kH, 0, 60, 6.0f * u, 0.5f * r.nextFloat() + 0.4f});
             break;
         case Scene::RainAndFog:
-            world.fog.density = 0.5f;
+            world.weather.fog.density = 0.5f;
             for (int i = 0; i < 220; ++i)
                 play.rain.push_back({r.nextFloat() * kW, r.nextFloat() * kH, -100, 900, 0.04f * kH,
                                      0.35f * r.nextFloat() + 0.35f});

@@ -41,7 +41,7 @@ void BM_WorldDrawVillageStalls(benchmark::State& state) {
     // From the firewood stall at the west end of the bridge to the robot on
     // the east island; the square's centre is tile (120, 120).
     sight.camera.centerOn(world, 116.5f * kTile, 124.0f * kTile, kW, kH);
-    world.wind.strength = 0.4f;
+    world.weather.wind.strength = 0.4f;
     std::vector<game::WorldObject*> figures;
     for (auto const& o : world.objects())
         if (isVillageFigure(o->type)) figures.push_back(o.get());

@@ -33,11 +33,11 @@ void BM_WeatherEffectsStep(benchmark::State& state) {
     play.seedClouds();
     game::World& world = *view.world;
     world.season = game::Season::Autumn;
-    world.rain.intensity = 1.0f;
-    world.snow.intensity = 1.0f;
-    world.snow.cover = 0.6f;
-    world.wind.strength = 0.6f;
-    world.wind.direction = -1.0f;
+    world.weather.rain.intensity = 1.0f;
+    world.weather.snow.intensity = 1.0f;
+    world.weather.snow.cover = 0.6f;
+    world.weather.wind.strength = 0.6f;
+    world.weather.wind.direction = -1.0f;
     view.player->walking = true;
     int const px = view.player->tileX, py = view.player->tileY;
     world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, px + 3, py, world, 1));

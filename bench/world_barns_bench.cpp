@@ -67,8 +67,8 @@ void drawFrames(benchmark::State& state, game::World& world, game::WorldSight& s
 void BM_WorldDrawCoopsAndCowBarns(benchmark::State& state) {
     game::WorldSight sight;
     auto world = std::make_unique<game::World>(30, 18, kTile, game::World::BareGround{});
-    world->wind.strength = 0.0f;
-    world->wind.gust = 0.0f;
+    world->weather.wind.strength = 0.0f;
+    world->weather.wind.gust = 0.0f;
     sight.playerTileX = 9;
     sight.playerTileY = 6;
     for (int row = 0; row < 2; ++row) {
@@ -100,8 +100,8 @@ BENCHMARK(BM_WorldDrawCoopsAndCowBarns)->Unit(benchmark::kMillisecond);
 void BM_WorldDrawPigSheepAndHorsePens(benchmark::State& state) {
     game::WorldSight sight;
     auto world = std::make_unique<game::World>(30, 24, kTile, game::World::BareGround{});
-    world->wind.strength = 0.0f;
-    world->wind.gust = 0.0f;
+    world->weather.wind.strength = 0.0f;
+    world->weather.wind.gust = 0.0f;
     world->season = game::Season::Summer;
     sight.playerTileX = 9;
     sight.playerTileY = 6;

@@ -37,8 +37,8 @@ void runFrames(benchmark::State& state, Stations stations) {
         return;
     }
     auto world = std::make_unique<game::World>(30, 18, kTile, game::World::BareGround{});
-    world->wind.strength = 0.0f;
-    world->wind.gust = 0.0f;
+    world->weather.wind.strength = 0.0f;
+    world->weather.wind.gust = 0.0f;
     // Twelve columns two tiles apart and five rows three apart, each row
     // with every kind once: all 60 lie inside the 28 x 16 tiles of the view.
     std::vector<game::WorldObject*> objects;

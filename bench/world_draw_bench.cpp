@@ -35,7 +35,7 @@ std::unique_ptr<game::World> newWorld(View view, float wind, game::WorldSight& s
         sight.camera.centerOn(*world, 13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
     else
         sight.camera.centerOn(*world, 124.0f * tile, 122.0f * tile, kW, kH);
-    world->wind.strength = wind;
+    world->weather.wind.strength = wind;
     return world;
 }
 
@@ -54,7 +54,7 @@ void runFrames(benchmark::State& state, View view, Ground ground, float wind = 0
         sight.waveClock += 0.016f;  // the waves move
         flip = !flip;
         if (ground == Ground::OneTile) world->setTile(20, 12, flip ? game::TileType::Tilled : game::TileType::Grass);
-        if (ground == Ground::Recoloured) world->snow.cover = flip ? 0.06f : 0.0f;
+        if (ground == Ground::Recoloured) world->weather.snow.cover = flip ? 0.06f : 0.0f;
         gfx::beginFrame();
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
         SDL_RenderClear(ren);

@@ -96,7 +96,7 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     world.season = season::fromDay(game.hud.day);
 
     // Winter rain never reaches the fields.
-    if (world.rain.intensity > kRainWaters && world.season != Season::Winter) {
+    if (world.weather.rain.intensity > kRainWaters && world.season != Season::Winter) {
         int const n = world.waterAllFarmTiles();
         if (n > 0)
             announce(i18n::tr("hud.rain_watered", "🌧 Der Regen hat {{n}} Felder gegossen", {{"n", std::to_string(n)}}),

@@ -49,7 +49,7 @@ void writeHeaderEntries(SlotWriter& slot, World const& world, HUD const& hud, Pl
     slot.putFloat("day_timer", stamp.dayTimer);
     slot.putInt("timestamp", stampOf(stamp.now));
     slot.putFloat("day_progress", hud.dayFraction);
-    slot.putFloat("snow_coverage", world.snow.cover);
+    slot.putFloat("snow_coverage", world.weather.snow.cover);
     slot.putInt("minimap_zoom", hud.minimapZoom);
 }
 
@@ -59,7 +59,7 @@ void readHeaderEntries(SlotReader const& slot, HUD& hud, World& world, float* da
     if (dayTimerOut) *dayTimerOut = slot.getFloat("day_timer", 0.0f, 0.0f, kLongestDaySeconds);
     world.day = hud.day;
     world.season = season::fromDay(hud.day);
-    world.snow.cover = slot.getFloat("snow_coverage", 0.0f, 0.0f, 1.0f);
+    world.weather.snow.cover = slot.getFloat("snow_coverage", 0.0f, 0.0f, 1.0f);
     hud.minimapZoom = HUD::snapMinimapZoom(slot.getInt("minimap_zoom", hud.minimapZoom));
 }
 

@@ -35,7 +35,7 @@ std::map<std::string, std::string> entries(platform::Prefs const& store) {
 // writes the header of what was read into `out`.
 void readAndWrite(platform::Prefs const& in, platform::Prefs& out, game::World& world) {
     game::HUD hud;
-    world.snow.cover = 0.0f;
+    world.weather.snow.cover = 0.0f;
     float dayTimer = -1.0f;
     game::readHeaderEntries(game::SlotReader(in, 0), hud, world, &dayTimer);
     fuzz::check(hud.day >= 1 && hud.day <= 1000000, "day out of range");
@@ -44,7 +44,7 @@ void readAndWrite(platform::Prefs const& in, platform::Prefs& out, game::World& 
                           hud.minimapZoom) != game::HUD::kMinimapZoomSteps.end(),
                 "zoom is no step");
     fuzz::check(hud.dayFraction >= 0.0f && hud.dayFraction <= 1.0f, "day fraction out of range");
-    fuzz::check(world.snow.cover >= 0.0f && world.snow.cover <= 1.0f, "snow out of range");
+    fuzz::check(world.weather.snow.cover >= 0.0f && world.weather.snow.cover <= 1.0f, "snow out of range");
     fuzz::check(dayTimer >= 0.0f && dayTimer <= 5400.0f, "time of day out of range");
     game::Player const player(0, 0);
     game::SlotWriter slot(out, 0);

@@ -89,7 +89,7 @@ TEST_F(DayChangeTest, RainAboveAFaintDrizzleWatersThePlantedFieldsOutsideWinter)
     for (Case const& c : cases) {
         SetUp();
         model.hud.day = c.day;
-        world().rain.intensity = c.rain;
+        world().weather.rain.intensity = c.rain;
         plot(1, 1, FarmState::PLANTED);
         plot(2, 1, FarmState::GROWING);
         plot(3, 1, FarmState::DRY);

@@ -154,7 +154,7 @@ TEST_F(OfflineProgressTest, TheSummaryNamesEachCountAboveZeroInItsOrder) {
     barn->constructionDaysLeft = 0;
     barn->cows.resize(1);
     barn->cows[0].level = 10;
-    world().rain.intensity = 1.0f;
+    world().weather.rain.intensity = 1.0f;
     game::FarmTile& dry = plot(20, 20, FarmState::PLANTED);  // rain would water it
     world().rng.engine().seed(testdraws::seedFor({
         atLeast(0.3f), atLeast(0.3f),  // the hen lays 4
@@ -245,7 +245,7 @@ TEST_F(OfflineProgressTest, TheMillsGrindTheDaysAndTheTimeLeftOver) {
     game::WorldObject* mill = world().addObject(ObjectType::WINDMILL, 10, 10);
     mill->wheatStored = 45;
     mill->grindProgress = 0.5f;
-    world().wind.strength = 1.0f;
+    world().weather.wind.strength = 1.0f;
     OfflineReport const r = game::applyOfflineProgress(model, 400.0f, clock);
     ASSERT_EQ(r.days, 3);
     EXPECT_FLOAT_EQ(clock, 100.0f);

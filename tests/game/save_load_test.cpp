@@ -43,7 +43,7 @@ TEST(SaveHeaderTest, TheHeaderHoldsTheCalendarSnowZoomAndTheMomentOfTheSave) {
     g.hud.day = 12;
     g.hud.dayFraction = 0.4f;
     g.hud.minimapZoom = 6;
-    g.world->snow.cover = 0.35f;
+    g.world->weather.snow.cover = 0.35f;
     g.player->addItem(ItemType::COIN, 3450);
     Prefs& store = g.saveManager.store();
     game::SlotWriter slot(store, 2);
@@ -105,7 +105,7 @@ TEST(SaveHeaderTest, ReadingTakesDefaultsForWhatIsMissingBadOrOutOfRange) {
         store.putString(std::string("s1_") + c.entry, c.value);
         g.hud.day = 99;
         g.hud.minimapZoom = 7;
-        g.world->snow.cover = 0.5f;
+        g.world->weather.snow.cover = 0.5f;
         g.world->day = 99;
         g.world->season = game::Season::Winter;
         game::readHeaderEntries(slot, g.hud, *g.world, nullptr);
@@ -114,7 +114,7 @@ TEST(SaveHeaderTest, ReadingTakesDefaultsForWhatIsMissingBadOrOutOfRange) {
         EXPECT_EQ(g.world->day, c.day) << what;
         EXPECT_EQ(g.world->season, c.season) << what;
         EXPECT_EQ(g.hud.minimapZoom, c.zoom) << what;
-        EXPECT_EQ(g.world->snow.cover, c.snow) << what;
+        EXPECT_EQ(g.world->weather.snow.cover, c.snow) << what;
         EXPECT_EQ(g.hud.dayFraction, 0.0f) << what;
     }
 
@@ -338,7 +338,7 @@ TEST(LoadTest, ASavedGameComesBackIntoAFreshGame) {
         g.hud.day = 27;
         g.hud.dayFraction = 0.625f;
         g.hud.minimapZoom = 12;
-        g.world->snow.cover = 0.5f;
+        g.world->weather.snow.cover = 0.5f;
         ASSERT_TRUE(g.saveManager.save(g, 1500.25f, 2, "Mein Hof"));
         date = g.saveManager.slotInfo(2).date;
     }
@@ -353,7 +353,7 @@ TEST(LoadTest, ASavedGameComesBackIntoAFreshGame) {
     EXPECT_EQ(dayTimer, 1500.25f);
     EXPECT_EQ(fresh.hud.dayFraction, 0.625f);
     EXPECT_EQ(fresh.hud.minimapZoom, 12);
-    EXPECT_EQ(fresh.world->snow.cover, 0.5f);
+    EXPECT_EQ(fresh.world->weather.snow.cover, 0.5f);
     EXPECT_EQ(fresh.world->width, 200);
     EXPECT_EQ(fresh.world->height, 160);
     EXPECT_LT(fresh.saveManager.secondsSinceSave, 5.0f);

@@ -249,7 +249,7 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     drawSnow(snow, canvas, paint, u);
     drawLeaves(leaves, canvas, paint, v);
     canvas.restore();
-    drawFog(world.fog.density, canvas, paint, v);
+    drawFog(world.weather.fog.density, canvas, paint, v);
     if (view.darknessEnabled && night::currentDarkness > kLeastDarkness)
         drawNightOverlay(world, view.camera, canvas, night::currentDarkness, v.width, v.height);
 

@@ -105,9 +105,7 @@ void PlayingState::actOnPlayStep(PlayStep const& step) {
 
 void PlayingState::runWeather(float dt) {
     World& world = *view.world;
-    world.rain.update(dt, world.season != Season::Winter);
-    world.snow.update(dt, world.season);
-    world.fog.update(dt, world.season);
+    world.weather.advanceSky(dt, world.season);
 }
 
 void PlayingState::runWorld(float dt) {

@@ -62,8 +62,8 @@ void PlayingState::updateWeatherParticles(float dt) {
     World const& world = *view.world;
     float const vw = view.viewWidth;
     float const vh = view.viewHeight;
-    float const wind = world.wind.effectiveStrength();
-    float const d = world.wind.direction;
+    float const wind = world.weather.wind.effectiveStrength();
+    float const d = world.weather.wind.direction;
     float const mapW = static_cast<float>(world.width) * static_cast<float>(world.tileSize);
 
     for (Cloud& c : clouds) {
@@ -71,7 +71,7 @@ void PlayingState::updateWeatherParticles(float dt) {
         if (c.x > mapW + c.width) c.x = -c.width;
     }
 
-    float const rainIntensity = world.rain.intensity;
+    float const rainIntensity = world.weather.rain.intensity;
     std::size_t const streaks = dropsFor(rainIntensity, kRainPerIntensity);
     float const rainVx = wind * d * 260.0f;
     if (rainIntensity > kLeastRain) {
@@ -101,7 +101,7 @@ void PlayingState::updateWeatherParticles(float dt) {
             r.x -= 1.3f * vw;
     }
 
-    std::size_t const flakes = dropsFor(world.snow.intensity, kSnowPerIntensity);
+    std::size_t const flakes = dropsFor(world.weather.snow.intensity, kSnowPerIntensity);
     while (snow.size() < flakes) {
         Drop f;
         f.x = uniform() * vw;
@@ -168,7 +168,7 @@ void PlayingState::updateWeatherParticles(float dt) {
 void PlayingState::updateFootprints(float dt) {
     if (!view.world || !view.player) return;
     World const& world = *view.world;
-    float const cover = world.snow.cover;
+    float const cover = world.weather.snow.cover;
     if (cover < kLeastPrintCover && footprints.empty()) return;
     for (Footprint& f : footprints) f.life -= dt;
     std::erase_if(footprints, [](Footprint const& f) { return f.life <= 0.0f; });

@@ -188,10 +188,10 @@ std::unique_ptr<GameState> snowfall(GameView& view) {
     view.hud.day = 76;
     world.day = 76;
     world.season = Season::Winter;
-    world.snow.cover = 0.6f;
-    world.snow.state = 2;
-    world.snow.intensity = 0.9f;
-    world.snow.timer = 3600.0f;
+    world.weather.snow.cover = 0.6f;
+    world.weather.snow.state = 2;
+    world.weather.snow.intensity = 0.9f;
+    world.weather.snow.timer = 3600.0f;
     return nullptr;
 }
 
@@ -489,7 +489,7 @@ std::unique_ptr<GameState> frozenLake(GameView& view) {
     view.hud.day = 76;
     world.day = 76;
     world.season = Season::Winter;
-    world.snow.cover = 0.9f;
+    world.weather.snow.cover = 0.9f;
     world.setLakeFrozen(true);
     view.player->addItem(ItemType::ICE_SKATES, 1);
     view.player->equip(makeItemInstance(ItemType::ICE_SKATES, StatRoll{}));

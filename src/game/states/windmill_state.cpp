@@ -119,7 +119,7 @@ public:
         shapes::text(canvas, paint, xpText, xpRight, c + 5.3f * u, 1.4f * u, 0xffb4a064u, gfx::Paint::Right);
 
         // The wind and what it makes of the grinding.
-        float const wind = view.world ? view.world->wind.effectiveStrength() : 0.0f;
+        float const wind = view.world ? view.world->weather.wind.effectiveStrength() : 0.0f;
         std::string const windLine =
             "🌬 " + windLabel(wind) + "  →  " + i18n::formatFloat1(windmillWindFactor(wind)) + "× (" +
             i18n::tr("mill.rate", "1 Mehl/{{a}}s", {{"a", std::to_string(secondsPerFlour(*mill, wind))}}) + ")";

@@ -40,7 +40,7 @@ std::uint32_t smoothGrassColor(World const& world, int x, int y, std::uint32_t b
     const std::uint32_t smoothed = 0xff000000u | (static_cast<std::uint32_t>(r) << 16) |
                                    (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
     const TileType kind = base == baseColor(TileType::Dirt) ? TileType::Dirt : TileType::Grass;
-    return season::modulateTileColor(smoothed, kind, world.season, world.seasonBlend, world.snow.cover);
+    return season::modulateTileColor(smoothed, kind, world.season, world.seasonBlend, world.weather.snow.cover);
 }
 
 std::uint32_t computeTileColor(World const& world, int x, int y, TileType t) {
@@ -50,7 +50,7 @@ std::uint32_t computeTileColor(World const& world, int x, int y, TileType t) {
     case TileType::Dirt: return smoothGrassColor(world, x, y, base);
     case TileType::Water: return world.lakeFrozen() ? kIceColor : base;
     case TileType::Stone:
-    case TileType::Path: return season::modulateTileColor(base, t, world.season, world.seasonBlend, world.snow.cover);
+    case TileType::Path: return season::modulateTileColor(base, t, world.season, world.seasonBlend, world.weather.snow.cover);
     default: return base;
     }
 }
@@ -62,7 +62,7 @@ TileColours const& tileColours(World const& world) {
     ++uses;
     const int seasonKey = static_cast<int>(world.season);
     const int blendStep = static_cast<int>(world.seasonBlend * 20.0f);
-    const int snowStep = static_cast<int>(world.snow.cover * 20.0f);
+    const int snowStep = static_cast<int>(world.weather.snow.cover * 20.0f);
     TileColours* entry = nullptr;
     for (TileColours& c : kept)
         if (c.stamp != 0 && c.groundStamp == world.groundStamp()) entry = &c;

@@ -67,11 +67,11 @@ void drawTeslaGlows(Camera const& camera, gfx::Canvas& canvas, float s) {
 }
 
 void drawObjects(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
-    float const windStrength = world.wind.effectiveStrength();
+    float const windStrength = world.weather.wind.effectiveStrength();
     for (WorldObject const* o : gDrawList) {
         float const x = static_cast<float>(o->x()) * s - sight.camera.x;
         float const y = static_cast<float>(o->y()) * s - sight.camera.y;
-        drawWorldObject(*o, canvas, paint, x, y, s, windStrength, world.wind.direction, world.season, world.snow.cover,
+        drawWorldObject(*o, canvas, paint, x, y, s, windStrength, world.weather.wind.direction, world.season, world.weather.snow.cover,
                         false, nearPlayer(sight, *o));
     }
 }

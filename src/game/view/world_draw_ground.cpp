@@ -104,8 +104,8 @@ void drawWetMark(float waveClock, gfx::Canvas& canvas, gfx::Paint& paint, int x,
 // whether a wave reaches left of the tile.
 bool drawWaves(World const& world, float waveClock, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, float sx,
                float sy, float s, bool cutRight) {
-    float const g = world.wind.effectiveStrength();
-    float const d = world.wind.direction * g * 0.35f;
+    float const g = world.weather.wind.effectiveStrength();
+    float const d = world.weather.wind.direction * g * 0.35f;
     float const speed = 1.0f + 1.8f * g;
     float const fx = static_cast<float>(x);
     float const fy = static_cast<float>(y);
@@ -241,8 +241,8 @@ bool GroundChunks::upToDate(Chunk& c, World const& world) const {
         if (blockContent(world, c.cx, c.cy) != c.content) return false;
         c.stamp = stamp;
     }
-    if (c.bridgeAlpha >= 0 && c.bridgeAlpha != bridgeSnowAlpha(world.snow.cover)) return false;
-    if (c.iceAlpha >= 0 && c.iceAlpha != iceFilmAlpha(world.snow.cover)) return false;
+    if (c.bridgeAlpha >= 0 && c.bridgeAlpha != bridgeSnowAlpha(world.weather.snow.cover)) return false;
+    if (c.iceAlpha >= 0 && c.iceAlpha != iceFilmAlpha(world.weather.snow.cover)) return false;
     return true;
 }
 
@@ -254,8 +254,8 @@ bool GroundChunks::redraw(Chunk& c, World const& world, gfx::Paint& paint) {
         c.picture->setOpaque(true);
     }
     float const s = static_cast<float>(world.tileSize);
-    int const bridgeAlpha = bridgeSnowAlpha(world.snow.cover);
-    int const iceAlpha = iceFilmAlpha(world.snow.cover);
+    int const bridgeAlpha = bridgeSnowAlpha(world.weather.snow.cover);
+    int const iceAlpha = iceFilmAlpha(world.weather.snow.cover);
     c.bridgeAlpha = -1;
     c.iceAlpha = -1;
     int const tx0 = c.cx * kChunkTiles;
@@ -364,8 +364,8 @@ void drawTilesDirect(World const& world, WorldSight const& sight, gfx::Canvas& c
     y1 = std::min(y1, world.height);
     if (y0 >= y1 || x0 >= x1 || world.tileSize <= 0) return;
     float const s = static_cast<float>(world.tileSize);
-    int const bridgeAlpha = bridgeSnowAlpha(world.snow.cover);
-    int const iceAlpha = iceFilmAlpha(world.snow.cover);
+    int const bridgeAlpha = bridgeSnowAlpha(world.weather.snow.cover);
+    int const iceAlpha = iceFilmAlpha(world.weather.snow.cover);
     bool const frozen = world.lakeFrozen();
     paint.style = gfx::Paint::Fill;
     // Each tile is finished before the next is filled, so a wave reaching

@@ -234,4 +234,10 @@ void FogSystem::update(float dt, Season season) {
     }
 }
 
+void Weather::advanceSky(float dt, Season season) {
+    rain.update(dt, season != Season::Winter);
+    snow.update(dt, season);
+    fog.update(dt, season);
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
-// The world's four weather state machines: wind, rain, snow and fog. Each is
-// advanced once per frame and draws from the process-wide generator.
+// The world's weather: four state machines (wind, rain, snow and fog) held
+// together as one part of the world. Each is advanced once per frame and
+// draws from the process-wide generator.
 #pragma once
 
 #include "game/world/calendar.h"
@@ -68,6 +69,21 @@ public:
     float timer = 0.0f;
     float maxDensity = 0.5f;
     float phaseDuration = 1.0f;
+};
+
+// The weather part of the world. Its systems are made in the order wind,
+// rain, snow, fog (each constructor draws from the process-wide generator).
+class Weather {
+public:
+    // One frame of the sky: rain (none starts in Winter), then snow and fog
+    // for the season. The wind moves on with the world's objects, later in
+    // the frame (World::updateObjects).
+    void advanceSky(float dt, Season season);
+
+    WindSystem wind;
+    RainSystem rain;
+    SnowSystem snow;  // its cover is saved
+    FogSystem fog;
 };
 
 }  // namespace game

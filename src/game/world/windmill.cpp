@@ -24,7 +24,7 @@ float windmillWindFactor(float windStrength) { return kCalmFactor + kWindFactor 
 
 void World::advanceWindmill(WorldObject& mill, float dt) {
     if (mill.wheatStored <= 0 || mill.flourStored >= mill.windmillCapacity()) return;
-    float const s = std::clamp(wind.effectiveStrength(), 0.0f, kStrongestWind);
+    float const s = std::clamp(weather.wind.effectiveStrength(), 0.0f, kStrongestWind);
     mill.grindProgress += dt / mill.windmillGrindSeconds() * windmillWindFactor(s);
     while (mill.grindProgress >= 1.0f && mill.wheatStored > 0 && mill.flourStored < mill.windmillCapacity()) {
         --mill.wheatStored;

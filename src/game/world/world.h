@@ -7,7 +7,8 @@
 //   driven by its row (creature.h);
 // - `nightMobs` (night_mobs.h): skeletons and zombies in one list, a row per
 //   kind;
-// - the critters and roaming animals, the weather systems.
+// - `weather` (weather.h): wind, rain, snow and fog;
+// - the critters and roaming animals.
 // The animal buildings' day is a set of free functions (barn_day.h). What
 // is drawn of the world, and how, is the view's: where the view looks (the
 // camera, game/camera.h, kept by the game) and the water's wave clock are
@@ -324,10 +325,7 @@ public:
     int guardDogHomeX = -1;
     int guardDogHomeY = -1;
     std::unique_ptr<DecoShark> shark;
-    WindSystem wind;
-    RainSystem rain;
-    SnowSystem snow;
-    FogSystem fog;
+    Weather weather;
     Season season = Season::Spring;
     float seasonBlend = 0.0f;
     int day = 1;

@@ -30,8 +30,8 @@ TileType groundOf(FarmState state) {
 }  // namespace
 
 void World::updateObjects(float dt) {
-    wind.update(dt);
-    setLakeFrozen(season == Season::Winter && snow.cover > kLakeFreezesAbove);
+    weather.wind.update(dt);
+    setLakeFrozen(season == Season::Winter && weather.snow.cover > kLakeFreezesAbove);
 
     std::vector<const WorldObject*> felled;
     for (const auto& o : objects_) {

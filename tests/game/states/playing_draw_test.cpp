@@ -84,8 +84,8 @@ struct PlayView {
         view.onResize(kW, kH);
         view.world = std::make_unique<game::World>(64, 64, view.tileSize, game::World::BareGround{});
         game::World& w = world();
-        w.wind.strength = 0.0f;
-        w.wind.gust = 0.0f;
+        w.weather.wind.strength = 0.0f;
+        w.weather.wind.gust = 0.0f;
         view.waveClock = 0.0f;
         game::Player& p = player();
         p.tileX = p.tileY = kPlayerTile;
@@ -147,7 +147,7 @@ struct PlayView {
         p.animTime = 0.0f;
         p.subState.reset();
         view.particles.clear();
-        world().fog.density = 0.0f;
+        world().weather.fog.density = 0.0f;
         player().riding = false;
         player().ridingColor = game::HorseColor::BROWN;
         player().faceDir = FaceDir::DOWN;
@@ -229,7 +229,7 @@ TEST_F(PlayingDrawTest, ColoursAtTheCentresOfTheRectangles) {
     auto drop = [](float vx) { return [=](PlayView& v) { v.play->rain.push_back({300, 400, vx, 900, 40, 1.0f}); }; };
     auto flake = [](float size) { return [=](PlayView& v) { v.play->snow.push_back({300, 400, 0, 50, size, 1.0f}); }; };
     auto leaf = [](PlayView& v) { v.play->leaves.push_back({v.worldX(300), v.worldY(400), 0, 0xffc8641eu, 0, 40, 50, 1, 30, 4}); };
-    auto fog = [](float density) { return [=](PlayView& v) { v.world().fog.density = density; }; };
+    auto fog = [](float density) { return [=](PlayView& v) { v.world().weather.fog.density = density; }; };
     auto night = [](float darkness, bool on = true) {
         return [=](PlayView& v) {
             game::night::currentDarkness = darkness;
@@ -413,8 +413,8 @@ TEST_F(PlayingDrawTest, WhatIsCulled) {
         {"transparent snowflake", [](PlayView& v) { v.play->snow.push_back({300, 400, 0, 50, 16, 0}); }, 0},
         {"rain streak", [](PlayView& v) { v.play->rain.push_back({300, 400, 0, 900, 40, 1}); }, 1},
         {"leaf", [](PlayView& v) { v.play->leaves.push_back({v.worldX(300), v.worldY(300), 0, 0xffc8641eu, 0, 40, 50, 1, 30, 4}); }, 5},
-        {"fog of 0.03", [](PlayView& v) { v.world().fog.density = 0.03f; }, 0},
-        {"fog of 0.031", [](PlayView& v) { v.world().fog.density = 0.031f; }, 1},
+        {"fog of 0.03", [](PlayView& v) { v.world().weather.fog.density = 0.03f; }, 0},
+        {"fog of 0.031", [](PlayView& v) { v.world().weather.fog.density = 0.031f; }, 1},
     };
     PlayView v;
     v.frame();
@@ -780,7 +780,7 @@ TEST_F(PlayingDrawTest, ASteadyFrameMakesNoTexture) {
     PlayView v;
     putLights(v);
     fillWeather(v, 110, 130, 30, 14, 20);
-    v.world().fog.density = 0.3f;
+    v.world().weather.fog.density = 0.3f;
     game::night::currentDarkness = 0.7f;
     v.ride(FaceDir::LEFT, true);
     v.frame();
@@ -833,14 +833,14 @@ TEST_F(PlayingDrawPicturesProbe, Pictures) {
         v.reset();
         startView(v);
         v.world().season = game::Season::Winter;
-        v.world().snow.cover = 0.7f;
+        v.world().weather.snow.cover = 0.7f;
         fillWeather(v, 0, 260, 0, 0, 24);
         v.frame("play_snow.png");
     }
     {
         v.reset();
         startView(v);
-        v.world().fog.density = 0.55f;
+        v.world().weather.fog.density = 0.55f;
         v.frame("play_fog.png");
     }
     {

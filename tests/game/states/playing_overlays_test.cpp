@@ -81,8 +81,8 @@ struct Overlays {
         view.onResize(kW, kH);
         view.world = std::make_unique<game::World>(64, 64, view.tileSize, game::World::BareGround{});
         game::World& w = *view.world;
-        w.wind.strength = 0.0f;
-        w.wind.gust = 0.0f;
+        w.weather.wind.strength = 0.0f;
+        w.weather.wind.gust = 0.0f;
         view.waveClock = 0.0f;
         game::Player& p = player();
         p.tileX = p.tileY = kPlayerTile;

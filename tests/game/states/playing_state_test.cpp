@@ -150,20 +150,20 @@ TEST_F(PlayingStateTest, EveryMinuteTheAutomaticSlotIsWritten) {
 
 TEST_F(PlayingStateTest, TheWeatherSystemsAdvance) {
     game::World& w = *view.world;
-    w.rain.timer = 100.0f;
-    w.fog.timer = 100.0f;
-    w.snow.cover = 0.5f;  // melts outside Winter
+    w.weather.rain.timer = 100.0f;
+    w.weather.fog.timer = 100.0f;
+    w.weather.snow.cover = 0.5f;  // melts outside Winter
     view.update(1.0f);
-    EXPECT_FLOAT_EQ(w.rain.timer, 99.0f);
-    EXPECT_FLOAT_EQ(w.fog.timer, 99.0f);
-    EXPECT_LT(w.snow.cover, 0.5f);
+    EXPECT_FLOAT_EQ(w.weather.rain.timer, 99.0f);
+    EXPECT_FLOAT_EQ(w.weather.fog.timer, 99.0f);
+    EXPECT_LT(w.weather.snow.cover, 0.5f);
 
     view.hud.day = 61;  // Winter: no new rain
-    w.rain.state = 0;
-    w.rain.timer = 0.5f;
+    w.weather.rain.state = 0;
+    w.weather.rain.timer = 0.5f;
     view.update(1.0f);
     EXPECT_EQ(w.season, game::Season::Winter);
-    EXPECT_EQ(w.rain.state, 0);
+    EXPECT_EQ(w.weather.rain.state, 0);
 }
 
 // Crafting by hand at level 0 misses with a chance of 0.25; the seed decides.

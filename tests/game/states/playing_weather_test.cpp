@@ -60,8 +60,8 @@ struct PlayingWeatherTest : ::testing::Test {
         view.resetWorld();
         view.world = std::make_unique<game::World>(kTiles, kTiles, view.tileSize, game::World::BareGround{});
         game::World& w = world();
-        w.wind.strength = 0.0f;
-        w.wind.gust = 0.0f;
+        w.weather.wind.strength = 0.0f;
+        w.weather.wind.gust = 0.0f;
         w.season = game::Season::Spring;
         game::Player& p = *view.player;
         p.tileX = p.tileY = 20;
@@ -74,8 +74,8 @@ struct PlayingWeatherTest : ::testing::Test {
     float t() const { return static_cast<float>(view.tileSize); }
     float u() const { return view.uiUnit; }
     void wind(float strength, float direction) {
-        world().wind.strength = strength;
-        world().wind.direction = direction;
+        world().weather.wind.strength = strength;
+        world().weather.wind.direction = direction;
     }
     // n drops at distinct spots, tagged by their alpha.
     static std::vector<Drop> drops(int n, float length = 20.0f) {
@@ -123,7 +123,7 @@ TEST_F(PlayingWeatherTest, RainStreaksFollowTheIntensity) {
     };
     for (Case c : {Case{0.5f, 0, 110}, Case{1.0f, 0, 220}, Case{0.5f, 200, 110}, Case{0.0f, 110, 0},
                    Case{0.015f, 10, 3}, Case{0.015f, 2, 2}, Case{0.02f, 0, 0}, Case{-1.0f, 5, 0}}) {
-        world().rain.intensity = c.intensity;
+        world().weather.rain.intensity = c.intensity;
         play->rain = drops(c.before);
         play->updateWeatherParticles(kFrame);
         ASSERT_EQ(play->rain.size(), c.after) << c.intensity << " with " << c.before;
@@ -134,7 +134,7 @@ TEST_F(PlayingWeatherTest, RainStreaksFollowTheIntensity) {
 }
 
 TEST_F(PlayingWeatherTest, NewStreaksFallInTheirRanges) {
-    world().rain.intensity = 1.0f;
+    world().weather.rain.intensity = 1.0f;
     play->updateWeatherParticles(0.0f);
     ASSERT_EQ(play->rain.size(), 220u);
     for (Drop const& d : play->rain) {
@@ -150,7 +150,7 @@ TEST_F(PlayingWeatherTest, NewStreaksFallInTheirRanges) {
 }
 
 TEST_F(PlayingWeatherTest, WindMovesEveryStreakAlikeAndStreaksRestartAboveAndWrapSideways) {
-    world().rain.intensity = 0.1f;  // 22 streaks
+    world().weather.rain.intensity = 0.1f;  // 22 streaks
     wind(0.5f, -1.0f);
     play->rain = drops(22);
     Drop& low = play->rain[0];
@@ -181,7 +181,7 @@ TEST_F(PlayingWeatherTest, SnowflakesFollowTheSnowfallFromOneIn260) {
     };
     for (Case c : {Case{0.0038f, 0, 0}, Case{1.0f / 260.0f, 0, 1}, Case{0.004f, 0, 1}, Case{0.5f, 0, 130},
                    Case{1.0f, 0, 260}, Case{0.1f, 130, 26}, Case{0.0f, 40, 0}}) {
-        world().snow.intensity = c.intensity;
+        world().weather.snow.intensity = c.intensity;
         play->snow = drops(c.before);
         play->updateWeatherParticles(kFrame);
         ASSERT_EQ(play->snow.size(), c.after) << c.intensity << " with " << c.before;
@@ -189,7 +189,7 @@ TEST_F(PlayingWeatherTest, SnowflakesFollowTheSnowfallFromOneIn260) {
             EXPECT_FLOAT_EQ(play->snow[i].alpha, 0.001f * static_cast<float>(i)) << "the excess goes from the end";
     }
     play->snow.clear();
-    world().snow.intensity = 1.0f;
+    world().weather.snow.intensity = 1.0f;
     play->updateWeatherParticles(0.0f);
     for (Drop const& f : play->snow) {
         EXPECT_GE(f.length, 3.5f * u());
@@ -202,7 +202,7 @@ TEST_F(PlayingWeatherTest, SnowflakesFollowTheSnowfallFromOneIn260) {
 }
 
 TEST_F(PlayingWeatherTest, FlakesDriftWithTheirHeightAndTheWindAndWrapIntoTheView) {
-    world().snow.intensity = 0.0125f;  // three flakes
+    world().weather.snow.intensity = 0.0125f;  // three flakes
     wind(0.5f, 1.0f);
     play->snow = {{100.0f, 300.0f, 4.0f, 50.0f, 8.0f, 1.0f},
                   {kW - 1.0f, 10.0f, 0.0f, 50.0f, 8.0f, 1.0f},
@@ -288,7 +288,7 @@ TEST_F(PlayingWeatherTest, LeavesSwayFallAndSpinAndThoseThatLeaveTheViewStartAbo
 // Prints at cover 0.3: the walking player leaves one every 0.3 s, 0.7 tile
 // below its corner, living 8 s; standing still leaves none.
 TEST_F(PlayingWeatherTest, AWalkingPlayerLeavesAPrintEveryThirdOfASecond) {
-    world().snow.cover = 0.3f;
+    world().weather.snow.cover = 0.3f;
     game::Player& p = *view.player;
     p.walking = true;
     std::vector<int> frames;  // the frames that added a print
@@ -315,7 +315,7 @@ TEST_F(PlayingWeatherTest, AWalkingPlayerLeavesAPrintEveryThirdOfASecond) {
 }
 
 TEST_F(PlayingWeatherTest, BelowAQuarterCoverNoNewPrintsAndTheOldOnesFade) {
-    world().snow.cover = 0.24f;
+    world().weather.snow.cover = 0.24f;
     view.player->walking = true;
     play->footprints = {{10.0f, 10.0f, 0.5f, false}, {20.0f, 10.0f, 3.0f, true}};
     float const timer = play->footprintTimer;
@@ -329,7 +329,7 @@ TEST_F(PlayingWeatherTest, BelowAQuarterCoverNoNewPrintsAndTheOldOnesFade) {
 // Wolves and bears that chase or attack leave a print at 3 % a frame; the
 // others draw nothing, and neither does anyone once 200 prints lie about.
 TEST_F(PlayingWeatherTest, HuntingWolvesAndBearsLeaveTracks) {
-    world().snow.cover = 0.5f;
+    world().weather.snow.cover = 0.5f;
     game::World& w = world();
     auto wolf = [&](int x, int state) {
         w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, 5, w, 1));
@@ -378,10 +378,10 @@ TEST_F(PlayingWeatherTest, TheUpdateRunsTheEffectsEveryFrame) {
     play = static_cast<PlayingState*>(view.states.top());
     view.hud.day = 45;  // Autumn
     game::World& w = world();
-    w.rain.state = 2;
-    w.rain.timer = 1000.0f;
-    w.rain.intensity = 0.5f;
-    w.snow.cover = 0.3f;
+    w.weather.rain.state = 2;
+    w.weather.rain.timer = 1000.0f;
+    w.weather.rain.intensity = 0.5f;
+    w.weather.snow.cover = 0.3f;
     view.joystick.axisX = 1.0f;
     float const cloudX = play->clouds.at(0).x;
     view.update(kFrame);
@@ -441,10 +441,10 @@ TEST_F(PlayingWeatherTest, TheSnowSceneIsAHeavySnowfallInDeepWinter) {
     EXPECT_EQ(view.hud.day, 76);
     EXPECT_EQ(w.day, 76);
     EXPECT_EQ(w.season, game::Season::Winter);
-    EXPECT_FLOAT_EQ(w.snow.cover, 0.6f);
-    EXPECT_EQ(w.snow.state, 2);
-    EXPECT_FLOAT_EQ(w.snow.intensity, 0.9f);
-    EXPECT_FLOAT_EQ(w.snow.timer, 3600.0f);
+    EXPECT_FLOAT_EQ(w.weather.snow.cover, 0.6f);
+    EXPECT_EQ(w.weather.snow.state, 2);
+    EXPECT_FLOAT_EQ(w.weather.snow.intensity, 0.9f);
+    EXPECT_FLOAT_EQ(w.weather.snow.timer, 3600.0f);
     for (int f = 0; f < 30; ++f) view.update(kFrame);
     EXPECT_EQ(w.season, game::Season::Winter) << "day 76 is a winter day";
     EXPECT_EQ(play->snow.size(), 234u);
@@ -473,7 +473,7 @@ TEST(PlayingWeatherPicturesProbe, Pictures) {
         for (int f = 0; f < static_cast<int>(seconds * 60.0f); ++f) view.update(kFrame);
     };
     auto blow = [&](float strength, float direction) {
-        game::WindSystem& wind = view.world->wind;
+        game::WindSystem& wind = view.world->weather.wind;
         wind.phase = 2;
         wind.timer = 1000.0f;
         wind.targetStrength = strength;
@@ -492,7 +492,7 @@ TEST(PlayingWeatherPicturesProbe, Pictures) {
     };
 
     start(3);
-    game::RainSystem& rain = view.world->rain;
+    game::RainSystem& rain = view.world->weather.rain;
     rain.state = 2;
     rain.timer = 1000.0f;
     rain.intensity = 1.0f;
@@ -501,7 +501,7 @@ TEST(PlayingWeatherPicturesProbe, Pictures) {
     keep("weather_rain_wind.png");
 
     start(76);
-    game::SnowSystem& snow = view.world->snow;
+    game::SnowSystem& snow = view.world->weather.snow;
     snow.cover = 0.6f;
     snow.state = 2;
     snow.timer = 3600.0f;

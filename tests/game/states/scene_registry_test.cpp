@@ -294,7 +294,7 @@ TEST_F(SceneTest, EisFreezesTheLakeInDeepWinterWithSkatesOn) {
     EXPECT_EQ(view.hud.day, 76);
     EXPECT_EQ(world().day, 76);
     EXPECT_EQ(world().season, game::Season::Winter);
-    EXPECT_EQ(world().snow.cover, 0.9f);
+    EXPECT_EQ(world().weather.snow.cover, 0.9f);
     EXPECT_TRUE(world().lakeFrozen());
     EXPECT_FALSE(world().cacheState().walk) << "water turned walkable";
     EXPECT_EQ(player().itemCount(ItemType::ICE_SKATES), skates + 6);

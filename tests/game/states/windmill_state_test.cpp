@@ -59,8 +59,8 @@ struct WindmillScreenTest : screentest::PanelScreenTest {
         i18n::setLanguage("de");
         ASSERT_EQ(view.uiUnit, 4.0f);
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
-        view.world->wind.strength = 0.0f;
-        view.world->wind.gust = 0.0f;
+        view.world->weather.wind.strength = 0.0f;
+        view.world->weather.wind.gust = 0.0f;
         player().inventory.clear();
         mill = view.world->addObject(game::ObjectType::WINDMILL, 6, 6);
         ASSERT_NE(mill, nullptr);

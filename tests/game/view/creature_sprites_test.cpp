@@ -494,8 +494,8 @@ TEST_F(CreatureDrawTest, MirroredSpans) {
 TEST_F(CreatureDrawTest, TheWorldDrawsTheKindsInTheirFixedOrder) {
     game::WorldSight sight;
     game::World w(12, 10, kS, game::World::BareGround{});
-    w.wind.strength = 0.0f;
-    w.wind.gust = 0.0f;
+    w.weather.wind.strength = 0.0f;
+    w.weather.wind.gust = 0.0f;
     w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, w, 1));
     w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, w, 1));
     w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 3, 4, w, 1));

@@ -74,9 +74,9 @@ TEST_F(GroundColoursTest, SeasonSnowNoiseAndIce) {
     // Tile (0, 0): the noise corner there is -6, so the smoothed grass is
     // (98, 184, 58), then 45 % toward the Spring tint (104, 210, 80).
     EXPECT_EQ(game::computeTileColor(world, 0, 0, TileType::Grass), rgb(100, 195, 67));
-    world.snow.cover = 0.5f;
+    world.weather.snow.cover = 0.5f;
     EXPECT_EQ(game::computeTileColor(world, 0, 0, TileType::Grass), rgb(165, 215, 153));
-    world.snow.cover = 0.0f;
+    world.weather.snow.cover = 0.0f;
 
     // Dirt goes through the same noise but takes the dirt tint.
     const std::uint32_t dirt = game::computeTileColor(world, 0, 0, TileType::Dirt);  // (142, 92, 52) before tinting
@@ -122,7 +122,7 @@ TEST_F(GroundColoursTest, TheCacheRebuildsWhenItsKeyOrTheGroundChanges) {
     EXPECT_EQ(grass, first.colours[2 * 12 + 3]);
 
     // Below the next twentieth of snow or blend the colours stand.
-    world.snow.cover = 0.049f;
+    world.weather.snow.cover = 0.049f;
     world.seasonBlend = 0.049f;
     EXPECT_EQ(game::tileColours(world).stamp, stamp);
 
@@ -131,7 +131,7 @@ TEST_F(GroundColoursTest, TheCacheRebuildsWhenItsKeyOrTheGroundChanges) {
         void (*change)(World&);
     };
     Step const steps[] = {
-        {"snow step 1", [](World& w) { w.snow.cover = 0.05f; }},
+        {"snow step 1", [](World& w) { w.weather.snow.cover = 0.05f; }},
         {"blend step 2", [](World& w) { w.seasonBlend = 0.1f; }},
         {"another season", [](World& w) { w.season = Season::Autumn; }},
         {"a tile", [](World& w) { w.setTile(3, 2, TileType::Water); }},

@@ -330,8 +330,8 @@ TEST_F(NightMobDrawTest, ABurningZombieIsAFlameColumnThatSinks) {
 TEST_F(NightMobDrawTest, TheWorldDrawsSkeletonsThenZombies) {
     game::WorldSight sight;
     game::World w(8, 8, kS, game::World::BareGround{});
-    w.wind.strength = 0.0f;
-    w.wind.gust = 0.0f;
+    w.weather.wind.strength = 0.0f;
+    w.weather.wind.gust = 0.0f;
     w.nightMobs.add(std::make_unique<Skeleton>(3, 3, w));
     w.nightMobs.add(std::make_unique<Zombie>(3, 3, w));
     auto shown = [&](float a, float b, char const* keepAs) {

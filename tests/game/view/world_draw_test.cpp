@@ -58,9 +58,9 @@ Picture render(int w, int h, std::function<void(gfx::Canvas&, gfx::Paint&)> cons
 // A still, snowless, windless world of plain grass.
 std::unique_ptr<World> bareWorld(int w, int h) {
     auto world = std::make_unique<World>(w, h, kS, World::BareGround{});
-    world->wind.strength = 0.0f;
-    world->wind.gust = 0.0f;
-    world->snow.cover = 0.0f;
+    world->weather.wind.strength = 0.0f;
+    world->weather.wind.gust = 0.0f;
+    world->weather.snow.cover = 0.0f;
     return world;
 }
 
@@ -111,14 +111,14 @@ TEST_F(WorldDrawTest, GroundTiles) {
     auto bridge = [&](float snow) {
         return [snow, &put](World& w) {
             put(w, 2, 2, TileType::Bridge);
-            w.snow.cover = snow;
+            w.weather.snow.cover = snow;
         };
     };
     auto ice = [&](float snow) {
         return [snow, &put](World& w) {
             put(w, 2, 2, TileType::Water);
             w.setLakeFrozen(true);
-            w.snow.cover = snow;
+            w.weather.snow.cover = snow;
         };
     };
     auto water = [&](float clock) {
@@ -225,8 +225,8 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
     world->setTile(12, 5, TileType::Path);
     world->addObject(std::make_unique<WorldObject>(ObjectType::WELL, 14, 2));
     world->addObject(std::make_unique<WorldObject>(ObjectType::BRASS_SPRINKLER, 10, 4));
-    world->wind.strength = 0.8f;
-    world->wind.direction = -1.0f;  // waves reach into the land on their left
+    world->weather.wind.strength = 0.8f;
+    world->weather.wind.direction = -1.0f;  // waves reach into the land on their left
     sight.waveClock = 3.3f;
     sight.camera.x = 53.0f;
     sight.camera.y = 17.0f;
@@ -273,9 +273,9 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
     EXPECT_NE(first.at(12 * kS - 53 + 24, 5 * kS - 17 + 24), pond.at(12 * kS - 53 + 24, 5 * kS - 17 + 24));
     world->season = game::Season::Winter;
     world->setLakeFrozen(true);
-    world->snow.cover = 0.5f;
+    world->weather.snow.cover = 0.5f;
     both("frozen, some snow", true);
-    world->snow.cover = 0.51f;  // the same colour key, more snow on bridges and ice
+    world->weather.snow.cover = 0.51f;  // the same colour key, more snow on bridges and ice
     both("a little more snow", true);
     sight.camera.x = 200.0f;
     sight.camera.y = 150.0f;
@@ -312,7 +312,7 @@ TEST_F(WorldDrawTest, OnlyChangedGroundIsRedrawn) {
     EXPECT_GT(oneTile, steady);
     EXPECT_LT(oneTile - steady, (first - steady) / 3) << "one block of six";
     EXPECT_EQ(frame(), steady);
-    world->snow.cover = 0.06f;  // every grass colour whitens a little
+    world->weather.snow.cover = 0.06f;  // every grass colour whitens a little
     EXPECT_EQ(frame(), first);
 }
 

@@ -570,13 +570,13 @@ TEST_F(BuildingDrawTest, InTheWorld) {
         {ObjectType::WELL, 10, 14, Frame::Box, 0.15f, 0.75f, 0xff6e645fu},
     };
     auto world = std::make_unique<game::World>(13, 17, kS, game::World::BareGround{});
-    world->wind.strength = 0.0f;
-    world->wind.gust = 0.0f;
+    world->weather.wind.strength = 0.0f;
+    world->weather.wind.gust = 0.0f;
     std::vector<WorldObject*> placed;
     for (Placed const& p : kPlaced) placed.push_back(world->addObject(p.type, p.x, p.y));
     for (bool snowy : {false, true}) {
         world->season = snowy ? Season::Winter : Season::Summer;
-        world->snow.cover = snowy ? 0.8f : 0.0f;
+        world->weather.snow.cover = snowy ? 0.8f : 0.0f;
         for (bool busy : {false, true}) {
             for (float t : {0.0f, 0.4f}) {
                 for (WorldObject* o : placed) {

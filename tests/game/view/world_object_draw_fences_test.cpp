@@ -576,7 +576,7 @@ TEST_F(FencesDrawTest, TheWorldDrawsTheBoltOfAStrikingCoil) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<World>(10, 8, kS, World::BareGround{});
-    world->snow.cover = 0.0f;
+    world->weather.snow.cover = 0.0f;
     WorldObject* coil = world->addObject(std::make_unique<WorldObject>(ObjectType::TESLA_COIL_2, 3, 4));
     coil->teslaFlash = 1.0f;
     coil->boltDx = 3.0f * kS;
@@ -603,9 +603,9 @@ TEST_F(FencesPicturesProbe, Pictures) {
     ASSERT_NE(env.renderer, nullptr);
     auto scene = [&](int w, int h, char const* name, std::function<void(World&)> const& build) {
         auto world = std::make_unique<World>(w, h, kS, World::BareGround{});
-        world->snow.cover = 0.0f;
-        world->wind.strength = 0.0f;
-        world->wind.gust = 0.0f;
+        world->weather.snow.cover = 0.0f;
+        world->weather.wind.strength = 0.0f;
+        world->weather.wind.gust = 0.0f;
         build(*world);
         Picture pic = render(w * kS, h * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); }, name);
         EXPECT_FALSE(pic.px.empty());

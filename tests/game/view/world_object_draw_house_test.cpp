@@ -561,7 +561,7 @@ TEST_F(HouseDrawTest, SmallFarmThroughTheWorldPass) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     game::World world(24, 16, kS, game::World::BareGround{});
-    world.wind.strength = 0.6f;
+    world.weather.wind.strength = 0.6f;
     auto put = [&](ObjectType type, int x, int y) {
         game::WorldObject* o = world.addObject(type, x, y);
         if (o) o->animClock = 1.3f;

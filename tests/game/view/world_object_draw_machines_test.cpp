@@ -658,7 +658,7 @@ TEST_F(MachinesPicturesProbe, Pictures) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<game::World>(240, 240, kS);
-    world->wind.strength = 0.3f;
+    world->weather.wind.strength = 0.3f;
     for (auto const& o : world->objects()) o->animClock = 1.3f;
     sight.camera.centerOn(*world, 120.0f * kS, 120.0f * kS, 1280.0f, 720.0f);
     Picture square = render(1280, 720, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(*world, sight, c, p); },

@@ -608,8 +608,8 @@ TEST_F(NatureDrawTest, StartViewOfANewGame) {
     constexpr int kH = 720;
     game::World world(240, 240, kS);
     sight.camera.centerOn(world, 13.0f * kS, 8.0f * kS, kW, kH);
-    world.wind.strength = 0.0f;
-    world.wind.gust = 0.0f;
+    world.weather.wind.strength = 0.0f;
+    world.weather.wind.gust = 0.0f;
     Picture const pic = render(kW, kH, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
         game::drawWorld(world, sight, canvas, paint);
     }, "nature_start_view.png");

@@ -727,8 +727,8 @@ TEST_F(NpcDrawTest, VillageOfAGeneratedWorld) {
     ASSERT_NE(env.renderer, nullptr);
     constexpr int kW = 1280, kH = 720, kTile = 36;
     game::World world(240, 240, kTile);
-    world.wind.strength = 0.0f;
-    world.snow.cover = 0.0f;
+    world.weather.wind.strength = 0.0f;
+    world.weather.snow.cover = 0.0f;
     int const cx = world.width / 2, cy = world.height / 2;
     // From the firewood stall on the left to the robot on the right.
     sight.camera.centerOn(world, (static_cast<float>(cx) - 3.5f) * kTile, (static_cast<float>(cy) + 4.0f) * kTile, kW, kH);

@@ -292,7 +292,7 @@ TEST_F(TrapsPicturesProbe, Pictures) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<World>(10, 6, kS, World::BareGround{});
-    world->snow.cover = 0.0f;
+    world->weather.snow.cover = 0.0f;
     for (int y = 3; y <= 5; ++y)
         for (int x = 5; x <= 9; ++x) world->setTile(x, y, game::TileType::Water);
     auto put = [&](ObjectType type, int x, int y) {

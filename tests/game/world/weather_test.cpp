@@ -308,4 +308,35 @@ TEST(FogTest, MaxDensityRangesBySeason) {
     }
 }
 
+// The part moves rain, snow and fog in that order, each as its own update
+// would: the same draws from the shared generator, the same skies.
+TEST(WeatherTest, TheSkyMovesRainThenSnowThenFog) {
+    for (Season const season : {Season::Summer, Season::Winter}) {
+        core::rng().engine().seed(77);
+        game::Weather weather;
+        core::rng().engine().seed(77);
+        game::WindSystem wind;
+        game::RainSystem rain;
+        game::SnowSystem snow;
+        game::FogSystem fog;
+        core::rng().engine().seed(78);
+        for (int i = 0; i < 60 * 600; ++i) weather.advanceSky(0.25f, season);
+        core::rng().engine().seed(78);
+        for (int i = 0; i < 60 * 600; ++i) {
+            rain.update(0.25f, season != Season::Winter);
+            snow.update(0.25f, season);
+            fog.update(0.25f, season);
+        }
+        EXPECT_EQ(weather.rain.state, rain.state);
+        EXPECT_EQ(weather.rain.timer, rain.timer);
+        EXPECT_EQ(weather.snow.timer, snow.timer);
+        EXPECT_EQ(weather.fog.timer, fog.timer);
+        EXPECT_EQ(weather.rain.intensity, rain.intensity);
+        EXPECT_EQ(weather.snow.cover, snow.cover);
+        EXPECT_EQ(weather.snow.intensity, snow.intensity);
+        EXPECT_EQ(weather.fog.density, fog.density);
+        EXPECT_EQ(weather.wind.strength, wind.strength) << "the sky leaves the wind alone";
+    }
+}
+
 }  // namespace

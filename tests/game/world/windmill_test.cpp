@@ -50,8 +50,8 @@ struct GrindingTest : ::testing::Test {
 
     void SetUp() override {
         mill = world.addObject(ObjectType::WINDMILL, 4, 4);
-        world.wind.strength = 0.0f;
-        world.wind.gust = 0.0f;
+        world.weather.wind.strength = 0.0f;
+        world.weather.wind.gust = 0.0f;
     }
     void grind(float seconds) {
         for (int i = 0, n = static_cast<int>(std::lround(seconds * 64.0f)); i < n; ++i) world.advanceWindmill(*mill, kDt);
@@ -68,7 +68,7 @@ TEST_F(GrindingTest, OneWheatPerSeventyFiveSecondsInCalmAndAboutFourteenInFullWi
         mill->wheatStored = 10;
         mill->flourStored = 0;
         mill->grindProgress = 0.0f;
-        world.wind.strength = c.strength;
+        world.weather.wind.strength = c.strength;
         grind(c.before);
         EXPECT_EQ(mill->flourStored, 0) << c.strength;
         grind(c.after - c.before);
@@ -87,7 +87,7 @@ TEST_F(GrindingTest, AFullStoreOrNoWheatGrindsNothingAndKeepsItsProgress) {
         mill->wheatStored = c.wheat;
         mill->flourStored = c.flour;
         mill->grindProgress = 0.7f;
-        world.wind.strength = 1.0f;
+        world.weather.wind.strength = 1.0f;
         grind(100.0f);
         EXPECT_EQ(mill->wheatStored, c.wheat);
         EXPECT_EQ(mill->flourStored, c.flour);
@@ -169,7 +169,7 @@ TEST_F(GrindingTest, OfflineTimeGrindsWithoutWindOrBonus) {
         mill->wheatStored = c.wheat;
         mill->flourStored = c.flour;
         mill->grindProgress = 0.25f;
-        world.wind.strength = 1.0f;
+        world.weather.wind.strength = 1.0f;
         core::Rng const before = world.rng;
         world.simulateWindmillsOffline(c.seconds);
         EXPECT_EQ(mill->flourStored - c.flour, c.ground) << c.seconds << " s";

@@ -110,11 +110,11 @@ TEST(WorldTest, WeatherDrawsFromTheSharedGeneratorInOrder) {
     core::rng().engine().seed(2024);
     std::mt19937 ref(2024);
     World w(8, 8, 16, World::BareGround{});
-    EXPECT_FLOAT_EQ(w.wind.timer, uOf(ref) * 20.0f + 8.0f);
-    EXPECT_FLOAT_EQ(w.wind.gustOffset, uOf(ref) * 100.0f);
-    EXPECT_FLOAT_EQ(w.rain.timer, uOf(ref) * 120.0f + 60.0f);
-    EXPECT_FLOAT_EQ(w.snow.timer, uOf(ref) * 60.0f + 30.0f);
-    EXPECT_FLOAT_EQ(w.fog.timer, uOf(ref) * 300.0f + 120.0f);
+    EXPECT_FLOAT_EQ(w.weather.wind.timer, uOf(ref) * 20.0f + 8.0f);
+    EXPECT_FLOAT_EQ(w.weather.wind.gustOffset, uOf(ref) * 100.0f);
+    EXPECT_FLOAT_EQ(w.weather.rain.timer, uOf(ref) * 120.0f + 60.0f);
+    EXPECT_FLOAT_EQ(w.weather.snow.timer, uOf(ref) * 60.0f + 30.0f);
+    EXPECT_FLOAT_EQ(w.weather.fog.timer, uOf(ref) * 300.0f + 120.0f);
     EXPECT_FLOAT_EQ(w.shark->stateTimer, uOf(ref) * 8.0f + 5.0f);
 }
 

@@ -82,11 +82,11 @@ TEST_F(UpkeepTest, PlotsUnderAFruitTreeAreDropped) {
 
 TEST_F(UpkeepTest, ObjectsRunTheirClocksAndTheWorldItsWind) {
     WorldObject* rock = add(ObjectType::ROCK, 3, 3);
-    world.wind.phase = 0;
-    world.wind.timer = 10.0f;
+    world.weather.wind.phase = 0;
+    world.weather.wind.timer = 10.0f;
     world.updateObjects(1.0f);
     EXPECT_FLOAT_EQ(rock->animClock, 1.0f);
-    EXPECT_FLOAT_EQ(world.wind.timer, 9.0f) << "the wind moved on";
+    EXPECT_FLOAT_EQ(world.weather.wind.timer, 9.0f) << "the wind moved on";
 }
 
 TEST_F(UpkeepTest, TheLakeFreezesInWinterUnderEnoughSnow) {
@@ -98,7 +98,7 @@ TEST_F(UpkeepTest, TheLakeFreezesInWinterUnderEnoughSnow) {
     for (Case c : {Case{game::Season::Winter, 0.31f, true}, Case{game::Season::Winter, 0.3f, false},
                    Case{game::Season::Autumn, 0.9f, false}, Case{game::Season::Winter, 1.0f, true}}) {
         world.season = c.season;
-        world.snow.cover = c.snow;
+        world.weather.snow.cover = c.snow;
         world.updateObjects(0.0f);
         EXPECT_EQ(world.lakeFrozen(), c.frozen) << static_cast<int>(c.season) << " " << c.snow;
     }
