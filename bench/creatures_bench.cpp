@@ -74,7 +74,7 @@ void playOutInTheOpen(benchmark::State& state, bool creatures) {
     game::World& world = *view.world;
     game::Player& p = *view.player;
     int const px = p.tileX, py = p.tileY;
-    world.centerCameraOn(p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
+    view.camera.centerOn(world, p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
     if (!creatures)
         for (float* timer : {&world.wildlife.spawnTimer(game::CreatureKind::Wolf),
                              &world.wildlife.spawnTimer(game::CreatureKind::Bear),
@@ -136,6 +136,7 @@ void BM_CreatureSpawnSearchAllTriesFail(benchmark::State& state) {
 BENCHMARK(BM_CreatureSpawnSearchAllTriesFail)->Unit(benchmark::kMicrosecond);
 
 void drawStartView(benchmark::State& state, bool creatures) {
+    game::WorldSight sight;
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
@@ -145,19 +146,19 @@ void drawStartView(benchmark::State& state, bool creatures) {
     constexpr int kH = benchsupport::kHeight;
     game::World world(240, 240, kTile);
     float const tile = static_cast<float>(kTile);
-    world.centerCameraOn(13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
+    sight.camera.centerOn(world, 13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
     world.wind.strength = 0.4f;
     if (creatures) fillCaps(world, 13, 8, 5);
     gfx::Paint paint;
     int calls = 0;
     for (auto _ : state) {
-        world.animClock += 0.016f;
+        sight.waveClock += 0.016f;
         gfx::beginFrame();
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
         SDL_RenderClear(ren);
         {
             gfx::Canvas canvas(ren, kW, kH);
-            game::drawWorld(world, canvas, paint);
+            game::drawWorld(world, sight, canvas, paint);
         }
         SDL_RenderFlush(ren);
         calls = gfx::drawCalls();

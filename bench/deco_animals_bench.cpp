@@ -25,24 +25,25 @@ constexpr int kTile = 45;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The lake round the tile the scene "hai" puts the player on.
-std::unique_ptr<game::World> lakeWorld() {
+std::unique_ptr<game::World> lakeWorld(game::Camera& camera) {
     core::rng().engine().seed(64);
     auto world = std::make_unique<game::World>(240, 240, kTile);
     float const s = static_cast<float>(kTile);
-    world->centerCameraOn(120.0f * s, 111.0f * s, kW, kH);
+    camera.centerOn(*world, 120.0f * s, 111.0f * s, kW, kH);
     world->wind.strength = 0.4f;
     return world;
 }
 
 void BM_DecoUpdateFlockAndFishSpawn(benchmark::State& state) {
-    std::unique_ptr<game::World> world = lakeWorld();
+    game::Camera camera;
+    std::unique_ptr<game::World> world = lakeWorld(camera);
     while (world->decoBirds.size() < 40) world->spawnDecoBird();
     int spawned = 0;
     for (auto _ : state) {
         world->jumpingFish.clear();  // room for a new one,
         world->jumpingFishTimer = 0.0f;  // and its search runs this frame
         world->updateDecoBirds(kFrame);
-        world->updateJumpingFish(kFrame, kW, kH);
+        world->updateJumpingFish(kFrame, {camera.x, camera.y, kW, kH});
         spawned += static_cast<int>(world->jumpingFish.size());
     }
     state.counters["birds"] = static_cast<double>(world->decoBirds.size());
@@ -53,12 +54,13 @@ BENCHMARK(BM_DecoUpdateFlockAndFishSpawn)->Unit(benchmark::kMicrosecond);
 enum class Flock { None, Spread, InView };
 
 void drawFrames(benchmark::State& state, Flock flock) {
+    game::WorldSight sight;
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
         return;
     }
-    std::unique_ptr<game::World> world = lakeWorld();
+    std::unique_ptr<game::World> world = lakeWorld(sight.camera);
     float const s = static_cast<float>(kTile);
     if (flock != Flock::None) {
         game::DecoShark& shark = *world->shark;
@@ -85,7 +87,7 @@ void drawFrames(benchmark::State& state, Flock flock) {
     gfx::Paint paint;
     int calls = 0;
     for (auto _ : state) {
-        world->animClock += kFrame;
+        sight.waveClock += kFrame;
         for (game::DecoBird& b : world->decoBirds) b.animTime += kFrame;
         if (world->shark) world->shark->animTime += kFrame;
         gfx::beginFrame();
@@ -93,7 +95,7 @@ void drawFrames(benchmark::State& state, Flock flock) {
         SDL_RenderClear(ren);
         {
             gfx::Canvas canvas(ren, kW, kH);
-            drawWorld(*world, canvas, paint);
+            drawWorld(*world, sight, canvas, paint);
         }
         SDL_RenderFlush(ren);
         calls = gfx::drawCalls();

@@ -33,6 +33,7 @@ using OT = game::ObjectType;
 struct Farm {
     std::unique_ptr<game::World> world;
     std::vector<game::WorldObject*> placed;
+    game::WorldSight sight;
 };
 
 // The view spans 26 x 15 tiles from tile (100, 100).
@@ -68,21 +69,21 @@ Farm buildFarm() {
     for (int i = 0; i < 20; ++i) put(kSprinklers[i % 5], 101 + i, 112);
     for (int i = 0; i < 20; ++i) put(i % 2 ? OT::LANTERN_GOLD : OT::LANTERN_IRON, 101 + i, 113);
     for (int i = 0; i < 10; ++i) put(OT::TORCH, 101 + 2 * i, 101);
-    world.cameraX = 100.0f * kTile;
-    world.cameraY = 100.0f * kTile;
+    farm.sight.camera.x = 100.0f * kTile;
+    farm.sight.camera.y = 100.0f * kTile;
     world.wind.strength = 0.5f;
     return farm;
 }
 
 void drawFrame(SDL_Renderer* ren, Farm& farm, gfx::Paint& paint) {
     for (game::WorldObject* o : farm.placed) o->animClock = std::fmod(o->animClock + 0.016f, 100.0f);
-    farm.world->animClock = std::fmod(farm.world->animClock + 0.016f, 20.0f);
+    farm.sight.waveClock = std::fmod(farm.sight.waveClock + 0.016f, 20.0f);
     gfx::beginFrame();
     SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
     SDL_RenderClear(ren);
     {
         gfx::Canvas canvas(ren, kW, kH);
-        game::drawWorld(*farm.world, canvas, paint);
+        game::drawWorld(*farm.world, farm.sight, canvas, paint);
     }
     SDL_RenderFlush(ren);
 }

@@ -24,7 +24,7 @@ void dogOutInTheOpen(benchmark::State& state, bool wolf) {
     game::World& world = *view.world;
     game::Player& p = *view.player;
     int const px = p.tileX, py = p.tileY;
-    world.centerCameraOn(p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
+    view.camera.centerOn(world, p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
     for (float* timer :
          {&world.wildlife.spawnTimer(game::CreatureKind::Wolf), &world.wildlife.spawnTimer(game::CreatureKind::Bear),
           &world.wildlife.spawnTimer(game::CreatureKind::Boar), &world.wildlife.spawnTimer(game::CreatureKind::Beaver),

@@ -54,7 +54,7 @@ struct Game {
             p.tileX = bx + 4;
             p.tileY = by + 4;
         }
-        world.centerCameraOn(static_cast<float>(p.tileX * view.tileSize), static_cast<float>(p.tileY * view.tileSize),
+        view.camera.centerOn(world, static_cast<float>(p.tileX * view.tileSize), static_cast<float>(p.tileY * view.tileSize),
                              static_cast<float>(kW), static_cast<float>(kH));
         view.hud.minimapZoom = zoom;
         // Three mobs of a night: two on the map, one on the rim.

@@ -43,7 +43,7 @@ struct Game {
         screen = game::makePlayingState(view);
         play = static_cast<game::PlayingState*>(screen.get());
         game::Player const& p = *view.player;
-        view.world->centerCameraOn(p.pixelX, p.pixelY, static_cast<float>(kW), static_cast<float>(kH));
+        view.camera.centerOn(*view.world, p.pixelX, p.pixelY, static_cast<float>(kW), static_cast<float>(kH));
     }
 };
 
@@ -116,7 +116,7 @@ void runFrames(benchmark::State& state, Scene scene) {
     for (auto _ : state) {
         g.play->animTime += 0.016f;
         g.play->pulsePhase = std::fmod(g.play->pulsePhase + 0.016f, 1.0f);
-        g.view.world->animClock += 0.016f;
+        g.view.waveClock += 0.016f;
         gfx::beginFrame();
         {
             gfx::Canvas canvas(ren, kW, kH);

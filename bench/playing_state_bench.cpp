@@ -81,8 +81,8 @@ void BM_PlayingStateUpdateDragging(benchmark::State& state) {
     std::int64_t restarts = 0;
     std::int64_t routed = 0;  // frames that ended with a planned route
     for (auto _ : state) {
-        g.play->pointerX = goalX - world.cameraX;
-        g.play->pointerY = goalY - world.cameraY;
+        g.play->pointerX = goalX - g.view.camera.x;
+        g.play->pointerY = goalY - g.view.camera.y;
         g.play->update(kFrame);
         benchmark::ClobberMemory();
         if (!g.play->dragPath.empty()) ++routed;

@@ -28,6 +28,7 @@ bool isVillageFigure(ObjectType type) {
 }
 
 void BM_WorldDrawVillageStalls(benchmark::State& state) {
+    game::WorldSight sight;
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
@@ -39,7 +40,7 @@ void BM_WorldDrawVillageStalls(benchmark::State& state) {
     game::World world(240, 240, static_cast<int>(kTile));
     // From the firewood stall at the west end of the bridge to the robot on
     // the east island; the square's centre is tile (120, 120).
-    world.centerCameraOn(116.5f * kTile, 124.0f * kTile, kW, kH);
+    sight.camera.centerOn(world, 116.5f * kTile, 124.0f * kTile, kW, kH);
     world.wind.strength = 0.4f;
     std::vector<game::WorldObject*> figures;
     for (auto const& o : world.objects())
@@ -50,14 +51,14 @@ void BM_WorldDrawVillageStalls(benchmark::State& state) {
     int frames = 0;
     std::uint64_t texturesAfterWarmUp = 0;
     for (auto _ : state) {
-        world.animClock += 0.016f;
+        sight.waveClock += 0.016f;
         for (game::WorldObject* o : figures) o->update(0.016f);
         gfx::beginFrame();
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
         SDL_RenderClear(ren);
         {
             gfx::Canvas canvas(ren, kW, kH);
-            drawWorld(world, canvas, paint);
+            drawWorld(world, sight, canvas, paint);
         }
         SDL_RenderFlush(ren);  // the queued draw calls run here
         calls = gfx::drawCalls();

@@ -35,14 +35,14 @@ void stock(std::vector<Animal>& animals) {
     }
 }
 
-void drawFrames(benchmark::State& state, game::World& world) {
+void drawFrames(benchmark::State& state, game::World& world, game::WorldSight& sight) {
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
         return;
     }
-    world.cameraX = 0.0f;
-    world.cameraY = 0.0f;
+    sight.camera.x = 0.0f;
+    sight.camera.y = 0.0f;
     gfx::Paint paint;
     int calls = 0;
     for (auto _ : state) {
@@ -52,7 +52,7 @@ void drawFrames(benchmark::State& state, game::World& world) {
         SDL_RenderClear(ren);
         {
             gfx::Canvas canvas(ren, kW, kH);
-            drawWorld(world, canvas, paint);
+            drawWorld(world, sight, canvas, paint);
         }
         SDL_RenderFlush(ren);  // the queued draw calls run here
         calls = gfx::drawCalls();
@@ -65,11 +65,12 @@ void drawFrames(benchmark::State& state, game::World& world) {
 // 0 and 8; the coops two tiles apart right of them. The player stands at
 // (9, 6), within 8 columns and 6 rows of every anchor.
 void BM_WorldDrawCoopsAndCowBarns(benchmark::State& state) {
+    game::WorldSight sight;
     auto world = std::make_unique<game::World>(30, 18, kTile, game::World::BareGround{});
     world->wind.strength = 0.0f;
     world->wind.gust = 0.0f;
-    world->playerTileX = 9;
-    world->playerTileY = 6;
+    sight.playerTileX = 9;
+    sight.playerTileY = 6;
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 3; ++col) {
             game::WorldObject* barn = world->addObject(game::ObjectType::COW_BARN, 1 + 5 * col, 8 * row);
@@ -87,7 +88,7 @@ void BM_WorldDrawCoopsAndCowBarns(benchmark::State& state) {
                     static_cast<game::ItemType>(static_cast<int>(game::ItemType::CHICKEN_WHITE) + h % 4);
         }
     }
-    drawFrames(state, *world);
+    drawFrames(state, *world, sight);
 }
 BENCHMARK(BM_WorldDrawCoopsAndCowBarns)->Unit(benchmark::kMillisecond);
 
@@ -97,12 +98,13 @@ BENCHMARK(BM_WorldDrawCoopsAndCowBarns)->Unit(benchmark::kMillisecond);
 // lower part of the enclosures above them, and the last enclosures reach
 // past the view's bottom. The player at (9, 6) is near every anchor.
 void BM_WorldDrawPigSheepAndHorsePens(benchmark::State& state) {
+    game::WorldSight sight;
     auto world = std::make_unique<game::World>(30, 24, kTile, game::World::BareGround{});
     world->wind.strength = 0.0f;
     world->wind.gust = 0.0f;
     world->season = game::Season::Summer;
-    world->playerTileX = 9;
-    world->playerTileY = 6;
+    sight.playerTileX = 9;
+    sight.playerTileY = 6;
     for (int col = 0; col < 4; ++col) {
         game::WorldObject* pigs = world->addObject(game::ObjectType::PIG_BARN, 1 + 5 * col, 0);
         pigs->pen.troughs = true;
@@ -126,7 +128,7 @@ void BM_WorldDrawPigSheepAndHorsePens(benchmark::State& state) {
             horses->horses[h].color = static_cast<game::HorseColor>(h % 4);
         for (game::WorldObject* o : {pigs, sheep, horses}) o->constructionDaysLeft = 0;
     }
-    drawFrames(state, *world);
+    drawFrames(state, *world, sight);
 }
 BENCHMARK(BM_WorldDrawPigSheepAndHorsePens)->Unit(benchmark::kMillisecond);
 

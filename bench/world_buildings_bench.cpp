@@ -30,6 +30,7 @@ constexpr game::ObjectType kKinds[] = {
 enum class Stations { Busy, Idle, None };
 
 void runFrames(benchmark::State& state, Stations stations) {
+    game::WorldSight sight;
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
@@ -46,8 +47,8 @@ void runFrames(benchmark::State& state, Stations stations) {
             for (int col = 0; col < 12; ++col)
                 objects.push_back(world->addObject(kKinds[(col + row) % 12], 1 + 2 * col, 2 + 3 * row));
     for (game::WorldObject* o : objects) o->stationBusy = stations == Stations::Busy && o->craftManager;
-    world->cameraX = 0.0f;
-    world->cameraY = 0.0f;
+    sight.camera.x = 0.0f;
+    sight.camera.y = 0.0f;
 
     gfx::Paint paint;
     int calls = 0;
@@ -58,7 +59,7 @@ void runFrames(benchmark::State& state, Stations stations) {
         SDL_RenderClear(ren);
         {
             gfx::Canvas canvas(ren, kW, kH);
-            drawWorld(*world, canvas, paint);
+            drawWorld(*world, sight, canvas, paint);
         }
         SDL_RenderFlush(ren);  // the queued draw calls run here
         calls = gfx::drawCalls();

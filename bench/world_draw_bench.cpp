@@ -28,29 +28,30 @@ constexpr int kTile = 45;
 enum class View { Start, Village };
 enum class Ground { Cached, OneTile, Recoloured, TileByTile };
 
-std::unique_ptr<game::World> newWorld(View view, float wind) {
+std::unique_ptr<game::World> newWorld(View view, float wind, game::WorldSight& sight) {
     auto world = std::make_unique<game::World>(240, 240, kTile);
     float const tile = static_cast<float>(kTile);
     if (view == View::Start)
-        world->centerCameraOn(13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
+        sight.camera.centerOn(*world, 13.0f * tile, 8.0f * tile, kW, kH);  // the new player's tile
     else
-        world->centerCameraOn(124.0f * tile, 122.0f * tile, kW, kH);
+        sight.camera.centerOn(*world, 124.0f * tile, 122.0f * tile, kW, kH);
     world->wind.strength = wind;
     return world;
 }
 
 void runFrames(benchmark::State& state, View view, Ground ground, float wind = 0.4f) {
+    game::WorldSight sight;
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
         return;
     }
-    std::unique_ptr<game::World> world = newWorld(view, wind);
+    std::unique_ptr<game::World> world = newWorld(view, wind, sight);
     gfx::Paint paint;
     int calls = 0;
     bool flip = false;
     for (auto _ : state) {
-        world->animClock += 0.016f;  // the waves move
+        sight.waveClock += 0.016f;  // the waves move
         flip = !flip;
         if (ground == Ground::OneTile) world->setTile(20, 12, flip ? game::TileType::Tilled : game::TileType::Grass);
         if (ground == Ground::Recoloured) world->snow.cover = flip ? 0.06f : 0.0f;
@@ -60,10 +61,10 @@ void runFrames(benchmark::State& state, View view, Ground ground, float wind = 0
         {
             gfx::Canvas canvas(ren, kW, kH);
             if (ground == Ground::TileByTile) {
-                game::TileRange const r = game::visibleTiles(*world, kW, kH);
-                drawTilesDirect(*world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
+                game::TileRange const r = game::visibleTiles(*world, sight.camera, kW, kH);
+                drawTilesDirect(*world, sight, canvas, paint, r.x0, r.y0, r.x1, r.y1);
             } else {
-                drawWorld(*world, canvas, paint);
+                drawWorld(*world, sight, canvas, paint);
             }
         }
         SDL_RenderFlush(ren);  // the queued draw calls run here
@@ -129,6 +130,7 @@ std::unique_ptr<game::World> enclosureWorld(bool coils) {
 }
 
 void runEnclosure(benchmark::State& state, bool coils) {
+    game::WorldSight sight;
     SDL_Renderer* ren = benchsupport::renderer();
     if (!ren) {
         state.SkipWithError("no renderer");
@@ -144,7 +146,7 @@ void runEnclosure(benchmark::State& state, bool coils) {
         SDL_RenderClear(ren);
         {
             gfx::Canvas canvas(ren, kW, kH);
-            drawWorld(*world, canvas, paint);
+            drawWorld(*world, sight, canvas, paint);
         }
         SDL_RenderFlush(ren);
         calls = gfx::drawCalls();

@@ -108,7 +108,7 @@ bool catchWildSheepAt(GameModel& game, float sx, float sy) {
     World& world = *game.world;
     WildSheep* sheep = world.wildSheep.get();
     if (!sheep || sheep->caught || sheep->gone) return false;
-    if (!sheep->hitTest(sx, sy, world.cameraX, world.cameraY)) return false;
+    if (!sheep->hitTest(sx, sy, game.camera.x, game.camera.y)) return false;
     Player const& player = *game.player;
     if (!playerSpedUp(player)) return false;
     if (std::abs(sheep->tileX - player.tileX) > kSheepReach || std::abs(sheep->tileY - player.tileY) > kSheepReach)

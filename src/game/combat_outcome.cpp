@@ -245,7 +245,7 @@ void pushPlayerAway(GameModel& game, float fromX, float fromY) {
     player.tileX = static_cast<int>((player.pixelX + 0.5f * t) / t);
     player.tileY = static_cast<int>((player.pixelY + 0.5f * t) / t);
     GameModel::ViewSize const view = game.viewSize();
-    world.centerCameraOn(player.pixelX, player.pixelY, view.width, view.height);
+    game.camera.centerOn(world, player.pixelX, player.pixelY, view.width, view.height);
 }
 
 void rollCombatTreasure(GameModel& game, core::Rng& rng) {

@@ -17,7 +17,10 @@ GameModel::GameModel(std::string const& dataDir) : saveManager(dataDir) {
     recipeBook = std::make_unique<RecipeBook>(itemRegistry);
 }
 
-void GameModel::newWorld() { world = std::make_unique<World>(kWorldTiles, kWorldTiles, tileSize); }
+void GameModel::newWorld() {
+    world = std::make_unique<World>(kWorldTiles, kWorldTiles, tileSize);
+    camera = {};
+}
 
 void GameModel::newPlayer() {
     player = std::make_unique<Player>(kStartTileX, kStartTileY);
@@ -50,7 +53,10 @@ void GameModel::resetWorld() {
 
 bool GameModel::captureThumbnail(std::string const&, int) { return false; }
 
-void GameModel::recreateWorld(int w, int h) { world = std::make_unique<World>(w, h, tileSize); }
+void GameModel::recreateWorld(int w, int h) {
+    world = std::make_unique<World>(w, h, tileSize);
+    camera = {};
+}
 
 void GameModel::hookInventoryLog() {
     if (!player) return;

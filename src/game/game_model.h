@@ -21,6 +21,7 @@
 #include "game/recipe_book.h"
 #include "game/save_manager.h"
 #include "game/tutorial.h"
+#include "game/camera.h"
 #include "game/world/particle.h"
 #include "game/world/world.h"
 
@@ -76,6 +77,7 @@ public:
     ItemRegistry itemRegistry;
     std::unique_ptr<RecipeBook> recipeBook;
     std::unique_ptr<World> world;
+    Camera camera;  // where the view looks on the world
     std::unique_ptr<Player> player;
     HUD hud;
     CompanionCat cat;

@@ -359,8 +359,8 @@ bool Placer::releaseOrCatchAnimal(TilePress const& p) {
 
     // Packing up works anywhere on screen; the first animal hit wins.
     std::string const packed = i18n::tr("animal.packed", " eingepackt");
-    float const camX = world.cameraX;
-    float const camY = world.cameraY;
+    float const camX = model.camera.x;
+    float const camY = model.camera.y;
     for (auto it = world.roamingChickens.begin(); it != world.roamingChickens.end(); ++it) {
         if (!it->hitTest(p.sx, p.sy, camX, camY)) continue;
         ItemType const item = it->itemType();

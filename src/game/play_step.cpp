@@ -111,7 +111,7 @@ void runTeleport(GameModel& game, PlayClock& clock, float dt) {
         player.pixelX = static_cast<float>(clock.teleportX) * static_cast<float>(world.tileSize);
         player.pixelY = static_cast<float>(clock.teleportY) * static_cast<float>(world.tileSize);
         GameModel::ViewSize const v = game.viewSize();
-        world.centerCameraOn(player.pixelX, player.pixelY, v.width, v.height);
+        game.camera.centerOn(world, player.pixelX, player.pixelY, v.width, v.height);
         clock.teleportMoved = true;
         game.hud.showBanner(i18n::tr("teleporter.done", "Teleportiert!"), kInfoColour);
     }
@@ -252,8 +252,7 @@ CreatureStep advanceCreatures(GameModel& game, core::Rng& rng, PlayClock& clock,
             damage = core::addSaturated(damage, reportNightMobs(game, clock, r));
         }
     }
-    world.updateTeslaCoils(dt);
-    if (world.teslaZapped) step.outcome.playSound("tesla_zap");
+    if (world.updateTeslaCoils(dt)) step.outcome.playSound("tesla_zap");
     step.outcome.playSound(nightMobSound(world, rng, clock, dt));
     if (!player.riding) step.fight = fightInReach(game);
     if (!step.fight.wanted() && damage > 0) hurtPlayer(player, game.hud, clock.hurtFlashTimer, damage);
@@ -295,8 +294,8 @@ RuleOutcome advanceGuardDog(GameModel& game, float dt) {
     if (!world.guardDog->update(dt, player.pixelX, player.pixelY)) return outcome;
     GameModel::ViewSize const v = game.viewSize();
     float const t = static_cast<float>(world.tileSize);
-    float const sx = dog.pixelX - world.cameraX;
-    float const sy = dog.pixelY - world.cameraY;
+    float const sx = dog.pixelX - game.camera.x;
+    float const sy = dog.pixelY - game.camera.y;
     if (sx >= -t && sx <= v.width + t && sy >= -t && sy <= v.height + t) outcome.playSound("dog_bark");
     return outcome;
 }

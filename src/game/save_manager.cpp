@@ -164,7 +164,7 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
     World& world = *game.world;
     world.invalidateAll();
     GameModel::ViewSize const view = game.viewSize();
-    world.centerCameraOn(player.pixelX, player.pixelY, view.width, view.height);
+    game.camera.centerOn(world, player.pixelX, player.pixelY, view.width, view.height);
     return true;
 }
 

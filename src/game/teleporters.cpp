@@ -144,7 +144,7 @@ RuleOutcome callHome(GameModel& game) {
     player.pixelY = static_cast<float>(y) * static_cast<float>(world.tileSize);
     player.hearthstoneCooldown = kHearthCooldown;
     GameModel::ViewSize const size = game.viewSize();
-    world.centerCameraOn(player.pixelX, player.pixelY, size.width, size.height);
+    game.camera.centerOn(world, player.pixelX, player.pixelY, size.width, size.height);
     outcome.playSound("complete");
     game.hud.showBanner(i18n::tr("hearth.teleported", "✨ Nach Hause gerufen"), kCalledHomeColour);
     outcome.finished = true;
@@ -180,7 +180,7 @@ RuleOutcome teleportHome(GameModel& game) {
     // The camera follows the player only as it walks; without this the
     // view would stay on the old spot until the first step.
     GameModel::ViewSize const v = game.viewSize();
-    world.centerCameraOn(player.pixelX, player.pixelY, v.width, v.height);
+    game.camera.centerOn(world, player.pixelX, player.pixelY, v.width, v.height);
     bool const saved = game.saveManager.save(game, game.timeOfDay, game.saveSlot, "");
     game.hud.showBanner(i18n::tr("pause.teleported", "🏠 Teleportiert!"), kInfoColour);
     if (!saved) game.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);

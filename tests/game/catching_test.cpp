@@ -235,8 +235,8 @@ TEST_F(CatchingTest, APressCatchesTheSheepOnlyWhenSpedUpAndNearAndTheNextFrameHa
         {"a press beside the sheep", 21, 20, 21, 21.3f, true, false, false, false},
         {"a sheep already gone", 21, 20, 21, 20, true, false, true, false},
     };
-    world().cameraX = 300.0f;  // the press is in screen pixels over the camera
-    world().cameraY = 200.0f;
+    model.camera.x = 300.0f;  // the press is in screen pixels over the camera
+    model.camera.y = 200.0f;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         player().coffeeTimer = c.coffee ? 30.0f : 0.0f;
@@ -246,8 +246,8 @@ TEST_F(CatchingTest, APressCatchesTheSheepOnlyWhenSpedUpAndNearAndTheNextFrameHa
         game::WildSheep& sheep = *world().wildSheep;
         sheep.stepTimer = 1e9f;  // it holds still for the press
         sheep.gone = c.gone;
-        float const sx = (c.tapX + 0.5f) * t - world().cameraX;
-        float const sy = (c.tapY + 0.5f) * t - world().cameraY;
+        float const sx = (c.tapX + 0.5f) * t - model.camera.x;
+        float const sy = (c.tapY + 0.5f) * t - model.camera.y;
         EXPECT_EQ(game::catchWildSheepAt(model, sx, sy), c.caught);
         EXPECT_EQ(sheep.caught, c.caught);
 

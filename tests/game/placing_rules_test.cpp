@@ -82,7 +82,7 @@ struct PlacingRulesTest : ::testing::Test {
         game::TilePress p;
         p.sx = at.first;
         p.sy = at.second;
-        world().screenToTile(p.sx, p.sy, p.tx, p.ty);
+        model.camera.screenToTile(p.sx, p.sy, world().tileSize, p.tx, p.ty);
         p.px = player().tileX;
         p.py = player().tileY;
         p.object = world().objectAt(p.tx, p.ty);
@@ -480,7 +480,7 @@ TEST_F(PlacingRulesTest, AFullHerdTakesNoMoreAnimals) {
 }
 
 TEST_F(PlacingRulesTest, APressOnARoamingAnimalAnywhereOnScreenPacksItUp) {
-    world().cameraX = 96.0f;  // two tiles: the boxes move with the camera
+    model.camera.x = 96.0f;  // two tiles: the boxes move with the camera
     world().roamingChickens.emplace_back(24, 3, game::ChickenColor::RED, world(), true);
     world().roamingCows.emplace_back(20, 12, world());
     world().roamingSheep.emplace_back(3, 14, world());

@@ -217,11 +217,11 @@ TEST_F(PlayStepTest, ATeleportMovesThePlayerHalfwayThroughTheFade) {
     EXPECT_EQ(player().pixelX, 100.0f * ts);
     EXPECT_EQ(player().pixelY, 90.0f * ts);
     EXPECT_TRUE(logged("Teleportiert!", kInfo));
-    float const camX = model.world->cameraX, camY = model.world->cameraY;
+    float const camX = model.camera.x, camY = model.camera.y;
     EXPECT_GT(camX, 0.0f);
-    model.world->centerCameraOn(player().pixelX, player().pixelY, 0.0f, 0.0f);  // no window: no view size
-    EXPECT_EQ(model.world->cameraX, camX);
-    EXPECT_EQ(model.world->cameraY, camY);
+    model.camera.centerOn(*model.world, player().pixelX, player().pixelY, 0.0f, 0.0f);  // no window: no view size
+    EXPECT_EQ(model.camera.x, camX);
+    EXPECT_EQ(model.camera.y, camY);
 
     // A request during the fade starts it over.
     model.requestTeleport(50, 60);
@@ -424,11 +424,11 @@ TEST_F(PlayRulesTest, AnOwnedDogIsMadeAtItsHomeAndBarksAudiblyOnlyNearTheCamera)
     world().guardDogHomeY = 10;
     put(game::CreatureKind::Wolf, 14, 10);
     float const t = static_cast<float>(model.tileSize);
-    world().cameraX = 10.0f * t;
-    world().cameraY = 10.0f * t;
+    model.camera.x = 10.0f * t;
+    model.camera.y = 10.0f * t;
     EXPECT_EQ(names(game::advanceGuardDog(model, kFrame)), std::vector<std::string>{"dog_bark"});
     world().guardDog->barkCooldown = 0.0f;
-    world().cameraX = 12.0f * t;
+    model.camera.x = 12.0f * t;
     EXPECT_TRUE(names(game::advanceGuardDog(model, kFrame)).empty());
     EXPECT_GT(world().guardDog->barkTimer, 0.5f) << "barked unheard";
 }

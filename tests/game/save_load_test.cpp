@@ -318,8 +318,8 @@ TEST(LoadTest, TheClosingStepsMakeTheLoadedPlayerAndWorldConsistent) {
     EXPECT_FALSE(w.cacheState().objectGrid);
     EXPECT_FALSE(w.cacheState().sprinklers);
     EXPECT_NE(w.groundStamp(), ground);
-    EXPECT_EQ(w.cameraX, 100.0f * 48.0f + 24.0f - 640.0f) << "the player in the middle of the view";
-    EXPECT_EQ(w.cameraY, 50.0f * 48.0f + 24.0f - 360.0f);
+    EXPECT_EQ(g.camera.x, 100.0f * 48.0f + 24.0f - 640.0f) << "the player in the middle of the view";
+    EXPECT_EQ(g.camera.y, 50.0f * 48.0f + 24.0f - 360.0f);
 
     g.put(1, {{"px_active_slot", "7"}, {"hotbar_row", "4"}, {"px_health", "60"}});
     ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));

@@ -107,8 +107,8 @@ TEST_F(TeleportersTest, ACallHomeSetsThePlayerBelowTheOwnTeleporter) {
     EXPECT_EQ(lastColour(), 0xff50c8ffu);
     // The camera centres the player's tile in the 640 x 360 view.
     float const ts = static_cast<float>(model.tileSize);
-    EXPECT_NEAR(world().cameraX + 320.0f, 20.0f * ts + ts / 2.0f, ts / 2.0f + 0.01f);
-    EXPECT_NEAR(world().cameraY + 180.0f, 9.0f * ts + ts / 2.0f, ts / 2.0f + 0.01f);
+    EXPECT_NEAR(model.camera.x + 320.0f, 20.0f * ts + ts / 2.0f, ts / 2.0f + 0.01f);
+    EXPECT_NEAR(model.camera.y + 180.0f, 9.0f * ts + ts / 2.0f, ts / 2.0f + 0.01f);
 }
 
 // Where both teleports set the player down. The call home wants the tile
@@ -236,7 +236,7 @@ TEST_F(TeleportersTest, HomeIsBesideTheNearestHutOrWorkbenchAndTheGameIsSavedThe
     EXPECT_EQ(player().tileX, 8);
     EXPECT_EQ(player().tileY, 10);
     EXPECT_FLOAT_EQ(player().pixelY, 10.0f * static_cast<float>(model.tileSize));
-    EXPECT_FLOAT_EQ(world().cameraX, player().pixelX + 0.5f * static_cast<float>(model.tileSize) - 320.0f)
+    EXPECT_FLOAT_EQ(model.camera.x, player().pixelX + 0.5f * static_cast<float>(model.tileSize) - 320.0f)
         << "the view follows";
     EXPECT_EQ(lastBanner(), "🏠 Teleportiert!");
     EXPECT_TRUE(model.saveManager.hasSave(2));

@@ -59,16 +59,17 @@ struct NewGame {
         model.resetWorld();
         game::Player const& player = *model.player;
         game::World& world = *model.world;
-        world.centerCameraOn(player.pixelX, player.pixelY, static_cast<float>(width), static_cast<float>(height));
+        game::Camera& camera = model.camera;
+        camera.centerOn(world, player.pixelX, player.pixelY, static_cast<float>(width), static_cast<float>(height));
         playerX = player.tileX;
         playerY = player.tileY;
         playerGround = static_cast<int>(world.tileAt(playerX, playerY));
         game::ItemType const item = game::itemInHand(player);
         hand = item == game::kNoItem ? "-" : game::itemInfo(item).id;
-        pixels(world, playerX, playerY, playerPx);
+        pixels(world, camera, playerX, playerY, playerPx);
         for (auto const& o : world.objects()) {
             float sx = 0.0f, sy = 0.0f;
-            world.tileToScreen(o->x(), o->y(), sx, sy);
+            camera.tileToScreen(o->x(), o->y(), world.tileSize, sx, sy);
             bool const inView = sx > 80.0f && sx < static_cast<float>(width) - 80.0f && sy > 80.0f &&
                                 sy < static_cast<float>(height) - 80.0f;
             if (!inView || world.objectAt(o->x(), o->y()) != o.get() || world.isWalkable(o->x(), o->y(), false, false))
@@ -77,7 +78,7 @@ struct NewGame {
             objectY = o->y();
             objectId = game::objectTypeId(o->type);
             objectGround = static_cast<int>(world.tileAt(objectX, objectY));
-            pixels(world, objectX, objectY, objectPx);
+            pixels(world, camera, objectX, objectY, objectPx);
             break;
         }
         long long nearest = -1;
@@ -87,8 +88,8 @@ struct NewGame {
             if (world.objectAt(x, y - 1) || world.objectAt(x, y - 2) || !world.isWalkable(x, y - 2, false, false))
                 continue;
             float const t = static_cast<float>(tileSize);
-            int const px = static_cast<int>((static_cast<float>(x) + 0.5f) * t - world.cameraX);
-            int const py = static_cast<int>((static_cast<float>(y - 2) + 0.7f) * t - world.cameraY);
+            int const px = static_cast<int>((static_cast<float>(x) + 0.5f) * t - camera.x);
+            int const py = static_cast<int>((static_cast<float>(y - 2) + 0.7f) * t - camera.y);
             // Clear of the HUD along the window's edges.
             if (px < 200 || px > width - 200 || py < 150 || py > height - 200) continue;
             long long const d = std::llabs(static_cast<long long>(x) - playerX) + std::llabs(static_cast<long long>(y) - playerY);
@@ -100,9 +101,9 @@ struct NewGame {
             crownTopPx[1] = py;
         }
     }
-    static void pixels(game::World const& world, int x, int y, int* out) {
+    static void pixels(game::World const& world, game::Camera const& camera, int x, int y, int* out) {
         float sx = 0.0f, sy = 0.0f;
-        world.tileToScreen(x, y, sx, sy);
+        camera.tileToScreen(x, y, world.tileSize, sx, sy);
         out[0] = static_cast<int>(sx);
         out[1] = static_cast<int>(sy);
     }

@@ -75,9 +75,9 @@ TEST(WallSceneTest, DemolitionPrintsItsTargetAndShowsTheRemoveRow) {
     model.tileSize = kTile;
     model.resetWorld();
     game::Player const& player = *model.player;
-    model.world->centerCameraOn(player.pixelX, player.pixelY, kWidth, kHeight);
-    int const x = static_cast<int>(static_cast<float>((player.tileX + 1) * kTile + kTile / 2) - model.world->cameraX);
-    int const y = static_cast<int>(static_cast<float>(player.tileY * kTile + kTile / 2) - model.world->cameraY);
+    model.camera.centerOn(*model.world, player.pixelX, player.pixelY, kWidth, kHeight);
+    int const x = static_cast<int>(static_cast<float>((player.tileX + 1) * kTile + kTile / 2) - model.camera.x);
+    int const y = static_cast<int>(static_cast<float>(player.tileY * kTile + kTile / 2) - model.camera.y);
     char line[96];
     // The start gift's five bricks and the scene's three.
     std::snprintf(line, sizeof line, "[ABRISS] ziel %d %d  rucksack 8\n", x, y);

@@ -139,7 +139,7 @@ bool BuildingState::checkCanPlace(int x, int y) {
 
 void BuildingState::hoverOver(float sx, float sy) {
     if (!view.world) return;
-    view.world->screenToTile(sx, sy, hoverX, hoverY);
+    view.camera.screenToTile(sx, sy, view.world->tileSize, hoverX, hoverY);
     canPlace = checkCanPlace(hoverX, hoverY);
 }
 
@@ -232,8 +232,8 @@ void BuildingState::drawGhost(gfx::Canvas& canvas, gfx::Paint& paint) const {
     if (hoverX < 0 || hoverY < 0 || !view.world) return;
     World const& world = *view.world;
     float const ts = static_cast<float>(world.tileSize);
-    float const sx = static_cast<float>(hoverX) * ts - world.cameraX;
-    float const sy = static_cast<float>(hoverY) * ts - world.cameraY;
+    float const sx = static_cast<float>(hoverX) * ts - view.camera.x;
+    float const sy = static_cast<float>(hoverY) * ts - view.camera.y;
     PlacementFootprint const size = placementFootprint(type);
     fillBox(canvas, paint, canPlace ? kGhostFits : kGhostRefused, sx, sy, sx + static_cast<float>(size.w) * ts,
             sy + static_cast<float>(size.h) * ts);

@@ -113,7 +113,7 @@ public:
             // Clipped as on the play screen: the map runs on past the edges.
             canvas.save();
             canvas.clipRect(0.0f, 0.0f, w, h);
-            drawWorld(*world_, canvas, paint);
+            drawWorld(*world_, WorldSight{drift_.camera}, canvas, paint);
             canvas.restore();
         } else
             canvas.drawColor(0xff0d1f0au);
@@ -319,13 +319,13 @@ void MenuDrift::redraw() {
     vy = std::sin(angle) * speed;
 }
 
-void MenuDrift::step(World& world, float dt, float viewW, float viewH) {
+void MenuDrift::step(World const& world, float dt, float viewW, float viewH) {
     float const maxX = std::max(0.0f, static_cast<float>(world.width * world.tileSize) - viewW);
     float const maxY = std::max(0.0f, static_cast<float>(world.height * world.tileSize) - viewH);
-    world.cameraX = std::clamp(world.cameraX + vx * dt, 0.0f, maxX);
-    world.cameraY = std::clamp(world.cameraY + vy * dt, 0.0f, maxY);
-    if (world.cameraX <= 0.0f || world.cameraX >= maxX) vx = -vx;
-    if (world.cameraY <= 0.0f || world.cameraY >= maxY) vy = -vy;
+    camera.x = std::clamp(camera.x + vx * dt, 0.0f, maxX);
+    camera.y = std::clamp(camera.y + vy * dt, 0.0f, maxY);
+    if (camera.x <= 0.0f || camera.x >= maxX) vx = -vx;
+    if (camera.y <= 0.0f || camera.y >= maxY) vy = -vy;
     timer += dt;
     if (timer >= nextTurn) redraw();
 }

@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "game/camera.h"
+
 namespace game {
 
 class World;
 
 // The generated 80 x 80 world behind the menu, at tile size
-// max(8, int(viewWidth / 18)). Only its camera ever moves.
+// max(8, int(viewWidth / 18)). Only the drift's camera over it ever moves.
 std::unique_ptr<World> makeMenuBackdrop(float viewWidth);
 
 struct MenuDrift {
@@ -17,12 +19,13 @@ struct MenuDrift {
     float vy = 10.0f;
     float timer = 0.0f;     // since the last change of direction
     float nextTurn = 4.0f;  // seconds between changes
+    Camera camera;          // over the backdrop world
 
     // A new heading at 14 to 34 px/s, held for 3 to 7 s.
     void redraw();
-    // Moves the world's camera for a view of viewW x viewH, bouncing at the
+    // Moves the camera over the world for a view of viewW x viewH, bouncing at the
     // map's edges, and turns when the time has come.
-    void step(World& world, float dt, float viewW, float viewH);
+    void step(World const& world, float dt, float viewW, float viewH);
 };
 
 }  // namespace game

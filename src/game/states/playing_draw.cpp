@@ -222,17 +222,17 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const s = static_cast<float>(world.tileSize);
     float const u = view.uiUnit;
     float const p = 1.15f * u;
-    View const v{world.cameraX, world.cameraY, view.viewWidth, view.viewHeight};
+    View const v{view.camera.x, view.camera.y, view.viewWidth, view.viewHeight};
     paint.style = gfx::Paint::Fill;
 
     // The world scrolls under the picture's edges: what it draws there is
     // cut off by the edge, not laid out past it, so it draws clipped.
     canvas.save();
     canvas.clipRect(0.0f, 0.0f, v.width, v.height);
-    drawWorld(world, canvas, paint);
+    drawWorld(world, view.worldSight(), canvas, paint);
     drawFootprints(footprints, canvas, paint, v, s);
-    drawRoamingAnimals(world, canvas, paint);
-    drawHorses(world, canvas, paint);
+    drawRoamingAnimals(world, view.camera, canvas, paint);
+    drawHorses(world, view.camera, canvas, paint);
     drawCompanionCat(view.cat, canvas, paint, v.cameraX, v.cameraY, p);
 
     // The figure's top lies 16 figure units above its tile's bottom edge.
@@ -251,7 +251,7 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     canvas.restore();
     drawFog(world.fog.density, canvas, paint, v);
     if (view.darknessEnabled && night::currentDarkness > kLeastDarkness)
-        drawNightOverlay(world, canvas, night::currentDarkness, v.width, v.height);
+        drawNightOverlay(world, view.camera, canvas, night::currentDarkness, v.width, v.height);
 
     if (subState) subState->draw(canvas, paint);
     drawHud(view.hud, canvas, paint, view);

@@ -175,8 +175,8 @@ void PlayingState::drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint) {
     if (!object) return;
     World const& world = *view.world;
     float const s = static_cast<float>(world.tileSize);
-    float const tx = static_cast<float>(object->x()) * s - world.cameraX;
-    float const ty = static_cast<float>(object->y()) * s - world.cameraY;
+    float const tx = static_cast<float>(object->x()) * s - view.camera.x;
+    float const ty = static_cast<float>(object->y()) * s - view.camera.y;
 
     // A pulse of one second.
     float const wave = std::sin(2.0f * std::numbers::pi_v<float> * pulsePhase);
@@ -226,8 +226,8 @@ void PlayingState::drawTeleportEffect(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const f = firstHalf ? k : 1.0f - k;
     fillBox(canvas, paint, gfx::withAlpha(0x1e0050u, gfx::channel(f * 255.0f, 0, 220)), 0.0f, 0.0f, vw, vh);
 
-    float const cx = player.pixelX - world.cameraX + 0.5f * s;
-    float const cy = player.pixelY - world.cameraY + 0.2f * s;
+    float const cx = player.pixelX - view.camera.x + 0.5f * s;
+    float const cy = player.pixelY - view.camera.y + 0.2f * s;
     // The ring widens as the veil thickens and closes in again after the jump.
     int const sparkleAlpha = gfx::channel(f * 200.0f, 50, 255);
     int const jitter = static_cast<int>(1000.0f * t);

@@ -59,7 +59,7 @@ void PlayingState::onEnter() {
     World& world = *view.world;
     world.day = view.hud.day;
     world.season = season::fromDay(view.hud.day);
-    world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
+    view.camera.centerOn(world, player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
     if (!cloudsSeeded) {
         cloudsSeeded = true;
         seedClouds();
@@ -112,8 +112,7 @@ void PlayingState::runWeather(float dt) {
 
 void PlayingState::runWorld(float dt) {
     World& world = *view.world;
-    world.playerTileX = view.player->tileX;
-    world.playerTileY = view.player->tileY;
+    view.waveClock = advanceWaveClock(view.waveClock, dt);
     world.updateObjects(dt);
     world.updateRespawn(dt);
     world.updatePopulation(dt);
@@ -135,7 +134,7 @@ void PlayingState::runAnimals(float dt) {
     runWildSheep(view, dt);
     world.updateRoamingAnimals(dt);
     world.updateDecoBirds(dt);
-    world.updateJumpingFish(dt, view.viewWidth, view.viewHeight);
+    world.updateJumpingFish(dt, {view.camera.x, view.camera.y, view.viewWidth, view.viewHeight});
 }
 
 void PlayingState::runCrafting(float dt) {
@@ -259,7 +258,7 @@ void PlayingState::updatePlayerTile() {
 }
 
 void PlayingState::centreCamera() {
-    view.world->centerCameraOn(view.player->pixelX, view.player->pixelY, view.viewWidth, view.viewHeight);
+    view.camera.centerOn(*view.world, view.player->pixelX, view.player->pixelY, view.viewWidth, view.viewHeight);
 }
 
 void PlayingState::updateMovement(float dt) {
@@ -339,8 +338,8 @@ void PlayingState::dragWalk(float dt) {
     Player& player = *view.player;
     World const& world = *view.world;
     float const t = static_cast<float>(world.tileSize);
-    float const targetX = world.cameraX + pointerX;
-    float const targetY = world.cameraY + pointerY;
+    float const targetX = view.camera.x + pointerX;
+    float const targetY = view.camera.y + pointerY;
     float const dx = targetX - (player.pixelX + 0.5f * t);
     float const dy = targetY - (player.pixelY + 0.5f * t);
     float const dist = std::sqrt(dx * dx + dy * dy);

@@ -343,7 +343,7 @@ bool PlayingState::pressDeer(float x, float y) {
     World& world = *view.world;
     Player const& player = *view.player;
     for (Creature* deer : world.wildlife.of(CreatureKind::Deer)) {
-        if (deer->dead || !deer->hitTest(x, y, world.cameraX, world.cameraY)) continue;
+        if (deer->dead || !deer->hitTest(x, y, view.camera.x, view.camera.y)) continue;
         float const d = std::hypot(deer->pixelX - player.pixelX, deer->pixelY - player.pixelY) /
                         static_cast<float>(world.tileSize);
         bool const debug = std::getenv("TARROW_DEBUG_TAP") != nullptr;

@@ -130,8 +130,8 @@ void PlayingState::updateWeatherParticles(float dt) {
     // Autumn's leaf colours, from orange to a dark red.
     static constexpr std::uint32_t kLeafColors[] = {0xffc8641eu, 0xffdc9628u, 0xffb43c19u, 0xffbe8c32u,
                                                     0xffa0321eu};
-    float const cx = world.cameraX;
-    float const cy = world.cameraY;
+    float const cx = view.camera.x;
+    float const cy = view.camera.y;
     if (world.season == Season::Autumn) {
         while (leaves.size() < kLeafCount) {
             Leaf l;

@@ -55,7 +55,7 @@ std::unique_ptr<GameState> sharkLake(GameView& view) {
     player.tileY = world.height / 2 - 9;
     player.pixelX = static_cast<float>(player.tileX * world.tileSize);
     player.pixelY = static_cast<float>(player.tileY * world.tileSize);
-    world.centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
+    view.camera.centerOn(world, player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
     return nullptr;
 }
 
@@ -91,10 +91,10 @@ void holdInHotbar(Player& player, std::initializer_list<ItemType> items) {
 }
 
 // Screen position of the tile's centre, as the wall scenes print it.
-std::pair<int, int> tileCentreOnScreen(World const& world, int x, int y) {
+std::pair<int, int> tileCentreOnScreen(World const& world, Camera const& camera, int x, int y) {
     int const ts = world.tileSize;
-    return {static_cast<int>(static_cast<float>(x * ts + ts / 2) - world.cameraX),
-            static_cast<int>(static_cast<float>(y * ts + ts / 2) - world.cameraY)};
+    return {static_cast<int>(static_cast<float>(x * ts + ts / 2) - camera.x),
+            static_cast<int>(static_cast<float>(y * ts + ts / 2) - camera.y)};
 }
 
 // Three brick walls in hand with the wall panel on its remove row, and a
@@ -110,7 +110,7 @@ std::unique_ptr<GameState> wallDemolition(GameView& view) {
     int const x = player.tileX + 1;
     int const y = player.tileY;
     if (WorldObject* corner = world.addObject(ObjectType::WALL_BRICK_CORNER, x, y)) corner->fenceDir = 2;
-    auto const [sx, sy] = tileCentreOnScreen(world, x, y);
+    auto const [sx, sy] = tileCentreOnScreen(world, view.camera, x, y);
     std::printf("[ABRISS] ziel %d %d  rucksack %d\n", sx, sy, player.itemCount(ItemType::WALL_BRICK));
     std::fflush(stdout);
     return nullptr;
@@ -155,7 +155,7 @@ std::unique_ptr<GameState> teslaDefence(GameView& view) {
     player.addItem(ItemType::TESLA_COIL, 5);
     holdInHotbar(player, {ItemType::TESLA_COIL});
     float const ts = static_cast<float>(world.tileSize);
-    world.centerCameraOn(ts * static_cast<float>(px + 6), ts * static_cast<float>(py), view.viewWidth,
+    view.camera.centerOn(world, ts * static_cast<float>(px + 6), ts * static_cast<float>(py), view.viewWidth,
                          view.viewHeight);
     return nullptr;
 }
@@ -175,7 +175,7 @@ std::unique_ptr<GameState> nightAttack(GameView& view) {
     world.nightMobs.add(std::make_unique<Zombie>(px + 6, py, world));
     world.nightMobs.add(std::make_unique<Skeleton>(px + 8, py - 4, world));
     float const ts = static_cast<float>(world.tileSize);
-    world.centerCameraOn(ts * static_cast<float>(px + 5), ts * static_cast<float>(py), view.viewWidth,
+    view.camera.centerOn(world, ts * static_cast<float>(px + 5), ts * static_cast<float>(py), view.viewWidth,
                          view.viewHeight);
     return nullptr;
 }
@@ -380,16 +380,16 @@ std::unique_ptr<GameState> wallRings(GameView& view) {
         placeWall(world, y == py + 5 ? ObjectType::WALL_GATE : ObjectType::WALL_BRICK, px + 13, y, 2);
 
     float const tsf = static_cast<float>(world.tileSize);
-    world.centerCameraOn(tsf * static_cast<float>(px + 10), tsf * static_cast<float>(py), view.viewWidth,
+    view.camera.centerOn(world, tsf * static_cast<float>(px + 10), tsf * static_cast<float>(py), view.viewWidth,
                          view.viewHeight);
-    auto const [gx, gy] = tileCentreOnScreen(world, px + 14, py - 1);
+    auto const [gx, gy] = tileCentreOnScreen(world, view.camera, px + 14, py - 1);
     std::printf("[MAUERRING] %d %d\n", gx, gy);
     for (auto const& o : world.objects()) {
         if (!isWallPart(o->type)) continue;
         float x0 = 0.0f, x1 = 1.0f;
         o->wallSpanX(&x0, &x1);
-        float const tileLeft = static_cast<float>(o->x()) * tsf - world.cameraX;
-        float const tileTop = static_cast<float>(o->y()) * tsf - world.cameraY;
+        float const tileLeft = static_cast<float>(o->x()) * tsf - view.camera.x;
+        float const tileTop = static_cast<float>(o->y()) * tsf - view.camera.y;
         std::printf("[MAUER] %d %d %d %d %d %d\n", static_cast<int>(tileLeft + x0 * tsf), static_cast<int>(tileTop),
                     static_cast<int>((x1 - x0) * tsf), world.tileSize,
                     o->type == ObjectType::WALL_GATE && o->gateOpen() ? 1 : 0, static_cast<int>(tileLeft));

@@ -55,8 +55,8 @@ void FarmingSubState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     if (!view.world) return;
     World const& world = *view.world;
     float const s = static_cast<float>(world.tileSize);
-    float const left = static_cast<float>(tileX) * s - world.cameraX + 0.1f * s;
-    float const top = static_cast<float>(tileY) * s - world.cameraY + 0.85f * s;
+    float const left = static_cast<float>(tileX) * s - view.camera.x + 0.1f * s;
+    float const top = static_cast<float>(tileY) * s - view.camera.y + 0.85f * s;
     float const width = 0.8f * s;
     float const height = 0.1f * s;
     paint.style = gfx::Paint::Fill;

@@ -96,8 +96,8 @@ void GatheringSubState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     WorldObject const* object = world.objectAt(progress.targetX, progress.targetY);
     if (!object || object->falling) return;
     float const s = static_cast<float>(world.tileSize);
-    float const sx = static_cast<float>(progress.targetX) * s - world.cameraX;
-    float const sy = static_cast<float>(progress.targetY) * s - world.cameraY;
+    float const sx = static_cast<float>(progress.targetX) * s - view.camera.x;
+    float const sy = static_cast<float>(progress.targetY) * s - view.camera.y;
     float const h = 0.13f * s;
     float w = 0.8f * s;
     float top = sy - h - 0.12f * s;

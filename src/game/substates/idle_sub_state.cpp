@@ -140,9 +140,9 @@ bool IdleSubState::onTouch(input::MotionEvent const& e) {
     Press p;
     p.sx = e.x();
     p.sy = e.y();
-    world.screenToTile(p.sx, p.sy, p.tx, p.ty);
+    view.camera.screenToTile(p.sx, p.sy, world.tileSize, p.tx, p.ty);
     if (p.tx < 0 || p.ty < 0 || p.tx >= world.width || p.ty >= world.height) return false;
-    p.fy = std::clamp((p.sy + world.cameraY) / static_cast<float>(world.tileSize) - static_cast<float>(p.ty), 0.0f, 1.0f);
+    p.fy = std::clamp((p.sy + view.camera.y) / static_cast<float>(world.tileSize) - static_cast<float>(p.ty), 0.0f, 1.0f);
     p.px = player.tileX;
     p.py = player.tileY;
     p.object = world.objectAt(p.tx, p.ty);

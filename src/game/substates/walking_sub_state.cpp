@@ -101,7 +101,7 @@ void WalkingSubState::updateFaceDir(float dx, float dy) {
 
 void WalkingSubState::updateCamera() {
     Player const& player = *view.player;
-    view.world->centerCameraOn(player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
+    view.camera.centerOn(*view.world, player.pixelX, player.pixelY, view.viewWidth, view.viewHeight);
 }
 
 }  // namespace game

@@ -35,10 +35,10 @@ void drawFishing(FishingSubState const& fishing, gfx::Canvas& canvas, gfx::Paint
 
     // From the middle of the player's tile toward the middle of the water
     // tile; the float lands at 70 % of the way.
-    float const px = player.pixelX - world.cameraX + 0.5f * s;
-    float const py = player.pixelY - world.cameraY + 0.5f * s;
-    float const tx = static_cast<float>(fishing.tileX) * s - world.cameraX + 0.5f * s;
-    float const ty = static_cast<float>(fishing.tileY) * s - world.cameraY + 0.5f * s;
+    float const px = player.pixelX - view.camera.x + 0.5f * s;
+    float const py = player.pixelY - view.camera.y + 0.5f * s;
+    float const tx = static_cast<float>(fishing.tileX) * s - view.camera.x + 0.5f * s;
+    float const ty = static_cast<float>(fishing.tileY) * s - view.camera.y + 0.5f * s;
     float const bx = px + 0.7f * (tx - px);
     float const by = py + 0.7f * (ty - py) + 2.5f * u * std::sin(fishing.bobPhase);
 

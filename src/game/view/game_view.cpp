@@ -47,10 +47,19 @@ void GameView::onResize(float w, float h) {
         return;
     }
     uiUnit = static_cast<float>(tileSize) / 11.25f;
-    if (world && player) world->centerCameraOn(player->pixelX, player->pixelY, w, h);
+    if (world && player) camera.centerOn(*world, player->pixelX, player->pixelY, w, h);
 }
 
 void GameView::update(float dt) { states.update(dt); }
+
+WorldSight GameView::worldSight() const {
+    WorldSight sight{camera, waveClock, 0, 0};
+    if (player) {
+        sight.playerTileX = player->tileX;
+        sight.playerTileY = player->tileY;
+    }
+    return sight;
+}
 
 void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     resetPaint(paint);

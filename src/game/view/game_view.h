@@ -13,6 +13,7 @@
 #include "game/view/minimap_picture.h"
 #include "game/view/player_figure.h"
 #include "game/view/virtual_joystick.h"
+#include "game/view/world_sight.h"
 
 namespace gfx {
 class Canvas;
@@ -48,12 +49,15 @@ public:
     // Renders the screen stack into a PNG `width` pixels wide.
     bool captureThumbnail(std::string const& path, int width) override;
     ViewSize viewSize() const override { return {viewWidth, viewHeight}; }
+    // The camera, the wave clock and the player's tile for drawing the world.
+    WorldSight worldSight() const;
 
     int fenceVariant = 0;
     int wallVariant = 0;
     float viewWidth = 0.0f;
     float viewHeight = 0.0f;
     float uiUnit = 0.0f;
+    float waveClock = 0.0f;  // moves with the play screen's frames
     bool initialized = false;
     bool virtualStick = false;  // the on-screen stick setting
     VirtualJoystick joystick;

@@ -512,7 +512,7 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
 
     bool hidden = false;
     if (vh > vw && view.player && view.world) {
-        float const screenY = view.player->pixelY - view.world->cameraY;
+        float const screenY = view.player->pixelY - view.camera.y;
         hidden = screenY <= 3.5f * static_cast<float>(view.world->tileSize);
     }
     layout.topButtonsHidden = hidden;

@@ -327,9 +327,9 @@ void drawMinimap(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameVie
         paint.style = gfx::Paint::Stroke;
         paint.strokeWidth = 0.9f * u;
         paint.color = 0x78ffffffu;
-        canvas.drawRect(left + world.cameraX / s * cw, top + world.cameraY / s * ch,
-                        left + (world.cameraX + view.viewWidth) / s * cw,
-                        top + (world.cameraY + view.viewHeight) / s * ch, paint);
+        canvas.drawRect(left + view.camera.x / s * cw, top + view.camera.y / s * ch,
+                        left + (view.camera.x + view.viewWidth) / s * cw,
+                        top + (view.camera.y + view.viewHeight) / s * ch, paint);
         paint.style = gfx::Paint::Fill;
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/camera.h"
 #include "game/view/calendar_colours.h"
 #include "game/view/kind_looks.h"
 #include "game/world/calendar.h"
@@ -45,15 +46,15 @@ NightLayer& nightLayer() {
 
 }  // namespace
 
-void lightsInView(World const& world, float viewWidth, float viewHeight, float radiusShare,
+void lightsInView(World const& world, Camera const& camera, float viewWidth, float viewHeight, float radiusShare,
                   std::vector<ScreenLight>& out) {
     out.clear();
     float const s = static_cast<float>(world.tileSize);
     for (auto const& object : world.objects()) {
         int const r = night::lightRadius(object->type);
         if (r <= 0) continue;
-        float const x = static_cast<float>(object->x()) * s + 0.5f * s - world.cameraX;
-        float const y = static_cast<float>(object->y()) * s - world.cameraY;
+        float const x = static_cast<float>(object->x()) * s + 0.5f * s - camera.x;
+        float const y = static_cast<float>(object->y()) * s - camera.y;
         float const radius = radiusShare * static_cast<float>(r) * s;
         if (x + radius < 0.0f || x - radius > viewWidth || y + radius < 0.0f || y - radius > viewHeight) continue;
         out.push_back({object.get(), x, y, radius});
@@ -69,11 +70,12 @@ float glowRadius(WorldObject const& light, float baseRadius) {
     return baseRadius * (0.95f + 0.05f * std::sin(4.0f * light.animClock));
 }
 
-void drawNightOverlay(World const& world, gfx::Canvas& canvas, float darkness, float viewWidth, float viewHeight) {
+void drawNightOverlay(World const& world, Camera const& camera, gfx::Canvas& canvas, float darkness, float viewWidth,
+                      float viewHeight) {
     if (darkness <= kLeastDarkness || viewWidth <= 0.0f || viewHeight <= 0.0f) return;
     NightLayer& layer = nightLayer();
-    lightsInView(world, viewWidth, viewHeight, 1.0f, layer.holes);
-    lightsInView(world, viewWidth, viewHeight, kGlowShare, layer.glows);
+    lightsInView(world, camera, viewWidth, viewHeight, 1.0f, layer.holes);
+    lightsInView(world, camera, viewWidth, viewHeight, kGlowShare, layer.glows);
     gfx::LightMap& map = layer.map;
     map.begin(viewWidth, viewHeight, kMapShrink, night::overlayColor(darkness));
     // A light's hole is as deep as the night is dark.

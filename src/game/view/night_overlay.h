@@ -13,6 +13,7 @@ class Canvas;
 namespace game {
 
 class World;
+struct Camera;
 class WorldObject;
 
 // A light object as it shows on screen: its disc's centre and radius in
@@ -27,7 +28,7 @@ struct ScreenLight {
 // Every light object of the world (in list order) whose disc, of its light
 // radius times `radiusShare`, touches the view of viewWidth x viewHeight:
 // edges count, a disc wholly outside does not.
-void lightsInView(World const& world, float viewWidth, float viewHeight, float radiusShare,
+void lightsInView(World const& world, Camera const& camera, float viewWidth, float viewHeight, float radiusShare,
                   std::vector<ScreenLight>& out);
 
 // The glow colour of a light at the given darkness: its light colour with
@@ -40,6 +41,7 @@ float glowRadius(WorldObject const& light, float baseRadius);
 // Darkens the view (0, 0) .. (viewWidth, viewHeight) of the canvas for a
 // darkness in 0..1 and lights it up around the lights in view. Draws
 // nothing at a darkness of 0.01 or below.
-void drawNightOverlay(World const& world, gfx::Canvas& canvas, float darkness, float viewWidth, float viewHeight);
+void drawNightOverlay(World const& world, Camera const& camera, gfx::Canvas& canvas, float darkness, float viewWidth,
+                      float viewHeight);
 
 }  // namespace game

@@ -52,12 +52,12 @@ void collectObjects(World const& world, TileRange const& r) {
 
 // The tesla coils' reach, drawn before any object: a glow and a ring round
 // each working coil.
-void drawTeslaGlows(World const& world, gfx::Canvas& canvas, float s) {
+void drawTeslaGlows(Camera const& camera, gfx::Canvas& canvas, float s) {
     for (WorldObject const* o : gDrawList) {
         if (!isTeslaCoil(o->type) || !o->isConstructed() || o->outOfOrder()) continue;
         float const r = teslaSpec(o->type).rangeTiles * s;
-        float const cx = static_cast<float>(o->x()) * s - world.cameraX + 0.5f * s;
-        float const cy = static_cast<float>(o->y()) * s - world.cameraY;
+        float const cx = static_cast<float>(o->x()) * s - camera.x + 0.5f * s;
+        float const cy = static_cast<float>(o->y()) * s - camera.y;
         // Both keep their colour, so each is copied from a picture of its own.
         canvas.drawGlowPicture(cx, cy, r, 0x1a78c8ffu);
         int const a = static_cast<int>((0.5f + 0.5f * std::sin(2.0f * o->animClock)) * 35.0f + 55.0f);
@@ -66,35 +66,35 @@ void drawTeslaGlows(World const& world, gfx::Canvas& canvas, float s) {
     }
 }
 
-void drawObjects(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
+void drawObjects(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, float s) {
     float const windStrength = world.wind.effectiveStrength();
     for (WorldObject const* o : gDrawList) {
-        float const x = static_cast<float>(o->x()) * s - world.cameraX;
-        float const y = static_cast<float>(o->y()) * s - world.cameraY;
+        float const x = static_cast<float>(o->x()) * s - sight.camera.x;
+        float const y = static_cast<float>(o->y()) * s - sight.camera.y;
         drawWorldObject(*o, canvas, paint, x, y, s, windStrength, world.wind.direction, world.season, world.snow.cover,
-                        false, nearPlayer(world, *o));
+                        false, nearPlayer(sight, *o));
     }
 }
 
 // The rabbits, over the objects: those lower on the screen cover those above; none is culled.
-void drawRabbits(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
+void drawRabbits(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint) {
     std::vector<Rabbit const*> rabbits;
     rabbits.reserve(world.rabbits.size());
     for (Rabbit const& r : world.rabbits)
         if (!r.caught) rabbits.push_back(&r);
     std::sort(rabbits.begin(), rabbits.end(), [](Rabbit const* a, Rabbit const* b) { return a->pixelY < b->pixelY; });
-    for (Rabbit const* r : rabbits) drawRabbit(*r, canvas, paint, world.cameraX, world.cameraY);
+    for (Rabbit const* r : rabbits) drawRabbit(*r, canvas, paint, camera.x, camera.y);
 }
 
 // The roaming creatures and night mobs, the guard dog, wild chickens and
 // sheep, the coils' bolts, leaping fish, the shark and the birds: one list
 // after the other in this fixed order, never sorted against each other or
 // the objects, so flying birds end up over all.
-void drawCreaturesAndCritters(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, float viewW, float viewH,
-                              float s) {
-    float const camX = world.cameraX;
-    float const camY = world.cameraY;
-    auto seen = [&](float px, float py) { return inWorldView(world, viewW, viewH, px, py); };
+void drawCreaturesAndCritters(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint,
+                              float viewW, float viewH, float s) {
+    float const camX = camera.x;
+    float const camY = camera.y;
+    auto seen = [&](float px, float py) { return inWorldView(world, camera, viewW, viewH, px, py); };
     auto creatures = [&](CreatureKind kind) {
         for (auto const& c : world.wildlife.all())
             if (c->kind == kind && !c->dead && seen(c->pixelX, c->pixelY)) drawCreature(*c, canvas, paint, camX, camY);
@@ -139,62 +139,63 @@ void canvasViewSize(gfx::Canvas const& canvas, float* w, float* h) {
     *h = canvas.height() / div;
 }
 
-TileRange visibleTiles(World const& world, float viewWidth, float viewHeight) {
+TileRange visibleTiles(World const& world, Camera const& camera, float viewWidth, float viewHeight) {
     float const s = static_cast<float>(world.tileSize);
     TileRange r;
     if (s <= 0.0f) return r;
     // The quotient is truncated first and clamped after, so a camera left of
     // or above the map starts at column or row 0.
-    r.x0 = std::max(0, static_cast<int>(world.cameraX / s));
-    r.y0 = std::max(0, static_cast<int>(world.cameraY / s));
+    r.x0 = std::max(0, static_cast<int>(camera.x / s));
+    r.y0 = std::max(0, static_cast<int>(camera.y / s));
     r.x1 = std::min(world.width, r.x0 + static_cast<int>(viewWidth / s) + 3);
     r.y1 = std::min(world.height, r.y0 + static_cast<int>(viewHeight / s) + 3);
     return r;
 }
 
-bool inWorldView(World const& world, float viewWidth, float viewHeight, float px, float py) {
+bool inWorldView(World const& world, Camera const& camera, float viewWidth, float viewHeight, float px, float py) {
     float const m = 2.0f * static_cast<float>(world.tileSize);
-    return px >= world.cameraX - m && px <= world.cameraX + viewWidth + m && py >= world.cameraY - m &&
-           py <= world.cameraY + viewHeight + m;
+    return px >= camera.x - m && px <= camera.x + viewWidth + m && py >= camera.y - m && py <= camera.y + viewHeight + m;
 }
 
-bool nearPlayer(World const& world, WorldObject const& object) {
-    return std::abs(object.x() - world.playerTileX) <= 8 && std::abs(object.y() - world.playerTileY) <= 6;
+bool nearPlayer(WorldSight const& sight, WorldObject const& object) {
+    return std::abs(object.x() - sight.playerTileX) <= 8 && std::abs(object.y() - sight.playerTileY) <= 6;
 }
 
-void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
+void drawWorld(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint) {
     if (world.tileSize <= 0) return;
     float const s = static_cast<float>(world.tileSize);
     float viewW = 0.0f;
     float viewH = 0.0f;
     canvasViewSize(canvas, &viewW, &viewH);
-    TileRange const r = visibleTiles(world, viewW, viewH);
+    TileRange const r = visibleTiles(world, sight.camera, viewW, viewH);
 
-    drawTiles(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
-    drawFarmOverlays(world, canvas, paint, r.x0, r.y0, r.x1, r.y1);
+    drawTiles(world, sight, canvas, paint, r.x0, r.y0, r.x1, r.y1);
+    drawFarmOverlays(world, sight.camera, canvas, paint, r.x0, r.y0, r.x1, r.y1);
     collectObjects(world, r);
-    drawTeslaGlows(world, canvas, s);
-    drawObjects(world, canvas, paint, s);
-    drawRabbits(world, canvas, paint);
-    drawCreaturesAndCritters(world, canvas, paint, viewW, viewH, s);
+    drawTeslaGlows(sight.camera, canvas, s);
+    drawObjects(world, sight, canvas, paint, s);
+    drawRabbits(world, sight.camera, canvas, paint);
+    drawCreaturesAndCritters(world, sight.camera, canvas, paint, viewW, viewH, s);
 }
 
 std::vector<WorldObject*> const& lastDrawList() { return gDrawList; }
 
-void drawRoamingAnimals(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
-    for (Chicken const& c : world.roamingChickens) drawChicken(c, canvas, paint, world.cameraX, world.cameraY);
+void drawRoamingAnimals(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint) {
+    for (Chicken const& c : world.roamingChickens) drawChicken(c, canvas, paint, camera.x, camera.y);
     if (world.season == Season::Winter) return;
-    for (RoamingCow const& c : world.roamingCows) drawRoamingCow(c, canvas, paint, world.cameraX, world.cameraY);
-    for (RoamingSheep const& c : world.roamingSheep) drawRoamingSheep(c, canvas, paint, world.cameraX, world.cameraY);
+    for (RoamingCow const& c : world.roamingCows) drawRoamingCow(c, canvas, paint, camera.x, camera.y);
+    for (RoamingSheep const& c : world.roamingSheep) drawRoamingSheep(c, canvas, paint, camera.x, camera.y);
 }
 
-void drawHorses(World const& world, gfx::Canvas& canvas, gfx::Paint& paint) {
+void drawHorses(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint) {
     float viewW = 0.0f;
     float viewH = 0.0f;
     canvasViewSize(canvas, &viewW, &viewH);
     for (Horse const& h : world.horses)
-        if (!h.caught && inWorldView(world, viewW, viewH, h.pixelX, h.pixelY))
-            drawHorse(h, canvas, paint, world.cameraX, world.cameraY);
+        if (!h.caught && inWorldView(world, camera, viewW, viewH, h.pixelX, h.pixelY))
+            drawHorse(h, canvas, paint, camera.x, camera.y);
 }
+
+float advanceWaveClock(float clock, float dt) { return std::fmod(clock + dt, kWaveClockWrap); }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/view/world_sight.h"
+
 namespace gfx {
 class Canvas;
 class Paint;
@@ -33,21 +35,21 @@ void canvasViewSize(gfx::Canvas const& canvas, float* w, float* h);
 
 // The tiles under the camera for a view of viewWidth x viewHeight pixels,
 // with three tiles to spare right and below, clamped to the map.
-TileRange visibleTiles(World const& world, float viewWidth, float viewHeight);
+TileRange visibleTiles(World const& world, Camera const& camera, float viewWidth, float viewHeight);
 
 // Whether a figure at world pixel (px, py) is near enough to the view to be
 // drawn: at most two tiles outside it on every side, edges included.
-bool inWorldView(World const& world, float viewWidth, float viewHeight, float px, float py);
+bool inWorldView(World const& world, Camera const& camera, float viewWidth, float viewHeight, float px, float py);
 
 // The player stands within 8 columns and 6 rows of the object's anchor.
-bool nearPlayer(World const& world, WorldObject const& object);
+bool nearPlayer(WorldSight const& sight, WorldObject const& object);
 
 // One frame of the world in screen pixels: the ground, the farm plots, every
 // object anchored up to 12 tiles outside the visible range (rows further
 // down drawn later), the glow of working tesla coils under all objects, the
 // rabbits sorted by height, then the creatures and critters in their fixed
 // order with flying birds over everything.
-void drawWorld(World const& world, gfx::Canvas& canvas, gfx::Paint& paint);
+void drawWorld(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint);
 // The objects the last drawWorld drew, in the order drawn; valid until the
 // next pass or until an object leaves its world.
 std::vector<WorldObject*> const& lastDrawList();
@@ -57,9 +59,11 @@ std::vector<WorldObject*> const& lastDrawList();
 // land meets water below or to the right. The still parts come from cached
 // pictures of 8 x 8 tiles that are redrawn only when the world's tile colour
 // stamp or the snow on their bridges or ice changes.
-void drawTiles(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
+void drawTiles(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0,
+               int x1, int y1);
 // The same picture drawn tile by tile without the cache.
-void drawTilesDirect(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
+void drawTilesDirect(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
+                     int y0, int x1, int y1);
 
 // "<days>T", the label of a plot's days to go: the same string object for
 // the same count from 0 to 99, so a frame formats none of them; any other
@@ -68,11 +72,12 @@ std::string const& daysLabel(int days);
 
 // The farm plots of the range: earth frame, crop by growth and state, the
 // dry, withered and ripe marks, the watered square, days label and bar.
-void drawFarmOverlays(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
+void drawFarmOverlays(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
+                      int y0, int x1, int y1);
 
 // The roaming chickens; the roaming cows and sheep too except in Winter.
-void drawRoamingAnimals(World const& world, gfx::Canvas& canvas, gfx::Paint& paint);
+void drawRoamingAnimals(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint);
 // The wild horses not caught and in view.
-void drawHorses(World const& world, gfx::Canvas& canvas, gfx::Paint& paint);
+void drawHorses(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint);
 
 }  // namespace game

@@ -230,14 +230,15 @@ std::string const& daysLabel(int days) {
     return other;
 }
 
-void drawFarmOverlays(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1) {
+void drawFarmOverlays(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
+                      int y0, int x1, int y1) {
     if (y0 >= y1 || x0 >= x1 || world.farmTiles.empty()) return;
     paint.style = gfx::Paint::Fill;
     paint.align = gfx::Paint::Left;
     float const s = static_cast<float>(world.tileSize);
     auto plotAt = [&](int x, int y) {
-        float const sx = static_cast<float>(x) * s - world.cameraX;
-        float const sy = static_cast<float>(y) * s - world.cameraY;
+        float const sx = static_cast<float>(x) * s - camera.x;
+        float const sy = static_cast<float>(y) * s - camera.y;
         return Plot{canvas, paint, sx, sy, s, sy + 0.86f * s, sx + 0.5f * s};
     };
     auto const end = world.farmTiles.end();

@@ -90,10 +90,10 @@ void drawShoreLip(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, in
     }
 }
 
-void drawWetMark(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, float sx, float sy,
+void drawWetMark(float waveClock, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, float sx, float sy,
                  float s) {
     int const a = std::clamp(
-        static_cast<int>(30.0f * std::sin(2.0f * world.animClock + 0.7f * static_cast<float>(x) + 0.3f * static_cast<float>(y))) + 80,
+        static_cast<int>(30.0f * std::sin(2.0f * waveClock + 0.7f * static_cast<float>(x) + 0.3f * static_cast<float>(y))) + 80,
         50, 120);
     rect(canvas, paint, sx, sy, s, 0.5f - 0.12f, 0.08f, 0.5f + 0.12f, 0.08f + 0.18f, gfx::withAlpha(0x50aaf0u, a));
 }
@@ -102,15 +102,15 @@ void drawWetMark(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int
 // into the left neighbour and 0.2 into the right one; cutRight ends it at the
 // tile's right edge (where the next tile's fill would cover it). Returns
 // whether a wave reaches left of the tile.
-bool drawWaves(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, float sx, float sy, float s,
-               bool cutRight) {
+bool drawWaves(World const& world, float waveClock, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, float sx,
+               float sy, float s, bool cutRight) {
     float const g = world.wind.effectiveStrength();
     float const d = world.wind.direction * g * 0.35f;
     float const speed = 1.0f + 1.8f * g;
     float const fx = static_cast<float>(x);
     float const fy = static_cast<float>(y);
-    float const p1 = std::fmod(0.6f * world.animClock * speed + 0.37f * fx + 0.53f * fy, 1.0f);
-    float const p2 = std::fmod(0.5f * world.animClock * speed + 0.61f * fx + 0.29f * fy + 0.5f, 1.0f);
+    float const p1 = std::fmod(0.6f * waveClock * speed + 0.37f * fx + 0.53f * fy, 1.0f);
+    float const p2 = std::fmod(0.5f * waveClock * speed + 0.61f * fx + 0.29f * fy + 0.5f, 1.0f);
     float const right = cutRight ? 1.0f : 2.0f;
     float const l1 = 0.05f + d;
     float const t1 = 0.7f * p1 + 0.15f;
@@ -123,25 +123,25 @@ bool drawWaves(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x
     return l1 < 0.0f || l2 < 0.0f;
 }
 
-float screenX(World const& world, int x, float s) { return static_cast<float>(x) * s - world.cameraX; }
-float screenY(World const& world, int y, float s) { return static_cast<float>(y) * s - world.cameraY; }
+float screenX(Camera const& camera, int x, float s) { return static_cast<float>(x) * s - camera.x; }
+float screenY(Camera const& camera, int y, float s) { return static_cast<float>(y) * s - camera.y; }
 
 // The moving parts of the range over the still ones. A wave reaching into a
 // land neighbour on the left goes under that tile's lip, as when the ground
 // is drawn tile by tile.
-void drawLiveGround(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1,
-                    float s) {
+void drawLiveGround(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
+                    int y0, int x1, int y1, float s) {
     bool const frozen = world.lakeFrozen();
     for (int y = y0; y < y1; ++y) {
         std::vector<TileType> const& row = world.tiles()[static_cast<std::size_t>(y)];
-        float const sy = screenY(world, y, s);
+        float const sy = screenY(sight.camera, y, s);
         for (int x = x0; x < x1; ++x) {
             TileType const t = row[static_cast<std::size_t>(x)];
-            float const sx = screenX(world, x, s);
+            float const sx = screenX(sight.camera, x, s);
             if (isSoil(t)) {
-                if (world.isSprinkled(x, y)) drawWetMark(world, canvas, paint, x, y, sx, sy, s);
+                if (world.isSprinkled(x, y)) drawWetMark(sight.waveClock, canvas, paint, x, y, sx, sy, s);
             } else if (t == TileType::Water && !frozen) {
-                bool const spilled = drawWaves(world, canvas, paint, x, y, sx, sy, s, x + 1 < x1);
+                bool const spilled = drawWaves(world, sight.waveClock, canvas, paint, x, y, sx, sy, s, x + 1 < x1);
                 if (spilled && x > x0 && row[static_cast<std::size_t>(x - 1)] != TileType::Water)
                     drawShoreLip(world, canvas, paint, x - 1, y, sx - s, sy, s);
             }
@@ -184,7 +184,8 @@ class GroundChunks {
 public:
     // Blits the still ground of the range; false when a picture could not be
     // made (no renderer), and nothing was drawn.
-    bool draw(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1);
+    bool draw(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1,
+              int y1);
     void release() { chunks_.clear(); }
 
 private:
@@ -288,7 +289,8 @@ bool GroundChunks::redraw(Chunk& c, World const& world, gfx::Paint& paint) {
     return true;
 }
 
-bool GroundChunks::draw(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1) {
+bool GroundChunks::draw(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
+                        int y0, int x1, int y1) {
     if (!gfx::renderer()) return false;
     ++frame_;
     int const cx0 = x0 / kChunkTiles;
@@ -321,7 +323,7 @@ bool GroundChunks::draw(World const& world, gfx::Canvas& canvas, gfx::Paint& pai
         SDL_FRect const src{static_cast<float>(ax0 - c->cx * kChunkTiles) * s,
                             static_cast<float>(ay0 - c->cy * kChunkTiles) * s, static_cast<float>(ax1 - ax0) * s,
                             static_cast<float>(ay1 - ay0) * s};
-        SDL_FRect const dst{screenX(world, ax0, s), screenY(world, ay0, s), src.w, src.h};
+        SDL_FRect const dst{screenX(camera, ax0, s), screenY(camera, ay0, s), src.w, src.h};
         canvas.drawBitmap(*c->picture, &src, dst, nullptr);
     }
     return true;
@@ -339,21 +341,23 @@ GroundChunks& groundChunks() {
 
 }  // namespace
 
-void drawTiles(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1) {
+void drawTiles(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0,
+               int x1, int y1) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, world.width);
     y1 = std::min(y1, world.height);
     if (y0 >= y1 || x0 >= x1 || world.tileSize <= 0) return;
     paint.style = gfx::Paint::Fill;
-    if (!groundChunks().draw(world, canvas, paint, x0, y0, x1, y1)) {
-        drawTilesDirect(world, canvas, paint, x0, y0, x1, y1);
+    if (!groundChunks().draw(world, sight.camera, canvas, paint, x0, y0, x1, y1)) {
+        drawTilesDirect(world, sight, canvas, paint, x0, y0, x1, y1);
         return;
     }
-    drawLiveGround(world, canvas, paint, x0, y0, x1, y1, static_cast<float>(world.tileSize));
+    drawLiveGround(world, sight, canvas, paint, x0, y0, x1, y1, static_cast<float>(world.tileSize));
 }
 
-void drawTilesDirect(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x0, int y0, int x1, int y1) {
+void drawTilesDirect(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
+                     int y0, int x1, int y1) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, world.width);
@@ -369,18 +373,18 @@ void drawTilesDirect(World const& world, gfx::Canvas& canvas, gfx::Paint& paint,
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             TileType const t = world.tileAt(x, y);
-            float const sx = screenX(world, x, s);
-            float const sy = screenY(world, y, s);
+            float const sx = screenX(sight.camera, x, s);
+            float const sy = screenY(sight.camera, y, s);
             drawTileBase(world, canvas, paint, x, y, t, sx, sy, s, bridgeAlpha, iceAlpha);
             if (isSoil(t) && world.isSprinkled(x, y))
-                drawWetMark(world, canvas, paint, x, y, sx, sy, s);
+                drawWetMark(sight.waveClock, canvas, paint, x, y, sx, sy, s);
             else if (t == TileType::Water && !frozen)
-                drawWaves(world, canvas, paint, x, y, sx, sy, s, false);
+                drawWaves(world, sight.waveClock, canvas, paint, x, y, sx, sy, s, false);
         }
     }
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            drawShoreLip(world, canvas, paint, x, y, screenX(world, x, s), screenY(world, y, s), s);
+            drawShoreLip(world, canvas, paint, x, y, screenX(sight.camera, x, s), screenY(sight.camera, y, s), s);
 }
 
 }  // namespace game

@@ -326,7 +326,7 @@ void World::spawnDecoBird() {
     }
 }
 
-void World::updateJumpingFish(float dt, float viewWidth, float viewHeight) {
+void World::updateJumpingFish(float dt, MapArea const& looked) {
     if (lakeFrozen()) {
         jumpingFish.clear();
         return;
@@ -338,18 +338,18 @@ void World::updateJumpingFish(float dt, float viewWidth, float viewHeight) {
     jumpingFishTimer -= dt;
     if (jumpingFishTimer <= 0.0f) {
         jumpingFishTimer = 2.0f + 4.0f * rng.nextFloat();
-        if (jumpingFish.size() < kMostFish) spawnJumpingFish(viewWidth, viewHeight);
+        if (jumpingFish.size() < kMostFish) spawnJumpingFish(looked);
     }
     if (shark) shark->update(dt);
 }
 
-void World::spawnJumpingFish(float viewWidth, float viewHeight) {
+void World::spawnJumpingFish(MapArea const& looked) {
     if (tileSize <= 0) return;
     float const s = static_cast<float>(tileSize);
-    int const x0 = std::max(2, static_cast<int>((cameraX - viewWidth) / s));
-    int const x1 = std::min(width - 3, static_cast<int>((cameraX + 2.0f * viewWidth) / s));
-    int const y0 = std::max(2, static_cast<int>((cameraY - viewHeight) / s));
-    int const y1 = std::min(height - 3, static_cast<int>((cameraY + 2.0f * viewHeight) / s));
+    int const x0 = std::max(2, static_cast<int>((looked.x - looked.width) / s));
+    int const x1 = std::min(width - 3, static_cast<int>((looked.x + 2.0f * looked.width) / s));
+    int const y0 = std::max(2, static_cast<int>((looked.y - looked.height) / s));
+    int const y1 = std::min(height - 3, static_cast<int>((looked.y + 2.0f * looked.height) / s));
     if (x1 <= x0 || y1 <= y0) return;
     for (int i = 0; i < kFishSpawnTries; ++i) {
         int const x = x0 + rng.nextInt(x1 - x0);

@@ -6,6 +6,14 @@ namespace game {
 
 class World;
 
+// A rectangle of map pixels, such as the part of the map in view.
+struct MapArea {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
 // Plumage of a bird; the variants differ only in their colours.
 enum class BirdVariant : int { BROWN, ROBIN, BLACKBIRD, BLUE };
 

@@ -35,8 +35,8 @@ NightMob* nearestInReach(NightMobs const& mobs, NightMobKind kind, float cx, flo
 
 }  // namespace
 
-void World::updateTeslaCoils(float dt) {
-    teslaZapped = false;
+bool World::updateTeslaCoils(float dt) {
+    bool zapped = false;
     // The kinds in their zap turn.
     NightMobKind zapOrder[kNightMobKindCount];
     for (int k = 0; k < kNightMobKindCount; ++k) {
@@ -73,8 +73,9 @@ void World::updateTeslaCoils(float dt) {
         coil.teslaFlash = 1.0f;
         coil.boltDx = tx - cx;
         coil.boltDy = ty - cy;
-        teslaZapped = true;
+        zapped = true;
     }
+    return zapped;
 }
 
 }  // namespace game

@@ -104,25 +104,6 @@ World::CacheState World::cacheState() const {
     return c;
 }
 
-void World::centerCameraOn(float px, float py, float viewW, float viewH) {
-    const float t = static_cast<float>(tileSize);
-    const float maxX = std::max(0.0f, static_cast<float>(width) * t - viewW);
-    const float maxY = std::max(0.0f, static_cast<float>(height) * t - viewH);
-    cameraX = std::clamp(px + 0.5f * t - 0.5f * viewW, 0.0f, maxX);
-    cameraY = std::clamp(py + 0.5f * t - 0.5f * viewH, 0.0f, maxY);
-}
-
-void World::screenToTile(float sx, float sy, int& tx, int& ty) const {
-    tx = static_cast<int>((sx + cameraX) / static_cast<float>(tileSize));
-    ty = static_cast<int>((sy + cameraY) / static_cast<float>(tileSize));
-}
-
-void World::tileToScreen(int tx, int ty, float& sx, float& sy) const {
-    const float t = static_cast<float>(tileSize);
-    sx = static_cast<float>(tx) * t - cameraX + 0.5f * t;
-    sy = static_cast<float>(ty) * t - cameraY + 0.5f * t;
-}
-
 // Rabbits ask both trap questions nearly every frame, so they look only in
 // the grid cells that can hold such an anchor. A cell keeps its objects in
 // list order, and ids grow along the list, so the lowest id among the

@@ -7,9 +7,11 @@
 //   driven by its row (creature.h);
 // - `nightMobs` (night_mobs.h): skeletons and zombies in one list, a row per
 //   kind;
-// - the critters and roaming animals, the weather systems, the camera.
+// - the critters and roaming animals, the weather systems.
 // The animal buildings' day is a set of free functions (barn_day.h). What
-// is drawn of the world, and how, is the view's.
+// is drawn of the world, and how, is the view's: where the view looks (the
+// camera, game/camera.h, kept by the game) and the water's wave clock are
+// not the world's.
 #pragma once
 
 #include <cstddef>
@@ -107,13 +109,6 @@ public:
     };
     CacheState cacheState() const;
 
-    // Centres the tile whose top-left map pixel is (px, py) in the view,
-    // clamped to the map.
-    void centerCameraOn(float px, float py, float viewW, float viewH);
-    void screenToTile(float sx, float sy, int& tx, int& ty) const;
-    // Screen position of the tile's centre.
-    void tileToScreen(int tx, int ty, float& sx, float& sy) const;
-
     // Placed objects, in insertion order. The list, an object's anchor and a
     // gate's state feed the object grid, the walk cache, the safe zone and
     // the sprinkler cover, so they change only through the calls below,
@@ -197,11 +192,11 @@ public:
     void updateDecoBirds(float dt);
     // Up to 80 tries for a bird on a walkable grass tile.
     void spawnDecoBird();
-    // Leaping fish near the view (view size in pixels) and the lake shark;
-    // a frozen lake clears the fish and holds the shark still.
-    void updateJumpingFish(float dt, float viewWidth, float viewHeight);
-    // Up to 30 tries for a fish on free water within one view size of the view.
-    void spawnJumpingFish(float viewWidth, float viewHeight);
+    // Leaping fish near the area the player looks at (map pixels) and the
+    // lake shark; a frozen lake clears the fish and holds the shark still.
+    void updateJumpingFish(float dt, MapArea const& looked);
+    // Up to 30 tries for a fish on free water within one area size of it.
+    void spawnJumpingFish(MapArea const& looked);
 
     // The wild sheep: an existing one moves and, once caught or gone, is
     // freed and reported; without one a timer on the world's generator brings
@@ -305,8 +300,9 @@ public:
     void simulateWindmillsOffline(float seconds);
     // Built coils that are not out of order charge and zap the nearest
     // night mob in reach, the kinds in their zap turn (zombies, then
-    // skeletons); a mob a zap kills leaves its loot in a bag. Sets teslaZapped when any coil zapped this frame.
-    void updateTeslaCoils(float dt);
+    // skeletons); a mob a zap kills leaves its loot in a bag. True when any
+    // coil zapped this frame.
+    bool updateTeslaCoils(float dt);
 
     int width;
     int height;
@@ -328,9 +324,6 @@ public:
     int guardDogHomeX = -1;
     int guardDogHomeY = -1;
     std::unique_ptr<DecoShark> shark;
-    float cameraX = 0.0f;
-    float cameraY = 0.0f;
-    float animClock = 0.0f;
     WindSystem wind;
     RainSystem rain;
     SnowSystem snow;
@@ -338,10 +331,6 @@ public:
     Season season = Season::Spring;
     float seasonBlend = 0.0f;
     int day = 1;
-    // The player's tile, copied in by the play screen every frame.
-    int playerTileX = 0;
-    int playerTileY = 0;
-    bool teslaZapped = false;
     std::vector<RespawnEntry> respawnQueue;
     core::Rng rng{42};  // the world's own generator
     float populationTimer = 10.0f;  // the first check 10 s after the world was made

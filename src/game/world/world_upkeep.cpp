@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr float kAnimClockWrap = 20.0f;
 constexpr float kLakeFreezesAbove = 0.3f;  // snow cover in Winter
 constexpr float kRegrowSeconds = 90.0f;    // a felled object grows back in 90 to 120 s
 constexpr float kRegrowSpread = 30.0f;
@@ -31,7 +30,6 @@ TileType groundOf(FarmState state) {
 }  // namespace
 
 void World::updateObjects(float dt) {
-    animClock = std::fmod(animClock + dt, kAnimClockWrap);
     wind.update(dt);
     setLakeFrozen(season == Season::Winter && snow.cover > kLakeFreezesAbove);
 

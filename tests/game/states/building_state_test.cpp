@@ -92,7 +92,7 @@ struct BuildingStateTest : ::testing::Test {
     // The middle of a tile on screen.
     std::pair<float, float> tile(int x, int y) {
         float sx = 0.0f, sy = 0.0f;
-        world().tileToScreen(x, y, sx, sy);
+        view.camera.tileToScreen(x, y, world().tileSize, sx, sy);
         return {sx, sy};
     }
     bool moveTo(int x, int y) { return touch(input::kActionMove, tile(x, y).first, tile(x, y).second); }
@@ -113,8 +113,8 @@ struct BuildingStateTest : ::testing::Test {
     }
     // The pixel of the tile's top-left corner, one pixel in.
     std::uint32_t corner(std::vector<std::uint32_t> const& px, int x, int y) {
-        int const sx = x * view.tileSize - static_cast<int>(world().cameraX) + 1;
-        int const sy = y * view.tileSize - static_cast<int>(world().cameraY) + 1;
+        int const sx = x * view.tileSize - static_cast<int>(view.camera.x) + 1;
+        int const sy = y * view.tileSize - static_cast<int>(view.camera.y) + 1;
         return gfxtest::at(px, kW, sx, sy);
     }
 };
@@ -197,7 +197,7 @@ TEST_F(BuildingStateTest, AMoveAboveTheBarChecksTheTileAndTheGhostFollows) {
 
     // The map ends 8 u above the bottom edge.
     int edgeX = 0, edgeY = 0;
-    world().screenToTile(300.0f, 658.5f, edgeX, edgeY);
+    view.camera.screenToTile(300.0f, 658.5f, world().tileSize, edgeX, edgeY);
     EXPECT_TRUE(touch(input::kActionMove, 300.0f, 658.5f));
     EXPECT_EQ(shown().hoverX, edgeX);
     EXPECT_EQ(shown().hoverY, edgeY);

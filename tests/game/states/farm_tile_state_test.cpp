@@ -641,7 +641,7 @@ TEST_F(FarmRoadTest, APressOnARipeFieldEndsWithTheCropInTheBackpack) {
         ASSERT_EQ(view.world->tileAt(11, 10), TileType::Ripe);
         draw();
         float sx = 0.0f, sy = 0.0f;
-        view.world->tileToScreen(11, 10, sx, sy);
+        view.camera.tileToScreen(11, 10, view.world->tileSize, sx, sy);
         tap(sx, sy);
         EXPECT_EQ(top(), "Playing") << c.scythe;
         view.update(kFrame);

@@ -268,13 +268,13 @@ TEST(MenuBackdropTest, AnEightyTileWorldWhoseTilesFollowTheWidth) {
         EXPECT_EQ(world->width, 80);
         EXPECT_EQ(world->height, 80);
         EXPECT_EQ(world->tileSize, c.tile) << c.width;
-        EXPECT_EQ(world->cameraX, 0.0f);
-        EXPECT_EQ(world->cameraY, 0.0f);
     }
 }
 
 TEST(MenuBackdropTest, EveryNewDriftStaysWithinItsLimits) {
     game::MenuDrift drift;
+    EXPECT_EQ(drift.camera.x, 0.0f) << "the backdrop starts at its corner";
+    EXPECT_EQ(drift.camera.y, 0.0f);
     drift.timer = 2.0f;
     for (int i = 0; i < 500; ++i) {
         drift.redraw();
@@ -293,16 +293,16 @@ TEST(MenuBackdropTest, TheCameraBouncesAtTheEdgesAndTurnsInTime) {
     drift.vx = 20.0f;
     drift.vy = -10.0f;
     drift.nextTurn = 100.0f;
-    world.cameraX = 4390.0f;  // the right edge is at 80 * 71 - 1280 = 4400
-    world.cameraY = 5.0f;
+    drift.camera.x = 4390.0f;  // the right edge is at 80 * 71 - 1280 = 4400
+    drift.camera.y = 5.0f;
     drift.step(world, 1.0f, 1280.0f, 720.0f);
-    EXPECT_EQ(world.cameraX, 4400.0f);
-    EXPECT_EQ(world.cameraY, 0.0f);
+    EXPECT_EQ(drift.camera.x, 4400.0f);
+    EXPECT_EQ(drift.camera.y, 0.0f);
     EXPECT_EQ(drift.vx, -20.0f);
     EXPECT_EQ(drift.vy, 10.0f);
     drift.step(world, 0.5f, 1280.0f, 720.0f);
-    EXPECT_EQ(world.cameraX, 4390.0f);
-    EXPECT_EQ(world.cameraY, 5.0f);
+    EXPECT_EQ(drift.camera.x, 4390.0f);
+    EXPECT_EQ(drift.camera.y, 5.0f);
     EXPECT_EQ(drift.vx, -20.0f) << "no bounce away from the edges";
 
     drift.timer = 0.0f;
@@ -316,8 +316,8 @@ TEST(MenuBackdropTest, TheCameraBouncesAtTheEdgesAndTurnsInTime) {
     // A map smaller than the view keeps the camera at its corner.
     game::World small(8, 8, 71, game::World::BareGround{});
     drift.step(small, 1.0f, 1280.0f, 720.0f);
-    EXPECT_EQ(small.cameraX, 0.0f);
-    EXPECT_EQ(small.cameraY, 0.0f);
+    EXPECT_EQ(drift.camera.x, 0.0f);
+    EXPECT_EQ(drift.camera.y, 0.0f);
 }
 
 }  // namespace

@@ -516,12 +516,12 @@ TEST_F(PauseTeleportTest, TheViewFollowsThePlayerHome) {
     view.world = std::make_unique<game::World>(60, 60, view.tileSize, game::World::BareGround{});
     view.world->addObject(ObjectType::HUT, 40, 40);
     placePlayer(3, 3);
-    view.world->cameraX = 0.0f;
-    view.world->cameraY = 0.0f;
+    view.camera.x = 0.0f;
+    view.camera.y = 0.0f;
     pressButton(kTeleport);
     expectPlayerOn(40, 39, "above the hut");
-    EXPECT_FLOAT_EQ(view.world->cameraX, 40.0f * 45.0f + 22.5f - 640.0f);
-    EXPECT_FLOAT_EQ(view.world->cameraY, 39.0f * 45.0f + 22.5f - 360.0f);
+    EXPECT_FLOAT_EQ(view.camera.x, 40.0f * 45.0f + 22.5f - 640.0f);
+    EXPECT_FLOAT_EQ(view.camera.y, 39.0f * 45.0f + 22.5f - 360.0f);
 }
 
 TEST_F(PauseTeleportTest, AFailedSaveStillMovesThePlayerAndSaysSoAfterTheTeleport) {

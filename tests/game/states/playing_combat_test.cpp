@@ -131,8 +131,8 @@ struct DeerHuntTest : PlayingCombatTest {
     }
     // A tap on the deer's figure where the screen shows it.
     void tapDeer() {
-        float const x = deer->pixelX - world().cameraX + 0.5f * t;
-        float const y = deer->pixelY - world().cameraY + 0.5f * t;
+        float const x = deer->pixelX - view.camera.x + 0.5f * t;
+        float const y = deer->pixelY - view.camera.y + 0.5f * t;
         view.onTouch(input::MotionEvent(0, x, y));
         view.onTouch(input::MotionEvent(1, x, y));
     }
@@ -234,7 +234,7 @@ TEST_F(PlayingCombatTest, TheDogsBarkIsPlayedOnlyNearTheView) {
     game::SoundManagerProbe::silence(view.soundManager);
     world().guardDog->barkCooldown = 0.0f;
     placePlayer(60.0f, 60.0f);
-    world().centerCameraOn(player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
+    view.camera.centerOn(world(), player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
     view.update(kFrame);
     EXPECT_GT(world().guardDog->barkTimer, 0.5f);
     EXPECT_EQ(barks(), 0);

@@ -86,7 +86,7 @@ struct PlayView {
         game::World& w = world();
         w.wind.strength = 0.0f;
         w.wind.gust = 0.0f;
-        w.animClock = 0.0f;
+        view.waveClock = 0.0f;
         game::Player& p = player();
         p.tileX = p.tileY = kPlayerTile;
         p.pixelX = p.pixelY = static_cast<float>(kPlayerTile) * kS;
@@ -98,15 +98,15 @@ struct PlayView {
     void enter() {
         screen = game::makePlayingState(view);
         play = static_cast<PlayingState*>(screen.get());
-        world().centerCameraOn(player().pixelX, player().pixelY, kW, kH);
+        view.camera.centerOn(world(), player().pixelX, player().pixelY, kW, kH);
     }
     ~PlayView() { game::night::currentDarkness = 0.0f; }
 
     game::World& world() { return *view.world; }
     game::Player& player() { return *view.player; }
     // A world position that shows at screen pixel (x, y).
-    float worldX(float x) const { return x + view.world->cameraX; }
-    float worldY(float y) const { return y + view.world->cameraY; }
+    float worldX(float x) const { return x + view.camera.x; }
+    float worldY(float y) const { return y + view.camera.y; }
     game::WorldObject* put(ObjectType type, int x, int y) {
         return world().addObject(std::make_unique<game::WorldObject>(type, x, y));
     }
@@ -523,9 +523,7 @@ TEST_F(PlayingDrawTest, LightsCountWhileTheirDiscTouchesTheView) {
     std::vector<game::ScreenLight> lights;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        world.cameraX = c.cameraX;
-        world.cameraY = c.cameraY;
-        game::lightsInView(world, kW, kH, c.share, lights);
+        game::lightsInView(world, game::Camera{c.cameraX, c.cameraY}, kW, kH, c.share, lights);
         ASSERT_EQ(lights.size(), c.in ? 1u : 0u);
         if (c.in) {
             EXPECT_FLOAT_EQ(lights[0].x, 472.5f - c.cameraX);
@@ -567,8 +565,7 @@ TEST_F(PlayingDrawTest, TheSmallNightLayerMatchesAFullSizeOne) {
         o->animClock = clock;
         clock += 1.1f;
     }
-    world.cameraX = 30;
-    world.cameraY = 20;
+    game::Camera const camera{30, 20};
     float const darkness = 0.8f;
     auto render = [&](std::function<void(gfx::Canvas&)> const& draw, char const* keepAs) {
         std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
@@ -582,16 +579,16 @@ TEST_F(PlayingDrawTest, TheSmallNightLayerMatchesAFullSizeOne) {
         return bitmap->readPixels();
     };
     std::vector<std::uint32_t> const small =
-        render([&](gfx::Canvas& c) { game::drawNightOverlay(world, c, darkness, kW, kH); }, "night_small_layer.png");
+        render([&](gfx::Canvas& c) { game::drawNightOverlay(world, camera, c, darkness, kW, kH); }, "night_small_layer.png");
     std::vector<std::uint32_t> const full = render(
         [&](gfx::Canvas& c) {
             std::vector<game::ScreenLight> found;
             int const saved = c.saveLayer(0, 0, kW, kH, nullptr);
             c.drawColor(game::night::overlayColor(darkness));
-            game::lightsInView(world, kW, kH, 1.0f, found);
+            game::lightsInView(world, camera, kW, kH, 1.0f, found);
             for (game::ScreenLight const& l : found) c.punchRadialHole(l.x, l.y, l.radius, darkness);
             c.restoreToCount(saved);
-            game::lightsInView(world, kW, kH, 0.85f, found);
+            game::lightsInView(world, camera, kW, kH, 0.85f, found);
             for (game::ScreenLight const& l : found)
                 c.drawRadialGlow(l.x, l.y, game::glowRadius(*l.object, l.radius), game::glowColor(*l.object, darkness));
         },
@@ -743,7 +740,7 @@ TEST_F(PlayingDrawTest, TheCatStandsOnTheWorldUnderThePlayer) {
 
 TEST_F(PlayingDrawTest, BackdropFirstActivityAfterTheNightHudLast) {
     PlayView v;
-    v.world().cameraX = 64 * kS - 640;  // the right half of the view lies off the map
+    v.view.camera.x = 64 * kS - 640;  // the right half of the view lies off the map
     EXPECT_EQ(v.frame().at(1000, 400), 0xff142814u);
 
     v.enter();
@@ -775,8 +772,8 @@ void fillWeather(PlayView& v, int rain, int snow, int leaves, int clouds, int pr
         v.play->clouds.push_back({v.worldX(u() * kW - w / 2), v.worldY(u() * kH), w, 0.45f * w, 10, 0.05f + 0.06f * u()});
     }
     for (int i = 0; i < prints; ++i)
-        v.play->footprints.push_back({v.world().cameraX + 300 + 14.0f * static_cast<float>(i),
-                                      v.world().cameraY + 380 + (i % 2 ? 8.0f : 0.0f), 8.0f - 0.3f * i, false});
+        v.play->footprints.push_back({v.view.camera.x + 300 + 14.0f * static_cast<float>(i),
+                                      v.view.camera.y + 380 + (i % 2 ? 8.0f : 0.0f), 8.0f - 0.3f * i, false});
 }
 
 TEST_F(PlayingDrawTest, ASteadyFrameMakesNoTexture) {

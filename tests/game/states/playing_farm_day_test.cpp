@@ -62,7 +62,7 @@ struct PlayFarmTest : ::testing::Test {
         view.states.replaceAll(game::makePlayingState(view));
         play = static_cast<PlayingState*>(view.states.top());
         game::SoundManagerProbe::holdStill(view.soundManager);
-        view.world->cameraX = view.world->cameraY = 0.0f;
+        view.camera.x = view.camera.y = 0.0f;
     }
     game::World& world() { return *view.world; }
     FarmingSubState* farming() { return dynamic_cast<FarmingSubState*>(play->subState.get()); }

@@ -45,7 +45,7 @@ struct Game {
         p.tileY = y;
         p.pixelX = static_cast<float>(x * view.tileSize);
         p.pixelY = static_cast<float>(y * view.tileSize);
-        view.world->centerCameraOn(p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
+        view.camera.centerOn(*view.world, p.pixelX, p.pixelY, view.viewWidth, view.viewHeight);
     }
     void picture(char const* name) {
         std::string const dir = std::getenv("TARROWBY_TEST_PICTURES");

@@ -176,7 +176,6 @@ TEST_F(PlayingNightMobsTest, AZapSoundsAndAKillLeavesABag) {
 
     game::SoundManagerProbe::silence(view.soundManager);
     view.update(kFrame);
-    EXPECT_FALSE(world().teslaZapped);
     EXPECT_TRUE(sounds().empty());
 }
 

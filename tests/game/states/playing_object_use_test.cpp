@@ -68,7 +68,7 @@ struct ObjectUseTest : ::testing::Test {
     // A tap on the middle of tile (x, y) where the camera shows it now.
     void tapTile(int x, int y) {
         float sx = 0.0f, sy = 0.0f;
-        world().tileToScreen(x, y, sx, sy);
+        view.camera.tileToScreen(x, y, world().tileSize, sx, sy);
         view.onTouch(input::MotionEvent(0, sx, sy));
         view.onTouch(input::MotionEvent(1, sx, sy));
     }

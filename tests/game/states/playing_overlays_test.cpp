@@ -83,7 +83,7 @@ struct Overlays {
         game::World& w = *view.world;
         w.wind.strength = 0.0f;
         w.wind.gust = 0.0f;
-        w.animClock = 0.0f;
+        view.waveClock = 0.0f;
         game::Player& p = player();
         p.tileX = p.tileY = kPlayerTile;
         p.pixelX = p.pixelY = static_cast<float>(kPlayerTile) * kS;
@@ -98,7 +98,7 @@ struct Overlays {
     // No overlay: nothing selected or in hand, the tutorial closed.
     void reset() {
         for (auto const& o : std::vector<WorldObject*>(objects())) world().removeObject(o);
-        world().centerCameraOn(player().pixelX, player().pixelY, kW, kH);
+        view.camera.centerOn(world(), player().pixelX, player().pixelY, kW, kH);
         play->select(nullptr);
         play->subState = std::make_unique<game::IdleSubState>(view);
         play->pulsePhase = 0.0f;

@@ -68,8 +68,8 @@ struct PlayRoamingTest : ::testing::Test {
     }
     // A finger down at the middle of the tile, as the camera shows it now.
     void pressTile(float tx, float ty) {
-        float const x = (tx + 0.5f) * kT - world().cameraX;
-        float const y = (ty + 0.5f) * kT - world().cameraY;
+        float const x = (tx + 0.5f) * kT - view.camera.x;
+        float const y = (ty + 0.5f) * kT - view.camera.y;
         view.onTouch(input::MotionEvent(0, x, y));
     }
 };

@@ -166,8 +166,8 @@ TEST_F(InputTest, APressOnTheWorldDragsOnlyBeyondEightPixelsAndEndsCleanly) {
 
 TEST_F(InputTest, ADraggedPressWalksThePlayerAfterThePointerUntilReleased) {
     view.update(kFrame);  // the camera centred on the player
-    float const sx = player().pixelX - world().cameraX + 0.5f * kT;
-    float const sy = player().pixelY - world().cameraY + 0.5f * kT;
+    float const sx = player().pixelX - view.camera.x + 0.5f * kT;
+    float const sy = player().pixelY - view.camera.y + 0.5f * kT;
     float const startX = player().pixelX;
     down(sx, sy);
     move(sx + 300.0f, sy);
@@ -936,7 +936,7 @@ struct WorldPressTest : InputTest {
     // A tap on the middle of tile (x, y) where the camera shows it now.
     void tapTile(int x, int y) {
         float sx = 0.0f, sy = 0.0f;
-        world().tileToScreen(x, y, sx, sy);
+        view.camera.tileToScreen(x, y, world().tileSize, sx, sy);
         tap(sx, sy);
     }
     // Runs frames until the player idles again, at most ten seconds.
@@ -1049,8 +1049,8 @@ TEST_F(WorldPressTest, TheStartWorldsRoundTreeIsChoppedByAPressOnItsCrown) {
     auto freeGround = [&](int x, int y) { return w.objectAt(x, y) == nullptr && w.isWalkable(x, y, false, false); };
     // The crown's top lies 1.6 rows above the trunk's tile: pressed 1.3 rows
     // up, in the row two above the trunk.
-    auto screenX = [&](int x) { return (static_cast<float>(x) + 0.5f) * kT - w.cameraX; };
-    auto crownTopY = [&](int y) { return (static_cast<float>(y - 2) + 0.7f) * kT - w.cameraY; };
+    auto screenX = [&](int x) { return (static_cast<float>(x) + 0.5f) * kT - view.camera.x; };
+    auto crownTopY = [&](int y) { return (static_cast<float>(y - 2) + 0.7f) * kT - view.camera.y; };
     auto inView = [&](float sx, float sy) { return sx > 50.0f && sx < view.viewWidth - 50.0f && sy > 50.0f && sy < view.viewHeight - 50.0f; };
     WorldObject const* tree = nullptr;
     long long nearest = -1;

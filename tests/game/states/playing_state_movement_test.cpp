@@ -75,8 +75,8 @@ struct MovementTest : ::testing::Test {
     void dragTo(float wx, float wy) {
         play->pressActive = true;
         play->dragging = true;
-        play->pointerX = wx - world().cameraX;
-        play->pointerY = wy - world().cameraY;
+        play->pointerX = wx - view.camera.x;
+        play->pointerY = wy - view.camera.y;
     }
     // Drags by (dx, dy) from the middle of the player's tile box.
     void dragBy(float dx, float dy) {
@@ -94,18 +94,18 @@ struct MovementTest : ::testing::Test {
         player().equipment[game::EquipSlot::FEET] = game::makeItemInstance(game::ItemType::ICE_SKATES, game::StatRoll{});
     }
     bool cameraOnPlayer() {
-        float const camX = world().cameraX, camY = world().cameraY;
-        world().centerCameraOn(player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
-        bool const same = world().cameraX == camX && world().cameraY == camY;
-        world().cameraX = camX;
-        world().cameraY = camY;
+        float const camX = view.camera.x, camY = view.camera.y;
+        view.camera.centerOn(world(), player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
+        bool const same = view.camera.x == camX && view.camera.y == camY;
+        view.camera.x = camX;
+        view.camera.y = camY;
         return same;
     }
     void parkCamera() {
-        world().cameraX = 5.0f;
-        world().cameraY = 7.0f;
+        view.camera.x = 5.0f;
+        view.camera.y = 7.0f;
     }
-    bool cameraParked() const { return view.world->cameraX == 5.0f && view.world->cameraY == 7.0f; }
+    bool cameraParked() const { return view.camera.x == 5.0f && view.camera.y == 7.0f; }
 };
 
 TEST_F(MovementTest, TheAxisMovesFiveTilesASecondTimesTheSpeedFactor) {

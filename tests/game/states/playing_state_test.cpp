@@ -502,18 +502,18 @@ TEST_F(PlayingStateTest, EnteringReplacesTheActivityWithAFreshIdleOne) {
 TEST_F(PlayingStateTest, EnteringBringsTheCalendarAndTheCameraInLine) {
     view.hud.day = 25;
     placePlayer(120, 110);
-    view.world->cameraX = 0.0f;
-    view.world->cameraY = 0.0f;
+    view.camera.x = 0.0f;
+    view.camera.y = 0.0f;
     enter();
     game::World& w = *view.world;
     EXPECT_EQ(w.day, 25);
     EXPECT_EQ(w.season, game::Season::Summer);
-    float const camX = w.cameraX, camY = w.cameraY;
+    float const camX = view.camera.x, camY = view.camera.y;
     EXPECT_GT(camX, 0.0f);
     EXPECT_GT(camY, 0.0f);
-    w.centerCameraOn(player().pixelX, player().pixelY, 1280.0f, 720.0f);
-    EXPECT_EQ(w.cameraX, camX);
-    EXPECT_EQ(w.cameraY, camY);
+    view.camera.centerOn(w, player().pixelX, player().pixelY, 1280.0f, 720.0f);
+    EXPECT_EQ(view.camera.x, camX);
+    EXPECT_EQ(view.camera.y, camY);
 }
 
 TEST_F(PlayingStateTest, EnteringHandsOutStarterSeedsOnlyToAPlayerWithoutAny) {
@@ -543,11 +543,11 @@ TEST_F(PlayingStateTest, EnteringHandsOutStarterSeedsOnlyToAPlayerWithoutAny) {
     }
 }
 
-TEST_F(PlayingStateTest, TheWorldLearnsThePlayersTile) {
+TEST_F(PlayingStateTest, TheWorldsDrawingLearnsThePlayersTile) {
     placePlayer(40, 41);
     view.update(kFrame);
-    EXPECT_EQ(view.world->playerTileX, 40);
-    EXPECT_EQ(view.world->playerTileY, 41);
+    EXPECT_EQ(view.worldSight().playerTileX, 40);
+    EXPECT_EQ(view.worldSight().playerTileY, 41);
 }
 
 TEST_F(PlayingStateTest, TheCatBirdsFishAndSharkMoveEveryFrameAlsoUnderAPanel) {

@@ -66,7 +66,7 @@ struct PlayingWeatherTest : ::testing::Test {
         game::Player& p = *view.player;
         p.tileX = p.tileY = 20;
         p.pixelX = p.pixelY = 20.0f * t();
-        w.centerCameraOn(p.pixelX, p.pixelY, kW, kH);
+        view.camera.centerOn(w, p.pixelX, p.pixelY, kW, kH);
         screen = game::makePlayingState(view);
         play = static_cast<PlayingState*>(screen.get());
     }
@@ -222,7 +222,7 @@ TEST_F(PlayingWeatherTest, AutumnFillsSixtyLeavesFromTheirDrawsAndWinterTakesThe
     Mirror m(77);
     play->updateWeatherParticles(0.0f);
     ASSERT_EQ(play->leaves.size(), 60u);
-    float const cx = world().cameraX, cy = world().cameraY;
+    float const cx = view.camera.x, cy = view.camera.y;
     game::Leaf const& first = play->leaves[0];
     EXPECT_FLOAT_EQ(first.x, cx + m.u() * kW);
     EXPECT_FLOAT_EQ(first.y, cy - 0.6f * m.u() * kH);
@@ -257,7 +257,7 @@ TEST_F(PlayingWeatherTest, AutumnFillsSixtyLeavesFromTheirDrawsAndWinterTakesThe
 TEST_F(PlayingWeatherTest, LeavesSwayFallAndSpinAndThoseThatLeaveTheViewStartAboveIt) {
     world().season = game::Season::Autumn;
     wind(0.5f, -1.0f);
-    float const cx = world().cameraX, cy = world().cameraY;
+    float const cx = view.camera.x, cy = view.camera.y;
     game::Leaf leaf{cx + 300.0f, cy + 200.0f, 0.0f, kLeafColours[0], 10.0f, 40.0f, 50.0f, 2.0f, -30.0f, 1.0f};
     game::Leaf below = leaf;
     below.y = cy + kH + 10.5f;
@@ -520,10 +520,9 @@ TEST(PlayingWeatherPicturesProbe, Pictures) {
     // The clouds lie anywhere on the map; these are moved over the view,
     // keeping their sizes and shades.
     start(3);
-    game::World const& w = *view.world;
     for (game::Cloud& c : play->clouds) {
-        c.x = w.cameraX + std::fmod(c.x, kW + c.width) - c.width;
-        c.y = w.cameraY + std::fmod(c.y, kH) - 0.5f * c.height;
+        c.x = view.camera.x + std::fmod(c.x, kW + c.width) - c.width;
+        c.y = view.camera.y + std::fmod(c.y, kH) - 0.5f * c.height;
     }
     run(1.0f);
     keep("weather_clouds.png");

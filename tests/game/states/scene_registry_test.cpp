@@ -208,7 +208,7 @@ TEST_F(SceneTest, MauernPrintsTheIronGateAndEachWallPartsSpan) {
     int const ts = w.tileSize;
     // The camera is centred on tile (px + 10, py).
     int cx = 0, cy = 0;
-    w.screenToTile(640.0f, 360.0f, cx, cy);
+    view.camera.screenToTile(640.0f, 360.0f, w.tileSize, cx, cy);
     EXPECT_EQ(cx, px + 10);
     EXPECT_EQ(cy, py);
 
@@ -216,17 +216,17 @@ TEST_F(SceneTest, MauernPrintsTheIronGateAndEachWallPartsSpan) {
     ASSERT_EQ(l.size(), 1u + expectedWalls().size());
     char line[160];
     std::snprintf(line, sizeof line, "[MAUERRING] %d %d",
-                  static_cast<int>(static_cast<float>((px + 14) * ts + ts / 2) - w.cameraX),
-                  static_cast<int>(static_cast<float>((py - 1) * ts + ts / 2) - w.cameraY));
+                  static_cast<int>(static_cast<float>((px + 14) * ts + ts / 2) - view.camera.x),
+                  static_cast<int>(static_cast<float>((py - 1) * ts + ts / 2) - view.camera.y));
     EXPECT_EQ(l[0], line);
     std::size_t i = 1;
     for (auto const& o : w.objects()) {
         if (!game::isWallPart(o->type)) continue;
         float x0 = 0.0f, x1 = 0.0f;
         o->wallSpanX(&x0, &x1);
-        float const left = static_cast<float>(o->x() * ts) - w.cameraX;
+        float const left = static_cast<float>(o->x() * ts) - view.camera.x;
         std::snprintf(line, sizeof line, "[MAUER] %d %d %d %d %d %d", static_cast<int>(left + x0 * ts),
-                      static_cast<int>(static_cast<float>(o->y() * ts) - w.cameraY), static_cast<int>((x1 - x0) * ts),
+                      static_cast<int>(static_cast<float>(o->y() * ts) - view.camera.y), static_cast<int>((x1 - x0) * ts),
                       ts, o->gateOpen() ? 1 : 0, static_cast<int>(left));
         ASSERT_LT(i, l.size());
         EXPECT_EQ(l[i++], line);

@@ -84,7 +84,7 @@ TEST(StateByNameTest, TheSharkSceneTakesThePlayerOutOnTheLakeNorthOfTheVillage) 
     EXPECT_EQ(world.tileAt(tx, ty), game::TileType::Water);
     // The view is centred on the player's new spot, all lake.
     int cx = 0, cy = 0;
-    world.screenToTile(320.0f, 180.0f, cx, cy);
+    s.view.camera.screenToTile(320.0f, 180.0f, world.tileSize, cx, cy);
     EXPECT_EQ(cx, tx);
     EXPECT_EQ(cy, ty);
     EXPECT_TRUE(world.shark->isSafeWater(tx, ty - 3));
@@ -204,8 +204,8 @@ TEST(StateByNameTest, WallScenesPrepareTheirKit) {
         int const ts = w.tileSize;
         char line[96];
         std::snprintf(line, sizeof line, "[ABRISS] ziel %d %d  rucksack 8\n",
-                      static_cast<int>(static_cast<float>((px + 1) * ts + ts / 2) - w.cameraX),
-                      static_cast<int>(static_cast<float>(py * ts + ts / 2) - w.cameraY));
+                      static_cast<int>(static_cast<float>((px + 1) * ts + ts / 2) - s.view.camera.x),
+                      static_cast<int>(static_cast<float>(py * ts + ts / 2) - s.view.camera.y));
         EXPECT_EQ(out, line);
     }
 }
@@ -274,7 +274,7 @@ TEST(StateByNameTest, NightScenesSetUpTheirDefenceAndAttack) {
         EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Skeleton)[0]->tileX, px + c.skeletons[0].first);
         EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Skeleton)[0]->tileY, py + c.skeletons[0].second);
         int cx = 0, cy = 0;
-        w.screenToTile(320.0f, 180.0f, cx, cy);
+        s.view.camera.screenToTile(320.0f, 180.0f, w.tileSize, cx, cy);
         EXPECT_EQ(cx, px + c.cameraDx);
         EXPECT_EQ(cy, py);
         if (defending) {

@@ -110,8 +110,8 @@ TEST(FarmingDrawTest, TheBarFillsAlongTheTilesLowerEdgeInTheActionsColour) {
     view.onResize(640.0f, 360.0f);
     view.resetWorld();
     view.world = std::make_unique<game::World>(20, 16, 50, game::World::BareGround{});
-    view.world->cameraX = 100.0f;
-    view.world->cameraY = 50.0f;
+    view.camera.x = 100.0f;
+    view.camera.y = 50.0f;
     // Tile (3, 2) shows at (50, 50)..(100, 100); the bar runs from x 55 to 95
     // and from y 92.5 to 97.5.
     struct Case {

@@ -316,9 +316,8 @@ TEST_F(FishingTest, APressOnWaterFishesOnThePlayScreenUntilAPressStopsIt) {
     rodIn(9, ItemType::COPPER_ROD);
     view.states.replaceAll(game::makePlayingState(view));
     auto* play = static_cast<game::PlayingState*>(view.states.top());
-    game::World& world = *view.world;
-    auto screenX = [&](int tile) { return static_cast<float>(tile * kT) - world.cameraX + 20.0f; };
-    auto screenY = [&](int tile) { return static_cast<float>(tile * kT) - world.cameraY + 20.0f; };
+    auto screenX = [&](int tile) { return static_cast<float>(tile * kT) - view.camera.x + 20.0f; };
+    auto screenY = [&](int tile) { return static_cast<float>(tile * kT) - view.camera.y + 20.0f; };
     auto tap = [&](int x, int y) {
         view.onTouch(input::MotionEvent(0, screenX(x), screenY(y)));
         view.onTouch(input::MotionEvent(1, screenX(x), screenY(y)));

@@ -70,7 +70,7 @@ TEST_F(BarTest, TheBarSitsOverTheObjectAndOverAFirsCrown) {
     };
     for (Case const& c : cases) {
         view.world->clearObjects();
-        view.world->cameraX = c.cameraX;
+        view.camera.x = c.cameraX;
         WorldObject* o = view.world->addObject(c.kind, 5, 5, c.stage);
         o->hitsLeft = o->maxHealth();
         game::GatheringSubState g(view, 5, 5);

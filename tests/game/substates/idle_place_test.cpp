@@ -306,7 +306,7 @@ TEST_F(PlacedPicture, ADockAPenAndAWallBuiltByPresses) {
     EXPECT_EQ(world().objectAt(3, 9)->type, ObjectType::WALL_GATE);
 
     objtest::Picture const pic = objtest::render(
-        16 * kT, 13 * kT, 0xff000000u, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world(), c, p); },
+        16 * kT, 13 * kT, 0xff000000u, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world(), view.worldSight(), c, p); },
         "placed_dock_pen_wall.png");
     ASSERT_EQ(pic.w, 16 * kT);
     // The planks are drawn where open water was, the pieces over the grass.

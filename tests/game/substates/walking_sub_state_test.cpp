@@ -45,10 +45,10 @@ struct WalkingTest : ::testing::Test {
         return frames;
     }
     void expectCameraOnPlayer() {
-        float const camX = world().cameraX, camY = world().cameraY;
-        world().centerCameraOn(player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
-        EXPECT_EQ(world().cameraX, camX);
-        EXPECT_EQ(world().cameraY, camY);
+        float const camX = view.camera.x, camY = view.camera.y;
+        view.camera.centerOn(world(), player().pixelX, player().pixelY, view.viewWidth, view.viewHeight);
+        EXPECT_EQ(view.camera.x, camX);
+        EXPECT_EQ(view.camera.y, camY);
     }
 };
 

@@ -492,6 +492,7 @@ TEST_F(CreatureDrawTest, MirroredSpans) {
 // All five on one spot (the bear a tile lower, so that its belly covers the
 // others' bodies): each kind covers the kinds drawn before it.
 TEST_F(CreatureDrawTest, TheWorldDrawsTheKindsInTheirFixedOrder) {
+    game::WorldSight sight;
     game::World w(12, 10, kS, game::World::BareGround{});
     w.wind.strength = 0.0f;
     w.wind.gust = 0.0f;
@@ -503,7 +504,7 @@ TEST_F(CreatureDrawTest, TheWorldDrawsTheKindsInTheirFixedOrder) {
     int const px = 3 * kS + 7 * kS / 12, py = 3 * kS + 6 * kS / 12;  // (7, 6) twelfths into the tile
     auto shown = [&](char const* keepAs) {
         Picture const pic = objtest::render(12 * kS, 10 * kS, 0xff000000u, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
-            game::drawWorld(w, canvas, paint);
+            game::drawWorld(w, sight, canvas, paint);
         }, keepAs);
         return pic.at(px, py);
     };

@@ -293,18 +293,20 @@ TEST_F(CrittersDrawTest, OnlyTheGoldenRoosterTwinklesAboveItsTile) {
 // -------------------------------------------------------- in the draw pass
 
 TEST_F(CrittersDrawTest, TheDrawPassDrawsRabbitsByHeightAndSkipsCaughtOnes) {
+    game::WorldSight sight;
     // The rabbit further down covers the one above: its body over the other's
     // feet, whatever the list's order.
     world.rabbits.emplace_back(kAt, kAt + 0.25f * kT, world);
     world.rabbits.emplace_back(kAt, kAt, world);
     world.rabbits.emplace_back(kAt + kT, kAt, world);
     world.rabbits.back().caught = true;
-    Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, c, p); }, "rabbits_pass.png");
+    Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); }, "rabbits_pass.png");
     EXPECT_TRUE(near(at(pic, kRabbitUnit, 3.5f, 10.3f), kFur)) << "the lower rabbit's body";
     EXPECT_FALSE(near(at(pic, kRabbitUnit, 12.0f + 6.0f, 5.25f), 0xffeb8796u)) << "no caught rabbit";
 }
 
 TEST_F(CrittersDrawTest, WildChickensComeWithTheWorldAndTameOnesWithTheRoamingAnimals) {
+    game::WorldSight sight;
     world.season = game::Season::Winter;
     world.wildChickens.push_back(chicken(ChickenColor::RED));
     Chicken caught = chicken(ChickenColor::BLACK);
@@ -315,9 +317,9 @@ TEST_F(CrittersDrawTest, WildChickensComeWithTheWorldAndTameOnesWithTheRoamingAn
     tame.tame = true;
     tame.pixelY += kT;
     world.roamingChickens.push_back(tame);
-    Picture const worldPic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, c, p); });
+    Picture const worldPic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); });
     Picture const roaming =
-        draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingAnimals(world, c, p); }, "chickens_roaming.png");
+        draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingAnimals(world, sight.camera, c, p); }, "chickens_roaming.png");
     std::uint32_t const red = game::chickenColours(1).dark;
     std::uint32_t const gold = game::chickenColours(3).dark;
     EXPECT_TRUE(near(at(worldPic, kChickenUnit, 4.0f, 6.0f), red));
@@ -350,13 +352,14 @@ using CrittersPicturesProbe = CrittersDrawTest;
 // Two scenes to look at: rabbits scattering from a player who walked into
 // their midst, and a yard of chickens of every colour walking and pecking.
 TEST_F(CrittersPicturesProbe, ScenesToLookAt) {
+    game::WorldSight sight;
     game::World small(10, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(12);
     for (int i = 0; i < 6; ++i) small.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48), small);
     float const playerX = 4.5f * 48.0f, playerY = 3.0f * 48.0f;
     for (int frame = 0; frame < 40; ++frame) small.updateAnimals(1.0f / 60.0f, playerX, playerY, 0.6f);
     objtest::render(480, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
-        game::drawWorld(small, c, p);
+        game::drawWorld(small, sight, c, p);
         p.color = 0xff3050d0u;  // where the player stands
         c.drawRect(playerX + 12.0f, playerY + 4.0f, playerX + 36.0f, playerY + 44.0f, p);
     }, "rabbits_fleeing.png");
@@ -372,7 +375,7 @@ TEST_F(CrittersPicturesProbe, ScenesToLookAt) {
             ch.facingRight = k % 2 == 0;
             yard.wildChickens.push_back(ch);
         }
-    objtest::render(480, 240, kBack, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(yard, c, p); },
+    objtest::render(480, 240, kBack, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(yard, sight, c, p); },
                     "chickens_yard.png");
 }
 

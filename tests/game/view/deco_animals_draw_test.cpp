@@ -521,6 +521,7 @@ TEST_F(DecoDrawTest, NothingWhileHiddenOrFrozenOrMoreThanFourTilesOutsideTheView
 // The world's pass: fish and shark over the objects, resting birds after
 // them and flying birds last; birds on the ground only near the view.
 TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNearTheView) {
+    game::WorldSight sight;
     game::World w(20, 20, kS, game::World::BareGround{});
     w.shark.reset();
     w.addObject(game::ObjectType::ROCK, 2, 2);
@@ -541,7 +542,7 @@ TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNea
     Picture const pic = draw(
         [&](gfx::Canvas& c, gfx::Paint& p) {
             c.translate(6.0f * kS, 0.0f);  // shows what lies left of the view without moving it
-            game::drawWorld(w, c, p);
+            game::drawWorld(w, sight, c, p);
         },
         "deco_world_order.png", 2 * kSize);
     auto px = [&](float wx, float wy) {
@@ -554,7 +555,7 @@ TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNea
         << "a resting bird more than two tiles outside is not drawn";
 
     w.decoBirds = {resting};
-    Picture const alone = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(w, c, p); });
+    Picture const alone = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(w, sight, c, p); });
     EXPECT_TRUE(near(alone.at(static_cast<int>(2.0f * kS + 6.5f * kBirdUnit), static_cast<int>(2.0f * kS + 4.8f * kBirdUnit)),
                      0xff5a3c26u))
         << "a resting bird over the rock";
@@ -588,7 +589,7 @@ TEST_F(DecoPicturesProbe, LakeScenes) {
         player.tileY = ty;
         player.pixelX = tx * s;
         player.pixelY = ty * s;
-        w.centerCameraOn(player.pixelX, player.pixelY, 1280, 720);
+        view.camera.centerOn(w, player.pixelX, player.pixelY, 1280, 720);
     };
     std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(1280, 720));
     ASSERT_TRUE(bitmap);

@@ -72,8 +72,8 @@ protected:
         game::Player& p = *view.player;
         p.tileX = p.tileY = 20;
         p.pixelX = p.pixelY = 20.0f * kS;
-        view.world->cameraX = 20.0f * kS - 100.0f;
-        view.world->cameraY = 20.0f * kS - 120.0f;
+        view.camera.x = 20.0f * kS - 100.0f;
+        view.camera.y = 20.0f * kS - 120.0f;
         fishing = std::make_unique<FishingSubState>(view, 22, 20);
         fishing->totalCatches = 3;
         fishing->castTime = 2.5f;
@@ -183,8 +183,8 @@ TEST_F(FishingDrawTest, TheCastBarFillsWithTheCastUnderTheCount) {
 TEST_F(FishingDrawTest, ThePlayScreenDrawsTheActivityOverTheNight) {
     std::unique_ptr<game::GameState> screen = game::makePlayingState(view);
     auto* play = static_cast<game::PlayingState*>(screen.get());
-    view.world->cameraX = 20.0f * kS - 100.0f;
-    view.world->cameraY = 20.0f * kS - 120.0f;
+    view.camera.x = 20.0f * kS - 100.0f;
+    view.camera.y = 20.0f * kS - 120.0f;
     fishing->bobPhase = kPi;
     play->subState = std::move(fishing);
     view.darknessEnabled = true;
@@ -241,8 +241,8 @@ TEST(FishingLakeShoreTest, FishingAtTheLakeShoreMidCast) {
     auto* play = static_cast<game::PlayingState*>(view.states.top());
     view.tutorial.hidden = true;
     view.update(1.0f / 60.0f);
-    float const sx = static_cast<float>(x) * kS - world.cameraX + 24.0f;
-    float const sy = static_cast<float>(y) * kS - world.cameraY + 24.0f;
+    float const sx = static_cast<float>(x) * kS - view.camera.x + 24.0f;
+    float const sy = static_cast<float>(y) * kS - view.camera.y + 24.0f;
     view.onTouch(input::MotionEvent(0, sx, sy));
     view.onTouch(input::MotionEvent(1, sx, sy));
     view.update(1.0f / 60.0f);
@@ -266,8 +266,8 @@ TEST(FishingLakeShoreTest, FishingAtTheLakeShoreMidCast) {
 
     float const u = view.uiUnit;
     float const s = static_cast<float>(world.tileSize);
-    float const px = player.pixelX - world.cameraX + 0.5f * s;
-    float const py = player.pixelY - world.cameraY + 0.5f * s;
+    float const px = player.pixelX - view.camera.x + 0.5f * s;
+    float const py = player.pixelY - view.camera.y + 0.5f * s;
     float const bx = px + 0.7f * 2.0f * s;
     float const by = py + 2.5f * u * std::sin(f.bobPhase);
     float const r = 3.5f * u;

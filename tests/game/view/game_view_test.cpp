@@ -31,8 +31,8 @@ TEST(GameViewTest, FirstResizeFixesTheTileSizeAndBuildsTheGame) {
         EXPECT_EQ(view.player->tileX, 13);
         EXPECT_EQ(view.player->pixelY, 8.0f * c.tile);
         EXPECT_STREQ(view.states.top()->name(), "Splash");
-        EXPECT_EQ(view.world->cameraX, 0.0f) << "the first resize leaves the camera";
-        EXPECT_EQ(view.world->cameraY, 0.0f);
+        EXPECT_EQ(view.camera.x, 0.0f) << "the first resize leaves the camera";
+        EXPECT_EQ(view.camera.y, 0.0f);
 
         // Later sizes keep the tile size, recompute the unit and centre the
         // camera on the player.
@@ -43,11 +43,12 @@ TEST(GameViewTest, FirstResizeFixesTheTileSizeAndBuildsTheGame) {
         EXPECT_FLOAT_EQ(view.uiUnit, c.unit);
         EXPECT_EQ(view.viewWidth, 800);
         EXPECT_EQ(view.states.size(), 1);
-        game::World expected(240, 240, c.tile, game::World::BareGround{});
-        expected.centerCameraOn(view.player->pixelX, view.player->pixelY, 800, 600);
-        EXPECT_EQ(view.world->cameraX, expected.cameraX);
-        EXPECT_EQ(view.world->cameraY, expected.cameraY);
-        EXPECT_GT(view.world->cameraX, 0.0f);
+        game::World const map(240, 240, c.tile, game::World::BareGround{});
+        game::Camera expected;
+        expected.centerOn(map, view.player->pixelX, view.player->pixelY, 800, 600);
+        EXPECT_EQ(view.camera.x, expected.x);
+        EXPECT_EQ(view.camera.y, expected.y);
+        EXPECT_GT(view.camera.x, 0.0f);
     }
 }
 

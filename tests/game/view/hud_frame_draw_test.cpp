@@ -391,8 +391,7 @@ TEST_F(HudFrameDrawTest, InPortraitTheTopRowStepsAsideWhileThePlayerIsNearTheTop
     for (Case c : {Case{720, 1280, 157.5f, true}, Case{720, 1280, 0.0f, true}, Case{720, 1280, 158.0f, false},
                    Case{1280, 720, 0.0f, false}}) {
         HudView h(c.w, c.h);
-        game::World& world = *h.view.world;
-        world.cameraY = h.player().pixelY - c.playerScreenY;
+        h.view.camera.y = h.player().pixelY - c.playerScreenY;
         h.draw();
         float const x = c.w - 44.0f - 8.0f;
         std::string const what = std::to_string(static_cast<int>(c.w)) + " wide, player at " +
@@ -661,7 +660,7 @@ TEST_F(HudFramePicturesProbe, Pictures) {
     EXPECT_FALSE(wide.draw("hud_1280x720.png").empty());
     HudView tall(720, 1280);
     fill(tall);
-    tall.view.world->cameraY = tall.player().pixelY - 100.0f;
+    tall.view.camera.y = tall.player().pixelY - 100.0f;
     EXPECT_FALSE(tall.draw("hud_720x1280.png").empty());
     // The selected fence slot shows the gate the selector points at.
     HudView fence(1280, 720);

@@ -209,7 +209,7 @@ TEST(MinimapDrawTest, TheGroundIsCutToTheDiscAndFillsIt) {
     for (int zoom : {30, 1}) {
         MinimapView m(240);
         m.hud().minimapZoom = zoom;
-        m.view.world->cameraX = 1e6f;  // the camera frame off the map
+        m.view.camera.x = 1e6f;  // the camera frame off the map
         m.draw();
         int outside = 0, hole = 0;
         for (int py = 0; py < 136; ++py)
@@ -244,7 +244,7 @@ TEST(MinimapDrawTest, ObjectsInsideTheDiscAsGlyphsOrTwoPixelSquares) {
     big.place(0, 239);
     big.world().addObject(ObjectType::ROCK, 120, 120);  // 120 x 136 / 240 = 68
     big.world().addObject(ObjectType::TREE, 100, 90);
-    big.view.world->cameraX = 1e6f;
+    big.view.camera.x = 1e6f;
     big.draw();
     for (auto [x, y] : {std::pair{68, 68}, std::pair{69, 68}, std::pair{68, 69}, std::pair{69, 69}})
         EXPECT_EQ(big.disc(static_cast<float>(x), static_cast<float>(y)), 0xff8c8a80u) << x << ", " << y;
@@ -258,12 +258,12 @@ TEST(MinimapDrawTest, TheCameraFrameShowsTheVisiblePartAtTheWidestZoom) {
     MinimapView m(240);
     m.hud().minimapZoom = 1;
     m.place(0, 239);
-    m.view.world->cameraX = 1e6f;
+    m.view.camera.x = 1e6f;
     m.draw();
     std::vector<std::uint32_t> const plain = m.pixels;
     // The view is 1280 / 45 tiles wide: 16.1 px on the map, from tile 100.
-    m.view.world->cameraX = 100.0f * 45.0f;
-    m.view.world->cameraY = 100.0f * 45.0f;
+    m.view.camera.x = 100.0f * 45.0f;
+    m.view.camera.y = 100.0f * 45.0f;
     m.draw();
     float const l = 100.0f * 136.0f / 240.0f;  // 56.7
     float const r = l + 1280.0f / 45.0f * 136.0f / 240.0f;
@@ -279,7 +279,7 @@ TEST(MinimapDrawTest, TheCameraFrameShowsTheVisiblePartAtTheWidestZoom) {
     m.place(120, 120);
     m.draw();
     std::vector<std::uint32_t> const zoomed = m.pixels;
-    m.view.world->cameraX = 1e6f;
+    m.view.camera.x = 1e6f;
     m.layout().minimapRedrawAt = m.hud().clock + 1.0f;  // not due
     m.draw();
     EXPECT_EQ(m.pixels, zoomed) << "no frame when zoomed in";

@@ -328,6 +328,7 @@ TEST_F(NightMobDrawTest, ABurningZombieIsAFlameColumnThatSinks) {
 // Both on one tile of a small world: the zombies come after the skeletons,
 // a dead skeleton is not drawn.
 TEST_F(NightMobDrawTest, TheWorldDrawsSkeletonsThenZombies) {
+    game::WorldSight sight;
     game::World w(8, 8, kS, game::World::BareGround{});
     w.wind.strength = 0.0f;
     w.wind.gust = 0.0f;
@@ -336,7 +337,7 @@ TEST_F(NightMobDrawTest, TheWorldDrawsSkeletonsThenZombies) {
     auto shown = [&](float a, float b, char const* keepAs) {
         Picture const pic = objtest::render(
             8 * kS, 8 * kS, 0xff000000u,
-            [&](gfx::Canvas& canvas, gfx::Paint& paint) { game::drawWorld(w, canvas, paint); }, keepAs,
+            [&](gfx::Canvas& canvas, gfx::Paint& paint) { game::drawWorld(w, sight, canvas, paint); }, keepAs,
             {3 * kS, 3 * kS, kS / 12.0f});
         return pic.atTwelfths(a, b);
     };

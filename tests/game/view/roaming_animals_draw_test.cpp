@@ -245,12 +245,13 @@ TEST_F(RoamingDrawTest, HorseLegsSwingSlowlyWhenCalmAndQuicklyWhenAlarmed) {
 }
 
 TEST_F(RoamingDrawTest, TheWildSheepIsDrawnWithTheWorldAndCowsAndSheepNotInWinter) {
+    game::WorldSight sight;
     WildSheep* sheep = (world.wildSheep = std::make_unique<WildSheep>(0, 0, world)).get();
     place(*sheep, false);
-    Picture const pass = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, c, p); }, "sheep_wild_pass.png");
+    Picture const pass = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); }, "sheep_wild_pass.png");
     EXPECT_TRUE(near(at(pass, 6.0f, 7.75f), kBelly));
     sheep->caught = true;
-    Picture const caught = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, c, p); });
+    Picture const caught = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); });
     EXPECT_FALSE(near(at(caught, 6.0f, 7.75f), kBelly));
     world.wildSheep.reset();
 
@@ -261,7 +262,7 @@ TEST_F(RoamingDrawTest, TheWildSheepIsDrawnWithTheWorldAndCowsAndSheepNotInWinte
     world.roamingSheep.back().pixelY += kT;
     for (game::Season s : {game::Season::Summer, game::Season::Winter}) {
         world.season = s;
-        Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingAnimals(world, c, p); });
+        Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingAnimals(world, sight.camera, c, p); });
         bool const shown = s != game::Season::Winter;
         EXPECT_EQ(near(at(pic, 4.8f, 6.3f), kPatch), shown) << "the cow";
         EXPECT_EQ(near(at(pic, 6.0f, 7.75f + 12.0f), kBelly), shown) << "the sheep";
@@ -269,10 +270,11 @@ TEST_F(RoamingDrawTest, TheWildSheepIsDrawnWithTheWorldAndCowsAndSheepNotInWinte
 }
 
 TEST_F(RoamingDrawTest, HorsesAreDrawnOnlyWithinTwoTilesOfTheView) {
+    game::WorldSight sight;
     // The canvas is shifted three tiles right, so a horse left of the view
     // would show if it were drawn; the view itself keeps the canvas's size.
-    world.cameraX = 10.0f * kT;
-    world.cameraY = 10.0f * kT;
+    sight.camera.x = 10.0f * kT;
+    sight.camera.y = 10.0f * kT;
     std::uint32_t const body = game::horseColorInfo(HorseColor::WHITE).body;
     struct Case {
         float dx;  // tiles from the view's left edge to the horse
@@ -282,14 +284,14 @@ TEST_F(RoamingDrawTest, HorsesAreDrawnOnlyWithinTwoTilesOfTheView) {
         world.horses.clear();
         world.horses.emplace_back(0, 0, HorseColor::WHITE, world);
         Horse& h = world.horses.back();
-        h.pixelX = world.cameraX + c.dx * kT;
-        h.pixelY = world.cameraY;
+        h.pixelX = sight.camera.x + c.dx * kT;
+        h.pixelY = sight.camera.y;
         h.facingRight = false;
         h.caught = c.caught;
         Picture const pic = objtest::render(kSize, kSize, kBack, [&](gfx::Canvas& cv, gfx::Paint& p) {
             cv.save();
             cv.translate(3.0f * kT, kAt);
-            game::drawHorses(world, cv, p);
+            game::drawHorses(world, sight.camera, cv, p);
             cv.restore();
         });
         float const left = (c.dx + 3.0f) * kT;  // the figure's corner in the picture
@@ -308,6 +310,7 @@ using RoamingPicturesProbe = RoamingDrawTest;
 // sheep fleeing from the player, and cows and sheep in a fenced pen in
 // Summer and in Winter.
 TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
+    game::WorldSight sight;
     game::World meadow(12, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(3);
     HorseColor const herd[] = {HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE, HorseColor::SPOTTED};
@@ -319,9 +322,9 @@ TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
     meadow.wildSheep->animTime = kPi / 6.0f;
     meadow.horsesSeeded = true;
     Picture const pic = objtest::render(576, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
-        game::drawWorld(meadow, c, p);
-        game::drawRoamingAnimals(meadow, c, p);
-        game::drawHorses(meadow, c, p);
+        game::drawWorld(meadow, sight, c, p);
+        game::drawRoamingAnimals(meadow, sight.camera, c, p);
+        game::drawHorses(meadow, sight.camera, c, p);
     }, "herd_with_rare_horse.png");
     EXPECT_FALSE(pic.px.empty());
 
@@ -345,8 +348,8 @@ TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
         yard.roamingSheep.back().facingRight = true;
         std::string const name = s == game::Season::Winter ? "pen_winter.png" : "pen_summer.png";
         objtest::render(432, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
-            game::drawWorld(yard, c, p);
-            game::drawRoamingAnimals(yard, c, p);
+            game::drawWorld(yard, sight, c, p);
+            game::drawRoamingAnimals(yard, sight.camera, c, p);
         }, name.c_str());
     }
 }

@@ -61,7 +61,6 @@ std::unique_ptr<World> bareWorld(int w, int h) {
     world->wind.strength = 0.0f;
     world->wind.gust = 0.0f;
     world->snow.cover = 0.0f;
-    world->animClock = 0.0f;
     return world;
 }
 
@@ -69,9 +68,9 @@ std::uint32_t fillOf(World const& world, int x, int y) {
     return game::cachedTileColor(world, x, y);
 }
 
-Picture drawGround(World const& world, char const* keepAs = nullptr) {
+Picture drawGround(World const& world, game::WorldSight const& sight = {}, char const* keepAs = nullptr) {
     return render(world.width * kS, world.height * kS, [&](gfx::Canvas& c, gfx::Paint& p) {
-        drawTiles(world, c, p, 0, 0, world.width, world.height);
+        drawTiles(world, sight, c, p, 0, 0, world.width, world.height);
     }, keepAs);
 }
 
@@ -83,6 +82,7 @@ protected:
 // One table of prepared grounds: each row sets up a 6 x 5 world, names a
 // point (in tiles) and the colour the ground has there.
 TEST_F(WorldDrawTest, GroundTiles) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     struct Case {
         char const* name;
@@ -122,9 +122,9 @@ TEST_F(WorldDrawTest, GroundTiles) {
         };
     };
     auto water = [&](float clock) {
-        return [clock, &put](World& w) {
+        return [clock, &put, &sight](World& w) {
             put(w, 1, 1, TileType::Water);
-            w.animClock = clock;
+            sight.waveClock = clock;
         };
     };
     auto same = [](int x, int y) { return [x, y](World const& w) { return fillOf(w, x, y); }; };
@@ -163,8 +163,9 @@ TEST_F(WorldDrawTest, GroundTiles) {
     };
     for (Case const& c : kCases) {
         std::unique_ptr<World> world = bareWorld(6, 5);
+        sight = {};
         c.setup(*world);
-        Picture pic = drawGround(*world);
+        Picture pic = drawGround(*world, sight);
         ASSERT_FALSE(pic.px.empty());
         std::uint32_t const got = pic.at(static_cast<int>(c.px * kS), static_cast<int>(c.py * kS));
         EXPECT_LE(gfxtest::channelDiff(got, c.colour(*world)), 2)
@@ -172,7 +173,13 @@ TEST_F(WorldDrawTest, GroundTiles) {
     }
 }
 
+TEST(WaveClockTest, WrapsAtTwentySeconds) {
+    EXPECT_FLOAT_EQ(game::advanceWaveClock(1.0f, 0.5f), 1.5f);
+    EXPECT_FLOAT_EQ(game::advanceWaveClock(19.5f, 1.0f), 0.5f);
+}
+
 TEST_F(WorldDrawTest, IceCracksAndEmptyRanges) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     std::unique_ptr<World> world = bareWorld(6, 5);
     world->setTile(3, 2, TileType::Water);
@@ -192,8 +199,8 @@ TEST_F(WorldDrawTest, IceCracksAndEmptyRanges) {
     // Nothing is drawn for an empty range.
     for (auto range : {std::vector<int>{0, 2, 6, 2}, std::vector<int>{3, 0, 3, 5}}) {
         Picture none = render(6 * kS, 5 * kS, [&](gfx::Canvas& c, gfx::Paint& p) {
-            drawTiles(*world, c, p, range[0], range[1], range[2], range[3]);
-            drawFarmOverlays(*world, c, p, range[0], range[1], range[2], range[3]);
+            drawTiles(*world, sight, c, p, range[0], range[1], range[2], range[3]);
+            drawFarmOverlays(*world, sight.camera, c, p, range[0], range[1], range[2], range[3]);
         });
         int changed = 0;
         for (std::uint32_t v : none.px) changed += v != kBack ? 1 : 0;
@@ -205,6 +212,7 @@ TEST_F(WorldDrawTest, IceCracksAndEmptyRanges) {
 // pictures and tile by tile: both give the same pixels, frame after frame,
 // while the world changes under them.
 TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     std::unique_ptr<World> world = bareWorld(20, 13);
     for (int x = 0; x < 20; ++x)
@@ -219,9 +227,9 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
     world->addObject(std::make_unique<WorldObject>(ObjectType::BRASS_SPRINKLER, 10, 4));
     world->wind.strength = 0.8f;
     world->wind.direction = -1.0f;  // waves reach into the land on their left
-    world->animClock = 3.3f;
-    world->cameraX = 53.0f;
-    world->cameraY = 17.0f;
+    sight.waveClock = 3.3f;
+    sight.camera.x = 53.0f;
+    sight.camera.y = 17.0f;
 
     int const w = 13 * kS, h = 10 * kS;
     // Ice cracks are turned quads, which the renderer may place a pixel or
@@ -230,11 +238,11 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
     // the map's last row may also reach below the map, where the cached
     // picture ends: only the map is compared.)
     auto both = [&](char const* what, bool nearly = false) -> Picture {
-        game::TileRange const r = game::visibleTiles(*world, static_cast<float>(w), static_cast<float>(h));
+        game::TileRange const r = game::visibleTiles(*world, sight.camera, static_cast<float>(w), static_cast<float>(h));
         std::string const keep = std::string("ground_") + what + ".png";
-        Picture cached = render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawTiles(*world, c, p, r.x0, r.y0, r.x1, r.y1); },
+        Picture cached = render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawTiles(*world, sight, c, p, r.x0, r.y0, r.x1, r.y1); },
                                 keep.c_str());
-        Picture direct = render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawTilesDirect(*world, c, p, r.x0, r.y0, r.x1, r.y1); });
+        Picture direct = render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawTilesDirect(*world, sight, c, p, r.x0, r.y0, r.x1, r.y1); });
         EXPECT_EQ(cached.px.size(), direct.px.size());
         if (cached.px.size() != direct.px.size()) return cached;
         auto foundNear = [&](Picture const& in, int x, int y, std::uint32_t v) {
@@ -244,8 +252,8 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
             return false;
         };
         int differ = 0, far = 0;
-        int const mapRight = std::min(w, static_cast<int>(20 * kS - world->cameraX));
-        int const mapBottom = std::min(h, static_cast<int>(13 * kS - world->cameraY));
+        int const mapRight = std::min(w, static_cast<int>(20 * kS - sight.camera.x));
+        int const mapBottom = std::min(h, static_cast<int>(13 * kS - sight.camera.y));
         for (int y = 0; y < mapBottom; ++y) {
             for (int x = 0; x < mapRight; ++x) {
                 if (cached.at(x, y) == direct.at(x, y)) continue;
@@ -269,8 +277,8 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
     both("frozen, some snow", true);
     world->snow.cover = 0.51f;  // the same colour key, more snow on bridges and ice
     both("a little more snow", true);
-    world->cameraX = 200.0f;
-    world->cameraY = 150.0f;
+    sight.camera.x = 200.0f;
+    sight.camera.y = 150.0f;
     both("after the camera moved", true);
 
     // Another world drawn in between does not leave its ground behind.
@@ -283,13 +291,14 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
 // The ground pictures are redrawn only where the ground changed: a steady
 // frame blits them, a changed tile redraws its block, new colours all.
 TEST_F(WorldDrawTest, OnlyChangedGroundIsRedrawn) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     std::unique_ptr<World> world = bareWorld(24, 16);  // 3 x 2 blocks
     auto frame = [&] {
         int calls = 0;
         render(24 * kS, 16 * kS, [&](gfx::Canvas& c, gfx::Paint& p) {
             gfx::beginFrame();
-            drawTiles(*world, c, p, 0, 0, 24, 16);
+            drawTiles(*world, sight, c, p, 0, 0, 24, 16);
             calls = gfx::drawCalls();
         });
         return calls;
@@ -309,12 +318,13 @@ TEST_F(WorldDrawTest, OnlyChangedGroundIsRedrawn) {
 
 // The start view of a new game, for a look, and the layers in place.
 TEST_F(WorldDrawTest, StartViewOfANewWorld) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     World world(240, 240, 45);
-    world.centerCameraOn(13.0f * 45, 8.0f * 45, 1280.0f, 720.0f);
-    EXPECT_EQ(world.cameraX, 0.0f);
+    sight.camera.centerOn(world, 13.0f * 45, 8.0f * 45, 1280.0f, 720.0f);
+    EXPECT_EQ(sight.camera.x, 0.0f);
     Picture pic = render(1280, 720, [&](gfx::Canvas& c, gfx::Paint& p) {
-        drawWorld(world, c, p);
+        drawWorld(world, sight, c, p);
         EXPECT_EQ(p.align, gfx::Paint::Left);
         EXPECT_EQ(p.style, gfx::Paint::Fill);
     }, "world_start_view.png");
@@ -328,6 +338,7 @@ TEST_F(WorldDrawTest, StartViewOfANewWorld) {
 }
 
 TEST(WorldViewTest, VisibleRange) {
+    game::WorldSight sight;
     struct Case {
         float camX, camY, viewW, viewH;
         int x0, y0, x1, y1;
@@ -341,9 +352,9 @@ TEST(WorldViewTest, VisibleRange) {
     };
     World world(40, 30, kS, World::BareGround{});
     for (Case const& c : kCases) {
-        world.cameraX = c.camX;
-        world.cameraY = c.camY;
-        game::TileRange const r = game::visibleTiles(world, c.viewW, c.viewH);
+        sight.camera.x = c.camX;
+        sight.camera.y = c.camY;
+        game::TileRange const r = game::visibleTiles(world, sight.camera, c.viewW, c.viewH);
         EXPECT_EQ(r.x0, c.x0);
         EXPECT_EQ(r.y0, c.y0);
         EXPECT_EQ(r.x1, c.x1);
@@ -352,9 +363,10 @@ TEST(WorldViewTest, VisibleRange) {
 }
 
 TEST(WorldViewTest, ViewTestAllowsTwoTilesAround) {
+    game::WorldSight sight;
     World world(40, 30, kS, World::BareGround{});
-    world.cameraX = 300.0f;
-    world.cameraY = 200.0f;
+    sight.camera.x = 300.0f;
+    sight.camera.y = 200.0f;
     float const w = 480.0f, h = 288.0f, m = 2.0f * kS;
     struct Case {
         float px, py;
@@ -365,33 +377,35 @@ TEST(WorldViewTest, ViewTestAllowsTwoTilesAround) {
         {300 + w + m + 0.5f, 250, false}, {400, 200 - m, true},   {400, 200 - m - 0.5f, false},
         {400, 200 + h + m, true},   {400, 200 + h + m + 0.5f, false},
     };
-    for (Case const& c : kCases) EXPECT_EQ(game::inWorldView(world, w, h, c.px, c.py), c.seen) << c.px << "," << c.py;
+    for (Case const& c : kCases) EXPECT_EQ(game::inWorldView(world, sight.camera, w, h, c.px, c.py), c.seen) << c.px << "," << c.py;
 }
 
 TEST(WorldViewTest, NearPlayer) {
+    game::WorldSight sight;
     World world(40, 30, kS, World::BareGround{});
-    world.playerTileX = 20;
-    world.playerTileY = 15;
+    sight.playerTileX = 20;
+    sight.playerTileY = 15;
     struct Case {
         int x, y;
         bool near;
     };
     Case const kCases[] = {{20, 15, true}, {28, 21, true}, {12, 9, true}, {29, 15, false}, {20, 22, false}, {11, 8, false}};
     for (Case const& c : kCases)
-        EXPECT_EQ(game::nearPlayer(world, WorldObject(ObjectType::HUT, c.x, c.y)), c.near) << c.x << "," << c.y;
+        EXPECT_EQ(game::nearPlayer(sight, WorldObject(ObjectType::HUT, c.x, c.y)), c.near) << c.x << "," << c.y;
 }
 
 TEST_F(WorldDrawTest, ObjectsUpToTwelveTilesOutsideAreDrawnInRowOrder) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     std::unique_ptr<World> world = bareWorld(100, 100);
-    world->cameraX = 40.0f * kS;
-    world->cameraY = 40.0f * kS;
+    sight.camera.x = 40.0f * kS;
+    sight.camera.y = 40.0f * kS;
     int const w = 10 * kS, h = 6 * kS;
-    game::TileRange const r = game::visibleTiles(*world, w, h);  // 40..52 x 40..48
+    game::TileRange const r = game::visibleTiles(*world, sight.camera, w, h);  // 40..52 x 40..48
     auto add = [&](int x, int y) { return world->addObject(std::make_unique<WorldObject>(ObjectType::ROCK, x, y)); };
     WorldObject* in[] = {add(r.x1 + 11, 44), add(r.x0 - 12, 45), add(45, r.y1 + 11), add(46, r.y0 - 12), add(44, 43)};
     WorldObject* out[] = {add(r.x1 + 12, 44), add(r.x0 - 13, 45), add(45, r.y1 + 12), add(46, r.y0 - 13)};
-    auto drawFrame = [&] { render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, c, p); }); };
+    auto drawFrame = [&] { render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); }); };
     auto listed = [&](WorldObject const* o) {
         auto const& list = game::lastDrawList();
         return std::find(list.begin(), list.end(), o) != list.end();
@@ -415,6 +429,7 @@ TEST_F(WorldDrawTest, ObjectsUpToTwelveTilesOutsideAreDrawnInRowOrder) {
 // The glow and ring of a working coil, under every object: a broken house's
 // wrench in the glow keeps its own pixels.
 TEST_F(WorldDrawTest, TeslaGlowUnderObjectsAndOnlyForWorkingCoils) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     int const w = 14 * kS, h = 12 * kS;
     auto picture = [&](bool coil, bool coilBroken, bool houseBroken) {
@@ -426,7 +441,7 @@ TEST_F(WorldDrawTest, TeslaGlowUnderObjectsAndOnlyForWorkingCoils) {
         }
         WorldObject* house = world->addObject(std::make_unique<WorldObject>(ObjectType::HOUSE, 5, 7));
         if (houseBroken) house->buildingHealth = 0;
-        return render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, c, p); });
+        return render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); });
     };
     Picture plain = picture(false, false, false);
     Picture glowing = picture(true, false, false);
@@ -454,6 +469,7 @@ TEST_F(WorldDrawTest, TeslaGlowUnderObjectsAndOnlyForWorkingCoils) {
 // One table of prepared farm plots on tile (1, 1), drawn over a plain
 // background; points in pixels from the plot's corner at tile size 48.
 TEST_F(WorldDrawTest, FarmPlots) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     struct Plot {
         FarmState state;
@@ -535,7 +551,7 @@ TEST_F(WorldDrawTest, FarmPlots) {
         std::string const keep = std::string("farm_") + c.name + ".png";
         Picture pic = render(3 * kS, 3 * kS, [&](gfx::Canvas& cv, gfx::Paint& p) {
             p.align = gfx::Paint::Right;
-            drawFarmOverlays(*world, cv, p, 0, 0, 3, 3);
+            drawFarmOverlays(*world, sight.camera, cv, p, 0, 0, 3, 3);
             EXPECT_EQ(p.style, gfx::Paint::Fill);
         }, keep.c_str());
         ASSERT_FALSE(pic.px.empty());
@@ -545,6 +561,7 @@ TEST_F(WorldDrawTest, FarmPlots) {
 }
 
 TEST_F(WorldDrawTest, FarmPlotMarks) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     // Pixels of a box (in the plot) that differ from `base`.
     auto marked = [&](FarmState state, int x0, int y0, int x1, int y1, std::uint32_t base) {
@@ -554,7 +571,7 @@ TEST_F(WorldDrawTest, FarmPlotMarks) {
         tile.crop = ItemType::CARROT;
         tile.growDays = 4;
         tile.daysLeft = 4;
-        Picture pic = render(3 * kS, 3 * kS, [&](gfx::Canvas& cv, gfx::Paint& p) { drawFarmOverlays(*world, cv, p, 0, 0, 3, 3); });
+        Picture pic = render(3 * kS, 3 * kS, [&](gfx::Canvas& cv, gfx::Paint& p) { drawFarmOverlays(*world, sight.camera, cv, p, 0, 0, 3, 3); });
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += gfxtest::channelDiff(pic.at(kS + x, kS + y), base) > 8 ? 1 : 0;
@@ -573,7 +590,7 @@ TEST_F(WorldDrawTest, FarmPlotMarks) {
         tile.crop = ItemType::WHEAT;
         tile.growDays = 10;
         tile.daysLeft = daysLeft;
-        return render(3 * kS, 3 * kS, [&](gfx::Canvas& cv, gfx::Paint& p) { drawFarmOverlays(*world, cv, p, 0, 0, 3, 3); }).px;
+        return render(3 * kS, 3 * kS, [&](gfx::Canvas& cv, gfx::Paint& p) { drawFarmOverlays(*world, sight.camera, cv, p, 0, 0, 3, 3); }).px;
     };
     EXPECT_EQ(witheredWheat(1), witheredWheat(10));
 }

@@ -1186,6 +1186,7 @@ TEST_F(BarnsDrawTest, PaintLeftAtFillAndLeft) {
 // near the player and not in the far one's; the coop's hens show at both.
 // In Winter the cows stay in, the horses stay out.
 TEST_F(BarnsDrawTest, NearPlayerThroughTheWorldPass) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     game::World world(40, 12, kS, game::World::BareGround{});
     auto stock = [](auto& list) {
@@ -1213,8 +1214,8 @@ TEST_F(BarnsDrawTest, NearPlayerThroughTheWorldPass) {
     barn(ObjectType::COW_BARN, 30);
     coop(2);
     coop(30);
-    world.playerTileX = 4;
-    world.playerTileY = 4;
+    sight.playerTileX = 4;
+    sight.playerTileY = 4;
     // The grazing cow's raised back and the eating horse's back, at the
     // enclosure's middle; the hen's head in the first window.
     Beast const animal{0.5f, 0.4f, 1, false};
@@ -1224,7 +1225,7 @@ TEST_F(BarnsDrawTest, NearPlayerThroughTheWorldPass) {
     for (Season season : {Season::Summer, Season::Winter}) {
         world.season = season;
         Picture const pic = objecttest::render(
-            40, 12, 0.0f, 0.0f, [&](gfx::Canvas& c, gfx::Paint& p, float, float) { game::drawWorld(world, c, p); });
+            40, 12, 0.0f, 0.0f, [&](gfx::Canvas& c, gfx::Paint& p, float, float) { game::drawWorld(world, sight, c, p); });
         bool const winter = season == Season::Winter;
         EXPECT_EQ(pic.tile(2.0f + cowBack.x, 1.0f + cowBack.y), winter ? 0xff6c4826u : 0xff523920u)
             << "near barn, winter " << winter;

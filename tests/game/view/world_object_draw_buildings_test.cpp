@@ -546,6 +546,7 @@ TEST_F(BuildingDrawTest, WaitingJobsAloneMakeTheStationWork) {
 // TARROWBY_TEST_PICTURES names a folder. A still part of each stands where
 // its frame puts it in every one of them.
 TEST_F(BuildingDrawTest, InTheWorld) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     struct Placed {
         ObjectType type;
@@ -582,12 +583,12 @@ TEST_F(BuildingDrawTest, InTheWorld) {
                     o->stationBusy = busy && o->craftManager;
                     o->animClock = t;
                 }
-                world->cameraX = 0.0f;
-                world->cameraY = 0.0f;
+                sight.camera.x = 0.0f;
+                sight.camera.y = 0.0f;
                 std::string const name = std::string("buildings_") + (snowy ? "snow" : "summer") +
                                          (busy ? "_busy" : "_idle") + (t > 0.0f ? "_t04" : "_t0") + ".png";
                 Picture const pic = render(13 * kS, 17 * kS,
-                                           [&](gfx::Canvas& c, gfx::Paint& paint) { drawWorld(*world, c, paint); }, name);
+                                           [&](gfx::Canvas& c, gfx::Paint& paint) { drawWorld(*world, sight, c, paint); }, name);
                 for (Placed const& p : kPlaced) {
                     float const x = screenX(p.frame, p.a) - kX + p.x * kS;
                     float const y = screenY(p.frame, p.b) - kY + p.y * kS;

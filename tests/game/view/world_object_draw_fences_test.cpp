@@ -573,6 +573,7 @@ TEST_F(FencesDrawTest, BoltRunsFromTheCoilTopToItsTarget) {
 // The world's draw pass draws the bolt of a striking coil after the
 // creatures, from the coil's place on screen.
 TEST_F(FencesDrawTest, TheWorldDrawsTheBoltOfAStrikingCoil) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<World>(10, 8, kS, World::BareGround{});
     world->snow.cover = 0.0f;
@@ -580,14 +581,14 @@ TEST_F(FencesDrawTest, TheWorldDrawsTheBoltOfAStrikingCoil) {
     coil->teslaFlash = 1.0f;
     coil->boltDx = 3.0f * kS;
     coil->boltDy = 0.5f * kS;
-    world->cameraX = kS;
-    world->cameraY = 0.0f;
-    Picture pic = render(8 * kS, 8 * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, c, p); });
+    sight.camera.x = kS;
+    sight.camera.y = 0.0f;
+    Picture pic = render(8 * kS, 8 * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); });
     float const ex = 2.0f * kS + 6.0f * kU + 3.0f * kS;
     float const ey = 5.0f * kS - 1.61f * kS + 0.5f * kS;
     EXPECT_EQ(pic.at(static_cast<int>(ex), static_cast<int>(ey)), 0xffffffffu);
     coil->teslaFlash = 0.0f;
-    Picture after = render(8 * kS, 8 * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, c, p); });
+    Picture after = render(8 * kS, 8 * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); });
     EXPECT_NE(after.at(static_cast<int>(ex), static_cast<int>(ey)), 0xffffffffu);
 }
 
@@ -598,6 +599,7 @@ using FencesPicturesProbe = FencesDrawTest;
 
 // Pictures to look at: a fenced pen, a walled yard and coils.
 TEST_F(FencesPicturesProbe, Pictures) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto scene = [&](int w, int h, char const* name, std::function<void(World&)> const& build) {
         auto world = std::make_unique<World>(w, h, kS, World::BareGround{});
@@ -605,7 +607,7 @@ TEST_F(FencesPicturesProbe, Pictures) {
         world->wind.strength = 0.0f;
         world->wind.gust = 0.0f;
         build(*world);
-        Picture pic = render(w * kS, h * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, c, p); }, name);
+        Picture pic = render(w * kS, h * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); }, name);
         EXPECT_FALSE(pic.px.empty());
     };
     auto put = [](World& world, ObjectType type, int x, int y, int dir, bool open = false) {

@@ -558,6 +558,7 @@ TEST_F(HousePicturesProbe, Pictures) {
 // day and at night, kept for a look: each stands where its anchor says and
 // the pass draws them in anchor-row order (the hive in front of the house).
 TEST_F(HouseDrawTest, SmallFarmThroughTheWorldPass) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     game::World world(24, 16, kS, game::World::BareGround{});
     world.wind.strength = 0.6f;
@@ -605,7 +606,7 @@ TEST_F(HouseDrawTest, SmallFarmThroughTheWorldPass) {
         Picture const pic = objecttest::render(
             24, 16, 0.0f, 0.0f,
             [&](gfx::Canvas& canvas, gfx::Paint& paint, float, float) {
-                game::drawWorld(world, canvas, paint);
+                game::drawWorld(world, sight, canvas, paint);
                 if (darkness > 0.0f) {
                     std::vector<std::pair<WorldObject const*, std::pair<float, float>>> lights;
                     for (auto const& o : world.objects())

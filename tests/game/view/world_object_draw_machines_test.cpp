@@ -626,6 +626,7 @@ TEST_F(MachinesDrawTest, EveryKindHasItsDrawer) {
 // Neither the start view of a new game nor its village square shows a kind
 // drawn only by its generic extras.
 TEST_F(MachinesDrawTest, NewGameViewsHaveNoBareKinds) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     game::World world(240, 240, kS);
     std::set<ObjectType> seen;
@@ -633,8 +634,8 @@ TEST_F(MachinesDrawTest, NewGameViewsHaveNoBareKinds) {
         int tileX, tileY;
     };
     for (View v : {View{13, 8}, View{120, 120}}) {
-        world.centerCameraOn(static_cast<float>(v.tileX * kS), static_cast<float>(v.tileY * kS), 1280.0f, 720.0f);
-        game::TileRange const r = game::visibleTiles(world, 1280.0f, 720.0f);
+        sight.camera.centerOn(world, static_cast<float>(v.tileX * kS), static_cast<float>(v.tileY * kS), 1280.0f, 720.0f);
+        game::TileRange const r = game::visibleTiles(world, sight.camera, 1280.0f, 720.0f);
         for (auto const& o : world.objects())
             if (o->x() >= r.x0 && o->x() < r.x1 && o->y() >= r.y0 && o->y() < r.y1) seen.insert(o->type);
     }
@@ -654,12 +655,13 @@ using MachinesPicturesProbe = MachinesDrawTest;
 // square of a new game with its four machines, the trophy, the job board and
 // the teleporter; a socket bench; the three mine entrances at night.
 TEST_F(MachinesPicturesProbe, Pictures) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<game::World>(240, 240, kS);
     world->wind.strength = 0.3f;
     for (auto const& o : world->objects()) o->animClock = 1.3f;
-    world->centerCameraOn(120.0f * kS, 120.0f * kS, 1280.0f, 720.0f);
-    Picture square = render(1280, 720, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(*world, c, p); },
+    sight.camera.centerOn(*world, 120.0f * kS, 120.0f * kS, 1280.0f, 720.0f);
+    Picture square = render(1280, 720, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(*world, sight, c, p); },
                             "machines_village_square.png");
     ASSERT_EQ(square.w, 1280);
 

@@ -602,15 +602,16 @@ TEST_F(NatureDrawTest, SheetsOfEveryKind) {
 // The start view of a new game: the generated trees, rocks and plants are
 // drawn over the ground, each standing in its anchor's column.
 TEST_F(NatureDrawTest, StartViewOfANewGame) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     constexpr int kW = 1280;
     constexpr int kH = 720;
     game::World world(240, 240, kS);
-    world.centerCameraOn(13.0f * kS, 8.0f * kS, kW, kH);
+    sight.camera.centerOn(world, 13.0f * kS, 8.0f * kS, kW, kH);
     world.wind.strength = 0.0f;
     world.wind.gust = 0.0f;
     Picture const pic = render(kW, kH, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
-        game::drawWorld(world, canvas, paint);
+        game::drawWorld(world, sight, canvas, paint);
     }, "nature_start_view.png");
     ASSERT_FALSE(pic.px.empty());
     int trees = 0;
@@ -619,8 +620,8 @@ TEST_F(NatureDrawTest, StartViewOfANewGame) {
         if (o->type != ObjectType::TREE || o->growthStage != 4) continue;
         ++trees;
         // The trunk's left half, a third of a tile above the ground line.
-        float const x = static_cast<float>(o->x()) * kS - world.cameraX + 0.4f * kS;
-        float const y = static_cast<float>(o->y()) * kS - world.cameraY + 0.7f * kS;
+        float const x = static_cast<float>(o->x()) * kS - sight.camera.x + 0.4f * kS;
+        float const y = static_cast<float>(o->y()) * kS - sight.camera.y + 0.7f * kS;
         if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
         std::uint32_t const p = pic.at(static_cast<int>(x), static_cast<int>(y));
         // Another object drawn later (lower on the map) may stand in front.

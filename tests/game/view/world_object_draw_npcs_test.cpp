@@ -723,6 +723,7 @@ TEST_F(NpcDrawTest, PicturesAtTile96) {
 // their places, at 1280x720 with all six in view, and a steady run of
 // frames makes no new texture once the first ones made theirs.
 TEST_F(NpcDrawTest, VillageOfAGeneratedWorld) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     constexpr int kW = 1280, kH = 720, kTile = 36;
     game::World world(240, 240, kTile);
@@ -730,7 +731,7 @@ TEST_F(NpcDrawTest, VillageOfAGeneratedWorld) {
     world.snow.cover = 0.0f;
     int const cx = world.width / 2, cy = world.height / 2;
     // From the firewood stall on the left to the robot on the right.
-    world.centerCameraOn((static_cast<float>(cx) - 3.5f) * kTile, (static_cast<float>(cy) + 4.0f) * kTile, kW, kH);
+    sight.camera.centerOn(world, (static_cast<float>(cx) - 3.5f) * kTile, (static_cast<float>(cy) + 4.0f) * kTile, kW, kH);
     std::vector<WorldObject*> six;
     for (auto const& o : world.objects())
         for (ObjectType type : kAll)
@@ -746,7 +747,7 @@ TEST_F(NpcDrawTest, VillageOfAGeneratedWorld) {
             canvas.drawColor(0xff000000u);
             gfx::Paint paint;
             gfx::beginFrame();
-            game::drawWorld(world, canvas, paint);
+            game::drawWorld(world, sight, canvas, paint);
         }
         if (keepAs) gfxtest::keepPicture(*bitmap, keepAs);
         Picture pic;
@@ -758,8 +759,8 @@ TEST_F(NpcDrawTest, VillageOfAGeneratedWorld) {
     for (float t : {0.0f, 1.3f}) {
         Picture const pic = frame(t, t == 0.0f ? "npc_village_t0.png" : "npc_village_t1.3.png");
         for (WorldObject const* o : six) {
-            float const x = static_cast<float>(o->x() * kTile) - world.cameraX;
-            float const y = static_cast<float>(o->y() * kTile) - world.cameraY;
+            float const x = static_cast<float>(o->x() * kTile) - sight.camera.x;
+            float const y = static_cast<float>(o->y() * kTile) - sight.camera.y;
             ASSERT_TRUE(x > 1.5f * kTile && x < kW - 1.2f * kTile && y > 2.3f * kTile && y < kH - kTile)
                 << nameOf(o->type);
             // A point of each drawing that no neighbour covers.

@@ -289,6 +289,7 @@ using TrapsPicturesProbe = TrapsDrawTest;
 
 // A picture to look at: every trap armed and sprung, fish traps in water.
 TEST_F(TrapsPicturesProbe, Pictures) {
+    game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<World>(10, 6, kS, World::BareGround{});
     world->snow.cover = 0.0f;
@@ -305,7 +306,7 @@ TEST_F(TrapsPicturesProbe, Pictures) {
     put(ObjectType::FISH_TRAP_CRAB, 8, 4)->fishCaught = 2;
     put(ObjectType::FISH_TRAP_SALMON, 6, 5);
     put(ObjectType::FISH_TRAP_CRAB, 8, 5);
-    Picture pic = render(10 * kS, 6 * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, c, p); }, "traps.png");
+    Picture pic = render(10 * kS, 6 * kS, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); }, "traps.png");
     EXPECT_FALSE(pic.px.empty());
 }
 

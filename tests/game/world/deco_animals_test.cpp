@@ -173,10 +173,11 @@ TEST(DecoBirdsTest, ABirdRestsTakesOffFliesAndLandsInsideTheMap) {
 struct FishWorld : ::testing::Test {
     static constexpr float kView = 64.0f;
     World w{30, 30, kS, World::BareGround{}};
+    game::MapArea looked{0.0f, 0.0f, kView, kView};
     void SetUp() override {
         fill(w, TileType::Water);
-        w.cameraX = 160.0f;  // (160 - 64) / 16 = 6 up to (160 + 128) / 16 = 18, exclusive
-        w.cameraY = 160.0f;
+        looked.x = 160.0f;  // (160 - 64) / 16 = 6 up to (160 + 128) / 16 = 18, exclusive
+        looked.y = 160.0f;
         w.shark.reset();
     }
     // Every tile that got a fish in n spawn calls.
@@ -184,7 +185,7 @@ struct FishWorld : ::testing::Test {
         std::set<std::pair<int, int>> found;
         for (int i = 0; i < n; ++i) {
             w.jumpingFish.clear();
-            w.spawnJumpingFish(kView, kView);
+            w.spawnJumpingFish(looked);
             for (JumpingFish const& f : w.jumpingFish) found.insert({tileOf(f.centreX), tileOf(f.centreY)});
         }
         return found;
@@ -209,7 +210,7 @@ TEST_F(FishWorld, FishLeapFromFreeWaterWithinOneViewSizeOfTheView) {
     EXPECT_EQ(rows.size(), 12u);
 
     w.jumpingFish.clear();
-    w.spawnJumpingFish(kView, kView);
+    w.spawnJumpingFish(looked);
     ASSERT_EQ(w.jumpingFish.size(), 1u);
     JumpingFish const& f = w.jumpingFish[0];
     EXPECT_EQ(f.centreX, (static_cast<float>(tileOf(f.centreX)) + 0.5f) * kS) << "the tile's centre";
@@ -239,10 +240,10 @@ TEST_F(FishWorld, TheTileAndTheThreeAboveMustBeFree) {
 }
 
 TEST_F(FishWorld, AMapEdgeOrAnAreaOutsideTheMapGivesNoFish) {
-    w.cameraX = -2000.0f;  // columns up to int((-2000 + 128) / 16) = -117: nothing
+    looked.x = -2000.0f;  // columns up to int((-2000 + 128) / 16) = -117: nothing
     EXPECT_TRUE(spots(50).empty());
-    w.cameraX = 0.0f;
-    w.cameraY = 0.0f;
+    looked.x = 0.0f;
+    looked.y = 0.0f;
     for (auto [x, y] : spots(400)) {
         EXPECT_GE(x, 2) << "two tiles from the edge";
         EXPECT_GE(y, 2);
@@ -266,7 +267,7 @@ TEST(JumpingFishTest, ALeapThenAHalfSecondSplash) {
 
 TEST_F(FishWorld, AtMostSixAndANewOneEveryTwoToSixSeconds) {
     w.jumpingFishTimer = 0.01f;
-    w.updateJumpingFish(kDt, kView, kView);
+    w.updateJumpingFish(kDt, looked);
     ASSERT_EQ(w.jumpingFish.size(), 1u);
     EXPECT_GE(w.jumpingFishTimer, 2.0f);
     EXPECT_LT(w.jumpingFishTimer, 6.0f);
@@ -275,7 +276,7 @@ TEST_F(FishWorld, AtMostSixAndANewOneEveryTwoToSixSeconds) {
         w.jumpingFish.assign(have, JumpingFish(40.0f, 40.0f, kS));
         for (JumpingFish& f : w.jumpingFish) f.duration = 1000.0f;
         w.jumpingFishTimer = 0.01f;
-        w.updateJumpingFish(kDt, kView, kView);
+        w.updateJumpingFish(kDt, looked);
         EXPECT_EQ(w.jumpingFish.size(), 6u) << have;
     }
 
@@ -284,7 +285,7 @@ TEST_F(FishWorld, AtMostSixAndANewOneEveryTwoToSixSeconds) {
     for (float cx : {1.0f, 2.0f, 3.0f}) w.jumpingFish.emplace_back(cx, 0.0f, kS);
     w.jumpingFish[1].splashTime = 0.49f;
     w.jumpingFishTimer = 10.0f;
-    w.updateJumpingFish(0.02f, kView, kView);
+    w.updateJumpingFish(0.02f, looked);
     ASSERT_EQ(w.jumpingFish.size(), 2u);
     EXPECT_EQ(w.jumpingFish[0].centreX, 1.0f);
     EXPECT_EQ(w.jumpingFish[1].centreX, 3.0f);
@@ -304,7 +305,7 @@ TEST(DecoFrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     w.setLakeFrozen(true);
     float const x = shark.pixelX;
     float const anim = shark.animTime;
-    for (int i = 0; i < 64 * 10; ++i) w.updateJumpingFish(kDt, 64.0f, 64.0f);
+    for (int i = 0; i < 64 * 10; ++i) w.updateJumpingFish(kDt, {0.0f, 0.0f, 64.0f, 64.0f});
     EXPECT_TRUE(w.jumpingFish.empty());
     EXPECT_EQ(w.jumpingFishTimer, 0.01f) << "no spawning either";
     EXPECT_EQ(shark.state, DecoShark::kCruise);
@@ -312,7 +313,7 @@ TEST(DecoFrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     EXPECT_EQ(shark.animTime, anim);
 
     w.setLakeFrozen(false);
-    w.updateJumpingFish(kDt, 64.0f, 64.0f);
+    w.updateJumpingFish(kDt, {0.0f, 0.0f, 64.0f, 64.0f});
     EXPECT_EQ(shark.animTime, anim + kDt) << "it goes on where it stopped";
 }
 

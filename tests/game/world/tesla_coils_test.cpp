@@ -68,10 +68,11 @@ TEST_F(TeslaTest, OnlyWorkingCoilsChargeEachAtItsOwnPace) {
         WorldObject* o = w.addObject(c.type, 5, 5);
         if (c.health >= 0) o->buildingHealth = c.health;
         o->teslaFlash = 0.5f;
-        for (int i = 0, n = static_cast<int>(c.seconds * 64.0f + 0.5f); i < n; ++i) w.updateTeslaCoils(kDt);
+        bool zapped = false;
+        for (int i = 0, n = static_cast<int>(c.seconds * 64.0f + 0.5f); i < n; ++i) zapped = w.updateTeslaCoils(kDt);
         EXPECT_NEAR(o->teslaCharge, c.charge, 1e-4f) << game::objectTypeId(c.type) << " " << c.seconds;
         EXPECT_EQ(o->teslaFlash, c.health == 0 ? 0.5f : 0.0f) << "the flash fades only on a working coil";
-        EXPECT_FALSE(w.teslaZapped);
+        EXPECT_FALSE(zapped);
     }
 }
 
@@ -81,10 +82,9 @@ TEST_F(TeslaTest, AChargedCoilWithNoMobInReachKeepsItsCharge) {
     mobAt<game::Skeleton>(*c, 0.0f, -3.01f);
     mobAt<game::Skeleton>(*c, 1.0f, 0.0f).igniteAndDie();
     mobAt<game::Zombie>(*c, 0.0f, 1.0f).dead = true;
-    world.updateTeslaCoils(kDt);
+    EXPECT_FALSE(world.updateTeslaCoils(kDt));
     EXPECT_EQ(c->teslaCharge, 1.0f);
     EXPECT_EQ(c->teslaFlash, 0.0f);
-    EXPECT_FALSE(world.teslaZapped);
     for (auto const& z : world.nightMobs.of(game::NightMobKind::Zombie)) EXPECT_EQ(z->hp, Zombie::kHitPoints);
 }
 
@@ -99,10 +99,9 @@ TEST_F(TeslaTest, TheNearestZombieWinsOverAnySkeletonInReach) {
         WorldObject* o = coil(c.type, 20 + 10 * static_cast<int>(c.zombieHit), 20, 1.0f);
         Zombie& z = mobAt<game::Zombie>(*o, 3.5f, 0.0f);
         Skeleton& s = mobAt<game::Skeleton>(*o, -1.0f, 0.0f);
-        world.updateTeslaCoils(kDt);
+        EXPECT_TRUE(world.updateTeslaCoils(kDt));
         EXPECT_EQ(z.hp < Zombie::kHitPoints, c.zombieHit) << game::objectTypeId(c.type);
         EXPECT_EQ(s.hp < Skeleton::kHitPoints, !c.zombieHit) << game::objectTypeId(c.type);
-        EXPECT_TRUE(world.teslaZapped);
         world.removeObject(o);
     }
 
@@ -123,9 +122,9 @@ TEST_F(TeslaTest, AZapEmptiesTheCoilFlashesAndAimsTheBolt) {
     std::vector<int> zaps;
     float flashAfter = 0.0f;
     for (int i = 0; i < 64 * 2; ++i) {
-        world.updateTeslaCoils(kDt);
+        bool const zapped = world.updateTeslaCoils(kDt);
         if (i == 32) flashAfter = c->teslaFlash;
-        if (world.teslaZapped) {
+        if (zapped) {
             zaps.push_back(i);
             EXPECT_EQ(c->teslaCharge, 0.0f);
             EXPECT_EQ(c->teslaFlash, 1.0f);

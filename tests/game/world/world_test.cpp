@@ -47,9 +47,7 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.day, 1);
     EXPECT_EQ(w.season, Season::Spring);
     EXPECT_EQ(w.seasonBlend, 0.0f);
-    EXPECT_EQ(w.cameraX, 0.0f);
-    EXPECT_EQ(w.cameraY, 0.0f);
-    EXPECT_FALSE(w.lakeFrozen() || w.teslaZapped);
+    EXPECT_FALSE(w.lakeFrozen());
     EXPECT_FALSE(w.cacheState().safeZone || w.cacheState().sprinklers);
     EXPECT_FALSE(w.cacheState().objectGrid);  // the start rabbits asked the walk cache only
     EXPECT_TRUE(w.farmTiles.empty() && (w.wildlife.count(game::CreatureKind::Wolf) == 0) && w.respawnQueue.empty());
@@ -157,53 +155,6 @@ TEST_F(SmallWorld, TilesInAndOutOfTheGrid) {
     const World::CacheState c = world.cacheState();
     EXPECT_FALSE(c.safeZone || c.objectGrid || c.sprinklers || c.walk);
     EXPECT_NE(world.groundStamp(), before);
-}
-
-TEST(WorldCameraTest, CentringClampsToTheMap) {
-    World big(240, 240, 48, World::BareGround{});
-    big.centerCameraOn(239.0f * 48, 239.0f * 48, 1280, 720);
-    EXPECT_EQ(big.cameraX, 240.0f * 48 - 1280);
-    EXPECT_EQ(big.cameraX, 10240.0f);
-    EXPECT_EQ(big.cameraY, 240.0f * 48 - 720);
-    big.centerCameraOn(100.0f * 48, 50.0f * 48, 1280, 720);
-    EXPECT_EQ(big.cameraX, 100.0f * 48 + 24 - 640);
-    EXPECT_EQ(big.cameraY, 50.0f * 48 + 24 - 360);
-    big.centerCameraOn(0, 0, 1280, 720);
-    EXPECT_EQ(big.cameraX, 0.0f);
-    EXPECT_EQ(big.cameraY, 0.0f);
-
-    World small(10, 8, 48, World::BareGround{});
-    small.centerCameraOn(9.0f * 48, 7.0f * 48, 1280, 720);
-    EXPECT_EQ(small.cameraX, 0.0f);
-    EXPECT_EQ(small.cameraY, 0.0f);
-}
-
-TEST_F(SmallWorld, ScreenAndTileConversion) {
-    int tx = -1;
-    int ty = -1;
-    world.screenToTile(0, 0, tx, ty);
-    EXPECT_EQ(tx, 0);
-    EXPECT_EQ(ty, 0);
-    world.screenToTile(-10, -15, tx, ty);  // truncation toward zero
-    EXPECT_EQ(tx, 0);
-    EXPECT_EQ(ty, 0);
-    float sx = 0;
-    float sy = 0;
-    world.tileToScreen(0, 0, sx, sy);
-    EXPECT_EQ(sx, 8.0f);
-    EXPECT_EQ(sy, 8.0f);
-
-    world.cameraX = 20;
-    world.cameraY = 5;
-    world.screenToTile(13, 12, tx, ty);
-    EXPECT_EQ(tx, 2);
-    EXPECT_EQ(ty, 1);
-    world.tileToScreen(2, 1, sx, sy);
-    EXPECT_EQ(sx, 2 * 16 - 20 + 8.0f);
-    EXPECT_EQ(sy, 16 - 5 + 8.0f);
-    world.screenToTile(sx, sy, tx, ty);
-    EXPECT_EQ(tx, 2);
-    EXPECT_EQ(ty, 1);
 }
 
 TEST_F(SmallWorld, TrapQueries) {

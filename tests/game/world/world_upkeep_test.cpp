@@ -80,13 +80,11 @@ TEST_F(UpkeepTest, PlotsUnderAFruitTreeAreDropped) {
     EXPECT_EQ(world.farmTiles.size(), 20u - 6u + 2u);
 }
 
-TEST_F(UpkeepTest, ObjectsRunTheirClocksAndTheWorldItsClockAndWind) {
+TEST_F(UpkeepTest, ObjectsRunTheirClocksAndTheWorldItsWind) {
     WorldObject* rock = add(ObjectType::ROCK, 3, 3);
-    world.animClock = 19.5f;
     world.wind.phase = 0;
     world.wind.timer = 10.0f;
     world.updateObjects(1.0f);
-    EXPECT_FLOAT_EQ(world.animClock, 0.5f) << "wrapped at 20 s";
     EXPECT_FLOAT_EQ(rock->animClock, 1.0f);
     EXPECT_FLOAT_EQ(world.wind.timer, 9.0f) << "the wind moved on";
 }
