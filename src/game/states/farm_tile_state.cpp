@@ -31,6 +31,7 @@
 #include "game/tile_planting.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/panel_screen.h"
 #include "game/view/screen_close.h"
 #include "game/watering_cans.h"
 #include "game/world/tile_key.h"
@@ -84,7 +85,7 @@ bool cropStands(FarmState state) {
     return state == FarmState::PLANTED || state == FarmState::GROWING || state == FarmState::DRY;
 }
 
-class FarmTileState : public GameState {
+class FarmTileState : public PanelScreen {
 public:
     struct Btn {
         std::string label;
@@ -92,7 +93,7 @@ public:
         gui::Rect box;
     };
 
-    FarmTileState(GameView& view, int x, int y) : view(view), tileX(x), tileY(y) {
+    FarmTileState(GameView& view, int x, int y) : PanelScreen(view), tileX(x), tileY(y) {
         // The list stops where the finger lets go.
         scroll.slop = kTapSlop;
         scroll.maxFling = 0.0f;
@@ -102,7 +103,6 @@ public:
     void update(float) override {}
     void onEnter() override { view.soundManager.play("ui_open"); }
 
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onScroll(float amount, float, float) override {
         scroll.onWheel(amount);
@@ -194,7 +194,6 @@ public:
         return out;
     }
 
-    GameView& view;
     int const tileX;
     int const tileY;
 

@@ -32,7 +32,7 @@
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
 #include "game/view/overlay_panel.h"
-#include "game/view/screen_close.h"
+#include "game/view/panel_screen.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -164,10 +164,10 @@ void drawButtonBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, s
     paint.align = gfx::Paint::Left;
 }
 
-class InventoryState : public GameState {
+class InventoryState : public PanelScreen {
 public:
     explicit InventoryState(GameView& gameView)
-        : view(gameView),
+        : PanelScreen(gameView),
           panel(gameView, panelStyle(PanelStyle::Inventory, i18n::tr("inv.title", "Inventar"))) { buildLayout(); }
     ~InventoryState() override = default;
 
@@ -185,7 +185,6 @@ public:
         return true;
     }
 
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     // A filled slot of the strip asks whether to take its item out of the
     // bar, whatever else is open or chosen.
@@ -588,7 +587,6 @@ private:
         }
     }
 
-    GameView& view;
     OverlayPanel panel;
     int selectedItem = -1;
     int chosenSlot = -1;

@@ -12,6 +12,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/panel_screen.h"
 #include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -22,10 +23,10 @@ namespace game {
 
 namespace {
 
-class LanguageState : public GameState {
+class LanguageState : public PanelScreen {
 public:
     explicit LanguageState(GameView& view)
-        : view(view), panel(view, panelStyle(PanelStyle::Language, i18n::tr("settings.language", "Sprache"))) {}
+        : PanelScreen(view), panel(view, panelStyle(PanelStyle::Language, i18n::tr("settings.language", "Sprache"))) {}
 
     char const* name() const override { return "Language"; }
 
@@ -46,7 +47,6 @@ public:
         return true;
     }
 
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
@@ -134,7 +134,6 @@ private:
         view.states.pop();
     }
 
-    GameView& view;
     OverlayPanel panel;
     ScrollHelper scroll;
     std::vector<gui::Rect> rowRects;

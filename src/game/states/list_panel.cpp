@@ -2,7 +2,6 @@
 
 #include "game/states/panel_styles.h"
 #include "game/view/game_view.h"
-#include "game/view/screen_close.h"
 
 namespace game {
 
@@ -20,13 +19,11 @@ OverlayPanel::Config listPanelConfig(ListPanelLook const& look) {
 }
 
 ListPanelScreen::ListPanelScreen(GameView& view, ListPanelLook const& look)
-    : view(view), panel(view, listPanelConfig(look)) {}
+    : PanelScreen(view), panel(view, listPanelConfig(look)) {}
 
 bool ListPanelScreen::onScroll(float amount, float, float) {
     scroll.onWheel(amount, ScrollHelper::kWheelStep);
     return true;
 }
-
-bool ListPanelScreen::onKeyDown(int key) { return closeOnBackKey(view, key); }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/gui/scroll_helper.h"
 #include "game/view/game_state.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/panel_screen.h"
 
 namespace game {
 
@@ -23,16 +24,14 @@ struct ListPanelLook {
 
 OverlayPanel::Config listPanelConfig(ListPanelLook const& look);
 
-class ListPanelScreen : public GameState {
+class ListPanelScreen : public PanelScreen {
 public:
     ListPanelScreen(GameView& view, ListPanelLook const& look);
 
     void update(float dt) override { scroll.update(dt); }
     bool onScroll(float amount, float x, float y) override;
-    bool onKeyDown(int key) override;
 
 protected:
-    GameView& view;
     OverlayPanel panel;
     ScrollHelper scroll;
 };

@@ -17,7 +17,7 @@
 #include "game/teleporters.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/screen_close.h"
+#include "game/view/panel_screen.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -52,9 +52,9 @@ std::uint32_t trackFillColour(float value) {
     return 0xffbe6428u;
 }
 
-class PausedState : public GameState {
+class PausedState : public PanelScreen {
 public:
-    explicit PausedState(GameView& view) : view(view) {
+    explicit PausedState(GameView& view) : PanelScreen(view, nullptr) {
         auto button = [](PauseAction action, std::string const& label) {
             PauseButton b;
             b.action = action;
@@ -87,7 +87,6 @@ public:
     }
 
     // Closes silently, as the resume button does.
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key, nullptr); }
 
     bool onTouch(input::MotionEvent const& e) override {
         float const px = e.x();
@@ -263,7 +262,6 @@ private:
                      gfx::Paint::Center);
     }
 
-    GameView& view;
     std::vector<PauseButton> buttons;
     std::vector<Slider> sliders;
     int dragSlider = -1;

@@ -14,8 +14,8 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
+#include "game/view/panel_screen.h"
 #include "game/view/player_figure.h"
-#include "game/view/screen_close.h"
 #include "game/world/world.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -46,9 +46,9 @@ constexpr std::uint32_t kCancelFill = 0xff82281eu;
 constexpr std::uint32_t kCopiedColour = 0xff50c850u;
 constexpr std::uint32_t kWhite = 0xffffffffu;
 
-class PixelEditorState : public GameState {
+class PixelEditorState : public PanelScreen {
 public:
-    explicit PixelEditorState(GameView& view) : view(view) {}
+    explicit PixelEditorState(GameView& view) : PanelScreen(view, nullptr) {}
     ~PixelEditorState() override = default;
 
     void update(float) override {}
@@ -116,7 +116,6 @@ public:
         return true;
     }
 
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key, nullptr); }
 
     // Renders the figure anew; the marks stay.
     void onEnter() override {
@@ -202,7 +201,6 @@ private:
                      kWhite, gfx::Paint::Center);
     }
 
-    GameView& view;
     std::unique_ptr<gfx::Bitmap> bitmap;
     int bitmapWidth = 1;
     int bitmapHeight = 1;

@@ -8,16 +8,16 @@
 #include "game/gui/scroll_helper.h"
 #include "game/view/game_state.h"
 #include "game/view/overlay_panel.h"
-#include "game/view/screen_close.h"
+#include "game/view/panel_screen.h"
 
 namespace game {
 
 class GameView;
 
-class ScrolledPanelScreen : public GameState {
+class ScrolledPanelScreen : public PanelScreen {
 public:
     ScrolledPanelScreen(GameView& view, char const* name, OverlayPanel::Config config)
-        : view(view), panel(view, std::move(config)), name_(name) {}
+        : PanelScreen(view), panel(view, std::move(config)), name_(name) {}
 
     char const* name() const override { return name_; }
     void onEnter() override { panel.playOpenSound(); }
@@ -26,10 +26,8 @@ public:
         scroll.onWheel(amount, ScrollHelper::kWheelStep);
         return true;
     }
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
 protected:
-    GameView& view;
     OverlayPanel panel;
     ScrollHelper scroll;
 

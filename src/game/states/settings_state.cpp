@@ -14,6 +14,7 @@
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/view/panel_screen.h"
 #include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -59,16 +60,15 @@ std::string nativeName(std::string const& code) {
 // A slider position 0..1 as the percentage it shows.
 std::string percent(float v) { return core::str(std::clamp(static_cast<int>(std::lround(100.0f * v)), 0, 100)) + " %"; }
 
-class SettingsState : public GameState {
+class SettingsState : public PanelScreen {
 public:
-    explicit SettingsState(GameView& view) : view(view) {}
+    explicit SettingsState(GameView& view) : PanelScreen(view) {}
 
     char const* name() const override { return "Settings"; }
     void onEnter() override { view.soundManager.play("ui_open"); }
     void onExit() override { saveSettings(view); }
     void update(float) override {}
 
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         float const x = event.x();
@@ -343,7 +343,6 @@ private:
         view.states.replaceAll(makeMenuState(view));
     }
 
-    GameView& view;
     gui::Rect sliderRects[kSliderCount];
     gui::Rect nightRect;
     gui::Rect languageRect;

@@ -16,7 +16,6 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/panel_button_pair.h"
-#include "game/view/screen_close.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -45,7 +44,6 @@ public:
 
     void onEnter() override { panel.playOpenSound(); }
     void update(float) override {}
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         if (!buttonPairTap(panel, touchDown, event)) return true;

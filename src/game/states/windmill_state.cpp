@@ -14,7 +14,6 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/screen_close.h"
 #include "game/windmill_rules.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -65,7 +64,6 @@ public:
 
     void onEnter() override { panel.playOpenSound(); }
 
-    bool onKeyDown(int key) override { return closeOnBackKey(view, key); }
 
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* mill = windmill();
