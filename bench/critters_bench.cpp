@@ -19,13 +19,13 @@ std::unique_ptr<game::World> busyWorld() {
     core::rng().engine().seed(56);
     auto world = std::make_unique<game::World>(240, 240, kTile);
     bool spawned = false;
-    while (world->wildChickens.size() < 5) world->spawnWildChicken(&spawned);
+    while (world->critters.wildChickens.size() < 5) world->critters.spawnWildChicken(*world, &spawned);
     // Tame ones where wild ones would go, as if the player had set them down.
-    while (world->roamingChickens.size() < 20) {
-        world->spawnWildChicken(&spawned);
-        game::Chicken const& c = world->wildChickens.back();
-        world->roamingChickens.emplace_back(c.tileX(), c.tileY(), game::ChickenColor::RED, *world, true);
-        world->wildChickens.pop_back();
+    while (world->herd.roamingChickens.size() < 20) {
+        world->critters.spawnWildChicken(*world, &spawned);
+        game::Chicken const& c = world->critters.wildChickens.back();
+        world->herd.roamingChickens.emplace_back(c.tileX(), c.tileY(), game::ChickenColor::RED, *world, true);
+        world->critters.wildChickens.pop_back();
     }
     return world;
 }
@@ -36,14 +36,14 @@ void frames(benchmark::State& state, bool everyRabbitDecides) {
     float const playerX = 120.0f * kTile, playerY = 118.0f * kTile;
     for (auto _ : state) {
         if (everyRabbitDecides)
-            for (game::Rabbit& r : world->rabbits)
+            for (game::Rabbit& r : world->critters.rabbits)
                 if (!r.hopping) r.decisionTimer = 0.0f;
-        benchmark::DoNotOptimize(world->updateAnimals(kFrame, playerX, playerY, 0.6f));
-        benchmark::DoNotOptimize(world->updateWildChickens(kFrame, playerX, playerY));
-        for (game::Chicken& c : world->roamingChickens) c.update(kFrame, 9999.0f, 9999.0f);
+        benchmark::DoNotOptimize(world->critters.updateAnimals(*world, kFrame, playerX, playerY, 0.6f));
+        benchmark::DoNotOptimize(world->critters.updateWildChickens(*world, kFrame, playerX, playerY));
+        for (game::Chicken& c : world->herd.roamingChickens) c.update(kFrame, 9999.0f, 9999.0f);
     }
-    state.counters["rabbits"] = static_cast<double>(world->rabbits.size());
-    state.counters["wild"] = static_cast<double>(world->wildChickens.size());
+    state.counters["rabbits"] = static_cast<double>(world->critters.rabbits.size());
+    state.counters["wild"] = static_cast<double>(world->critters.wildChickens.size());
     state.counters["objects"] = static_cast<double>(world->objects().size());
 }
 

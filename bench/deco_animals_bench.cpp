@@ -37,16 +37,16 @@ std::unique_ptr<game::World> lakeWorld(game::Camera& camera) {
 void BM_DecoUpdateFlockAndFishSpawn(benchmark::State& state) {
     game::Camera camera;
     std::unique_ptr<game::World> world = lakeWorld(camera);
-    while (world->decoBirds.size() < 40) world->spawnDecoBird();
+    while (world->critters.decoBirds.size() < 40) world->critters.spawnDecoBird(*world);
     int spawned = 0;
     for (auto _ : state) {
-        world->jumpingFish.clear();  // room for a new one,
-        world->jumpingFishTimer = 0.0f;  // and its search runs this frame
-        world->updateDecoBirds(kFrame);
-        world->updateJumpingFish(kFrame, {camera.x, camera.y, kW, kH});
-        spawned += static_cast<int>(world->jumpingFish.size());
+        world->critters.jumpingFish.clear();  // room for a new one,
+        world->critters.jumpingFishTimer = 0.0f;  // and its search runs this frame
+        world->critters.updateDecoBirds(*world, kFrame);
+        world->critters.updateJumpingFish(*world, kFrame, {camera.x, camera.y, kW, kH});
+        spawned += static_cast<int>(world->critters.jumpingFish.size());
     }
-    state.counters["birds"] = static_cast<double>(world->decoBirds.size());
+    state.counters["birds"] = static_cast<double>(world->critters.decoBirds.size());
     state.counters["spawned_share"] = static_cast<double>(spawned) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DecoUpdateFlockAndFishSpawn)->Unit(benchmark::kMicrosecond);
@@ -63,18 +63,18 @@ void drawFrames(benchmark::State& state, Flock flock) {
     std::unique_ptr<game::World> world = lakeWorld(sight.camera);
     float const s = static_cast<float>(kTile);
     if (flock != Flock::None) {
-        game::DecoShark& shark = *world->shark;
+        game::DecoShark& shark = *world->critters.shark;
         shark.state = game::DecoShark::kCruise;
         shark.pixelX = 126.5f * s;
         shark.pixelY = 108.5f * s;
         for (int i = 0; i < 6; ++i) {
             game::JumpingFish f((112.5f + 3.0f * i) * s, (104.5f + (i % 3) * 3.0f) * s, s);
             f.progress = 0.1f + 0.15f * i;
-            world->jumpingFish.push_back(f);
+            world->critters.jumpingFish.push_back(f);
         }
-        while (world->decoBirds.size() < 40) world->spawnDecoBird();
-        for (std::size_t i = 0; i < world->decoBirds.size(); ++i) {
-            game::DecoBird& b = world->decoBirds[i];
+        while (world->critters.decoBirds.size() < 40) world->critters.spawnDecoBird(*world);
+        for (std::size_t i = 0; i < world->critters.decoBirds.size(); ++i) {
+            game::DecoBird& b = world->critters.decoBirds[i];
             b.flying = i % 2 == 0;
             if (flock == Flock::InView) {
                 b.pixelX = (106.0f + static_cast<float>(i % 10) * 3.0f) * s;
@@ -82,14 +82,14 @@ void drawFrames(benchmark::State& state, Flock flock) {
             }
         }
     } else {
-        world->shark.reset();
+        world->critters.shark.reset();
     }
     gfx::Paint paint;
     int calls = 0;
     for (auto _ : state) {
         sight.waveClock += kFrame;
-        for (game::DecoBird& b : world->decoBirds) b.animTime += kFrame;
-        if (world->shark) world->shark->animTime += kFrame;
+        for (game::DecoBird& b : world->critters.decoBirds) b.animTime += kFrame;
+        if (world->critters.shark) world->critters.shark->animTime += kFrame;
         gfx::beginFrame();
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
         SDL_RenderClear(ren);

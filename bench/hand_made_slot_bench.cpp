@@ -106,8 +106,8 @@ void runLoadAndFrame(benchmark::State& state, bool writtenBack) {
     }
     state.counters["objects"] = static_cast<double>(objects);
     game::World const& world = *view.world;
-    state.counters["roaming"] =
-        static_cast<double>(world.roamingChickens.size() + world.roamingCows.size() + world.roamingSheep.size());
+    state.counters["roaming"] = static_cast<double>(world.herd.roamingChickens.size() + world.herd.roamingCows.size() +
+                                                    world.herd.roamingSheep.size());
 }
 
 void BM_HandMadeSlotLoadReplayAndFrame(benchmark::State& state) { runLoadAndFrame(state, false); }

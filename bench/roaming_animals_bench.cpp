@@ -32,18 +32,18 @@ std::unique_ptr<game::World> herdWorld() {
     int x = 0, y = 0;
     for (int i = 0; i < 20; ++i) {
         freeTile(*world, x, y);
-        world->roamingChickens.emplace_back(x, y, game::ChickenColor::WHITE, *world, true);
+        world->herd.roamingChickens.emplace_back(x, y, game::ChickenColor::WHITE, *world, true);
     }
     for (int i = 0; i < 10; ++i) {
         freeTile(*world, x, y);
-        world->roamingCows.emplace_back(x, y, *world);
+        world->herd.roamingCows.emplace_back(x, y, *world);
         freeTile(*world, x, y);
-        world->roamingSheep.emplace_back(x, y, *world);
+        world->herd.roamingSheep.emplace_back(x, y, *world);
     }
-    world->updateHorses(kFrame, 0.0f, 0.0f);  // the herd of three
-    world->spawnHorse(game::HorseColor::SPOTTED);
-    world->spottedHorseActive = true;
-    world->spottedHorseTimeLeft = 1e9f;
+    world->critters.updateHorses(*world, kFrame, 0.0f, 0.0f);  // the herd of three
+    world->critters.spawnHorse(*world, game::HorseColor::SPOTTED);
+    world->critters.spottedHorseActive = true;
+    world->critters.spottedHorseTimeLeft = 1e9f;
     return world;
 }
 
@@ -52,15 +52,15 @@ void frames(benchmark::State& state, bool playerAmongHorses) {
     for (auto _ : state) {
         float px = 5.0f * kTile, py = 5.0f * kTile;
         if (playerAmongHorses) {
-            game::Horse const& h = world->horses.front();
+            game::Horse const& h = world->critters.horses.front();
             px = h.pixelX + kTile;
             py = h.pixelY;
         }
-        world->updateRoamingAnimals(kFrame);
-        world->updateHorses(kFrame, px, py);
+        world->herd.updateRoamingAnimals(kFrame);
+        world->critters.updateHorses(*world, kFrame, px, py);
         benchmark::ClobberMemory();
     }
-    state.counters["horses"] = static_cast<double>(world->horses.size());
+    state.counters["horses"] = static_cast<double>(world->critters.horses.size());
     state.counters["objects"] = static_cast<double>(world->objects().size());
 }
 

@@ -30,12 +30,12 @@ constexpr std::uint32_t kSheepCaughtColour = 0xffffdc64u;
 constexpr int kSheepReach = 2;  // tiles, as far as a horse is caught from
 
 bool livingSpottedHorse(World const& world) {
-    return std::any_of(world.horses.begin(), world.horses.end(),
+    return std::any_of(world.critters.horses.begin(), world.critters.horses.end(),
                        [](Horse const& h) { return h.color == HorseColor::SPOTTED && !h.caught; });
 }
 
 bool caughtSpottedHorse(World const& world) {
-    return std::any_of(world.horses.begin(), world.horses.end(),
+    return std::any_of(world.critters.horses.begin(), world.critters.horses.end(),
                        [](Horse const& h) { return h.color == HorseColor::SPOTTED && h.caught; });
 }
 
@@ -46,7 +46,8 @@ bool playerSpedUp(Player const& player) { return player.coffeeTimer > 0.0f || pl
 void runRabbits(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     Player& player = *game.player;
-    for (int result : game.world->updateAnimals(dt, player.pixelX, player.pixelY, player.skills.huntingCatchChance())) {
+    for (int result : game.world->critters.updateAnimals(*game.world, dt, player.pixelX, player.pixelY,
+                                                         player.skills.huntingCatchChance())) {
         std::string const levelUp =
             player.skills.addXp(SkillType::HUNTING, result == 1 ? kTrapCatchXp : kTrapEscapeXp);
         if (!levelUp.empty()) game.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
@@ -56,7 +57,8 @@ void runRabbits(GameModel& game, float dt) {
 void runWildChickens(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     Player& player = *game.player;
-    World::WildChickenUpdate const u = game.world->updateWildChickens(dt, player.pixelX, player.pixelY);
+    Critters::WildChickenUpdate const u =
+        game.world->critters.updateWildChickens(*game.world, dt, player.pixelX, player.pixelY);
     if (u.goldenSpawned)
         game.hud.showBanner(i18n::tr("chicken.golden_spawned", "🐓 Goldener Rüde aufgetaucht! (5 Min.)"), kRoosterColour);
     if (u.goldenEscaped)
@@ -75,7 +77,7 @@ void runHorses(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     World& world = *game.world;
     bool const before = livingSpottedHorse(world);
-    world.updateHorses(dt, game.player->pixelX, game.player->pixelY);
+    world.critters.updateHorses(world, dt, game.player->pixelX, game.player->pixelY);
     bool const after = livingSpottedHorse(world);
     if (!before && after)
         game.hud.showBanner(i18n::tr("horse.rare_spawned", "🌟🐴 Aschenpubbel ist aufgetaucht! (5 Min.)"),
@@ -88,8 +90,8 @@ void runHorses(GameModel& game, float dt) {
 void runWildSheep(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     Player& player = *game.player;
-    World::WildSheepUpdate const u =
-        game.world->updateWildSheep(dt, player.pixelX, player.pixelY, playerSpedUp(player));
+    Critters::WildSheepUpdate const u =
+        game.world->critters.updateWildSheep(*game.world, dt, player.pixelX, player.pixelY, playerSpedUp(player));
     if (u.spotted)
         game.hud.showBanner(i18n::tr("sheep.schnuggel_spotted", "🐑 Schnuggel wurde gesichtet! (Nur mit Tempo-Rausch fangbar)"),
                             kSheepSpottedColour);
@@ -106,7 +108,7 @@ void runWildSheep(GameModel& game, float dt) {
 bool catchWildSheepAt(GameModel& game, float sx, float sy) {
     if (!game.player || !game.world) return false;
     World& world = *game.world;
-    WildSheep* sheep = world.wildSheep.get();
+    WildSheep* sheep = world.critters.wildSheep.get();
     if (!sheep || sheep->caught || sheep->gone) return false;
     if (!sheep->hitTest(sx, sy, game.camera.x, game.camera.y)) return false;
     Player const& player = *game.player;

@@ -255,7 +255,7 @@ bool Placer::catchWildHorse(TilePress const& p) {
     World& world = *model.world;
     Player& player = *model.player;
     Horse* horse = nullptr;
-    for (Horse& h : world.horses) {
+    for (Horse& h : world.critters.horses) {
         if (h.caught || TilePress::distance(h.tileX, p.tx) > 1 || TilePress::distance(h.tileY, p.ty) > 1) continue;
         horse = &h;
         break;
@@ -337,9 +337,9 @@ bool Placer::releaseOrCatchAnimal(TilePress const& p) {
             return true;
         }
         if (!p.within(3) || p.ownTile()) return true;
-        std::size_t const herd = p.hand == ItemType::COW           ? world.roamingCows.size()
-                                 : p.hand == ItemType::SHEEP_WHITE ? world.roamingSheep.size()
-                                                                   : world.roamingChickens.size();
+        std::size_t const herd = p.hand == ItemType::COW           ? world.herd.roamingCows.size()
+                                 : p.hand == ItemType::SHEEP_WHITE ? world.herd.roamingSheep.size()
+                                                                   : world.herd.roamingChickens.size();
         if (herd >= kMaxRoamingHerd) {
             model.hud.showBanner(i18n::tr("animal.herd_full", "Hier laufen schon genug Tiere frei herum!"),
                                  kInfoColour);
@@ -348,11 +348,11 @@ bool Placer::releaseOrCatchAnimal(TilePress const& p) {
         faceToward(p.tx, p.ty);
         player.removeItem(p.hand, 1);
         if (p.hand == ItemType::COW)
-            world.roamingCows.emplace_back(p.tx, p.ty, world);
+            world.herd.roamingCows.emplace_back(p.tx, p.ty, world);
         else if (p.hand == ItemType::SHEEP_WHITE)
-            world.roamingSheep.emplace_back(p.tx, p.ty, world);
+            world.herd.roamingSheep.emplace_back(p.tx, p.ty, world);
         else
-            world.roamingChickens.emplace_back(p.tx, p.ty, chickenColour(p.hand), world, true);
+            world.herd.roamingChickens.emplace_back(p.tx, p.ty, chickenColour(p.hand), world, true);
         out.playSound("item_place");
         return true;
     }
@@ -361,25 +361,25 @@ bool Placer::releaseOrCatchAnimal(TilePress const& p) {
     std::string const packed = i18n::tr("animal.packed", " eingepackt");
     float const camX = model.camera.x;
     float const camY = model.camera.y;
-    for (auto it = world.roamingChickens.begin(); it != world.roamingChickens.end(); ++it) {
+    for (auto it = world.herd.roamingChickens.begin(); it != world.herd.roamingChickens.end(); ++it) {
         if (!it->hitTest(p.sx, p.sy, camX, camY)) continue;
         ItemType const item = it->itemType();
-        world.roamingChickens.erase(it);
+        world.herd.roamingChickens.erase(it);
         player.addItem(item, 1);
         model.hud.showBanner(std::string(itemInfo(item).icon) + packed, kInfoColour);
         return true;
     }
     float const ts = static_cast<float>(world.tileSize);
-    for (auto it = world.roamingCows.begin(); it != world.roamingCows.end(); ++it) {
+    for (auto it = world.herd.roamingCows.begin(); it != world.herd.roamingCows.end(); ++it) {
         if (!inTileBox(*it, p.sx, p.sy, camX, camY, ts)) continue;
-        world.roamingCows.erase(it);
+        world.herd.roamingCows.erase(it);
         player.addItem(ItemType::COW, 1);
         model.hud.showBanner("🐄" + packed, kInfoColour);
         return true;
     }
-    for (auto it = world.roamingSheep.begin(); it != world.roamingSheep.end(); ++it) {
+    for (auto it = world.herd.roamingSheep.begin(); it != world.herd.roamingSheep.end(); ++it) {
         if (!inTileBox(*it, p.sx, p.sy, camX, camY, ts)) continue;
-        world.roamingSheep.erase(it);
+        world.herd.roamingSheep.erase(it);
         player.addItem(ItemType::SHEEP_WHITE, 1);
         model.hud.showBanner("🐑" + packed, kInfoColour);
         return true;

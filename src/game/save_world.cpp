@@ -146,7 +146,7 @@ void readDocks(std::string const& text, World& world) {
 
 std::string roamingChickensText(World const& world) {
     std::string out;
-    for (Chicken const& c : world.roamingChickens) {
+    for (Chicken const& c : world.herd.roamingChickens) {
         if (!out.empty()) out += ';';
         out += save_ids::chickenColorId(c.color);
         for (int n : {c.tileX(), c.tileY(), c.level, c.xp}) {
@@ -159,7 +159,7 @@ std::string roamingChickensText(World const& world) {
 
 // Returns how many records beyond the herd's cap were left out.
 std::size_t readRoamingChickens(std::string const& text, World& world) {
-    world.roamingChickens.clear();
+    world.herd.roamingChickens.clear();
     std::size_t leftOut = 0;
     for (std::string const& record : split(text, ';')) {
         std::vector<std::string> const fields = split(record, ',');
@@ -169,7 +169,7 @@ std::size_t readRoamingChickens(std::string const& text, World& world) {
         // Built at its tile's pixel corner: a tile off the map is no place
         // for it, and a huge one would not fit the pixel arithmetic.
         if (!insideWorld(world, x, y)) continue;
-        if (world.roamingChickens.size() >= kMaxRoamingHerd) {
+        if (world.herd.roamingChickens.size() >= kMaxRoamingHerd) {
             ++leftOut;
             continue;
         }
@@ -177,7 +177,7 @@ std::size_t readRoamingChickens(std::string const& text, World& world) {
         Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world, true);
         if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kMaxRoamingChickenLevel);
         if (fields.size() >= 5) chicken.xp = toInt(fields[4], 0, 0, kMaxTally);
-        world.roamingChickens.push_back(chicken);
+        world.herd.roamingChickens.push_back(chicken);
     }
     return leftOut;
 }
@@ -672,8 +672,8 @@ void writeWorldEntries(SlotWriter& slot, World const& world, Player const& playe
     slot.putString("mine_cooldowns", mineCooldownsText(player));
     slot.putString("docks", docksText(world));
     slot.putString("roaming_chickens", roamingChickensText(world));
-    slot.putString("roaming_cows", roamingHerdText(world.roamingCows));
-    slot.putString("roaming_sheep", roamingHerdText(world.roamingSheep));
+    slot.putString("roaming_cows", roamingHerdText(world.herd.roamingCows));
+    slot.putString("roaming_sheep", roamingHerdText(world.herd.roamingSheep));
     slot.putString("objects", objectsEntryText(world));
     slot.putString("farm_data", farmText(world));
 }
@@ -684,8 +684,8 @@ void readWorldEntries(SlotReader const& slot, World& world, Player& player) {
     readFarm(slot.getString("farm_data"), world);
     readDocks(slot.getString("docks"), world);
     slot.leaveOut(readRoamingChickens(slot.getString("roaming_chickens"), world));
-    slot.leaveOut(readRoamingHerd(slot.getString("roaming_cows"), world.roamingCows, world));
-    slot.leaveOut(readRoamingHerd(slot.getString("roaming_sheep"), world.roamingSheep, world));
+    slot.leaveOut(readRoamingHerd(slot.getString("roaming_cows"), world.herd.roamingCows, world));
+    slot.leaveOut(readRoamingHerd(slot.getString("roaming_sheep"), world.herd.roamingSheep, world));
 }
 
 void writeWorldGroup(SlotWriter& slot, GameModel const& game, SaveStamp const&) {

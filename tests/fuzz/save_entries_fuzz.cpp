@@ -124,8 +124,9 @@ void checkCappedLists(game::World const& w, game::GameModel const& g) {
                 fuzz::check(queue.size() <= game::CraftManager::kMaxSlots, "more running jobs than slots");
     }
     checkOncePerPlace(w);
-    fuzz::check(w.roamingChickens.size() <= game::kMaxRoamingHerd && w.roamingCows.size() <= game::kMaxRoamingHerd &&
-                    w.roamingSheep.size() <= game::kMaxRoamingHerd,
+    fuzz::check(w.herd.roamingChickens.size() <= game::kMaxRoamingHerd &&
+                    w.herd.roamingCows.size() <= game::kMaxRoamingHerd &&
+                    w.herd.roamingSheep.size() <= game::kMaxRoamingHerd,
                 "a herd beyond its cap");
     int const level = g.player->skills.level(game::SkillType::MANAGEMENT);
     fuzz::check(static_cast<long long>(g.jobBoard.jobs.size()) <= game::JobBoard::maxJobs(level),
@@ -196,9 +197,10 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
     checkCappedLists(w, g);
     for (auto const& [key, plot] : w.farmTiles)
         fuzz::check(inside(game::tileKeyX(key), game::tileKeyY(key)), "farm plot off the map");
-    for (game::Chicken const& c : w.roamingChickens) fuzz::check(inside(c.tileX(), c.tileY()), "chicken off the map");
-    for (game::RoamingCow const& c : w.roamingCows) fuzz::check(inside(c.tileX, c.tileY), "cow off the map");
-    for (game::RoamingSheep const& c : w.roamingSheep) fuzz::check(inside(c.tileX, c.tileY), "sheep off the map");
+    for (game::Chicken const& c : w.herd.roamingChickens)
+        fuzz::check(inside(c.tileX(), c.tileY()), "chicken off the map");
+    for (game::RoamingCow const& c : w.herd.roamingCows) fuzz::check(inside(c.tileX, c.tileY), "cow off the map");
+    for (game::RoamingSheep const& c : w.herd.roamingSheep) fuzz::check(inside(c.tileX, c.tileY), "sheep off the map");
     for (auto const& [x, y] : w.bridgeTiles) fuzz::check(inside(x, y), "dock off the map");
     for (auto const& [key, seconds] : p.mineCooldowns) fuzz::check(seconds >= 0.0f, "negative mine cooldown");
 }

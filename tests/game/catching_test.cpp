@@ -45,10 +45,10 @@ struct CatchingTest : ::testing::Test {
         game::Player& p = *model.player;
         p.tileX = p.tileY = 20;
         p.pixelX = p.pixelY = 20.0f * t;
-        world().horsesSeeded = true;
-        world().horseRespawnTimer = 1e9f;
-        world().spottedHorseTimer = 1e9f;
-        world().wildSheepTimer = 1e9f;
+        world().critters.horsesSeeded = true;
+        world().critters.horseRespawnTimer = 1e9f;
+        world().critters.spottedHorseTimer = 1e9f;
+        world().critters.wildSheepTimer = 1e9f;
     }
     game::World& world() { return *model.world; }
     game::Player& player() { return *model.player; }
@@ -71,13 +71,13 @@ TEST_F(CatchingTest, TrapEscapesGiveEightHuntingXpAndTheCatchTwentyFive) {
     // all but certain.
     for (auto [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, 1}, {1, -1}})
         world().setTile(40 + dx, 40 + dy, game::TileType::Water);
-    world().rabbitSpawnTimer = 1e9f;
+    world().critters.rabbitSpawnTimer = 1e9f;
     game::SkillLevel& hunting = player().skills.get(SkillType::HUNTING);
     core::rng().engine().seed(6);
     int escapes = 0;
     for (int round = 0; round < 20; ++round) {
         game::WorldObject* trap = world().addObject(game::ObjectType::TRAP, 40, 40);
-        world().rabbits.emplace_back(px(40), px(40), world());
+        world().critters.rabbits.emplace_back(px(40), px(40), world());
         int const start = hunting.xp;
         int roundEscapes = 0;
         for (int frame = 0; frame < 200 && !trap->triggered; ++frame) {
@@ -95,7 +95,7 @@ TEST_F(CatchingTest, TrapEscapesGiveEightHuntingXpAndTheCatchTwentyFive) {
         EXPECT_EQ(hunting.xp - start, 8 * roundEscapes + 25);
         escapes += roundEscapes;
         game::runRabbits(model, kFrame);
-        EXPECT_TRUE(world().rabbits.empty()) << "the caught rabbit leaves the next frame";
+        EXPECT_TRUE(world().critters.rabbits.empty()) << "the caught rabbit leaves the next frame";
         world().removeObject(trap);
     }
     EXPECT_GT(escapes, 0);
@@ -103,8 +103,8 @@ TEST_F(CatchingTest, TrapEscapesGiveEightHuntingXpAndTheCatchTwentyFive) {
 
 TEST_F(CatchingTest, AHuntingLevelUpFollowsAsAGoldBanner) {
     game::WorldObject* trap = world().addObject(game::ObjectType::TRAP, 40, 40);
-    world().rabbits.emplace_back(px(40), px(40), world());
-    world().rabbitSpawnTimer = 1e9f;
+    world().critters.rabbits.emplace_back(px(40), px(40), world());
+    world().critters.rabbitSpawnTimer = 1e9f;
     // Enough to catch every time, and a level short of the next by 25.
     game::SkillLevel& hunting = player().skills.get(SkillType::HUNTING);
     hunting.xp = 20 * 120 * 120 - 25;
@@ -119,10 +119,10 @@ TEST_F(CatchingTest, AHuntingLevelUpFollowsAsAGoldBanner) {
 TEST_F(CatchingTest, CaughtChickensGoIntoTheBackpackEachOnce) {
     ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
     for (ChickenColor c : colours) {
-        world().wildChickens.emplace_back(20, 20, c, world(), false);
-        world().wildChickens.back().moveTimer = 100.0f;
+        world().critters.wildChickens.emplace_back(20, 20, c, world(), false);
+        world().critters.wildChickens.back().moveTimer = 100.0f;
     }
-    world().wildChickenSpawnTimer = 1e9f;
+    world().critters.wildChickenSpawnTimer = 1e9f;
     EXPECT_FALSE(model.achievements.isUnlocked("golden_chicken"));
     game::runWildChickens(model, kFrame);
     for (ItemType item : {ItemType::CHICKEN_WHITE, ItemType::CHICKEN_RED, ItemType::CHICKEN_BLACK,
@@ -133,7 +133,7 @@ TEST_F(CatchingTest, CaughtChickensGoIntoTheBackpackEachOnce) {
     }
     EXPECT_TRUE(model.achievements.isUnlocked("golden_chicken"));
     game::runWildChickens(model, kFrame);
-    EXPECT_TRUE(world().wildChickens.empty());
+    EXPECT_TRUE(world().critters.wildChickens.empty());
     EXPECT_EQ(player().itemCount(ItemType::CHICKEN_WHITE), 1) << "each one once";
 }
 
@@ -146,15 +146,15 @@ TEST_F(CatchingTest, TheGoldenRoosterIsAnnouncedWhenItComesAndWhenItGoes) {
         if (static_cast<float>(static_cast<std::uint32_t>(m()) >> 8) * 0x1p-24f < 0.02f) break;
     }
     world().rng.engine().seed(seed);
-    world().wildChickenSpawnTimer = kFrame / 2.0f;
+    world().critters.wildChickenSpawnTimer = kFrame / 2.0f;
     std::string const came = "🐓 Goldener Rüde aufgetaucht! (5 Min.)";
     std::string const went = "🐓 Der Rüde ist entwischt!";
     game::runWildChickens(model, kFrame);
-    ASSERT_EQ(world().wildChickens.size(), 1u);
-    EXPECT_EQ(world().wildChickens[0].color, ChickenColor::GOLDEN);
+    ASSERT_EQ(world().critters.wildChickens.size(), 1u);
+    EXPECT_EQ(world().critters.wildChickens[0].color, ChickenColor::GOLDEN);
     EXPECT_EQ(banners(came, 0xffffd700u), 1);
 
-    world().wildChickens[0].lifetime = kFrame / 2.0f;
+    world().critters.wildChickens[0].lifetime = kFrame / 2.0f;
     game::runWildChickens(model, kFrame);
     EXPECT_EQ(banners(went, 0xffc88c1eu), 0) << "reported the frame after";
     game::runWildChickens(model, kFrame);
@@ -177,26 +177,26 @@ TEST_F(CatchingTest, TheRareHorseIsAnnouncedWhenItComesAndWhenItLeavesUncaught) 
         if (static_cast<float>(static_cast<std::uint32_t>(mt()) >> 8) * 0x1p-24f < 0.1f) break;
     }
     world().rng.engine().seed(seed);
-    world().spottedHorseTimer = kFrame / 2.0f;
+    world().critters.spottedHorseTimer = kFrame / 2.0f;
     game::runHorses(model, kFrame);
-    ASSERT_TRUE(world().spottedHorseActive);
+    ASSERT_TRUE(world().critters.spottedHorseActive);
     EXPECT_EQ(banners(came, kCame), 1);
     game::runHorses(model, kFrame);
     EXPECT_EQ(banners(came, kCame), 1) << "once";
 
-    world().spottedHorseTimeLeft = kFrame / 2.0f;
+    world().critters.spottedHorseTimeLeft = kFrame / 2.0f;
     game::runHorses(model, kFrame);
-    EXPECT_TRUE(world().horses.empty());
+    EXPECT_TRUE(world().critters.horses.empty());
     EXPECT_EQ(banners(went, kWent), 1);
 
     // A caught one leaves without the banner.
-    world().horses.emplace_back(30, 10, HorseColor::SPOTTED, world());
-    world().spottedHorseActive = true;
-    world().spottedHorseTimeLeft = 100.0f;
+    world().critters.horses.emplace_back(30, 10, HorseColor::SPOTTED, world());
+    world().critters.spottedHorseActive = true;
+    world().critters.spottedHorseTimeLeft = 100.0f;
     game::runHorses(model, kFrame);
-    world().horses.back().caught = true;
+    world().critters.horses.back().caught = true;
     game::runHorses(model, kFrame);
-    EXPECT_TRUE(world().horses.empty());
+    EXPECT_TRUE(world().critters.horses.empty());
     EXPECT_EQ(banners(went, kWent), 1);
 }
 
@@ -211,10 +211,10 @@ TEST_F(CatchingTest, CoffeeOrASpeedPotionSpeedsThePlayerUpAndSlowsTheSheep) {
     EXPECT_TRUE(game::playerSpedUp(player()));
 
     // The sped-up player slows the sheep's steps to 0.26 s.
-    world().wildSheep = std::make_unique<game::WildSheep>(40, 40, world());
-    ASSERT_TRUE(world().wildSheep->tryMove(41, 40));
+    world().critters.wildSheep = std::make_unique<game::WildSheep>(40, 40, world());
+    ASSERT_TRUE(world().critters.wildSheep->tryMove(41, 40));
     game::runWildSheep(model, kFrame);
-    EXPECT_NEAR(world().wildSheep->stepProgress, kFrame / 0.26f, 1e-5f);
+    EXPECT_NEAR(world().critters.wildSheep->stepProgress, kFrame / 0.26f, 1e-5f);
 }
 
 TEST_F(CatchingTest, APressCatchesTheSheepOnlyWhenSpedUpAndNearAndTheNextFrameHandsItOver) {
@@ -242,8 +242,8 @@ TEST_F(CatchingTest, APressCatchesTheSheepOnlyWhenSpedUpAndNearAndTheNextFrameHa
         player().coffeeTimer = c.coffee ? 30.0f : 0.0f;
         player().buffs.clear();
         if (c.potion) player().buffs.push_back({game::BuffType::SPEED_BOOST, 30.0f, 0.25f});
-        world().wildSheep = std::make_unique<game::WildSheep>(c.sheepX, c.sheepY, world());
-        game::WildSheep& sheep = *world().wildSheep;
+        world().critters.wildSheep = std::make_unique<game::WildSheep>(c.sheepX, c.sheepY, world());
+        game::WildSheep& sheep = *world().critters.wildSheep;
         sheep.stepTimer = 1e9f;  // it holds still for the press
         sheep.gone = c.gone;
         float const sx = (c.tapX + 0.5f) * t - model.camera.x;
@@ -259,9 +259,9 @@ TEST_F(CatchingTest, APressCatchesTheSheepOnlyWhenSpedUpAndNearAndTheNextFrameHa
         EXPECT_EQ(player().schnuggelCount, count + (c.caught ? 1 : 0));
         EXPECT_EQ(banners(caughtText, kCaught), before + (c.caught ? 1 : 0));
         if (c.caught || c.gone) {
-            EXPECT_FALSE(world().wildSheep);
+            EXPECT_FALSE(world().critters.wildSheep);
         }
-        world().wildSheep.reset();
+        world().critters.wildSheep.reset();
     }
 }
 

@@ -305,11 +305,11 @@ TEST_F(PlacingRulesTest, AWildHorseBesideThePressedTileIsCaughtByChance) {
     int caught = 0, missed = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         for (bool spedUp : {false, true}) {
-            world().horses.clear();
-            world().horses.emplace_back(6, 20, game::HorseColor::BROWN, world());  // a caught one comes first
-            world().horses.back().caught = true;
+            world().critters.horses.clear();
+            world().critters.horses.emplace_back(6, 20, game::HorseColor::BROWN, world());  // a caught one comes first
+            world().critters.horses.back().caught = true;
             game::HorseColor const colour = static_cast<game::HorseColor>(seed % 4);
-            world().horses.emplace_back(13, 11, colour, world());
+            world().critters.horses.emplace_back(13, 11, colour, world());
             player().coffeeTimer = 0.0f;
             player().buffs.clear();
             // Coffee or the speed potion, turn about.
@@ -321,7 +321,7 @@ TEST_F(PlacingRulesTest, AWildHorseBesideThePressedTileIsCaughtByChance) {
             // What the horse's own roll gives for this seed.
             core::rng().engine().seed(seed);
             bool const success =
-                world().horses[1].tryCatch(spedUp, player().skills.level(game::SkillType::HUNTING)).success;
+                world().critters.horses[1].tryCatch(spedUp, player().skills.level(game::SkillType::HUNTING)).success;
             core::rng().engine().seed(seed);
             core::Rng same(seed);
             same.next();
@@ -332,7 +332,7 @@ TEST_F(PlacingRulesTest, AWildHorseBesideThePressedTileIsCaughtByChance) {
             EXPECT_TRUE(last.finished) << seed;
             EXPECT_FALSE(last.walk.wanted) << seed;
             EXPECT_EQ(player().faceDir, FaceDir::RIGHT) << seed;
-            EXPECT_EQ(world().horses[1].caught, success) << seed;
+            EXPECT_EQ(world().critters.horses[1].caught, success) << seed;
             if (success) {
                 ++caught;
                 ItemType const item = colour == game::HorseColor::BROWN   ? ItemType::HORSE_BROWN
@@ -426,36 +426,36 @@ TEST_F(PlacingRulesTest, AnAnimalIsLetOutOnlyBesideAFence) {
     EXPECT_TRUE(press(12, 10));
     expectWaiting("no fence");
     EXPECT_EQ(banners(), (Banners{{"Stell dich neben einen Zaun!", kInfo}}));
-    EXPECT_TRUE(world().roamingCows.empty());
+    EXPECT_TRUE(world().herd.roamingCows.empty());
 
     world().addObject(ObjectType::GATE, 9, 11);  // diagonal to the player
     fresh();
     EXPECT_TRUE(press(10, 10));
     expectWaiting("own tile");
-    EXPECT_TRUE(world().roamingCows.empty());
+    EXPECT_TRUE(world().herd.roamingCows.empty());
     EXPECT_TRUE(press(14, 10));
-    EXPECT_TRUE(world().roamingCows.empty()) << "four tiles away";
+    EXPECT_TRUE(world().herd.roamingCows.empty()) << "four tiles away";
     EXPECT_TRUE(banners().empty());
 
     EXPECT_TRUE(press(13, 7));
     expectWaiting("let out");
-    ASSERT_EQ(world().roamingCows.size(), 1u);
-    EXPECT_EQ(world().roamingCows[0].tileX, 13);
-    EXPECT_EQ(world().roamingCows[0].tileY, 7);
+    ASSERT_EQ(world().herd.roamingCows.size(), 1u);
+    EXPECT_EQ(world().herd.roamingCows[0].tileX, 13);
+    EXPECT_EQ(world().herd.roamingCows[0].tileY, 7);
     EXPECT_EQ(count(ItemType::COW), 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"item_place"});
 
     player().inventory.clear();
     inHand(ItemType::CHICKEN_GOLDEN, 1);
     EXPECT_TRUE(press(11, 11));
-    ASSERT_EQ(world().roamingChickens.size(), 1u);
-    EXPECT_EQ(world().roamingChickens[0].color, game::ChickenColor::GOLDEN);
-    EXPECT_TRUE(world().roamingChickens[0].tame);
-    EXPECT_EQ(world().roamingChickens[0].tileX(), 11);
+    ASSERT_EQ(world().herd.roamingChickens.size(), 1u);
+    EXPECT_EQ(world().herd.roamingChickens[0].color, game::ChickenColor::GOLDEN);
+    EXPECT_TRUE(world().herd.roamingChickens[0].tame);
+    EXPECT_EQ(world().herd.roamingChickens[0].tileX(), 11);
     inHand(ItemType::SHEEP_WHITE, 1);
     EXPECT_TRUE(press(8, 8));
-    ASSERT_EQ(world().roamingSheep.size(), 1u);
-    EXPECT_EQ(world().roamingSheep[0].tileX, 8);
+    ASSERT_EQ(world().herd.roamingSheep.size(), 1u);
+    EXPECT_EQ(world().herd.roamingSheep[0].tileX, 8);
 }
 
 // A herd at its cap takes no more: the animal stays in hand, as a save beyond
@@ -463,12 +463,12 @@ TEST_F(PlacingRulesTest, AnAnimalIsLetOutOnlyBesideAFence) {
 TEST_F(PlacingRulesTest, AFullHerdTakesNoMoreAnimals) {
     world().addObject(ObjectType::GATE, 9, 11);
     for (std::size_t i = 0; i < game::kMaxRoamingHerd; ++i) {
-        world().roamingSheep.emplace_back(30, 30, world());
-        world().roamingChickens.emplace_back(30, 30, game::ChickenColor::WHITE, world(), true);
+        world().herd.roamingSheep.emplace_back(30, 30, world());
+        world().herd.roamingChickens.emplace_back(30, 30, game::ChickenColor::WHITE, world(), true);
     }
     inHand(ItemType::SHEEP_WHITE, 1);
     EXPECT_TRUE(press(13, 7));
-    EXPECT_EQ(world().roamingSheep.size(), game::kMaxRoamingHerd);
+    EXPECT_EQ(world().herd.roamingSheep.size(), game::kMaxRoamingHerd);
     EXPECT_EQ(count(ItemType::SHEEP_WHITE), 1);
     EXPECT_EQ(banners(), (Banners{{"Hier laufen schon genug Tiere frei herum!", kInfo}}));
     EXPECT_TRUE(sounds().empty());
@@ -476,20 +476,20 @@ TEST_F(PlacingRulesTest, AFullHerdTakesNoMoreAnimals) {
     inHand(ItemType::COW, 1);
     fresh();
     EXPECT_TRUE(press(13, 7));
-    EXPECT_EQ(world().roamingCows.size(), 1u) << "each herd has its own cap";
+    EXPECT_EQ(world().herd.roamingCows.size(), 1u) << "each herd has its own cap";
 }
 
 TEST_F(PlacingRulesTest, APressOnARoamingAnimalAnywhereOnScreenPacksItUp) {
     model.camera.x = 96.0f;  // two tiles: the boxes move with the camera
-    world().roamingChickens.emplace_back(24, 3, game::ChickenColor::RED, world(), true);
-    world().roamingCows.emplace_back(20, 12, world());
-    world().roamingSheep.emplace_back(3, 14, world());
+    world().herd.roamingChickens.emplace_back(24, 3, game::ChickenColor::RED, world(), true);
+    world().herd.roamingCows.emplace_back(20, 12, world());
+    world().herd.roamingSheep.emplace_back(3, 14, world());
     auto at = [&](float wx, float wy) { return std::pair{wx - 96.0f, wy}; };
 
     inHand(ItemType::FENCE, 3);  // a piece to place does not stop it
     EXPECT_TRUE(pressScreen(at(20 * kT + kT, 12 * kT + kT)));  // the box's far corner
     expectWaiting("cow");
-    EXPECT_TRUE(world().roamingCows.empty());
+    EXPECT_TRUE(world().herd.roamingCows.empty());
     EXPECT_EQ(count(ItemType::COW), 1);
     EXPECT_EQ(banners(), (Banners{{"🐄 eingepackt", kInfo}}));
     EXPECT_EQ(objectCount(), 0u);
@@ -498,7 +498,7 @@ TEST_F(PlacingRulesTest, APressOnARoamingAnimalAnywhereOnScreenPacksItUp) {
     inHand(game::kNoItem, 0);
     fresh();
     EXPECT_TRUE(pressScreen(at(3 * kT + 10, 14 * kT + 5)));
-    EXPECT_TRUE(world().roamingSheep.empty());
+    EXPECT_TRUE(world().herd.roamingSheep.empty());
     EXPECT_EQ(count(ItemType::SHEEP_WHITE), 1);
     EXPECT_EQ(banners(), (Banners{{"🐑 eingepackt", kInfo}}));
     expectWaiting("sheep");
@@ -509,20 +509,20 @@ TEST_F(PlacingRulesTest, APressOnARoamingAnimalAnywhereOnScreenPacksItUp) {
     placePlayer(23, 4);
     fresh();
     EXPECT_TRUE(pressScreen(at(24 * kT + 20, 3 * kT + 20)));
-    EXPECT_EQ(world().roamingChickens.size(), 1u);
+    EXPECT_EQ(world().herd.roamingChickens.size(), 1u);
     EXPECT_EQ(banners(), (Banners{{"Stell dich neben einen Zaun!", kInfo}}));
     world().addObject(ObjectType::FENCE, 22, 4);
     fresh();
     EXPECT_TRUE(pressScreen(at(24 * kT + 20, 3 * kT + 20)));
-    EXPECT_EQ(world().roamingChickens.size(), 1u);
-    EXPECT_EQ(world().roamingCows.size(), 1u);
+    EXPECT_EQ(world().herd.roamingChickens.size(), 1u);
+    EXPECT_EQ(world().herd.roamingCows.size(), 1u);
     EXPECT_EQ(count(ItemType::COW), 0);
 
     // With a plain item in hand the chicken is packed up.
     inHand(ItemType::HOE, 1);
     fresh();
     EXPECT_TRUE(pressScreen(at(24 * kT + 20, 3 * kT + 20)));
-    EXPECT_TRUE(world().roamingChickens.empty());
+    EXPECT_TRUE(world().herd.roamingChickens.empty());
     EXPECT_EQ(count(ItemType::CHICKEN_RED), 1);
     EXPECT_EQ(banners(), (Banners{{std::string(game::itemInfo(ItemType::CHICKEN_RED).icon) + " eingepackt", kInfo}}));
     expectWaiting("chicken");

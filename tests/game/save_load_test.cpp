@@ -401,11 +401,11 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
     game::Chicken hen(30, 30, game::ChickenColor::WHITE, *g.world, true);
     hen.level = 20;
     hen.xp = game::kMaxTally;
-    g.world->roamingChickens.push_back(hen);
+    g.world->herd.roamingChickens.push_back(hen);
 
     float timeOfDay = 1000.0f;
     game::startNextDay(g, timeOfDay);
-    g.world->roamingChickens[0].update(10.0f, 0.0f, 0.0f);
+    g.world->herd.roamingChickens[0].update(10.0f, 0.0f, 0.0f);
     ASSERT_EQ(g.jobBoard.jobs.size(), 1u) << "the job ran and was paid";
     ASSERT_TRUE(g.saveManager.save(g, 0.0f, 0, ""));
 
@@ -416,8 +416,8 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
     EXPECT_EQ(loaded.player->skills.get(game::SkillType::FISHING).xp, game::kMaxTally);
     EXPECT_EQ(loaded.player->schnuggelCount, game::kMaxTally);
     EXPECT_EQ(loaded.player->shopSpent["klimperhannes"], game::kMaxTally);
-    ASSERT_EQ(loaded.world->roamingChickens.size(), 1u);
-    EXPECT_EQ(loaded.world->roamingChickens[0].xp, game::kMaxTally);
+    ASSERT_EQ(loaded.world->herd.roamingChickens.size(), 1u);
+    EXPECT_EQ(loaded.world->herd.roamingChickens[0].xp, game::kMaxTally);
     int cows = 0;
     for (auto const& o : loaded.world->objects())
         for (game::BarnCow const& cow : o->cows) {

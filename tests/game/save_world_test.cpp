@@ -94,9 +94,9 @@ TEST(SaveWorldTest, RoamingChickensCowsAndSheepAreWrittenByTileAndReadBackKept) 
     game::Chicken hen(12, 40, game::ChickenColor::WHITE, s.world, true);
     hen.level = 3;
     hen.xp = 17;
-    s.world.roamingChickens.push_back(hen);
-    s.world.roamingCows.emplace_back(50, 61, s.world);
-    s.world.roamingSheep.emplace_back(50, 61, s.world);
+    s.world.herd.roamingChickens.push_back(hen);
+    s.world.herd.roamingCows.emplace_back(50, 61, s.world);
+    s.world.herd.roamingSheep.emplace_back(50, 61, s.world);
     EXPECT_EQ(s.written("roaming_chickens"), "WHITE,12,40,3,17");
     EXPECT_EQ(s.written("roaming_cows"), "50,61,1,0");
     EXPECT_EQ(s.written("roaming_sheep"), "50,61,1,0");
@@ -104,8 +104,8 @@ TEST(SaveWorldTest, RoamingChickensCowsAndSheepAreWrittenByTileAndReadBackKept) 
     s.read({{"roaming_chickens", "GOLDEN,4,4;PURPLE,4,4,2,0;WHITE,4;RED,240,3;RED,3,-1;BLACK,5,5,99,-4"},
             {"roaming_cows", "7,8;7,8,5,5;7;2147483647,8;-1,0"},
             {"roaming_sheep", "9,9;0,240"}});
-    ASSERT_EQ(s.world.roamingChickens.size(), 3u);
-    game::Chicken const& rooster = s.world.roamingChickens[0];
+    ASSERT_EQ(s.world.herd.roamingChickens.size(), 3u);
+    game::Chicken const& rooster = s.world.herd.roamingChickens[0];
     EXPECT_EQ(rooster.color, game::ChickenColor::GOLDEN);
     EXPECT_EQ(rooster.tileX(), 4);
     EXPECT_EQ(rooster.tileY(), 4);
@@ -113,19 +113,19 @@ TEST(SaveWorldTest, RoamingChickensCowsAndSheepAreWrittenByTileAndReadBackKept) 
     EXPECT_EQ(rooster.xp, 0);
     EXPECT_TRUE(rooster.tame);
     EXPECT_LT(rooster.lifetime, 0.0f) << "a kept rooster never runs away";
-    EXPECT_EQ(s.world.roamingChickens[1].color, game::ChickenColor::WHITE);
-    EXPECT_EQ(s.world.roamingChickens[1].level, 2);
-    EXPECT_EQ(s.world.roamingChickens[2].level, 1) << "level 99 is beyond a chicken's 20";
-    EXPECT_EQ(s.world.roamingChickens[2].xp, 0);
+    EXPECT_EQ(s.world.herd.roamingChickens[1].color, game::ChickenColor::WHITE);
+    EXPECT_EQ(s.world.herd.roamingChickens[1].level, 2);
+    EXPECT_EQ(s.world.herd.roamingChickens[2].level, 1) << "level 99 is beyond a chicken's 20";
+    EXPECT_EQ(s.world.herd.roamingChickens[2].xp, 0);
 
-    ASSERT_EQ(s.world.roamingCows.size(), 2u);
-    for (game::RoamingCow const& cow : s.world.roamingCows) {
+    ASSERT_EQ(s.world.herd.roamingCows.size(), 2u);
+    for (game::RoamingCow const& cow : s.world.herd.roamingCows) {
         EXPECT_EQ(cow.tileX, 7);
         EXPECT_EQ(cow.tileY, 8);
         EXPECT_EQ(cow.pixelX, 7.0f * kTile);
     }
-    ASSERT_EQ(s.world.roamingSheep.size(), 1u);
-    EXPECT_EQ(s.world.roamingSheep[0].tileX, 9);
+    ASSERT_EQ(s.world.herd.roamingSheep.size(), 1u);
+    EXPECT_EQ(s.world.herd.roamingSheep[0].tileX, 9);
 }
 
 TEST(SaveWorldTest, FarmPlotsAreWrittenInKeyOrderAndReadAfterTheObjects) {
@@ -580,8 +580,8 @@ TEST(SaveWorldTest, RecordsBeyondWhatPlayMakesAreLeftOutAndCounted) {
     EXPECT_EQ(barn.cows[1].level, 2) << "the first ones are kept";
     EXPECT_EQ(s.objects()[5]->chickens.size(), game::kCoopPlaces);
     EXPECT_EQ(s.objects()[6]->sheep.size(), 2u);
-    EXPECT_EQ(s.world.roamingCows.size(), game::kMaxRoamingHerd);
-    EXPECT_EQ(s.world.roamingSheep.size(), 2u);
+    EXPECT_EQ(s.world.herd.roamingCows.size(), game::kMaxRoamingHerd);
+    EXPECT_EQ(s.world.herd.roamingSheep.size(), 2u);
 
     game::SlotReader const reader(s.store, 0);
     game::readWorldEntries(reader, s.world, s.player);
@@ -675,11 +675,11 @@ TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
     }
     w.setTile(200, 10, game::TileType::Bridge);
     w.setTile(201, 10, game::TileType::Bridge);
-    w.roamingChickens.emplace_back(140, 140, game::ChickenColor::BLACK, w, true);
-    w.roamingChickens.back().level = 6;
-    w.roamingChickens.back().xp = 200;
-    w.roamingCows.emplace_back(141, 141, w);
-    w.roamingSheep.emplace_back(142, 143, w);
+    w.herd.roamingChickens.emplace_back(140, 140, game::ChickenColor::BLACK, w, true);
+    w.herd.roamingChickens.back().level = 6;
+    w.herd.roamingChickens.back().xp = 200;
+    w.herd.roamingCows.emplace_back(141, 141, w);
+    w.herd.roamingSheep.emplace_back(142, 143, w);
     g.player->mineCooldowns = {{1, 30.0f}};
     w.refreshFarmTiles();
     ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
@@ -768,11 +768,11 @@ TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
         EXPECT_GE(plot.growDays, 0);
     }
     EXPECT_EQ(w.farmTiles.size(), 2u) << "the plot whose column did not parse and the empty one, at column 0";
-    ASSERT_EQ(w.roamingChickens.size(), 2u) << "the golden one and the empty record at (0, 0)";
-    EXPECT_EQ(w.roamingChickens[0].color, game::ChickenColor::GOLDEN);
-    EXPECT_EQ(w.roamingChickens[0].level, 1);
-    EXPECT_EQ(w.roamingCows.size(), 2u) << "(5, 5) and the empty record at (0, 0)";
-    EXPECT_EQ(w.roamingSheep.size(), 1u);
+    ASSERT_EQ(w.herd.roamingChickens.size(), 2u) << "the golden one and the empty record at (0, 0)";
+    EXPECT_EQ(w.herd.roamingChickens[0].color, game::ChickenColor::GOLDEN);
+    EXPECT_EQ(w.herd.roamingChickens[0].level, 1);
+    EXPECT_EQ(w.herd.roamingCows.size(), 2u) << "(5, 5) and the empty record at (0, 0)";
+    EXPECT_EQ(w.herd.roamingSheep.size(), 1u);
     std::vector<std::pair<int, int>> const docks = {{0, 0}, {5, 5}, {0, 0}};
     EXPECT_EQ(w.bridgeTiles, docks);
     for (auto const& [key, seconds] : g.player->mineCooldowns) EXPECT_TRUE(seconds >= 0.0f && seconds <= 86400.0f);

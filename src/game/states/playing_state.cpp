@@ -130,9 +130,9 @@ void PlayingState::runAnimals(float dt) {
     runHorses(view, dt);
     runWildChickens(view, dt);
     runWildSheep(view, dt);
-    world.updateRoamingAnimals(dt);
-    world.updateDecoBirds(dt);
-    world.updateJumpingFish(dt, {view.camera.x, view.camera.y, view.viewWidth, view.viewHeight});
+    world.herd.updateRoamingAnimals(dt);
+    world.critters.updateDecoBirds(world, dt);
+    world.critters.updateJumpingFish(world, dt, {view.camera.x, view.camera.y, view.viewWidth, view.viewHeight});
 }
 
 void PlayingState::runCrafting(float dt) {

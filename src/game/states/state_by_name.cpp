@@ -203,7 +203,7 @@ std::unique_ptr<GameState> wildChickens(GameView& view) {
     int const x = view.player->tileX;
     int const y = view.player->tileY;
     ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
-    for (int k = 0; k < 4; ++k) world.wildChickens.emplace_back(x + 2 + 2 * k, y, colours[k], world, false);
+    for (int k = 0; k < 4; ++k) world.critters.wildChickens.emplace_back(x + 2 + 2 * k, y, colours[k], world, false);
     return nullptr;
 }
 

@@ -79,8 +79,8 @@ void drawObjects(World const& world, WorldSight const& sight, gfx::Canvas& canva
 // The rabbits, over the objects: those lower on the screen cover those above; none is culled.
 void drawRabbits(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint) {
     std::vector<Rabbit const*> rabbits;
-    rabbits.reserve(world.rabbits.size());
-    for (Rabbit const& r : world.rabbits)
+    rabbits.reserve(world.critters.rabbits.size());
+    for (Rabbit const& r : world.critters.rabbits)
         if (!r.caught) rabbits.push_back(&r);
     std::sort(rabbits.begin(), rabbits.end(), [](Rabbit const* a, Rabbit const* b) { return a->pixelY < b->pixelY; });
     for (Rabbit const* r : rabbits) drawRabbit(*r, canvas, paint, camera.x, camera.y);
@@ -112,20 +112,20 @@ void drawCreaturesAndCritters(World const& world, Camera const& camera, gfx::Can
         if (z->stats.kind == NightMobKind::Zombie) drawZombie(*z, canvas, paint, camX, camY);
     creatures(CreatureKind::Deer);
     creatures(CreatureKind::Boar);
-    for (Chicken const& c : world.wildChickens)
+    for (Chicken const& c : world.critters.wildChickens)
         if (!c.caught && seen(c.pixelX, c.pixelY)) drawChicken(c, canvas, paint, camX, camY);
-    if (WildSheep const* sheep = world.wildSheep.get())
+    if (WildSheep const* sheep = world.critters.wildSheep.get())
         if (!sheep->caught && !sheep->gone && seen(sheep->pixelX, sheep->pixelY))
             drawWildSheep(*sheep, canvas, paint, camX, camY);
     for (WorldObject const* o : gDrawList)
         if (isTeslaCoil(o->type) && o->teslaFlash > 0.0f)
             drawTeslaBolt(*o, canvas, paint, static_cast<float>(o->x()) * s - camX,
                           static_cast<float>(o->y()) * s - camY, s);
-    for (JumpingFish const& f : world.jumpingFish) drawJumpingFish(f, canvas, paint, camX, camY);
-    if (world.shark) drawDecoShark(*world.shark, canvas, paint, camX, camY);
-    for (DecoBird const& b : world.decoBirds)
+    for (JumpingFish const& f : world.critters.jumpingFish) drawJumpingFish(f, canvas, paint, camX, camY);
+    if (world.critters.shark) drawDecoShark(*world.critters.shark, canvas, paint, camX, camY);
+    for (DecoBird const& b : world.critters.decoBirds)
         if (!b.flying && seen(b.pixelX, b.pixelY)) drawDecoBird(b, canvas, paint, camX, camY);
-    for (DecoBird const& b : world.decoBirds)
+    for (DecoBird const& b : world.critters.decoBirds)
         if (b.flying) drawDecoBird(b, canvas, paint, camX, camY);
 }
 
@@ -181,17 +181,17 @@ void drawWorld(World const& world, WorldSight const& sight, gfx::Canvas& canvas,
 std::vector<WorldObject*> const& lastDrawList() { return gDrawList; }
 
 void drawRoamingAnimals(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint) {
-    for (Chicken const& c : world.roamingChickens) drawChicken(c, canvas, paint, camera.x, camera.y);
+    for (Chicken const& c : world.herd.roamingChickens) drawChicken(c, canvas, paint, camera.x, camera.y);
     if (world.season == Season::Winter) return;
-    for (RoamingCow const& c : world.roamingCows) drawRoamingCow(c, canvas, paint, camera.x, camera.y);
-    for (RoamingSheep const& c : world.roamingSheep) drawRoamingSheep(c, canvas, paint, camera.x, camera.y);
+    for (RoamingCow const& c : world.herd.roamingCows) drawRoamingCow(c, canvas, paint, camera.x, camera.y);
+    for (RoamingSheep const& c : world.herd.roamingSheep) drawRoamingSheep(c, canvas, paint, camera.x, camera.y);
 }
 
 void drawHorses(World const& world, Camera const& camera, gfx::Canvas& canvas, gfx::Paint& paint) {
     float viewW = 0.0f;
     float viewH = 0.0f;
     canvasViewSize(canvas, &viewW, &viewH);
-    for (Horse const& h : world.horses)
+    for (Horse const& h : world.critters.horses)
         if (!h.caught && inWorldView(world, camera, viewW, viewH, h.pixelX, h.pixelY))
             drawHorse(h, canvas, paint, camera.x, camera.y);
 }

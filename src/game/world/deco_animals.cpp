@@ -17,14 +17,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 constexpr float kBirdTilesPerSecond = 3.0f;
 constexpr float kBirdEdgeTiles = 2.0f;  // landing spots keep this far inside the map
-constexpr int kFlockSize = 40;
-constexpr int kBirdsPerWave = 8;
-constexpr float kBirdWaveSeconds = 5.0f;
-constexpr int kBirdSpawnTries = 80;
 
-constexpr std::size_t kMostFish = 6;
 constexpr float kSplashSeconds = 0.5f;
-constexpr int kFishSpawnTries = 30;
 
 constexpr float kSharkTilesPerSecond = 0.6f;
 constexpr float kSunkTiles = 0.6f;  // depth at which the fin or snout is gone
@@ -292,72 +286,6 @@ void DecoShark::update(float dt) {
     }
     default:
         break;
-    }
-}
-
-void World::updateDecoBirds(float dt) {
-    if (decoBirds.empty()) {
-        decoBirdTimer -= dt;
-        if (decoBirdTimer <= 0.0f) {
-            decoBirdTimer = kBirdWaveSeconds;
-            for (int i = 0; i < kBirdsPerWave; ++i) spawnDecoBird();
-        }
-        return;
-    }
-    for (DecoBird& b : decoBirds) b.update(dt);
-    int const count = static_cast<int>(decoBirds.size());
-    if (count >= kFlockSize) return;
-    decoBirdTimer -= dt;
-    if (decoBirdTimer <= 0.0f) {
-        decoBirdTimer = kBirdWaveSeconds;
-        int const n = std::min(kBirdsPerWave, kFlockSize - count);
-        for (int i = 0; i < n; ++i) spawnDecoBird();
-    }
-}
-
-void World::spawnDecoBird() {
-    for (int i = 0; i < kBirdSpawnTries; ++i) {
-        int const x = width >= 7 ? 3 + rng.nextInt(width - 6) : 3;
-        int const y = height >= 7 ? 3 + rng.nextInt(height - 6) : 3;
-        if (tileAt(x, y) != TileType::Grass || !isWalkable(x, y, false, false)) continue;
-        auto const variant = static_cast<BirdVariant>(rng.next() & 3u);
-        decoBirds.emplace_back(static_cast<float>(x * tileSize), static_cast<float>(y * tileSize), *this, variant);
-        return;
-    }
-}
-
-void World::updateJumpingFish(float dt, MapArea const& looked) {
-    if (lakeFrozen()) {
-        jumpingFish.clear();
-        return;
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < jumpingFish.size(); ++i)
-        if (jumpingFish[i].update(dt)) jumpingFish[kept++] = jumpingFish[i];
-    jumpingFish.erase(jumpingFish.begin() + static_cast<std::ptrdiff_t>(kept), jumpingFish.end());
-    jumpingFishTimer -= dt;
-    if (jumpingFishTimer <= 0.0f) {
-        jumpingFishTimer = 2.0f + 4.0f * rng.nextFloat();
-        if (jumpingFish.size() < kMostFish) spawnJumpingFish(looked);
-    }
-    if (shark) shark->update(dt);
-}
-
-void World::spawnJumpingFish(MapArea const& looked) {
-    if (tileSize <= 0) return;
-    float const s = static_cast<float>(tileSize);
-    int const x0 = std::max(2, static_cast<int>((looked.x - looked.width) / s));
-    int const x1 = std::min(width - 3, static_cast<int>((looked.x + 2.0f * looked.width) / s));
-    int const y0 = std::max(2, static_cast<int>((looked.y - looked.height) / s));
-    int const y1 = std::min(height - 3, static_cast<int>((looked.y + 2.0f * looked.height) / s));
-    if (x1 <= x0 || y1 <= y0) return;
-    for (int i = 0; i < kFishSpawnTries; ++i) {
-        int const x = x0 + rng.nextInt(x1 - x0);
-        int const y = y0 + rng.nextInt(y1 - y0);
-        if (tileAt(x, y) != TileType::Water) continue;
-        if (objectAt(x, y) || objectAt(x, y - 1) || objectAt(x, y - 2) || objectAt(x, y - 3)) continue;
-        jumpingFish.emplace_back((static_cast<float>(x) + 0.5f) * s, (static_cast<float>(y) + 0.5f) * s, s);
-        return;
     }
 }
 

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kStartRabbits = 10;
-constexpr int kRabbitSpawnTries = 40;
 constexpr int kGridCell = 16;  // tiles per side of an object grid cell
 
 int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::abs(ay - by); }
@@ -22,15 +21,12 @@ int manhattan(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::
 World::World(int w, int h, int ts) : width(w), height(h), tileSize(ts) {
     initGround();
     generateDefaultMap();
-    for (int i = 0; i < kStartRabbits; ++i) spawnRabbit();
-    placeShark();
-    drawStartTimers();
+    critters.settle(*this, kStartRabbits);
 }
 
 World::World(int w, int h, int ts, BareGround) : width(w), height(h), tileSize(ts) {
     initGround();
-    placeShark();
-    drawStartTimers();
+    critters.settle(*this, 0);
 }
 
 World::~World() = default;
@@ -39,27 +35,6 @@ void World::initGround() {
     tiles_.assign(static_cast<std::size_t>(std::max(0, height)),
                   std::vector<TileType>(static_cast<std::size_t>(std::max(0, width)), TileType::Grass));
     groundChanged();
-}
-
-void World::spawnRabbit() {
-    for (int i = 0; i < kRabbitSpawnTries; ++i) {
-        const int x = width >= 9 ? 4 + rng.nextInt(width - 8) : 4;
-        const int y = height >= 9 ? 4 + rng.nextInt(height - 8) : 4;
-        if (tileAt(x, y) == TileType::Grass && isWalkable(x, y, false, false)) {
-            rabbits.emplace_back(static_cast<float>(x * tileSize), static_cast<float>(y * tileSize), *this);
-            return;
-        }
-    }
-}
-
-void World::placeShark() {
-    shark = std::make_unique<DecoShark>(*this, width / 2, height / 2, DecoShark::kLakeRadius);
-}
-
-void World::drawStartTimers() {
-    wildSheepTimer = rng.nextFloat() * 300.0f + 300.0f;
-    spottedHorseTimer = rng.nextFloat() * 900.0f + 900.0f;
-    jumpingFishTimer = rng.nextFloat() * 3.0f + 2.0f;
 }
 
 TileType World::tileAt(int x, int y) const {
@@ -172,11 +147,11 @@ void World::guardDogPosition(float& px, float& py) const {
 }
 
 bool World::hasEntityAt(int x, int y) const {
-    for (const Rabbit& r : rabbits)
+    for (const Rabbit& r : critters.rabbits)
         if (r.tileX == x && r.tileY == y) return true;
     for (auto const& c : wildlife.all())
         if (creatureKind(c->kind).hunted && !c->dead && c->tileX == x && c->tileY == y) return true;
-    for (const Chicken& c : wildChickens)
+    for (const Chicken& c : critters.wildChickens)
         if (c.tileX() == x && c.tileY() == y) return true;
     return false;
 }

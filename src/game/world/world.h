@@ -8,7 +8,9 @@
 // - `nightMobs` (night_mobs.h): skeletons and zombies in one list, a row per
 //   kind;
 // - `weather` (weather.h): wind, rain, snow and fog;
-// - the critters and roaming animals.
+// - `critters` (critter_life.h): the wild small animals, which come and go
+//   on their own;
+// - `herd` (roaming_herd.h): the tame animals the player set down.
 // The animal buildings' day is a set of free functions (barn_day.h). What
 // is drawn of the world, and how, is the view's: where the view looks (the
 // camera, game/camera.h, kept by the game) and the water's wave clock are
@@ -29,14 +31,13 @@
 #include "game/kinds/types.h"
 #include "game/world/calendar.h"
 #include "game/world/creature.h"
-#include "game/world/critters.h"
-#include "game/world/deco_animals.h"
+#include "game/world/critter_life.h"
 #include "game/world/farm_tile.h"
 #include "game/world/guard_dog.h"
 #include "game/world/night_mobs.h"
 #include "game/world/object_index.h"
 #include "game/kinds/object_type.h"
-#include "game/world/roaming_animals.h"
+#include "game/world/roaming_herd.h"
 #include "game/world/tile_key.h"
 #include "game/world/weather.h"
 #include "game/world/wildlife.h"
@@ -52,18 +53,6 @@ public:
     struct RespawnEntry {
         ObjectType type;
         float secondsLeft;
-    };
-
-    struct WildChickenUpdate {
-        std::vector<ChickenColor> caught;  // colours caught this frame
-        bool goldenSpawned = false;
-        bool goldenEscaped = false;
-    };
-
-    struct WildSheepUpdate {
-        bool caught = false;
-        bool spotted = false;
-        bool escaped = false;
     };
 
     // What the daily step did to the farm plots: how many turned DRY and
@@ -175,48 +164,6 @@ public:
     void clearMineSurroundings(int x, int y);
     // Moves the entrance of mine `index` to a new random spot.
     void despawnAndRespawnMine(int index);
-    // Up to 40 tries for a rabbit on a walkable grass tile.
-    void spawnRabbit();
-    // One frame of the rabbits: the caught ones leave, the others move, and
-    // the population refills towards ten. Returns each rabbit's trap result
-    // (1 caught, 2 escaped) in list order, zeros left out.
-    std::vector<int> updateAnimals(float dt, float playerX, float playerY, float catchChance);
-    // One frame of the wild chickens: what the player caught, whether a
-    // golden rooster came or (seen one frame late) left; refills towards five.
-    WildChickenUpdate updateWildChickens(float dt, float playerX, float playerY);
-    // Up to 40 tries for a wild chicken on a walkable grass tile; `spawned`
-    // (may be null) tells whether one came, the result is its colour.
-    ChickenColor spawnWildChicken(bool* spawned);
-
-    // The flock: every bird moves, and every 5 s up to 8 new ones come while
-    // there are fewer than 40 (the first eight in the first frame).
-    void updateDecoBirds(float dt);
-    // Up to 80 tries for a bird on a walkable grass tile.
-    void spawnDecoBird();
-    // Leaping fish near the area the player looks at (map pixels) and the
-    // lake shark; a frozen lake clears the fish and holds the shark still.
-    void updateJumpingFish(float dt, MapArea const& looked);
-    // Up to 30 tries for a fish on free water within one area size of it.
-    void spawnJumpingFish(MapArea const& looked);
-
-    // The wild sheep: an existing one moves and, once caught or gone, is
-    // freed and reported; without one a timer on the world's generator brings
-    // the next far from the player (canCatch while the player is sped up).
-    WildSheepUpdate updateWildSheep(float dt, float playerX, float playerY, bool canCatch);
-    // The animals the player set down: every roaming chicken (which takes no
-    // notice of the player), then the cows, then the sheep.
-    void updateRoamingAnimals(float dt);
-    // The wild herd: caught horses leave, the herd is kept at three ordinary
-    // horses, the rare spotted one comes now and then for five minutes, and
-    // every horse moves.
-    void updateHorses(float dt, float playerX, float playerY);
-    // Up to 30 tries for a horse of the colour on a walkable grass tile
-    // outside the safe zone.
-    bool spawnHorse(HorseColor color);
-    // An ordinary colour missing from the herd (caught ones do not count),
-    // else any ordinary colour.
-    HorseColor pickRespawnColor();
-
     WorldObject* trapAt(int x, int y);
     WorldObject* bearTrapAt(int x, int y);
     // The first untriggered trap in list order within Manhattan distance r
@@ -309,22 +256,14 @@ public:
     int height;
     int tileSize;
     std::map<std::uint64_t, FarmTile> farmTiles;
-    std::vector<Rabbit> rabbits;
     Wildlife wildlife;  // wolves, bears, boars, beavers and deer
     NightMobs nightMobs;  // skeletons and zombies
-    std::vector<Chicken> wildChickens;
-    std::vector<Chicken> roamingChickens;  // tame ones set down by the player
-    std::vector<RoamingCow> roamingCows;
-    std::vector<RoamingSheep> roamingSheep;
-    std::unique_ptr<WildSheep> wildSheep;
+    Critters critters;  // the wild small animals
+    RoamingHerd herd;  // the animals the player set down
     std::vector<std::pair<int, int>> bridgeTiles;  // every tile ever set to Bridge
-    std::vector<DecoBird> decoBirds;
-    std::vector<JumpingFish> jumpingFish;
-    std::vector<Horse> horses;  // wild horses
     std::unique_ptr<GuardDog> guardDog;
     int guardDogHomeX = -1;
     int guardDogHomeY = -1;
-    std::unique_ptr<DecoShark> shark;
     Weather weather;
     Season season = Season::Spring;
     float seasonBlend = 0.0f;
@@ -333,22 +272,10 @@ public:
     core::Rng rng{42};  // the world's own generator
     float populationTimer = 10.0f;  // the first check 10 s after the world was made
     bool winterPurgeDone = false;
-    float rabbitSpawnTimer = 15.0f;
-    float wildChickenSpawnTimer = 30.0f;
-    float decoBirdTimer = 0.0f;
-    float jumpingFishTimer = 0.0f;
-    float wildSheepTimer = 0.0f;
-    float horseRespawnTimer = 0.0f;
-    bool horsesSeeded = false;
-    float spottedHorseTimer = 0.0f;
-    bool spottedHorseActive = false;
-    float spottedHorseTimeLeft = 0.0f;
 
 private:
     // The construction steps every world shares, before and after the map.
     void initGround();
-    void placeShark();
-    void drawStartTimers();
     // A new ground stamp, from one count for the whole run.
     void groundChanged();
     // Appends the object with a fresh id; the caller marks the caches.

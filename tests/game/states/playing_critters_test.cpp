@@ -53,16 +53,16 @@ struct PlayCrittersTest : ::testing::Test {
 TEST_F(PlayCrittersTest, TrappedRabbitsAndCaughtChickensCountAlsoUnderAPanel) {
     view.states.push(game::makePausedState(view));
     game::WorldObject* trap = world().addObject(game::ObjectType::TRAP, 40, 40);
-    world().rabbits.emplace_back(px(40), px(40), world());
-    world().rabbitSpawnTimer = 1e9f;
+    world().critters.rabbits.emplace_back(px(40), px(40), world());
+    world().critters.rabbitSpawnTimer = 1e9f;
     player().skills.get(SkillType::HUNTING).xp = 20 * 120 * 120;  // every rabbit caught
     int const huntingXp = player().skills.get(SkillType::HUNTING).xp;
     ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
     for (ChickenColor c : colours) {
-        world().wildChickens.emplace_back(20, 20, c, world(), false);
-        world().wildChickens.back().moveTimer = 100.0f;
+        world().critters.wildChickens.emplace_back(20, 20, c, world(), false);
+        world().critters.wildChickens.back().moveTimer = 100.0f;
     }
-    world().wildChickenSpawnTimer = 1e9f;
+    world().critters.wildChickenSpawnTimer = 1e9f;
     EXPECT_FALSE(view.achievements.isUnlocked("golden_chicken"));
     view.update(kFrame);
     EXPECT_TRUE(trap->triggered);
@@ -75,7 +75,7 @@ TEST_F(PlayCrittersTest, TrappedRabbitsAndCaughtChickensCountAlsoUnderAPanel) {
     }
     EXPECT_TRUE(view.achievements.isUnlocked("golden_chicken"));
     view.update(kFrame);
-    EXPECT_TRUE(world().wildChickens.empty());
+    EXPECT_TRUE(world().critters.wildChickens.empty());
     EXPECT_EQ(player().itemCount(ItemType::CHICKEN_WHITE), 1) << "each one once";
 }
 

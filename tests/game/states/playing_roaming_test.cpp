@@ -50,10 +50,10 @@ struct PlayRoamingTest : ::testing::Test {
         view.states.replaceAll(game::makePlayingState(view));
         play = static_cast<game::PlayingState*>(view.states.top());
         game::SoundManagerProbe::holdStill(view.soundManager);
-        world().horsesSeeded = true;
-        world().horseRespawnTimer = 1e9f;
-        world().spottedHorseTimer = 1e9f;
-        world().wildSheepTimer = 1e9f;
+        world().critters.horsesSeeded = true;
+        world().critters.horseRespawnTimer = 1e9f;
+        world().critters.spottedHorseTimer = 1e9f;
+        world().critters.wildSheepTimer = 1e9f;
     }
     game::World& world() { return *view.world; }
     game::Player& player() { return *view.player; }
@@ -62,9 +62,9 @@ struct PlayRoamingTest : ::testing::Test {
                                               [&](auto const& e) { return e.text == text && e.colour == colour; }));
     }
     game::WildSheep& sheepAt(int x, int y) {
-        world().wildSheep = std::make_unique<game::WildSheep>(x, y, world());
-        world().wildSheep->stepTimer = 1e9f;  // it holds still for the tap
-        return *world().wildSheep;
+        world().critters.wildSheep = std::make_unique<game::WildSheep>(x, y, world());
+        world().critters.wildSheep->stepTimer = 1e9f;  // it holds still for the tap
+        return *world().critters.wildSheep;
     }
     // A finger down at the middle of the tile, as the camera shows it now.
     void pressTile(float tx, float ty) {
@@ -76,17 +76,17 @@ struct PlayRoamingTest : ::testing::Test {
 
 TEST_F(PlayRoamingTest, TheHerdStartsAndTheSheepComesAlsoUnderAPanel) {
     view.states.push(game::makePausedState(view));
-    world().horsesSeeded = false;
-    world().wildSheepTimer = kFrame / 2.0f;
+    world().critters.horsesSeeded = false;
+    world().critters.wildSheepTimer = kFrame / 2.0f;
     world().rng.engine().seed(7);
     view.update(kFrame);
-    EXPECT_EQ(world().horses.size(), 3u);
-    ASSERT_TRUE(world().wildSheep);
+    EXPECT_EQ(world().critters.horses.size(), 3u);
+    ASSERT_TRUE(world().critters.wildSheep);
     EXPECT_EQ(banners(kSpottedText, kSpotted), 1);
 
-    world().wildSheep->lifetime = kFrame / 2.0f;
+    world().critters.wildSheep->lifetime = kFrame / 2.0f;
     view.update(kFrame);
-    EXPECT_FALSE(world().wildSheep);
+    EXPECT_FALSE(world().critters.wildSheep);
     EXPECT_EQ(banners(kEscapedText, kEscaped), 1);
     EXPECT_EQ(player().itemCount(ItemType::SHEEP_WHITE), 0);
 }
@@ -107,7 +107,7 @@ TEST_F(PlayRoamingTest, APressThatCatchesTheSheepEndsThePressAndTheNextFrameHand
         view.update(kFrame);
         EXPECT_EQ(player().itemCount(ItemType::SHEEP_WHITE), white + (coffee ? 1 : 0));
         EXPECT_EQ(banners(kCaughtText, kCaught), before + (coffee ? 1 : 0));
-        world().wildSheep.reset();
+        world().critters.wildSheep.reset();
     }
 }
 

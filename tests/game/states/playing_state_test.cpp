@@ -178,15 +178,15 @@ struct CraftingTest : PlayingStateTest {
         // Birds, fish and the shark draw from the shared generator earlier in
         // the frame; held still, they leave the craft roll the frame's first.
         game::World& world = *view.world;
-        world.decoBirdTimer = 1e9f;
-        world.jumpingFishTimer = 1e9f;
-        world.shark.reset();
-        world.rabbits.clear();  // so do the rabbits and wild chickens
-        world.rabbitSpawnTimer = 1e9f;
-        world.wildChickenSpawnTimer = 1e9f;
-        world.horses.clear();  // and the horses, whose herd would start now
-        world.horsesSeeded = true;
-        world.horseRespawnTimer = 1e9f;
+        world.critters.decoBirdTimer = 1e9f;
+        world.critters.jumpingFishTimer = 1e9f;
+        world.critters.shark.reset();
+        world.critters.rabbits.clear();  // so do the rabbits and wild chickens
+        world.critters.rabbitSpawnTimer = 1e9f;
+        world.critters.wildChickenSpawnTimer = 1e9f;
+        world.critters.horses.clear();  // and the horses, whose herd would start now
+        world.critters.horsesSeeded = true;
+        world.critters.horseRespawnTimer = 1e9f;
     }
     // Seeds the shared generator so that the next craft fails or succeeds.
     static void nextCraft(bool fails) {
@@ -552,13 +552,13 @@ TEST_F(PlayingStateTest, TheWorldsDrawingLearnsThePlayersTile) {
 
 TEST_F(PlayingStateTest, TheCatBirdsFishAndSharkMoveEveryFrameAlsoUnderAPanel) {
     game::World& world = *view.world;
-    float const fishTimer = world.jumpingFishTimer;
-    float const sharkTimer = world.shark->stateTimer;
+    float const fishTimer = world.critters.jumpingFishTimer;
+    float const sharkTimer = world.critters.shark->stateTimer;
     view.states.push(game::makePausedState(view));
     view.update(kFrame);
-    EXPECT_EQ(world.decoBirds.size(), 8u) << "a new world's first frame brings its birds";
-    EXPECT_FLOAT_EQ(world.jumpingFishTimer, fishTimer - kFrame);
-    EXPECT_FLOAT_EQ(world.shark->stateTimer, sharkTimer - kFrame);
+    EXPECT_EQ(world.critters.decoBirds.size(), 8u) << "a new world's first frame brings its birds";
+    EXPECT_FLOAT_EQ(world.critters.jumpingFishTimer, fishTimer - kFrame);
+    EXPECT_FLOAT_EQ(world.critters.shark->stateTimer, sharkTimer - kFrame);
     EXPECT_FLOAT_EQ(view.cat.animTime, kFrame);
 
     // The cat follows the player's position of this frame: far away, it is

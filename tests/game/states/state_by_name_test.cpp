@@ -87,7 +87,7 @@ TEST(StateByNameTest, TheSharkSceneTakesThePlayerOutOnTheLakeNorthOfTheVillage) 
     s.view.camera.screenToTile(320.0f, 180.0f, world.tileSize, cx, cy);
     EXPECT_EQ(cx, tx);
     EXPECT_EQ(cy, ty);
-    EXPECT_TRUE(world.shark->isSafeWater(tx, ty - 3));
+    EXPECT_TRUE(world.critters.shark->isSafeWater(tx, ty - 3));
     EXPECT_STREQ(s.view.states.top()->name(), "Playing");
 }
 
@@ -141,14 +141,14 @@ TEST(StateByNameTest, GehegePlacesFourStockedPens) {
 TEST(StateByNameTest, HuhnPutsFourWildChickensBesideThePlayer) {
     SceneView s;
     game::World& world = *s.view.world;
-    world.wildChickens.clear();
+    world.critters.wildChickens.clear();
     int const px = s.view.player->tileX, py = s.view.player->tileY;
     EXPECT_FALSE(game::makeStateByName(s.view, "huhn"));
-    ASSERT_EQ(world.wildChickens.size(), 4u);
+    ASSERT_EQ(world.critters.wildChickens.size(), 4u);
     game::ChickenColor const colours[] = {game::ChickenColor::WHITE, game::ChickenColor::RED,
                                           game::ChickenColor::BLACK, game::ChickenColor::GOLDEN};
     for (int k = 0; k < 4; ++k) {
-        game::Chicken const& c = world.wildChickens[static_cast<std::size_t>(k)];
+        game::Chicken const& c = world.critters.wildChickens[static_cast<std::size_t>(k)];
         EXPECT_EQ(c.color, colours[k]);
         EXPECT_EQ(c.tileX(), px + 2 + 2 * k);
         EXPECT_EQ(c.tileY(), py);

@@ -186,7 +186,7 @@ TEST_F(PlaceTest, PressesTheRulesPassOn) {
     };
     world().addObject(ObjectType::CHEST, 12, 12);
     world().setTile(8, 8, TileType::Dirt);
-    world().horses.emplace_back(22, 22, game::HorseColor::BLACK, world());
+    world().critters.horses.emplace_back(22, 22, game::HorseColor::BLACK, world());
     Case const cases[] = {
         {"a trap on the chest", ItemType::TRAP, 2, 12, 12, 10, 10, Outcome::Swallowed},
         {"a trap none held", ItemType::TRAP, 0, 11, 10, 10, 10, Outcome::Swallowed},
@@ -218,14 +218,14 @@ TEST_F(PlaceTest, PressesTheRulesPassOn) {
         view.wallVariant = 0;
         placePlayer(c.px, c.py);
         std::size_t const objects = objectCount();
-        std::size_t const horses = world().horses.size();
+        std::size_t const horses = world().critters.horses.size();
         fresh();
         EXPECT_TRUE(press(c.x, c.y)) << c.what;
         EXPECT_TRUE(banners().empty()) << c.what;
         EXPECT_EQ(objectCount(), objects) << c.what;
         EXPECT_EQ(count(c.item), c.held) << c.what;
-        EXPECT_FALSE(world().horses.front().caught) << c.what;
-        EXPECT_EQ(world().horses.size(), horses) << c.what;
+        EXPECT_FALSE(world().critters.horses.front().caught) << c.what;
+        EXPECT_EQ(world().critters.horses.size(), horses) << c.what;
         EXPECT_EQ(world().guardDog, nullptr) << c.what;
         switch (c.outcome) {
         case Outcome::Swallowed: expectWaiting(c.what); break;

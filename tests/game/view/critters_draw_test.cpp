@@ -296,10 +296,10 @@ TEST_F(CrittersDrawTest, TheDrawPassDrawsRabbitsByHeightAndSkipsCaughtOnes) {
     game::WorldSight sight;
     // The rabbit further down covers the one above: its body over the other's
     // feet, whatever the list's order.
-    world.rabbits.emplace_back(kAt, kAt + 0.25f * kT, world);
-    world.rabbits.emplace_back(kAt, kAt, world);
-    world.rabbits.emplace_back(kAt + kT, kAt, world);
-    world.rabbits.back().caught = true;
+    world.critters.rabbits.emplace_back(kAt, kAt + 0.25f * kT, world);
+    world.critters.rabbits.emplace_back(kAt, kAt, world);
+    world.critters.rabbits.emplace_back(kAt + kT, kAt, world);
+    world.critters.rabbits.back().caught = true;
     Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); }, "rabbits_pass.png");
     EXPECT_TRUE(near(at(pic, kRabbitUnit, 3.5f, 10.3f), kFur)) << "the lower rabbit's body";
     EXPECT_FALSE(near(at(pic, kRabbitUnit, 12.0f + 6.0f, 5.25f), 0xffeb8796u)) << "no caught rabbit";
@@ -308,15 +308,15 @@ TEST_F(CrittersDrawTest, TheDrawPassDrawsRabbitsByHeightAndSkipsCaughtOnes) {
 TEST_F(CrittersDrawTest, WildChickensComeWithTheWorldAndTameOnesWithTheRoamingAnimals) {
     game::WorldSight sight;
     world.season = game::Season::Winter;
-    world.wildChickens.push_back(chicken(ChickenColor::RED));
+    world.critters.wildChickens.push_back(chicken(ChickenColor::RED));
     Chicken caught = chicken(ChickenColor::BLACK);
     caught.pixelX += kT;
     caught.caught = true;
-    world.wildChickens.push_back(caught);
+    world.critters.wildChickens.push_back(caught);
     Chicken tame = chicken(ChickenColor::GOLDEN);
     tame.tame = true;
     tame.pixelY += kT;
-    world.roamingChickens.push_back(tame);
+    world.herd.roamingChickens.push_back(tame);
     Picture const worldPic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); });
     Picture const roaming =
         draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingAnimals(world, sight.camera, c, p); }, "chickens_roaming.png");
@@ -334,13 +334,15 @@ TEST_F(CrittersDrawTest, WildChickensComeWithTheWorldAndTameOnesWithTheRoamingAn
 TEST_F(CrittersDrawTest, RabbitsScatterFromAPlayerAmongThem) {
     game::World small(10, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(12);
-    for (int i = 0; i < 6; ++i) small.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48), small);
+    for (int i = 0; i < 6; ++i)
+        small.critters.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48),
+                                            small);
     int hopping = 0;
-    for (Rabbit const& r : small.rabbits) hopping += r.hopping ? 1 : 0;
+    for (Rabbit const& r : small.critters.rabbits) hopping += r.hopping ? 1 : 0;
     ASSERT_EQ(hopping, 0);
     float const playerX = 4.5f * 48.0f, playerY = 3.0f * 48.0f;
-    for (int frame = 0; frame < 40; ++frame) small.updateAnimals(1.0f / 60.0f, playerX, playerY, 0.6f);
-    for (Rabbit const& r : small.rabbits) hopping += r.hopping ? 1 : 0;
+    for (int frame = 0; frame < 40; ++frame) small.critters.updateAnimals(small, 1.0f / 60.0f, playerX, playerY, 0.6f);
+    for (Rabbit const& r : small.critters.rabbits) hopping += r.hopping ? 1 : 0;
     EXPECT_GT(hopping, 0);
 }
 
@@ -355,9 +357,11 @@ TEST_F(CrittersPicturesProbe, ScenesToLookAt) {
     game::WorldSight sight;
     game::World small(10, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(12);
-    for (int i = 0; i < 6; ++i) small.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48), small);
+    for (int i = 0; i < 6; ++i)
+        small.critters.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48),
+                                            small);
     float const playerX = 4.5f * 48.0f, playerY = 3.0f * 48.0f;
-    for (int frame = 0; frame < 40; ++frame) small.updateAnimals(1.0f / 60.0f, playerX, playerY, 0.6f);
+    for (int frame = 0; frame < 40; ++frame) small.critters.updateAnimals(small, 1.0f / 60.0f, playerX, playerY, 0.6f);
     objtest::render(480, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
         game::drawWorld(small, sight, c, p);
         p.color = 0xff3050d0u;  // where the player stands
@@ -373,7 +377,7 @@ TEST_F(CrittersPicturesProbe, ScenesToLookAt) {
             ch.animTime = 0.1f * static_cast<float>(k + 1);
             ch.peckTimer = pose == 0 ? 0.5f : 0.0f;
             ch.facingRight = k % 2 == 0;
-            yard.wildChickens.push_back(ch);
+            yard.critters.wildChickens.push_back(ch);
         }
     objtest::render(480, 240, kBack, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(yard, sight, c, p); },
                     "chickens_yard.png");

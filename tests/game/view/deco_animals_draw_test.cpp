@@ -523,22 +523,22 @@ TEST_F(DecoDrawTest, NothingWhileHiddenOrFrozenOrMoreThanFourTilesOutsideTheView
 TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNearTheView) {
     game::WorldSight sight;
     game::World w(20, 20, kS, game::World::BareGround{});
-    w.shark.reset();
+    w.critters.shark.reset();
     w.addObject(game::ObjectType::ROCK, 2, 2);
     // A resting robin and a flying blue bird on the same spot over the rock.
     DecoBird resting(2.0f * kS, 2.0f * kS, w, BirdVariant::ROBIN);
     DecoBird flying(2.0f * kS, 2.0f * kS, w, BirdVariant::BLUE);
     resting.animTime = flying.animTime = 0.0f;
     flying.flying = true;
-    w.decoBirds = {flying, resting};  // the flying one first in the list
+    w.critters.decoBirds = {flying, resting};  // the flying one first in the list
     // A resting bird far left of the view, and a flying one beside it.
     DecoBird far(-5.0f * kS, 0.0f, w, BirdVariant::ROBIN);
     far.animTime = 0.0f;
     DecoBird farFlying(-5.0f * kS, 2.0f * kS, w, BirdVariant::BLUE);
     farFlying.animTime = 0.0f;
     farFlying.flying = true;
-    w.decoBirds.push_back(far);
-    w.decoBirds.push_back(farFlying);
+    w.critters.decoBirds.push_back(far);
+    w.critters.decoBirds.push_back(farFlying);
     Picture const pic = draw(
         [&](gfx::Canvas& c, gfx::Paint& p) {
             c.translate(6.0f * kS, 0.0f);  // shows what lies left of the view without moving it
@@ -554,7 +554,7 @@ TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNea
     EXPECT_FALSE(near(px(-5.0f * kS + 6.5f * kBirdUnit, 4.8f * kBirdUnit), 0xff5a3c26u))
         << "a resting bird more than two tiles outside is not drawn";
 
-    w.decoBirds = {resting};
+    w.critters.decoBirds = {resting};
     Picture const alone = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(w, sight, c, p); });
     EXPECT_TRUE(near(alone.at(static_cast<int>(2.0f * kS + 6.5f * kBirdUnit), static_cast<int>(2.0f * kS + 4.8f * kBirdUnit)),
                      0xff5a3c26u))
@@ -606,20 +606,20 @@ TEST_F(DecoPicturesProbe, LakeScenes) {
         b.flying = flying;
         b.animTime = t;
         b.facingRight = static_cast<int>(v) % 2 == 1;
-        w.decoBirds.push_back(b);
+        w.critters.decoBirds.push_back(b);
     };
     auto fishAt = [&](int tx, int ty, float progress, float splash, bool right) {
         JumpingFish f((tx + 0.5f) * s, (ty + 0.5f) * s, s);
         f.progress = progress;
         f.splashTime = splash;
         f.leapsRight = right;
-        w.jumpingFish.push_back(f);
+        w.critters.jumpingFish.push_back(f);
     };
 
     standAt(cx, cy - 9);
     view.cat.x = player.pixelX - 2.0f * s;
     view.cat.y = player.pixelY;
-    DecoShark& shark = *w.shark;
+    DecoShark& shark = *w.critters.shark;
     shark.pixelX = (cx + 6.5f) * s;
     shark.pixelY = (cy - 12.5f) * s;
     shark.state = DecoShark::kCruise;
@@ -648,8 +648,8 @@ TEST_F(DecoPicturesProbe, LakeScenes) {
     shoot("lake_peek_rising.png");
 
     // The north shore: grass beyond the lake.
-    w.decoBirds.clear();
-    w.jumpingFish.clear();
+    w.critters.decoBirds.clear();
+    w.critters.jumpingFish.clear();
     standAt(cx, cy - 27);
     for (int i = 0; i < 4; ++i)
         birdAt((cx - 6 + 3 * i) * s, (cy - 31 + (i % 2)) * s, static_cast<BirdVariant>(i), false, 0.4f * i);

@@ -246,20 +246,20 @@ TEST_F(RoamingDrawTest, HorseLegsSwingSlowlyWhenCalmAndQuicklyWhenAlarmed) {
 
 TEST_F(RoamingDrawTest, TheWildSheepIsDrawnWithTheWorldAndCowsAndSheepNotInWinter) {
     game::WorldSight sight;
-    WildSheep* sheep = (world.wildSheep = std::make_unique<WildSheep>(0, 0, world)).get();
+    WildSheep* sheep = (world.critters.wildSheep = std::make_unique<WildSheep>(0, 0, world)).get();
     place(*sheep, false);
     Picture const pass = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); }, "sheep_wild_pass.png");
     EXPECT_TRUE(near(at(pass, 6.0f, 7.75f), kBelly));
     sheep->caught = true;
     Picture const caught = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); });
     EXPECT_FALSE(near(at(caught, 6.0f, 7.75f), kBelly));
-    world.wildSheep.reset();
+    world.critters.wildSheep.reset();
 
-    world.roamingCows.emplace_back(0, 0, world);
-    place(world.roamingCows.back(), false);
-    world.roamingSheep.emplace_back(0, 0, world);
-    place(world.roamingSheep.back(), false);
-    world.roamingSheep.back().pixelY += kT;
+    world.herd.roamingCows.emplace_back(0, 0, world);
+    place(world.herd.roamingCows.back(), false);
+    world.herd.roamingSheep.emplace_back(0, 0, world);
+    place(world.herd.roamingSheep.back(), false);
+    world.herd.roamingSheep.back().pixelY += kT;
     for (game::Season s : {game::Season::Summer, game::Season::Winter}) {
         world.season = s;
         Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingAnimals(world, sight.camera, c, p); });
@@ -281,9 +281,9 @@ TEST_F(RoamingDrawTest, HorsesAreDrawnOnlyWithinTwoTilesOfTheView) {
         bool caught, drawn;
     } const cases[] = {{-2.0f, false, true}, {-2.1f, false, false}, {0.0f, true, false}};
     for (Case const& c : cases) {
-        world.horses.clear();
-        world.horses.emplace_back(0, 0, HorseColor::WHITE, world);
-        Horse& h = world.horses.back();
+        world.critters.horses.clear();
+        world.critters.horses.emplace_back(0, 0, HorseColor::WHITE, world);
+        Horse& h = world.critters.horses.back();
         h.pixelX = sight.camera.x + c.dx * kT;
         h.pixelY = sight.camera.y;
         h.facingRight = false;
@@ -314,13 +314,13 @@ TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
     game::World meadow(12, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(3);
     HorseColor const herd[] = {HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE, HorseColor::SPOTTED};
-    for (int i = 0; i < 4; ++i) meadow.horses.emplace_back(2 + 2 * i, 2 + i % 2, herd[i], meadow);
-    meadow.horses[1].facingRight = true;
-    meadow.horses[2].alarmed = true;
-    meadow.wildSheep = std::make_unique<WildSheep>(9, 5, meadow);
-    meadow.wildSheep->facingRight = true;
-    meadow.wildSheep->animTime = kPi / 6.0f;
-    meadow.horsesSeeded = true;
+    for (int i = 0; i < 4; ++i) meadow.critters.horses.emplace_back(2 + 2 * i, 2 + i % 2, herd[i], meadow);
+    meadow.critters.horses[1].facingRight = true;
+    meadow.critters.horses[2].alarmed = true;
+    meadow.critters.wildSheep = std::make_unique<WildSheep>(9, 5, meadow);
+    meadow.critters.wildSheep->facingRight = true;
+    meadow.critters.wildSheep->animTime = kPi / 6.0f;
+    meadow.critters.horsesSeeded = true;
     Picture const pic = objtest::render(576, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
         game::drawWorld(meadow, sight, c, p);
         game::drawRoamingAnimals(meadow, sight.camera, c, p);
@@ -340,12 +340,12 @@ TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
             if (j != 3) yard.addObject(game::ObjectType::FENCE, 7, j);
         }
         yard.addObject(game::ObjectType::GATE, 7, 3);
-        yard.roamingCows.emplace_back(2, 2, yard);
-        yard.roamingCows.emplace_back(5, 4, yard);
-        yard.roamingCows.back().facingRight = true;
-        yard.roamingSheep.emplace_back(4, 3, yard);
-        yard.roamingSheep.emplace_back(3, 4, yard);
-        yard.roamingSheep.back().facingRight = true;
+        yard.herd.roamingCows.emplace_back(2, 2, yard);
+        yard.herd.roamingCows.emplace_back(5, 4, yard);
+        yard.herd.roamingCows.back().facingRight = true;
+        yard.herd.roamingSheep.emplace_back(4, 3, yard);
+        yard.herd.roamingSheep.emplace_back(3, 4, yard);
+        yard.herd.roamingSheep.back().facingRight = true;
         std::string const name = s == game::Season::Winter ? "pen_winter.png" : "pen_summer.png";
         objtest::render(432, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
             game::drawWorld(yard, sight, c, p);

@@ -1,7 +1,8 @@
 // Rabbits and chickens without a window: traps, the rabbits' decisions and
-// hops, the wild and tame chickens' walking, fleeing, catching and ageing,
-// and both populations, run with fixed frame times. The process generator
-// is seeded and mirrored, so each random draw can be followed.
+// hops, and the wild and tame chickens' walking, fleeing, catching and
+// ageing, run with fixed frame times (their populations: critter_life_test).
+// The process generator is seeded and mirrored, so each random draw can be
+// followed.
 #include "game/world/critters.h"
 
 #include <array>
@@ -68,8 +69,8 @@ struct CritterTest : ::testing::Test {
 
     // A rabbit standing on the tile, ready to decide in this frame.
     Rabbit& rabbitAt(int x, int y) {
-        world.rabbits.emplace_back(px(x), px(y), world);
-        Rabbit& r = world.rabbits.back();
+        world.critters.rabbits.emplace_back(px(x), px(y), world);
+        Rabbit& r = world.critters.rabbits.back();
         r.decisionTimer = 0.0f;
         return r;
     }
@@ -93,8 +94,8 @@ TEST_F(CritterTest, ATrapCatchesWhenTheChanceBeatsTheRoll) {
     for (float roll : {0.1f, 0.5f, 0.9f}) {
         World w(24, 24, kS, World::BareGround{});
         game::WorldObject* trap = w.addObject(ObjectType::TRAP, 10, 10);
-        w.rabbits.emplace_back(px(10), px(10), w);
-        Rabbit& r = w.rabbits.back();
+        w.critters.rabbits.emplace_back(px(10), px(10), w);
+        Rabbit& r = w.critters.rabbits.back();
         r.decisionTimer = 5.0f;  // the trap does not wait for a decision
         std::mt19937 mirror = seedWhere([&](std::mt19937& m) { return std::fabs(uOf(m) - roll) < 0.01f; });
         float const u = uOf(mirror);
@@ -115,8 +116,8 @@ TEST_F(CritterTest, ARabbitThatBeatsTheTrapTriesTheShuffledEscapeHops) {
         for (std::size_t i = 0; i < kEscape.size(); ++i)
             if (blocked & (1u << i)) w.setTile(10 + kEscape[i].dx, 10 + kEscape[i].dy, TileType::Water);
         game::WorldObject* trap = w.addObject(ObjectType::TRAP, 10, 10);
-        w.rabbits.emplace_back(px(10), px(10), w);
-        Rabbit& r = w.rabbits.back();
+        w.critters.rabbits.emplace_back(px(10), px(10), w);
+        Rabbit& r = w.critters.rabbits.back();
         core::rng().engine().seed(blocked + 5);
         std::mt19937 mirror(blocked + 5);
         mirror();  // the roll, which a chance of 0 never beats
@@ -233,7 +234,7 @@ TEST_F(CritterTest, TheLureNeedsACoinFlipAndThePlayerFiveTilesAway) {
     // The player |dx| + |dy| just under five tiles away: the rabbit flees,
     // the trap drawing no coin at all.
     {
-        world.rabbits.clear();
+        world.critters.rabbits.clear();
         Rabbit& r = rabbitAt(10, 10);
         core::rng().engine().seed(11);
         std::mt19937 mirror(11);
@@ -255,8 +256,8 @@ TEST_F(CritterTest, ARabbitFleesByWholeTilesAndUsesTheFallbackWhenBlocked) {
         for (bool blocked : {false, true}) {
             World w(24, 24, kS, World::BareGround{});
             if (blocked) w.setTile(10 + c.hop.dx, 10 + c.hop.dy, TileType::Water);
-            w.rabbits.emplace_back(px(10), px(10), w);
-            Rabbit& r = w.rabbits.back();
+            w.critters.rabbits.emplace_back(px(10), px(10), w);
+            Rabbit& r = w.critters.rabbits.back();
             r.decisionTimer = 0.01f;
             core::rng().engine().seed(21);
             std::mt19937 mirror(21);
@@ -300,47 +301,6 @@ TEST_F(CritterTest, TheFleeReachIsCountedAlongBothAxesTogether) {
     float const next = 1.2f + 2.5f * uOf(mirror);
     r.update(kDt, px(13), px(13), 0.6f);
     EXPECT_EQ(r.decisionTimer, next);
-}
-
-TEST_F(CritterTest, CaughtRabbitsLeaveAndTheRestRefillTowardsTenEveryTwentySeconds) {
-    for (int i = 0; i < 10; ++i) world.spawnRabbit();
-    ASSERT_EQ(world.rabbits.size(), 10u);
-    for (Rabbit& r : world.rabbits) r.decisionTimer = 1000.0f;  // keep them still
-    world.rabbits[2].caught = true;
-    world.rabbits[7].caught = true;
-    float const y3 = world.rabbits[3].pixelY;
-
-    EXPECT_TRUE(world.updateAnimals(kDt, 0.0f, 0.0f, 0.6f).empty());
-    ASSERT_EQ(world.rabbits.size(), 8u);
-    EXPECT_EQ(world.rabbits[2].pixelY, y3) << "the others keep their order";
-    EXPECT_FLOAT_EQ(world.rabbitSpawnTimer, 15.0f - kDt);
-
-    std::vector<float> spawnedAt;
-    for (int frame = 2; frame <= 64 * 80; ++frame) {
-        std::size_t const before = world.rabbits.size();
-        world.updateAnimals(kDt, 0.0f, 0.0f, 0.6f);
-        for (Rabbit& r : world.rabbits) r.decisionTimer = 1000.0f;
-        if (world.rabbits.size() > before) spawnedAt.push_back(static_cast<float>(frame) * kDt);
-    }
-    EXPECT_EQ(spawnedAt, (std::vector<float>{15.0f, 35.0f}));
-    EXPECT_EQ(world.rabbits.size(), 10u);
-    float const timer = world.rabbitSpawnTimer;
-    world.updateAnimals(1.0f, 0.0f, 0.0f, 0.6f);
-    EXPECT_EQ(world.rabbitSpawnTimer, timer) << "ten rabbits hold the timer";
-}
-
-TEST_F(CritterTest, UpdateAnimalsReportsTrapResultsInListOrder) {
-    world.addObject(ObjectType::TRAP, 5, 5);
-    world.addObject(ObjectType::TRAP, 15, 15);
-    Rabbit& plain = rabbitAt(10, 10);
-    plain.decisionTimer = 100.0f;
-    rabbitAt(5, 5);
-    rabbitAt(15, 15);
-    core::rng().engine().seed(1);
-    // Everything caught at chance 1.
-    EXPECT_EQ(world.updateAnimals(kDt, 0.0f, 0.0f, 1.0f), (std::vector<int>{1, 1}));
-    EXPECT_EQ(world.updateAnimals(kDt, 0.0f, 0.0f, 1.0f), std::vector<int>{});
-    EXPECT_EQ(world.rabbits.size(), 1u);
 }
 
 // ------------------------------------------------------------------ chickens
@@ -540,100 +500,6 @@ TEST_F(CritterTest, HitTestCoversOneTileEdgesIncluded) {
     EXPECT_TRUE(ch.hitTest(88.0f, 48.0f, camX, camY));
     EXPECT_FALSE(ch.hitTest(79.9f, 48.0f, camX, camY));
     EXPECT_FALSE(ch.hitTest(88.0f, 56.1f, camX, camY));
-}
-
-TEST_F(CritterTest, WildChickensRefillTowardsFiveEveryFortySeconds) {
-    std::vector<float> spawnedAt;
-    for (int frame = 1; frame <= 64 * 250; ++frame) {
-        std::size_t const before = world.wildChickens.size();
-        world.updateWildChickens(kDt, -9999.0f, -9999.0f);
-        if (world.wildChickens.size() > before) spawnedAt.push_back(static_cast<float>(frame) * kDt);
-    }
-    EXPECT_EQ(spawnedAt, (std::vector<float>{30.0f, 70.0f, 110.0f, 150.0f, 190.0f}));
-    for (Chicken const& c : world.wildChickens) {
-        EXPECT_FALSE(c.tame);
-        EXPECT_GE(c.pixelX, 0.0f);
-    }
-    float const timer = world.wildChickenSpawnTimer;
-    world.updateWildChickens(kDt, -9999.0f, -9999.0f);
-    EXPECT_EQ(world.wildChickenSpawnTimer, timer) << "five hold the timer";
-}
-
-TEST_F(CritterTest, ASpawnDrawsTheTileThenTheColourFromTheWorldsGenerator) {
-    for (bool golden : {false, true}) {
-        World w(20, 20, kS, World::BareGround{});
-        // A seed whose third draw decides the colour.
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            std::mt19937 m(seed);
-            m();
-            m();
-            if ((uOf(m) < 0.02f) == golden) break;
-        }
-        w.rng.engine().seed(seed);
-        std::mt19937 ref(seed);
-        int const x = 3 + static_cast<int>(static_cast<std::uint32_t>(ref()) % 14u);
-        int const y = 3 + static_cast<int>(static_cast<std::uint32_t>(ref()) % 14u);
-        ref();
-        bool spawned = false;
-        ChickenColor const c = w.spawnWildChicken(&spawned);
-        ASSERT_TRUE(spawned);
-        EXPECT_EQ(c, golden ? ChickenColor::GOLDEN : ChickenColor::WHITE);
-        ASSERT_EQ(w.wildChickens.size(), 1u);
-        EXPECT_EQ(w.wildChickens[0].tileX(), x);
-        EXPECT_EQ(w.wildChickens[0].tileY(), y);
-        EXPECT_EQ(w.wildChickens[0].lifetime, golden ? 300.0f : -1.0f);
-        EXPECT_EQ(w.rng.next(), static_cast<std::uint32_t>(ref()));
-
-        // Through the update, a golden one is announced.
-        World v(20, 20, kS, World::BareGround{});
-        v.rng.engine().seed(seed);
-        v.wildChickenSpawnTimer = kDt / 2.0f;
-        World::WildChickenUpdate const u = v.updateWildChickens(kDt, -9999.0f, -9999.0f);
-        EXPECT_EQ(u.goldenSpawned, golden);
-        EXPECT_EQ(v.wildChickenSpawnTimer, 40.0f);
-    }
-    // No grass: 40 tries, two draws each, and nothing.
-    World w(20, 20, kS, World::BareGround{});
-    for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) w.setTile(x, y, TileType::Dirt);
-    std::mt19937 ref = w.rng.engine();
-    bool spawned = true;
-    w.spawnWildChicken(&spawned);
-    EXPECT_FALSE(spawned);
-    EXPECT_TRUE(w.wildChickens.empty());
-    ref.discard(80);
-    EXPECT_EQ(w.rng.next(), static_cast<std::uint32_t>(ref()));
-}
-
-TEST_F(CritterTest, CatchesAreReportedAndTheRoosterLeavesAfterFiveMinutesReportedOnce) {
-    world.wildChickens.emplace_back(5, 5, ChickenColor::WHITE, world, false);
-    world.wildChickens.emplace_back(15, 15, ChickenColor::GOLDEN, world, false);
-    world.wildChickens.emplace_back(20, 5, ChickenColor::BLACK, world, false);
-    world.wildChickenSpawnTimer = 1e9f;
-    for (Chicken& c : world.wildChickens) c.moveTimer = 1e9f;
-    // The player stands on the white and the black one.
-    world.wildChickens[2].pixelX = px(5);
-    world.wildChickens[2].pixelY = px(5);
-    World::WildChickenUpdate u = world.updateWildChickens(kDt, px(5), px(5));
-    EXPECT_EQ(u.caught, (std::vector<ChickenColor>{ChickenColor::WHITE, ChickenColor::BLACK}));
-    EXPECT_FALSE(u.goldenEscaped || u.goldenSpawned);
-    u = world.updateWildChickens(kDt, -9999.0f, -9999.0f);
-    ASSERT_EQ(world.wildChickens.size(), 1u) << "the caught ones are gone the next frame";
-    EXPECT_TRUE(u.caught.empty());
-
-    Chicken& rooster = world.wildChickens[0];
-    rooster.lifetime = 2.0f * kDt;
-    int escapes = 0;
-    for (int frame = 0; frame < 5; ++frame) {
-        u = world.updateWildChickens(kDt, -9999.0f, -9999.0f);
-        if (u.goldenEscaped) {
-            ++escapes;
-            EXPECT_EQ(frame, 2) << "the frame after its time ran out";
-        }
-    }
-    EXPECT_EQ(escapes, 1);
-    EXPECT_TRUE(world.wildChickens.empty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The map's decoration without a window: the flock of birds, the leaping
-// fish near the view and the lake shark's state machine, run with fixed
-// frame times and a seeded process generator; and the shark's diagnostic
-// line, checked in a fresh process that reads the environment itself.
+// The map's decoration without a window: a bird's rest and flight, a fish's
+// leap and the lake shark's start and state machine, run with fixed frame
+// times and a seeded process generator (the flock and the fish's spawning:
+// critter_life_test); and the shark's diagnostic line, checked in a fresh
+// process that reads the environment itself.
 #include "game/world/deco_animals.h"
 
 #include <cmath>
@@ -46,77 +47,6 @@ void fill(World& w, TileType t) {
 int tileOf(float px) { return static_cast<int>(std::floor(px / kS)); }
 
 // ---------------------------------------------------------------- birds
-
-TEST(DecoBirdsTest, EightInTheFirstFrameThenUpToEightEveryFiveSecondsUpToForty) {
-    World w(40, 40, kS, World::BareGround{});
-    w.updateDecoBirds(kDt);
-    EXPECT_EQ(w.decoBirds.size(), 8u);
-    EXPECT_FLOAT_EQ(w.decoBirdTimer, 5.0f);
-
-    std::vector<std::size_t> waves{8};
-    for (int frame = 0; frame < 64 * 60; ++frame) {
-        std::size_t const before = w.decoBirds.size();
-        w.updateDecoBirds(kDt);
-        if (w.decoBirds.size() != before) waves.push_back(w.decoBirds.size());
-    }
-    EXPECT_EQ(waves, (std::vector<std::size_t>{8, 16, 24, 32, 40}));
-    float const timer = w.decoBirdTimer;
-    w.updateDecoBirds(1.0f);
-    EXPECT_EQ(w.decoBirdTimer, timer) << "a full flock stops the timer";
-}
-
-TEST(DecoBirdsTest, AWaveFillsOnlyTheGapToForty) {
-    World w(40, 40, kS, World::BareGround{});
-    for (int i = 0; i < 35; ++i) w.spawnDecoBird();
-    ASSERT_EQ(w.decoBirds.size(), 35u);
-    w.decoBirdTimer = 0.01f;
-    w.updateDecoBirds(kDt);
-    EXPECT_EQ(w.decoBirds.size(), 40u);
-}
-
-TEST(DecoBirdsTest, OnlyWalkableGrassInsideTheBorderGetsBirds) {
-    struct Case {
-        char const* what;
-        TileType ground;
-        bool borderGrassOnly;  // grass only on the three outer rings
-        bool blocked;          // every inner tile under a rock
-    };
-    for (Case c : {Case{"water", TileType::Water, false, false}, Case{"dirt", TileType::Dirt, false, false},
-                   Case{"stone", TileType::Stone, false, false}, Case{"grass at the edge", TileType::Dirt, true, false},
-                   Case{"grass under rocks", TileType::Grass, false, true}}) {
-        World w(16, 16, kS, World::BareGround{});
-        fill(w, c.ground);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) {
-                bool const inner = x >= 3 && x <= 12 && y >= 3 && y <= 12;
-                if (c.borderGrassOnly && !inner) w.setTile(x, y, TileType::Grass);
-                if (c.blocked && inner) w.addObject(ObjectType::ROCK, x, y);
-            }
-        for (int frame = 0; frame < 64 * 30; ++frame) w.updateDecoBirds(kDt);
-        EXPECT_TRUE(w.decoBirds.empty()) << c.what;
-    }
-}
-
-TEST(DecoBirdsTest, ASpawnDrawsColumnRowAndPlumageFromTheWorldsGenerator) {
-    for (int size : {20, 6}) {  // a map narrower than 7 tiles puts every bird on row and column 3
-        World w(size, size, kS, World::BareGround{});
-        std::mt19937 ref = w.rng.engine();
-        w.spawnDecoBird();
-        ASSERT_EQ(w.decoBirds.size(), 1u) << size;
-        int const x = size >= 7 ? 3 + static_cast<int>(ref() % static_cast<std::uint32_t>(size - 6)) : 3;
-        int const y = size >= 7 ? 3 + static_cast<int>(ref() % static_cast<std::uint32_t>(size - 6)) : 3;
-        DecoBird const& b = w.decoBirds[0];
-        EXPECT_EQ(b.pixelX, static_cast<float>(x * kS));
-        EXPECT_EQ(b.pixelY, static_cast<float>(y * kS));
-        EXPECT_EQ(b.variant, static_cast<BirdVariant>(ref() & 3u));
-        EXPECT_EQ(w.rng.next(), static_cast<std::uint32_t>(ref())) << "no further draw";
-        EXPECT_FALSE(b.flying);
-        EXPECT_GE(b.restTimer, 2.0f);
-        EXPECT_LT(b.restTimer, 8.0f);
-        EXPECT_GE(b.animTime, 0.0f);
-        EXPECT_LT(b.animTime, 10.0f);
-    }
-}
 
 TEST(DecoBirdsTest, ABirdRestsTakesOffFliesAndLandsInsideTheMap) {
     core::rng().engine().seed(7);
@@ -168,88 +98,6 @@ TEST(DecoBirdsTest, ABirdRestsTakesOffFliesAndLandsInsideTheMap) {
 
 // ---------------------------------------------------------------- fish
 
-// A world all of water with the camera over its middle: the search area of
-// a 64 x 64 view, one view size round it, spans columns and rows 6 to 17.
-struct FishWorld : ::testing::Test {
-    static constexpr float kView = 64.0f;
-    World w{30, 30, kS, World::BareGround{}};
-    game::MapArea looked{0.0f, 0.0f, kView, kView};
-    void SetUp() override {
-        fill(w, TileType::Water);
-        looked.x = 160.0f;  // (160 - 64) / 16 = 6 up to (160 + 128) / 16 = 18, exclusive
-        looked.y = 160.0f;
-        w.shark.reset();
-    }
-    // Every tile that got a fish in n spawn calls.
-    std::set<std::pair<int, int>> spots(int n) {
-        std::set<std::pair<int, int>> found;
-        for (int i = 0; i < n; ++i) {
-            w.jumpingFish.clear();
-            w.spawnJumpingFish(looked);
-            for (JumpingFish const& f : w.jumpingFish) found.insert({tileOf(f.centreX), tileOf(f.centreY)});
-        }
-        return found;
-    }
-};
-
-TEST_F(FishWorld, FishLeapFromFreeWaterWithinOneViewSizeOfTheView) {
-    std::set<std::pair<int, int>> const all = spots(400);
-    ASSERT_FALSE(all.empty());
-    for (auto [x, y] : all) {
-        EXPECT_GE(x, 6);
-        EXPECT_LT(x, 18);
-        EXPECT_GE(y, 6);
-        EXPECT_LT(y, 18);
-    }
-    std::set<int> columns, rows;
-    for (auto [x, y] : all) {
-        columns.insert(x);
-        rows.insert(y);
-    }
-    EXPECT_EQ(columns.size(), 12u) << "every column of the range is reached";
-    EXPECT_EQ(rows.size(), 12u);
-
-    w.jumpingFish.clear();
-    w.spawnJumpingFish(looked);
-    ASSERT_EQ(w.jumpingFish.size(), 1u);
-    JumpingFish const& f = w.jumpingFish[0];
-    EXPECT_EQ(f.centreX, (static_cast<float>(tileOf(f.centreX)) + 0.5f) * kS) << "the tile's centre";
-    EXPECT_EQ(f.size, static_cast<float>(kS));
-    EXPECT_EQ(f.progress, 0.0f);
-    EXPECT_EQ(f.splashTime, -1.0f);
-    EXPECT_GE(f.duration, 0.9f);
-    EXPECT_LT(f.duration, 1.4f);
-}
-
-TEST_F(FishWorld, NoFishWhereTheAreaHoldsNoWater) {
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 30; ++x)
-            if (x >= 6 && x < 18 && y >= 6 && y < 18) w.setTile(x, y, TileType::Grass);
-    EXPECT_TRUE(spots(200).empty()) << "water only beyond one view size";
-}
-
-TEST_F(FishWorld, TheTileAndTheThreeAboveMustBeFree) {
-    fill(w, TileType::Grass);
-    for (int y = 6; y < 18; ++y) w.setTile(12, y, TileType::Water);
-    w.addObject(ObjectType::ROCK, 12, 10);
-    std::set<std::pair<int, int>> const all = spots(400);
-    std::set<std::pair<int, int>> expected;
-    for (int y = 6; y < 18; ++y)
-        if (y < 10 || y > 13) expected.insert({12, y});
-    EXPECT_EQ(all, expected);
-}
-
-TEST_F(FishWorld, AMapEdgeOrAnAreaOutsideTheMapGivesNoFish) {
-    looked.x = -2000.0f;  // columns up to int((-2000 + 128) / 16) = -117: nothing
-    EXPECT_TRUE(spots(50).empty());
-    looked.x = 0.0f;
-    looked.y = 0.0f;
-    for (auto [x, y] : spots(400)) {
-        EXPECT_GE(x, 2) << "two tiles from the edge";
-        EXPECT_GE(y, 2);
-    }
-}
-
 TEST(JumpingFishTest, ALeapThenAHalfSecondSplash) {
     JumpingFish f(40.0f, 40.0f, kS);
     f.duration = 1.0f;
@@ -265,59 +113,26 @@ TEST(JumpingFishTest, ALeapThenAHalfSecondSplash) {
     EXPECT_EQ(splash, 31) << "alive while less than 0.5 s of splash";
 }
 
-TEST_F(FishWorld, AtMostSixAndANewOneEveryTwoToSixSeconds) {
-    w.jumpingFishTimer = 0.01f;
-    w.updateJumpingFish(kDt, looked);
-    ASSERT_EQ(w.jumpingFish.size(), 1u);
-    EXPECT_GE(w.jumpingFishTimer, 2.0f);
-    EXPECT_LT(w.jumpingFishTimer, 6.0f);
-
-    for (std::size_t have : {5u, 6u}) {
-        w.jumpingFish.assign(have, JumpingFish(40.0f, 40.0f, kS));
-        for (JumpingFish& f : w.jumpingFish) f.duration = 1000.0f;
-        w.jumpingFishTimer = 0.01f;
-        w.updateJumpingFish(kDt, looked);
-        EXPECT_EQ(w.jumpingFish.size(), 6u) << have;
-    }
-
-    // Finished fish leave, the others keep their order.
-    w.jumpingFish.clear();
-    for (float cx : {1.0f, 2.0f, 3.0f}) w.jumpingFish.emplace_back(cx, 0.0f, kS);
-    w.jumpingFish[1].splashTime = 0.49f;
-    w.jumpingFishTimer = 10.0f;
-    w.updateJumpingFish(0.02f, looked);
-    ASSERT_EQ(w.jumpingFish.size(), 2u);
-    EXPECT_EQ(w.jumpingFish[0].centreX, 1.0f);
-    EXPECT_EQ(w.jumpingFish[1].centreX, 3.0f);
-}
-
-TEST(DecoFrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
-    core::rng().engine().seed(11);
-    World w(60, 60, kS, World::BareGround{});
-    fill(w, TileType::Water);
-    w.shark = std::make_unique<DecoShark>(w, 30, 30, 26);
-    DecoShark& shark = *w.shark;
-    shark.state = DecoShark::kCruise;
-    ASSERT_TRUE(shark.pickCruiseTarget());
-    w.jumpingFish.assign(3, JumpingFish(40.0f, 40.0f, kS));
-    w.jumpingFishTimer = 0.01f;
-
-    w.setLakeFrozen(true);
-    float const x = shark.pixelX;
-    float const anim = shark.animTime;
-    for (int i = 0; i < 64 * 10; ++i) w.updateJumpingFish(kDt, {0.0f, 0.0f, 64.0f, 64.0f});
-    EXPECT_TRUE(w.jumpingFish.empty());
-    EXPECT_EQ(w.jumpingFishTimer, 0.01f) << "no spawning either";
-    EXPECT_EQ(shark.state, DecoShark::kCruise);
-    EXPECT_EQ(shark.pixelX, x);
-    EXPECT_EQ(shark.animTime, anim);
-
-    w.setLakeFrozen(false);
-    w.updateJumpingFish(kDt, {0.0f, 0.0f, 64.0f, 64.0f});
-    EXPECT_EQ(shark.animTime, anim + kDt) << "it goes on where it stopped";
-}
-
 // ---------------------------------------------------------------- shark
+
+TEST(DecoSharkTest, SharkStartsOnSafeWater) {
+    World w(40, 40, 16, World::BareGround{});
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) w.setTile(x, y, TileType::Water);
+    w.setTile(23, 20, TileType::Grass);
+    DecoShark shark(w, 20, 20, 10);
+    EXPECT_EQ(shark.state, 2);
+    const int tx = static_cast<int>(shark.pixelX / 16);
+    const int ty = static_cast<int>(shark.pixelY / 16);
+    EXPECT_EQ(shark.pixelX, (tx + 0.5f) * 16);
+    EXPECT_EQ(shark.pixelY, (ty + 0.5f) * 16);
+    EXPECT_TRUE(shark.isSafeWater(tx, ty));
+    EXPECT_LE(std::abs(tx - 20), 4);
+    EXPECT_LE(std::abs(ty - 20), 4);
+    EXPECT_FALSE(shark.isSafeWater(21, 20));  // the grass tile lies in its square
+    EXPECT_FALSE(shark.isSafeWater(1, 10));   // the square leaves the map
+    EXPECT_TRUE(shark.isSafeWater(2, 10));
+}
 
 // A round lake of radius 26 in the middle of a grass map, as the generated
 // map has it (without the islands).
@@ -330,8 +145,8 @@ struct LakeWorld : ::testing::Test {
     }
     DecoShark& newShark(unsigned seed) {
         core::rng().engine().seed(seed);
-        w.shark = std::make_unique<DecoShark>(w, 40, 40, 26);
-        return *w.shark;
+        w.critters.shark = std::make_unique<DecoShark>(w, 40, 40, 26);
+        return *w.critters.shark;
     }
 };
 

@@ -220,15 +220,15 @@ TEST(MapGenTest, FullWorldFacts) {
     EXPECT_EQ(mines, (std::vector<std::vector<int>>{{0, 169, 156}, {1, 199, 220}, {2, 67, 141}}));
 
     // The start: ten rabbits on walkable grass, the shark over the lake.
-    ASSERT_EQ(w.rabbits.size(), 10u);
-    EXPECT_EQ(std::make_pair(w.rabbits[0].tileX, w.rabbits[0].tileY), std::make_pair(75, 206));
-    for (const game::Rabbit& r : w.rabbits) {
+    ASSERT_EQ(w.critters.rabbits.size(), 10u);
+    EXPECT_EQ(std::make_pair(w.critters.rabbits[0].tileX, w.critters.rabbits[0].tileY), std::make_pair(75, 206));
+    for (const game::Rabbit& r : w.critters.rabbits) {
         EXPECT_EQ(w.tileAt(r.tileX, r.tileY), TileType::Grass);
         EXPECT_TRUE(w.isWalkable(r.tileX, r.tileY, false, false));
         EXPECT_EQ(r.pixelX, static_cast<float>(r.tileX * 48));
     }
-    ASSERT_NE(w.shark, nullptr);
-    EXPECT_EQ(w.shark->lakeCenterX, 120);
+    ASSERT_NE(w.critters.shark, nullptr);
+    EXPECT_EQ(w.critters.shark->lakeCenterX, 120);
 }
 
 TEST(MapGenTest, SameSizeSameWorld) {
@@ -243,21 +243,21 @@ TEST(MapGenTest, SameSizeSameWorld) {
                     p.hitsLeft == q.hitsLeft)
             << i;
     }
-    ASSERT_EQ(a.rabbits.size(), b.rabbits.size());
-    for (std::size_t i = 0; i < a.rabbits.size(); ++i) {
-        EXPECT_EQ(a.rabbits[i].tileX, b.rabbits[i].tileX);
-        EXPECT_EQ(a.rabbits[i].tileY, b.rabbits[i].tileY);
+    ASSERT_EQ(a.critters.rabbits.size(), b.critters.rabbits.size());
+    for (std::size_t i = 0; i < a.critters.rabbits.size(); ++i) {
+        EXPECT_EQ(a.critters.rabbits[i].tileX, b.critters.rabbits[i].tileX);
+        EXPECT_EQ(a.critters.rabbits[i].tileY, b.critters.rabbits[i].tileY);
     }
     // The generator ends in the same state, so the start timers agree.
-    EXPECT_EQ(a.wildSheepTimer, b.wildSheepTimer);
-    EXPECT_EQ(a.jumpingFishTimer, b.jumpingFishTimer);
+    EXPECT_EQ(a.critters.wildSheepTimer, b.critters.wildSheepTimer);
+    EXPECT_EQ(a.critters.jumpingFishTimer, b.critters.jumpingFishTimer);
     EXPECT_EQ(a.rng.next(), World(240, 240, 48).rng.next());
 }
 
 TEST(MapGenTest, GenerationLeavesCachesStaleAndBareGroundEmpty) {
     World bare(240, 240, 48, World::BareGround{});
     EXPECT_TRUE(bare.objects().empty());
-    EXPECT_TRUE(bare.rabbits.empty());
+    EXPECT_TRUE(bare.critters.rabbits.empty());
     EXPECT_EQ(bare.tileAt(120, 120), TileType::Grass);
 
     std::uint64_t const ground = bare.groundStamp();
@@ -273,7 +273,7 @@ TEST(MapGenTest, TinyWorldsStayInsideTheirGrid) {
         World w(size, size, 16);
         EXPECT_EQ(w.tiles().size(), static_cast<std::size_t>(size));
         for (const auto& o : w.objects()) EXPECT_TRUE(isVillageKind(o->type)) << size;
-        EXPECT_LE(w.rabbits.size(), 10u);
+        EXPECT_LE(w.critters.rabbits.size(), 10u);
     }
 }
 

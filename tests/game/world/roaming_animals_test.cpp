@@ -58,14 +58,14 @@ struct RoamingTest : ::testing::Test {
     }
     // A horse standing on the tile, ready to decide in this frame.
     Horse& horseAt(int x, int y, HorseColor c = HorseColor::BROWN) {
-        world.horses.emplace_back(x, y, c, world);
-        Horse& h = world.horses.back();
+        world.critters.horses.emplace_back(x, y, c, world);
+        Horse& h = world.critters.horses.back();
         h.stepTimer = 0.0f;
         return h;
     }
     std::vector<HorseColor> colours() const {
         std::vector<HorseColor> out;
-        for (Horse const& h : world.horses) out.push_back(h.color);
+        for (Horse const& h : world.critters.horses) out.push_back(h.color);
         return out;
     }
 };
@@ -235,86 +235,6 @@ TEST_F(RoamingTest, HitBoxesOfTheSheepAndTheHorse) {
     }
 }
 
-TEST_F(RoamingTest, NoWildSheepWithoutATileFifteenTilesFromThePlayer) {
-    // On 40 x 40 every candidate lies within 14.2 tiles of the map's centre.
-    World small(40, 40, kS, World::BareGround{});
-    small.wildSheepTimer = kDt / 2.0f;
-    core::Rng const before = small.rng;
-    World::WildSheepUpdate const u = small.updateWildSheep(kDt, px(20), px(20), false);
-    EXPECT_FALSE(u.spotted);
-    EXPECT_FALSE(small.wildSheep);
-    core::Rng mirror = before;
-    float const reload = 600.0f + 600.0f * mirror.nextFloat();
-    EXPECT_EQ(small.wildSheepTimer, reload);
-    for (int i = 0; i < 21; ++i) mirror.next(), mirror.next();
-    core::Rng after = small.rng;
-    EXPECT_EQ(after.next(), mirror.next()) << "21 tries of two draws each";
-    // Nothing more until the reload has run out.
-    for (int i = 0; i < 600 * 64; ++i) small.updateWildSheep(kDt, kFar, kFar, false);
-    EXPECT_FALSE(small.wildSheep);
-}
-
-TEST_F(RoamingTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
-    // The first try lands in the village, the second in the open north-west.
-    auto village = [](std::uint32_t r) { return r % 40 >= 15 && r % 40 <= 25; };
-    auto open = [](std::uint32_t r) { return r % 40 < 5; };
-    std::uint32_t const seed = seedFor({any(), village, village, open, open});
-    std::mt19937 mt(seed);
-    mt();
-    int const vx = 10 + static_cast<int>(mt() % 40), vy = 10 + static_cast<int>(mt() % 40);
-    int const ox = 10 + static_cast<int>(mt() % 40), oy = 10 + static_cast<int>(mt() % 40);
-    ASSERT_TRUE(world.isSafeZone(vx, vy));
-    ASSERT_FALSE(world.isSafeZone(ox, oy));
-
-    world.rng.engine().seed(seed);
-    world.wildSheepTimer = 0.0f;
-    World::WildSheepUpdate const u = world.updateWildSheep(kDt, px(55), px(55), false);
-    EXPECT_TRUE(u.spotted);
-    ASSERT_TRUE(world.wildSheep);
-    EXPECT_EQ(world.wildSheep->tileX, ox);
-    EXPECT_EQ(world.wildSheep->tileY, oy);
-    EXPECT_EQ(world.wildSheepTimer, 600.0f + 600.0f * uniformAt(seed, 0));
-
-    // The same draws with something on that tile, or the player near it.
-    struct Case {
-        char const* what;
-        bool flower, wet, playerNear;
-    } const refusals[] = {{"an object", true, false, false}, {"water", false, true, false}, {"the player", false, false, true}};
-    for (Case const& c : refusals) {
-        World w(60, 60, kS, World::BareGround{});
-        if (c.flower) w.addObject(ObjectType::FLOWER_RED, ox, oy);
-        if (c.wet) w.setTile(ox, oy, TileType::Water);
-        float const p = c.playerNear ? px(ox) + 15.0f * kT : px(55);
-        w.rng.engine().seed(seed);
-        w.wildSheepTimer = 0.0f;
-        w.updateWildSheep(kDt, p, px(oy), false);
-        if (w.wildSheep) {
-            EXPECT_FALSE(w.wildSheep->tileX == ox && w.wildSheep->tileY == oy) << c.what;
-        }
-    }
-}
-
-TEST_F(RoamingTest, ACaughtOrGoneWildSheepIsReportedOnceAndFreed) {
-    world.wildSheep = std::make_unique<WildSheep>(10, 10, world);
-    world.wildSheep->caught = true;  // as the play screen's tap leaves it
-    World::WildSheepUpdate u = world.updateWildSheep(kDt, kFar, kFar, true);
-    EXPECT_TRUE(u.caught);
-    EXPECT_FALSE(u.escaped);
-    EXPECT_FALSE(world.wildSheep);
-
-    world.wildSheep = std::make_unique<WildSheep>(10, 10, world);
-    world.wildSheep->lifetime = kDt;
-    float const timer = world.wildSheepTimer;
-    u = world.updateWildSheep(kDt, kFar, kFar, false);
-    EXPECT_TRUE(u.escaped);
-    EXPECT_FALSE(u.caught);
-    EXPECT_FALSE(world.wildSheep);
-    EXPECT_EQ(world.wildSheepTimer, timer) << "the spawn timer rests while a sheep is out";
-    u = world.updateWildSheep(kDt, kFar, kFar, false);
-    EXPECT_FALSE(u.escaped);
-    EXPECT_EQ(world.wildSheepTimer, timer - kDt);
-}
-
 TEST_F(RoamingTest, RoamingCowsAndSheepStepAndDecideAtTheirOwnPace) {
     struct Case {
         bool cow;
@@ -362,119 +282,23 @@ TEST_F(RoamingTest, ACowInAFencedPenStaysInWithTheGateOpenOrClosedAlsoInWinter) 
         }
         game::WorldObject* gate = w.addObject(ObjectType::GATE, 6, 8);
         w.setGateOpen(*gate, openGate);
-        w.roamingCows.emplace_back(6, 7, w);
-        w.roamingSheep.emplace_back(6, 6, w);
+        w.herd.roamingCows.emplace_back(6, 7, w);
+        w.herd.roamingSheep.emplace_back(6, 6, w);
         core::rng().engine().seed(openGate ? 11 : 12);
         std::vector<std::pair<int, int>> seen;
         for (int i = 0; i < 1200 * 64; ++i) {
-            w.updateRoamingAnimals(kDt);
-            for (game::TileStepper const* a :
-                 {static_cast<game::TileStepper const*>(&w.roamingCows[0]), static_cast<game::TileStepper const*>(&w.roamingSheep[0])}) {
+            w.herd.updateRoamingAnimals(kDt);
+            for (game::TileStepper const* a : {static_cast<game::TileStepper const*>(&w.herd.roamingCows[0]),
+                                               static_cast<game::TileStepper const*>(&w.herd.roamingSheep[0])}) {
                 ASSERT_GE(a->tileX, 5) << openGate;
                 ASSERT_LE(a->tileX, 7) << openGate;
                 ASSERT_GE(a->tileY, 5) << openGate;
                 ASSERT_LE(a->tileY, 7) << openGate;
             }
-            auto const t = std::pair{w.roamingCows[0].tileX, w.roamingCows[0].tileY};
+            auto const t = std::pair{w.herd.roamingCows[0].tileX, w.herd.roamingCows[0].tileY};
             if (std::find(seen.begin(), seen.end(), t) == seen.end()) seen.push_back(t);
         }
         EXPECT_GE(seen.size(), 5u) << "the cow keeps moving in Winter";
-    }
-}
-
-TEST_F(RoamingTest, RoamingChickensTakeNoNoticeOfThePlayer) {
-    world.roamingChickens.emplace_back(10, 10, game::ChickenColor::WHITE, world, true);
-    world.roamingCows.emplace_back(20, 10, world);
-    world.roamingSheep.emplace_back(10, 20, world);
-    core::rng().engine().seed(5);
-    for (int i = 0; i < 30 * 64; ++i) world.updateRoamingAnimals(kDt);
-    EXPECT_NE(world.roamingChickens[0].pixelX + world.roamingChickens[0].pixelY, px(10) + px(10));
-    EXPECT_GT(world.roamingChickens[0].ageTimer + static_cast<float>(world.roamingChickens[0].xp), 0.0f);
-    EXPECT_FALSE(world.roamingCows[0].tileX == 20 && world.roamingCows[0].tileY == 10 &&
-                 world.roamingSheep[0].tileX == 10 && world.roamingSheep[0].tileY == 20);
-}
-
-TEST_F(RoamingTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
-    world.updateHorses(kDt, kFar, kFar);
-    EXPECT_EQ(colours(), (std::vector{HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE}));
-    EXPECT_TRUE(world.horsesSeeded);
-    EXPECT_GE(world.horseRespawnTimer, 60.0f - kDt);
-    EXPECT_LT(world.horseRespawnTimer, 120.0f);
-    for (Horse const& h : world.horses) {
-        EXPECT_EQ(world.tileAt(h.tileX, h.tileY), TileType::Grass);
-        EXPECT_FALSE(world.isSafeZone(h.tileX, h.tileY));
-        EXPECT_GE(h.tileX, 8);
-        EXPECT_LT(h.tileX, 52);
-    }
-    world.updateHorses(kDt, kFar, kFar);
-    EXPECT_EQ(world.horses.size(), 3u) << "only once per world";
-
-    // A black horse already there: brown and black make three.
-    World w(60, 60, kS, World::BareGround{});
-    w.horses.emplace_back(12, 12, HorseColor::BLACK, w);
-    w.updateHorses(kDt, kFar, kFar);
-    EXPECT_EQ(w.horses.size(), 3u);
-    EXPECT_EQ(w.horses[1].color, HorseColor::BROWN);
-    EXPECT_EQ(w.horses[2].color, HorseColor::BLACK);
-
-    // A map without room: the herd start is not tried again every frame.
-    World wet(20, 20, kS, World::BareGround{});
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) wet.setTile(x, y, TileType::Water);
-    wet.updateHorses(kDt, kFar, kFar);
-    EXPECT_TRUE(wet.horsesSeeded);
-    EXPECT_TRUE(wet.horses.empty());
-    EXPECT_FALSE(wet.spawnHorse(HorseColor::BROWN));
-}
-
-TEST_F(RoamingTest, BelowThreeHorsesTheMissingColourReturnsEveryThirtyToSixtySeconds) {
-    world.horsesSeeded = true;
-    world.horses.emplace_back(12, 12, HorseColor::BROWN, world);
-    world.horses.emplace_back(14, 12, HorseColor::WHITE, world);
-    world.horses.emplace_back(16, 12, HorseColor::SPOTTED, world);  // does not count
-    world.horses.back().caught = false;
-    world.spottedHorseActive = true;
-    world.spottedHorseTimeLeft = 1e9f;
-    world.horseRespawnTimer = 1.0f;
-    for (int i = 0; i < 63; ++i) world.updateHorses(kDt, kFar, kFar);
-    EXPECT_EQ(world.horses.size(), 3u);
-    world.updateHorses(kDt, kFar, kFar);
-    ASSERT_EQ(world.horses.size(), 4u);
-    EXPECT_EQ(world.horses.back().color, HorseColor::BLACK);
-    EXPECT_GE(world.horseRespawnTimer, 30.0f);
-    EXPECT_LT(world.horseRespawnTimer, 60.0f);
-    float const timer = world.horseRespawnTimer;
-    world.updateHorses(kDt, kFar, kFar);
-    EXPECT_EQ(world.horseRespawnTimer, timer) << "a full herd stops the timer";
-}
-
-TEST_F(RoamingTest, PickRespawnColorNamesAMissingColourOrAnyOrdinaryOne) {
-    using C = HorseColor;
-    struct Case {
-        std::vector<std::pair<C, bool>> herd;  // colour, caught
-        std::uint32_t draw, n;
-        C expected;
-        char const* what;
-    } const cases[] = {
-        {{{C::BROWN, false}, {C::WHITE, false}}, 0, 1, C::BLACK, "only black missing"},
-        {{{C::BROWN, false}, {C::BLACK, false}, {C::WHITE, false}}, 2, 3, C::WHITE, "none missing: any, by the draw"},
-        {{{C::BROWN, false}, {C::BLACK, false}, {C::WHITE, false}}, 0, 3, C::BROWN, "none missing: any, by the draw"},
-        {{{C::BROWN, false}, {C::BLACK, false}, {C::WHITE, true}}, 1, 3, C::WHITE, "a caught horse is missing"},
-        {{{C::SPOTTED, false}}, 1, 3, C::BLACK, "the spotted horse stands for none"},
-        {{{C::BLACK, false}}, 1, 2, C::WHITE, "brown and white missing"},
-    };
-    for (Case const& c : cases) {
-        World w(60, 60, kS, World::BareGround{});
-        for (auto [colour, caught] : c.herd) {
-            w.horses.emplace_back(12, 12, colour, w);
-            w.horses.back().caught = caught;
-        }
-        std::uint32_t const seed = seedFor({picks(c.draw, c.n), any()});
-        w.rng.engine().seed(seed);
-        EXPECT_EQ(w.pickRespawnColor(), c.expected) << c.what;
-        std::mt19937 mirror(seed);
-        mirror();
-        EXPECT_EQ(w.rng.next(), static_cast<std::uint32_t>(mirror())) << c.what << ": one draw";
     }
 }
 
@@ -512,7 +336,7 @@ TEST_F(RoamingTest, AFleeingHorseKeepsOutOfTheSafeZoneButACalmOneWandersIn) {
     EXPECT_EQ(h.tileX, 20);
     EXPECT_EQ(h.tileY, 28);
 
-    world.horses.clear();
+    world.critters.horses.clear();
     Horse& calm = horseAt(20, 29);
     std::uint32_t const seed = seedFor({any(), picks(1, 6)});
     core::rng().engine().seed(seed);
@@ -520,53 +344,6 @@ TEST_F(RoamingTest, AFleeingHorseKeepsOutOfTheSafeZoneButACalmOneWandersIn) {
     EXPECT_EQ(calm.stepTimer, 1.5f + 2.5f * uniformAt(seed, 0));
     EXPECT_EQ(calm.tileX, 21);
     EXPECT_TRUE(world.isSafeZone(calm.tileX, calm.tileY));
-}
-
-TEST_F(RoamingTest, TheRareHorseComesOnATenthOfItsRollsAndLeavesAfterFiveMinutes) {
-    world.horsesSeeded = true;
-    world.horseRespawnTimer = 1e9f;
-    for (bool lucky : {false, true}) {
-        world.horses.clear();
-        std::uint32_t const seed = seedFor({any(), lucky ? testdraws::below(0.1f) : testdraws::atLeast(0.1f)});
-        world.rng.engine().seed(seed);
-        world.spottedHorseTimer = kDt;
-        world.updateHorses(kDt, kFar, kFar);
-        EXPECT_EQ(world.spottedHorseTimer, 900.0f + 900.0f * uniformAt(seed, 0)) << lucky;
-        EXPECT_EQ(world.spottedHorseActive, lucky);
-        EXPECT_EQ(world.horses.size(), lucky ? 1u : 0u);
-    }
-    ASSERT_EQ(world.horses[0].color, HorseColor::SPOTTED);
-    EXPECT_EQ(world.spottedHorseTimeLeft, 300.0f);
-
-    // The player right beside it all along does not keep it.
-    for (int i = 0; i < 300 * 64 - 1; ++i) {
-        Horse const& h = world.horses.front();
-        world.updateHorses(kDt, h.pixelX + kT, h.pixelY);
-    }
-    ASSERT_EQ(world.horses.size(), 1u);
-    world.updateHorses(kDt, world.horses[0].pixelX, world.horses[0].pixelY);
-    EXPECT_TRUE(world.horses.empty());
-    EXPECT_FALSE(world.spottedHorseActive);
-    EXPECT_GE(world.spottedHorseTimer, 900.0f);
-    EXPECT_LT(world.spottedHorseTimer, 1800.0f);
-}
-
-TEST_F(RoamingTest, CaughtHorsesLeaveFirstAndACaughtRareHorseEndsItsVisit) {
-    world.horsesSeeded = true;
-    world.horseRespawnTimer = 1e9f;
-    world.horses.emplace_back(12, 12, HorseColor::BROWN, world);
-    world.horses.emplace_back(14, 12, HorseColor::SPOTTED, world);
-    world.horses.emplace_back(16, 12, HorseColor::BLACK, world);
-    world.horses.emplace_back(18, 12, HorseColor::WHITE, world);
-    world.horses[0].caught = true;
-    world.horses[1].caught = true;
-    world.spottedHorseActive = true;
-    world.spottedHorseTimeLeft = 200.0f;
-    world.updateHorses(kDt, kFar, kFar);
-    EXPECT_EQ(colours(), (std::vector{HorseColor::BLACK, HorseColor::WHITE}));
-    EXPECT_FALSE(world.spottedHorseActive);
-    EXPECT_GE(world.spottedHorseTimer, 900.0f);
-    EXPECT_EQ(world.horseRespawnTimer, 1e9f - kDt) << "two ordinary horses: the refill runs";
 }
 
 TEST_F(RoamingTest, TryCatchChanceIsCappedAndFarBetterWhenSpedUp) {

@@ -39,11 +39,11 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.guardDogHomeX, -1);
     EXPECT_EQ(w.guardDogHomeY, -1);
     EXPECT_EQ(w.guardDog, nullptr);
-    EXPECT_EQ(w.wildSheep, nullptr);
-    ASSERT_NE(w.shark, nullptr);
-    EXPECT_EQ(w.shark->lakeCenterX, 120);
-    EXPECT_EQ(w.shark->lakeCenterY, 120);
-    EXPECT_EQ(w.shark->lakeRadius, 26);
+    EXPECT_EQ(w.critters.wildSheep, nullptr);
+    ASSERT_NE(w.critters.shark, nullptr);
+    EXPECT_EQ(w.critters.shark->lakeCenterX, 120);
+    EXPECT_EQ(w.critters.shark->lakeCenterY, 120);
+    EXPECT_EQ(w.critters.shark->lakeRadius, 26);
     EXPECT_EQ(w.day, 1);
     EXPECT_EQ(w.season, Season::Spring);
     EXPECT_EQ(w.seasonBlend, 0.0f);
@@ -51,59 +51,30 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_FALSE(w.cacheState().safeZone || w.cacheState().sprinklers);
     EXPECT_FALSE(w.cacheState().objectGrid);  // the start rabbits asked the walk cache only
     EXPECT_TRUE(w.farmTiles.empty() && (w.wildlife.count(game::CreatureKind::Wolf) == 0) && w.respawnQueue.empty());
-    EXPECT_EQ(w.rabbits.size(), 10u);
+    EXPECT_EQ(w.critters.rabbits.size(), 10u);
 
     EXPECT_EQ(w.populationTimer, 10.0f);
-    EXPECT_EQ(w.rabbitSpawnTimer, 15.0f);
+    EXPECT_EQ(w.critters.rabbitSpawnTimer, 15.0f);
     EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Wolf), 25.0f);
     EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Bear), 20.0f);
     EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Boar), 20.0f);
     EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Beaver), 30.0f);
     EXPECT_EQ(w.wildlife.spawnTimer(game::CreatureKind::Deer), 15.0f);
-    EXPECT_EQ(w.wildChickenSpawnTimer, 30.0f);
-    EXPECT_EQ(w.decoBirdTimer, 0.0f);
-    EXPECT_EQ(w.horseRespawnTimer, 0.0f);
+    EXPECT_EQ(w.critters.wildChickenSpawnTimer, 30.0f);
+    EXPECT_EQ(w.critters.decoBirdTimer, 0.0f);
+    EXPECT_EQ(w.critters.horseRespawnTimer, 0.0f);
     EXPECT_EQ(w.nightMobs.spawnTimer(game::NightMobKind::Skeleton), 0.0f);
     EXPECT_EQ(w.nightMobs.spawnTimer(game::NightMobKind::Zombie), 0.0f);
-    EXPECT_FALSE(w.horsesSeeded || w.spottedHorseActive || w.winterPurgeDone ||
+    EXPECT_FALSE(w.critters.horsesSeeded || w.critters.spottedHorseActive || w.winterPurgeDone ||
                  w.nightMobs.armed(game::NightMobKind::Skeleton) ||
                  w.nightMobs.armed(game::NightMobKind::Zombie));
 
-    EXPECT_GE(w.wildSheepTimer, 300.0f);
-    EXPECT_LT(w.wildSheepTimer, 600.0f);
-    EXPECT_GE(w.spottedHorseTimer, 900.0f);
-    EXPECT_LT(w.spottedHorseTimer, 1800.0f);
-    EXPECT_GE(w.jumpingFishTimer, 2.0f);
-    EXPECT_LT(w.jumpingFishTimer, 5.0f);
-}
-
-TEST(WorldTest, BareWorldDrawsItsTimersFirst) {
-    // Without generation the three start timers are the world generator's first draws.
-    World w(20, 20, 16, World::BareGround{});
-    std::mt19937 ref(42);
-    EXPECT_FLOAT_EQ(w.wildSheepTimer, uOf(ref) * 300.0f + 300.0f);
-    EXPECT_FLOAT_EQ(w.spottedHorseTimer, uOf(ref) * 900.0f + 900.0f);
-    EXPECT_FLOAT_EQ(w.jumpingFishTimer, uOf(ref) * 3.0f + 2.0f);
-    EXPECT_EQ(w.rng.next(), static_cast<uint32_t>(ref()));
-}
-
-TEST(WorldTest, SharkStartsOnSafeWater) {
-    World w(40, 40, 16, World::BareGround{});
-    for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) w.setTile(x, y, TileType::Water);
-    w.setTile(23, 20, TileType::Grass);
-    game::DecoShark shark(w, 20, 20, 10);
-    EXPECT_EQ(shark.state, 2);
-    const int tx = static_cast<int>(shark.pixelX / 16);
-    const int ty = static_cast<int>(shark.pixelY / 16);
-    EXPECT_EQ(shark.pixelX, (tx + 0.5f) * 16);
-    EXPECT_EQ(shark.pixelY, (ty + 0.5f) * 16);
-    EXPECT_TRUE(shark.isSafeWater(tx, ty));
-    EXPECT_LE(std::abs(tx - 20), 4);
-    EXPECT_LE(std::abs(ty - 20), 4);
-    EXPECT_FALSE(shark.isSafeWater(21, 20));  // the grass tile lies in its square
-    EXPECT_FALSE(shark.isSafeWater(1, 10));   // the square leaves the map
-    EXPECT_TRUE(shark.isSafeWater(2, 10));
+    EXPECT_GE(w.critters.wildSheepTimer, 300.0f);
+    EXPECT_LT(w.critters.wildSheepTimer, 600.0f);
+    EXPECT_GE(w.critters.spottedHorseTimer, 900.0f);
+    EXPECT_LT(w.critters.spottedHorseTimer, 1800.0f);
+    EXPECT_GE(w.critters.jumpingFishTimer, 2.0f);
+    EXPECT_LT(w.critters.jumpingFishTimer, 5.0f);
 }
 
 TEST(WorldTest, WeatherDrawsFromTheSharedGeneratorInOrder) {
@@ -115,7 +86,7 @@ TEST(WorldTest, WeatherDrawsFromTheSharedGeneratorInOrder) {
     EXPECT_FLOAT_EQ(w.weather.rain.timer, uOf(ref) * 120.0f + 60.0f);
     EXPECT_FLOAT_EQ(w.weather.snow.timer, uOf(ref) * 60.0f + 30.0f);
     EXPECT_FLOAT_EQ(w.weather.fog.timer, uOf(ref) * 300.0f + 120.0f);
-    EXPECT_FLOAT_EQ(w.shark->stateTimer, uOf(ref) * 8.0f + 5.0f);
+    EXPECT_FLOAT_EQ(w.critters.shark->stateTimer, uOf(ref) * 8.0f + 5.0f);
 }
 
 TEST_F(SmallWorld, TilesInAndOutOfTheGrid) {
@@ -220,9 +191,9 @@ TEST_F(SmallWorld, EntitiesOnTiles) {
     world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, world, 1));
     world.nightMobs.add(std::make_unique<game::Skeleton>(3, 3, world));
     world.nightMobs.add(std::make_unique<game::Zombie>(3, 3, world));
-    world.roamingChickens.emplace_back(3, 3, game::ChickenColor::RED, world, true);
-    world.roamingCows.emplace_back(3, 3, world);
-    world.horses.emplace_back(3, 3, game::HorseColor::BLACK, world);
+    world.herd.roamingChickens.emplace_back(3, 3, game::ChickenColor::RED, world, true);
+    world.herd.roamingCows.emplace_back(3, 3, world);
+    world.critters.horses.emplace_back(3, 3, game::HorseColor::BLACK, world);
     EXPECT_FALSE(world.hasEntityAt(3, 3));
 
     world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, world, 1));
@@ -238,14 +209,14 @@ TEST_F(SmallWorld, EntitiesOnTiles) {
     EXPECT_TRUE(world.hasEntityAt(8, 2));
 
     // A rabbit counts on its nearest tile, caught or not.
-    world.rabbits.emplace_back(16.0f * 4 + 9, 16.0f * 5, world);
-    world.rabbits.back().caught = true;
+    world.critters.rabbits.emplace_back(16.0f * 4 + 9, 16.0f * 5, world);
+    world.critters.rabbits.back().caught = true;
     EXPECT_TRUE(world.hasEntityAt(5, 5));
     EXPECT_FALSE(world.hasEntityAt(4, 5));
 
     // A wild chicken counts on the tile its pixel position lies in.
-    world.wildChickens.emplace_back(9, 8, game::ChickenColor::WHITE, world, false);
-    world.wildChickens.back().pixelX += 15.0f;
+    world.critters.wildChickens.emplace_back(9, 8, game::ChickenColor::WHITE, world, false);
+    world.critters.wildChickens.back().pixelX += 15.0f;
     EXPECT_TRUE(world.hasEntityAt(9, 8));
 }
 
