@@ -241,7 +241,7 @@ public:
     }
 
 protected:
-    WorldObject* building() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* building() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
 private:
     static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,

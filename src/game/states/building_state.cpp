@@ -106,7 +106,7 @@ public:
 
 private:
     // The object being moved while it still exists; null otherwise.
-    WorldObject* relocated() const { return view.world ? view.world->objectById(relocateId) : nullptr; }
+    WorldObject* relocated() const { return view.world ? view.world->objects.byId(relocateId) : nullptr; }
     UiScale scale() const { return UiScale(view.viewWidth, view.viewHeight, view.uiUnit); }
     // Touches above the bar's band land on the map.
     bool onMap(float y) const { return y < view.viewHeight - kMapBottomUnits * scale().unit; }

@@ -197,7 +197,7 @@ public:
     std::vector<Rect> pickerRects;
 
 private:
-    WorldObject* coop() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* coop() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
     void drawBasket(gfx::Canvas& canvas, gfx::Paint& paint, int eggs, float u, float t) {
         Rect const& r = collectRect;

@@ -370,7 +370,7 @@ private:
 
     // The station object while it stands; null by hand or once it is gone.
     WorldObject* stationObject() const {
-        return stationId != 0 && view.world ? view.world->objectById(stationId) : nullptr;
+        return stationId != 0 && view.world ? view.world->objects.byId(stationId) : nullptr;
     }
     bool stationGone() const { return stationId != 0 && !stationObject(); }
     // The queue every read, start and cancel uses: the station's own, else

@@ -223,7 +223,7 @@ private:
         // in list order.
         WorldObject* tree = nullptr;
         WorldObject* sprinkler = nullptr;
-        for (auto const& o : world.objects()) {
+        for (auto const& o : world.objects.all()) {
             if (o->x() != tileX || o->y() != tileY) continue;
             if (isFruitTree(o->type)) tree = o.get();
             if (isSprinkler(o->type)) sprinkler = o.get();
@@ -239,7 +239,7 @@ private:
         auto const found = world.farmTiles.find(tileKey(tileX, tileY));
         FarmTile const* plot = found != world.farmTiles.end() ? &found->second : nullptr;
         bool const withered = plot && plot->state == FarmState::WITHERED;
-        switch (world.tileAt(tileX, tileY)) {
+        switch (world.ground.tileAt(tileX, tileY)) {
         case TileType::Tilled:
             if (!plot || plot->state == FarmState::TILLED)
                 buildTilledButtons();
@@ -263,7 +263,7 @@ private:
         case TileType::Dirt:
             if (withered)
                 buildWitheredButtons();
-            else if (!world.objectAt(tileX, tileY))
+            else if (!world.objects.objectAt(tileX, tileY))
                 buildGrassButtons();
             else
                 buildNothingButtons();
@@ -278,7 +278,7 @@ private:
     }
 
     void buildGrassButtons() {
-        if (view.world->isTooCloseToBuilding(tileX, tileY)) {
+        if (view.world->objects.isTooCloseToBuilding(tileX, tileY)) {
             add("⚠ " + i18n::tr("farmtile.too_close", "Zu nah an einem Gebäude"),
                 [this] { banner(i18n::tr("farmtile.too_close_msg", "Hier kann kein Feld angelegt werden.")); });
         } else {
@@ -356,7 +356,7 @@ private:
     // away between the frame that built a row and the tap. One that is gone
     // closes the screen and is not touched.
     void onObject(std::uint64_t id, std::function<void(WorldObject&)> const& act) {
-        WorldObject* o = view.world ? view.world->objectById(id) : nullptr;
+        WorldObject* o = view.world ? view.world->objects.byId(id) : nullptr;
         if (!o) {
             view.states.pop();
             return;
@@ -408,11 +408,11 @@ private:
     void buildSprinklerButtons(WorldObject const& sprinkler) {
         std::uint64_t const id = sprinkler.id();
         World& world = *view.world;
-        std::string const well = world.wellInReach(sprinkler.x(), sprinkler.y())
+        std::string const well = world.objects.wellInReach(sprinkler.x(), sprinkler.y())
                                      ? i18n::tr("sprinkler.well_ok", "Brunnen ✓")
                                      : i18n::tr("sprinkler.well_missing", "Kein Brunnen ✗");
         add("💦 " + itemName(sprinklerItem(sprinkler.type)) + " (" +
-            std::to_string(world.sprinklerRadius(sprinkler.type)) + " " + i18n::tr("unit.tiles", "Felder") + ") — " +
+            std::to_string(world.objects.sprinklerRadius(sprinkler.type)) + " " + i18n::tr("unit.tiles", "Felder") + ") — " +
             well);
         add("↕ " + i18n::tr("farmtile.move", "Verschieben"), [this, id] {
             onObject(id, [this](WorldObject& s) {
@@ -442,7 +442,7 @@ private:
             int const n = player.itemCount(kind.item);
             if (n <= 0) continue;
             if (!checked) {
-                place.hasWell = world.wellInReach(tileX, tileY);
+                place.hasWell = world.objects.wellInReach(tileX, tileY);
                 place.free = tileFree(world, tileX, tileY);
                 checked = true;
             }
@@ -453,7 +453,7 @@ private:
                 suffix = "  " + i18n::tr("farmtile.occupied_suffix", "(belegt)");
             place.kind = kind;
             add(std::string(itemInfo(kind.item).icon) + " " + itemName(kind.item) + " (" +
-                    std::to_string(world.sprinklerRadius(kind.object)) + " " + i18n::tr("unit.tiles", "Felder") +
+                    std::to_string(world.objects.sprinklerRadius(kind.object)) + " " + i18n::tr("unit.tiles", "Felder") +
                     ")  ×" + std::to_string(n) + suffix,
                 [this, place] { finish(placeSprinkler(view, tileX, tileY, place)); });
             added = true;

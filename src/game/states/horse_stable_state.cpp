@@ -222,7 +222,7 @@ public:
     float time = 0.0f;
 
 private:
-    WorldObject* stable() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* stable() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
     static penui::TroughRefs troughRefs(WorldObject& o) {
         return {&o.pen.troughs, &o.pen.hay, &o.pen.water, kPaddockPrice, kTroughCapacity};

@@ -138,7 +138,7 @@ public:
     }
 
 private:
-    WorldObject* house() const { return view.world && houseId ? view.world->objectById(houseId) : nullptr; }
+    WorldObject* house() const { return view.world && houseId ? view.world->objects.byId(houseId) : nullptr; }
 
     void act(RuleOutcome const& outcome) { playOutcomeSounds(view, outcome); }
 

@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    WorldObject* well() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* well() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
     bool onMove(float x, float y) const {
         return panel.moveW > 0.0f && x >= panel.moveX && x <= panel.moveX + panel.moveW && y >= panel.moveY &&
                y <= panel.moveY + panel.moveH;

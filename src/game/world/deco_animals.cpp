@@ -115,7 +115,7 @@ float DecoShark::ts() const { return static_cast<float>(world.tileSize); }
 bool DecoShark::isSafeWater(int x, int y) const {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (world.tileAt(x + dx, y + dy) != TileType::Water) return false;
+            if (world.ground.tileAt(x + dx, y + dy) != TileType::Water) return false;
     return true;
 }
 
@@ -185,11 +185,11 @@ void DecoShark::startSnoutPeek() {
 
 void DecoShark::update(float dt) {
     float const s = ts();
-    if (world.lakeFrozen() || s <= 0.0f) return;
+    if (world.ground.lakeFrozen() || s <= 0.0f) return;
     if (sharkDiagnostics() && showsAtSurface()) {
         int const tx = tileOf(pixelX, s);
         int const ty = tileOf(pixelY, s);
-        if (world.tileAt(tx, ty) != TileType::Water) {
+        if (world.ground.tileAt(tx, ty) != TileType::Water) {
             std::printf("[HAI] auf KEINEM Wasser: Feld %d,%d Zustand %d\n", tx, ty, state);
             std::fflush(stdout);
         }
@@ -319,7 +319,7 @@ void World::spawnDecoBird() {
     for (int i = 0; i < kBirdSpawnTries; ++i) {
         int const x = width >= 7 ? 3 + rng.nextInt(width - 6) : 3;
         int const y = height >= 7 ? 3 + rng.nextInt(height - 6) : 3;
-        if (tileAt(x, y) != TileType::Grass || !isWalkable(x, y, false, false)) continue;
+        if (ground.tileAt(x, y) != TileType::Grass || !ground.isWalkable(x, y, false, false)) continue;
         auto const variant = static_cast<BirdVariant>(rng.next() & 3u);
         decoBirds.emplace_back(static_cast<float>(x * tileSize), static_cast<float>(y * tileSize), *this, variant);
         return;
@@ -327,7 +327,7 @@ void World::spawnDecoBird() {
 }
 
 void World::updateJumpingFish(float dt, MapArea const& looked) {
-    if (lakeFrozen()) {
+    if (ground.lakeFrozen()) {
         jumpingFish.clear();
         return;
     }
@@ -354,8 +354,8 @@ void World::spawnJumpingFish(MapArea const& looked) {
     for (int i = 0; i < kFishSpawnTries; ++i) {
         int const x = x0 + rng.nextInt(x1 - x0);
         int const y = y0 + rng.nextInt(y1 - y0);
-        if (tileAt(x, y) != TileType::Water) continue;
-        if (objectAt(x, y) || objectAt(x, y - 1) || objectAt(x, y - 2) || objectAt(x, y - 3)) continue;
+        if (ground.tileAt(x, y) != TileType::Water) continue;
+        if (objects.objectAt(x, y) || objects.objectAt(x, y - 1) || objects.objectAt(x, y - 2) || objects.objectAt(x, y - 3)) continue;
         jumpingFish.emplace_back((static_cast<float>(x) + 0.5f) * s, (static_cast<float>(y) + 0.5f) * s, s);
         return;
     }

@@ -62,7 +62,7 @@ ChickenColor World::spawnWildChicken(bool* spawned) {
     for (int i = 0; i < kWildChickenSpawnTries; ++i) {
         int const x = chickenSpawnAxis(rng, width);
         int const y = chickenSpawnAxis(rng, height);
-        if (tileAt(x, y) != TileType::Grass || !isWalkable(x, y, false, false)) continue;
+        if (ground.tileAt(x, y) != TileType::Grass || !ground.isWalkable(x, y, false, false)) continue;
         // Drawn only for the tile that was taken.
         ChickenColor const color = rng.nextFloat() < kGoldenChance ? ChickenColor::GOLDEN : ChickenColor::WHITE;
         wildChickens.emplace_back(x, y, color, *this, false);

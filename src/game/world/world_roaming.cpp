@@ -64,7 +64,7 @@ World::WildSheepUpdate World::updateWildSheep(float dt, float playerX, float pla
         int const x = width >= 2 * kSheepMargin + 1 ? kSheepMargin + rng.nextInt(width - 2 * kSheepMargin) : kSheepMargin;
         int const y =
             height >= 2 * kSheepMargin + 1 ? kSheepMargin + rng.nextInt(height - 2 * kSheepMargin) : kSheepMargin;
-        if (!isWalkable(x, y, false, false) || objectAt(x, y) || isSafeZone(x, y)) continue;
+        if (!ground.isWalkable(x, y, false, false) || objects.objectAt(x, y) || ground.isSafeZone(x, y)) continue;
         float const dx = static_cast<float>(x) * t - playerX;
         float const dy = static_cast<float>(y) * t - playerY;
         if (std::sqrt(dx * dx + dy * dy) <= kSheepMinTiles * t) continue;
@@ -130,7 +130,7 @@ bool World::spawnHorse(HorseColor color) {
     for (int i = 0; i < kHorseSpawnTries; ++i) {
         int const x = width > 2 * kHorseMargin ? kHorseMargin + rng.nextInt(width - 2 * kHorseMargin) : kHorseMargin;
         int const y = height > 2 * kHorseMargin ? kHorseMargin + rng.nextInt(height - 2 * kHorseMargin) : kHorseMargin;
-        if (tileAt(x, y) != TileType::Grass || !isWalkable(x, y, true, false) || isSafeZone(x, y)) continue;
+        if (ground.tileAt(x, y) != TileType::Grass || !ground.isWalkable(x, y, true, false) || ground.isSafeZone(x, y)) continue;
         horses.emplace_back(x, y, color, *this);
         return true;
     }

@@ -131,7 +131,7 @@ struct CraftingScreenTest : ::testing::Test {
         tap(layout().rows.at(static_cast<std::size_t>(row)));
     }
     game::WorldObject* station(game::ObjectType type) {
-        game::WorldObject* o = view.world->addObject(type, 12, 12);
+        game::WorldObject* o = view.world->objects.add(type, 12, 12);
         o->constructionDaysLeft = 0;
         return o;
     }
@@ -622,7 +622,7 @@ TEST_F(CraftingScreenTest, ACancelSquareDropsItsJobAndAGoneStationClosesTheScree
     EXPECT_EQ(banners(), (std::vector<Line>{{"Auftrag abgebrochen. Material verloren.", kInfo}}));
     EXPECT_EQ(top(), "Crafting");
 
-    view.world->removeObject(bench);
+    view.world->objects.remove(bench);
     draw();  // nothing of the gone station is read
     view.update(0.0f);
     EXPECT_EQ(top(), "Below");

@@ -55,7 +55,7 @@ struct HouseScreensTest : screentest::PanelScreenTest {
     void SetUp() override {
         PanelScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        house = view.world->addObject(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
+        house = view.world->objects.add(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
         ASSERT_NE(house, nullptr);
         house->constructionDaysLeft = 0;
         player().inventory.clear();
@@ -175,7 +175,7 @@ TEST_F(HouseMenuTest, MoveHandsTheHouseToThePlacementModeAndACancelLeavesIt) {
     key(111);
     view.update(0.016f);
     EXPECT_EQ(top(), "Below");
-    ASSERT_EQ(view.world->objectById(relocated), house);
+    ASSERT_EQ(view.world->objects.byId(relocated), house);
     EXPECT_EQ(house->x(), x);
     EXPECT_EQ(house->y(), y);
 }
@@ -183,11 +183,11 @@ TEST_F(HouseMenuTest, MoveHandsTheHouseToThePlacementModeAndACancelLeavesIt) {
 TEST_F(HouseMenuTest, AHouseGoneWhileTheMenuWasOpenLeavesBothButtonsOnlyClosing) {
     for (float left : {kEnterX, kMoveX}) {
         if (left == kMoveX) {
-            house = view.world->addObject(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
+            house = view.world->objects.add(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
             ASSERT_NE(house, nullptr);
         }
         open();
-        view.world->removeObject(house);
+        view.world->objects.remove(house);
         tapButton(left);
         view.update(0.016f);
         EXPECT_EQ(top(), "Below") << left;
@@ -593,7 +593,7 @@ TEST_F(HouseRoomTest, LeavingSavesTheSlotInUseAndALoadBringsTheFurnitureBack) {
     float timer = 0;
     ASSERT_TRUE(view.saveManager.load(view, 1, &timer));
     game::WorldObject* loaded = nullptr;
-    for (auto const& o : view.world->objects())
+    for (auto const& o : view.world->objects.all())
         if (o->type == game::ObjectType::HOUSE) loaded = o.get();
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->furniture.size(), furnished.size());
@@ -619,7 +619,7 @@ TEST_F(HouseRoomTest, AFailedSaveSaysSoAndTheRoomStillCloses) {
 
 TEST_F(HouseRoomTest, TheRoomClosesWhenItsHouseIsGone) {
     open();
-    view.world->removeObject(house);
+    view.world->objects.remove(house);
     view.update(0.016f);
     EXPECT_EQ(top(), "Below");
 }

@@ -571,7 +571,7 @@ TEST_F(HotbarEditorTest, TheCallHomeButtonShowsItsThreeStates) {
     EXPECT_EQ(probe(px, 5.0f, 5.0f), 0xff554e44u);
 
     // Cooling, half way: the cover from the middle down, the time below.
-    view.world->addObject(game::ObjectType::TELEPORTER, 20, 8);
+    view.world->objects.add(game::ObjectType::TELEPORTER, 20, 8);
     player().hearthstoneCooldown = 15.0f;
     px = draw("inventory_call_home_cooling.png");
     EXPECT_EQ(probe(px, 0.8f, 3.0f), 0xff3a342au);
@@ -610,7 +610,7 @@ TEST_F(HotbarEditorTest, APressOnTheButtonCallsHome) {
     touch(input::kActionUp, x, y);
     EXPECT_EQ(top(), "Inventory");
 
-    view.world->addObject(game::ObjectType::TELEPORTER, 20, 8);
+    view.world->objects.add(game::ObjectType::TELEPORTER, 20, 8);
     player().hearthstoneCooldown = 25.4f;
     touch(input::kActionDown, x, y);
     EXPECT_EQ(view.hud.banners.back().text, "Noch 0:25 bis zum nächsten Ruf");

@@ -217,7 +217,7 @@ TEST_F(MineScreenTest, ThePoisonKeepsTickingUnderAFight) {
 TEST_F(MineScreenTest, QuitClosesTheMineAndLeavesTheEntrancesAlone) {
     auto entrances = [&] {
         std::vector<std::pair<int, int>> at;
-        for (auto const& o : view.world->objects())
+        for (auto const& o : view.world->objects.all())
             if (o->type == game::ObjectType::MINE_ENTRANCE) at.push_back({o->x(), o->y()});
         return at;
     };

@@ -46,7 +46,7 @@ struct WellScreenTest : screentest::PanelScreenTest {
         PanelScreenTest::SetUp();
         i18n::setLanguage("de");
         view.world = std::make_unique<game::World>(60, 40, view.tileSize, game::World::BareGround{});
-        well = view.world->addObject(ObjectType::WELL, 20, 20);
+        well = view.world->objects.add(ObjectType::WELL, 20, 20);
     }
 
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
@@ -106,9 +106,9 @@ TEST_F(WellScreenTest, TheMoveGoesToThePlacementModeUnlessASprinklerWouldBeLeftD
         {"another well eleven steps from the sprinkler", 41, true, false},
     };
     for (Case const& c : cases) {
-        view.world->removeObjectsIf([this](WorldObject const& o) { return &o != well; });
-        if (c.withSprinkler) view.world->addObject(ObjectType::SPRINKLER, 30, 20);
-        if (c.otherWellX) view.world->addObject(ObjectType::WELL, c.otherWellX, 20);
+        view.world->objects.removeIf([this](WorldObject const& o) { return &o != well; });
+        if (c.withSprinkler) view.world->objects.add(ObjectType::SPRINKLER, 30, 20);
+        if (c.otherWellX) view.world->objects.add(ObjectType::WELL, c.otherWellX, 20);
         view.hud.log.entries.clear();
         open();
         tapMove();
@@ -154,7 +154,7 @@ TEST_F(WellScreenTest, TheCloseButtonClosesAndAWellThatLeftTakesThePanelWithIt) 
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
 
     open();
-    view.world->removeObject(well);
+    view.world->objects.remove(well);
     view.update(0.0f);
     EXPECT_EQ(top(), "Below");
 }

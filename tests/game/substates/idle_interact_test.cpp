@@ -52,7 +52,7 @@ struct InteractTest : ::testing::Test {
         view.hud.banners.clear();
         game::SoundManagerProbe::silence(view.soundManager);
     }
-    WorldObject* put(ObjectType kind) { return world().addObject(kind, 10, 6); }
+    WorldObject* put(ObjectType kind) { return world().objects.add(kind, 10, 6); }
     void use(ObjectType kind) { idle->interact(kind, 10, 6); }
     std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
     bool nothingLeft() const { return !idle->next && !idle->pendingScreen && !idle->selected; }
@@ -75,7 +75,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(idle->next, nullptr);
 
     // Gathering at the used tile.
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::OAK_TREE);
     fresh();
     use(ObjectType::OAK_TREE);
@@ -87,7 +87,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(idle->pendingScreen, nullptr);
 
     // A picked object, with the gate's sound.
-    world().clearObjects();
+    world().objects.clear();
     WorldObject* gate = put(ObjectType::WALL_GATE);
     fresh();
     use(ObjectType::WALL_GATE);
@@ -98,7 +98,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});
 
     // A change of the world alone ends the activity with nothing left.
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::LOOT_BAG)->loot = {{ItemType::BONE, 1}};
     fresh();
     use(ObjectType::LOOT_BAG);
@@ -108,7 +108,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(player().itemCount(ItemType::BONE), 1);
 
     // A kind without use leaves the activity waiting.
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::HUT);
     fresh();
     use(ObjectType::HUT);
@@ -116,8 +116,8 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_TRUE(nothingLeft());
 
     // A fish trap emptied from the water: its sound, and the activity waits on.
-    world().clearObjects();
-    WorldObject* trap = world().addObject(ObjectType::FISH_TRAP_CRAB, 11, 10);
+    world().objects.clear();
+    WorldObject* trap = world().objects.add(ObjectType::FISH_TRAP_CRAB, 11, 10);
     trap->fishCaught = 2;
     fresh();
     idle->interactFishTrap(*trap);

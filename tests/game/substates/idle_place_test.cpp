@@ -128,10 +128,10 @@ struct PlaceTest : ::testing::Test {
         EXPECT_EQ(moved, 0u) << what;
         EXPECT_TRUE(fromStock) << what;
     }
-    std::size_t objectCount() const { return view.world->objects().size(); }
+    std::size_t objectCount() const { return view.world->objects.all().size(); }
     void water(int x0, int y0, int x1, int y1) {
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) world().setTile(x, y, TileType::Water);
+            for (int x = x0; x <= x1; ++x) world().ground.setTile(x, y, TileType::Water);
     }
 };
 
@@ -147,7 +147,7 @@ TEST_F(PlaceTest, TheItemRulesOutcomeIsTakenUp) {
     fresh();
     EXPECT_TRUE(press(11, 10));
     expectWaiting("a trap set");
-    ASSERT_NE(world().trapAt(11, 10), nullptr);
+    ASSERT_NE(world().objects.trapAt(11, 10), nullptr);
 
     player().inventory.clear();
     inHand(ItemType::BUILDING_WORKBENCH, 1);
@@ -163,7 +163,7 @@ TEST_F(PlaceTest, TheItemRulesOutcomeIsTakenUp) {
 }
 
 TEST_F(PlaceTest, AMerchantPressedWithAFishTrapItemInHandIsStillWalkedTo) {
-    world().addObject(ObjectType::SHOP_NPC, 4, 20);
+    world().objects.add(ObjectType::SHOP_NPC, 4, 20);
     inHand(ItemType::BUILDING_FISH_TRAP_SALMON, 1);
     EXPECT_TRUE(press(4, 20));
     ASSERT_NE(walk(), nullptr);
@@ -184,8 +184,8 @@ TEST_F(PlaceTest, PressesTheRulesPassOn) {
         int px, py;  // the player
         Outcome outcome;
     };
-    world().addObject(ObjectType::CHEST, 12, 12);
-    world().setTile(8, 8, TileType::Dirt);
+    world().objects.add(ObjectType::CHEST, 12, 12);
+    world().ground.setTile(8, 8, TileType::Dirt);
     world().horses.emplace_back(22, 22, game::HorseColor::BLACK, world());
     Case const cases[] = {
         {"a trap on the chest", ItemType::TRAP, 2, 12, 12, 10, 10, Outcome::Swallowed},
@@ -296,14 +296,14 @@ TEST_F(PlacedPicture, ADockAPenAndAWallBuiltByPresses) {
     pressPieces(ItemType::WALL_GATE, 0, {{3, 9}});
     placePlayer(7, 12);
 
-    EXPECT_EQ(world().bridgeTiles.size(), 4u);
+    EXPECT_EQ(world().ground.bridgeTiles.size(), 4u);
     EXPECT_EQ(objectCount(), 16u + 7u);
-    ASSERT_NE(world().objectAt(3, 5), nullptr);
-    EXPECT_EQ(world().objectAt(3, 5)->type, ObjectType::GATE);
-    ASSERT_NE(world().objectAt(1, 9), nullptr);
-    EXPECT_EQ(world().objectAt(1, 9)->type, ObjectType::WALL_BRICK_CORNER);
-    ASSERT_NE(world().objectAt(3, 9), nullptr);
-    EXPECT_EQ(world().objectAt(3, 9)->type, ObjectType::WALL_GATE);
+    ASSERT_NE(world().objects.objectAt(3, 5), nullptr);
+    EXPECT_EQ(world().objects.objectAt(3, 5)->type, ObjectType::GATE);
+    ASSERT_NE(world().objects.objectAt(1, 9), nullptr);
+    EXPECT_EQ(world().objects.objectAt(1, 9)->type, ObjectType::WALL_BRICK_CORNER);
+    ASSERT_NE(world().objects.objectAt(3, 9), nullptr);
+    EXPECT_EQ(world().objects.objectAt(3, 9)->type, ObjectType::WALL_GATE);
 
     objtest::Picture const pic = objtest::render(
         16 * kT, 13 * kT, 0xff000000u, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world(), view.worldSight(), c, p); },

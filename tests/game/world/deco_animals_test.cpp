@@ -40,7 +40,7 @@ constexpr float kDt = 1.0f / 64.0f;  // exact in binary, so timers land on their
 
 void fill(World& w, TileType t) {
     for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) w.setTile(x, y, t);
+        for (int x = 0; x < w.width; ++x) w.ground.setTile(x, y, t);
 }
 
 int tileOf(float px) { return static_cast<int>(std::floor(px / kS)); }
@@ -89,8 +89,8 @@ TEST(DecoBirdsTest, OnlyWalkableGrassInsideTheBorderGetsBirds) {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
                 bool const inner = x >= 3 && x <= 12 && y >= 3 && y <= 12;
-                if (c.borderGrassOnly && !inner) w.setTile(x, y, TileType::Grass);
-                if (c.blocked && inner) w.addObject(ObjectType::ROCK, x, y);
+                if (c.borderGrassOnly && !inner) w.ground.setTile(x, y, TileType::Grass);
+                if (c.blocked && inner) w.objects.add(ObjectType::ROCK, x, y);
             }
         for (int frame = 0; frame < 64 * 30; ++frame) w.updateDecoBirds(kDt);
         EXPECT_TRUE(w.decoBirds.empty()) << c.what;
@@ -224,14 +224,14 @@ TEST_F(FishWorld, FishLeapFromFreeWaterWithinOneViewSizeOfTheView) {
 TEST_F(FishWorld, NoFishWhereTheAreaHoldsNoWater) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x)
-            if (x >= 6 && x < 18 && y >= 6 && y < 18) w.setTile(x, y, TileType::Grass);
+            if (x >= 6 && x < 18 && y >= 6 && y < 18) w.ground.setTile(x, y, TileType::Grass);
     EXPECT_TRUE(spots(200).empty()) << "water only beyond one view size";
 }
 
 TEST_F(FishWorld, TheTileAndTheThreeAboveMustBeFree) {
     fill(w, TileType::Grass);
-    for (int y = 6; y < 18; ++y) w.setTile(12, y, TileType::Water);
-    w.addObject(ObjectType::ROCK, 12, 10);
+    for (int y = 6; y < 18; ++y) w.ground.setTile(12, y, TileType::Water);
+    w.objects.add(ObjectType::ROCK, 12, 10);
     std::set<std::pair<int, int>> const all = spots(400);
     std::set<std::pair<int, int>> expected;
     for (int y = 6; y < 18; ++y)
@@ -302,7 +302,7 @@ TEST(DecoFrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     w.jumpingFish.assign(3, JumpingFish(40.0f, 40.0f, kS));
     w.jumpingFishTimer = 0.01f;
 
-    w.setLakeFrozen(true);
+    w.ground.setLakeFrozen(true);
     float const x = shark.pixelX;
     float const anim = shark.animTime;
     for (int i = 0; i < 64 * 10; ++i) w.updateJumpingFish(kDt, {0.0f, 0.0f, 64.0f, 64.0f});
@@ -312,7 +312,7 @@ TEST(DecoFrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     EXPECT_EQ(shark.pixelX, x);
     EXPECT_EQ(shark.animTime, anim);
 
-    w.setLakeFrozen(false);
+    w.ground.setLakeFrozen(false);
     w.updateJumpingFish(kDt, {0.0f, 0.0f, 64.0f, 64.0f});
     EXPECT_EQ(shark.animTime, anim + kDt) << "it goes on where it stopped";
 }
@@ -326,7 +326,7 @@ struct LakeWorld : ::testing::Test {
     void SetUp() override {
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 80; ++x)
-                if ((x - 40) * (x - 40) + (y - 40) * (y - 40) <= 26 * 26) w.setTile(x, y, TileType::Water);
+                if ((x - 40) * (x - 40) + (y - 40) * (y - 40) <= 26 * 26) w.ground.setTile(x, y, TileType::Water);
     }
     DecoShark& newShark(unsigned seed) {
         core::rng().engine().seed(seed);
@@ -428,7 +428,7 @@ TEST_F(LakeWorld, CruisingOntoUnsafeWaterPicksANewTarget) {
     shark.pixelX = 40.5f * kS;
     shark.pixelY = 40.5f * kS;
     // Straight ahead the square round the next spot takes in a grass tile.
-    w.setTile(43, 40, TileType::Grass);
+    w.ground.setTile(43, 40, TileType::Grass);
     shark.cruiseTargetX = 50.5f * kS;
     shark.cruiseTargetY = 40.5f * kS;
     shark.update(kDt);
@@ -452,7 +452,7 @@ TEST_F(LakeWorld, AJumpWithNowhereToLandCruisesToANewTargetOrDives) {
     for (Case c : {Case{"new target", 40, DecoShark::kCruise}, Case{"no target", 5, DecoShark::kDive}}) {
         World small(60, 60, kS, World::BareGround{});
         for (int y = 38; y <= 42; ++y)
-            for (int x = 38; x <= 42; ++x) small.setTile(x, y, TileType::Water);  // one safe tile: (40, 40)
+            for (int x = 38; x <= 42; ++x) small.ground.setTile(x, y, TileType::Water);  // one safe tile: (40, 40)
         core::rng().engine().seed(9);
         DecoShark shark(small, c.lakeX, 40, 6);
         shark.pixelX = 40.5f * kS;
@@ -543,7 +543,7 @@ TEST(DecoSharkTest, ALakeWithoutSafeWaterKeepsItHiddenRetryingEveryEightSeconds)
     World w(60, 60, kS, World::BareGround{});
     fill(w, TileType::Water);
     for (int y = 0; y < 60; y += 4)
-        for (int x = 0; x < 60; x += 4) w.setTile(x, y, TileType::Grass);  // no 5 x 5 square of water
+        for (int x = 0; x < 60; x += 4) w.ground.setTile(x, y, TileType::Grass);  // no 5 x 5 square of water
     core::rng().engine().seed(4);
     DecoShark shark(w, 30, 30, 26);
     float const first = shark.stateTimer;
@@ -581,7 +581,7 @@ void sharkPrints(bool set, std::string const& want) {
     World w(40, 40, kS, World::BareGround{});
     fill(w, TileType::Water);
     DecoShark shark(w, 20, 20, 10);
-    w.setTile(12, 13, TileType::Grass);
+    w.ground.setTile(12, 13, TileType::Grass);
     auto frame = [&](int state) {
         shark.pixelX = 12.5f * kS;
         shark.pixelY = 13.5f * kS;
@@ -595,7 +595,7 @@ void sharkPrints(bool set, std::string const& want) {
     for (int state = 0; state <= 5; ++state) frame(state);
     ::unsetenv("TARROW_DEBUG_SHARK");
     frame(DecoShark::kDive);
-    w.setTile(12, 13, TileType::Water);
+    w.ground.setTile(12, 13, TileType::Water);
     frame(DecoShark::kCruise);
     std::fflush(stdout);
     std::ifstream in(path);

@@ -54,7 +54,7 @@ struct RoamingTest : ::testing::Test {
     World world{60, 60, kS, World::BareGround{}};
 
     void water(std::vector<std::pair<int, int>> const& tiles) {
-        for (auto [x, y] : tiles) world.setTile(x, y, TileType::Water);
+        for (auto [x, y] : tiles) world.ground.setTile(x, y, TileType::Water);
     }
     // A horse standing on the tile, ready to decide in this frame.
     Horse& horseAt(int x, int y, HorseColor c = HorseColor::BROWN) {
@@ -97,10 +97,10 @@ TEST_F(RoamingTest, AWanderStepTakesOneOfSixPicksFromTheAnimalsTile) {
 }
 
 TEST_F(RoamingTest, AWanderStepIsRefusedOffTheMapOnWaterAndAtEveryGate) {
-    game::WorldObject* open = world.addObject(ObjectType::GATE, 21, 10);
-    world.setGateOpen(*open, true);
-    world.addObject(ObjectType::GATE, 21, 14);
-    world.addObject(ObjectType::FENCE, 21, 18);
+    game::WorldObject* open = world.objects.add(ObjectType::GATE, 21, 10);
+    world.objects.setGateOpen(*open, true);
+    world.objects.add(ObjectType::GATE, 21, 14);
+    world.objects.add(ObjectType::FENCE, 21, 18);
     water({{21, 22}});
     struct Case {
         int x, y, pick;
@@ -141,7 +141,7 @@ TEST_F(RoamingTest, TheWildSheepFleesWithinTenTilesByTheGreedyStep) {
     };
     for (Case const& c : cases) {
         World w(60, 60, kS, World::BareGround{});
-        for (auto [x, y] : c.wet) w.setTile(x, y, TileType::Water);
+        for (auto [x, y] : c.wet) w.ground.setTile(x, y, TileType::Water);
         WildSheep sheep(10, 10, w);
         nextDraws({any()});
         std::mt19937 mirror(seedFor({any()}));
@@ -263,8 +263,8 @@ TEST_F(RoamingTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
     mt();
     int const vx = 10 + static_cast<int>(mt() % 40), vy = 10 + static_cast<int>(mt() % 40);
     int const ox = 10 + static_cast<int>(mt() % 40), oy = 10 + static_cast<int>(mt() % 40);
-    ASSERT_TRUE(world.isSafeZone(vx, vy));
-    ASSERT_FALSE(world.isSafeZone(ox, oy));
+    ASSERT_TRUE(world.ground.isSafeZone(vx, vy));
+    ASSERT_FALSE(world.ground.isSafeZone(ox, oy));
 
     world.rng.engine().seed(seed);
     world.wildSheepTimer = 0.0f;
@@ -282,8 +282,8 @@ TEST_F(RoamingTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
     } const refusals[] = {{"an object", true, false, false}, {"water", false, true, false}, {"the player", false, false, true}};
     for (Case const& c : refusals) {
         World w(60, 60, kS, World::BareGround{});
-        if (c.flower) w.addObject(ObjectType::FLOWER_RED, ox, oy);
-        if (c.wet) w.setTile(ox, oy, TileType::Water);
+        if (c.flower) w.objects.add(ObjectType::FLOWER_RED, ox, oy);
+        if (c.wet) w.ground.setTile(ox, oy, TileType::Water);
         float const p = c.playerNear ? px(ox) + 15.0f * kT : px(55);
         w.rng.engine().seed(seed);
         w.wildSheepTimer = 0.0f;
@@ -355,13 +355,13 @@ TEST_F(RoamingTest, ACowInAFencedPenStaysInWithTheGateOpenOrClosedAlsoInWinter) 
         w.season = game::Season::Winter;
         // A ring of fence around the 3 x 3 tiles (5..7, 5..7), the gate below.
         for (int i = 4; i <= 8; ++i) {
-            w.addObject(ObjectType::FENCE, i, 4);
-            w.addObject(ObjectType::FENCE, 4, i);
-            w.addObject(ObjectType::FENCE, 8, i);
-            if (i != 6) w.addObject(ObjectType::FENCE, i, 8);
+            w.objects.add(ObjectType::FENCE, i, 4);
+            w.objects.add(ObjectType::FENCE, 4, i);
+            w.objects.add(ObjectType::FENCE, 8, i);
+            if (i != 6) w.objects.add(ObjectType::FENCE, i, 8);
         }
-        game::WorldObject* gate = w.addObject(ObjectType::GATE, 6, 8);
-        w.setGateOpen(*gate, openGate);
+        game::WorldObject* gate = w.objects.add(ObjectType::GATE, 6, 8);
+        w.objects.setGateOpen(*gate, openGate);
         w.roamingCows.emplace_back(6, 7, w);
         w.roamingSheep.emplace_back(6, 6, w);
         core::rng().engine().seed(openGate ? 11 : 12);
@@ -401,8 +401,8 @@ TEST_F(RoamingTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
     EXPECT_GE(world.horseRespawnTimer, 60.0f - kDt);
     EXPECT_LT(world.horseRespawnTimer, 120.0f);
     for (Horse const& h : world.horses) {
-        EXPECT_EQ(world.tileAt(h.tileX, h.tileY), TileType::Grass);
-        EXPECT_FALSE(world.isSafeZone(h.tileX, h.tileY));
+        EXPECT_EQ(world.ground.tileAt(h.tileX, h.tileY), TileType::Grass);
+        EXPECT_FALSE(world.ground.isSafeZone(h.tileX, h.tileY));
         EXPECT_GE(h.tileX, 8);
         EXPECT_LT(h.tileX, 52);
     }
@@ -420,7 +420,7 @@ TEST_F(RoamingTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
     // A map without room: the herd start is not tried again every frame.
     World wet(20, 20, kS, World::BareGround{});
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) wet.setTile(x, y, TileType::Water);
+        for (int x = 0; x < 20; ++x) wet.ground.setTile(x, y, TileType::Water);
     wet.updateHorses(kDt, kFar, kFar);
     EXPECT_TRUE(wet.horsesSeeded);
     EXPECT_TRUE(wet.horses.empty());
@@ -501,10 +501,10 @@ TEST_F(RoamingTest, ANearPlayerAlarmsAHorseForTwoAndAHalfSecondsAfterItLeaves) {
 
 TEST_F(RoamingTest, AFleeingHorseKeepsOutOfTheSafeZoneButACalmOneWandersIn) {
     // (20, 29) lies just outside the village circle about (30, 30).
-    ASSERT_FALSE(world.isSafeZone(20, 29));
-    ASSERT_TRUE(world.isSafeZone(21, 28));
-    ASSERT_TRUE(world.isSafeZone(21, 29));
-    ASSERT_FALSE(world.isSafeZone(20, 28));
+    ASSERT_FALSE(world.ground.isSafeZone(20, 29));
+    ASSERT_TRUE(world.ground.isSafeZone(21, 28));
+    ASSERT_TRUE(world.ground.isSafeZone(21, 29));
+    ASSERT_FALSE(world.ground.isSafeZone(20, 28));
     Horse& h = horseAt(20, 29);
     h.update(kDt, px(16), px(31));  // down-left of it: away is up and right
     EXPECT_TRUE(h.alarmed);
@@ -519,7 +519,7 @@ TEST_F(RoamingTest, AFleeingHorseKeepsOutOfTheSafeZoneButACalmOneWandersIn) {
     calm.update(kDt, kFar, kFar);
     EXPECT_EQ(calm.stepTimer, 1.5f + 2.5f * uniformAt(seed, 0));
     EXPECT_EQ(calm.tileX, 21);
-    EXPECT_TRUE(world.isSafeZone(calm.tileX, calm.tileY));
+    EXPECT_TRUE(world.ground.isSafeZone(calm.tileX, calm.tileY));
 }
 
 TEST_F(RoamingTest, TheRareHorseComesOnATenthOfItsRollsAndLeavesAfterFiveMinutes) {
