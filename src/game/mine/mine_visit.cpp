@@ -7,6 +7,7 @@
 
 #include "core/rng.h"
 #include "game/game_model.h"
+#include "game/max_health.h"
 #include "game/mine/mine_loot.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -239,7 +240,7 @@ std::uint64_t cellKey(int x, int y) {
 
 int mineCreatureLevel(GameModel const& game) { return worldDay(game) / 20 + 1; }
 
-int mineFullHealth(GameModel const& game) { return game.player ? 100 + game.player->life : 100; }
+int mineFullHealth(GameModel const& game) { return game.player ? maxHealth(*game.player) : 100; }
 
 MineVisit startMineVisit(GameModel& game, int kind) {
     MineVisit visit;

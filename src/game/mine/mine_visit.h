@@ -98,7 +98,8 @@ struct MineOutcome {
 
 // The world's creature level, day / 20 + 1 (day 1 without a world).
 int mineCreatureLevel(GameModel const& game);
-// 100 + life, the health every visit starts with (100 without a player).
+// The player's maxHealth, the health every visit starts with (100 without a
+// player).
 int mineFullHealth(GameModel const& game);
 
 // A visit to the mine of `kind` begins in the intro: the cave of the

@@ -1,8 +1,11 @@
-// The panel the barns and the sheep pen share: the pen's level, its
-// construction, a grid of animal slots, the husbandry lines, the product
-// baskets and the enclosure with its troughs. Each building's screen gives
-// its look and texts (BarnLook) and the drawing of its animal's head; the
-// panel keeps its building by id and closes when the building is gone.
+// The panel the animal buildings share: the pen's level (or the coop's
+// husbandry line), its construction, a grid of animal slots, the lines under
+// it, the product baskets, the enclosure with its troughs and a picker of
+// what to put into an empty slot. Each building's screen gives its look and
+// texts (BarnLook); the barns and the sheep pen also the drawing of their
+// animal's head, the coop and the stable draw their slots, lines and picker
+// themselves. The panel keeps its building by id and closes when the
+// building is gone.
 #pragma once
 
 #include <cmath>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/coop_stable_rules.h"
 #include "game/items/item_type.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
@@ -35,10 +39,11 @@ struct BarnBasket {
     PenText1 label;  // with the count
     int WorldObject::*store;
     ItemType item;
-    std::uint32_t color;
-    std::uint32_t accent;
+    penui::BasketColours colours;
     PenText1 collected;  // the banner, icon included
     std::uint32_t collectedColor;
+    // The building's own rule for emptying the store, in place of the above.
+    int (*collect)(GameModel& game, WorldObject& building) = nullptr;
 };
 
 // A line drawn in an occupied slot: text size and baseline as shares of the
@@ -50,12 +55,29 @@ struct SlotLine {
     float at = 0;
 };
 
+// The barns' texts a building may give its own of.
+inline std::string barnLevelLine(WorldObject const& o, Player const& player) {
+    return i18n::tr("barn.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
+                    {{"a", std::to_string(o.pen.level)},
+                     {"b", std::to_string(kMaxPenLevel)},
+                     {"c", std::to_string(player.skills.level(SkillType::HUSBANDRY))}});
+}
+inline std::string barnTroughHeading() { return i18n::tr("barn.trough_heading", "Gehege & Tröge"); }
+inline std::string barnTroughBuy(int price) {
+    return i18n::tr("barn.trough_buy", "Gehege + Tröge kaufen  {{price}} G", {{"price", std::to_string(price)}});
+}
+inline std::string barnTroughBuilt() { return "🌿 " + i18n::tr("barn.trough_built", "Futtertrog gebaut!"); }
+
 // What tells one building's panel from another's.
 struct BarnLook {
     char const* name;  // the screen's name
     OverlayPanel::Config config;
-    std::uint32_t levelText, levelBack, levelFill;
-    int constructionDays;  // of the kind, for the construction bar
+    // The line at the top, over the level bar when there is one.
+    std::string (*headline)(WorldObject const& building, Player const& player) = barnLevelLine;
+    bool levelBar = true;
+    std::uint32_t levelText, levelBack, levelFill;  // levelFill also the construction's text
+    int constructionDays;        // of the kind, for the construction bar
+    float constructionEnd = 15;  // units from the construction's top to the body's end
     PenText2 count;        // animals, places
     std::uint32_t countColor;
     int columns;
@@ -63,6 +85,7 @@ struct BarnLook {
     float gapUnits;   // between slots, across and down
     std::uint32_t occupiedFill, occupiedOutline;
     std::uint32_t emptyFill, emptyOutline, emptyText;
+    float emptyTextShare = 0.22f;  // of the slot's side
     PenText0 animalName;
     float nameSize, nameAt;
     SlotLine yield;        // the base yield plus the pen's bonus
@@ -79,10 +102,19 @@ struct BarnLook {
     std::uint32_t tableColor;
     std::uint32_t doubleXpColor;
     std::vector<BarnBasket> baskets;  // tested in this order
+    bool enclosure = true;            // the enclosure and its troughs below the baskets
+    int enclosurePrice = kEnclosurePrice;
     std::uint32_t troughBar, troughHeading, troughBoughtColor;
+    PenText0 troughHeadingText = barnTroughHeading;
+    PenText1 troughBuy = barnTroughBuy;    // with the price
+    PenText0 troughBuilt = barnTroughBuilt;  // the banner, icon included
     PenText0 troughHint, troughDaily;
     PenSlotTexts slotTexts;
-    bool animated;  // the heads bob with the panel's clock
+    bool animated;  // the animals move with the panel's clock
+    // The picker covers the whole view and takes every touch, wheel and key
+    // until a touch ends or a key closes it; else it lies in the body, where
+    // the baskets still take taps and Escape still closes the panel.
+    bool pickerOverPanel = false;
 };
 
 // Shorthands of the buildings' looks: a number as text, and a box filled by
@@ -104,23 +136,30 @@ inline void penBoxPair(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float i
 // chews.
 using HeadDrawer = void (*)(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float v, float bob);
 
+// What the panel's own slots show and move: the player's bag of the animal,
+// the item a new one comes from, its yields and its head. A building that
+// draws and taps its slots itself leaves it empty.
+template <class Animal>
+struct BarnStock {
+    std::vector<Animal> Player::*bag = nullptr;
+    ItemType item{};
+    int (Animal::*yield)() const = nullptr;
+    int (Animal::*secondYield)() const = nullptr;
+    HeadDrawer head = nullptr;
+};
+
 template <class Animal>
 class BarnPanel : public ObjectScreen {
 public:
     using Herd = std::vector<Animal> WorldObject::*;
-    using Bag = std::vector<Animal> Player::*;
 
-    BarnPanel(GameView& view, WorldObject* building, BarnLook look, Herd herd, Bag bag, std::size_t places,
-              ItemType item, int (Animal::*yield)() const, int (Animal::*secondYield)() const, HeadDrawer head)
+    BarnPanel(GameView& view, WorldObject* building, BarnLook look, Herd herd, std::size_t places,
+              BarnStock<Animal> stock = {})
         : ObjectScreen(view, look.name, true, building),
           look_(std::move(look)),
           herd_(herd),
-          bag_(bag),
           places_(places),
-          item_(item),
-          yield_(yield),
-          secondYield_(secondYield),
-          head_(head),
+          stock_(stock),
           panel(view, look_.config),
           slotRects(places),
           basketRects(look_.baskets.size()) {}
@@ -136,8 +175,16 @@ public:
     void onEnter() override { panel.playOpenSound(); }
 
     bool onScroll(float amount, float, float) override {
-        panel.onWheel(amount);
+        if (!(look_.pickerOverPanel && pickerOpen)) panel.onWheel(amount);
         return true;
+    }
+
+    bool onKeyDown(int key) override {
+        if (look_.pickerOverPanel && pickerOpen) {
+            pickerOpen = false;
+            return true;
+        }
+        return ObjectScreen::onKeyDown(key);
     }
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
@@ -152,17 +199,17 @@ public:
         Player const& player = *view.player;
         std::vector<Animal> const& herd = o->*herd_;
 
-        std::string const levelLine = i18n::tr("barn.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
-                                               {{"a", penNumber(o->pen.level)},
-                                                {"b", penNumber(kMaxPenLevel)},
-                                                {"c", penNumber(player.skills.level(SkillType::HUSBANDRY))}});
-        float const y1 =
-            penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp, kPenXpPerLevel,
-                                kMaxPenLevel, look_.levelText, look_.levelBack, look_.levelFill);
+        std::string const headline = look_.headline(*o, player);
+        float y1 = c + 5.5f * u;
+        if (look_.levelBar)
+            y1 = penui::drawLevelBar(canvas, paint, panel, c + 2 * u, headline, o->pen.level, o->pen.xp,
+                                     kPenXpPerLevel, kMaxPenLevel, look_.levelText, look_.levelBack, look_.levelFill);
+        else
+            text(canvas, paint, headline, mid, c + 2 * u, 1.9f * u, look_.levelText);
         if (!o->isConstructed()) {
             penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
                                     static_cast<float>(look_.constructionDays), look_.levelFill);
-            panel.endScroll(canvas, y1 + 15 * u);
+            panel.endScroll(canvas, y1 + look_.constructionEnd * u);
             return;
         }
 
@@ -182,43 +229,42 @@ public:
             gui::Rect const r{left + static_cast<float>(col) * (S + gap), ys + static_cast<float>(row) * (S + gap), S,
                               S};
             slotRects[i] = r;
-            if (i < herd.size())
-                drawAnimal(canvas, paint, herd[i], r, i, bonus);
-            else
-                drawEmpty(canvas, paint, r);
+            if (i < herd.size()) {
+                frame(canvas, paint, r, look_.occupiedFill, look_.occupiedOutline);
+                drawOccupant(canvas, paint, herd[i], r, i, bonus);
+            } else {
+                frame(canvas, paint, r, look_.emptyFill, look_.emptyOutline);
+                penui::drawEmptySlot(canvas, paint, r.x, r.y, r.w, look_.emptyText, look_.emptyTextShare);
+            }
         }
 
-        float const L1 = ys + static_cast<float>(rows) * (S + gap) + look_.firstLineOffset * u;
-        Skills const& skills = player.skills;
-        text(canvas, paint,
-             look_.missBonus(static_cast<int>(skills.missChanceHusbandry() * 100),
-                             static_cast<int>(skills.husbandryBonusChance() * 100)),
-             mid, L1, 1.75f * u, look_.missBonusColor);
-        text(canvas, paint, look_.bonus(bonus), mid, L1 + 3.5f * u, 1.6f * u, look_.bonusColor);
-        float const L3 = L1 + 5.5f * u;
-        text(canvas, paint,
-             i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", penNumber(look_.levelUpDays)}}),
-             mid, L3, 1.6f * u, look_.levelUpColor);
-        text(canvas, paint, look_.table(), mid, L3 + 2.5f * u, 1.5f * u, look_.tableColor);
-        float const L5 = L3 + 5 * u;
-        text(canvas, paint, i18n::tr("pen.trough_double_xp", "Trog = 2× XP → doppelt so schnelles Leveln"), mid, L5,
-             1.4f * u, look_.doubleXpColor);
-
-        float y = L5 + 3 * u;
+        float y = drawLines(canvas, paint, *o, ys + static_cast<float>(rows) * (S + gap) + look_.firstLineOffset * u);
         for (std::size_t b = 0; b < look_.baskets.size(); ++b) {
             BarnBasket const& basket = look_.baskets[b];
             int const count = o->*basket.store;
-            basketRects[b] = penui::drawCollectButton(canvas, paint, panel, view, y, basket.label(count), count,
-                                                      basket.color, basket.accent);
+            basketRects[b] =
+                penui::drawCollectButton(canvas, paint, panel, view, y, basket.label(count), count, basket.colours);
             y = basketRects[b].bottom() + 1.5f * u;
         }
         float const yt = basketRects.empty() ? y : basketRects.back().bottom() + 2 * u;
-        penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(), &troughHits);
-        panel.endScroll(canvas, yt + (o->pen.troughs ? 25 : 15) * u);
+        float end = yt + u;
+        if (look_.enclosure) {
+            penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(), &troughHits);
+            end = yt + (o->pen.troughs ? 25 : 15) * u;
+        }
+        if (pickerOpen && !look_.pickerOverPanel) drawPicker(canvas, paint);
+        panel.endScroll(canvas, end);
+        if (pickerOpen && look_.pickerOverPanel) drawPicker(canvas, paint);
     }
 
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* const o = building();
+        if (pickerOpen && look_.pickerOverPanel) {
+            if (event.action != input::kActionUp) return true;
+            if (o) pick(*o, event.x(), event.y());
+            pickerOpen = false;
+            return true;
+        }
         if (handlePanelTouch(view, panel, event, o)) return true;
         if (!o || !o->isConstructed()) return true;
         float const x = event.x();
@@ -227,14 +273,23 @@ public:
         for (std::size_t b = 0; b < look_.baskets.size(); ++b) {
             BarnBasket const& basket = look_.baskets[b];
             if (o->*basket.store > 0 && basketRects[b].contains(x, y)) {
-                collectPenStore(view, o->*basket.store, basket.item, basket.collected, basket.collectedColor);
+                if (basket.collect)
+                    basket.collect(view, *o);
+                else
+                    collectPenStore(view, o->*basket.store, basket.item, basket.collected, basket.collectedColor);
                 return true;
             }
         }
-        if (penui::handleTroughTouch(view, troughRefs(*o), troughStyle(), troughHits, x, y)) return true;
+        if (pickerOpen) {
+            pick(*o, x, y);
+            pickerOpen = false;
+            return true;
+        }
+        if (look_.enclosure && penui::handleTroughTouch(view, troughRefs(*o), troughStyle(), troughHits, x, y))
+            return true;
         for (std::size_t i = 0; i < slotRects.size(); ++i) {
             if (!slotRects[i].contains(x, y)) continue;
-            tapPenSlot(view, o->*herd_, (*view.player).*bag_, i, places_, item_, look_.slotTexts);
+            if (tapSlot(*o, i) == PenTap::OpenPicker) pickerOpen = true;
             return true;
         }
         return true;
@@ -243,36 +298,49 @@ public:
 protected:
     WorldObject* building() const { return view.world ? view.world->objectById(objectId) : nullptr; }
 
-private:
     static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
                      std::uint32_t colour) {
         shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
     }
 
-    void frame(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t outline) {
-        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
-        shapes::outlineBox(canvas, paint, outline, view.uiUnit, r.x, r.y, r.right(), r.bottom());
+    // What a building may do its own way. The lines under the grid, the
+    // first at y; returns the top of the first basket.
+    virtual float drawLines(gfx::Canvas& canvas, gfx::Paint& paint, WorldObject const& o, float y) {
+        float const u = panel.ui.unit;
+        float const mid = panel.x + panel.w / 2;
+        Skills const& skills = view.player->skills;
+        text(canvas, paint,
+             look_.missBonus(static_cast<int>(skills.missChanceHusbandry() * 100),
+                             static_cast<int>(skills.husbandryBonusChance() * 100)),
+             mid, y, 1.75f * u, look_.missBonusColor);
+        text(canvas, paint, look_.bonus(penYieldBonus(o.pen.level)), mid, y + 3.5f * u, 1.6f * u, look_.bonusColor);
+        float const L3 = y + 5.5f * u;
+        text(canvas, paint,
+             i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", penNumber(look_.levelUpDays)}}),
+             mid, L3, 1.6f * u, look_.levelUpColor);
+        text(canvas, paint, look_.table(), mid, L3 + 2.5f * u, 1.5f * u, look_.tableColor);
+        float const L5 = L3 + 5 * u;
+        text(canvas, paint, i18n::tr("pen.trough_double_xp", "Trog = 2× XP → doppelt so schnelles Leveln"), mid, L5,
+             1.4f * u, look_.doubleXpColor);
+        return L5 + 3 * u;
     }
 
-    void drawEmpty(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r) {
-        frame(canvas, paint, r, look_.emptyFill, look_.emptyOutline);
-        penui::drawEmptySlot(canvas, paint, r.x, r.y, r.w, look_.emptyText);
-    }
-
-    void drawAnimal(gfx::Canvas& canvas, gfx::Paint& paint, Animal const& animal, gui::Rect const& r, std::size_t i,
-                    int bonus) {
+    // An occupied slot's inside, over the frame drawn; bonus is the pen's.
+    virtual void drawOccupant(gfx::Canvas& canvas, gfx::Paint& paint, Animal const& animal, gui::Rect const& r,
+                              std::size_t i, int bonus) {
         float const S = r.w;
         float const cx = r.x + S / 2;
-        frame(canvas, paint, r, look_.occupiedFill, look_.occupiedOutline);
         float const v = 0.06f * S;
         float const bob = look_.animated ? 0.3f * v * std::sin(4 * time + 2 * static_cast<float>(i)) : 0.0f;
-        if (head_) head_(canvas, paint, cx, r.y + 0.26f * S, v, bob);
+        if (stock_.head) stock_.head(canvas, paint, cx, r.y + 0.26f * S, v, bob);
         text(canvas, paint, look_.animalName(), cx, r.y + look_.nameAt * S, look_.nameSize * S, 0xffffffffu);
         SlotLine const& line = look_.yield;
-        int const made = (animal.*yield_)() + bonus;
-        text(canvas, paint, line.text(made), cx, r.y + line.at * S, line.size * S, line.color);
-        if (secondYield_ && look_.secondYield.text) {
-            int const second = (animal.*secondYield_)();
+        if (stock_.yield) {
+            int const made = (animal.*stock_.yield)() + bonus;
+            text(canvas, paint, line.text(made), cx, r.y + line.at * S, line.size * S, line.color);
+        }
+        if (stock_.secondYield && look_.secondYield.text) {
+            int const second = (animal.*stock_.secondYield)();
             SlotLine const& more = look_.secondYield;
             if (second > 0) text(canvas, paint, more.text(second), cx, r.y + more.at * S, more.size * S, more.color);
         }
@@ -280,32 +348,49 @@ private:
                               PenAnimal::kMaxLevel, look_.badgeBox, look_.badgeText, look_.badgeFill);
     }
 
-    static penui::TroughRefs troughRefs(WorldObject& o) {
-        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, kEnclosurePrice, kTroughCapacity};
+    // A tap on slot i; OpenPicker opens the picker.
+    virtual PenTap tapSlot(WorldObject& o, std::size_t i) {
+        if (stock_.bag)
+            tapPenSlot(view, o.*herd_, (*view.player).*stock_.bag, i, places_, stock_.item, look_.slotTexts);
+        return PenTap::Nothing;
+    }
+
+    // The picker while open: in the body's coordinates, or the view's when it
+    // covers the panel. A touch at (x, y) picks whatever lies there, if
+    // anything; the panel closes the picker after it.
+    virtual void drawPicker(gfx::Canvas&, gfx::Paint&) {}
+    virtual void pick(WorldObject&, float, float) {}
+
+private:
+    void frame(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t outline) {
+        shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
+        shapes::outlineBox(canvas, paint, outline, view.uiUnit, r.x, r.y, r.right(), r.bottom());
+    }
+
+    penui::TroughRefs troughRefs(WorldObject& o) const {
+        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, look_.enclosurePrice, kTroughCapacity};
     }
 
     penui::TroughStyle troughStyle() const {
         penui::TroughStyle s;
         s.barColor = look_.troughBar;
         s.headingColor = look_.troughHeading;
-        s.heading = i18n::tr("barn.trough_heading", "Gehege & Tröge");
-        s.buyLabel =
-            i18n::tr("barn.trough_buy", "Gehege + Tröge kaufen  {{price}} G", {{"price", penNumber(kEnclosurePrice)}});
-        s.boughtBanner = "🌿 " + i18n::tr("barn.trough_built", "Futtertrog gebaut!");
+        s.heading = look_.troughHeadingText();
+        s.buyLabel = look_.troughBuy(look_.enclosurePrice);
+        s.boughtBanner = look_.troughBuilt();
         s.boughtBannerColor = look_.troughBoughtColor;
         s.hint = look_.troughHint();
         s.dailyText = look_.troughDaily();
         return s;
     }
 
+protected:
     BarnLook const look_;
+
+private:
     Herd herd_;
-    Bag bag_;
     std::size_t places_;
-    ItemType item_;
-    int (Animal::*yield_)() const;
-    int (Animal::*secondYield_)() const;
-    HeadDrawer head_;
+    BarnStock<Animal> stock_;
 
 public:
     OverlayPanel panel;
@@ -314,6 +399,7 @@ public:
     std::vector<gui::Rect> basketRects;
     penui::TroughHits troughHits;
     float time = 0.0f;
+    bool pickerOpen = false;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 // rule and the egg table, and the egg basket. While the coop is built it
 // shows the construction's progress under the husbandry line.
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,31 +11,21 @@
 #include "game/coop_stable_rules.h"
 #include "game/gui/rect.h"
 #include "game/player.h"
-#include "game/states/dimmed_screen.h"
+#include "game/states/barn_panel.h"
 #include "game/states/panel_styles.h"
 #include "game/states/pen_barn_ui.h"
-#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
-#include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "game/world/chicken_types.h"
-#include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
-#include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
-
-
-void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-          std::uint32_t colour) {
-    shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
-}
 
 // One hen facing right in units of v about (cx, cy); rows given as left,
 // top, right and bottom, later ones over earlier ones.
@@ -62,154 +51,93 @@ void drawHen(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float v
     }
 }
 
-class ChickenCoopState final : public ObjectScreen {
-public:
-    using Rect = gui::Rect;
-
-    ChickenCoopState(GameView& view, WorldObject* coop)
-        : ObjectScreen(view, "ChickenCoop", true, coop),
-          panel(view, panelStyle(PanelStyle::ChickenCoop, i18n::tr("coop.title", "Hühnerstall"))) {}
-
-    void update(float) override {
-        if (!coop()) view.states.pop();
-    }
-
-    void onEnter() override { panel.playOpenSound(); }
-
-    bool onScroll(float amount, float, float) override {
-        panel.onWheel(amount);
-        return true;
-    }
-
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        WorldObject const* const o = coop();
-        if (!o) return;
-        float const c = panel.drawPanel(canvas, paint);
-        panel.beginScroll(canvas);
-        float const u = panel.ui.unit;
-        float const t = view.uiUnit;
-        float const px = panel.x;
-        float const pw = panel.w;
-        float const mid = px + pw / 2;
-        Player const& player = *view.player;
+BarnLook coopLook() {
+    BarnLook l{};
+    l.name = "ChickenCoop";
+    l.config = panelStyle(PanelStyle::ChickenCoop, i18n::tr("coop.title", "Hühnerstall"));
+    l.headline = [](WorldObject const&, Player const& player) {
         Skills const& skills = player.skills;
+        return i18n::tr("pen.skill_line", "Tierhaltung Lv {{a}}   Ausfälle {{b}} %   Bonus {{c}} %",
+                        {{"a", core::str(skills.level(SkillType::HUSBANDRY))},
+                         {"b", core::str(static_cast<int>(skills.missChanceHusbandry() * 100))},
+                         {"c", core::str(static_cast<int>(skills.husbandryBonusChance() * 100))}});
+    };
+    l.levelBar = false;
+    l.levelText = 0xffc8a028u;
+    l.levelFill = 0xffb48c3cu;
+    l.constructionDays = constructionDays(ObjectType::CHICKEN_COOP);
+    l.constructionEnd = 10;
+    l.count = [](int a, int b) {
+        return i18n::tr("coop.count", "Hühner: {{a}}/{{b}}   (Platz antippen)", {{"a", core::str(a)}, {"b", core::str(b)}});
+    };
+    l.countColor = 0xffa0823cu;
+    l.columns = 3;
+    l.slotUnits = 11.0f;
+    l.gapUnits = 2.0f;
+    l.occupiedFill = 0xff325028u;
+    l.occupiedOutline = 0xff786432u;
+    l.emptyFill = 0xff282314u;
+    l.emptyOutline = 0xff786432u;
+    l.emptyText = 0xff645028u;
+    l.emptyTextShare = 0.28f;
+    l.firstLineOffset = 2.0f;
+    l.baskets = {{[](int a) {
+                      return i18n::tr("coop.basket", "Eierkorb: {{a}} Eier einsammeln", {{"a", core::str(a)}});
+                  },
+                  &WorldObject::eggsStored, ItemType::EGG,
+                  {0xff1e6e32u, 0xff32c85au, 0xff50b450u, 0xff231c0au, 0xff504123u, 0xff504128u}, nullptr, 0,
+                  collectCoopEggs}};
+    l.enclosure = false;
+    l.animated = false;
+    return l;
+}
 
-        text(canvas, paint,
-             i18n::tr("pen.skill_line", "Tierhaltung Lv {{a}}   Ausfälle {{b}} %   Bonus {{c}} %",
-                      {{"a", core::str(skills.level(SkillType::HUSBANDRY))},
-                       {"b", core::str(static_cast<int>(skills.missChanceHusbandry() * 100))},
-                       {"c", core::str(static_cast<int>(skills.husbandryBonusChance() * 100))}}),
-             mid, c + 2 * u, 1.9f * u, 0xffc8a028u);
-        float const y1 = c + 5.5f * u;
-        if (!o->isConstructed()) {
-            penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
-                                    static_cast<float>(constructionDays(ObjectType::CHICKEN_COOP)), 0xffb48c3cu);
-            panel.endScroll(canvas, y1 + 10 * u);
-            return;
-        }
-
-        std::vector<CoopChicken> const& hens = o->chickens;
-        text(canvas, paint,
-             i18n::tr("coop.count", "Hühner: {{a}}/{{b}}   (Platz antippen)",
-                      {{"a", core::str(static_cast<int>(hens.size()))}, {"b", core::str(static_cast<int>(kCoopPlaces))}}),
-             mid, y1, 2.25f * u, 0xffa0823cu);
-
-        float const S = 11 * u;
-        float const g = y1 + 3 * u;
-        float const left = px + (pw - (3 * S + 4 * u)) / 2;
-        bool golden = false;
-        for (std::size_t i = 0; i < kCoopPlaces; ++i) {
-            Rect const r{left + static_cast<float>(i % 3) * (S + 2 * u), g + static_cast<float>(i / 3) * (S + 2 * u),
-                         S, S};
-            slotRects[i] = r;
-            if (i < hens.size()) {
-                CoopChicken const& hen = hens[i];
-                golden = golden || hen.chickenType == ItemType::CHICKEN_GOLDEN;
-                penui::drawFramedBox(canvas, paint, r, 0xff325028u, 0xff786432u, t);
-                drawHen(canvas, paint, r.x + 0.55f * S, r.y + 0.44f * S, 0.3f * S, chickenType(hen.chickenType));
-                float const cx = r.x + S / 2;
-                text(canvas, paint, chickenLabel(hen.chickenType), cx, r.y + 0.78f * S, 0.2f * S, 0xffffffffu);
-                if (hen.chickenType != ItemType::CHICKEN_GOLDEN)
-                    text(canvas, paint, i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", core::str(hen.baseEggsPerDay())}}),
-                         cx, r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
-                penui::drawLevelBox(canvas, paint, panel, r.x, r.y, S, hen.level, 0xff282850u, 0xffb4c8ffu);
-            } else {
-                penui::drawFramedBox(canvas, paint, r, 0xff282314u, 0xff786432u, t);
-                text(canvas, paint, i18n::tr("hive.empty", "leer"), r.x + S / 2, r.y + 0.6f * S, 0.28f * S,
-                     0xff645028u);
-            }
-        }
-
-        float y2 = g + 2 * S + 6 * u;
-        if (golden) {
-            text(canvas, paint, "★ " + i18n::tr("coop.golden_active", "Goldhuhn aktiv! ×2 Eier") + " ★", mid, y2,
-                 2.5f * u, 0xffffd700u);
-            y2 += 3.5f * u;
-        }
-        text(canvas, paint, i18n::tr("coop.levelup", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", core::str(30)}}), mid,
-             y2, 1.6f * u, 0xff466428u);
-        float const y3 = y2 + 2.5f * u;
-        text(canvas, paint,
-             i18n::tr("coop.egg_table", "Lv1-4: 1 Ei/Tag      Lv5-8: 2 Eier/Tag      Lv9+: 3 Eier/Tag"), mid, y3,
-             1.5f * u, 0xffc8be82u);
-
-        collectRect = {px + 2 * u, y3 + 4 * u, pw - 4 * u, 7 * u};
-        drawBasket(canvas, paint, o->eggsStored, u, t);
-        if (pickerSlot >= 0) drawPicker(canvas, paint, player, u, t);
-        panel.endScroll(canvas, collectRect.y + 10 * u);
-    }
-
-    bool onTouch(input::MotionEvent const& event) override {
-        WorldObject* const o = coop();
-        if (handlePanelTouch(view, panel, event, o)) return true;
-        if (!o || !o->isConstructed()) return true;
-        float const x = event.x();
-        float const y = event.y() + panel.scrollOffset;
-
-        if (o->eggsStored > 0 && collectRect.contains(x, y)) {
-            collectCoopEggs(view, *o);
-            return true;
-        }
-        if (pickerSlot < 0) {
-            for (std::size_t i = 0; i < slotRects.size(); ++i) {
-                if (!slotRects[i].contains(x, y)) continue;
-                if (tapCoopSlot(view, *o, i) == PenTap::OpenPicker) pickerSlot = static_cast<int>(i);
-                break;
-            }
-            return true;
-        }
-        std::vector<ItemType> const kinds = availableChickenKinds(*view.player);
-        for (std::size_t k = 0; k < pickerRects.size() && k < kinds.size(); ++k) {
-            if (!pickerRects[k].contains(x, y)) continue;
-            placeChicken(view, *o, kinds[k]);
-            break;
-        }
-        pickerSlot = -1;
-        return true;
-    }
-
-    OverlayPanel panel;
-    // As last drawn, in the body's unscrolled coordinates; zero before the
-    // first frame.
-    std::array<Rect, kCoopPlaces> slotRects{};
-    Rect collectRect{};
-    int pickerSlot = -1;  // the empty slot that opened the picker; -1 while closed
-    std::vector<Rect> pickerRects;
+class ChickenCoopState final : public BarnPanel<CoopChicken> {
+public:
+    ChickenCoopState(GameView& view, WorldObject* coop)
+        : BarnPanel(view, coop, coopLook(), &WorldObject::chickens, kCoopPlaces) {}
 
 private:
-    WorldObject* coop() const { return view.world ? view.world->objectById(objectId) : nullptr; }
-
-    void drawBasket(gfx::Canvas& canvas, gfx::Paint& paint, int eggs, float u, float t) {
-        Rect const& r = collectRect;
-        bool const full = eggs >= 1;
-        shapes::fillBox(canvas, paint, full ? 0xff1e6e32u : 0xff231c0au, r.x, r.y, r.right(), r.bottom());
-        if (full) shapes::fillBox(canvas, paint, 0xff32c85au, r.x, r.y, r.right(), r.y + 0.75f * u);
-        text(canvas, paint, i18n::tr("coop.basket", "Eierkorb: {{a}} Eier einsammeln", {{"a", core::str(eggs)}}),
-             r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? 0xffffffffu : 0xff504123u);
-        shapes::outlineBox(canvas, paint, full ? 0xff50b450u : 0xff504128u, t, r.x, r.y, r.right(), r.bottom());
+    void drawOccupant(gfx::Canvas& canvas, gfx::Paint& paint, CoopChicken const& hen, gui::Rect const& r,
+                      std::size_t, int) override {
+        float const S = r.w;
+        drawHen(canvas, paint, r.x + 0.55f * S, r.y + 0.44f * S, 0.3f * S, chickenType(hen.chickenType));
+        float const cx = r.x + S / 2;
+        text(canvas, paint, chickenLabel(hen.chickenType), cx, r.y + 0.78f * S, 0.2f * S, 0xffffffffu);
+        if (hen.chickenType != ItemType::CHICKEN_GOLDEN)
+            text(canvas, paint, i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", core::str(hen.baseEggsPerDay())}}),
+                 cx, r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
+        penui::drawLevelBox(canvas, paint, panel, r.x, r.y, S, hen.level, 0xff282850u, 0xffb4c8ffu);
     }
 
-    void drawPicker(gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u, float t) {
+    // The golden hen's line while one lives here, the level-up rule and the
+    // egg table.
+    float drawLines(gfx::Canvas& canvas, gfx::Paint& paint, WorldObject const& o, float y) override {
+        float const u = panel.ui.unit;
+        float const mid = panel.x + panel.w / 2;
+        bool const golden = std::any_of(o.chickens.begin(), o.chickens.end(), [](CoopChicken const& hen) {
+            return hen.chickenType == ItemType::CHICKEN_GOLDEN;
+        });
+        if (golden) {
+            text(canvas, paint, "★ " + i18n::tr("coop.golden_active", "Goldhuhn aktiv! ×2 Eier") + " ★", mid, y,
+                 2.5f * u, 0xffffd700u);
+            y += 3.5f * u;
+        }
+        text(canvas, paint, i18n::tr("coop.levelup", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", core::str(30)}}),
+             mid, y, 1.6f * u, 0xff466428u);
+        text(canvas, paint,
+             i18n::tr("coop.egg_table", "Lv1-4: 1 Ei/Tag      Lv5-8: 2 Eier/Tag      Lv9+: 3 Eier/Tag"), mid,
+             y + 2.5f * u, 1.5f * u, 0xffc8be82u);
+        return y + 6.5f * u;
+    }
+
+    PenTap tapSlot(WorldObject& o, std::size_t i) override { return tapCoopSlot(view, o, i); }
+
+    // One card a kind in a row across the view, over a shade on the body.
+    void drawPicker(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        Player const& player = *view.player;
+        float const u = panel.ui.unit;
+        float const t = view.uiUnit;
         std::vector<ItemType> const kinds = availableChickenKinds(player);
         shapes::fillBox(canvas, paint, 0xa0000000u, panel.x, panel.y, panel.x + panel.w, panel.y + panel.h);
         float const W = view.viewWidth;
@@ -220,10 +148,10 @@ private:
         float const first = (W - (n * S + (n - 1) * gap)) / 2;
         text(canvas, paint, i18n::tr("coop.which_chicken", "Welches Huhn?"), W / 2, r - 2.5f * u, 2.5f * u,
              0xffdcbe50u);
-        pickerRects.assign(kinds.size(), Rect{});
+        pickerRects.assign(kinds.size(), gui::Rect{});
         for (std::size_t k = 0; k < kinds.size(); ++k) {
             ItemType const kind = kinds[k];
-            Rect const card{first + static_cast<float>(k) * (S + gap), r, S, S};
+            gui::Rect const card{first + static_cast<float>(k) * (S + gap), r, S, S};
             pickerRects[k] = card;
             penui::drawFramedBox(canvas, paint, card, 0xff325028u, 0xffa0823cu, t);
             float const cx = card.x + S / 2;
@@ -245,6 +173,17 @@ private:
         text(canvas, paint, i18n::tr("coop.cancel_hint", "(Abbrechen: irgendwo anders tippen)"), W / 2,
              r + S + 3 * u, 1.75f * u, 0xff8c643cu);
     }
+
+    void pick(WorldObject& o, float x, float y) override {
+        std::vector<ItemType> const kinds = availableChickenKinds(*view.player);
+        for (std::size_t k = 0; k < pickerRects.size() && k < kinds.size(); ++k) {
+            if (!pickerRects[k].contains(x, y)) continue;
+            placeChicken(view, o, kinds[k]);
+            break;
+        }
+    }
+
+    std::vector<gui::Rect> pickerRects;  // as last drawn, in the body's coordinates
 };
 
 }  // namespace

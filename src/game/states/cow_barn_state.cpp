@@ -75,7 +75,7 @@ BarnLook cowLook() {
     l.baskets = {{[](int a) {
                       return i18n::tr("barn.milk_bucket", "Milcheimer: {{a}} Krug einsammeln", {{"a", n(a)}});
                   },
-                  &WorldObject::milkStored, ItemType::MILK, 0xff1e5a82u, 0xff32a0dcu,
+                  &WorldObject::milkStored, ItemType::MILK, {0xff1e5a82u, 0xff32a0dcu, 0xff32a0dcu},
                   [](int a) {
                       return "🥛 " + i18n::tr("barn.milk_collected", "{{a}} Milch eingesammelt!", {{"a", n(a)}});
                   },
@@ -105,8 +105,8 @@ BarnLook cowLook() {
 class CowBarnState final : public BarnPanel<BarnCow> {
 public:
     CowBarnState(GameView& view, WorldObject* barn)
-        : BarnPanel(view, barn, cowLook(), &WorldObject::cows, &Player::cowBag, kCowBarnPlaces, ItemType::COW,
-                    &BarnCow::baseMilkPerDay, nullptr, drawCowHead) {}
+        : BarnPanel(view, barn, cowLook(), &WorldObject::cows, kCowBarnPlaces,
+                    {&Player::cowBag, ItemType::COW, &BarnCow::baseMilkPerDay, nullptr, drawCowHead}) {}
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 // the speed lines, and the paddock with its troughs. While the stable is
 // built it shows its level and the construction's progress.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,30 +14,19 @@
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/states/barn_panel.h"
-#include "game/states/dimmed_screen.h"
 #include "game/states/panel_styles.h"
 #include "game/states/pen_barn_ui.h"
-#include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
-#include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
-#include "gfx/input.h"
 #include "gfx/paint.h"
 #include "i18n/i18n.h"
 
 namespace game {
 
 namespace {
-
-
-void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-          std::uint32_t colour) {
-    shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
-}
 
 // The body colour with red and green × 1.12 and blue × 1.1, each capped.
 std::uint32_t muzzleOf(std::uint32_t body) {
@@ -83,8 +71,59 @@ void drawHorse(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float
         shapes::fillBox(canvas, paint, p.colour, cx + p.l * g, cy + p.t * g, cx + p.r * g, cy + p.b * g);
 }
 
-class HorseStableState final : public ObjectScreen {
+BarnLook stableLook() {
+    BarnLook l{};
+    l.name = "HorseStable";
+    l.config = panelStyle(PanelStyle::HorseStable, i18n::tr("stable.title", "Pferdestall"));
+    l.headline = [](WorldObject const& o, Player const& player) {
+        return i18n::tr("stable.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
+                        {{"a", core::str(o.pen.level)},
+                         {"b", core::str(kMaxPenLevel)},
+                         {"c", core::str(player.skills.level(SkillType::HUSBANDRY))}});
+    };
+    l.levelText = 0xff96732du;
+    l.levelBack = 0xff2d230cu;
+    l.levelFill = 0xffbe963cu;
+    l.constructionDays = constructionDays(ObjectType::HORSE_STABLE);
+    l.count = [](int a, int b) {
+        return i18n::tr("stable.horses", "Pferde: {{a}}/{{b}}   (Platz antippen)",
+                        {{"a", core::str(a)}, {"b", core::str(b)}});
+    };
+    l.countColor = 0xffb48c37u;
+    l.columns = 2;
+    l.slotUnits = 14.0f;
+    l.gapUnits = 2.5f;
+    l.occupiedFill = 0xff2d2312u;
+    l.occupiedOutline = 0xff64461eu;
+    l.emptyFill = 0xff1c160cu;
+    l.emptyOutline = 0xff64461eu;
+    l.emptyText = 0xff503c19u;
+    l.firstLineOffset = 1.0f;
+    l.enclosurePrice = kPaddockPrice;
+    l.troughBar = 0xff463214u;
+    l.troughHeading = 0xffb48c37u;
+    l.troughBoughtColor = 0xffb4963cu;
+    l.troughHeadingText = [] { return i18n::tr("stable.trough_heading", "Außengatter & Tröge"); };
+    l.troughBuy = [](int price) {
+        return i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  {{price}} G", {{"price", core::str(price)}});
+    };
+    l.troughBuilt = [] { return "🐴 " + i18n::tr("stable.trough_built", "Außengatter gebaut!"); };
+    l.troughHint = [] { return i18n::tr("stable.trough_hint", "Zaun + Heutrog + Wassertrog — Pferde laufen frei"); };
+    l.troughDaily = [] {
+        return i18n::tr("stable.trough_daily", "Tröge max. {{max}} — täglich 1 pro Pferd verbraucht",
+                        {{"max", core::str(kTroughCapacity)}});
+    };
+    l.animated = true;
+    l.pickerOverPanel = true;
+    return l;
+}
+
+class HorseStableState final : public BarnPanel<StableHorse> {
 public:
+    HorseStableState(GameView& view, WorldObject* stable)
+        : BarnPanel(view, stable, stableLook(), &WorldObject::horses, kStablePlaces) {}
+
+private:
     // One card of the picker, as last drawn.
     struct PickerEntry {
         gui::Rect card;
@@ -92,162 +131,11 @@ public:
         std::string label;
     };
 
-    HorseStableState(GameView& view, WorldObject* stable)
-        : ObjectScreen(view, "HorseStable", true, stable),
-          panel(view, panelStyle(PanelStyle::HorseStable, i18n::tr("stable.title", "Pferdestall"))) {}
-
-    void update(float dt) override {
-        if (!stable()) {
-            view.states.pop();
-            return;
-        }
-        time += dt;
-    }
-
-    void onEnter() override { panel.playOpenSound(); }
-
-    bool onScroll(float amount, float, float) override {
-        if (!pickerOpen) panel.onWheel(amount);
-        return true;
-    }
-
-    bool onKeyDown(int key) override {
-        if (pickerOpen) {
-            pickerOpen = false;
-            return true;
-        }
-        return ObjectScreen::onKeyDown(key);
-    }
-
-    void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
-        WorldObject* const o = stable();
-        if (!o) return;
-        float const c = panel.drawPanel(canvas, paint);
-        panel.beginScroll(canvas);
-        float const u = panel.ui.unit;
-        float const t = view.uiUnit;
-        float const px = panel.x;
-        float const pw = panel.w;
-        float const mid = px + pw / 2;
-        Player const& player = *view.player;
-
-        std::string const levelLine =
-            i18n::tr("stable.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
-                     {{"a", core::str(o->pen.level)},
-                      {"b", core::str(kMaxPenLevel)},
-                      {"c", core::str(player.skills.level(SkillType::HUSBANDRY))}});
-        float const y1 = penui::drawLevelBar(canvas, paint, panel, c + 2 * u, levelLine, o->pen.level, o->pen.xp,
-                                             kPenXpPerLevel, kMaxPenLevel, 0xff96732du, 0xff2d230cu, 0xffbe963cu);
-        if (!o->isConstructed()) {
-            penui::drawConstruction(canvas, paint, panel, y1, o->constructionDaysLeft,
-                                    static_cast<float>(constructionDays(ObjectType::HORSE_STABLE)), 0xffbe963cu);
-            panel.endScroll(canvas, y1 + 15 * u);
-            return;
-        }
-
-        std::vector<StableHorse> const& horses = o->horses;
-        text(canvas, paint,
-             i18n::tr("stable.horses", "Pferde: {{a}}/{{b}}   (Platz antippen)",
-                      {{"a", core::str(static_cast<int>(horses.size()))}, {"b", core::str(static_cast<int>(kStablePlaces))}}),
-             mid, y1, 2.25f * u, 0xffb48c37u);
-
-        float const S = 14 * u;
-        float const gap = 2.5f * u;
-        float const ys = y1 + 3 * u;
-        float const left = px + (pw - (2 * S + gap)) / 2;
-        for (std::size_t i = 0; i < kStablePlaces; ++i) {
-            gui::Rect const r{left + static_cast<float>(i % 2) * (S + gap), ys + static_cast<float>(i / 2) * (S + gap),
-                              S, S};
-            slotRects[i] = r;
-            if (i < horses.size())
-                drawStabled(canvas, paint, horses[i], r, static_cast<float>(i), t);
-            else {
-                penui::drawFramedBox(canvas, paint, r, 0xff1c160cu, 0xff64461eu, t);
-                penui::drawEmptySlot(canvas, paint, r.x, r.y, S, 0xff503c19u);
-            }
-        }
-
-        float const L1 = ys + 2 * S + 6 * u;
-        text(canvas, paint,
-             i18n::tr("stable.bonus", "Stallbonus: +{{a}} % Geschwindigkeit/Pferd", {{"a", core::str((o->pen.level - 1) / 5)}}),
-             mid, L1, 1.6f * u, 0xff8c6e2du);
-        text(canvas, paint, i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", core::str(50)}}),
-             mid, L1 + 2.5f * u, 1.6f * u, 0xff64501eu);
-        text(canvas, paint, i18n::tr("stable.per_level", "Jede Stufe: +0,5 % Geschwindigkeit"), mid, L1 + 5 * u,
-             1.5f * u, 0xffb4c896u);
-        text(canvas, paint, i18n::tr("pen.trough_double_xp", "Trog = 2× XP → doppelt so schnelles Leveln"), mid,
-             L1 + 7.5f * u, 1.4f * u, 0xff5a461eu);
-
-        float const yt = L1 + 10.5f * u;
-        penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(), &troughHits);
-        panel.endScroll(canvas, yt + (o->pen.troughs ? 25 : 15) * u);
-
-        if (pickerOpen) drawPicker(canvas, paint, player, u, t);
-    }
-
-    bool onTouch(input::MotionEvent const& event) override {
-        WorldObject* const o = stable();
-        if (pickerOpen) {
-            if (event.action != input::kActionUp) return true;
-            float const x = event.x();
-            float const y = event.y();
-            for (PickerEntry const& e : pickerEntries) {
-                if (!e.card.contains(x, y)) continue;
-                if (o) stableHorse(view, *o, e.color);
-                break;
-            }
-            pickerOpen = false;
-            return true;
-        }
-        if (handlePanelTouch(view, panel, event, o)) return true;
-        if (!o || !o->isConstructed()) return true;
-        float const x = event.x();
-        float const y = event.y() + panel.scrollOffset;
-        if (penui::handleTroughTouch(view, troughRefs(*o), troughStyle(), troughHits, x, y)) return true;
-        for (std::size_t i = 0; i < slotRects.size(); ++i) {
-            if (!slotRects[i].contains(x, y)) continue;
-            if (tapStableSlot(view, *o, i) == PenTap::OpenPicker) pickerOpen = true;
-            break;
-        }
-        return true;
-    }
-
-    OverlayPanel panel;
-    // As last drawn, in the body's unscrolled coordinates; zero before the
-    // first frame.
-    std::array<gui::Rect, kStablePlaces> slotRects{};
-    penui::TroughHits troughHits;
-    bool pickerOpen = false;
-    std::vector<PickerEntry> pickerEntries;  // in screen coordinates
-    float time = 0.0f;
-
-private:
-    WorldObject* stable() const { return view.world ? view.world->objectById(objectId) : nullptr; }
-
-    static penui::TroughRefs troughRefs(WorldObject& o) {
-        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, kPaddockPrice, kTroughCapacity};
-    }
-
-    static penui::TroughStyle troughStyle() {
-        penui::TroughStyle s;
-        s.barColor = 0xff463214u;
-        s.headingColor = 0xffb48c37u;
-        s.heading = i18n::tr("stable.trough_heading", "Außengatter & Tröge");
-        s.buyLabel =
-            i18n::tr("stable.trough_buy", "Außengatter + Tröge kaufen  {{price}} G", {{"price", core::str(kPaddockPrice)}});
-        s.boughtBanner = "🐴 " + i18n::tr("stable.trough_built", "Außengatter gebaut!");
-        s.boughtBannerColor = 0xffb4963cu;
-        s.hint = i18n::tr("stable.trough_hint", "Zaun + Heutrog + Wassertrog — Pferde laufen frei");
-        s.dailyText = i18n::tr("stable.trough_daily", "Tröge max. {{max}} — täglich 1 pro Pferd verbraucht",
-                               {{"max", core::str(kTroughCapacity)}});
-        return s;
-    }
-
-    void drawStabled(gfx::Canvas& canvas, gfx::Paint& paint, StableHorse const& horse, gui::Rect const& r, float i,
-                     float t) {
+    void drawOccupant(gfx::Canvas& canvas, gfx::Paint& paint, StableHorse const& horse, gui::Rect const& r,
+                      std::size_t slot, int) override {
         float const S = r.w;
         float const cx = r.x + S / 2;
-        penui::drawFramedBox(canvas, paint, r, 0xff2d2312u, 0xff64461eu, t);
+        float const i = static_cast<float>(slot);
         float const m = 0.3f * std::sin(3.3f * time + 1.5f * i);
         float const l = 0.4f * std::sin(5 * time + 2 * i);
         float const k = 0.6f * std::sin(2.9f * time + 1.2f * i);
@@ -261,12 +149,33 @@ private:
                               PenAnimal::kMaxLevel, 0xff231908u, 0xffc8a046u, 0xffbe963cu);
     }
 
+    // The stable's bonus, the level-up rule, the speed each level adds and
+    // what the troughs do.
+    float drawLines(gfx::Canvas& canvas, gfx::Paint& paint, WorldObject const& o, float y) override {
+        float const u = panel.ui.unit;
+        float const mid = panel.x + panel.w / 2;
+        text(canvas, paint,
+             i18n::tr("stable.bonus", "Stallbonus: +{{a}} % Geschwindigkeit/Pferd", {{"a", core::str((o.pen.level - 1) / 5)}}),
+             mid, y, 1.6f * u, 0xff8c6e2du);
+        text(canvas, paint, i18n::tr("pen.levelup_days", "— Levelaufstieg: {{a}} Tage je Stufe —", {{"a", core::str(50)}}),
+             mid, y + 2.5f * u, 1.6f * u, 0xff64501eu);
+        text(canvas, paint, i18n::tr("stable.per_level", "Jede Stufe: +0,5 % Geschwindigkeit"), mid, y + 5 * u,
+             1.5f * u, 0xffb4c896u);
+        text(canvas, paint, i18n::tr("pen.trough_double_xp", "Trog = 2× XP → doppelt so schnelles Leveln"), mid,
+             y + 7.5f * u, 1.4f * u, 0xff5a461eu);
+        return y + 10.5f * u;
+    }
+
+    PenTap tapSlot(WorldObject& o, std::size_t i) override { return tapStableSlot(view, o, i); }
+
     // The cards in rows of as many as the box holds, each row centred; the
     // box grows down by a row's pitch for each row after the first and moves
     // up when that would pass the panel's bottom.
-    void drawPicker(gfx::Canvas& canvas, gfx::Paint& paint, Player const& player, float u, float t) {
+    void drawPicker(gfx::Canvas& canvas, gfx::Paint& paint) override {
+        float const u = panel.ui.unit;
+        float const t = view.uiUnit;
         pickerEntries.clear();
-        for (HorseChoice& choice : horseChoices(player))
+        for (HorseChoice& choice : horseChoices(*view.player))
             pickerEntries.push_back({gui::Rect{}, choice.color, std::move(choice.label)});
         shapes::fillBox(canvas, paint, 0xa0000000u, 0, 0, view.viewWidth, view.viewHeight);
         float const cw = 14 * u, ch = 11.5f * u, gap = 2 * u;
@@ -306,6 +215,16 @@ private:
         text(canvas, paint, i18n::tr("stable.cancel_hint", "Tippe außerhalb zum Abbrechen"), bx,
              by + 10.5f * u + extra, 1.5f * u, 0xff645028u);
     }
+
+    void pick(WorldObject& o, float x, float y) override {
+        for (PickerEntry const& e : pickerEntries) {
+            if (!e.card.contains(x, y)) continue;
+            stableHorse(view, o, e.color);
+            break;
+        }
+    }
+
+    std::vector<PickerEntry> pickerEntries;  // in the view's coordinates
 };
 
 }  // namespace

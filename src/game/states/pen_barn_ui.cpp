@@ -63,23 +63,25 @@ float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& p
 }
 
 gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view,
-                            float y, std::string const& label, int count, std::uint32_t color,
-                            std::uint32_t accentColor) {
+                            float y, std::string const& label, int count, BasketColours const& colours) {
     float const u = panel.ui.unit;
     gui::Rect const r{panel.x + 2 * u, y, panel.w - 4 * u, 7 * u};
     bool const full = count >= 1;
-    fill(canvas, paint, r, full ? color : 0xff121419u);
-    if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, accentColor);
+    fill(canvas, paint, r, full ? colours.fill : colours.emptyFill);
+    if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, colours.accent);
     {
         gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
-        text(canvas, paint, label, r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? kWhite : 0xff3c4650u, true);
+        text(canvas, paint, label, r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? kWhite : colours.emptyText,
+             true);
     }
-    shapes::outlineBox(canvas, paint, full ? accentColor : 0xff323741u, view.uiUnit, r.x, r.y, r.right(), r.bottom());
+    shapes::outlineBox(canvas, paint, full ? colours.outline : colours.emptyOutline, view.uiUnit, r.x, r.y, r.right(),
+                       r.bottom());
     return r;
 }
 
-void drawEmptySlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, std::uint32_t color) {
-    text(canvas, paint, i18n::tr("hive.empty", "leer"), x + size / 2, y + 0.6f * size, 0.22f * size, color, true);
+void drawEmptySlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, std::uint32_t color,
+                   float textShare) {
+    text(canvas, paint, i18n::tr("hive.empty", "leer"), x + size / 2, y + 0.6f * size, textShare * size, color, true);
 }
 
 void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, int daysLeft,

@@ -44,6 +44,16 @@ struct TroughStyle {
     std::string dailyText;  // after the purchase
 };
 
+// A basket button's colours: filled, and greyed with a count below 1.
+struct BasketColours {
+    std::uint32_t fill = 0;
+    std::uint32_t accent = 0;  // the stripe along the top
+    std::uint32_t outline = 0;
+    std::uint32_t emptyFill = 0xff121419u;
+    std::uint32_t emptyText = 0xff3c4650u;
+    std::uint32_t emptyOutline = 0xff323741u;
+};
+
 // The trough buttons of the last frame: before the purchase only `buy`,
 // after it only `addHay` and `addWater`.
 struct TroughHits {
@@ -60,10 +70,11 @@ float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& p
 // A full-width basket button 7u high from y, greyed with a count below 1.
 // Returns its rectangle either way.
 gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, GameView const& view,
-                            float y, std::string const& label, int count, std::uint32_t color,
-                            std::uint32_t accentColor);
-// "leer" in a slot of side `size` whose fill and outline the screen drew.
-void drawEmptySlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, std::uint32_t color);
+                            float y, std::string const& label, int count, BasketColours const& colours);
+// "leer" in a slot of side `size` whose fill and outline the screen drew,
+// textShare of the side high.
+void drawEmptySlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, std::uint32_t color,
+                   float textShare = 0.22f);
 // Days left and the share of totalDays done, as a line and a bar.
 void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, int daysLeft,
                       float totalDays, std::uint32_t textColor);

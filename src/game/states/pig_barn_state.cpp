@@ -73,7 +73,7 @@ BarnLook pigLook() {
     l.baskets = {{[](int a) {
                       return i18n::tr("pigbarn.basket", "Fleischkorb: {{a}} Stück einsammeln", {{"a", n(a)}});
                   },
-                  &WorldObject::porkStored, ItemType::PORK, 0xff78321eu, 0xffc8643cu,
+                  &WorldObject::porkStored, ItemType::PORK, {0xff78321eu, 0xffc8643cu, 0xffc8643cu},
                   [](int a) {
                       return "🥩 " + i18n::tr("pigbarn.collected", "{{a}} Fleisch eingesammelt!", {{"a", n(a)}});
                   },
@@ -103,8 +103,8 @@ BarnLook pigLook() {
 class PigBarnState final : public BarnPanel<BarnPig> {
 public:
     PigBarnState(GameView& view, WorldObject* barn)
-        : BarnPanel(view, barn, pigLook(), &WorldObject::pigs, &Player::pigBag, kPigBarnPlaces, ItemType::PIG,
-                    &BarnPig::basePorkPerDay, nullptr, drawPigHead) {}
+        : BarnPanel(view, barn, pigLook(), &WorldObject::pigs, kPigBarnPlaces,
+                    {&Player::pigBag, ItemType::PIG, &BarnPig::basePorkPerDay, nullptr, drawPigHead}) {}
 };
 
 }  // namespace

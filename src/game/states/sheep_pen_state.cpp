@@ -76,7 +76,7 @@ BarnLook sheepLook() {
         {[](int a) {
              return i18n::tr("sheep.wool_basket", "Wollkorb: {{a}} Wolle einsammeln", {{"a", n(a)}});
          },
-         &WorldObject::woolStored, ItemType::WOOL, 0xff5a501eu, 0xffa0913cu,
+         &WorldObject::woolStored, ItemType::WOOL, {0xff5a501eu, 0xffa0913cu, 0xffa0913cu},
          [](int a) {
              return "🧶 " + i18n::tr("sheep.wool_collected", "{{a}} Wolle eingesammelt!", {{"a", n(a)}});
          },
@@ -84,7 +84,7 @@ BarnLook sheepLook() {
         {[](int a) {
              return i18n::tr("sheep.milk_bucket", "Milcheimer: {{a}} Schafsmilch einsammeln", {{"a", n(a)}});
          },
-         &WorldObject::sheepMilkStored, ItemType::SHEEP_MILK, 0xff1e5078u, 0xff468cc8u,
+         &WorldObject::sheepMilkStored, ItemType::SHEEP_MILK, {0xff1e5078u, 0xff468cc8u, 0xff468cc8u},
          [](int a) {
              return "🥛 " + i18n::tr("sheep.milk_collected", "{{a}} Schafsmilch eingesammelt!", {{"a", n(a)}});
          },
@@ -114,8 +114,9 @@ BarnLook sheepLook() {
 class SheepPenState final : public BarnPanel<PenSheep> {
 public:
     SheepPenState(GameView& view, WorldObject* pen)
-        : BarnPanel(view, pen, sheepLook(), &WorldObject::sheep, &Player::sheepBag, kSheepPenPlaces,
-                    ItemType::SHEEP_WHITE, &PenSheep::baseWoolPerDay, &PenSheep::baseMilkPerDay, drawSheepHead) {}
+        : BarnPanel(view, pen, sheepLook(), &WorldObject::sheep, kSheepPenPlaces,
+                    {&Player::sheepBag, ItemType::SHEEP_WHITE, &PenSheep::baseWoolPerDay, &PenSheep::baseMilkPerDay,
+                     drawSheepHead}) {}
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,6 +120,15 @@ struct MineVisitTest : ::testing::Test {
         return game::mine::collectMineLoot(model, visit, rng);
     }
 };
+
+TEST_F(MineVisitTest, FullHealthIsThePlayersMaximumAndSaturatesAtTheLargestLife) {
+    player().life = 25;
+    EXPECT_EQ(game::mine::mineFullHealth(model), 125);
+    player().life = std::numeric_limits<int>::max();  // a loaded save's worst
+    EXPECT_EQ(game::mine::mineFullHealth(model), std::numeric_limits<int>::max());
+    static_cast<void>(game::mine::startMineVisit(model, 1));
+    EXPECT_EQ(player().health, std::numeric_limits<int>::max());
+}
 
 TEST_F(MineVisitTest, AVisitStartsInTheIntroWithTheDaysCaveItsGoblinVariantsAndFullHealth) {
     player().life = 25;

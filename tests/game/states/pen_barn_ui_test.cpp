@@ -89,7 +89,7 @@ TEST_F(PenWidgetTest, TheBasketIsSevenUnitsHighAndGreyWhenEmptyItsRectangleRetur
         game::gui::Rect r;
         std::vector<std::uint32_t> const px = drawIn([&](gfx::Canvas& canvas, gfx::Paint& paint) {
             r = game::penui::drawCollectButton(canvas, paint, panel, view, 300.0f, "Milcheimer: 3 Krug einsammeln",
-                                               c.count, kBody, kAccent);
+                                               c.count, {kBody, kAccent, kAccent});
         });
         EXPECT_FLOAT_EQ(r.x, 96.0f + 2 * kU);
         EXPECT_FLOAT_EQ(r.y, 300.0f);
