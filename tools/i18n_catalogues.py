@@ -81,6 +81,8 @@ KEY_TABLES = [
     dict(file="src/game/merchant_catalogue.cpp", table="kRecipeGroups", key=0, name=1),
     dict(file="src/game/world/creature.cpp", table="kCreatureKinds", key=18, name=19),
     dict(file="src/game/world/creature.cpp", table="kCreatureKinds", key=20, name=21),
+    dict(file="src/game/world/creature.cpp", table="kCreatureKinds", key=24, name=25),
+    dict(file="src/game/world/night_mobs.cpp", table="kNightMobKinds", key=11, name=12),
 ]
 
 # Every tr call whose key is not a string literal, by file and key expression
@@ -100,6 +102,7 @@ KEY_LOOKUPS = [
     dict(file="src/game/world/pen_animal.cpp", key="row.nameKey", tables=["kHorseColors"]),
     dict(file="src/game/job_execution.cpp", key="creatureKind(kind).nameKey", tables=["kCreatureKinds"]),
     dict(file="src/game/combat_outcome.cpp", key="row.winKey", tables=["kCreatureKinds"]),
+    dict(file="src/game/combat_outcome.cpp", key="row.fightKey", tables=["kCreatureKinds", "kNightMobKinds"]),
     dict(file="src/game/tutorial.cpp", key="row.titleKey", tables=["kSteps"]),
     dict(file="src/game/tutorial.cpp", key="row.detailKey", tables=["kSteps"]),
     dict(file="src/game/tutorial.cpp", key="row.shortKey", tables=["kSteps"]),

@@ -14,6 +14,7 @@
 #include "game/hotbar.h"
 #include "game/world/creature.h"
 #include "game/world/night_mob.h"
+#include "game/world/night_mobs.h"
 #include "game/world/player_box.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
@@ -121,48 +122,22 @@ FightRequest fightInReach(GameModel const& game) {
     if (!fight.wanted()) fight.wild = firstWild(FightTurn::AfterNightMobs);
 
     if (Creature const* c = fight.wild) {
-        switch (c->kind) {
-        case CreatureKind::Wolf:
-            fight.enemyName = i18n::tr("prey.wolf", "Wolf");
-            fight.color = 0xff645a50u;
-            fight.type = EnemyType::Wolf;
-            break;
-        case CreatureKind::Bear:
-            fight.enemyName = i18n::tr("prey.grizzly", "Grizzly");
-            fight.color = 0xff643c1eu;
-            fight.type = EnemyType::Bear;
-            break;
-        case CreatureKind::Boar:
-            fight.enemyName = i18n::tr("prey.tusker", "Keiler");
-            fight.color = 0xff4b3c32u;
-            fight.type = EnemyType::Boar;
-            break;
-        case CreatureKind::Beaver:
-        case CreatureKind::Deer:
-            fight.enemyName = i18n::tr("prey.beaver", "Biber");
-            fight.color = 0xff784b28u;
-            fight.type = EnemyType::Beaver;
-            break;
-        }
+        CreatureKindInfo const& row = creatureKind(c->kind);
+        fight.enemyName = i18n::tr(row.fightKey, row.fightDe);
+        fight.color = row.fightColour;
+        fight.type = row.fightLook;
         fight.maxHp = c->scaledMaxHealth();
         fight.damage = c->scaledDamage();
         fight.level = c->level;
         fight.enemyFirst = c->hunting();
-    } else if (fight.skeleton) {
-        fight.enemyName = i18n::tr("prey.skeleton", "Skelett");
-        fight.maxHp = 25;
-        fight.damage = 8;
-        fight.color = 0xffe6e1c8u;
-        fight.type = EnemyType::Skeleton;
-        fight.level = 1;
-        fight.enemyFirst = true;
-    } else if (fight.zombie) {
-        fight.enemyName = i18n::tr("prey.zombie", "Zombie");
-        fight.maxHp = 60;
-        fight.damage = 12;
-        fight.color = 0xff82b46eu;
-        fight.type = EnemyType::Zombie;
-        fight.level = 2;
+    } else if (NightMob const* m = fight.skeleton ? fight.skeleton : fight.zombie) {
+        NightMobKindInfo const& row = nightMobKind(m->stats.kind);
+        fight.enemyName = i18n::tr(row.fightKey, row.fightDe);
+        fight.maxHp = row.fightHealth;
+        fight.damage = row.fightDamage;
+        fight.color = row.fightColour;
+        fight.type = row.fightLook;
+        fight.level = row.fightLevel;
         fight.enemyFirst = true;
     }
     return fight;

@@ -50,8 +50,9 @@ struct FightRequest {
 // (game.darknessEnabled) the first skeleton or zombie that is not burning,
 // else the first beaver, within 1.8 tiles of the player. Deer never fight. A
 // wild creature opens with its scaled numbers and level and strikes first
-// while it hunts; a skeleton opens with 25 health and 8 damage at level 1, a
-// zombie with 60 and 12 at level 2, both striking first.
+// while it hunts; a night mob opens with its row's fight numbers (a skeleton
+// 25 health and 8 damage at level 1, a zombie 60 and 12 at level 2) and
+// strikes first. The enemy's name, colour and picture are its kind's row's.
 FightRequest fightInReach(GameModel const& game);
 // Settles the requested fight by its kind's rule (settleWildFight,
 // settleSkeletonFight, settleZombieFight); no fight, no change.

@@ -10,6 +10,7 @@
 
 #include "game/items/item_type.h"
 #include "game/rule_outcome.h"
+#include "game/world/enemy_type.h"
 
 namespace core {
 class Rng;
@@ -19,10 +20,6 @@ namespace game {
 
 class GameModel;
 class Player;
-
-// The kind of a fight's enemy: it picks the enemy's picture, name colour and
-// hint, never the fight's numbers.
-enum class EnemyType : int { Wolf = 0, Bear = 1, Boar = 2, Beaver = 3, Goblin = 4, Skeleton = 5, Zombie = 6 };
 
 enum class CombatPhase : int {
     Choose = 0,

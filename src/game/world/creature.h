@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/world/enemy_type.h"
 #include "game/world/loot_draw.h"
 #include "game/world/tile_stepper.h"
 
@@ -67,6 +68,12 @@ struct CreatureKindInfo {
     char const* winDe;
     std::uint32_t winColour;
     char const* firstKill;         // the achievement of the first won fight; "" for none
+    // How a fight with it opens: the name over the enemy, the name's colour
+    // and the picture; "" for a kind that never fights.
+    char const* fightKey;
+    char const* fightDe;
+    std::uint32_t fightColour;
+    EnemyType fightLook;
 };
 
 CreatureKindInfo const& creatureKind(CreatureKind kind);

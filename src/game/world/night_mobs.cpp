@@ -28,9 +28,11 @@ using IT = ItemType;
 // The rows, in kind order.
 NightMobKindInfo const kNightMobKinds[kNightMobKindCount] = {
     {kSkeletonStats, 5, 1.5f, 8.0f, 6.0f, 20, true, 0, 12, 1,
-     {{IT::BONE, 1.0f, 1, 0, true}, {IT::COIN, 0.15f, 10, 30}, {}, {}}},
+     {{IT::BONE, 1.0f, 1, 0, true}, {IT::COIN, 0.15f, 10, 30}, {}, {}},
+     "prey.skeleton", "Skelett", 0xffe6e1c8u, EnemyType::Skeleton, 25, 8, 1},
     {kZombieStats, 12, 6.0f, 12.0f, 8.0f, 26, false, 2, 0, 0,
-     {{IT::BONE, 1.0f, 2, 3}, {IT::COIN, 0.35f, 25, 45}, {IT::LINEN_FABRIC, 0.2f}, {IT::TREASURE_CHEST, 0.08f}}},
+     {{IT::BONE, 1.0f, 2, 3}, {IT::COIN, 0.35f, 25, 45}, {IT::LINEN_FABRIC, 0.2f}, {IT::TREASURE_CHEST, 0.08f}},
+     "prey.zombie", "Zombie", 0xff82b46eu, EnemyType::Zombie, 60, 12, 2},
 };
 
 // Keeps a far-off pixel position (a rider's) a finite tile number.

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "game/items/item_type.h"
+#include "game/world/enemy_type.h"
 #include "game/world/loot_draw.h"
 #include "game/world/night_mob.h"
 
@@ -34,6 +36,15 @@ struct NightMobKindInfo {
     int maxUnburnt;             // no spawn while this many are in the list unburnt; 0 for none
     int zapTurn;                // the coils go for the kinds in this order
     LootDraw loot[kLootLines];  // drawn from core::rng()
+    // How a fight with it opens: the name over the enemy, the name's colour,
+    // the picture and the fight's own numbers (not the mob's).
+    char const* fightKey;
+    char const* fightDe;
+    std::uint32_t fightColour;
+    EnemyType fightLook;
+    int fightHealth;
+    int fightDamage;
+    int fightLevel;
 };
 
 NightMobKindInfo const& nightMobKind(NightMobKind kind);
