@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/items/item_type.h"
+#include "game/states/farm_tile_state.h"
 #include "game/states/states.h"
 #include "game/tile_planting.h"
 #include "game/view/game_view.h"
@@ -79,9 +80,10 @@ void BM_FarmTileGrassRows(benchmark::State& state) {
         return;
     }
     std::unique_ptr<game::GameState> screen = game::makeFarmTileState(scene.view, scene.spot.x, scene.spot.y);
+    auto& farm = dynamic_cast<game::FarmTileScreen&>(*screen);
     std::size_t rows = 0;
     for (auto _ : state) {
-        rows = game::rebuildFarmTileRows(*screen);
+        rows = farm.rebuildRows();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["rows"] = static_cast<double>(rows);

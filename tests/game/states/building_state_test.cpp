@@ -15,6 +15,7 @@
 #include "game/building_rules.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
+#include "game/states/building_state.h"
 #include "game/states/play_screen_probes.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -83,9 +84,9 @@ struct BuildingStateTest : ::testing::Test {
         game::SoundManagerProbe::silence(view.soundManager);
     }
     game::BuildingShown shown() const {
-        game::BuildingShown s;
-        EXPECT_TRUE(view.states.top() && game::buildingShownOf(*view.states.top(), &s));
-        return s;
+        auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+        EXPECT_NE(placing, nullptr);
+        return placing ? placing->shown() : game::BuildingShown{};
     }
     std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     bool touch(int action, float x, float y) { return view.onTouch(input::MotionEvent(action, x, y)); }

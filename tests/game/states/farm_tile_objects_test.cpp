@@ -13,6 +13,7 @@
 
 #include "farm_tile_screen_fixture.h"
 #include "core/key_codes.h"
+#include "game/states/building_state.h"
 #include "game/tile_planting.h"
 #include "game/world/world_object.h"
 
@@ -33,11 +34,11 @@ struct FarmTileObjectsTest : FarmTileScreenTest {
     }
     // The kind of the screen on top, with the object it moves (0 for none).
     bool buildingOnTop(ObjectType* kind, std::uint64_t* relocateId) const {
-        std::map<ItemType, int> cost;
-        bool fromStock = true;
-        if (!view.states.top() || !game::buildingOf(*view.states.top(), kind, &cost, relocateId, &fromStock))
-            return false;
-        return cost.empty() && !fromStock;
+        auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+        if (!placing) return false;
+        *kind = placing->objectType();
+        *relocateId = placing->movedId();
+        return placing->buildCost().empty() && !placing->takenFromStock();
     }
 };
 

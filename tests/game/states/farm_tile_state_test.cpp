@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "farm_tile_screen_fixture.h"
+#include "game/states/farm_tile_state.h"
 #include "game/states/playing_state.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
@@ -646,14 +647,14 @@ TEST_F(FarmRoadTest, APressOnARipeFieldEndsWithTheCropInTheBackpack) {
         EXPECT_EQ(top(), "Playing") << c.scythe;
         view.update(kFrame);
         ASSERT_EQ(top(), "FarmTile") << c.scythe;
-        int x = 0, y = 0;
-        ASSERT_TRUE(game::farmTileOf(*view.states.top(), &x, &y));
-        EXPECT_EQ(x, 11);
-        EXPECT_EQ(y, 10);
+        auto const* farm = dynamic_cast<game::FarmTileScreen const*>(view.states.top());
+        ASSERT_NE(farm, nullptr);
+        EXPECT_EQ(farm->tileX(), 11);
+        EXPECT_EQ(farm->tileY(), 10);
 
         draw();
-        std::vector<FarmTileRow> rows;
-        ASSERT_TRUE(game::farmTileRowsOf(*view.states.top(), &rows));
+        std::vector<FarmTileRow> const rows = farm->rows();
+        ASSERT_FALSE(rows.empty());
         ASSERT_EQ(rows.front().label, "🌾 Ernten");
         tap(rows.front().x + 20.0f, rows.front().y + 20.0f);
         EXPECT_EQ(top(), "Playing") << c.scythe;

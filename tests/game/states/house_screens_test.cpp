@@ -13,6 +13,8 @@
 #include "game/items/item_type.h"
 #include "game/kinds/object_type.h"
 #include "game/player.h"
+#include "game/states/building_state.h"
+#include "game/states/house_interior_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -162,14 +164,12 @@ TEST_F(HouseMenuTest, MoveHandsTheHouseToThePlacementModeAndACancelLeavesIt) {
     view.update(0.016f);
     EXPECT_EQ(top(), "Building");
     EXPECT_EQ(sounds().front(), "ui_close");
-    game::ObjectType type{};
-    std::map<ItemType, int> cost{{ItemType::COIN, 1}};
-    std::uint64_t relocated = 0;
-    bool fromStock = true;
-    ASSERT_TRUE(game::buildingOf(*view.states.top(), &type, &cost, &relocated, &fromStock));
-    EXPECT_EQ(type, game::ObjectType::HOUSE);
-    EXPECT_TRUE(cost.empty());
-    EXPECT_FALSE(fromStock);
+    auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+    ASSERT_NE(placing, nullptr);
+    EXPECT_EQ(placing->objectType(), game::ObjectType::HOUSE);
+    EXPECT_TRUE(placing->buildCost().empty());
+    EXPECT_FALSE(placing->takenFromStock());
+    std::uint64_t const relocated = placing->movedId();
     EXPECT_EQ(relocated, house->id());
 
     key(111);
@@ -257,9 +257,9 @@ struct HouseRoomTest : HouseScreensTest {
         sounds();
     }
     game::HouseRoomLook look() {
-        game::HouseRoomLook l;
-        EXPECT_TRUE(game::houseRoomOf(*view.states.top(), &l));
-        return l;
+        auto const* room = dynamic_cast<game::HouseRoomScreen const*>(view.states.top());
+        EXPECT_NE(room, nullptr);
+        return room ? room->look() : game::HouseRoomLook{};
     }
     static float cellX(float i) { return kRoomX + i * kCell; }
     static float cellY(float j) { return kRoomY + j * kCell; }

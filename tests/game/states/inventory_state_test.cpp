@@ -15,6 +15,7 @@
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/stat_roll.h"
+#include "game/states/inventory_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -86,9 +87,8 @@ struct InventoryScreenTest : screentest::PanelScreenTest {
         return px;
     }
     game::InventoryShown shown() const {
-        game::InventoryShown s;
-        if (view.states.top()) game::inventoryOf(*view.states.top(), &s);
-        return s;
+        auto const* backpack = dynamic_cast<game::InventoryScreen const*>(view.states.top());
+        return backpack ? backpack->shown() : game::InventoryShown{};
     }
     // Cell i's middle with the grid's top at gridTop.
     static float cellX(int i) { return kGridLeft + kCellStep * static_cast<float>(i % 20) + kCell / 2.0f; }

@@ -15,6 +15,7 @@
 
 #include "core/key_codes.h"
 #include "core/rng.h"
+#include "game/states/combat_state.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -117,7 +118,9 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
     EXPECT_EQ(view.player->health, before);
     EXPECT_EQ(logged("💢 −20 Leben", 0xffff5a50u), 0);
     ASSERT_STREQ(view.states.top()->name(), "Combat");
-    EXPECT_EQ(game::combatOf(*view.states.top())->type, game::EnemyType::Skeleton) << "skeletons before zombies";
+    auto const* combat = dynamic_cast<game::CombatScreen const*>(view.states.top());
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(combat->setup().type, game::EnemyType::Skeleton) << "skeletons before zombies";
     EXPECT_EQ(fence->buildingHealth, 0);
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1);
     EXPECT_EQ(play->clock.attackAlertX, 71);

@@ -15,6 +15,7 @@
 #include "game/craft_manager.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
+#include "game/states/crafting_state.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/gathering_sub_state.h"
@@ -80,13 +81,11 @@ TEST_F(ObjectUseTest, APressOnAWorkbenchNextToThePlayerOpensItsCraftingAtTheNext
     EXPECT_EQ(top(), "Playing") << "not before the update";
     view.update(kFrame);
     ASSERT_EQ(top(), "Crafting");
-    game::CraftingStation station = game::CraftingStation::HAND;
-    game::CraftManager* manager = nullptr;
-    std::uint64_t id = 0;
-    ASSERT_TRUE(game::craftingOf(*view.states.top(), &station, &manager, &id));
-    EXPECT_EQ(station, game::CraftingStation::WORKBENCH);
-    EXPECT_EQ(manager, bench->craftManager.get());
-    EXPECT_EQ(id, bench->id());
+    auto const* crafting = dynamic_cast<game::CraftingScreen const*>(view.states.top());
+    ASSERT_NE(crafting, nullptr);
+    EXPECT_EQ(crafting->craftingStation(), game::CraftingStation::WORKBENCH);
+    EXPECT_EQ(crafting->craftManager(), bench->craftManager.get());
+    EXPECT_EQ(crafting->stationObjectId(), bench->id());
     EXPECT_EQ(player().faceDir, game::FaceDir::RIGHT);
 }
 

@@ -16,6 +16,8 @@
 
 #include "game/items/item_type.h"
 #include "game/merchants.h"
+#include "game/states/farm_tile_state.h"
+#include "game/states/merchant_state.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -988,9 +990,9 @@ TEST_F(WorldPressTest, AMerchantFromAfarIsWalkedToWithAFenceInHand) {
     tapTile(28, 22);
     runUntilIdle();
     ASSERT_EQ(top(), "Merchant");
-    game::MerchantKind kind = game::MerchantKind::Shop;
-    EXPECT_TRUE(game::merchantOf(*view.states.top(), &kind));
-    EXPECT_EQ(kind, game::MerchantKind::Cook);
+    auto const* shop = dynamic_cast<game::MerchantScreen const*>(view.states.top());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->merchantKind(), game::MerchantKind::Cook);
     EXPECT_EQ(player().itemCount(ItemType::FENCE), 10);
 }
 
@@ -1022,10 +1024,10 @@ TEST_F(WorldPressTest, AWitheredCropOpensItsScreenOverAFreshIdlePlayer) {
     EXPECT_EQ(top(), "Playing");
     view.update(kFrame);
     EXPECT_EQ(top(), "FarmTile");
-    int x = -1, y = -1;
-    ASSERT_TRUE(game::farmTileOf(*view.states.top(), &x, &y));
-    EXPECT_EQ(x, 21);
-    EXPECT_EQ(y, 21);
+    auto const* farm = dynamic_cast<game::FarmTileScreen const*>(view.states.top());
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(farm->tileX(), 21);
+    EXPECT_EQ(farm->tileY(), 21);
     EXPECT_TRUE(idleWaiting());
     EXPECT_EQ(player().faceDir, game::FaceDir::RIGHT);
 }

@@ -14,6 +14,7 @@
 #include "game/item_instance.h"
 #include "game/items/item_type.h"
 #include "game/skill_requirements.h"
+#include "game/states/pixel_editor_state.h"
 #include "game/states/state_by_name.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -361,7 +362,7 @@ TEST_F(SceneTest, PixeleditorOpensTheEditor) {
     run("pixeleditor", &screen);
     ASSERT_TRUE(screen);
     EXPECT_STREQ(screen->name(), "PixelEditor");
-    EXPECT_TRUE(game::pixelEditorMarksOf(*screen, nullptr));
+    EXPECT_NE(dynamic_cast<game::PixelEditorScreen const*>(screen.get()), nullptr);
 }
 
 }  // namespace

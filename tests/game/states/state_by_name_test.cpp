@@ -1,3 +1,4 @@
+#include "game/states/farm_tile_state.h"
 #include "game/states/state_by_name.h"
 
 #include <cstdio>
@@ -61,9 +62,11 @@ TEST(StateByNameTest, AckerOffersTillingEverySprinklerAndEverySaplingOnBareGrass
     std::unique_ptr<game::GameState> screen = game::makeStateByName(s.view, "acker");
     ASSERT_TRUE(screen);
     EXPECT_EQ(s.view.world->ground.tileAt(10, 10), game::TileType::Grass);
-    EXPECT_EQ(game::rebuildFarmTileRows(*screen), 11u);
-    std::vector<game::FarmTileRow> rows;
-    ASSERT_TRUE(game::farmTileRowsOf(*screen, &rows));
+    auto* farm = dynamic_cast<game::FarmTileScreen*>(screen.get());
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(farm->rebuildRows(), 11u);
+    std::vector<game::FarmTileRow> const rows = farm->rows();
+    ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows.front().label, "⛏ Umgraben");
     EXPECT_EQ(rows[1].label.find("💦 Sprinkler (1 Felder)  ×5"), 0u);
     EXPECT_EQ(rows[9].label.find("🌱 Pflaumensetzling  ×5"), 0u);

@@ -11,6 +11,7 @@
 
 #include "game/items/item_type.h"
 #include "game/player.h"
+#include "game/states/building_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -111,15 +112,12 @@ TEST_F(TeleporterScreenTest, MovingTheOwnTeleporterHandsItToThePlacementAndACanc
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
     EXPECT_EQ(view.world->objects.all().size(), 1u) << "removed at once";
     ASSERT_EQ(top(), "Building");
-    ObjectType type{};
-    std::map<ItemType, int> cost;
-    std::uint64_t relocate = 1;
-    bool fromStock = false;
-    ASSERT_TRUE(game::buildingOf(*view.states.top(), &type, &cost, &relocate, &fromStock));
-    EXPECT_EQ(type, ObjectType::TELEPORTER);
-    EXPECT_TRUE(cost.empty());
-    EXPECT_EQ(relocate, 0u);
-    EXPECT_TRUE(fromStock);
+    auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+    ASSERT_NE(placing, nullptr);
+    EXPECT_EQ(placing->objectType(), ObjectType::TELEPORTER);
+    EXPECT_TRUE(placing->buildCost().empty());
+    EXPECT_EQ(placing->movedId(), 0u);
+    EXPECT_TRUE(placing->takenFromStock());
 
     // Cancelled, the placement gives one teleporter back into the backpack.
     view.onKeyDown(input::kKeyEscape);

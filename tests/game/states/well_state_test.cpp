@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/building_state.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -113,15 +114,12 @@ TEST_F(WellScreenTest, TheMoveGoesToThePlacementModeUnlessASprinklerWouldBeLeftD
         open();
         tapMove();
         if (c.moves) {
-            game::ObjectType kind{};
-            std::map<game::ItemType, int> cost;
-            std::uint64_t moved = 0;
-            bool fromStock = true;
-            ASSERT_TRUE(game::buildingOf(*view.states.top(), &kind, &cost, &moved, &fromStock)) << c.what;
-            EXPECT_EQ(kind, ObjectType::WELL) << c.what;
-            EXPECT_EQ(moved, well->id()) << c.what;
-            EXPECT_TRUE(cost.empty()) << c.what;
-            EXPECT_FALSE(fromStock) << c.what;
+            auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+            ASSERT_NE(placing, nullptr) << c.what;
+            EXPECT_EQ(placing->objectType(), ObjectType::WELL) << c.what;
+            EXPECT_EQ(placing->movedId(), well->id()) << c.what;
+            EXPECT_TRUE(placing->buildCost().empty()) << c.what;
+            EXPECT_FALSE(placing->takenFromStock()) << c.what;
             EXPECT_TRUE(view.hud.log.entries.empty()) << c.what;
             // The panel went first: leaving the placement lands below it.
             view.onKeyDown(input::kKeyEscape);

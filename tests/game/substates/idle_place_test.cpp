@@ -17,6 +17,7 @@
 #include "core/rng.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
+#include "game/states/building_state.h"
 #include "game/states/play_screen_probes.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -118,15 +119,12 @@ struct PlaceTest : ::testing::Test {
         EXPECT_EQ(idle->next, nullptr) << what;
         ASSERT_NE(idle->pendingScreen, nullptr) << what;
         EXPECT_STREQ(idle->pendingScreen->name(), "Building") << what;
-        ObjectType type = ObjectType::CHEST;
-        std::map<ItemType, int> cost{{ItemType::WOOD, 1}};
-        std::uint64_t moved = 99;
-        bool fromStock = false;
-        ASSERT_TRUE(game::buildingOf(*idle->pendingScreen, &type, &cost, &moved, &fromStock)) << what;
-        EXPECT_EQ(type, kind) << what;
-        EXPECT_TRUE(cost.empty()) << what;
-        EXPECT_EQ(moved, 0u) << what;
-        EXPECT_TRUE(fromStock) << what;
+        auto const* placing = dynamic_cast<game::BuildingScreen const*>(idle->pendingScreen.get());
+        ASSERT_NE(placing, nullptr) << what;
+        EXPECT_EQ(placing->objectType(), kind) << what;
+        EXPECT_TRUE(placing->buildCost().empty()) << what;
+        EXPECT_EQ(placing->movedId(), 0u) << what;
+        EXPECT_TRUE(placing->takenFromStock()) << what;
     }
     std::size_t objectCount() const { return view.world->objects.all().size(); }
     void water(int x0, int y0, int x1, int y1) {

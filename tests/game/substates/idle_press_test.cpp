@@ -17,6 +17,8 @@
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
 #include "game/merchants.h"
+#include "game/states/farm_tile_state.h"
+#include "game/states/merchant_state.h"
 #include "game/states/states.h"
 #include "game/states/play_screen_probes.h"
 #include "game/substates/farming_sub_state.h"
@@ -114,10 +116,10 @@ struct IdlePressTest : ::testing::Test {
         EXPECT_EQ(idle->next, nullptr) << what;
         ASSERT_NE(idle->pendingScreen, nullptr) << what;
         EXPECT_STREQ(idle->pendingScreen->name(), "FarmTile") << what;
-        int sx = -1, sy = -1;
-        EXPECT_TRUE(game::farmTileOf(*idle->pendingScreen, &sx, &sy)) << what;
-        EXPECT_EQ(sx, x) << what;
-        EXPECT_EQ(sy, y) << what;
+        auto const* farm = dynamic_cast<game::FarmTileScreen const*>(idle->pendingScreen.get());
+        ASSERT_NE(farm, nullptr) << what;
+        EXPECT_EQ(farm->tileX(), x) << what;
+        EXPECT_EQ(farm->tileY(), y) << what;
     }
     // The press used the object: what it leaves is a screen of that name.
     void expectScreen(char const* name, char const* what) {
@@ -271,9 +273,9 @@ TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
         fresh();
         EXPECT_TRUE(press(21, 18)) << c.what;  // its hat: still the merchant
         expectScreen("Merchant", c.what);
-        game::MerchantKind kind = game::MerchantKind::Armorer;
-        EXPECT_TRUE(game::merchantOf(*idle->pendingScreen, &kind));
-        EXPECT_EQ(kind, game::MerchantKind::Shop) << c.what;
+        auto const* shop = dynamic_cast<game::MerchantScreen const*>(idle->pendingScreen.get());
+        ASSERT_NE(shop, nullptr) << c.what;
+        EXPECT_EQ(shop->merchantKind(), game::MerchantKind::Shop) << c.what;
         EXPECT_EQ(game::itemInHand(player()), c.hand) << "the slot stays: " << c.what;
     }
 
