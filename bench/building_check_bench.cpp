@@ -24,7 +24,7 @@ struct Spot {
 Spot fittingSpot(game::World& w) {
     for (int y = 10; y < 220; ++y)
         for (int x = 10; x < 220; ++x) {
-            if (!w.isWalkable(x - 2, y, false, false)) continue;
+            if (!w.ground.isWalkable(x - 2, y, false, false)) continue;
             if (game::checkCanPlace(w, game::ObjectType::COW_BARN, nullptr, x, y, x - 2, y).ok) return {x, y, x - 2, y};
         }
     return {};
@@ -58,10 +58,10 @@ void BM_CheckCanPlaceBarnWouldTrap(benchmark::State& state) {
     int const px = s.playerX;
     int const py = s.playerY;
     for (int y = py - 6; y <= py + 2; ++y)
-        for (int x = px - 6; x <= px + 1; ++x) w.setTile(x, y, game::TileType::Water);
+        for (int x = px - 6; x <= px + 1; ++x) w.ground.setTile(x, y, game::TileType::Water);
     for (int y = py - 3; y <= py; ++y)
-        for (int x = px - 4; x <= px; ++x) w.setTile(x, y, game::TileType::Grass);
-    w.setTile(px - 4, py - 3, game::TileType::Water);
+        for (int x = px - 4; x <= px; ++x) w.ground.setTile(x, y, game::TileType::Grass);
+    w.ground.setTile(px - 4, py - 3, game::TileType::Water);
     game::PlacementCheck const first = game::checkCanPlace(w, game::ObjectType::COW_BARN, nullptr, s.x, s.y, px, py);
     if (first.ok) {
         state.SkipWithError("the pocket did not close");

@@ -24,7 +24,7 @@ constexpr int kKinds = 300;
 // The chest screen over a chest of 300 kinds, the backpack holding 300.
 std::unique_ptr<game::GameState> stockedChest(game::GameView& view) {
     view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
-    game::WorldObject* chest = view.world->addObject(game::ObjectType::CHEST, 5, 5);
+    game::WorldObject* chest = view.world->objects.add(game::ObjectType::CHEST, 5, 5);
     if (!chest || !view.player) return nullptr;
     view.player->inventory.clear();
     for (int t = 1; t <= kKinds; ++t) {

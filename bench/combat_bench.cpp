@@ -8,6 +8,7 @@
 
 #include "game/combat_rules.h"
 #include "game/items/item_type.h"
+#include "game/states/combat_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "screen_frames.h"
@@ -25,7 +26,7 @@ std::unique_ptr<game::GameState> hurtPlayersFight(game::GameView& view) {
     std::unique_ptr<game::GameState> screen =
         game::makeCombatState(view, "Wolf", 60, 8, 0xff5a5c6au, game::EnemyType::Wolf, 3, false, {}, {}, {});
     screen->onEnter();
-    game::Combat& fight = *game::fightOf(*screen);
+    game::Combat& fight = dynamic_cast<game::CombatScreen&>(*screen).fight();
     for (char const* line : {"Du triffst! 7 Schaden.", "Wolf greift an! −9 HP", "Du blockst! (−60 % Schaden)",
                              "Block! Nur 3 Schaden genommen."})
         fight.log.emplace_back(line);

@@ -123,7 +123,7 @@ BENCHMARK(BM_PlayingStateUpdateNoCreatures)->Unit(benchmark::kMicrosecond);
 void BM_CreatureSpawnSearchAllTriesFail(benchmark::State& state) {
     game::World world(240, 240, kTile);
     makeEverythingSafe(world);
-    world.ensureWalkCache();
+    world.ground.ensureWalkCache();
     float const cx = 120.0f * kTile, cy = 120.0f * kTile;
     int found = 0;
     for (auto _ : state) {

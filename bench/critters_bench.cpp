@@ -44,7 +44,7 @@ void frames(benchmark::State& state, bool everyRabbitDecides) {
     }
     state.counters["rabbits"] = static_cast<double>(world->critters.rabbits.size());
     state.counters["wild"] = static_cast<double>(world->critters.wildChickens.size());
-    state.counters["objects"] = static_cast<double>(world->objects().size());
+    state.counters["objects"] = static_cast<double>(world->objects.all().size());
 }
 
 void BM_CrittersFrame(benchmark::State& state) { frames(state, false); }

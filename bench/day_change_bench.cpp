@@ -32,8 +32,8 @@ game::GameModel& model() {
 void freshWorld(game::GameModel& m, bool oldForest) {
     m.world = std::make_unique<game::World>(240, 240, m.tileSize);
     game::World& w = *m.world;
-    w.addObject(game::ObjectType::WELL, 60, 160);
-    for (int i = 0; i < 10; ++i) w.addObject(game::ObjectType::COPPER_SPRINKLER, 62 + 2 * i, 163);
+    w.objects.add(game::ObjectType::WELL, 60, 160);
+    for (int i = 0; i < 10; ++i) w.objects.add(game::ObjectType::COPPER_SPRINKLER, 62 + 2 * i, 163);
     for (int i = 0; i < 100; ++i) {
         const int x = 60 + i % 25;
         const int y = i < 50 ? 161 + i / 25 : 170 + (i - 50) / 25;
@@ -45,7 +45,7 @@ void freshWorld(game::GameModel& m, bool oldForest) {
     }
     w.refreshFarmTiles();
     if (oldForest)
-        for (const auto& o : w.objects())
+        for (const auto& o : w.objects.all())
             if ((o->type == game::ObjectType::TREE || o->type == game::ObjectType::FIR_TREE) && o->growthStage == 4)
                 o->ageDays = 40;
     m.hud.banners.clear();
@@ -69,7 +69,7 @@ void animalFarm(game::World& w) {
     };
     for (int k = 0; k < 6; ++k) {
         for (int i = 0; i < 20; ++i) {
-            game::WorldObject* o = w.addObject(kinds[k], 150 + 4 * (i % 10), 150 + 4 * k + 24 * (i / 10));
+            game::WorldObject* o = w.objects.add(kinds[k], 150 + 4 * (i % 10), 150 + 4 * k + 24 * (i / 10));
             o->constructionDaysLeft = 0;
             o->pen.troughs = true;
             o->pen.hay = o->pen.water = 5;
@@ -91,7 +91,7 @@ void animalFarm(game::World& w) {
             }
         }
     }
-    for (int i = 0; i < 10; ++i) w.addObject(ObjectType::FISH_TRAP_SALMON, 150 + 3 * i, 200);
+    for (int i = 0; i < 10; ++i) w.objects.add(ObjectType::FISH_TRAP_SALMON, 150 + 3 * i, 200);
 }
 
 void dayChange(benchmark::State& state, bool oldForest, bool animals = false) {
@@ -102,7 +102,7 @@ void dayChange(benchmark::State& state, bool oldForest, bool animals = false) {
         state.PauseTiming();
         freshWorld(m, oldForest);
         if (animals) animalFarm(*m.world);
-        objects = m.world->objects().size();
+        objects = m.world->objects.all().size();
         float clock = 2400.5f;
         state.ResumeTiming();
         game::DayChangeReport report = game::startNextDay(m, clock);
@@ -131,18 +131,18 @@ void BM_RespawnBurst(benchmark::State& state) {
     int placed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::size_t before = world.objects().size();
-        for (int i = 0; i < 20; ++i) world.scheduleRespawn(kKinds[i % 5], 0.01f);
-        world.isWalkable(0, 0, false, false);
-        world.objectAt(0, 0);
-        world.isSafeZone(0, 0);
+        const std::size_t before = world.objects.all().size();
+        for (int i = 0; i < 20; ++i) world.objects.scheduleRespawn(kKinds[i % 5], 0.01f);
+        world.ground.isWalkable(0, 0, false, false);
+        world.objects.objectAt(0, 0);
+        world.ground.isSafeZone(0, 0);
         state.ResumeTiming();
         world.updateRespawn(1.0f / 60.0f);
         state.PauseTiming();
-        placed = static_cast<int>(world.objects().size() - before);
+        placed = static_cast<int>(world.objects.all().size() - before);
         std::vector<game::WorldObject*> added;
-        for (std::size_t i = before; i < world.objects().size(); ++i) added.push_back(world.objects()[i].get());
-        for (game::WorldObject* o : added) world.removeObject(o);
+        for (std::size_t i = before; i < world.objects.all().size(); ++i) added.push_back(world.objects.all()[i].get());
+        for (game::WorldObject* o : added) world.objects.remove(o);
         state.ResumeTiming();
     }
     state.counters["placed"] = placed;
@@ -157,7 +157,7 @@ namespace {
 void BM_UpdateObjects(benchmark::State& state) {
     game::World world(240, 240, 48);
     for (auto _ : state) world.updateObjects(1.0f / 60.0f);
-    state.counters["objects"] = static_cast<double>(world.objects().size());
+    state.counters["objects"] = static_cast<double>(world.objects.all().size());
 }
 BENCHMARK(BM_UpdateObjects)->Unit(benchmark::kMicrosecond);
 

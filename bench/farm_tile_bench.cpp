@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/items/item_type.h"
+#include "game/states/farm_tile_state.h"
 #include "game/states/states.h"
 #include "game/tile_planting.h"
 #include "game/view/game_view.h"
@@ -45,18 +46,18 @@ FarmSpot prepareFarm(game::GameView& view) {
         for (int dx = -r; dx <= r && spot.x < 0; ++dx) {
             int const x = player.tileX + dx;
             int const y = player.tileY + r;
-            if (world.tileAt(x, y) == game::TileType::Grass && game::treeFits(world, x, y) &&
-                !world.isTooCloseToBuilding(x, y)) {
+            if (world.ground.tileAt(x, y) == game::TileType::Grass && game::treeFits(world, x, y) &&
+                !world.objects.isTooCloseToBuilding(x, y)) {
                 spot.x = x;
                 spot.y = y;
             }
         }
     }
     if (spot.x < 0) return spot;
-    spot.well = world.addObject(game::ObjectType::WELL, spot.x + 4, spot.y + 2);
+    spot.well = world.objects.add(game::ObjectType::WELL, spot.x + 4, spot.y + 2);
     int const around[8][2] = {{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {5, 5}, {-5, 5}, {5, -5}, {-5, -5}};
     for (auto const& d : around)
-        world.addObject(game::ObjectType::COPPER_SPRINKLER, spot.well->x() + 2 * d[0], spot.well->y() + 2 * d[1]);
+        world.objects.add(game::ObjectType::COPPER_SPRINKLER, spot.well->x() + 2 * d[0], spot.well->y() + 2 * d[1]);
     return spot;
 }
 
@@ -79,13 +80,14 @@ void BM_FarmTileGrassRows(benchmark::State& state) {
         return;
     }
     std::unique_ptr<game::GameState> screen = game::makeFarmTileState(scene.view, scene.spot.x, scene.spot.y);
+    auto& farm = dynamic_cast<game::FarmTileScreen&>(*screen);
     std::size_t rows = 0;
     for (auto _ : state) {
-        rows = game::rebuildFarmTileRows(*screen);
+        rows = farm.rebuildRows();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["objects"] = static_cast<double>(scene.view.world->objects().size());
+    state.counters["objects"] = static_cast<double>(scene.view.world->objects.all().size());
 }
 BENCHMARK(BM_FarmTileGrassRows)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,7 @@ Farm buildFarm() {
     farm.world = std::make_unique<game::World>(240, 240, kTile, game::World::BareGround{});
     game::World& world = *farm.world;
     auto put = [&](OT type, int x, int y) {
-        game::WorldObject* o = world.addObject(type, x, y);
+        game::WorldObject* o = world.objects.add(type, x, y);
         if (o) {
             o->animClock = 0.37f * static_cast<float>(farm.placed.size());
             farm.placed.push_back(o);

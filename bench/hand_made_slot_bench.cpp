@@ -102,7 +102,7 @@ void runLoadAndFrame(benchmark::State& state, bool writtenBack) {
             view.states.draw(canvas, paint);
         }
         SDL_RenderFlush(ren);
-        objects = view.world->objects().size();
+        objects = view.world->objects.all().size();
     }
     state.counters["objects"] = static_cast<double>(objects);
     game::World const& world = *view.world;

@@ -35,7 +35,7 @@ std::vector<HouseFurniture> eightKinds() {
 
 game::WorldObject* furnishedHouse(game::GameView& view) {
     game::WorldObject* house =
-        view.world->addObject(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
+        view.world->objects.add(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
     house->constructionDaysLeft = 0;
     house->furniture = eightKinds();
     for (ItemType t : HouseFurniture::furnitureTypes()) view.player->addItem(t, 3);

@@ -59,9 +59,9 @@ void BM_CallHomeStateGeneratedWorld(benchmark::State& state) {
     game::GameModel model(home.dir);
     model.resetWorld();
     game::World& world = *model.world;
-    world.addObject(game::ObjectType::TELEPORTER, world.width / 2 + 20, world.height / 2 + 20);
+    world.objects.add(game::ObjectType::TELEPORTER, world.width / 2 + 20, world.height / 2 + 20);
     for (auto _ : state) benchmark::DoNotOptimize(game::hearthState(model));
-    state.counters["objects"] = static_cast<double>(world.objects().size());
+    state.counters["objects"] = static_cast<double>(world.objects.all().size());
 }
 BENCHMARK(BM_CallHomeStateGeneratedWorld)->Unit(benchmark::kMicrosecond);
 

@@ -40,7 +40,7 @@ void BM_JobBoardPrices(benchmark::State& state) {
         benchmark::DoNotOptimize(prices);
     }
     state.counters["water_plots"] = water;
-    state.counters["objects"] = view.world ? static_cast<double>(view.world->objects().size()) : 0.0;
+    state.counters["objects"] = view.world ? static_cast<double>(view.world->objects.all().size()) : 0.0;
 }
 BENCHMARK(BM_JobBoardPrices)->Unit(benchmark::kMicrosecond);
 

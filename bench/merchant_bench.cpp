@@ -9,6 +9,7 @@
 #include "game/items/item_type.h"
 #include "game/merchants.h"
 #include "game/player.h"
+#include "game/states/merchant_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "gfx/input.h"
@@ -29,8 +30,9 @@ void BM_MerchantSellTabFrame(benchmark::State& state) {
         [&onSellTab](game::GameState& screen) {
             // The first frame laid the tabs out; the sell tab is tapped once.
             if (onSellTab) return;
-            game::MerchantShown shown;
-            if (!game::merchantShownOf(screen, &shown)) return;
+            auto const* shop = dynamic_cast<game::MerchantScreen const*>(&screen);
+            if (!shop) return;
+            game::MerchantShown const shown = shop->shown();
             float const x = shown.tabs[1].x + shown.tabs[1].w / 2.0f;
             float const y = shown.tabs[1].y + shown.tabs[1].h / 2.0f;
             screen.onTouch(input::MotionEvent(input::kActionDown, x, y));

@@ -32,7 +32,7 @@ constexpr int kH = benchsupport::kHeight;
 void busiestBlock(game::World const& world, int* bx, int* by) {
     int const cols = world.width / 8, rows = world.height / 8;
     std::vector<int> counts(static_cast<std::size_t>(cols * rows), 0);
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         int const cx = o->x() / 8, cy = o->y() / 8;
         if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) ++counts[static_cast<std::size_t>(cy * cols + cx)];
     }
@@ -65,7 +65,7 @@ struct Game {
     int objectsShown() const {
         game::HudLayout const& h = view.hudLayout;
         int n = 0;
-        for (auto const& o : view.world->objects())
+        for (auto const& o : view.world->objects.all())
             if (o->x() >= h.minimapOriginX && o->x() < h.minimapOriginX + h.minimapViewW &&
                 o->y() >= h.minimapOriginY && o->y() < h.minimapOriginY + h.minimapViewH)
                 ++n;

@@ -61,7 +61,7 @@ void nightInTheOpen(benchmark::State& state, bool mobs) {
         for (int i = 0; i < 20; ++i) {
             int x = 0, y = 0;
             world.findNearbyFreeTile(px + 30 + 2 * (i % 10), py - 2 + 4 * (i / 10), 2, x, y);
-            if (game::WorldObject* coil = world.addObject(game::ObjectType::TESLA_COIL_2, x, y))
+            if (game::WorldObject* coil = world.objects.add(game::ObjectType::TESLA_COIL_2, x, y))
                 coil->teslaCharge = 1.0f;
         }
     }
@@ -84,7 +84,7 @@ void nightInTheOpen(benchmark::State& state, bool mobs) {
     state.counters["zombies_searching"] =
         benchmark::Counter(static_cast<double>(searching), benchmark::Counter::kAvgIterations);
     state.counters["bite_frames"] = static_cast<double>(bites);
-    state.counters["objects"] = static_cast<double>(world.objects().size());
+    state.counters["objects"] = static_cast<double>(world.objects.all().size());
 }
 
 void BM_PlayingStateUpdateNightMobsAndCoils(benchmark::State& state) { nightInTheOpen(state, true); }
@@ -107,17 +107,17 @@ void BM_SkeletonSpawnAmongFortyLanternsAllTriesFail(benchmark::State& state) {
         case 2: world.findNearbyFreeTile(7, along, 3, x, y); break;
         default: world.findNearbyFreeTile(232, along, 3, x, y); break;
         }
-        world.addObject(game::ObjectType::LANTERN_GOLD, x, y);
+        world.objects.add(game::ObjectType::LANTERN_GOLD, x, y);
     }
     makeEverythingSafe(world);
-    world.ensureWalkCache();
+    world.ground.ensureWalkCache();
     float const cx = 120.0f * 45.0f, cy = 120.0f * 45.0f;
     for (auto _ : state) {
         world.nightMobs.spawn(game::NightMobKind::Skeleton, world, cx, cy);
         benchmark::DoNotOptimize(world.nightMobs.count(game::NightMobKind::Skeleton));
     }
     state.counters["spawned"] = static_cast<double>(world.nightMobs.count(game::NightMobKind::Skeleton));
-    state.counters["objects"] = static_cast<double>(world.objects().size());
+    state.counters["objects"] = static_cast<double>(world.objects.all().size());
 }
 BENCHMARK(BM_SkeletonSpawnAmongFortyLanternsAllTriesFail)->Unit(benchmark::kMicrosecond);
 

@@ -17,7 +17,7 @@ inline game::PlayingState* playOutInTheOpen(game::GameView& view) {
     game::World& world = *view.world;
     game::Player& p = *view.player;
     int px = 60, py = 60;
-    for (int tries = 0; tries < 200 && (world.isSafeZone(px, py) || !world.isWalkable(px, py, false, false)); ++tries)
+    for (int tries = 0; tries < 200 && (world.ground.isSafeZone(px, py) || !world.ground.isWalkable(px, py, false, false)); ++tries)
         px += 3;
     p.tileX = px;
     p.tileY = py;

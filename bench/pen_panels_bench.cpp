@@ -23,7 +23,7 @@ void drawPanelFrames(benchmark::State& state, game::ObjectType type, Make make,
                      std::function<void(game::WorldObject&)> const& stock) {
     benchsupport::drawScreenFrames(state, [&](game::GameView& view) -> std::unique_ptr<game::GameState> {
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
-        game::WorldObject* o = view.world->addObject(type, 10, 10);
+        game::WorldObject* o = view.world->objects.add(type, 10, 10);
         if (!o) return nullptr;
         o->constructionDaysLeft = 0;
         stock(*o);

@@ -64,7 +64,7 @@ void setUp(Game& g, Scene scene) {
                 int fx = 0, fy = 0;
                 int const x = px - 12 + r.nextInt(25), y = py - 7 + r.nextInt(15);
                 if (!world.findNearbyFreeTile(x, y, 2, fx, fy)) continue;
-                world.addObject(placed % 3 == 0 ? game::ObjectType::LANTERN_GOLD : game::ObjectType::LANTERN_IRON, fx, fy);
+                world.objects.add(placed % 3 == 0 ? game::ObjectType::LANTERN_GOLD : game::ObjectType::LANTERN_IRON, fx, fy);
                 ++placed;
             }
             break;
@@ -94,7 +94,7 @@ void setUp(Game& g, Scene scene) {
             play.subState = std::make_unique<game::IdleSubState>(g.view);
             int fx = 0, fy = 0;
             if (world.findNearbyFreeTile(p.tileX + 3, p.tileY - 2, 3, fx, fy))
-                play.select(world.addObject(game::ObjectType::GATE, fx, fy));
+                play.select(world.objects.add(game::ObjectType::GATE, fx, fy));
             g.view.tutorial.pickedIndex = 1;  // the expanded panel with its arrows
             break;
         }

@@ -66,8 +66,8 @@ void BM_PlayingStateUpdateDragging(benchmark::State& state) {
     game::World& world = *g.view.world;
     int const row = world.height / 2 - 20;  // where the lake is some 33 tiles across
     int west = world.width / 2, east = world.width / 2;
-    while (west > 0 && world.tileAt(west - 1, row) == game::TileType::Water) --west;
-    while (east < world.width - 1 && world.tileAt(east + 1, row) == game::TileType::Water) ++east;
+    while (west > 0 && world.ground.tileAt(west - 1, row) == game::TileType::Water) --west;
+    while (east < world.width - 1 && world.ground.tileAt(east + 1, row) == game::TileType::Water) ++east;
     int sx = west - 2, sy = row, tx = east + 3, ty = row;
     world.findNearbyFreeTile(west - 2, row, 3, sx, sy);
     world.findNearbyFreeTile(east + 3, row, 3, tx, ty);

@@ -22,8 +22,8 @@ void freeTile(game::World& world, int& x, int& y) {
     do {
         x = 20 + core::rng().nextInt(200);
         y = 20 + core::rng().nextInt(200);
-    } while (world.tileAt(x, y) != game::TileType::Grass || !world.isWalkable(x, y, true, false) ||
-             world.isSafeZone(x, y));
+    } while (world.ground.tileAt(x, y) != game::TileType::Grass || !world.ground.isWalkable(x, y, true, false) ||
+             world.ground.isSafeZone(x, y));
 }
 
 std::unique_ptr<game::World> herdWorld() {
@@ -61,7 +61,7 @@ void frames(benchmark::State& state, bool playerAmongHorses) {
         benchmark::ClobberMemory();
     }
     state.counters["horses"] = static_cast<double>(world->critters.horses.size());
-    state.counters["objects"] = static_cast<double>(world->objects().size());
+    state.counters["objects"] = static_cast<double>(world->objects.all().size());
 }
 
 void BM_RoamingAnimalsFrame(benchmark::State& state) { frames(state, false); }

@@ -12,8 +12,8 @@ inline void makeEverythingSafe(game::World& world) {
             bool tilled = false;
             for (int y = by; y < by + 5 && !tilled; ++y)
                 for (int x = bx; x < bx + 5 && !tilled; ++x)
-                    if (world.tileAt(x, y) == game::TileType::Grass && !world.objectAt(x, y)) {
-                        world.setTile(x, y, game::TileType::Tilled);
+                    if (world.ground.tileAt(x, y) == game::TileType::Grass && !world.objects.objectAt(x, y)) {
+                        world.ground.setTile(x, y, game::TileType::Tilled);
                         tilled = true;
                     }
         }

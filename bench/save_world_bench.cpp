@@ -18,9 +18,9 @@ void BM_ObjectsEntryWriteAndRead(benchmark::State& state) {
         std::string const text = game::objectsEntryText(world);
         game::readObjectsEntry(text, world);
         bytes = text.size();
-        benchmark::DoNotOptimize(world.objects().data());
+        benchmark::DoNotOptimize(world.objects.all().data());
     }
-    state.counters["objects"] = static_cast<double>(world.objects().size());
+    state.counters["objects"] = static_cast<double>(world.objects.all().size());
     state.counters["entry_kb"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(BM_ObjectsEntryWriteAndRead)->Unit(benchmark::kMillisecond);

@@ -46,14 +46,14 @@ void addFullGameEntries(game::GameView& view, int slot) {
     std::string const p = "s" + std::to_string(slot) + "_";
     game::World const& world = *view.world;
     std::string objects;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         objects += game::objectTypeId(o->type);
         objects += "," + std::to_string(o->x()) + "," + std::to_string(o->y()) + ",3,4;";
     }
     std::string ground;
     ground.reserve(static_cast<std::size_t>(world.width * world.height));
     for (int y = 0; y < world.height; ++y)
-        for (int x = 0; x < world.width; ++x) ground += static_cast<char>('0' + static_cast<int>(world.tileAt(x, y)) % 10);
+        for (int x = 0; x < world.width; ++x) ground += static_cast<char>('0' + static_cast<int>(world.ground.tileAt(x, y)) % 10);
     platform::Prefs& store = view.saveManager.store();
     store.putString(p + "objects", objects);
     store.putString(p + "ground", ground);

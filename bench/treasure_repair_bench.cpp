@@ -59,7 +59,7 @@ void BM_RepairPanelFrame(benchmark::State& state) {
         state,
         [](game::GameView& view) {
             game::WorldObject* mill =
-                view.world->addObject(game::ObjectType::WINDMILL, view.player->tileX + 3, view.player->tileY);
+                view.world->objects.add(game::ObjectType::WINDMILL, view.player->tileX + 3, view.player->tileY);
             mill->buildingHealth = 0;
             return game::makeRepairState(view, mill);
         },

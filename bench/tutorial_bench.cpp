@@ -40,7 +40,7 @@ void BM_TutorialFrameNothingDone(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(tutorial.current(g.scene(), &step));
     }
-    state.counters["objects"] = static_cast<double>(g.world.objects().size());
+    state.counters["objects"] = static_cast<double>(g.world.objects.all().size());
 }
 BENCHMARK(BM_TutorialFrameNothingDone);
 

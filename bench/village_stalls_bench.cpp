@@ -43,7 +43,7 @@ void BM_WorldDrawVillageStalls(benchmark::State& state) {
     sight.camera.centerOn(world, 116.5f * kTile, 124.0f * kTile, kW, kH);
     world.weather.wind.strength = 0.4f;
     std::vector<game::WorldObject*> figures;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if (isVillageFigure(o->type)) figures.push_back(o.get());
 
     gfx::Paint paint;

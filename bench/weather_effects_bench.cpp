@@ -78,7 +78,7 @@ void farm(game::GameModel& m) {
                                 ObjectType::SHEEP_PEN, ObjectType::HORSE_STABLE};
     for (int k = 0; k < 5; ++k) {
         for (int i = 0; i < 4; ++i) {
-            game::WorldObject* o = w.addObject(kinds[k], 150 + 5 * i, 150 + 5 * k);
+            game::WorldObject* o = w.objects.add(kinds[k], 150 + 5 * i, 150 + 5 * k);
             o->constructionDaysLeft = 0;
             o->pen.troughs = true;
             o->pen.hay = o->pen.water = 50;
@@ -89,14 +89,14 @@ void farm(game::GameModel& m) {
             o->horses.resize(10);
         }
     }
-    for (int i = 0; i < 4; ++i) w.addObject(ObjectType::WINDMILL, 120 + 5 * i, 180)->wheatStored = 40;
+    for (int i = 0; i < 4; ++i) w.objects.add(ObjectType::WINDMILL, 120 + 5 * i, 180)->wheatStored = 40;
     std::vector<game::CraftingRecipe const*> const byHand = m.itemRegistry.recipesFor(game::CraftingStation::HAND);
     std::vector<game::CraftingRecipe const*> const atBench =
         m.itemRegistry.recipesFor(game::CraftingStation::WORKBENCH);
     for (int i = 0; i < 10; ++i)
         m.craftManager.enqueuePending(byHand[static_cast<std::size_t>(i) % byHand.size()], game::CraftingStation::HAND);
     for (int i = 0; i < 5; ++i) {
-        game::WorldObject* bench = w.addObject(ObjectType::WORKBENCH, 100 + 4 * i, 190);
+        game::WorldObject* bench = w.objects.add(ObjectType::WORKBENCH, 100 + 4 * i, 190);
         for (int j = 0; j < 2; ++j)
             bench->craftManager->enqueuePending(atBench[static_cast<std::size_t>(2 * i + j) % atBench.size()],
                                                 game::CraftingStation::WORKBENCH);

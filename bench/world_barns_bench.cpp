@@ -46,7 +46,7 @@ void drawFrames(benchmark::State& state, game::World& world, game::WorldSight& s
     gfx::Paint paint;
     int calls = 0;
     for (auto _ : state) {
-        for (auto const& o : world.objects()) o->animClock += 0.016f;
+        for (auto const& o : world.objects.all()) o->animClock += 0.016f;
         gfx::beginFrame();
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
         SDL_RenderClear(ren);
@@ -73,14 +73,14 @@ void BM_WorldDrawCoopsAndCowBarns(benchmark::State& state) {
     sight.playerTileY = 6;
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 3; ++col) {
-            game::WorldObject* barn = world->addObject(game::ObjectType::COW_BARN, 1 + 5 * col, 8 * row);
+            game::WorldObject* barn = world->objects.add(game::ObjectType::COW_BARN, 1 + 5 * col, 8 * row);
             barn->constructionDaysLeft = 0;
             barn->pen.troughs = true;
             barn->pen.hay = 4;
             barn->pen.water = 9;
             barn->milkStored = 3;
             stock(barn->cows);
-            game::WorldObject* coop = world->addObject(game::ObjectType::CHICKEN_COOP, 17 + 3 * col, 2 + 6 * row);
+            game::WorldObject* coop = world->objects.add(game::ObjectType::CHICKEN_COOP, 17 + 3 * col, 2 + 6 * row);
             coop->constructionDaysLeft = 0;
             coop->eggsStored = 5;
             for (int h = 0; h < 6; ++h)
@@ -106,20 +106,20 @@ void BM_WorldDrawPigSheepAndHorsePens(benchmark::State& state) {
     sight.playerTileX = 9;
     sight.playerTileY = 6;
     for (int col = 0; col < 4; ++col) {
-        game::WorldObject* pigs = world->addObject(game::ObjectType::PIG_BARN, 1 + 5 * col, 0);
+        game::WorldObject* pigs = world->objects.add(game::ObjectType::PIG_BARN, 1 + 5 * col, 0);
         pigs->pen.troughs = true;
         pigs->pen.hay = 4;
         pigs->pen.water = 9;
         pigs->porkStored = 3;
         stock(pigs->pigs);
-        game::WorldObject* sheep = world->addObject(game::ObjectType::SHEEP_PEN, 1 + 5 * col, 6);
+        game::WorldObject* sheep = world->objects.add(game::ObjectType::SHEEP_PEN, 1 + 5 * col, 6);
         sheep->pen.troughs = true;
         sheep->pen.hay = 4;
         sheep->pen.water = 9;
         sheep->woolStored = 5;
         sheep->sheepMilkStored = 2;
         stock(sheep->sheep);
-        game::WorldObject* horses = world->addObject(game::ObjectType::HORSE_STABLE, 1 + 5 * col, 12);
+        game::WorldObject* horses = world->objects.add(game::ObjectType::HORSE_STABLE, 1 + 5 * col, 12);
         horses->pen.troughs = true;
         horses->pen.hay = 4;
         horses->pen.water = 9;

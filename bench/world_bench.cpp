@@ -15,11 +15,11 @@ void BM_TileColorCacheRebuild(benchmark::State& state) {
     game::World world(240, 240, 48, game::World::BareGround{});
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 240; ++x)
-            if ((x * 7 + y * 3) % 11 == 0) world.setTile(x, y, game::TileType::Dirt);
+            if ((x * 7 + y * 3) % 11 == 0) world.ground.setTile(x, y, game::TileType::Dirt);
     bool path = false;
     for (auto _ : state) {
         path = !path;
-        world.setTile(0, 0, path ? game::TileType::Path : game::TileType::Grass);  // forces a rebuild
+        world.ground.setTile(0, 0, path ? game::TileType::Path : game::TileType::Grass);  // forces a rebuild
         benchmark::DoNotOptimize(game::tileColours(world).colours.data());
     }
     state.SetItemsProcessed(state.iterations() * 240 * 240);
@@ -67,11 +67,11 @@ void BM_TrapLookupFullWorld(benchmark::State& state) {
     game::World world(240, 240, 48, game::World::BareGround{});
     for (int i = 0; i < 6200; ++i) {
         const auto type = i % 97 == 0 ? game::ObjectType::TRAP : static_cast<game::ObjectType>(i % 20);
-        world.addObject(std::make_unique<game::WorldObject>(type, (i * 37) % 240, (i * 53) % 240));
+        world.objects.add(std::make_unique<game::WorldObject>(type, (i * 37) % 240, (i * 53) % 240));
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(world.trapAt(1, 1));
-        benchmark::DoNotOptimize(world.nearestDamageableBuilding(120, 120, 30));
+        benchmark::DoNotOptimize(world.objects.trapAt(1, 1));
+        benchmark::DoNotOptimize(world.objects.nearestDamageableBuilding(120, 120, 30));
     }
     state.counters["objectBytes"] = static_cast<double>(sizeof(game::WorldObject));
 }

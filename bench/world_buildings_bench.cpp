@@ -45,7 +45,7 @@ void runFrames(benchmark::State& state, Stations stations) {
     if (stations != Stations::None)
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 12; ++col)
-                objects.push_back(world->addObject(kKinds[(col + row) % 12], 1 + 2 * col, 2 + 3 * row));
+                objects.push_back(world->objects.add(kKinds[(col + row) % 12], 1 + 2 * col, 2 + 3 * row));
     for (game::WorldObject* o : objects) o->stationBusy = stations == Stations::Busy && o->craftManager;
     sight.camera.x = 0.0f;
     sight.camera.y = 0.0f;

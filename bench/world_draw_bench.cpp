@@ -53,7 +53,7 @@ void runFrames(benchmark::State& state, View view, Ground ground, float wind = 0
     for (auto _ : state) {
         sight.waveClock += 0.016f;  // the waves move
         flip = !flip;
-        if (ground == Ground::OneTile) world->setTile(20, 12, flip ? game::TileType::Tilled : game::TileType::Grass);
+        if (ground == Ground::OneTile) world->ground.setTile(20, 12, flip ? game::TileType::Tilled : game::TileType::Grass);
         if (ground == Ground::Recoloured) world->weather.snow.cover = flip ? 0.06f : 0.0f;
         gfx::beginFrame();
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
@@ -107,8 +107,8 @@ std::unique_ptr<game::World> enclosureWorld(bool coils) {
             OT const kind = kinds[placed % 8];
             auto o = std::make_unique<game::WorldObject>(kind, x, y);
             o->fenceDir = (placed / 8) % 4;
-            game::WorldObject* piece = world->addObject(std::move(o));
-            if ((kind == OT::GATE || kind == OT::WALL_GATE) && (placed / 8) % 2 == 1) world->setGateOpen(*piece, true);
+            game::WorldObject* piece = world->objects.add(std::move(o));
+            if ((kind == OT::GATE || kind == OT::WALL_GATE) && (placed / 8) % 2 == 1) world->objects.setGateOpen(*piece, true);
             ++placed;
         }
     }
@@ -124,7 +124,7 @@ std::unique_ptr<game::World> enclosureWorld(bool coils) {
             coil->boltDx = 3.5f * kTile;
             coil->boltDy = 2.0f * kTile;
         }
-        world->addObject(std::move(coil));
+        world->objects.add(std::move(coil));
     }
     return world;
 }
@@ -140,7 +140,7 @@ void runEnclosure(benchmark::State& state, bool coils) {
     gfx::Paint paint;
     int calls = 0;
     for (auto _ : state) {
-        for (auto const& o : world->objects()) o->animClock += 0.016f;  // the sparks turn
+        for (auto const& o : world->objects.all()) o->animClock += 0.016f;  // the sparks turn
         gfx::beginFrame();
         SDL_SetRenderDrawColor(ren, 0x14, 0x28, 0x14, 255);
         SDL_RenderClear(ren);

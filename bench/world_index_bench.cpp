@@ -15,16 +15,16 @@ game::World& generatedWorld() {
 void BM_GenerateWorld240(benchmark::State& state) {
     for (auto _ : state) {
         game::World world(240, 240, 48);
-        benchmark::DoNotOptimize(world.objects().data());
+        benchmark::DoNotOptimize(world.objects.all().data());
     }
-    state.counters["objects"] = static_cast<double>(generatedWorld().objects().size());
+    state.counters["objects"] = static_cast<double>(generatedWorld().objects.all().size());
 }
 BENCHMARK(BM_GenerateWorld240)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateWorld80(benchmark::State& state) {
     for (auto _ : state) {
         game::World world(80, 80, 48);
-        benchmark::DoNotOptimize(world.objects().data());
+        benchmark::DoNotOptimize(world.objects.all().data());
     }
 }
 BENCHMARK(BM_GenerateWorld80)->Unit(benchmark::kMicrosecond);
@@ -35,8 +35,8 @@ void BM_ObjectAt(benchmark::State& state) {
     game::World& w = generatedWorld();
     const int x = static_cast<int>(state.range(0));
     const int y = static_cast<int>(state.range(1));
-    w.objectAt(x, y);  // build the grid and index outside the timing
-    for (auto _ : state) benchmark::DoNotOptimize(w.objectAt(x, y));
+    w.objects.objectAt(x, y);  // build the grid and index outside the timing
+    for (auto _ : state) benchmark::DoNotOptimize(w.objects.objectAt(x, y));
 }
 BENCHMARK(BM_ObjectAt)->Args({15, 10})->Args({18, 2})->Args({119, 116})->Args({120, 100});
 
@@ -45,8 +45,8 @@ void BM_ObjectAtEmptyForestTile(benchmark::State& state) {
     game::World& w = generatedWorld();
     int x = 200;
     int y = 60;
-    while (w.objectAt(x, y) != nullptr) ++x;
-    for (auto _ : state) benchmark::DoNotOptimize(w.objectAt(x, y));
+    while (w.objects.objectAt(x, y) != nullptr) ++x;
+    for (auto _ : state) benchmark::DoNotOptimize(w.objects.objectAt(x, y));
 }
 BENCHMARK(BM_ObjectAtEmptyForestTile);
 
@@ -54,10 +54,10 @@ void BM_IsWalkable(benchmark::State& state) {
     game::World& w = generatedWorld();
     const bool gatesBlock = state.range(0) != 0;
     const bool riding = state.range(1) != 0;
-    w.isWalkable(0, 0, true, true);
+    w.ground.isWalkable(0, 0, true, true);
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(w.isWalkable(20 + (i & 63), 30 + ((i >> 6) & 63), gatesBlock, riding));
+        benchmark::DoNotOptimize(w.ground.isWalkable(20 + (i & 63), 30 + ((i >> 6) & 63), gatesBlock, riding));
         ++i;
     }
 }
@@ -68,11 +68,11 @@ BENCHMARK(BM_IsWalkable)->Args({0, 0})->Args({0, 1})->Args({1, 0});
 void BM_RebuildAfterChange(benchmark::State& state) {
     game::World& w = generatedWorld();
     for (auto _ : state) {
-        game::WorldObject* o = w.addObject(game::ObjectType::TREE, 16, 12);
-        benchmark::DoNotOptimize(w.objectAt(15, 10));
-        benchmark::DoNotOptimize(w.isWalkable(15, 10, false, false));
-        benchmark::DoNotOptimize(w.isWalkable(15, 10, true, false));
-        w.removeObject(o);
+        game::WorldObject* o = w.objects.add(game::ObjectType::TREE, 16, 12);
+        benchmark::DoNotOptimize(w.objects.objectAt(15, 10));
+        benchmark::DoNotOptimize(w.ground.isWalkable(15, 10, false, false));
+        benchmark::DoNotOptimize(w.ground.isWalkable(15, 10, true, false));
+        w.objects.remove(o);
     }
 }
 BENCHMARK(BM_RebuildAfterChange)->Unit(benchmark::kMicrosecond);
@@ -81,7 +81,7 @@ void BM_SafeZoneRebuild(benchmark::State& state) {
     game::World& w = generatedWorld();
     for (auto _ : state) {
         w.invalidateAll();  // marks the safe zone stale with the others, which it does not read
-        benchmark::DoNotOptimize(w.isSafeZone(120, 120));
+        benchmark::DoNotOptimize(w.ground.isSafeZone(120, 120));
     }
 }
 BENCHMARK(BM_SafeZoneRebuild)->Unit(benchmark::kMicrosecond);
@@ -96,7 +96,7 @@ void BM_FindPath(benchmark::State& state) {
     const int ty = static_cast<int>(state.range(3));
     std::size_t steps = 0;
     for (auto _ : state) {
-        const auto path = w.findPath(sx, sy, tx, ty);
+        const auto path = w.ground.findPath(sx, sy, tx, ty);
         steps = path.size();
         benchmark::DoNotOptimize(path.data());
     }

@@ -154,7 +154,7 @@ void AchievementManager::retroCheck(World const& world, Player const& player) {
     // player's.
     int villageX = world.width / 2 - 3;
     int villageY = world.height / 2 + 2;
-    for (auto const& object : world.objects()) {
+    for (auto const& object : world.objects.all()) {
         if (!object) continue;
         switch (object->type) {
             case ObjectType::HUT:

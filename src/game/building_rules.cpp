@@ -31,7 +31,7 @@ struct TileBox {
 };
 
 bool takenByOther(World& world, int x, int y, WorldObject const* relocate) {
-    WorldObject const* o = world.objectAt(x, y);
+    WorldObject const* o = world.objects.objectAt(x, y);
     return o != nullptr && o != relocate;
 }
 
@@ -41,7 +41,7 @@ PlacementCheck refused(std::string text) { return {false, std::move(text)}; }
 PlacementCheck checkInWater(World& world, TileBox const& box, WorldObject const* relocate) {
     for (int cx = box.x0; cx <= box.x1; ++cx)
         for (int cy = box.y0; cy <= box.y1; ++cy) {
-            if (world.tileAt(cx, cy) != TileType::Water)
+            if (world.ground.tileAt(cx, cy) != TileType::Water)
                 return refused(i18n::tr("build.water_only", "Nur im Wasser platzierbar!"));
             if (takenByOther(world, cx, cy, relocate))
                 return refused(i18n::tr("build.occupied", "Dieses Feld ist belegt!"));
@@ -49,7 +49,7 @@ PlacementCheck checkInWater(World& world, TileBox const& box, WorldObject const*
     int const x = box.x0;
     int const y = box.y0;
     for (auto [sx, sy] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
-        if (world.isWalkable(sx, sy, false, false)) return {true, {}};
+        if (world.ground.isWalkable(sx, sy, false, false)) return {true, {}};
     return refused(i18n::tr("build.need_shore", "Muss am Ufer platziert werden!"));
 }
 
@@ -73,7 +73,7 @@ bool roomAround(World& world, int px, int py, TileBox const& footprint, TileBox 
             int const nx = cx + dx;
             int const ny = cy + dy;
             if (visited(nx, ny) || footprint.contains(nx, ny) || (pen && pen->contains(nx, ny))) continue;
-            if (!world.isWalkable(nx, ny, false, false)) continue;
+            if (!world.ground.isWalkable(nx, ny, false, false)) continue;
             seen[count++] = {nx, ny};
         }
     }
@@ -140,7 +140,7 @@ PlacementCheck checkCanPlace(World& world, ObjectType type, WorldObject const* r
     for (int cx = footprint.x0; cx <= footprint.x1; ++cx)
         for (int cy = footprint.y0; cy <= footprint.y1; ++cy) {
             // Walking first: the moved object still blocks its own tiles.
-            if (!world.isWalkable(cx, cy, false, false))
+            if (!world.ground.isWalkable(cx, cy, false, false))
                 return refused(i18n::tr("build.not_walkable", "Dieses Feld ist nicht frei!"));
             if (takenByOther(world, cx, cy, relocate))
                 return refused(i18n::tr("build.occupied", "Dieses Feld ist belegt!"));
@@ -152,7 +152,7 @@ PlacementCheck checkCanPlace(World& world, ObjectType type, WorldObject const* r
         pen = {x - 1, y + size.h, x + size.w, y + size.h + kPenRows - 1};
         for (int cx = pen.x0; cx <= pen.x1; ++cx)
             for (int cy = pen.y0; cy <= pen.y1; ++cy)
-                if (!world.isWalkable(cx, cy, false, false) || takenByOther(world, cx, cy, relocate))
+                if (!world.ground.isWalkable(cx, cy, false, false) || takenByOther(world, cx, cy, relocate))
                     return refused(i18n::tr("build.enclosure_blocked", "Das Gehege passt hier nicht!"));
     }
 
@@ -172,14 +172,14 @@ PlacementResult placeBuilding(GameModel& game, BuildOrder const& order, int x, i
     World& world = *game.world;
     Player& player = *game.player;
 
-    if (isSprinkler(order.type) && !world.wellInReach(x, y)) {
+    if (isSprinkler(order.type) && !world.objects.wellInReach(x, y)) {
         game.hud.showBanner(
             i18n::tr("sprinkler.no_well_range", "Kein Brunnen in der Nähe! (höchstens 10 Felder)"), kInfoColour);
         return result;
     }
     if (order.type == ObjectType::TELEPORTER) {
         // The village portal counts: the player may add one of their own.
-        auto const portals = std::count_if(world.objects().begin(), world.objects().end(),
+        auto const portals = std::count_if(world.objects.all().begin(), world.objects.all().end(),
                                            [](auto const& o) { return o->type == ObjectType::TELEPORTER; });
         if (portals > 1) {
             game.hud.showBanner(
@@ -193,9 +193,9 @@ PlacementResult placeBuilding(GameModel& game, BuildOrder const& order, int x, i
         for (auto const& [item, n] : *order.cost) player.removeItem(item, n);
 
     if (order.relocate) {
-        world.moveObject(*order.relocate, x, y);
+        world.objects.move(*order.relocate, x, y);
         order.relocate->constructionDaysLeft = 0;
-    } else if (WorldObject* placed = world.addObject(order.type, x, y);
+    } else if (WorldObject* placed = world.objects.add(order.type, x, y);
                placed && turnsWithRotation(order.type)) {
         placed->fenceDir = rotationConnection(order.type, order.rotation);
     }

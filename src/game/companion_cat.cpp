@@ -25,8 +25,8 @@ bool CompanionCat::fits(float px, float py, World& world) const {
     int const right = tile(px + 0.8f * s);
     int const top = tile(py + 0.2f * s);
     int const bottom = tile(py + s - 1.0f);
-    return world.isWalkable(left, top, false, false) && world.isWalkable(right, top, false, false) &&
-           world.isWalkable(left, bottom, false, false) && world.isWalkable(right, bottom, false, false);
+    return world.ground.isWalkable(left, top, false, false) && world.ground.isWalkable(right, top, false, false) &&
+           world.ground.isWalkable(left, bottom, false, false) && world.ground.isWalkable(right, bottom, false, false);
 }
 
 void CompanionCat::update(float dt, float px, float py, World& world) {

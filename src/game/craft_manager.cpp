@@ -109,7 +109,7 @@ int keyCoordinate(const std::string& text) {
 class StationsByTile {
 public:
     explicit StationsByTile(const World& world) {
-        for (const auto& object : world.objects())
+        for (const auto& object : world.objects.all())
             if (object != nullptr && object->craftManager != nullptr)
                 stations_.emplace(tileKey(object->x(), object->y()), object.get());  // the first one stays
     }
@@ -381,7 +381,7 @@ CraftJobTexts saveCraftJobs(const CraftManager& hand, const World& world) {
         if (job.recipe == nullptr) continue;
         appendElement(texts.pendingJobs, std::string("HAND|") + itemInfo(job.recipe->output).id);
     }
-    for (const auto& object : world.objects()) {
+    for (const auto& object : world.objects.all()) {
         if (object == nullptr || object->craftManager == nullptr) continue;
         const CraftManager& manager = *object->craftManager;
         const CraftingStation station = object->craftingStation();

@@ -37,7 +37,7 @@ void levelUpBanner(GameModel& game, std::string const& levelUp) {
 FarmOutcome till(GameModel& game, int x, int y) {
     Player const& player = *game.player;
     World& world = *game.world;
-    world.setTile(x, y, TileType::Tilled);
+    world.ground.setTile(x, y, TileType::Tilled);
     FarmTile& plot = world.farmTiles[tileKey(x, y)];
     plot = FarmTile{};
     plot.state = FarmState::TILLED;
@@ -70,7 +70,7 @@ FarmOutcome plant(GameModel& game, int x, int y, std::optional<ItemType> seed) {
     plot.crop = grows.crop;
     plot.growDays = grows.days;
     plot.daysLeft = grows.days;  // the water a watering left stays
-    world.setTile(x, y, TileType::Planted);
+    world.ground.setTile(x, y, TileType::Planted);
 
     std::string const levelUp = player.skills.addXp(SkillType::FARMING, hasFarmTool(player, ItemType::HOE) ? 7 : 5);
     game.hud.showBanner(i18n::tr("farm.planted", "{{what}} gepflanzt", {{"what", itemName(*seed)}}), kInfoColour);
@@ -123,7 +123,7 @@ FarmOutcome harvest(GameModel& game, int x, int y) {
 
     Player::Reason reason(player, i18n::tr("log.harvested", "geerntet"));
     player.addItem(got, n);
-    world.setTile(x, y, TileType::Tilled);
+    world.ground.setTile(x, y, TileType::Tilled);
     std::string bonus;
     ItemType const seed = seedOfCrop(crop);
     if (seed != kNoItem && core::rng().nextFloat() < kSeedBonusChance) {

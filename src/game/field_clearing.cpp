@@ -16,19 +16,19 @@ bool removePlant(World& world, int x, int y) {
     tile.state = FarmState::TILLED;
     tile.crop = kNoItem;
     tile.daysLeft = 0;
-    world.setTile(x, y, TileType::Tilled);
+    world.ground.setTile(x, y, TileType::Tilled);
     return true;
 }
 
 void untill(World& world, int x, int y) {
-    world.setTile(x, y, TileType::Grass);
+    world.ground.setTile(x, y, TileType::Grass);
     world.farmTiles.erase(tileKey(x, y));
 }
 
 RuleOutcome removeFruitTree(GameModel& game, WorldObject& tree) {
     World& world = *game.world;
     clearTreeArea(world, tree.x(), tree.y());
-    world.removeObject(&tree);
+    world.objects.remove(&tree);
     game.hud.showBanner(i18n::tr("farmtile.tree_removed", "🌳 Baum entfernt"), kInfoColour);
     RuleOutcome out;
     out.playSound("complete");
@@ -38,7 +38,7 @@ RuleOutcome removeFruitTree(GameModel& game, WorldObject& tree) {
 
 RuleOutcome dismantleSprinkler(GameModel& game, WorldObject& sprinkler) {
     ItemType const item = sprinklerItem(sprinkler.type);
-    game.world->removeObject(&sprinkler);
+    game.world->objects.remove(&sprinkler);
     game.player->addItem(item, 1);
     game.hud.showBanner(i18n::tr("sprinkler.removed", "💦 Sprinkler abgebaut"), kInfoColour);
     RuleOutcome out;

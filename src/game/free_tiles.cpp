@@ -5,7 +5,7 @@
 
 namespace game {
 
-bool tileFree(World& world, int x, int y) { return world.isWalkable(x, y, false, false) && !world.objectAt(x, y); }
+bool tileFree(World& world, int x, int y) { return world.ground.isWalkable(x, y, false, false) && !world.objects.objectAt(x, y); }
 
 void stepPlayerToFreeTile(World& world, Player& player, std::initializer_list<TileStep> steps) {
     for (TileStep const& s : steps) {

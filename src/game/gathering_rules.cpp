@@ -269,8 +269,8 @@ std::string Swing::levelUpSuffix() const { return progress.levelUpText.empty() ?
 
 void Swing::removeAndRespawn(WorldObject& object, float seconds) {
     ObjectType const kind = object.type;
-    model.world->removeObject(&object);
-    model.world->scheduleRespawn(kind, seconds);
+    model.world->objects.remove(&object);
+    model.world->objects.scheduleRespawn(kind, seconds);
 }
 
 bool Swing::hitTree(WorldObject& tree) {

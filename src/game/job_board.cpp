@@ -42,7 +42,7 @@ bool inTable(JobType type) {
 
 int countObjects(World const& world, int limit, bool (*take)(WorldObject const&)) {
     int n = 0;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (n >= limit) break;
         if (take(*o)) ++n;
     }

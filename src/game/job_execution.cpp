@@ -65,7 +65,7 @@ std::string harvestFields(World& world, Player& player, core::Rng& rng) {
 
 std::string cutTrees(World& world, Player& player, core::Rng& rng) {
     std::vector<WorldObject*> trees;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if ((o->type == ObjectType::TREE || o->type == ObjectType::FIR_TREE) && o->hitsLeft > 0 && o->growthStage > 1)
             trees.push_back(o.get());
     if (trees.empty()) return "🪓 " + i18n::tr("job.no_trees", "Keine Bäume gefunden");
@@ -73,7 +73,7 @@ std::string cutTrees(World& world, Player& player, core::Rng& rng) {
     for (WorldObject* tree : trees) {
         player.addItem(ItemType::WOOD, tree->growthStage + 2);
         if (rng.nextFloat() < 0.3f) player.addItem(ItemType::FIBER, 1);
-        world.removeObject(tree);
+        world.objects.remove(tree);
     }
     return "🪓 " + i18n::tr("job.trees_chopped", "{{a}} Bäume gefällt", {{"a", core::str(static_cast<int>(trees.size()))}});
 }
@@ -81,7 +81,7 @@ std::string cutTrees(World& world, Player& player, core::Rng& rng) {
 std::string feedStables(World& world) {
     // Cow barns, pig barns, sheep pens, horse stables.
     int counts[4] = {0, 0, 0, 0};  // in the order of stableKind
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         int kind = stableKind(*o);
         if (kind < 0) continue;
         o->pen.hay = 20;
@@ -136,7 +136,7 @@ std::string catchFish(Player& player, core::Rng& rng) {
 }
 
 std::string runMill(World& world, Player& player) {
-    bool anyMill = std::any_of(world.objects().begin(), world.objects().end(),
+    bool anyMill = std::any_of(world.objects.all().begin(), world.objects.all().end(),
                                [](auto const& o) { return o->type == ObjectType::WINDMILL; });
     if (!anyMill) return "🌬 " + i18n::tr("job.no_mill", "Keine Windmühle gebaut");
     int flour = world.processWindmillWorkers(player);
@@ -215,7 +215,7 @@ std::string JobBoard::executeJob(JobType type, Player& player, World& world, cor
 std::string JobBoard::mineOre(World& world, Player& player, ObjectType rockKind, ItemType ore, char const* icon,
                               std::string const& oreName, int maxRocks, core::Rng& rng) {
     std::vector<WorldObject*> rocks;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if (o->type == rockKind && o->hitsLeft > 0) rocks.push_back(o.get());
     rocks = takeRandom(std::move(rocks), maxRocks, rng);
     if (rocks.empty()) return std::string(icon) + " " + i18n::tr("job.no_ore", "Kein {{a}} gefunden", {{"a", oreName}});
@@ -230,8 +230,8 @@ std::string JobBoard::mineOre(World& world, Player& player, ObjectType rockKind,
         player.addItem(ItemType::STONE, stoneN);
         oreGiven += oreN;
         stoneGiven += stoneN;
-        world.removeObject(rock);
-        world.scheduleRespawn(rockKind, 150.0f + 60.0f * rng.nextFloat());
+        world.objects.remove(rock);
+        world.objects.scheduleRespawn(rockKind, 150.0f + 60.0f * rng.nextFloat());
     }
     return std::string(icon) + " " +
            i18n::tr("job.ore", "{{a}} ×{{b}}, Stein ×{{c}}",

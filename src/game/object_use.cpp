@@ -43,7 +43,7 @@ void collectTrap(GameModel& game, core::Rng& rng, WorldObject& trap) {
     Player& player = *game.player;
     if (!trap.triggered) {
         player.addItem(ItemType::TRAP, 1);
-        game.world->removeObject(&trap);
+        game.world->objects.remove(&trap);
         game.hud.showBanner(i18n::tr("trap.collected", "Falle eingesammelt"), kInfoColour);
         return;
     }
@@ -51,7 +51,7 @@ void collectTrap(GameModel& game, core::Rng& rng, WorldObject& trap) {
     player.addItem(ItemType::RABBIT_FUR, 1);
     player.addItem(ItemType::RABBIT_MEAT, meat);
     player.addItem(ItemType::TRAP, 1);
-    game.world->removeObject(&trap);
+    game.world->objects.remove(&trap);
     std::string const levelUp = player.skills.addXp(SkillType::HUNTING, 25);
     game.hud.showBanner(
         i18n::tr("trap.caught", "Hase gefangen! Fell +1, Fleisch +{{n}}", {{"n", std::to_string(meat)}}),
@@ -63,7 +63,7 @@ void collectBearTrap(GameModel& game, core::Rng& rng, WorldObject& trap) {
     Player& player = *game.player;
     if (!trap.triggered) {
         player.addItem(ItemType::BEAR_TRAP, 1);
-        game.world->removeObject(&trap);
+        game.world->objects.remove(&trap);
         game.hud.showBanner(i18n::tr("beartrap.collected", "Bärenfalle eingesammelt"), kInfoColour);
         return;
     }
@@ -73,7 +73,7 @@ void collectBearTrap(GameModel& game, core::Rng& rng, WorldObject& trap) {
     player.addItem(ItemType::BEAR_MEAT, player.skills.huntingMeatBonus() + static_cast<int>(r1 % 3u) + 2);
     player.addItem(ItemType::BEAR_TOOTH, static_cast<int>(r2 & 1u) + 1);
     player.addItem(ItemType::BEAR_TRAP, 1);
-    game.world->removeObject(&trap);
+    game.world->objects.remove(&trap);
     std::string const levelUp = player.skills.addXp(SkillType::HUNTING, 60);
     game.hud.showBanner(i18n::tr("beartrap.caught", "Bär gefangen!"), kInfoColour);
     showLevelUp(game, levelUp);
@@ -104,7 +104,7 @@ void emptyLootBag(GameModel& game, RuleOutcome& out, WorldObject& bag) {
             list += std::string(itemInfo(item).icon) + " " + itemName(item) + " ×" + std::to_string(count);
         }
     }
-    game.world->removeObject(&bag);
+    game.world->objects.remove(&bag);
     out.playSound("complete");
     game.hud.showBanner(i18n::tr("loot.found", "Beute: {{what}}", {{"what", list}}), kLootColour);
 }
@@ -141,7 +141,7 @@ void showWallStrength(GameModel& game, WorldObject const& wall) {
 
 void swingWallGate(GameModel& game, RuleOutcome& out, WorldObject& gate) {
     bool const open = !gate.gateOpen();
-    game.world->setGateOpen(gate, open);
+    game.world->objects.setGateOpen(gate, open);
     out.playSound(open ? "ui_open" : "ui_close");
     game.hud.showBanner(open ? i18n::tr("wall.gate_opened", "🚪 Mauertor offen")
                              : i18n::tr("wall.gate_closed", "🚪 Mauertor zu"),
@@ -202,7 +202,7 @@ UseOutcome useObject(GameModel& game, core::Rng& rng, ObjectType kind, int x, in
     UseOutcome out;
     if (!game.world || !game.player) return out;
     faceToward(*game.player, x, y);
-    WorldObject* const o = game.world->objectAt(x, y);
+    WorldObject* const o = game.world->objects.objectAt(x, y);
     auto open = [&out](ScreenRequest request) {
         out.openScreen(request);
         out.finished = true;
@@ -396,7 +396,7 @@ RuleOutcome emptyFishTrap(GameModel& game, core::Rng& rng, WorldObject& trap) {
     if (trap.hitsLeft > 0) return out;
     std::string const name =
         salmon ? i18n::tr("fishtrap.name_salmon", "Lachskorb") : i18n::tr("fishtrap.name_crab", "Krebskorb");
-    game.world->removeObject(&trap);
+    game.world->objects.remove(&trap);
     game.hud.showBanner(i18n::tr("fishtrap.broken", "{{what}} ist kaputt gegangen!", {{"what", name}}),
                         kInfoColour);
     return out;

@@ -103,7 +103,7 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
 
     int const quests = game.quests.completed;
     countCrafts(game.craftManager.simulateOffline(seconds), player, quests, report);
-    for (auto const& object : world.objects())
+    for (auto const& object : world.objects.all())
         if (object->craftManager) countCrafts(object->craftManager->simulateOffline(seconds), player, quests, report);
 
     // The mills grind on through the rest of the last day too.

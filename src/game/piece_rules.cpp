@@ -75,8 +75,8 @@ TurnOutcome turnPiece(GameModel& game, WorldObject& piece) {
     int const y = piece.y();
     int const health = piece.buildingHealth;
     bool const wall = isWallPiece(piece.type);
-    world.removeObject(&piece);
-    WorldObject* next = world.addObject(kind, x, y);
+    world.objects.remove(&piece);
+    WorldObject* next = world.objects.add(kind, x, y);
     next->fenceDir = dir;
     next->constructionDaysLeft = 0;
     if (wall) next->buildingHealth = std::min(health, buildingMaxHealth(kind));
@@ -90,7 +90,7 @@ RuleOutcome dismantlePiece(GameModel& game, WorldObject& piece) {
     if (item == kNoItem) return outcome;
     Player& player = *game.player;
     Player::Reason reason(player, i18n::tr("log.dismantle", "Abgebaut"));
-    game.world->removeObject(&piece);
+    game.world->objects.remove(&piece);
     player.addItem(item, 1);
     outcome.playSound("item_place");
     game.hud.showBanner(i18n::tr("build.picked_up", "{{what}} aufgehoben", {{"what", itemName(item)}}),
@@ -101,7 +101,7 @@ RuleOutcome dismantlePiece(GameModel& game, WorldObject& piece) {
 RuleOutcome toggleGate(GameModel& game, WorldObject& gate) {
     RuleOutcome outcome;
     bool const open = !gate.gateOpen();
-    game.world->setGateOpen(gate, open);
+    game.world->objects.setGateOpen(gate, open);
     outcome.playSound(open ? "ui_open" : "ui_close");
     return outcome;
 }

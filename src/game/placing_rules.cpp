@@ -77,7 +77,7 @@ ItemType wallItemOf(ObjectType kind) {
 
 // A fence stands anchored on one of the eight tiles around (x, y).
 bool besideFence(World const& world, int x, int y) {
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (!isFenceOrFenceGate(o->type)) continue;
         int const dx = o->x() - x;
         int const dy = o->y() - y;
@@ -145,7 +145,7 @@ void Placer::layDockPlank(TilePress const& p) {
     Player& player = *model.player;
     bool leans = false;
     for (auto [x, y] : {std::pair{p.tx - 1, p.ty}, {p.tx + 1, p.ty}, {p.tx, p.ty - 1}, {p.tx, p.ty + 1}})
-        if (world.isWalkable(x, y, false, false)) {
+        if (world.ground.isWalkable(x, y, false, false)) {
             leans = true;
             break;
         }
@@ -160,7 +160,7 @@ void Placer::layDockPlank(TilePress const& p) {
     faceToward(p.tx, p.ty);
     player.removeItem(ItemType::DOCK_PLANK, 1);
     if (!holds(player, ItemType::DOCK_PLANK)) player.hotbar[static_cast<std::size_t>(handSlot(player))] = kNoItem;
-    world.setTile(p.tx, p.ty, TileType::Bridge);
+    world.ground.setTile(p.tx, p.ty, TileType::Bridge);
     out.playSound("item_place");
     model.hud.showBanner(i18n::tr("dock.placed", "Bootssteg platziert!"), kInfoColour);
 }
@@ -194,7 +194,7 @@ bool Placer::placeTrap(TilePress const& p) {
     }
     faceToward(p.tx, p.ty);
     player.removeItem(ItemType::TRAP, 1);
-    model.world->addObject(ObjectType::TRAP, p.tx, p.ty);
+    model.world->objects.add(ObjectType::TRAP, p.tx, p.ty);
     model.hud.showBanner(i18n::tr("trap.placed", "Falle aufgestellt"), kInfoColour);
     moveSelectionOff(player);
     return true;
@@ -244,7 +244,7 @@ bool Placer::placeBearTrap(TilePress const& p) {
     }
     faceToward(p.tx, p.ty);
     player.removeItem(ItemType::BEAR_TRAP, 1);
-    world.addObject(ObjectType::BEAR_TRAP, p.tx, p.ty);
+    world.objects.add(ObjectType::BEAR_TRAP, p.tx, p.ty);
     model.hud.showBanner(i18n::tr("beartrap.placed", "Bärenfalle aufgestellt"), kInfoColour);
     moveSelectionOff(player);
     return true;
@@ -298,7 +298,7 @@ bool Placer::placeHouse(TilePress const& p) {
     World& world = *model.world;
     Player& player = *model.player;
     if (p.hand != ItemType::HOUSE || p.target || !holds(player, p.hand) || p.ground != TileType::Grass) return false;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if (o->type == ObjectType::HOUSE) {
             model.hud.showBanner(i18n::tr("house.already", "Du hast bereits ein Haus!"), kInfoColour);
             return true;
@@ -310,14 +310,14 @@ bool Placer::placeHouse(TilePress const& p) {
     bool room = true;
     for (int y = p.ty; y < p.ty + kHouseSide && room; ++y)
         for (int x = p.tx; x < p.tx + kHouseSide && room; ++x)
-            room = tileFree(world, x, y) && world.tileAt(x, y) == TileType::Grass;
+            room = tileFree(world, x, y) && world.ground.tileAt(x, y) == TileType::Grass;
     if (!room) {
         model.hud.showBanner(i18n::tr("place.no_room_3x3", "Nicht genug Platz! (3×3 Felder Gras nötig)"), kInfoColour);
         return true;
     }
     faceToward(p.tx, p.ty);
     player.removeItem(ItemType::HOUSE, 1);
-    world.addObject(ObjectType::HOUSE, p.tx, p.ty);
+    world.objects.add(ObjectType::HOUSE, p.tx, p.ty);
     out.playSound("item_place");
     model.hud.showBanner(i18n::tr("house.building", "🏠 Haus wird gebaut! (2 Tage)"), kInfoColour);
 
@@ -394,7 +394,7 @@ bool Placer::placeTeslaCoil(TilePress const& p) {
     if (kind == kNoObjectType || p.object || !holds(player, p.hand) || !groundWalkable(p.ground)) return false;
     if (!p.within(2) || p.ownTile()) return true;
     faceToward(p.tx, p.ty);
-    world.addObject(kind, p.tx, p.ty);
+    world.objects.add(kind, p.tx, p.ty);
     player.removeItem(p.hand, 1);
     out.playSound("item_place");
     TeslaSpec const spec = teslaSpec(kind);
@@ -422,7 +422,7 @@ bool Placer::placeWall(TilePress const& p) {
             player.addItem(back, 1);
         }
         // Night mobs that were heading for this piece look for another.
-        world.removeObject(p.object);
+        world.objects.remove(p.object);
         out.playSound("item_place");
         model.hud.showBanner(i18n::tr("wall.removed", "{{name}} zurück im Rucksack", {{"name", itemName(back)}}),
                             kDefenceColour);
@@ -436,7 +436,7 @@ bool Placer::placeWall(TilePress const& p) {
     ObjectType kind = ObjectType::WALL_GATE;
     if (p.hand == ItemType::WALL_IRON) kind = corner ? ObjectType::WALL_IRON_CORNER : ObjectType::WALL_IRON;
     if (p.hand == ItemType::WALL_BRICK) kind = corner ? ObjectType::WALL_BRICK_CORNER : ObjectType::WALL_BRICK;
-    WorldObject* piece = world.addObject(kind, p.tx, p.ty);
+    WorldObject* piece = world.objects.add(kind, p.tx, p.ty);
     piece->fenceDir = row.connection;
     keepUnlessEnclosed(p, piece);
     return true;
@@ -448,7 +448,7 @@ bool Placer::placeFence(TilePress const& p) {
     if (!p.within(2) || p.ownTile()) return true;
     faceToward(p.tx, p.ty);
     FencePiece const& row = fencePiece(fenceVariant);
-    WorldObject* piece = model.world->addObject(row.type, p.tx, p.ty);
+    WorldObject* piece = model.world->objects.add(row.type, p.tx, p.ty);
     piece->fenceDir = row.connection;
     keepUnlessEnclosed(p, piece);
     return true;
@@ -459,7 +459,7 @@ void Placer::keepUnlessEnclosed(TilePress const& p, WorldObject* piece) {
     World& world = *model.world;
     bool open = false;
     for (auto [x, y] : {std::pair{p.px, p.py - 1}, {p.px, p.py + 1}, {p.px - 1, p.py}, {p.px + 1, p.py}})
-        if (world.isWalkable(x, y, false, false)) {
+        if (world.ground.isWalkable(x, y, false, false)) {
             open = true;
             break;
         }
@@ -468,7 +468,7 @@ void Placer::keepUnlessEnclosed(TilePress const& p, WorldObject* piece) {
         out.playSound("item_place");
         return;
     }
-    world.removeObject(piece);
+    world.objects.remove(piece);
     model.hud.showBanner(i18n::tr("fence.would_trap", "Nicht möglich — du wärst eingesperrt!"), kInfoColour);
 }
 

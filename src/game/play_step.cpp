@@ -69,7 +69,7 @@ void runNaturalRegen(GameModel& game, PlayClock& clock, float dt, bool fightOpen
     if (fightOpen) {
         clock.regenTimer = 0.0f;
     } else if (player.alive && player.health < maxHp) {
-        bool const safe = game.world->isSafeZone(player.tileX, player.tileY);
+        bool const safe = game.world->ground.isSafeZone(player.tileX, player.tileY);
         float const period = safe ? 3.0f : 10.0f;
         float const share = safe ? 0.05f : 0.02f;
         clock.regenTimer += dt;
@@ -306,7 +306,7 @@ std::vector<char const*> advanceCrafting(GameModel& game, core::Rng& rng, float 
     Player& player = *game.player;
     int const quests = game.quests.completed;
     applyCraftResults(game, rng, game.craftManager.update(dt, player.skills), quests, sounds);
-    for (auto const& object : game.world->objects()) {
+    for (auto const& object : game.world->objects.all()) {
         if (!object->craftManager) continue;
         object->stationBusy = object->craftManager->hasAnyJob();
         applyCraftResults(game, rng, object->craftManager->update(dt, player.skills), quests, sounds);

@@ -298,7 +298,7 @@ std::vector<ObjectType> builtObjectKinds(const World& world) {
     const int villageX = world.width / 2 - 3;
     const int villageY = world.height / 2 + 2;
     std::vector<ObjectType> kinds;
-    for (const auto& object : world.objects()) {
+    for (const auto& object : world.objects.all()) {
         if (object == nullptr) continue;
         if (object->type == ObjectType::TELEPORTER && object->x() == villageX && object->y() == villageY) continue;
         kinds.push_back(object->type);

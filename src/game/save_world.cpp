@@ -125,7 +125,7 @@ std::size_t readMineCooldowns(std::string const& text, Player& p) {
 
 std::string docksText(World const& world) {
     std::string out;
-    for (auto const& [x, y] : world.bridgeTiles) {
+    for (auto const& [x, y] : world.ground.bridgeTiles) {
         if (!out.empty()) out += '|';
         appendInt(out, x);
         out += ',';
@@ -135,12 +135,12 @@ std::string docksText(World const& world) {
 }
 
 void readDocks(std::string const& text, World& world) {
-    world.bridgeTiles.clear();
+    world.ground.bridgeTiles.clear();
     for (std::string const& record : split(text, '|')) {
         std::vector<std::string> const fields = split(record, ',');
         if (fields.size() < 2) continue;
         // The world's setter leaves tiles outside the grid alone.
-        world.setTile(toInt(fields[0], 0), toInt(fields[1], 0), TileType::Bridge);
+        world.ground.setTile(toInt(fields[0], 0), toInt(fields[1], 0), TileType::Bridge);
     }
 }
 
@@ -477,7 +477,7 @@ std::size_t readOptionalFields(std::vector<std::string> const& fields, WorldObje
             std::vector<std::string> const p = split(value, ':');
             auto enough = [&p](std::size_t n) { return p.size() >= n; };
             if (key == "gate" && enough(2)) {
-                world.setGateOpen(o, p[0] == "1");
+                world.objects.setGateOpen(o, p[0] == "1");
                 o.fenceDir = toInt(p[1], 0, 0, kMaxFenceDir);
             } else if (key == "fruit" && enough(3)) {
                 o.fruitDaysLeft = toInt(p[0], 0, 0, kMaxFruitDays);
@@ -618,7 +618,7 @@ std::size_t readObjectRecord(std::string const& record, World& world, TakenPlace
             if (WorldObject* bag = taken.bagAt(x, y)) mergeItems(bag->loot, recordLoot(fields));
         return 1;
     }
-    WorldObject* o = world.addObject(type, x, y, toInt(fields[4], 4));  // the stage is clamped there
+    WorldObject* o = world.objects.add(type, x, y, toInt(fields[4], 4));  // the stage is clamped there
     if (type == ObjectType::LOOT_BAG) taken.bagAt(x, y) = o;
     o->hitsLeft = toInt(fields[3], o->hitsLeft, 0, INT_MAX);
     if (fields.size() >= 6) o->triggered = fields[5] == "1";
@@ -648,9 +648,9 @@ bool isVillageKind(ObjectType type) {
 
 std::string objectsEntryText(World const& world) {
     std::string out;
-    out.reserve(world.objects().size() * 32);
+    out.reserve(world.objects.all().size() * 32);
     bool first = true;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (isVillageKind(o->type)) continue;
         if (!first) out += '|';
         first = false;
@@ -660,7 +660,7 @@ std::string objectsEntryText(World const& world) {
 }
 
 std::size_t readObjectsEntry(std::string_view text, World& world) {
-    world.removeObjectsIf([](WorldObject const& o) { return !isVillageKind(o.type); });
+    world.objects.removeIf([](WorldObject const& o) { return !isVillageKind(o.type); });
     TakenPlaces taken(world);
     std::size_t leftOut = 0;
     for (std::string const& record : split(text, '|'))

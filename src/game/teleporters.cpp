@@ -34,14 +34,14 @@ bool isCityPortal(World const& world, WorldObject const& teleporter) {
 }
 
 WorldObject* findHomeTeleporter(World const& world) {
-    for (auto const& object : world.objects()) {
+    for (auto const& object : world.objects.all()) {
         if (object->type == ObjectType::TELEPORTER && !isCityPortal(world, *object)) return object.get();
     }
     return nullptr;
 }
 
 WorldObject* teleportTarget(World const& world, WorldObject const& from) {
-    for (auto const& object : world.objects()) {
+    for (auto const& object : world.objects.all()) {
         if (object->type != ObjectType::TELEPORTER) continue;
         if (object->x() == from.x() && object->y() == from.y()) continue;
         return object.get();
@@ -90,7 +90,7 @@ RuleOutcome moveTeleporter(GameModel& game, WorldObject& teleporter) {
                             kInfoColour);
         return outcome;
     }
-    world.removeObject(&teleporter);
+    world.objects.remove(&teleporter);
     ScreenRequest placement;
     placement.kind = ScreenKind::Building;
     placement.objectType = ObjectType::TELEPORTER;
@@ -159,7 +159,7 @@ RuleOutcome teleportHome(GameModel& game) {
     Player& player = *game.player;
     WorldObject const* anchor = nullptr;
     long long best = 0;
-    for (auto const& object : world.objects()) {
+    for (auto const& object : world.objects.all()) {
         if (object->type != ObjectType::HUT && object->type != ObjectType::WORKBENCH) continue;
         long long const d = std::llabs(static_cast<long long>(object->x()) - player.tileX) +
                             std::llabs(static_cast<long long>(object->y()) - player.tileY);

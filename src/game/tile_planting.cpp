@@ -28,7 +28,7 @@ void clearTreeArea(World& world, int x, int y) {
     for (int c = x; c <= x + 1; ++c) {
         for (int r = y - 2; r <= y; ++r) {
             world.farmTiles.erase(tileKey(c, r));
-            world.setTile(c, r, TileType::Grass);  // nothing happens outside the map
+            world.ground.setTile(c, r, TileType::Grass);  // nothing happens outside the map
         }
     }
 }
@@ -54,13 +54,13 @@ RuleOutcome placeSprinkler(GameModel& game, int x, int y, SprinklerPlacement con
     World& world = *game.world;
     if (!game.player->removeItem(row.kind.item, 1)) return out;
     world.farmTiles.erase(tileKey(x, y));
-    world.setTile(x, y, TileType::Grass);
-    world.addObject(row.kind.object, x, y);
+    world.ground.setTile(x, y, TileType::Grass);
+    world.objects.add(row.kind.object, x, y);
     pushPlayerOutOf(game, x, y, x, y);
     out.playSound("item_place");
     game.hud.showBanner(
         i18n::tr("farmtile.sprinkler_placed", "💦 {{what}} aufgestellt ({{n}} Felder)",
-                 {{"what", itemName(row.kind.item)}, {"n", std::to_string(world.sprinklerRadius(row.kind.object))}}),
+                 {{"what", itemName(row.kind.item)}, {"n", std::to_string(world.objects.sprinklerRadius(row.kind.object))}}),
         kInfoColour);
     out.finished = true;
     return out;
@@ -75,7 +75,7 @@ RuleOutcome plantSapling(GameModel& game, int x, int y, PlacedKind kind, bool fi
     World& world = *game.world;
     if (!game.player->removeItem(kind.item, 1)) return out;
     clearTreeArea(world, x, y);
-    world.addObject(kind.object, x, y, 0);
+    world.objects.add(kind.object, x, y, 0);
     pushPlayerOutOf(game, x, y - 2, x + 1, y);
     out.playSound("item_place");
     game.hud.showBanner(i18n::tr("farmtile.sapling_planted", "🌱 {{what}} gepflanzt", {{"what", itemName(kind.item)}}),

@@ -35,7 +35,7 @@ bool woodDone(TutorialScene const& s) { return s.player.itemCount(ItemType::WOOD
 bool plankDone(TutorialScene const& s) { return s.player.itemCount(ItemType::PLANK) > 1; }
 
 bool benchDone(TutorialScene const& s) {
-    return std::any_of(s.world.objects().begin(), s.world.objects().end(),
+    return std::any_of(s.world.objects.all().begin(), s.world.objects.all().end(),
                        [](auto const& o) { return o && o->type == ObjectType::WORKBENCH; });
 }
 

@@ -11,10 +11,10 @@ namespace game {
 
 WellSprinklers wellSprinklers(World const& world, WorldObject const& well) {
     WellSprinklers out;
-    for (auto const& o : world.objects()) {
-        if (world.sprinklerRadius(o->type) == 0 || !World::wellReaches(well, o->x(), o->y())) continue;
+    for (auto const& o : world.objects.all()) {
+        if (world.objects.sprinklerRadius(o->type) == 0 || !ObjectStore::wellReaches(well, o->x(), o->y())) continue;
         ++out.reached;
-        if (!world.wellInReach(o->x(), o->y(), &well)) ++out.orphans;
+        if (!world.objects.wellInReach(o->x(), o->y(), &well)) ++out.orphans;
     }
     return out;
 }

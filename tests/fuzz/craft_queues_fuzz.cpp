@@ -16,10 +16,10 @@ namespace {
 
 std::unique_ptr<game::World> smallWorld() {
     auto w = std::make_unique<game::World>(30, 30, 32, game::World::BareGround{});
-    w->clearObjects();
+    w->objects.clear();
     for (auto [t, x, y] : {std::tuple{game::ObjectType::WORKBENCH, 5, 6}, {game::ObjectType::CHEST, 1, 1},
                            {game::ObjectType::FURNACE, 10, 2}, {game::ObjectType::WORKBENCH, 7, 6}}) {
-        w->addObject(std::make_unique<game::WorldObject>(t, x, y));
+        w->objects.add(std::make_unique<game::WorldObject>(t, x, y));
     }
     return w;
 }

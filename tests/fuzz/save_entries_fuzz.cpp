@@ -66,7 +66,7 @@ void checkOncePerPlace(game::World const& w) {
     std::set<std::pair<std::size_t, game::ObjectType>> anchors;
     int houses = 0;
     int teleporters = 0;
-    for (auto const& o : w.objects()) {
+    for (auto const& o : w.objects.all()) {
         if (game::isVillageKind(o->type)) continue;
         std::size_t const tile = static_cast<std::size_t>(o->x()) + static_cast<std::size_t>(o->y()) * w.width;
         if (game::blockKind(o->type) == game::BlockKind::None)
@@ -101,7 +101,7 @@ void checkPiece(game::ItemInstance const& piece) {
 // the board and the running crafting jobs within theirs.
 void checkCappedLists(game::World const& w, game::GameModel const& g) {
     std::vector<bool> blocked(static_cast<std::size_t>(w.width) * static_cast<std::size_t>(w.height));
-    for (auto const& o : w.objects()) {
+    for (auto const& o : w.objects.all()) {
         if (game::isVillageKind(o->type)) continue;
         for (auto const& [x, y] : game::blockingArea(o->type, o->x(), o->y()).tiles()) {
             if (x < 0 || y < 0 || x >= w.width || y >= w.height) continue;
@@ -186,7 +186,7 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
     fuzz::check(g.quests.completed >= 0, "negative quest count");
 
     auto inside = [&w](int x, int y) { return x >= 0 && y >= 0 && x < w.width && y < w.height; };
-    for (auto const& o : w.objects()) {
+    for (auto const& o : w.objects.all()) {
         fuzz::check(inside(o->x(), o->y()), "object off the map");
         fuzz::check(o->beeCount >= 0 && o->beeCount <= 4, "bee colonies beyond a hive");
         fuzz::check(o->hitsLeft >= 0 && noneNegative(o->storage) && noneNegative(o->loot), "a negative count");
@@ -201,7 +201,7 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
         fuzz::check(inside(c.tileX(), c.tileY()), "chicken off the map");
     for (game::RoamingCow const& c : w.herd.roamingCows) fuzz::check(inside(c.tileX, c.tileY), "cow off the map");
     for (game::RoamingSheep const& c : w.herd.roamingSheep) fuzz::check(inside(c.tileX, c.tileY), "sheep off the map");
-    for (auto const& [x, y] : w.bridgeTiles) fuzz::check(inside(x, y), "dock off the map");
+    for (auto const& [x, y] : w.ground.bridgeTiles) fuzz::check(inside(x, y), "dock off the map");
     for (auto const& [key, seconds] : p.mineCooldowns) fuzz::check(seconds >= 0.0f, "negative mine cooldown");
 }
 

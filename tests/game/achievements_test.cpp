@@ -174,7 +174,7 @@ TEST(AchievementsTest, CounterTextIsReadLeniently) {
 
 class RetroCheckTest : public ::testing::Test {
 protected:
-    void place(ObjectType type, int x, int y) { world.addObject(std::make_unique<game::WorldObject>(type, x, y)); }
+    void place(ObjectType type, int x, int y) { world.objects.add(std::make_unique<game::WorldObject>(type, x, y)); }
 
     game::World world{40, 30, 16, game::World::BareGround{}};
     game::Player player{0, 0};

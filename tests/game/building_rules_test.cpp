@@ -42,7 +42,7 @@ using Banners = std::vector<std::pair<std::string, std::uint32_t>>;
 
 void fill(World& w, int x0, int y0, int x1, int y1, TileType t) {
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) w.setTile(x, y, t);
+        for (int x = x0; x <= x1; ++x) w.ground.setTile(x, y, t);
 }
 
 // ---- The check, one fixture world per line ------------------------------------
@@ -74,7 +74,7 @@ TEST(BuildingCheckTest, TheFirstFailingRuleWinsAndLeavesItsText) {
         {"a trap on a taken water tile",
          [](World& w) -> WorldObject* {
              fill(w, 20, 20, 24, 24, TileType::Water);
-             w.addObject(ObjectType::FISH_TRAP_SALMON, 22, 22);
+             w.objects.add(ObjectType::FISH_TRAP_SALMON, 22, 22);
              return nullptr;
          },
          ObjectType::FISH_TRAP_CRAB, 22, 22, kOccupied},
@@ -100,63 +100,63 @@ TEST(BuildingCheckTest, TheFirstFailingRuleWinsAndLeavesItsText) {
         {"the trap being moved stays where it is",
          [](World& w) -> WorldObject* {
              fill(w, 20, 20, 24, 24, TileType::Water);
-             return w.addObject(ObjectType::FISH_TRAP_SALMON, 22, 20);
+             return w.objects.add(ObjectType::FISH_TRAP_SALMON, 22, 20);
          },
          ObjectType::FISH_TRAP_SALMON, 22, 20, nullptr},
 
         // Other kinds: walkable before free, then the pen strip, then room.
-        {"a bench on water", [](World& w) -> WorldObject* { w.setTile(13, 10, TileType::Water); return nullptr; },
+        {"a bench on water", [](World& w) -> WorldObject* { w.ground.setTile(13, 10, TileType::Water); return nullptr; },
          ObjectType::WORKBENCH, 13, 10, kNotFree},
-        {"a bench on a rock", [](World& w) -> WorldObject* { w.addObject(ObjectType::ROCK, 13, 10); return nullptr; },
+        {"a bench on a rock", [](World& w) -> WorldObject* { w.objects.add(ObjectType::ROCK, 13, 10); return nullptr; },
          ObjectType::WORKBENCH, 13, 10, kNotFree},
         {"a bench on a flower",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::FLOWER_RED, 13, 10); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::FLOWER_RED, 13, 10); return nullptr; },
          ObjectType::WORKBENCH, 13, 10, kOccupied},
         {"a bench on grass", none, ObjectType::WORKBENCH, 13, 10, nullptr},
         {"a bench off the map", none, ObjectType::WORKBENCH, 32, 10, kNotFree},
         {"the teleporter moved onto its own tile (it blocks no walking)",
-         [](World& w) -> WorldObject* { return w.addObject(ObjectType::TELEPORTER, 14, 14); },
+         [](World& w) -> WorldObject* { return w.objects.add(ObjectType::TELEPORTER, 14, 14); },
          ObjectType::TELEPORTER, 14, 14, nullptr},
         {"another teleporter on that tile",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::TELEPORTER, 14, 14); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::TELEPORTER, 14, 14); return nullptr; },
          ObjectType::TELEPORTER, 14, 14, kOccupied},
         {"a house moved by one tile (it blocks its own tiles)",
-         [](World& w) -> WorldObject* { return w.addObject(ObjectType::HOUSE, 14, 6); },
+         [](World& w) -> WorldObject* { return w.objects.add(ObjectType::HOUSE, 14, 6); },
          ObjectType::HOUSE, 15, 6, kNotFree},
         {"a house moved clear of itself",
-         [](World& w) -> WorldObject* { return w.addObject(ObjectType::HOUSE, 14, 6); },
+         [](World& w) -> WorldObject* { return w.objects.add(ObjectType::HOUSE, 14, 6); },
          ObjectType::HOUSE, 18, 6, nullptr},
         {"a fruit tree's third row on water",
-         [](World& w) -> WorldObject* { w.setTile(15, 16, TileType::Water); return nullptr; },
+         [](World& w) -> WorldObject* { w.ground.setTile(15, 16, TileType::Water); return nullptr; },
          ObjectType::FRUIT_TREE_APPLE, 14, 14, kNotFree},
-        {"a fruit tree below that water", [](World& w) -> WorldObject* { w.setTile(15, 16, TileType::Water); return nullptr; },
+        {"a fruit tree below that water", [](World& w) -> WorldObject* { w.ground.setTile(15, 16, TileType::Water); return nullptr; },
          ObjectType::FRUIT_TREE_APPLE, 14, 17, nullptr},
 
         // The 5 x 5 strip below a pen building: columns x-1..x+3, rows y+3..y+7.
         {"a tree at the strip's top left",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::TREE, 13, 17); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::TREE, 13, 17); return nullptr; },
          ObjectType::COW_BARN, 14, 14, kPen},
         {"a tree at its bottom right",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::TREE, 17, 21); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::TREE, 17, 21); return nullptr; },
          ObjectType::PIG_BARN, 14, 14, kPen},
         {"a flower in it (taken, though walkable)",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::FLOWER_RED, 15, 19); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::FLOWER_RED, 15, 19); return nullptr; },
          ObjectType::SHEEP_PEN, 14, 14, kPen},
-        {"water in it", [](World& w) -> WorldObject* { w.setTile(16, 20, TileType::Water); return nullptr; },
+        {"water in it", [](World& w) -> WorldObject* { w.ground.setTile(16, 20, TileType::Water); return nullptr; },
          ObjectType::HORSE_STABLE, 14, 14, kPen},
         {"a tree left of the strip",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::TREE, 12, 17); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::TREE, 12, 17); return nullptr; },
          ObjectType::COW_BARN, 14, 14, nullptr},
         {"a tree below the strip",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::TREE, 15, 22); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::TREE, 15, 22); return nullptr; },
          ObjectType::COW_BARN, 14, 14, nullptr},
         {"a tree below a coop (no pen)",
-         [](World& w) -> WorldObject* { w.addObject(ObjectType::TREE, 14, 16); return nullptr; },
+         [](World& w) -> WorldObject* { w.objects.add(ObjectType::TREE, 14, 16); return nullptr; },
          ObjectType::CHICKEN_COOP, 14, 14, nullptr},
         {"a tree in the barn itself and in its strip: the footprint first",
          [](World& w) -> WorldObject* {
-             w.addObject(ObjectType::TREE, 15, 15);
-             w.addObject(ObjectType::TREE, 15, 18);
+             w.objects.add(ObjectType::TREE, 15, 15);
+             w.objects.add(ObjectType::TREE, 15, 18);
              return nullptr;
          },
          ObjectType::COW_BARN, 14, 14, kNotFree},
@@ -176,7 +176,7 @@ TEST(BuildingCheckTest, TheFirstFailingRuleWinsAndLeavesItsText) {
          [](World& w) -> WorldObject* {
              fill(w, 0, 0, 31, 31, TileType::Water);
              fill(w, 10, 10, 31, 10, TileType::Grass);
-             return w.addObject(ObjectType::WORKBENCH, 14, 10);
+             return w.objects.add(ObjectType::WORKBENCH, 14, 10);
          },
          ObjectType::WORKBENCH, 30, 10, kTrapped},
     };
@@ -258,7 +258,7 @@ struct PlaceBuildingTest : ::testing::Test {
     }
     std::size_t countOf(ObjectType type) const {
         std::size_t n = 0;
-        for (auto const& o : model.world->objects()) n += o->type == type;
+        for (auto const& o : model.world->objects.all()) n += o->type == type;
         return n;
     }
 };
@@ -272,7 +272,7 @@ TEST_F(PlaceBuildingTest, ANewObjectIsBuiltPaidForAndTheSelectionMovesOff) {
     EXPECT_EQ(r.end, PlacementEnd::Done);
     EXPECT_EQ(testsupport::soundNames(r.outcome), std::vector<std::string>{"item_place"});
     EXPECT_EQ(banners(), (Banners{{"Gebaut!", kInfo}}));
-    WorldObject const* chest = world().objectAt(14, 12);
+    WorldObject const* chest = world().objects.objectAt(14, 12);
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->type, ObjectType::CHEST);
     EXPECT_EQ(player().itemCount(ItemType::WOOD), 7);
@@ -285,7 +285,7 @@ TEST_F(PlaceBuildingTest, ANewObjectIsBuiltPaidForAndTheSelectionMovesOff) {
 }
 
 TEST_F(PlaceBuildingTest, ASprinklerNeedsAWellWithinTenTiles) {
-    world().addObject(ObjectType::WELL, 20, 20);
+    world().objects.add(ObjectType::WELL, 20, 20);
 
     game::PlacementResult r = place(ObjectType::COPPER_SPRINKLER, 14, 15);  // 6 + 5 = 11 away
     EXPECT_EQ(r.end, PlacementEnd::StaysOpen);
@@ -299,11 +299,11 @@ TEST_F(PlaceBuildingTest, ASprinklerNeedsAWellWithinTenTiles) {
     EXPECT_EQ(r.end, PlacementEnd::Done);
     EXPECT_EQ(banners(), (Banners{{"Gebaut!", kInfo}}));
     EXPECT_EQ(countOf(ObjectType::COPPER_SPRINKLER), 1u);
-    EXPECT_TRUE(world().isSprinkled(15, 16)) << "the new sprinkler waters at once";
+    EXPECT_TRUE(world().objects.isSprinkled(15, 16)) << "the new sprinkler waters at once";
 }
 
 TEST_F(PlaceBuildingTest, ATeleporterIsRefusedOnceTwoStand) {
-    world().addObject(ObjectType::TELEPORTER, 3, 3);  // the village's
+    world().objects.add(ObjectType::TELEPORTER, 3, 3);  // the village's
     EXPECT_EQ(place(ObjectType::TELEPORTER, 14, 12).end, PlacementEnd::Done);
     EXPECT_EQ(countOf(ObjectType::TELEPORTER), 2u);
 
@@ -319,21 +319,21 @@ TEST_F(PlaceBuildingTest, ATeleporterIsRefusedOnceTwoStand) {
 }
 
 TEST_F(PlaceBuildingTest, AMovedBarnIsFinishedAndKeepsEverythingItHolds) {
-    WorldObject* barn = world().addObject(ObjectType::COW_BARN, 4, 4);
+    WorldObject* barn = world().objects.add(ObjectType::COW_BARN, 4, 4);
     ASSERT_GT(barn->constructionDaysLeft, 0);
     barn->cows.resize(3);
     barn->milkStored = 12;
     barn->buildingHealth = 77;
     barn->pen.level = 4;
     std::uint64_t const id = barn->id();
-    ASSERT_FALSE(world().isWalkable(5, 5, false, false));
+    ASSERT_FALSE(world().ground.isWalkable(5, 5, false, false));
 
     game::PlacementResult const r = place(ObjectType::COW_BARN, 20, 4, barn);
     EXPECT_EQ(r.end, PlacementEnd::Done);
     EXPECT_EQ(banners(), (Banners{{"Umgesetzt!", kInfo}}));
     EXPECT_EQ(testsupport::soundNames(r.outcome), std::vector<std::string>{"item_place"});
-    ASSERT_EQ(world().objects().size(), 1u) << "moved, not copied";
-    EXPECT_EQ(world().objectById(id), barn);
+    ASSERT_EQ(world().objects.all().size(), 1u) << "moved, not copied";
+    EXPECT_EQ(world().objects.byId(id), barn);
     EXPECT_EQ(barn->x(), 20);
     EXPECT_EQ(barn->y(), 4);
     EXPECT_EQ(barn->constructionDaysLeft, 0);
@@ -342,15 +342,15 @@ TEST_F(PlaceBuildingTest, AMovedBarnIsFinishedAndKeepsEverythingItHolds) {
     EXPECT_EQ(barn->milkStored, 12);
     EXPECT_EQ(barn->buildingHealth, 77);
     EXPECT_EQ(barn->pen.level, 4);
-    EXPECT_TRUE(world().isWalkable(5, 5, false, false)) << "the old tiles are free";
-    EXPECT_FALSE(world().isWalkable(21, 5, false, false));
-    EXPECT_EQ(world().objectAt(20, 4), barn);
+    EXPECT_TRUE(world().ground.isWalkable(5, 5, false, false)) << "the old tiles are free";
+    EXPECT_FALSE(world().ground.isWalkable(21, 5, false, false));
+    EXPECT_EQ(world().objects.objectAt(20, 4), barn);
 }
 
 TEST_F(PlaceBuildingTest, AMovedPieceKeepsItsContentsAndConnection) {
-    WorldObject* chest = world().addObject(ObjectType::CHEST, 4, 4);
+    WorldObject* chest = world().objects.add(ObjectType::CHEST, 4, 4);
     chest->storage[ItemType::WOOD] = 40;
-    WorldObject* fence = world().addObject(ObjectType::FENCE_CORNER, 6, 4);
+    WorldObject* fence = world().objects.add(ObjectType::FENCE_CORNER, 6, 4);
     fence->fenceDir = 3;
     fence->buildingHealth = 50;
 
@@ -359,7 +359,7 @@ TEST_F(PlaceBuildingTest, AMovedPieceKeepsItsContentsAndConnection) {
     EXPECT_EQ(chest->storage.at(ItemType::WOOD), 40);
     EXPECT_EQ(fence->fenceDir, 3);
     EXPECT_EQ(fence->buildingHealth, 50);
-    EXPECT_EQ(world().objectAt(22, 20), fence);
+    EXPECT_EQ(world().objects.objectAt(22, 20), fence);
 }
 
 TEST_F(PlaceBuildingTest, NewFencePiecesStandAsTurnedAndRepeatWhilePaid) {
@@ -373,7 +373,7 @@ TEST_F(PlaceBuildingTest, NewFencePiecesStandAsTurnedAndRepeatWhilePaid) {
                     Piece{ObjectType::FENCE_CORNER, 2, 0}, Piece{ObjectType::FENCE_CORNER, 3, 1},
                     Piece{ObjectType::FENCE, 1, 1}, Piece{ObjectType::GATE, 0, 0}, Piece{ObjectType::GATE, 1, 1}}) {
         EXPECT_EQ(place(p.type, x, 14, nullptr, p.rotation).end, PlacementEnd::NextPiece);
-        WorldObject const* piece = world().objectAt(x, 14);
+        WorldObject const* piece = world().objects.objectAt(x, 14);
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->type, p.type);
         EXPECT_EQ(piece->fenceDir, p.connection) << static_cast<int>(p.type) << " turn " << p.rotation;
@@ -407,8 +407,8 @@ TEST_F(PlaceBuildingTest, APlayerInTheNewFootprintStepsOutSidesFirst) {
         {"bottom right corner, only south-east free", 11, 9, 12, 10, {{11, 10}, {12, 9}, {10, 10}, {12, 8}}},
     };
     for (Case const& c : cases) {
-        world().clearObjects();
-        for (auto [x, y] : c.rocks) world().addObject(ObjectType::ROCK, x, y);
+        world().objects.clear();
+        for (auto [x, y] : c.rocks) world().objects.add(ObjectType::ROCK, x, y);
         placePlayer(c.px, c.py);
         place(ObjectType::HOUSE, 9, 7);
         EXPECT_EQ(player().tileX, c.toX) << c.what;
@@ -418,14 +418,14 @@ TEST_F(PlaceBuildingTest, APlayerInTheNewFootprintStepsOutSidesFirst) {
     }
 
     // The middle of a house has only house around it: the player stays.
-    world().clearObjects();
+    world().objects.clear();
     placePlayer(10, 8);
     place(ObjectType::HOUSE, 9, 7);
     EXPECT_EQ(player().tileX, 10);
     EXPECT_EQ(player().tileY, 8);
 
     // Outside the footprint nobody moves.
-    world().clearObjects();
+    world().objects.clear();
     placePlayer(12, 7);
     place(ObjectType::HOUSE, 9, 7);
     EXPECT_EQ(player().tileX, 12);

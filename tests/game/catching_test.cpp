@@ -70,13 +70,13 @@ TEST_F(CatchingTest, TrapEscapesGiveEightHuntingXpAndTheCatchTwentyFive) {
     // frame until the trap takes it; over twenty rabbits some escapes are
     // all but certain.
     for (auto [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, 1}, {1, -1}})
-        world().setTile(40 + dx, 40 + dy, game::TileType::Water);
+        world().ground.setTile(40 + dx, 40 + dy, game::TileType::Water);
     world().critters.rabbitSpawnTimer = 1e9f;
     game::SkillLevel& hunting = player().skills.get(SkillType::HUNTING);
     core::rng().engine().seed(6);
     int escapes = 0;
     for (int round = 0; round < 20; ++round) {
-        game::WorldObject* trap = world().addObject(game::ObjectType::TRAP, 40, 40);
+        game::WorldObject* trap = world().objects.add(game::ObjectType::TRAP, 40, 40);
         world().critters.rabbits.emplace_back(px(40), px(40), world());
         int const start = hunting.xp;
         int roundEscapes = 0;
@@ -96,13 +96,13 @@ TEST_F(CatchingTest, TrapEscapesGiveEightHuntingXpAndTheCatchTwentyFive) {
         escapes += roundEscapes;
         game::runRabbits(model, kFrame);
         EXPECT_TRUE(world().critters.rabbits.empty()) << "the caught rabbit leaves the next frame";
-        world().removeObject(trap);
+        world().objects.remove(trap);
     }
     EXPECT_GT(escapes, 0);
 }
 
 TEST_F(CatchingTest, AHuntingLevelUpFollowsAsAGoldBanner) {
-    game::WorldObject* trap = world().addObject(game::ObjectType::TRAP, 40, 40);
+    game::WorldObject* trap = world().objects.add(game::ObjectType::TRAP, 40, 40);
     world().critters.rabbits.emplace_back(px(40), px(40), world());
     world().critters.rabbitSpawnTimer = 1e9f;
     // Enough to catch every time, and a level short of the next by 25.

@@ -49,7 +49,7 @@ struct ChestRulesTest : ::testing::Test {
         model.world = std::make_unique<game::World>(16, 16, model.tileSize, game::World::BareGround{});
         model.player->inventory.clear();
         model.hud.reset();
-        chest = model.world->addObject(game::ObjectType::CHEST, 5, 6);
+        chest = model.world->objects.add(game::ObjectType::CHEST, 5, 6);
         ASSERT_NE(chest, nullptr);
     }
     game::Player& player() { return *model.player; }

@@ -61,7 +61,7 @@ struct CombatOutcomeTest : ::testing::Test {
     int xp(SkillType s) { return player().skills.get(s).xp; }
     std::vector<game::WorldObject*> bags() {
         std::vector<game::WorldObject*> found;
-        for (auto const& o : world().objects())
+        for (auto const& o : world().objects.all())
             if (o->type == game::ObjectType::LOOT_BAG) found.push_back(o.get());
         return found;
     }
@@ -288,7 +288,7 @@ TEST_F(CombatOutcomeTest, APushLandsFiveTilesAwayOrOnTheFarthestFreePointOfTheWa
 
     // Toward a lake from column 13 on: the last free point before it.
     for (int y = 0; y < 64; ++y)
-        for (int x = 13; x < 20; ++x) world().setTile(x, y, game::TileType::Water);
+        for (int x = 13; x < 20; ++x) world().ground.setTile(x, y, game::TileType::Water);
     placePlayer(10.0f, 10.0f);
     game::pushPlayerAway(model, 9.0f * t, 10.0f * t);
     EXPECT_TRUE(posFree(player().pixelX, player().pixelY));
@@ -298,7 +298,7 @@ TEST_F(CombatOutcomeTest, APushLandsFiveTilesAwayOrOnTheFarthestFreePointOfTheWa
 
     // Into a barn below: short of its wall. Nothing free at all: no move.
     placePlayer(30.0f, 10.0f);
-    game::WorldObject* barn = world().addObject(game::ObjectType::COW_BARN, 30, 14);
+    game::WorldObject* barn = world().objects.add(game::ObjectType::COW_BARN, 30, 14);
     ASSERT_NE(barn, nullptr);
     game::pushPlayerAway(model, 30.0f * t, 9.0f * t);
     EXPECT_TRUE(posFree(player().pixelX, player().pixelY));
@@ -308,7 +308,7 @@ TEST_F(CombatOutcomeTest, APushLandsFiveTilesAwayOrOnTheFarthestFreePointOfTheWa
     EXPECT_FALSE(posFree(player().pixelX, player().pixelY + 0.25f * t));
 
     for (int y = 0; y < 64; ++y)
-        for (int x = 40; x < 64; ++x) world().setTile(x, y, game::TileType::Water);
+        for (int x = 40; x < 64; ++x) world().ground.setTile(x, y, game::TileType::Water);
     placePlayer(45.0f, 10.0f);  // already in the water
     game::pushPlayerAway(model, 44.0f * t, 10.0f * t);
     EXPECT_FLOAT_EQ(player().pixelX, 45.0f * t);

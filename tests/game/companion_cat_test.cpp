@@ -25,7 +25,7 @@ struct CatTest : ::testing::Test {
         cat.x = 10.0f * kS;
         cat.y = 10.0f * kS;
     }
-    void water(int x, int y) { world.setTile(x, y, TileType::Water); }
+    void water(int x, int y) { world.ground.setTile(x, y, TileType::Water); }
 };
 
 TEST_F(CatTest, ItSitsWithinTwoPointEightTilesWalksUpToEightAndJumpsBeyond) {
@@ -57,7 +57,7 @@ TEST_F(CatTest, ItSitsWithinTwoPointEightTilesWalksUpToEightAndJumpsBeyond) {
 
 TEST_F(CatTest, TheJumpLandsBesideThePlayerEvenOnWaterOrAWall) {
     water(19, 20);
-    world.addObject(game::ObjectType::ROCK, 25, 5);
+    world.objects.add(game::ObjectType::ROCK, 25, 5);
     for (auto [tx, ty] : {std::pair{20, 20}, std::pair{26, 5}}) {
         SetUp();
         cat.update(0.016f, tx * kS, ty * kS, world);
@@ -112,7 +112,7 @@ TEST_F(CatTest, AWallMakesItSlideOnTheFreeAxisOrStandInItsWalkingPose) {
                           Case{"right blocked", {{11, 10}}, false, true},
                           Case{"both blocked", {{11, 10}, {10, 11}}, false, false}}) {
         World w(30, 30, static_cast<int>(kS), World::BareGround{});
-        for (auto [x, y] : c.wet) w.setTile(x, y, TileType::Water);
+        for (auto [x, y] : c.wet) w.ground.setTile(x, y, TileType::Water);
         CompanionCat k;
         k.x = 10.0f * kS;
         k.y = 10.0f * kS;

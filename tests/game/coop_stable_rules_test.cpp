@@ -31,9 +31,9 @@ struct CoopStableRulesTest : ::testing::Test {
         i18n::setLanguage("de");
         model.resetWorld();
         player().inventory.clear();
-        coop = model.world->addObject(game::ObjectType::CHICKEN_COOP, 4, 4);
-        stable = model.world->addObject(game::ObjectType::HORSE_STABLE, 12, 4);
-        chest = model.world->addObject(game::ObjectType::CHEST, 20, 4);
+        coop = model.world->objects.add(game::ObjectType::CHICKEN_COOP, 4, 4);
+        stable = model.world->objects.add(game::ObjectType::HORSE_STABLE, 12, 4);
+        chest = model.world->objects.add(game::ObjectType::CHEST, 20, 4);
         ASSERT_TRUE(coop && stable && chest);
     }
     game::Player& player() { return *model.player; }

@@ -521,14 +521,14 @@ class CraftSaveTest : public CraftManagerTest {
 protected:
     static std::unique_ptr<game::World> makeWorld() {
         auto w = std::make_unique<game::World>(30, 30, 32, game::World::BareGround{});
-        w->clearObjects();
+        w->objects.clear();
         for (auto [t, x, y] : {std::tuple{game::ObjectType::WORKBENCH, 5, 6}, {game::ObjectType::CHEST, 1, 1},
                                {game::ObjectType::FURNACE, 10, 2}, {game::ObjectType::WORKBENCH, 7, 6}}) {
-            w->addObject(std::make_unique<game::WorldObject>(t, x, y));
+            w->objects.add(std::make_unique<game::WorldObject>(t, x, y));
         }
         return w;
     }
-    static CraftManager& managerOf(game::World& w, std::size_t i) { return *w.objects()[i]->craftManager; }
+    static CraftManager& managerOf(game::World& w, std::size_t i) { return *w.objects.all()[i]->craftManager; }
 };
 
 TEST_F(CraftSaveTest, QueuesRoundTrip) {
@@ -596,7 +596,7 @@ TEST_F(CraftSaveTest, UnreadableElementsAreDropped) {
     EXPECT_EQ(managerOf(*world, 2).queue(S::FURNACE)[0].recipe, byId(reg, RecipeId::COAL));
     EXPECT_EQ(managerOf(*world, 2).queue(S::FURNACE)[0].elapsed, 2.5f);
     EXPECT_FALSE(managerOf(*world, 3).hasAnyJob());
-    EXPECT_EQ(world->objects()[1]->craftManager, nullptr);
+    EXPECT_EQ(world->objects.all()[1]->craftManager, nullptr);
 }
 
 TEST_F(CraftSaveTest, RecipeLookupSearchesBaseThenShopQuestJewelerWood) {

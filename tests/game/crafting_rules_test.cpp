@@ -211,7 +211,7 @@ TEST_F(CraftingRulesTest, ACancelledJobLosesItsMaterialsAndSaysSo) {
 }
 
 TEST_F(CraftingRulesTest, MovingAStationDropsItsJobsThereAndAsksForThePlacementMode) {
-    game::WorldObject* bench = model.world->addObject(game::ObjectType::WORKBENCH, 30, 30);
+    game::WorldObject* bench = model.world->objects.add(game::ObjectType::WORKBENCH, 30, 30);
     ASSERT_NE(bench, nullptr);
     ASSERT_TRUE(bench->craftManager);
     game::CraftManager& own = *bench->craftManager;

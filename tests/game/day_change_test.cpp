@@ -168,12 +168,12 @@ TEST_F(DayChangeTest, JobReportsComeAfterTheFieldsInGreenOrRed) {
 }
 
 TEST_F(DayChangeTest, TheWorldTakesItsDailyStep) {
-    game::WorldObject* barn = world().addObject(game::ObjectType::COW_BARN, 10, 10);
-    world().addObject(std::make_unique<game::WorldObject>(game::ObjectType::STUMP, 3, 15, 2, 0))->ageDays = 10;
+    game::WorldObject* barn = world().objects.add(game::ObjectType::COW_BARN, 10, 10);
+    world().objects.add(std::make_unique<game::WorldObject>(game::ObjectType::STUMP, 3, 15, 2, 0))->ageDays = 10;
     game::runDayChange(model, clock);
     EXPECT_EQ(barn->constructionDaysLeft, 6);
-    ASSERT_EQ(world().respawnQueue.size(), 1u);
-    EXPECT_EQ(world().respawnQueue[0].type, game::ObjectType::TREE);
+    ASSERT_EQ(world().objects.respawnQueue.size(), 1u);
+    EXPECT_EQ(world().objects.respawnQueue[0].type, game::ObjectType::TREE);
 }
 
 // A hen dies of old age, the cat prowls, the coop and a fish trap yield and
@@ -182,15 +182,15 @@ TEST_F(DayChangeTest, TheWorldTakesItsDailyStep) {
 TEST_F(DayChangeTest, AnimalsAgePredatorsStrikeAndBuildingsYieldBeforeTheNewDay) {
     using testdraws::atLeast;
     using testdraws::below;
-    game::WorldObject* coop = world().addObject(game::ObjectType::CHICKEN_COOP, 4, 4);
+    game::WorldObject* coop = world().objects.add(game::ObjectType::CHICKEN_COOP, 4, 4);
     coop->constructionDaysLeft = 0;
     coop->chickens.resize(3);
     coop->chickens[0].chickenType = ItemType::CHICKEN_GOLDEN;
     coop->chickens[1].ageDays = 700;  // a chance of one half
-    game::WorldObject* stable = world().addObject(game::ObjectType::HORSE_STABLE, 12, 4);
+    game::WorldObject* stable = world().objects.add(game::ObjectType::HORSE_STABLE, 12, 4);
     stable->constructionDaysLeft = 0;
     stable->horses.resize(1);
-    game::WorldObject* trap = world().addObject(game::ObjectType::FISH_TRAP_CRAB, 20, 4);
+    game::WorldObject* trap = world().objects.add(game::ObjectType::FISH_TRAP_CRAB, 20, 4);
     world().rng.engine().seed(testdraws::seedFor({
         below(0.4f),                                                          // the old hen dies
         atLeast(0.02f), atLeast(0.03f), below(0.03f), atLeast(0.015f),        // only the cat

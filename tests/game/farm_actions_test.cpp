@@ -118,10 +118,10 @@ TEST_F(FarmActionsTest, TillingMakesAnyTileAnEmptyTilledPlot) {
         if (c.tool != game::kNoItem) inSlot(12, c.tool, 1);
         FarmTile& grown = plot(4, 4, FarmState::GROWN, ItemType::CARROT, 0);
         grown.waterDays = 2;
-        world().setTile(5, 4, TileType::Stone);
+        world().ground.setTile(5, 4, TileType::Stone);
         for (int x : {4, 5}) {
             EXPECT_EQ(act(x, 4, FarmAction::Till), "farm_till") << c.what;
-            EXPECT_EQ(world().tileAt(x, 4), TileType::Tilled) << c.what;
+            EXPECT_EQ(world().ground.tileAt(x, 4), TileType::Tilled) << c.what;
             FarmTile const& t = at(x, 4);
             EXPECT_EQ(t.state, FarmState::TILLED) << c.what;
             EXPECT_EQ(t.crop, game::kNoItem) << c.what << ": the crop is lost";
@@ -146,7 +146,7 @@ TEST_F(FarmActionsTest, PlantingTakesOneSeedAndKeepsTheWaterAWateringLeft) {
     EXPECT_EQ(at(6, 6).growDays, 5);
     EXPECT_EQ(at(6, 6).daysLeft, 5);
     EXPECT_EQ(at(6, 6).waterDays, 3);
-    EXPECT_EQ(world().tileAt(6, 6), TileType::Planted);
+    EXPECT_EQ(world().ground.tileAt(6, 6), TileType::Planted);
     EXPECT_EQ(player().itemCount(ItemType::SEED_POTATO), seeds - 1);
     EXPECT_EQ(farmingXp(), 7);
     EXPECT_EQ(banners(), std::vector<std::string>{game::itemName(ItemType::SEED_POTATO) + " gepflanzt"});
@@ -172,7 +172,7 @@ TEST_F(FarmActionsTest, APlantWithoutASeedOrWithoutOneLeftChangesNothing) {
     EXPECT_EQ(act(6, 6, FarmAction::Plant, ItemType::SEED_LEEK), "farm_plant");
     EXPECT_EQ(banners(), std::vector<std::string>{"Keine Samen!"});
     EXPECT_EQ(at(6, 6).state, FarmState::TILLED);
-    EXPECT_EQ(world().tileAt(6, 6), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(6, 6), TileType::Tilled);
     EXPECT_EQ(farmingXp(), 0);
 }
 
@@ -277,7 +277,7 @@ TEST_F(FarmActionsTest, HarvestingWheatWithAScytheGivesTwoToFiveAndSometimesASee
         EXPECT_EQ(farmingXp() - xp, 27);
         EXPECT_EQ(at(8, 8).state, FarmState::TILLED);
         EXPECT_EQ(at(8, 8).crop, game::kNoItem);
-        EXPECT_EQ(world().tileAt(8, 8), TileType::Tilled);
+        EXPECT_EQ(world().ground.tileAt(8, 8), TileType::Tilled);
         std::string expected = game::itemName(ItemType::WHEAT) + " +" + std::to_string(n) + " geerntet ⚡Sichel";
         if (bonus) expected += "  +1 " + game::itemName(ItemType::SEED_WHEAT);
         ASSERT_FALSE(banners().empty());

@@ -59,7 +59,7 @@ struct GatheringRulesTest : ::testing::Test {
         player().pixelX = static_cast<float>(x * model.tileSize);
         player().pixelY = static_cast<float>(y * model.tileSize);
     }
-    WorldObject* put(ObjectType kind, int stage = 4) { return world().addObject(kind, kX, kY, stage); }
+    WorldObject* put(ObjectType kind, int stage = 4) { return world().objects.add(kind, kX, kY, stage); }
     // A new activity's progress at the object's tile.
     game::GatheringProgress start() {
         game::GatheringProgress g;
@@ -70,7 +70,7 @@ struct GatheringRulesTest : ::testing::Test {
     // One completed swing as the activity resolves it; a target gone or
     // falling ends the activity with nothing done.
     game::SwingOutcome swing(game::GatheringProgress& g) {
-        WorldObject* object = world().objectAt(g.targetX, g.targetY);
+        WorldObject* object = world().objects.objectAt(g.targetX, g.targetY);
         if (!object || object->falling) {
             game::SwingOutcome none;
             none.finished = true;
@@ -253,7 +253,7 @@ TEST_F(GatheringRulesTest, AToolBreakingOnTheFinalBlowLeavesTheObjectStandingFor
     EXPECT_GT(player().itemCount(ItemType::WOOD), 0);
     EXPECT_EQ(tree->hitsLeft, 0);
     EXPECT_FALSE(tree->falling);
-    EXPECT_EQ(world().objectAt(kX, kY), tree);
+    EXPECT_EQ(world().objects.objectAt(kX, kY), tree);
 
     int const wood = player().itemCount(ItemType::WOOD);
     auto next = start();
@@ -293,7 +293,7 @@ TEST_F(GatheringRulesTest, TreesWobbleBlowByBlowSoundsFollowTheOutcomeAndGainsAr
     for (std::string const& r : reasons) EXPECT_EQ(r, "gesammelt");
 
     // Felled from its right side, it falls to the left.
-    world().clearObjects();
+    world().objects.clear();
     placePlayer(12, 10);
     tree = put(ObjectType::BIRCH_TREE);
     tree->hitsLeft = 1;
@@ -310,7 +310,7 @@ TEST_F(GatheringRulesTest, TreesWobbleBlowByBlowSoundsFollowTheOutcomeAndGainsAr
         core::Rng probe(s);
         if (!(probe.nextFloat() < 0.38f)) continue;
         std::uint32_t const d = probe.next();
-        world().clearObjects();
+        world().objects.clear();
         player().hotbar.fill(game::kNoItem);
         player().skills.get(SkillType::WOODCUTTING).xp = 0;
         tree = put(ObjectType::TREE, 2);
@@ -338,7 +338,7 @@ TEST_F(GatheringRulesTest, TreesWobbleBlowByBlowSoundsFollowTheOutcomeAndGainsAr
                     Still{ObjectType::BUSH, 2, {"bush_hit"}}, Still{ObjectType::BUSH, 1, {"bush_hit", "complete"}},
                     Still{ObjectType::MUSHROOM_AMANITA, 1, {"complete"}},
                     Still{ObjectType::FLOWER_YELLOW, 1, {"complete"}}}) {
-        world().clearObjects();
+        world().objects.clear();
         WorldObject* o = put(c.kind);
         o->hitsLeft = c.hits;
         auto h = start();
@@ -372,7 +372,7 @@ TEST_F(GatheringRulesTest, AnOreRockRefusesTooWeakAPickaxeThreeTimesThenTheActiv
     };
     for (Case const& c : cases) {
         std::string const what = std::string(game::objectTypeId(c.kind)) + " with " + std::to_string(c.tools.size());
-        world().clearObjects();
+        world().objects.clear();
         player().inventory.clear();
         player().hotbar.fill(game::kNoItem);
         for (ItemType t : c.tools) give(t, 0);
@@ -398,7 +398,7 @@ TEST_F(GatheringRulesTest, AnOreRockRefusesTooWeakAPickaxeThreeTimesThenTheActiv
     // Strong enough: a silver rock takes a copper pickaxe or a brass hammer,
     // a gold rock a brass pickaxe (see the yields above).
     for (ItemType tool : {IT::COPPER_PICKAXE, IT::BRASS_HAMMER}) {
-        world().clearObjects();
+        world().objects.clear();
         player().inventory.clear();
         player().hotbar.fill(game::kNoItem);
         give(tool, 0);
@@ -434,7 +434,7 @@ TEST_F(GatheringRulesTest, LevelUpsOfTreesWaitForTheFinalBannerThoseOfPicksShowA
     EXPECT_EQ(stars, 1);
 
     player().skills.get(SkillType::GATHERING).xp = 18;  // the mushroom's 2 reach level 1
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::MUSHROOM_BOLETE);
     shown.clear();
     auto pick = start();
@@ -472,7 +472,7 @@ TEST_F(GatheringRulesTest, TheNoToolFailureChanceFallsFromItsStartToItsFloorWith
     for (Try t : {Try{ObjectType::WILD_CARROT, 0, false, false}, Try{ObjectType::WILD_CARROT, 100, false, true},
                   Try{ObjectType::FLOWER_WHITE, 0, false, false}, Try{ObjectType::FLOWER_WHITE, 100, false, true},
                   Try{ObjectType::WILD_POTATO, 0, true, true}, Try{ObjectType::FLOWER_RED, 0, true, true}}) {
-        world().clearObjects();
+        world().objects.clear();
         player().hotbar.fill(game::kNoItem);
         if (t.scythe) give(ItemType::SCYTHE, 0);
         player().skills.get(SkillType::GATHERING).xp = 20 * t.level * t.level;
@@ -481,7 +481,7 @@ TEST_F(GatheringRulesTest, TheNoToolFailureChanceFallsFromItsStartToItsFloorWith
         auto g = start();
         game::SwingOutcome const out = swing(g);
         EXPECT_EQ(out.finished, t.picked) << game::objectTypeId(t.kind) << " level " << t.level;
-        EXPECT_EQ(world().objectAt(kX, kY) == nullptr, t.picked);
+        EXPECT_EQ(world().objects.objectAt(kX, kY) == nullptr, t.picked);
         Banners const shown = drain();
         ASSERT_FALSE(shown.empty());
         if (!t.picked) {
@@ -614,8 +614,8 @@ TEST_F(GatheringRulesTest, EachKindYieldsItsItemsExperienceBannerAndRespawn) {
     for (Row const& row : rows) {
         std::string const what = std::string(game::objectTypeId(row.kind)) + " seed " + std::to_string(row.seed);
         SCOPED_TRACE(what);
-        world().clearObjects();
-        world().respawnQueue.clear();
+        world().objects.clear();
+        world().objects.respawnQueue.clear();
         player().inventory.clear();
         player().hotbar.fill(game::kNoItem);
         player().toolDurability.clear();
@@ -660,21 +660,21 @@ TEST_F(GatheringRulesTest, EachKindYieldsItsItemsExperienceBannerAndRespawn) {
             EXPECT_EQ(shown[i], (std::pair<std::string, std::uint32_t>{row.missText ? row.missText : "?", kInfo}));
 
         if (row.falls) {
-            ASSERT_EQ(world().objectAt(kX, kY), object);
+            ASSERT_EQ(world().objects.objectAt(kX, kY), object);
             EXPECT_TRUE(object->falling);
             EXPECT_EQ(object->hitsLeft, 0);
         } else if (row.respawn > 0) {
-            EXPECT_EQ(world().objectAt(kX, kY), nullptr);
+            EXPECT_EQ(world().objects.objectAt(kX, kY), nullptr);
         } else {
-            ASSERT_EQ(world().objectAt(kX, kY), object) << "left standing";
+            ASSERT_EQ(world().objects.objectAt(kX, kY), object) << "left standing";
             EXPECT_FALSE(object->falling);
         }
         if (row.respawn > 0) {
-            ASSERT_EQ(world().respawnQueue.size(), 1u);
-            EXPECT_EQ(world().respawnQueue[0].type, row.kind);
-            EXPECT_NEAR(world().respawnQueue[0].secondsLeft, row.respawn, 1e-3f);
+            ASSERT_EQ(world().objects.respawnQueue.size(), 1u);
+            EXPECT_EQ(world().objects.respawnQueue[0].type, row.kind);
+            EXPECT_NEAR(world().objects.respawnQueue[0].secondsLeft, row.respawn, 1e-3f);
         } else {
-            EXPECT_TRUE(world().respawnQueue.empty());
+            EXPECT_TRUE(world().objects.respawnQueue.empty());
         }
     }
 }

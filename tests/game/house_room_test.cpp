@@ -32,7 +32,7 @@ struct HouseRoomTest : ::testing::Test {
     void SetUp() override {
         model.world = std::make_unique<game::World>(32, 32, model.tileSize, game::World::BareGround{});
         model.player = std::make_unique<game::Player>(10, 10);
-        house = model.world->addObject(game::ObjectType::HOUSE, 14, 10);
+        house = model.world->objects.add(game::ObjectType::HOUSE, 14, 10);
         ASSERT_NE(house, nullptr);
     }
     std::vector<std::pair<std::string, std::uint32_t>> banners() {

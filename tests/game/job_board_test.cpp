@@ -48,8 +48,8 @@ struct JobWorldTest : JobBoardTest {
     JobBoard board;
 
     WorldObject* add(ObjectType t, int x, int y, int hits = -1, int stage = 4) {
-        world.addObject(std::make_unique<WorldObject>(t, x, y, hits, stage));
-        return world.objects().back().get();
+        world.objects.add(std::make_unique<WorldObject>(t, x, y, hits, stage));
+        return world.objects.all().back().get();
     }
     void farm(int x, int y, FarmState s) { world.farmTiles[game::tileKey(x, y)].state = s; }
 };

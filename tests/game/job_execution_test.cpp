@@ -72,8 +72,8 @@ struct JobRunTest : ::testing::Test {
     }
 
     WorldObject* add(ObjectType t, int x, int y, int hits = -1, int stage = 4) {
-        world.addObject(std::make_unique<WorldObject>(t, x, y, hits, stage));
-        return world.objects().back().get();
+        world.objects.add(std::make_unique<WorldObject>(t, x, y, hits, stage));
+        return world.objects.all().back().get();
     }
     game::FarmTile& farm(int x, int y, FarmState s, ItemType crop = ItemType::WHEAT, int daysLeft = 2) {
         game::FarmTile& t = world.farmTiles[game::tileKey(x, y)];
@@ -83,7 +83,7 @@ struct JobRunTest : ::testing::Test {
         return t;
     }
     bool present(WorldObject const* o) const {
-        return std::any_of(world.objects().begin(), world.objects().end(), [o](auto const& p) { return p.get() == o; });
+        return std::any_of(world.objects.all().begin(), world.objects.all().end(), [o](auto const& p) { return p.get() == o; });
     }
     void setManagement(int level) { player.skills.get(SkillType::MANAGEMENT).xp = xpForLevel(level); }
     void coins(int n) { player.inventory[ItemType::COIN] = n; }
@@ -224,9 +224,9 @@ TEST_F(JobRunTest, WateringKeepsEveryCropWet) {
     EXPECT_EQ(tilled.waterDays, 0);
     EXPECT_EQ(ripe.waterDays, 0);
     // The ground follows the plots.
-    EXPECT_EQ(world.tileAt(3, 1), game::TileType::Planted);
-    EXPECT_EQ(world.tileAt(4, 1), game::TileType::Tilled);
-    EXPECT_EQ(world.tileAt(5, 1), game::TileType::Ripe);
+    EXPECT_EQ(world.ground.tileAt(3, 1), game::TileType::Planted);
+    EXPECT_EQ(world.ground.tileAt(4, 1), game::TileType::Tilled);
+    EXPECT_EQ(world.ground.tileAt(5, 1), game::TileType::Ripe);
     EXPECT_TRUE(bookings.empty());
 }
 
@@ -250,7 +250,7 @@ TEST_F(JobRunTest, HarvestGivesOneOrTwoPerCrop) {
         auto const& t = world.farmTiles.at(game::tileKey(x, y));
         EXPECT_EQ(t.state, FarmState::TILLED);
         EXPECT_EQ(t.crop, game::kNoItem);
-        EXPECT_EQ(world.tileAt(x, y), game::TileType::Tilled);
+        EXPECT_EQ(world.ground.tileAt(x, y), game::TileType::Tilled);
     }
     EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world, rng), "🌾 Nichts zu ernten");
 
@@ -260,7 +260,7 @@ TEST_F(JobRunTest, HarvestGivesOneOrTwoPerCrop) {
     Replay none(8);
     EXPECT_EQ(board.executeJob(JobType::AUTO_HARVEST, player, world, rng), "🌾 Nichts zu ernten");
     EXPECT_EQ(world.farmTiles.at(game::tileKey(6, 6)).state, FarmState::TILLED);
-    EXPECT_EQ(world.tileAt(6, 6), game::TileType::Tilled);
+    EXPECT_EQ(world.ground.tileAt(6, 6), game::TileType::Tilled);
     EXPECT_EQ(player.inventory.count(game::kNoItem), 0u);
     EXPECT_EQ(rng.next(), none.next());
 }
@@ -291,7 +291,7 @@ TEST_F(JobRunTest, WoodcutterFellsFiveGrownTrees) {
     EXPECT_TRUE(present(sapling));
     EXPECT_TRUE(present(stripped));
     EXPECT_TRUE(present(oak));
-    EXPECT_TRUE(world.respawnQueue.empty());
+    EXPECT_TRUE(world.objects.respawnQueue.empty());
     EXPECT_EQ(rng.next(), replay.next());  // no draw more or less
 }
 
@@ -323,12 +323,12 @@ TEST_F(JobRunTest, MiningTakesThreeRocksAndQueuesTheirReturn) {
     for (WorldObject* r : rocks) EXPECT_EQ(present(r), std::find(mined.begin(), mined.end(), r) == mined.end());
     EXPECT_TRUE(present(spent));
     EXPECT_TRUE(present(silver));
-    ASSERT_EQ(world.respawnQueue.size(), 3u);
+    ASSERT_EQ(world.objects.respawnQueue.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(world.respawnQueue[i].type, ObjectType::COPPER_ROCK);
-        EXPECT_EQ(world.respawnQueue[i].secondsLeft, respawn[i]);
-        EXPECT_GE(world.respawnQueue[i].secondsLeft, 150.0f);
-        EXPECT_LT(world.respawnQueue[i].secondsLeft, 210.0f);
+        EXPECT_EQ(world.objects.respawnQueue[i].type, ObjectType::COPPER_ROCK);
+        EXPECT_EQ(world.objects.respawnQueue[i].secondsLeft, respawn[i]);
+        EXPECT_GE(world.objects.respawnQueue[i].secondsLeft, 150.0f);
+        EXPECT_LT(world.objects.respawnQueue[i].secondsLeft, 210.0f);
     }
 
     // One candidate is not shuffled: exactly three draws for it.

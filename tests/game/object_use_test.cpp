@@ -62,7 +62,7 @@ struct ObjectUseTest : ::testing::Test {
         last = {};
         model.hud.banners.clear();
     }
-    WorldObject* put(ObjectType kind) { return world().addObject(kind, 10, 6); }
+    WorldObject* put(ObjectType kind) { return world().objects.add(kind, 10, 6); }
     void use(ObjectType kind) { last = game::useObject(model, core::rng(), kind, 10, 6); }
     std::vector<std::string> sounds() const { return testsupport::soundNames(last); }
     // The banners in order, as (text, colour).
@@ -159,7 +159,7 @@ TEST_F(ObjectUseTest, EachKindLeavesItsOutcome) {
         for (std::size_t i = 0; i < row.kinds.size(); ++i) {
             ObjectType const kind = row.kinds[i];
             char const* id = game::objectTypeId(kind);
-            world().clearObjects();
+            world().objects.clear();
             WorldObject* o = put(kind);
             if (kind == ObjectType::HOUSE) o->constructionDaysLeft = 0;
             if (kind == ObjectType::MINE_ENTRANCE) o->growthStage = 2;
@@ -184,7 +184,7 @@ TEST_F(ObjectUseTest, EachKindLeavesItsOutcome) {
                 EXPECT_FALSE(last.screen.wanted()) << id;
                 EXPECT_EQ(last.selected, nullptr) << id;
                 EXPECT_TRUE(model.hud.banners.empty()) << id << ": nothing happens before the activity runs";
-                EXPECT_EQ(world().objects().size(), 1u) << id;
+                EXPECT_EQ(world().objects.all().size(), 1u) << id;
                 break;
             case Outcome::Screen:
                 EXPECT_TRUE(last.finished) << id;
@@ -264,8 +264,8 @@ TEST_F(ObjectUseTest, TheReactionFollowsTheKindPassedAndAnUnknownKindDoesNothing
     fresh();
     use(ObjectType::COOK_NPC);
     EXPECT_EQ(last.screen.kind, ScreenKind::Merchant);
-    EXPECT_EQ(world().objects().size(), 1u);
-    EXPECT_EQ(world().objects().front().get(), chest);
+    EXPECT_EQ(world().objects.all().size(), 1u);
+    EXPECT_EQ(world().objects.all().front().get(), chest);
 }
 
 TEST_F(ObjectUseTest, ABrokenBuildingAsksForItsRepairWhateverItIs) {
@@ -274,7 +274,7 @@ TEST_F(ObjectUseTest, ABrokenBuildingAsksForItsRepairWhateverItIs) {
         auto const kind = static_cast<ObjectType>(k);
         if (!game::isDamageableBuilding(kind)) continue;
         char const* id = game::kIds[k];
-        world().clearObjects();
+        world().objects.clear();
         WorldObject* o = put(kind);
         o->buildingHealth = k % 2 == 0 ? 0 : -3;
         fresh();
@@ -285,21 +285,21 @@ TEST_F(ObjectUseTest, ABrokenBuildingAsksForItsRepairWhateverItIs) {
         EXPECT_EQ(last.screen.object, o) << id;
         EXPECT_EQ(last.selected, nullptr) << id;
         EXPECT_TRUE(model.hud.banners.empty()) << id;
-        EXPECT_EQ(world().objects().size(), 1u) << id;
+        EXPECT_EQ(world().objects.all().size(), 1u) << id;
         ++broken;
     }
     EXPECT_GT(broken, 40);
 
     // A barn and a hut: the hut has no panel of its own.
     for (ObjectType kind : {ObjectType::COW_BARN, ObjectType::HUT}) {
-        world().clearObjects();
+        world().objects.clear();
         put(kind)->buildingHealth = 0;
         fresh();
         use(kind);
         EXPECT_EQ(last.screen.kind, ScreenKind::Repair);
     }
     // One health left is enough to work.
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::COW_BARN)->buildingHealth = 1;
     fresh();
     use(ObjectType::COW_BARN);
@@ -316,7 +316,7 @@ TEST_F(ObjectUseTest, ATrapGivesItsCatchAndComesBack) {
             int const bonus = player().skills.huntingMeatBonus();
             std::string const levelUp = levelUpFor(SkillType::HUNTING, 25);
             ASSERT_EQ(levelUp.empty(), hunting != 0);
-            world().clearObjects();
+            world().objects.clear();
             put(ObjectType::TRAP)->triggered = true;
             fresh();
             core::rng().engine().seed(seed);
@@ -326,7 +326,7 @@ TEST_F(ObjectUseTest, ATrapGivesItsCatchAndComesBack) {
             EXPECT_EQ(player().itemCount(ItemType::RABBIT_FUR), 1);
             EXPECT_EQ(player().itemCount(ItemType::RABBIT_MEAT), meat) << seed;
             EXPECT_EQ(player().itemCount(ItemType::TRAP), 1);
-            EXPECT_TRUE(world().objects().empty());
+            EXPECT_TRUE(world().objects.all().empty());
             EXPECT_EQ(player().skills.get(SkillType::HUNTING).xp, hunting + 25);
             auto expected = std::vector<std::pair<std::string, std::uint32_t>>{
                 {"Hase gefangen! Fell +1, Fleisch +" + std::to_string(meat), kInfo}};
@@ -339,7 +339,7 @@ TEST_F(ObjectUseTest, ATrapGivesItsCatchAndComesBack) {
         player().inventory.clear();
         player().skills.get(SkillType::HUNTING).xp = 0;
         int const bonus = player().skills.huntingMeatBonus();
-        world().clearObjects();
+        world().objects.clear();
         put(ObjectType::BEAR_TRAP)->triggered = true;
         fresh();
         core::rng().engine().seed(seed);
@@ -351,7 +351,7 @@ TEST_F(ObjectUseTest, ATrapGivesItsCatchAndComesBack) {
         EXPECT_EQ(player().itemCount(ItemType::BEAR_MEAT), bonus + static_cast<int>(r1 % 3u) + 2) << seed;
         EXPECT_EQ(player().itemCount(ItemType::BEAR_TOOTH), static_cast<int>(r2 & 1u) + 1) << seed;
         EXPECT_EQ(player().itemCount(ItemType::BEAR_TRAP), 1);
-        EXPECT_TRUE(world().objects().empty());
+        EXPECT_TRUE(world().objects.all().empty());
         EXPECT_EQ(player().skills.get(SkillType::HUNTING).xp, 60);
         ASSERT_EQ(banners().size(), 2u);
         EXPECT_EQ(banners()[0], (std::pair<std::string, std::uint32_t>{"Bär gefangen!", kInfo}));
@@ -368,13 +368,13 @@ TEST_F(ObjectUseTest, ATrapGivesItsCatchAndComesBack) {
     for (Empty e : {Empty{ObjectType::TRAP, ItemType::TRAP, "Falle eingesammelt"},
                     Empty{ObjectType::BEAR_TRAP, ItemType::BEAR_TRAP, "Bärenfalle eingesammelt"}}) {
         player().inventory.clear();
-        world().clearObjects();
+        world().objects.clear();
         put(e.kind);
         fresh();
         core::rng().engine().seed(9);
         use(e.kind);
         EXPECT_EQ(player().inventory, (std::map<ItemType, int>{{e.item, 1}}));
-        EXPECT_TRUE(world().objects().empty());
+        EXPECT_TRUE(world().objects.all().empty());
         EXPECT_EQ(banners(), (std::vector<std::pair<std::string, std::uint32_t>>{{e.banner, kInfo}}));
         expectDoneAlone(e.banner);
         EXPECT_EQ(core::rng().next(), core::Rng(9).next()) << "no draw";
@@ -415,7 +415,7 @@ TEST_F(ObjectUseTest, TheWellFillsTheFirstCanOfTheHotbarAndOpensItsPanelEitherWa
         EXPECT_EQ(last.screen.object, well) << c.what;
         EXPECT_TRUE(last.finished) << c.what;
     }
-    EXPECT_EQ(world().objects().front().get(), well);
+    EXPECT_EQ(world().objects.all().front().get(), well);
 }
 
 TEST_F(ObjectUseTest, ALootBagGivesEverythingUnderOneReasonAndOneBanner) {
@@ -436,7 +436,7 @@ TEST_F(ObjectUseTest, ALootBagGivesEverythingUnderOneReasonAndOneBanner) {
     EXPECT_EQ(banners(),
               (std::vector<std::pair<std::string, std::uint32_t>>{{"Beute: G Münzen ×30, 🦴 Knochen ×2", 0xffffdc50u}}));
     EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
-    EXPECT_TRUE(world().objects().empty());
+    EXPECT_TRUE(world().objects.all().empty());
     expectDoneAlone("loot bag");
 
     // A bag read from a save may hold rows that are no items or no count:
@@ -452,7 +452,7 @@ TEST_F(ObjectUseTest, ALootBagGivesEverythingUnderOneReasonAndOneBanner) {
     ASSERT_EQ(banners().size(), 1u);
     EXPECT_EQ(banners()[0].first, "Beute: " + std::string(game::itemInfo(ItemType::WOOD).icon) + " " +
                                       game::itemName(ItemType::WOOD) + " ×1");
-    EXPECT_TRUE(world().objects().empty());
+    EXPECT_TRUE(world().objects.all().empty());
 }
 
 TEST_F(ObjectUseTest, ARipeFruitTreeIsPickedAndGoesBackToGrowing) {
@@ -469,8 +469,8 @@ TEST_F(ObjectUseTest, ARipeFruitTreeIsPickedAndGoesBackToGrowing) {
         for (std::uint32_t seed = 1; seed <= 6; ++seed) {
             player().inventory.clear();
             player().skills.get(SkillType::FARMING).xp = 10;  // 18 more rise a level, silently
-            world().clearObjects();
-            WorldObject* tree = world().addObject(c.tree, 10, 6, 3);
+            world().objects.clear();
+            WorldObject* tree = world().objects.add(c.tree, 10, 6, 3);
             fresh();
             core::rng().engine().seed(seed);
             int const n = static_cast<int>(core::Rng(seed).next() % 3u) + 2;
@@ -492,7 +492,7 @@ TEST_F(ObjectUseTest, ARipeFruitTreeIsPickedAndGoesBackToGrowing) {
     EXPECT_EQ(counts, (std::set<int>{2, 3, 4}));
 
     // Growing: the days to the next crop.
-    WorldObject* tree = world().objects().front().get();
+    WorldObject* tree = world().objects.all().front().get();
     player().inventory.clear();
     fresh();
     use(tree->type);
@@ -504,7 +504,7 @@ TEST_F(ObjectUseTest, ARipeFruitTreeIsPickedAndGoesBackToGrowing) {
 }
 
 TEST_F(ObjectUseTest, AYoungFruitTreeIsWateredOnceADayFromTheFirstCanWithWater) {
-    WorldObject* tree = world().addObject(ObjectType::FRUIT_TREE_PEAR, 10, 6, 1);
+    WorldObject* tree = world().objects.add(ObjectType::FRUIT_TREE_PEAR, 10, 6, 1);
     // An empty bucket first in the list, a filled copper can after it.
     inSlot(0, ItemType::EIMER, 1);
     inSlot(9, ItemType::COPPER_WATERING_CAN, 1);
@@ -547,7 +547,7 @@ TEST_F(ObjectUseTest, WallsTellTheirStrengthAndAreSelected) {
                    Case{ObjectType::WALL_IRON_CORNER, 3, "🧱 Eisenmauer — unzerstörbar"},
                    Case{ObjectType::WALL_BRICK, 700, "🧱 Ziegelmauer — 700 Leben"},
                    Case{ObjectType::WALL_BRICK_CORNER, -1, "🧱 Ziegelmauer — 1200 Leben"}}) {
-        world().clearObjects();
+        world().objects.clear();
         WorldObject* wall = put(c.kind);
         if (c.health >= 0) wall->buildingHealth = c.health;
         fresh();
@@ -558,17 +558,17 @@ TEST_F(ObjectUseTest, WallsTellTheirStrengthAndAreSelected) {
     }
 
     // The wall gate swings, each way with its own sound and banner.
-    world().clearObjects();
+    world().objects.clear();
     WorldObject* gate = put(ObjectType::WALL_GATE);
     for (bool open : {true, false}) {
-        world().ensureWalkCache();
+        world().ground.ensureWalkCache();
         ASSERT_TRUE(world().cacheState().walk);
         fresh();
         player().faceDir = FaceDir::LEFT;
         use(ObjectType::WALL_GATE);
         EXPECT_EQ(gate->gateOpen(), open);
         EXPECT_FALSE(world().cacheState().walk);
-        EXPECT_EQ(world().isWalkable(10, 6, false, false), open);
+        EXPECT_EQ(world().ground.isWalkable(10, 6, false, false), open);
         EXPECT_EQ(sounds(), std::vector<std::string>{open ? "ui_open" : "ui_close"});
         EXPECT_EQ(banners(), (Banners{{open ? "🚪 Mauertor offen" : "🚪 Mauertor zu", kWall}}));
         EXPECT_EQ(last.selected, gate);
@@ -589,8 +589,8 @@ struct FishTrapTest : ObjectUseTest {
     WorldObject* trap = nullptr;
     game::RuleOutcome emptied;
     void place(ObjectType kind) {
-        world().clearObjects();
-        trap = world().addObject(kind, 11, 10);
+        world().objects.clear();
+        trap = world().objects.add(kind, 11, 10);
     }
     void empty() {
         fresh();
@@ -669,10 +669,10 @@ TEST_F(FishTrapTest, TheTwentiethEmptyingBreaksTheTrap) {
             empty();
             EXPECT_FALSE(emptied.finished);
             if (i < 20) {
-                ASSERT_EQ(world().objectById(id), trap) << i;
+                ASSERT_EQ(world().objects.byId(id), trap) << i;
             }
         }
-        EXPECT_EQ(world().objectById(id), nullptr);
+        EXPECT_EQ(world().objects.byId(id), nullptr);
         std::string const name = kind == ObjectType::FISH_TRAP_SALMON ? "Lachskorb" : "Krebskorb";
         ASSERT_EQ(banners().size(), 2u);
         EXPECT_EQ(banners()[1], (std::pair<std::string, std::uint32_t>{name + " ist kaputt gegangen!", kInfo}));

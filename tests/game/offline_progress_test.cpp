@@ -145,12 +145,12 @@ TEST_F(OfflineProgressTest, TheDaysStopAtTheDayLimit) {
 // is made and one at the workbench fails, the woodcutter is paid and the
 // angler cancelled. The counts follow in their fixed order.
 TEST_F(OfflineProgressTest, TheSummaryNamesEachCountAboveZeroInItsOrder) {
-    game::WorldObject* coop = world().addObject(ObjectType::CHICKEN_COOP, 4, 4);
+    game::WorldObject* coop = world().objects.add(ObjectType::CHICKEN_COOP, 4, 4);
     coop->constructionDaysLeft = 0;
     coop->chickens.resize(1);
     coop->chickens[0].level = 9;
     coop->chickens[0].ageDays = 5000;  // would die at once if the replay aged the hens
-    game::WorldObject* barn = world().addObject(ObjectType::COW_BARN, 12, 4);
+    game::WorldObject* barn = world().objects.add(ObjectType::COW_BARN, 12, 4);
     barn->constructionDaysLeft = 0;
     barn->cows.resize(1);
     barn->cows[0].level = 10;
@@ -173,7 +173,7 @@ TEST_F(OfflineProgressTest, TheSummaryNamesEachCountAboveZeroInItsOrder) {
     game::CraftingRecipe const byHand = recipe(ItemType::FLOUR, game::CraftingStation::HAND, 100.0f);
     game::CraftingRecipe const atBench = recipe(ItemType::WOOD, game::CraftingStation::WORKBENCH, 1500.0f);
     ASSERT_TRUE(model.craftManager.enqueue(&byHand, game::CraftingStation::HAND, 0));
-    game::WorldObject* bench = world().addObject(ObjectType::WORKBENCH, 30, 10);
+    game::WorldObject* bench = world().objects.add(ObjectType::WORKBENCH, 30, 10);
     ASSERT_TRUE(bench->craftManager);
     ASSERT_TRUE(bench->craftManager->enqueue(&atBench, game::CraftingStation::WORKBENCH, 0));
     core::rng().engine().seed(testdraws::seedFor({below(0.01f), atLeast(0.5f), atLeast(0.5f), atLeast(0.5f)}));
@@ -223,7 +223,7 @@ TEST_F(OfflineProgressTest, EachDayIsAWorldDayAndTheWitheredFieldsFollowTheSumma
     plot(2, 1, FarmState::DRY);
     plot(3, 1, FarmState::GROWING);  // dry on the first day, withered on the second
     plot(4, 1, FarmState::GROWING, 9);
-    game::WorldObject* site = world().addObject(ObjectType::COW_BARN, 10, 10);
+    game::WorldObject* site = world().objects.add(ObjectType::COW_BARN, 10, 10);
     int const building = site->constructionDaysLeft;
     ASSERT_GT(building, 3);
 
@@ -242,7 +242,7 @@ TEST_F(OfflineProgressTest, EachDayIsAWorldDayAndTheWitheredFieldsFollowTheSumma
 // without wind and without bonus flour.
 TEST_F(OfflineProgressTest, TheMillsGrindTheDaysAndTheTimeLeftOver) {
     model.dayLength = 300.0f;
-    game::WorldObject* mill = world().addObject(ObjectType::WINDMILL, 10, 10);
+    game::WorldObject* mill = world().objects.add(ObjectType::WINDMILL, 10, 10);
     mill->wheatStored = 45;
     mill->grindProgress = 0.5f;
     world().weather.wind.strength = 1.0f;

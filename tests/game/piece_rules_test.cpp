@@ -41,7 +41,7 @@ TEST_F(PieceRulesTest, AFenceTurnsThroughItsEightShapesAndAWallThroughItsSix) {
                                       {ObjectType::FENCE_CORNER, 1}, {ObjectType::FENCE_CORNER, 2},
                                       {ObjectType::FENCE_CORNER, 3}, {ObjectType::GATE, 0},
                                       {ObjectType::GATE, 1},         {ObjectType::FENCE, 0}};
-    game::WorldObject* piece = world().addObject(ObjectType::FENCE, 5, 5);
+    game::WorldObject* piece = world().objects.add(ObjectType::FENCE, 5, 5);
     piece->fenceDir = 0;
     for (Shape const& next : fence) {
         game::TurnOutcome const turned = turnPiece(model, *piece);
@@ -52,12 +52,12 @@ TEST_F(PieceRulesTest, AFenceTurnsThroughItsEightShapesAndAWallThroughItsSix) {
         EXPECT_EQ(piece->x(), 5);
         EXPECT_EQ(piece->y(), 5);
         EXPECT_TRUE(piece->isConstructed());
-        EXPECT_EQ(world().objectAt(5, 5), piece) << "one piece stands there";
+        EXPECT_EQ(world().objects.objectAt(5, 5), piece) << "one piece stands there";
         EXPECT_EQ(testsupport::soundNames(turned), Sounds{"ui_click"});
     }
 
     // A damaged brick wall keeps its damage through a change of kind.
-    game::WorldObject* wall = world().addObject(ObjectType::WALL_BRICK, 8, 8);
+    game::WorldObject* wall = world().objects.add(ObjectType::WALL_BRICK, 8, 8);
     wall->fenceDir = 1;
     wall->buildingHealth = 300;
     game::TurnOutcome const turned = turnPiece(model, *wall);
@@ -76,13 +76,13 @@ TEST_F(PieceRulesTest, PiecesAreTakenDownIntoTheBackpackOtherKindsStay) {
                           {ObjectType::TESLA_COIL, ItemType::TESLA_COIL},
                           {ObjectType::CHEST, game::kNoItem}};
     for (Case const& c : cases) {
-        world().clearObjects();
+        world().objects.clear();
         model.player->inventory.clear();
         model.hud.banners.clear();
-        game::WorldObject* object = world().addObject(c.kind, 4, 4);
+        game::WorldObject* object = world().objects.add(c.kind, 4, 4);
         game::RuleOutcome const outcome = dismantlePiece(model, *object);
         bool const piece = c.item != game::kNoItem;
-        EXPECT_EQ(world().objectAt(4, 4) == nullptr, piece) << static_cast<int>(c.kind);
+        EXPECT_EQ(world().objects.objectAt(4, 4) == nullptr, piece) << static_cast<int>(c.kind);
         EXPECT_EQ(piece ? model.player->itemCount(c.item) : 0, piece ? 1 : 0);
         EXPECT_EQ(testsupport::soundNames(outcome), piece ? Sounds{"item_place"} : Sounds{});
         EXPECT_EQ(model.hud.banners.size(), piece ? 1u : 0u);
@@ -90,7 +90,7 @@ TEST_F(PieceRulesTest, PiecesAreTakenDownIntoTheBackpackOtherKindsStay) {
 }
 
 TEST_F(PieceRulesTest, AGateOpensAndCloses) {
-    game::WorldObject* gate = world().addObject(ObjectType::GATE, 6, 6);
+    game::WorldObject* gate = world().objects.add(ObjectType::GATE, 6, 6);
     bool const wasOpen = gate->gateOpen();
     EXPECT_EQ(testsupport::soundNames(toggleGate(model, *gate)), Sounds{wasOpen ? "ui_close" : "ui_open"});
     EXPECT_NE(gate->gateOpen(), wasOpen);

@@ -85,8 +85,8 @@ struct PlacingRulesTest : ::testing::Test {
         model.camera.screenToTile(p.sx, p.sy, world().tileSize, p.tx, p.ty);
         p.px = player().tileX;
         p.py = player().tileY;
-        p.object = world().objectAt(p.tx, p.ty);
-        p.ground = world().tileAt(p.tx, p.ty);
+        p.object = world().objects.objectAt(p.tx, p.ty);
+        p.ground = world().ground.tileAt(p.tx, p.ty);
         p.hand = game::itemInHand(player());
         p.targetX = p.tx;
         p.targetY = p.ty;
@@ -136,10 +136,10 @@ struct PlacingRulesTest : ::testing::Test {
         EXPECT_EQ(last.screen.object, nullptr) << what;
         EXPECT_TRUE(last.screen.fromStock) << what;
     }
-    std::size_t objectCount() const { return model.world->objects().size(); }
+    std::size_t objectCount() const { return model.world->objects.all().size(); }
     void water(int x0, int y0, int x1, int y1) {
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) world().setTile(x, y, TileType::Water);
+            for (int x = x0; x <= x1; ++x) world().ground.setTile(x, y, TileType::Water);
     }
 };
 
@@ -147,7 +147,7 @@ struct PlacingRulesTest : ::testing::Test {
 
 TEST_F(PlacingRulesTest, DockPlanksGrowFromTheShoreOneByOne) {
     water(12, 0, 20, 31);
-    world().setTile(12, 4, TileType::Grass);  // a lone islet, diagonal to (13, 5)
+    world().ground.setTile(12, 4, TileType::Grass);  // a lone islet, diagonal to (13, 5)
     inHand(ItemType::DOCK_PLANK, 2);
 
     // Only a diagonal neighbour is walkable: refused, wherever the player is.
@@ -155,7 +155,7 @@ TEST_F(PlacingRulesTest, DockPlanksGrowFromTheShoreOneByOne) {
     EXPECT_TRUE(press(13, 5));
     expectWaiting("diagonal shore");
     EXPECT_EQ(banners(), (Banners{{"Muss neben dem Ufer oder einem Steg sein!", kInfo}}));
-    EXPECT_EQ(world().tileAt(13, 5), TileType::Water);
+    EXPECT_EQ(world().ground.tileAt(13, 5), TileType::Water);
 
     // Beside the shore but three tiles away: the player walks beside it.
     placePlayer(9, 10);
@@ -169,8 +169,8 @@ TEST_F(PlacingRulesTest, DockPlanksGrowFromTheShoreOneByOne) {
     fresh();
     EXPECT_TRUE(press(12, 10));
     expectWaiting("first plank");
-    EXPECT_EQ(world().tileAt(12, 10), TileType::Bridge);
-    EXPECT_EQ(world().bridgeTiles, (std::vector<std::pair<int, int>>{{12, 10}}));
+    EXPECT_EQ(world().ground.tileAt(12, 10), TileType::Bridge);
+    EXPECT_EQ(world().ground.bridgeTiles, (std::vector<std::pair<int, int>>{{12, 10}}));
     EXPECT_EQ(count(ItemType::DOCK_PLANK), 1);
     EXPECT_EQ(game::itemInHand(player()), ItemType::DOCK_PLANK);
     EXPECT_EQ(player().faceDir, FaceDir::RIGHT);
@@ -182,8 +182,8 @@ TEST_F(PlacingRulesTest, DockPlanksGrowFromTheShoreOneByOne) {
     placePlayer(11, 10);
     EXPECT_TRUE(press(13, 10));
     expectWaiting("second plank");
-    EXPECT_EQ(world().tileAt(13, 10), TileType::Bridge);
-    EXPECT_EQ(world().bridgeTiles.size(), 2u);
+    EXPECT_EQ(world().ground.tileAt(13, 10), TileType::Bridge);
+    EXPECT_EQ(world().ground.bridgeTiles.size(), 2u);
     EXPECT_EQ(count(ItemType::DOCK_PLANK), 0);
     EXPECT_EQ(game::itemInHand(player()), game::kNoItem);
     EXPECT_EQ(banners(), (Banners{{"Bootssteg platziert!", kInfo}}));
@@ -191,7 +191,7 @@ TEST_F(PlacingRulesTest, DockPlanksGrowFromTheShoreOneByOne) {
 
 TEST_F(PlacingRulesTest, AFishTrapItemOpensThePlacementModeWhereverThePressLands) {
     water(14, 0, 20, 31);
-    world().addObject(ObjectType::CHEST, 11, 9);
+    world().objects.add(ObjectType::CHEST, 11, 9);
     struct Case {
         ItemType item;
         ObjectType kind;
@@ -225,7 +225,7 @@ TEST_F(PlacingRulesTest, ARabbitTrapIsSetWithinOneTileAndTheSelectionMovesOff) {
     inHand(ItemType::TRAP, 3);
     EXPECT_TRUE(press(12, 10));
     expectWalkBeside(12, 10, "two tiles away");
-    EXPECT_EQ(world().trapAt(12, 10), nullptr);
+    EXPECT_EQ(world().objects.trapAt(12, 10), nullptr);
     EXPECT_EQ(count(ItemType::TRAP), 3);
 
     // Slot 0 moves to 1, any other slot to 0.
@@ -235,7 +235,7 @@ TEST_F(PlacingRulesTest, ARabbitTrapIsSetWithinOneTileAndTheSelectionMovesOff) {
         fresh();
         EXPECT_TRUE(press(x, 11)) << slot;
         expectWaiting("trap set");
-        ASSERT_NE(world().trapAt(x, 11), nullptr) << slot;
+        ASSERT_NE(world().objects.trapAt(x, 11), nullptr) << slot;
         EXPECT_EQ(player().activeSlot, after) << slot;
         EXPECT_EQ(banners(), (Banners{{"Falle aufgestellt", kInfo}})) << slot;
     }
@@ -244,12 +244,12 @@ TEST_F(PlacingRulesTest, ARabbitTrapIsSetWithinOneTileAndTheSelectionMovesOff) {
 
 TEST_F(PlacingRulesTest, ABearTrapNeedsItsTwoByTwoTilesFree) {
     inHand(ItemType::BEAR_TRAP, 2);
-    world().addObject(ObjectType::ROCK, 13, 10);  // right of (12, 10)
+    world().objects.add(ObjectType::ROCK, 13, 10);  // right of (12, 10)
 
     EXPECT_TRUE(press(12, 10));
     expectWaiting("blocked within two");
     EXPECT_EQ(banners(), (Banners{{"Nicht genug Platz! (2×2 Felder nötig)", kInfo}}));
-    EXPECT_EQ(world().bearTrapAt(12, 10), nullptr);
+    EXPECT_EQ(world().objects.bearTrapAt(12, 10), nullptr);
 
     placePlayer(8, 10);
     fresh();
@@ -261,7 +261,7 @@ TEST_F(PlacingRulesTest, ABearTrapNeedsItsTwoByTwoTilesFree) {
     fresh();
     EXPECT_TRUE(press(11, 11));
     expectWaiting("room");
-    ASSERT_NE(world().bearTrapAt(11, 11), nullptr);
+    ASSERT_NE(world().objects.bearTrapAt(11, 11), nullptr);
     EXPECT_EQ(count(ItemType::BEAR_TRAP), 1);
     EXPECT_EQ(player().activeSlot, 1);
     EXPECT_EQ(banners(), (Banners{{"Bärenfalle aufgestellt", kInfo}}));
@@ -360,7 +360,7 @@ TEST_F(PlacingRulesTest, AWildHorseBesideThePressedTileIsCaughtByChance) {
 // ---- Building items and the house --------------------------------------------
 
 TEST_F(PlacingRulesTest, ABuildingItemOpensThePlacementModeWhereverThePressLands) {
-    world().addObject(ObjectType::CHEST, 11, 9);
+    world().objects.add(ObjectType::CHEST, 11, 9);
     for (auto [x, y] : {std::pair{11, 9}, {25, 25}, {10, 10}}) {
         player().inventory.clear();
         inHand(ItemType::BUILDING_WORKBENCH, 1);
@@ -373,7 +373,7 @@ TEST_F(PlacingRulesTest, ABuildingItemOpensThePlacementModeWhereverThePressLands
 
 TEST_F(PlacingRulesTest, AHouseNeedsNineFreeGrassTilesAndMovesAPlayerInsideOut) {
     inHand(ItemType::HOUSE, 2);
-    world().setTile(13, 11, TileType::Dirt);
+    world().ground.setTile(13, 11, TileType::Dirt);
 
     EXPECT_TRUE(press(11, 10));  // its nine tiles reach the dirt
     expectWaiting("no room");
@@ -391,12 +391,12 @@ TEST_F(PlacingRulesTest, AHouseNeedsNineFreeGrassTilesAndMovesAPlayerInsideOut) 
     for (Case c : {Case{9, 7, 9, 6}, Case{10, 9, 10, 10}, Case{11, 8, 12, 8}}) {
         player().inventory.clear();
         inHand(ItemType::HOUSE, 2);
-        world().clearObjects();
+        world().objects.clear();
         placePlayer(c.px, c.py);
         fresh();
         EXPECT_TRUE(press(9, 7));
         expectWaiting("built");
-        WorldObject const* house = world().objectAt(9, 7);
+        WorldObject const* house = world().objects.objectAt(9, 7);
         ASSERT_NE(house, nullptr);
         EXPECT_EQ(house->type, ObjectType::HOUSE);
         EXPECT_FALSE(house->isConstructed());
@@ -428,7 +428,7 @@ TEST_F(PlacingRulesTest, AnAnimalIsLetOutOnlyBesideAFence) {
     EXPECT_EQ(banners(), (Banners{{"Stell dich neben einen Zaun!", kInfo}}));
     EXPECT_TRUE(world().herd.roamingCows.empty());
 
-    world().addObject(ObjectType::GATE, 9, 11);  // diagonal to the player
+    world().objects.add(ObjectType::GATE, 9, 11);  // diagonal to the player
     fresh();
     EXPECT_TRUE(press(10, 10));
     expectWaiting("own tile");
@@ -461,7 +461,7 @@ TEST_F(PlacingRulesTest, AnAnimalIsLetOutOnlyBesideAFence) {
 // A herd at its cap takes no more: the animal stays in hand, as a save beyond
 // the cap would not be read.
 TEST_F(PlacingRulesTest, AFullHerdTakesNoMoreAnimals) {
-    world().addObject(ObjectType::GATE, 9, 11);
+    world().objects.add(ObjectType::GATE, 9, 11);
     for (std::size_t i = 0; i < game::kMaxRoamingHerd; ++i) {
         world().herd.roamingSheep.emplace_back(30, 30, world());
         world().herd.roamingChickens.emplace_back(30, 30, game::ChickenColor::WHITE, world(), true);
@@ -511,7 +511,7 @@ TEST_F(PlacingRulesTest, APressOnARoamingAnimalAnywhereOnScreenPacksItUp) {
     EXPECT_TRUE(pressScreen(at(24 * kT + 20, 3 * kT + 20)));
     EXPECT_EQ(world().herd.roamingChickens.size(), 1u);
     EXPECT_EQ(banners(), (Banners{{"Stell dich neben einen Zaun!", kInfo}}));
-    world().addObject(ObjectType::FENCE, 22, 4);
+    world().objects.add(ObjectType::FENCE, 22, 4);
     fresh();
     EXPECT_TRUE(pressScreen(at(24 * kT + 20, 3 * kT + 20)));
     EXPECT_EQ(world().herd.roamingChickens.size(), 1u);
@@ -538,7 +538,7 @@ TEST_F(PlacingRulesTest, ATeslaCoilStandsWithinTwoTilesAndTellsItsReachAndDamage
         fresh();
         EXPECT_TRUE(press(x, 12));
         expectWaiting("coil");
-        WorldObject const* coil = world().objectAt(x, 12);
+        WorldObject const* coil = world().objects.objectAt(x, 12);
         ASSERT_NE(coil, nullptr);
         EXPECT_EQ(coil->type, kind);
         EXPECT_EQ(count(item), 0);
@@ -577,11 +577,11 @@ TEST_F(PlacingRulesTest, WallsTakeTheirKindAndConnectionFromTheClampedPieceRow) 
         EXPECT_TRUE(press(x, 11)) << c.variant;
         expectWaiting("wall");
         if (c.item == ItemType::WALL_GATE && c.variant == 6) {
-            EXPECT_EQ(world().objectAt(x, 11), nullptr);
+            EXPECT_EQ(world().objects.objectAt(x, 11), nullptr);
             EXPECT_EQ(count(ItemType::WALL_GATE), 1);
             continue;
         }
-        WorldObject const* piece = world().objectAt(x, 11);
+        WorldObject const* piece = world().objects.objectAt(x, 11);
         ASSERT_NE(piece, nullptr) << c.variant;
         EXPECT_EQ(piece->type, c.kind) << c.variant;
         EXPECT_EQ(piece->fenceDir, c.connection) << c.variant;
@@ -599,7 +599,7 @@ TEST_F(PlacingRulesTest, FencesTakeTheirPieceFromTheClampedFenceRow) {
         // The next piece goes down at once.
         EXPECT_TRUE(press(x, 9)) << variant;
         expectWaiting("fence");
-        WorldObject const* piece = world().objectAt(x, 9);
+        WorldObject const* piece = world().objects.objectAt(x, 9);
         ASSERT_NE(piece, nullptr) << variant;
         EXPECT_EQ(piece->type, kind) << variant;
         EXPECT_EQ(piece->fenceDir, connection) << variant;
@@ -608,9 +608,9 @@ TEST_F(PlacingRulesTest, FencesTakeTheirPieceFromTheClampedFenceRow) {
 }
 
 TEST_F(PlacingRulesTest, TheRemoveRowTakesAWallPartBackAndItsNightMobSeeksAnew) {
-    world().addObject(ObjectType::WALL_IRON_CORNER, 12, 10)->fenceDir = 2;
-    WorldObject* brick = world().addObject(ObjectType::WALL_BRICK_CORNER, 11, 9);
-    WorldObject* chest = world().addObject(ObjectType::CHEST, 15, 10);
+    world().objects.add(ObjectType::WALL_IRON_CORNER, 12, 10)->fenceDir = 2;
+    WorldObject* brick = world().objects.add(ObjectType::WALL_BRICK_CORNER, 11, 9);
+    WorldObject* chest = world().objects.add(ObjectType::CHEST, 15, 10);
     world().nightMobs.add(std::make_unique<game::Zombie>(13, 8, world()));
     world().nightMobs.add(std::make_unique<game::Skeleton>(12, 12, world()));
     world().nightMobs.of(game::NightMobKind::Zombie)[0]->target = brick;
@@ -621,14 +621,14 @@ TEST_F(PlacingRulesTest, TheRemoveRowTakesAWallPartBackAndItsNightMobSeeksAnew) 
     // Out of reach, or no wall part: nothing at all.
     EXPECT_TRUE(press(15, 10));
     expectWaiting("a chest");
-    EXPECT_EQ(world().objectAt(15, 10), chest);
-    world().addObject(ObjectType::WALL_BRICK, 13, 13);
+    EXPECT_EQ(world().objects.objectAt(15, 10), chest);
+    world().objects.add(ObjectType::WALL_BRICK, 13, 13);
     EXPECT_TRUE(press(13, 13));
-    EXPECT_NE(world().objectAt(13, 13), nullptr) << "three tiles away";
+    EXPECT_NE(world().objects.objectAt(13, 13), nullptr) << "three tiles away";
 
     EXPECT_TRUE(press(11, 9));
     expectWaiting("brick corner");
-    EXPECT_EQ(world().objectAt(11, 9), nullptr);
+    EXPECT_EQ(world().objects.objectAt(11, 9), nullptr);
     EXPECT_EQ(count(ItemType::WALL_BRICK), 1);
     EXPECT_EQ(player().faceDir, FaceDir::RIGHT);  // a diagonal turns sideways
     EXPECT_EQ(sounds(), std::vector<std::string>{"item_place"});
@@ -644,14 +644,14 @@ TEST_F(PlacingRulesTest, TheRemoveRowTakesAWallPartBackAndItsNightMobSeeksAnew) 
     EXPECT_TRUE(press(12, 10));
     EXPECT_EQ(count(ItemType::WALL_IRON), 1);
     EXPECT_EQ(banners(), (Banners{{game::itemName(ItemType::WALL_IRON) + " zurück im Rucksack", kDefence}}));
-    EXPECT_EQ(world().objectAt(12, 10), nullptr);
+    EXPECT_EQ(world().objects.objectAt(12, 10), nullptr);
 }
 
 TEST_F(PlacingRulesTest, APieceThatWouldCloseThePlayerInIsTakenAwayAgainForFree) {
     // Walls on three sides; the diagonals stay open and do not count.
-    world().addObject(ObjectType::WALL_BRICK, 10, 9);
-    world().addObject(ObjectType::WALL_BRICK, 9, 10);
-    world().addObject(ObjectType::FENCE, 11, 10);
+    world().objects.add(ObjectType::WALL_BRICK, 10, 9);
+    world().objects.add(ObjectType::WALL_BRICK, 9, 10);
+    world().objects.add(ObjectType::FENCE, 11, 10);
     for (ItemType item : {ItemType::WALL_IRON, ItemType::FENCE, ItemType::WALL_GATE}) {
         player().inventory.clear();
         inHand(item, 2);
@@ -659,7 +659,7 @@ TEST_F(PlacingRulesTest, APieceThatWouldCloseThePlayerInIsTakenAwayAgainForFree)
         fresh();
         EXPECT_TRUE(press(10, 11));
         expectWaiting("closing in");
-        EXPECT_EQ(world().objectAt(10, 11), nullptr) << game::itemInfo(item).id;
+        EXPECT_EQ(world().objects.objectAt(10, 11), nullptr) << game::itemInfo(item).id;
         EXPECT_EQ(count(item), 2) << game::itemInfo(item).id;
         EXPECT_TRUE(sounds().empty());
         EXPECT_EQ(banners(), (Banners{{"Nicht möglich — du wärst eingesperrt!", kInfo}}));
@@ -669,7 +669,7 @@ TEST_F(PlacingRulesTest, APieceThatWouldCloseThePlayerInIsTakenAwayAgainForFree)
     inHand(ItemType::WALL_BRICK, 1);
     fresh();
     EXPECT_TRUE(press(11, 11));
-    EXPECT_NE(world().objectAt(11, 11), nullptr);
+    EXPECT_NE(world().objects.objectAt(11, 11), nullptr);
     EXPECT_EQ(count(ItemType::WALL_BRICK), 0);
     EXPECT_TRUE(banners().empty());
 }

@@ -125,8 +125,8 @@ TEST_F(PlayStepTest, TheDayChangesAtMostOnceAStepAndReportsIt) {
 
 TEST_F(PlayStepTest, NaturalRegenerationRunsOnOneSharedTimer) {
     bareWorld();
-    ASSERT_TRUE(model.world->isSafeZone(32, 32));
-    ASSERT_FALSE(model.world->isSafeZone(3, 3));
+    ASSERT_TRUE(model.world->ground.isSafeZone(32, 32));
+    ASSERT_FALSE(model.world->ground.isSafeZone(3, 3));
     struct Case {
         char const* what;
         int x, y;
@@ -372,8 +372,8 @@ TEST_F(PlayRulesTest, TheNightGroansWhileZombiesAreAboutElseRattlesAndWaitsWitho
 }
 
 TEST_F(PlayRulesTest, ABuildingIsReportedOnceWhileTheTimerRunsAndAnotherAtOnce) {
-    game::WorldObject* a = world().addObject(game::ObjectType::FENCE, 16, 8);
-    game::WorldObject* b = world().addObject(game::ObjectType::HUT, 10, 20);
+    game::WorldObject* a = world().objects.add(game::ObjectType::FENCE, 16, 8);
+    game::WorldObject* b = world().objects.add(game::ObjectType::HUT, 10, 20);
     game::reportAttack(model, clock, a);
     game::reportAttack(model, clock, a);
     EXPECT_EQ(count(0xffffaa46u), 1);
@@ -438,7 +438,7 @@ TEST_F(PlayRulesTest, AFinishedJobLeavesItsResultBannersAndSoundsAndStationsRepo
     plank.output = game::ItemType::PLANK;
     plank.craftSeconds = 1.0f;
     plank.station = game::CraftingStation::WORKBENCH;
-    game::WorldObject* bench = world().addObject(game::ObjectType::WORKBENCH, 30, 30);
+    game::WorldObject* bench = world().objects.add(game::ObjectType::WORKBENCH, 30, 30);
     ASSERT_TRUE(bench->craftManager);
     player().skills.get(game::SkillType::CRAFTING).xp = 20 * 100 * 100;  // level 100 never misses
     ASSERT_TRUE(bench->craftManager->enqueue(&plank, game::CraftingStation::WORKBENCH, 0));

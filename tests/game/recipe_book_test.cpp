@@ -296,8 +296,8 @@ TEST_F(RecipeBookTest, BuiltObjectsUnlockTheirBuildingRecipes) {
 
 TEST_F(RecipeBookTest, TheVillageTeleporterUnlocksNothing) {
     game::World world(40, 30, 32, game::World::BareGround{});
-    world.clearObjects();
-    auto add = [&](ObjectType t, int x, int y) { world.addObject(std::make_unique<game::WorldObject>(t, x, y)); };
+    world.objects.clear();
+    auto add = [&](ObjectType t, int x, int y) { world.objects.add(std::make_unique<game::WorldObject>(t, x, y)); };
     add(ObjectType::TELEPORTER, 40 / 2 - 3, 30 / 2 + 2);
     add(ObjectType::WELL, 3, 3);
     add(ObjectType::TREE, 8, 3);

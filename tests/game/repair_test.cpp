@@ -115,7 +115,7 @@ struct RepairPayTest : ::testing::Test {
         model.player = std::make_unique<game::Player>(10, 10);
         model.player->inventoryReason = "vorher";
         model.player->onInventoryChange = [this](ItemType, int, std::string const& r) { reasons.push_back(r); };
-        mill = model.world->addObject(ObjectType::WINDMILL, 14, 10);
+        mill = model.world->objects.add(ObjectType::WINDMILL, 14, 10);
         mill->buildingHealth = 0;
         price.materials = {{ItemType::PLANK, 7}, {ItemType::IRON_INGOT, 1}};
         price.gold = 250;

@@ -304,10 +304,10 @@ TEST(LoadTest, TheClosingStepsMakeTheLoadedPlayerAndWorldConsistent) {
     game::Player& p = *g.player;
     p.life = 20;  // as if gear of 20 life were worn, which the loaded player does not wear
     game::World& w = *g.world;
-    w.ensureWalkCache();
-    w.ensureObjectGrid();
-    w.isSprinkled(0, 0);
-    std::uint64_t const ground = w.groundStamp();
+    w.ground.ensureWalkCache();
+    w.objects.ensureGrid();
+    w.objects.isSprinkled(0, 0);
+    std::uint64_t const ground = w.ground.groundStamp();
     ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
     EXPECT_TRUE(g.recipeBook->shopUnlocked.empty()) << "the unlocks are reset";
     EXPECT_EQ(p.life, 0) << "stats recomputed";
@@ -317,7 +317,7 @@ TEST(LoadTest, TheClosingStepsMakeTheLoadedPlayerAndWorldConsistent) {
     EXPECT_FALSE(w.cacheState().walk);
     EXPECT_FALSE(w.cacheState().objectGrid);
     EXPECT_FALSE(w.cacheState().sprinklers);
-    EXPECT_NE(w.groundStamp(), ground);
+    EXPECT_NE(w.ground.groundStamp(), ground);
     EXPECT_EQ(g.camera.x, 100.0f * 48.0f + 24.0f - 640.0f) << "the player in the middle of the view";
     EXPECT_EQ(g.camera.y, 50.0f * 48.0f + 24.0f - 360.0f);
 
@@ -390,7 +390,7 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
     g.jobBoard.jobs = {fishing};
     // Half the cows past their lifespan die each day; of twenty some live on.
     for (int i = 0; i < 10; ++i) {
-        game::WorldObject* barn = g.world->addObject(game::ObjectType::COW_BARN, 10 + 8 * i, 40);
+        game::WorldObject* barn = g.world->objects.add(game::ObjectType::COW_BARN, 10 + 8 * i, 40);
         barn->constructionDaysLeft = 0;
         for (int n = 0; n < 2; ++n) {
             game::BarnCow cow;
@@ -419,7 +419,7 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
     ASSERT_EQ(loaded.world->herd.roamingChickens.size(), 1u);
     EXPECT_EQ(loaded.world->herd.roamingChickens[0].xp, game::kMaxTally);
     int cows = 0;
-    for (auto const& o : loaded.world->objects())
+    for (auto const& o : loaded.world->objects.all())
         for (game::BarnCow const& cow : o->cows) {
             EXPECT_EQ(cow.ageDays, game::kMaxDays);
             ++cows;

@@ -168,21 +168,21 @@ TEST(SaveProgressionTest, ABuildingStandingInTheWorldUnlocksItsRecipeButNotTheVi
     int const villageX = g.world->width / 2 - 3;
     int const villageY = g.world->height / 2 + 2;
     bool village = false;
-    for (auto const& o : g.world->objects())
+    for (auto const& o : g.world->objects.all())
         village = village || (o->type == ObjectType::TELEPORTER && o->x() == villageX && o->y() == villageY);
     ASSERT_TRUE(village);
 
     loadSlot(g, {});
     EXPECT_FALSE(g.recipeBook->isShopRecipeUnlocked(teleporter)) << "a fresh game has built nothing";
 
-    g.world->addObject(ObjectType::TELEPORTER, 20, 30);
+    g.world->objects.add(ObjectType::TELEPORTER, 20, 30);
     loadSlot(g, {});
     EXPECT_TRUE(g.recipeBook->isShopRecipeUnlocked(teleporter)) << "one the player built elsewhere";
 }
 
 // The crafting manager of the station on tile (x, 12).
 game::CraftManager& managerAt(Game& g, int x) {
-    for (auto const& o : g.world->objects())
+    for (auto const& o : g.world->objects.all())
         if (o->x() == x && o->y() == 12 && o->craftManager) return *o->craftManager;
     ADD_FAILURE() << "no station at " << x;
     return g.craftManager;
@@ -194,9 +194,9 @@ struct CraftQueueTest : ::testing::Test {
     game::CraftingRecipe const* axe = nullptr;
 
     void SetUp() override {
-        g.world->addObject(ObjectType::WORKBENCH, 31, 12);
-        g.world->addObject(ObjectType::CHEST, 33, 12);
-        g.world->addObject(ObjectType::FURNACE, 35, 12);
+        g.world->objects.add(ObjectType::WORKBENCH, 31, 12);
+        g.world->objects.add(ObjectType::CHEST, 33, 12);
+        g.world->objects.add(ObjectType::FURNACE, 35, 12);
         plank = recipeById(g.itemRegistry, RecipeId::PLANK_HAND);
         axe = recipeById(g.itemRegistry, RecipeId::AXE);
         ASSERT_NE(plank, nullptr);
@@ -263,9 +263,9 @@ TEST_F(CraftQueueTest, StationJobsSavedAndLoadedIntoTheSameGameAreThereOnce) {
 TEST(SaveProgressionTest, TheWholeProgressionComesBackIntoAFreshGameEqual) {
     std::string const dir = testsupport::makeTempDir("data");
     auto placeStations = [](Game& g) {
-        g.world->addObject(ObjectType::WORKBENCH, 31, 12);
-        g.world->addObject(ObjectType::FURNACE, 33, 12);
-        g.world->addObject(ObjectType::CHEST, 35, 12);
+        g.world->objects.add(ObjectType::WORKBENCH, 31, 12);
+        g.world->objects.add(ObjectType::FURNACE, 33, 12);
+        g.world->objects.add(ObjectType::CHEST, 35, 12);
     };
     Game g(dir);
     placeStations(g);

@@ -53,7 +53,7 @@ struct Slot {
     }
     std::vector<WorldObject*> objects() const {
         std::vector<WorldObject*> out;
-        for (auto const& o : world.objects()) out.push_back(o.get());
+        for (auto const& o : world.objects.all()) out.push_back(o.get());
         return out;
     }
 };
@@ -76,17 +76,17 @@ TEST(SaveWorldTest, MineCooldownsAreWrittenInKeyOrderAndReadAsWholeSecondsAtTheL
 
 TEST(SaveWorldTest, DocksAreLaidAgainAndKeepTheirCountThroughAnotherRound) {
     Slot s;
-    s.world.bridgeTiles = {{1, 1}};
+    s.world.ground.bridgeTiles = {{1, 1}};
     s.read({{"docks", "5,9|5,9|5|300,9|-1,9|9,240|7,x"}});
-    EXPECT_EQ(s.world.tileAt(5, 9), game::TileType::Bridge);
-    EXPECT_EQ(s.world.tileAt(7, 0), game::TileType::Bridge) << "a row that does not parse is row 0";
+    EXPECT_EQ(s.world.ground.tileAt(5, 9), game::TileType::Bridge);
+    EXPECT_EQ(s.world.ground.tileAt(7, 0), game::TileType::Bridge) << "a row that does not parse is row 0";
     std::vector<std::pair<int, int>> const laid = {{5, 9}, {5, 9}, {7, 0}};
-    EXPECT_EQ(s.world.bridgeTiles, laid) << "off the map dropped; the list is replaced";
+    EXPECT_EQ(s.world.ground.bridgeTiles, laid) << "off the map dropped; the list is replaced";
 
     std::string const text = s.written("docks");
     EXPECT_EQ(text, "5,9|5,9|7,0");
     s.read({{"docks", text}});
-    EXPECT_EQ(s.world.bridgeTiles, laid);
+    EXPECT_EQ(s.world.ground.bridgeTiles, laid);
 }
 
 TEST(SaveWorldTest, RoamingChickensCowsAndSheepAreWrittenByTileAndReadBackKept) {
@@ -160,7 +160,7 @@ TEST(SaveWorldTest, FarmPlotsAreWrittenInKeyOrderAndReadAfterTheObjects) {
     EXPECT_EQ(bad.growDays, 3);
     EXPECT_EQ(bad.daysLeft, 0);
     EXPECT_EQ(bad.waterDays, 0);
-    EXPECT_NE(s.world.tileAt(5, 5), game::TileType::Grass) << "the ground follows the plots";
+    EXPECT_NE(s.world.ground.tileAt(5, 5), game::TileType::Grass) << "the ground follows the plots";
 }
 
 // ---- Object records -----------------------------------------------------------
@@ -175,11 +175,11 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
         ObjectType::ARMORER_NPC,        ObjectType::MINE_ENTRANCE,
     };
     int n = 0;
-    for (ObjectType kind : village) w.addObject(kind, 100 + 2 * n++, 100);
+    for (ObjectType kind : village) w.objects.add(kind, 100 + 2 * n++, 100);
 
-    WorldObject* chest = w.addObject(ObjectType::CHEST, 30, 18);
+    WorldObject* chest = w.objects.add(ObjectType::CHEST, 30, 18);
     chest->storage = {{ItemType::STONE, 3}, {ItemType::WOOD, 12}};
-    WorldObject* barn = w.addObject(ObjectType::COW_BARN, 20, 10);
+    WorldObject* barn = w.objects.add(ObjectType::COW_BARN, 20, 10);
     barn->constructionDaysLeft = 0;
     barn->milkStored = 5;
     barn->pen.level = 2;
@@ -192,32 +192,32 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
     barn->cows[0].xp = 10;
     barn->cows[0].ageDays = 40;
     barn->cows[1].ageDays = 2;
-    WorldObject* gate = w.addObject(ObjectType::GATE, 21, 15);
-    w.setGateOpen(*gate, true);
+    WorldObject* gate = w.objects.add(ObjectType::GATE, 21, 15);
+    w.objects.setGateOpen(*gate, true);
     gate->fenceDir = 1;
-    WorldObject* apple = w.addObject(ObjectType::FRUIT_TREE_APPLE, 8, 30, 3);
+    WorldObject* apple = w.objects.add(ObjectType::FRUIT_TREE_APPLE, 8, 30, 3);
     apple->fruitDaysLeft = 0;
     apple->fruitWatered = true;
-    w.addObject(ObjectType::COW_BARN, 40, 30);
-    w.addObject(ObjectType::FENCE, 2, 2);  // fdir 0 is not written
-    WorldObject* house = w.addObject(ObjectType::HOUSE, 50, 50);
+    w.objects.add(ObjectType::COW_BARN, 40, 30);
+    w.objects.add(ObjectType::FENCE, 2, 2);  // fdir 0 is not written
+    WorldObject* house = w.objects.add(ObjectType::HOUSE, 50, 50);
     house->furniture = {{ItemType::FURNITURE_BED, 4, 2, 1}, {ItemType::FURNITURE_LAMP, 0, 0, 0}};
-    WorldObject* bag = w.addObject(ObjectType::LOOT_BAG, 60, 61);
+    WorldObject* bag = w.objects.add(ObjectType::LOOT_BAG, 60, 61);
     bag->loot = {{ItemType::STONE, 1}, {ItemType::WOOD, 3}};
-    w.addObject(ObjectType::LOOT_BAG, 62, 61);
+    w.objects.add(ObjectType::LOOT_BAG, 62, 61);
     // The other pen buildings write the same pen fields in their own places.
-    WorldObject* pig = w.addObject(ObjectType::PIG_BARN, 70, 10);
+    WorldObject* pig = w.objects.add(ObjectType::PIG_BARN, 70, 10);
     pig->porkStored = 6;
     pig->pen = {3, 41, true, 13, 9};
-    WorldObject* sheep = w.addObject(ObjectType::SHEEP_PEN, 80, 10);
+    WorldObject* sheep = w.objects.add(ObjectType::SHEEP_PEN, 80, 10);
     sheep->woolStored = 7;
     sheep->sheepMilkStored = 2;
     sheep->pen = {4, 42, false, 14, 10};
-    WorldObject* stable = w.addObject(ObjectType::HORSE_STABLE, 90, 10);
+    WorldObject* stable = w.objects.add(ObjectType::HORSE_STABLE, 90, 10);
     stable->pen = {5, 43, true, 15, 11};
-    WorldObject* wall = w.addObject(ObjectType::WALL_BRICK, 3, 2);
+    WorldObject* wall = w.objects.add(ObjectType::WALL_BRICK, 3, 2);
     wall->fenceDir = 2;
-    WorldObject* wallGate = w.addObject(ObjectType::WALL_GATE, 4, 2);
+    WorldObject* wallGate = w.objects.add(ObjectType::WALL_GATE, 4, 2);
     wallGate->fenceDir = 3;
 
     EXPECT_EQ(s.written("objects"),
@@ -239,10 +239,10 @@ TEST(SaveWorldTest, ObjectRecordsAreWrittenExactlyAndTheVillageKindsNever) {
 
 TEST(SaveWorldTest, ALoadKeepsTheVillageObjectsFirstInTheirOrderAndAppendsTheRecords) {
     Slot s;
-    s.world.addObject(ObjectType::TREE, 1, 1);
-    WorldObject* shop = s.world.addObject(ObjectType::SHOP_NPC, 2, 2);
-    s.world.addObject(ObjectType::CHEST, 3, 3);
-    WorldObject* mine = s.world.addObject(ObjectType::MINE_ENTRANCE, 4, 4, 2);
+    s.world.objects.add(ObjectType::TREE, 1, 1);
+    WorldObject* shop = s.world.objects.add(ObjectType::SHOP_NPC, 2, 2);
+    s.world.objects.add(ObjectType::CHEST, 3, 3);
+    WorldObject* mine = s.world.objects.add(ObjectType::MINE_ENTRANCE, 4, 4, 2);
 
     s.read({{"objects", "ROCK,7,7,3,4,0||SHOP_NPC,9,9,1,4,0"}});
     std::vector<WorldObject*> const objects = s.objects();
@@ -507,7 +507,7 @@ void furnish(WorldObject& o, game::World& w, int i) {
         break;
     case ObjectType::GATE:
     case ObjectType::WALL_GATE:
-        w.setGateOpen(o, true);
+        w.objects.setGateOpen(o, true);
         o.fenceDir = 2;
         break;
     default: break;
@@ -659,7 +659,7 @@ TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
         auto const kind = static_cast<ObjectType>(k);
         if (game::isVillageKind(kind)) continue;
         // Apart as play keeps them: no footprint, pen included, reaches another.
-        WorldObject* o = w.addObject(kind, 20 + (placed % 20) * 6, 20 + (placed / 20) * 10, placed % 5);
+        WorldObject* o = w.objects.add(kind, 20 + (placed % 20) * 6, 20 + (placed / 20) * 10, placed % 5);
         furnish(*o, w, placed);
         ++placed;
     }
@@ -673,8 +673,8 @@ TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
         plot.waterDays = 5 - i;
         w.farmTiles[game::tileKey(150 + i, 150 + i % 3)] = plot;
     }
-    w.setTile(200, 10, game::TileType::Bridge);
-    w.setTile(201, 10, game::TileType::Bridge);
+    w.ground.setTile(200, 10, game::TileType::Bridge);
+    w.ground.setTile(201, 10, game::TileType::Bridge);
     w.herd.roamingChickens.emplace_back(140, 140, game::ChickenColor::BLACK, w, true);
     w.herd.roamingChickens.back().level = 6;
     w.herd.roamingChickens.back().xp = 200;
@@ -685,12 +685,12 @@ TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
     ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
 
     Game fresh(dir);
-    fresh.world->addObject(ObjectType::ROCK, 5, 5);  // replaced by the load
+    fresh.world->objects.add(ObjectType::ROCK, 5, 5);  // replaced by the load
     ASSERT_TRUE(fresh.saveManager.load(fresh, 1, nullptr));
-    ASSERT_EQ(fresh.world->objects().size(), w.objects().size());
-    for (std::size_t i = 0; i < w.objects().size(); ++i) {
-        WorldObject const& a = *w.objects()[i];
-        WorldObject const& b = *fresh.world->objects()[i];
+    ASSERT_EQ(fresh.world->objects.all().size(), w.objects.all().size());
+    for (std::size_t i = 0; i < w.objects.all().size(); ++i) {
+        WorldObject const& a = *w.objects.all()[i];
+        WorldObject const& b = *fresh.world->objects.all()[i];
         SCOPED_TRACE(game::objectTypeId(a.type));
         EXPECT_EQ(b.type, a.type);
         EXPECT_EQ(b.x(), a.x());
@@ -705,7 +705,7 @@ TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
         EXPECT_EQ(b.buildingHealth, a.buildingHealth);
     }
     EXPECT_EQ(fresh.world->farmTiles.size(), 6u);
-    EXPECT_EQ(fresh.world->tileAt(201, 10), game::TileType::Bridge);
+    EXPECT_EQ(fresh.world->ground.tileAt(201, 10), game::TileType::Bridge);
     EXPECT_EQ(fresh.player->mineCooldowns, g.player->mineCooldowns);
 
     // Saved again, the loaded world writes every entry as the first did.
@@ -743,7 +743,7 @@ TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
     ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
 
     game::World const& w = *g.world;
-    for (auto const& o : w.objects()) {
+    for (auto const& o : w.objects.all()) {
         SCOPED_TRACE(game::objectTypeId(o->type));
         EXPECT_TRUE(o->x() >= 0 && o->x() < w.width && o->y() >= 0 && o->y() < w.height);
         EXPECT_GE(o->hitsLeft, 0);
@@ -761,7 +761,7 @@ TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
     }
     // Off the map: the first tree, a chest, a barn; too short: a barn; a
     // second house.
-    EXPECT_EQ(w.objects().size(), 13u);
+    EXPECT_EQ(w.objects.all().size(), 13u);
     for (auto const& [key, plot] : w.farmTiles) {
         EXPECT_TRUE(game::tileKeyX(key) >= 0 && game::tileKeyX(key) < w.width);
         EXPECT_TRUE(game::tileKeyY(key) >= 0 && game::tileKeyY(key) < w.height);
@@ -774,12 +774,12 @@ TEST(SaveWorldTest, ADamagedSlotLoadsWithinTheWorldAndTheDayChangeStillRuns) {
     EXPECT_EQ(w.herd.roamingCows.size(), 2u) << "(5, 5) and the empty record at (0, 0)";
     EXPECT_EQ(w.herd.roamingSheep.size(), 1u);
     std::vector<std::pair<int, int>> const docks = {{0, 0}, {5, 5}, {0, 0}};
-    EXPECT_EQ(w.bridgeTiles, docks);
+    EXPECT_EQ(w.ground.bridgeTiles, docks);
     for (auto const& [key, seconds] : g.player->mineCooldowns) EXPECT_TRUE(seconds >= 0.0f && seconds <= 86400.0f);
 
     float timeOfDay = 0.0f;
     game::runDayChange(g, timeOfDay);
-    for (auto const& o : w.objects()) EXPECT_TRUE(o->beeCount >= 0 && o->beeCount <= 4);
+    for (auto const& o : w.objects.all()) EXPECT_TRUE(o->beeCount >= 0 && o->beeCount <= 4);
 }
 
 }  // namespace

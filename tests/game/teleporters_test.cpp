@@ -42,7 +42,7 @@ struct TeleportersTest : ::testing::Test {
         model.world = std::make_unique<game::World>(kSize, kSize, model.tileSize, game::World::BareGround{});
         model.player = std::make_unique<game::Player>(3, 3);
         model.hud.banners.clear();
-        portal = world().addObject(ObjectType::TELEPORTER, kPortalX, kPortalY);
+        portal = world().objects.add(ObjectType::TELEPORTER, kPortalX, kPortalY);
     }
     game::World& world() { return *model.world; }
     game::Player& player() { return *model.player; }
@@ -53,9 +53,9 @@ struct TeleportersTest : ::testing::Test {
 TEST_F(TeleportersTest, TheOwnTeleporterIsTheFirstThatIsNotTheVillagePortal) {
     EXPECT_TRUE(game::isCityPortal(world(), *portal));
     EXPECT_EQ(game::findHomeTeleporter(world()), nullptr);
-    world().addObject(ObjectType::WELL, 4, 4);
-    game::WorldObject* own = world().addObject(ObjectType::TELEPORTER, 25, 2);
-    world().addObject(ObjectType::TELEPORTER, 6, 6);
+    world().objects.add(ObjectType::WELL, 4, 4);
+    game::WorldObject* own = world().objects.add(ObjectType::TELEPORTER, 25, 2);
+    world().objects.add(ObjectType::TELEPORTER, 6, 6);
     EXPECT_FALSE(game::isCityPortal(world(), *own));
     EXPECT_EQ(game::findHomeTeleporter(world()), own);
     // The jump's target is the first teleporter anchored elsewhere, the
@@ -71,7 +71,7 @@ TEST_F(TeleportersTest, CallingHomeNeedsAnOwnTeleporterAndNoCooldown) {
     EXPECT_EQ(lastColour(), 0xffc8503cu);
     EXPECT_EQ(game::hearthState(model), game::HearthState::Absent);
 
-    world().addObject(ObjectType::TELEPORTER, 20, 8);
+    world().objects.add(ObjectType::TELEPORTER, 20, 8);
     struct Case {
         float left;
         char const* text;
@@ -92,7 +92,7 @@ TEST_F(TeleportersTest, CallingHomeNeedsAnOwnTeleporterAndNoCooldown) {
 }
 
 TEST_F(TeleportersTest, ACallHomeSetsThePlayerBelowTheOwnTeleporter) {
-    world().addObject(ObjectType::TELEPORTER, 20, 8);
+    world().objects.add(ObjectType::TELEPORTER, 20, 8);
     player().hearthstoneCooldown = 0.0f;
     EXPECT_EQ(game::hearthState(model), game::HearthState::Ready);
     game::RuleOutcome const out = game::callHome(model);
@@ -137,8 +137,8 @@ TEST_F(TeleportersTest, TeleportsLandOnlyOnFreeTilesBesideTheirTarget) {
     };
     for (Case const& c : cases) {
         SetUp();
-        world().addObject(ObjectType::TELEPORTER, c.x, c.y);
-        for (auto [wx, wy] : c.water) world().setTile(wx, wy, game::TileType::Water);
+        world().objects.add(ObjectType::TELEPORTER, c.x, c.y);
+        for (auto [wx, wy] : c.water) world().ground.setTile(wx, wy, game::TileType::Water);
         player().hearthstoneCooldown = 0.0f;
         player().addItem(ItemType::COIN, 200);
 
@@ -171,7 +171,7 @@ TEST_F(TeleportersTest, AJumpNeedsATargetAndTheFare) {
     EXPECT_FALSE(out.finished);
     EXPECT_EQ(lastBanner(), "Kein Ziel-Teleporter gefunden!");
 
-    game::WorldObject* own = world().addObject(ObjectType::TELEPORTER, 25, 2);
+    game::WorldObject* own = world().objects.add(ObjectType::TELEPORTER, 25, 2);
     out = game::teleportJump(model, *own);
     EXPECT_FALSE(out.finished);
     EXPECT_EQ(lastBanner(), "Teleport kostet 150 G (du hast 149)");
@@ -197,9 +197,9 @@ TEST_F(TeleportersTest, TheVillagePortalStaysAndTheOwnOneGoesToThePlacementFromS
     EXPECT_FALSE(out.finished);
     EXPECT_FALSE(out.screen.wanted());
     EXPECT_EQ(lastBanner(), "Das Stadtportal lässt sich nicht versetzen!");
-    EXPECT_EQ(world().objects().size(), 1u);
+    EXPECT_EQ(world().objects.all().size(), 1u);
 
-    game::WorldObject* own = world().addObject(ObjectType::TELEPORTER, 25, 2);
+    game::WorldObject* own = world().objects.add(ObjectType::TELEPORTER, 25, 2);
     out = game::moveTeleporter(model, *own);
     EXPECT_TRUE(out.finished);
     EXPECT_STREQ(out.sounds[0], "ui_close");
@@ -207,7 +207,7 @@ TEST_F(TeleportersTest, TheVillagePortalStaysAndTheOwnOneGoesToThePlacementFromS
     EXPECT_EQ(out.screen.objectType, ObjectType::TELEPORTER);
     EXPECT_EQ(out.screen.object, nullptr);
     EXPECT_TRUE(out.screen.fromStock) << "a cancel gives the teleporter back as an item";
-    EXPECT_EQ(world().objects().size(), 1u);
+    EXPECT_EQ(world().objects.all().size(), 1u);
     EXPECT_EQ(game::findHomeTeleporter(world()), nullptr);
 
     // Placed again, the moved teleporter costs nothing more: no item is
@@ -228,8 +228,8 @@ TEST_F(TeleportersTest, HomeIsBesideTheNearestHutOrWorkbenchAndTheGameIsSavedThe
     EXPECT_EQ(lastBanner(), "Keine Hütte/Werkbank gefunden!");
     EXPECT_EQ(player().tileX, 3);
 
-    world().addObject(ObjectType::HUT, 25, 25);
-    world().addObject(ObjectType::WORKBENCH, 8, 9);
+    world().objects.add(ObjectType::HUT, 25, 25);
+    world().objects.add(ObjectType::WORKBENCH, 8, 9);
     model.saveSlot = 2;
     ASSERT_FALSE(model.saveManager.hasSave(2));
     EXPECT_TRUE(game::teleportHome(model).finished);

@@ -50,7 +50,7 @@ struct TilePlantingTest : ::testing::Test {
         player().pixelY = static_cast<float>(y * model.tileSize);
     }
     void field(int x, int y, TileType ground) {
-        world().setTile(x, y, ground);
+        world().ground.setTile(x, y, ground);
         world().farmTiles[game::tileKey(x, y)].state =
             ground == TileType::Planted ? FarmState::GROWING : FarmState::TILLED;
     }
@@ -68,8 +68,8 @@ TEST_F(TilePlantingTest, ATreesAreaFitsOnlyInsideTheMapOnWalkableUncoveredTiles)
         int x, y;
         bool fits;
     };
-    world().setTile(9, 6, TileType::Water);
-    world().addObject(ObjectType::ROCK, 4, 7);
+    world().ground.setTile(9, 6, TileType::Water);
+    world().objects.add(ObjectType::ROCK, 4, 7);
     field(12, 8, TileType::Planted);
     Case const cases[] = {
         {"open grass", 6, 9, true},
@@ -101,12 +101,12 @@ TEST_F(TilePlantingTest, ASaplingClearsItsAreaAndStandsYoungOnTheTile) {
     for (int c = 6; c <= 7; ++c) {
         for (int r = 7; r <= 9; ++r) {
             EXPECT_FALSE(hasPlot(c, r)) << c << "," << r;
-            EXPECT_EQ(world().tileAt(c, r), TileType::Grass) << c << "," << r;
+            EXPECT_EQ(world().ground.tileAt(c, r), TileType::Grass) << c << "," << r;
         }
     }
     EXPECT_TRUE(hasPlot(8, 9));
-    ASSERT_EQ(world().objects().size(), 1u);
-    WorldObject const& tree = *world().objects().front();
+    ASSERT_EQ(world().objects.all().size(), 1u);
+    WorldObject const& tree = *world().objects.all().front();
     EXPECT_EQ(tree.type, ObjectType::FRUIT_TREE_PEAR);
     EXPECT_EQ(tree.x(), 6);
     EXPECT_EQ(tree.y(), 9);
@@ -130,10 +130,10 @@ TEST_F(TilePlantingTest, APlayerInTheAreaStepsToTheFirstFreeTileAroundInOrder) {
         {"all eight blocked: stays", 6, 9, {{6, 10}, {5, 9}, {5, 8}, {5, 10}, {7, 10}}, 6, 9},
     };
     for (Case const& c : cases) {
-        world().clearObjects();
+        world().objects.clear();
         for (int x = 0; x < 16; ++x)
-            for (int y = 0; y < 12; ++y) world().setTile(x, y, TileType::Grass);
-        for (auto [x, y] : c.blocked) world().setTile(x, y, TileType::Water);
+            for (int y = 0; y < 12; ++y) world().ground.setTile(x, y, TileType::Grass);
+        for (auto [x, y] : c.blocked) world().ground.setTile(x, y, TileType::Water);
         standOn(c.px, c.py);
         player().addItem(ItemType::SAPLING_APPLE, 1);
         EXPECT_TRUE(game::plantSapling(model, 6, 9, game::kSaplings[0], true).finished) << c.what;
@@ -145,12 +145,12 @@ TEST_F(TilePlantingTest, APlayerInTheAreaStepsToTheFirstFreeTileAroundInOrder) {
 }
 
 TEST_F(TilePlantingTest, ASprinklerGoesDownWithAWellOnAFreeTileOrOnGrass) {
-    world().addObject(ObjectType::WELL, 10, 5);
+    world().objects.add(ObjectType::WELL, 10, 5);
     field(5, 5, TileType::Tilled);
     player().addItem(ItemType::COPPER_SPRINKLER, 3);
     standOn(5, 5);
-    EXPECT_FALSE(world().isSprinkled(5, 7));  // the cover is up to date before
-    std::uint64_t const stamp = world().groundStamp();
+    EXPECT_FALSE(world().objects.isSprinkled(5, 7));  // the cover is up to date before
+    std::uint64_t const stamp = world().ground.groundStamp();
 
     game::SprinklerPlacement row{game::kSprinklers[1], true, true, false};
     game::RuleOutcome const out = game::placeSprinkler(model, 5, 5, row);
@@ -159,12 +159,12 @@ TEST_F(TilePlantingTest, ASprinklerGoesDownWithAWellOnAFreeTileOrOnGrass) {
     EXPECT_EQ(bannerTexts(), std::vector<std::string>{"💦 Kupfersprinkler aufgestellt (2 Felder)"});
     EXPECT_EQ(player().itemCount(ItemType::COPPER_SPRINKLER), 2);
     EXPECT_FALSE(hasPlot(5, 5));
-    EXPECT_EQ(world().tileAt(5, 5), TileType::Grass);
-    EXPECT_NE(world().groundStamp(), stamp);
-    WorldObject const& s = *world().objects().back();
+    EXPECT_EQ(world().ground.tileAt(5, 5), TileType::Grass);
+    EXPECT_NE(world().ground.groundStamp(), stamp);
+    WorldObject const& s = *world().objects.all().back();
     EXPECT_EQ(s.type, ObjectType::COPPER_SPRINKLER);
     EXPECT_EQ(s.growthStage, 4);
-    EXPECT_TRUE(world().isSprinkled(5, 7)) << "the cover was marked stale";
+    EXPECT_TRUE(world().objects.isSprinkled(5, 7)) << "the cover was marked stale";
     EXPECT_EQ(player().tileY, 6) << "stepped off below";
 
     // On grass the free test is skipped.
@@ -201,31 +201,31 @@ TEST_F(TilePlantingTest, RefusalsOnlySayWhy) {
         EXPECT_TRUE(testsupport::soundNames(out).empty()) << c.what;
         EXPECT_EQ(bannerTexts(), std::vector<std::string>{c.banner}) << c.what;
     }
-    EXPECT_TRUE(world().objects().empty());
+    EXPECT_TRUE(world().objects.all().empty());
     EXPECT_TRUE(hasPlot(5, 5));
-    EXPECT_EQ(world().tileAt(5, 5), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(5, 5), TileType::Tilled);
     EXPECT_EQ(player().itemCount(ItemType::GOLD_SPRINKLER), 1);
     EXPECT_EQ(player().itemCount(ItemType::SAPLING_CHERRY), 1);
 }
 
 TEST_F(TilePlantingTest, ARemovedTreeTakesTheFieldsOfItsAreaEvenBeyondTheMapAndGivesNothing) {
     // On the last column and row 1: two of its tiles lie outside the map.
-    WorldObject* tree = world().addObject(ObjectType::FRUIT_TREE_APPLE, 15, 1, 3);
+    WorldObject* tree = world().objects.add(ObjectType::FRUIT_TREE_APPLE, 15, 1, 3);
     for (auto [x, y] : {std::pair{15, -1}, {15, 0}, {15, 1}, {16, -1}, {16, 0}, {16, 1}, {14, 1}})
         world().farmTiles[game::tileKey(x, y)].state = FarmState::TILLED;
-    world().setTile(15, 0, TileType::Tilled);
-    world().setTile(15, 1, TileType::Planted);
+    world().ground.setTile(15, 0, TileType::Tilled);
+    world().ground.setTile(15, 1, TileType::Planted);
 
     game::RuleOutcome const out = game::removeFruitTree(model, *tree);
     EXPECT_TRUE(out.finished);
     EXPECT_EQ(testsupport::soundNames(out), Sounds{"complete"});
     EXPECT_EQ(bannerTexts(), std::vector<std::string>{"🌳 Baum entfernt"});
-    EXPECT_TRUE(world().objects().empty());
+    EXPECT_TRUE(world().objects.all().empty());
     EXPECT_TRUE(player().inventory.empty());
     for (auto [x, y] : {std::pair{15, -1}, {15, 0}, {15, 1}, {16, -1}, {16, 0}, {16, 1}}) EXPECT_FALSE(hasPlot(x, y));
     EXPECT_TRUE(hasPlot(14, 1));
-    EXPECT_EQ(world().tileAt(15, 0), TileType::Grass);
-    EXPECT_EQ(world().tileAt(15, 1), TileType::Grass);
+    EXPECT_EQ(world().ground.tileAt(15, 0), TileType::Grass);
+    EXPECT_EQ(world().ground.tileAt(15, 1), TileType::Grass);
 }
 
 TEST_F(TilePlantingTest, ADismantledSprinklerComesBackAsTheItemOfItsKind) {
@@ -241,19 +241,19 @@ TEST_F(TilePlantingTest, ADismantledSprinklerComesBackAsTheItemOfItsKind) {
         {ObjectType::GOLD_SPRINKLER, ItemType::GOLD_SPRINKLER},
         {ObjectType::WELL, ItemType::SPRINKLER},  // any other kind
     };
-    world().addObject(ObjectType::WELL, 3, 3);
+    world().objects.add(ObjectType::WELL, 3, 3);
     field(4, 4, TileType::Tilled);
     for (Case const& c : cases) {
         player().inventory.clear();
-        WorldObject* s = world().addObject(c.kind, 4, 4);
-        EXPECT_EQ(world().isSprinkled(4, 5), game::isSprinkler(c.kind));
+        WorldObject* s = world().objects.add(c.kind, 4, 4);
+        EXPECT_EQ(world().objects.isSprinkled(4, 5), game::isSprinkler(c.kind));
         game::RuleOutcome const out = game::dismantleSprinkler(model, *s);
         EXPECT_TRUE(out.finished);
         EXPECT_EQ(testsupport::soundNames(out), Sounds{"complete"});
         EXPECT_EQ(player().itemCount(c.item), 1);
-        EXPECT_EQ(world().objects().size(), 1u) << "the well stays";
-        EXPECT_FALSE(world().isSprinkled(4, 5)) << "the cover was marked stale";
-        EXPECT_EQ(world().tileAt(4, 4), TileType::Tilled) << "the ground stays";
+        EXPECT_EQ(world().objects.all().size(), 1u) << "the well stays";
+        EXPECT_FALSE(world().objects.isSprinkled(4, 5)) << "the cover was marked stale";
+        EXPECT_EQ(world().ground.tileAt(4, 4), TileType::Tilled) << "the ground stays";
         EXPECT_TRUE(hasPlot(4, 4));
     }
 }
@@ -263,17 +263,17 @@ TEST_F(TilePlantingTest, ADismantledSprinklerComesBackAsTheItemOfItsKind) {
 // the first sprinkler and far from the diagonal one.
 TEST_F(TilePlantingTest, AWellCountsEverySprinklerInReachAndHoldsThoseNoOtherWellReaches) {
     model.world = std::make_unique<game::World>(40, 20, model.tileSize, game::World::BareGround{});
-    WorldObject* well = world().addObject(ObjectType::WELL, 2, 5);
-    world().addObject(ObjectType::SPRINKLER, 12, 5);
-    world().addObject(ObjectType::GOLD_SPRINKLER, 13, 5);
-    world().addObject(ObjectType::COPPER_SPRINKLER, 7, 10);
-    world().addObject(ObjectType::ROCK, 3, 5);
+    WorldObject* well = world().objects.add(ObjectType::WELL, 2, 5);
+    world().objects.add(ObjectType::SPRINKLER, 12, 5);
+    world().objects.add(ObjectType::GOLD_SPRINKLER, 13, 5);
+    world().objects.add(ObjectType::COPPER_SPRINKLER, 7, 10);
+    world().objects.add(ObjectType::ROCK, 3, 5);
     struct Case {
         int otherX;  // of a well on row 5
         int orphans;
     };
     for (Case c : {Case{22, 1}, Case{23, 2}}) {
-        WorldObject* other = world().addObject(ObjectType::WELL, c.otherX, 5);
+        WorldObject* other = world().objects.add(ObjectType::WELL, c.otherX, 5);
         game::WellSprinklers const n = game::wellSprinklers(world(), *well);
         EXPECT_EQ(n.reached, 2) << c.otherX;
         EXPECT_EQ(n.orphans, c.orphans) << c.otherX;
@@ -284,10 +284,10 @@ TEST_F(TilePlantingTest, AWellCountsEverySprinklerInReachAndHoldsThoseNoOtherWel
         EXPECT_EQ(bannerTexts(), std::vector<std::string>{"⚠ " + std::to_string(c.orphans) +
                                                           " Sprinkler bräuchte(n) diesen Brunnen — erst einen "
                                                           "zweiten Brunnen bauen!"});
-        world().removeObject(other);
+        world().objects.remove(other);
     }
     // With a second well beside it, nothing hangs on this one.
-    world().addObject(ObjectType::WELL, 7, 5);
+    world().objects.add(ObjectType::WELL, 7, 5);
     model.hud.banners.clear();
     game::RuleOutcome const free = game::holdWellForSprinklers(model, *well);
     EXPECT_FALSE(free.handled);

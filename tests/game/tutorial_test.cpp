@@ -80,7 +80,7 @@ TEST_F(TutorialTest, StepTestsAndTheStepsTheyImply) {
         std::string what = c.what;
         if (what == "wood") p.addItem(ItemType::WOOD, 4);
         if (what == "plank") p.addItem(ItemType::PLANK, 2);
-        if (what == "bench") w.addObject(std::make_unique<game::WorldObject>(game::ObjectType::WORKBENCH, 3, 3));
+        if (what == "bench") w.objects.add(std::make_unique<game::WorldObject>(game::ObjectType::WORKBENCH, 3, 3));
         if (what == "axe") p.addItem(ItemType::SILVER_AXE, 1);
         if (what == "axe_hotbar_only") p.hotbar[17] = ItemType::GOLD_AXE;
         if (what == "hotbar_any") p.hotbar[39] = ItemType::BERRY;

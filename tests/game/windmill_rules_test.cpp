@@ -28,7 +28,7 @@ struct WindmillRulesTest : ::testing::Test {
         model.world = std::make_unique<game::World>(16, 16, model.tileSize, game::World::BareGround{});
         model.player->inventory.clear();
         model.hud.reset();
-        mill = model.world->addObject(game::ObjectType::WINDMILL, 5, 6);
+        mill = model.world->objects.add(game::ObjectType::WINDMILL, 5, 6);
         ASSERT_NE(mill, nullptr);
     }
     game::Player& player() { return *model.player; }

@@ -63,29 +63,29 @@ struct NewGame {
         camera.centerOn(world, player.pixelX, player.pixelY, static_cast<float>(width), static_cast<float>(height));
         playerX = player.tileX;
         playerY = player.tileY;
-        playerGround = static_cast<int>(world.tileAt(playerX, playerY));
+        playerGround = static_cast<int>(world.ground.tileAt(playerX, playerY));
         game::ItemType const item = game::itemInHand(player);
         hand = item == game::kNoItem ? "-" : game::itemInfo(item).id;
         pixels(world, camera, playerX, playerY, playerPx);
-        for (auto const& o : world.objects()) {
+        for (auto const& o : world.objects.all()) {
             float sx = 0.0f, sy = 0.0f;
             camera.tileToScreen(o->x(), o->y(), world.tileSize, sx, sy);
             bool const inView = sx > 80.0f && sx < static_cast<float>(width) - 80.0f && sy > 80.0f &&
                                 sy < static_cast<float>(height) - 80.0f;
-            if (!inView || world.objectAt(o->x(), o->y()) != o.get() || world.isWalkable(o->x(), o->y(), false, false))
+            if (!inView || world.objects.objectAt(o->x(), o->y()) != o.get() || world.ground.isWalkable(o->x(), o->y(), false, false))
                 continue;
             objectX = o->x();
             objectY = o->y();
             objectId = game::objectTypeId(o->type);
-            objectGround = static_cast<int>(world.tileAt(objectX, objectY));
+            objectGround = static_cast<int>(world.ground.tileAt(objectX, objectY));
             pixels(world, camera, objectX, objectY, objectPx);
             break;
         }
         long long nearest = -1;
-        for (auto const& o : world.objects()) {
+        for (auto const& o : world.objects.all()) {
             int const x = o->x(), y = o->y();
             if (o->type != game::ObjectType::TREE || o->growthStage < 4 || y < 2) continue;
-            if (world.objectAt(x, y - 1) || world.objectAt(x, y - 2) || !world.isWalkable(x, y - 2, false, false))
+            if (world.objects.objectAt(x, y - 1) || world.objects.objectAt(x, y - 2) || !world.ground.isWalkable(x, y - 2, false, false))
                 continue;
             float const t = static_cast<float>(tileSize);
             int const px = static_cast<int>((static_cast<float>(x) + 0.5f) * t - camera.x);

@@ -55,6 +55,16 @@ struct SlotLine {
     float at = 0;
 };
 
+// The grid of animal slots and its colours.
+struct BarnGrid {
+    int columns;
+    float slotUnits;  // a slot's side in units
+    float gapUnits;   // between slots, across and down
+    std::uint32_t occupiedFill, occupiedOutline;
+    std::uint32_t emptyFill, emptyOutline, emptyText;
+    float emptyTextShare = 0.22f;  // of the slot's side
+};
+
 // The barns' texts a building may give its own of.
 inline std::string barnLevelLine(WorldObject const& o, Player const& player) {
     return i18n::tr("barn.level_line", "Stallstufe {{a}}/{{b}}   Tierhaltung Lv {{c}}",
@@ -80,12 +90,7 @@ struct BarnLook {
     float constructionEnd = 15;  // units from the construction's top to the body's end
     PenText2 count;        // animals, places
     std::uint32_t countColor;
-    int columns;
-    float slotUnits;  // a slot's side in units
-    float gapUnits;   // between slots, across and down
-    std::uint32_t occupiedFill, occupiedOutline;
-    std::uint32_t emptyFill, emptyOutline, emptyText;
-    float emptyTextShare = 0.22f;  // of the slot's side
+    BarnGrid grid;
     PenText0 animalName;
     float nameSize, nameAt;
     SlotLine yield;        // the base yield plus the pen's bonus
@@ -216,9 +221,9 @@ public:
         text(canvas, paint, look_.count(static_cast<int>(herd.size()), static_cast<int>(places_)), mid, y1, 2.25f * u,
              look_.countColor);
 
-        float const S = look_.slotUnits * u;
-        float const gap = look_.gapUnits * u;
-        int const columns = std::max(1, look_.columns);
+        float const S = look_.grid.slotUnits * u;
+        float const gap = look_.grid.gapUnits * u;
+        int const columns = std::max(1, look_.grid.columns);
         int const rows = (static_cast<int>(places_) + columns - 1) / columns;
         float const left = px + (pw - (static_cast<float>(columns) * S + static_cast<float>(columns - 1) * gap)) / 2;
         float const ys = y1 + 3 * u;
@@ -230,11 +235,11 @@ public:
                               S};
             slotRects[i] = r;
             if (i < herd.size()) {
-                frame(canvas, paint, r, look_.occupiedFill, look_.occupiedOutline);
+                frame(canvas, paint, r, look_.grid.occupiedFill, look_.grid.occupiedOutline);
                 drawOccupant(canvas, paint, herd[i], r, i, bonus);
             } else {
-                frame(canvas, paint, r, look_.emptyFill, look_.emptyOutline);
-                penui::drawEmptySlot(canvas, paint, r.x, r.y, r.w, look_.emptyText, look_.emptyTextShare);
+                frame(canvas, paint, r, look_.grid.emptyFill, look_.grid.emptyOutline);
+                penui::drawEmptySlot(canvas, paint, r.x, r.y, r.w, look_.grid.emptyText, look_.grid.emptyTextShare);
             }
         }
 
@@ -296,7 +301,7 @@ public:
     }
 
 protected:
-    WorldObject* building() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* building() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
     static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
                      std::uint32_t colour) {

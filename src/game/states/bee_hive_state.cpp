@@ -125,7 +125,7 @@ public:
     gui::Rect collectRect;
 
 private:
-    WorldObject* hive() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* hive() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
     static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
                      std::uint32_t colour) {

@@ -17,6 +17,7 @@
 #include "game/gui/ui_scale.h"
 #include "game/items/building_item.h"
 #include "game/player.h"
+#include "game/states/building_state.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -69,15 +70,15 @@ constexpr float kRotateWidth = 0.14f;
 // Touches this many units above the bottom edge land on the map.
 constexpr float kMapBottomUnits = 8.0f;
 
-class BuildingState : public PanelScreen {
+class BuildingState : public PanelScreen, public BuildingScreen {
 public:
-    BuildingState(GameView& gameView, ObjectType objectType, std::map<ItemType, int> buildCost,
-                  WorldObject* moved, bool takenFromStock)
+    BuildingState(GameView& gameView, ObjectType placed, std::map<ItemType, int> price, WorldObject* moved,
+                  bool stock)
         : PanelScreen(gameView),
-          type(objectType),
-          cost(std::move(buildCost)),
+          type(placed),
+          cost(std::move(price)),
           relocateId(moved ? moved->id() : 0),
-          fromStock(takenFromStock) {}
+          fromStock(stock) {}
 
     void update(float /*dt*/) override {
         // The day's jobs (or a load) may have taken the object away. Only the
@@ -89,6 +90,15 @@ public:
 
     char const* name() const override { return "Building"; }
 
+    ObjectType objectType() const override { return type; }
+    std::map<ItemType, int> const& buildCost() const override { return cost; }
+    std::uint64_t movedId() const override { return relocateId; }
+    bool takenFromStock() const override { return fromStock; }
+    BuildingShown shown() const override {
+        return {hoverX, hoverY, canPlace, rotation, message, confirmRect, cancelRect, rotateRect};
+    }
+
+private:
     ObjectType type;
     std::map<ItemType, int> cost;  // paid on each placement
     // The object being moved, by id (0 for a new one): a pointer could
@@ -104,9 +114,8 @@ public:
     gui::Rect confirmRect;
     gui::Rect rotateRect;
 
-private:
     // The object being moved while it still exists; null otherwise.
-    WorldObject* relocated() const { return view.world ? view.world->objectById(relocateId) : nullptr; }
+    WorldObject* relocated() const { return view.world ? view.world->objects.byId(relocateId) : nullptr; }
     UiScale scale() const { return UiScale(view.viewWidth, view.viewHeight, view.uiUnit); }
     // Touches above the bar's band land on the map.
     bool onMap(float y) const { return y < view.viewHeight - kMapBottomUnits * scale().unit; }
@@ -294,25 +303,6 @@ void BuildingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, std::map<ItemType, int> cost,
                                              WorldObject* relocate, bool fromStock) {
     return std::make_unique<BuildingState>(view, type, std::move(cost), relocate, fromStock);
-}
-
-bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
-                bool* fromStock) {
-    auto const* building = dynamic_cast<BuildingState const*>(&screen);
-    if (!building) return false;
-    *type = building->type;
-    *cost = building->cost;
-    *relocateId = building->relocateId;
-    *fromStock = building->fromStock;
-    return true;
-}
-
-bool buildingShownOf(GameState const& screen, BuildingShown* shown) {
-    auto const* building = dynamic_cast<BuildingState const*>(&screen);
-    if (!building) return false;
-    *shown = {building->hoverX,    building->hoverY,      building->canPlace,   building->rotation,
-              building->message,   building->confirmRect, building->cancelRect, building->rotateRect};
-    return true;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "game/gear_sheet.h"
 #include "game/gui/fit_text.h"
+#include "game/gui/rect.h"
 #include "game/gui/scroll_helper.h"
 #include "game/gui/target.h"
 #include "game/item_instance.h"
@@ -96,7 +97,9 @@ private:
     void drawSlotCell(gfx::Canvas& canvas, gfx::Paint& paint, EquipSlot slot, float xc, float yc, float c);
     void drawGrid(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h);
     void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, GearEntry const& e, float xc, float yc, float c);
-    bool inList(float x, float y) const { return x >= listLeft && x <= listRight && y >= listTop && y <= listBottom; }
+    bool inList(float x, float y) const {
+        return gui::Rect{listLeft, listTop, listRight - listLeft, listBottom - listTop}.contains(x, y);
+    }
     Player& player() { return *view.player; }
     std::shared_ptr<ItemInstance> worn(EquipSlot slot) const {
         auto it = view.player->equipment.find(slot);

@@ -194,7 +194,7 @@ private:
         gui::Rect rect;
     };
 
-    WorldObject* chest() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* chest() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
     ScrollHelper& column(int which) { return which == 1 ? leftList : rightList; }
 
     // One column: its rows clipped to `area`, or the empty text; rows that

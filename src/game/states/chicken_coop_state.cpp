@@ -71,15 +71,7 @@ BarnLook coopLook() {
         return i18n::tr("coop.count", "Hühner: {{a}}/{{b}}   (Platz antippen)", {{"a", core::str(a)}, {"b", core::str(b)}});
     };
     l.countColor = 0xffa0823cu;
-    l.columns = 3;
-    l.slotUnits = 11.0f;
-    l.gapUnits = 2.0f;
-    l.occupiedFill = 0xff325028u;
-    l.occupiedOutline = 0xff786432u;
-    l.emptyFill = 0xff282314u;
-    l.emptyOutline = 0xff786432u;
-    l.emptyText = 0xff645028u;
-    l.emptyTextShare = 0.28f;
+    l.grid = {3, 11.0f, 2.0f, 0xff325028u, 0xff786432u, 0xff282314u, 0xff786432u, 0xff645028u, 0.28f};
     l.firstLineOffset = 2.0f;
     l.baskets = {{[](int a) {
                       return i18n::tr("coop.basket", "Eierkorb: {{a}} Eier einsammeln", {{"a", core::str(a)}});

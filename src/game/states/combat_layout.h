@@ -12,8 +12,6 @@
 
 namespace game {
 
-class GameState;
-
 struct CombatLayout {
     using Point = gui::Point;
     // One rising number or word over a fighter.
@@ -41,7 +39,5 @@ CombatChoice combatButtonAt(CombatLayout const& layout, float x, float y);
 void takeCombatTags(CombatLayout& layout, Combat& fight);
 // The floating texts rise 60 pixels a second and fade out over their life.
 void ageCombatTexts(CombatLayout& layout, float dt);
-// The layout of a combat screen; null for any other screen.
-CombatLayout* combatLayoutOf(GameState& screen);
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/combat_rules.h"
 #include "game/max_health.h"
 #include "game/states/combat_layout.h"
+#include "game/states/combat_state.h"
 #include "game/states/combat_sprites.h"
 #include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
@@ -77,12 +78,12 @@ void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x,
     paint.bold = false;
 }
 
-class CombatState : public GameState {
+class CombatState : public GameState, public CombatScreen {
 public:
     CombatState(GameView& view, CombatSetup setup)
-        : setup(std::move(setup)),
-          fight(newCombat(this->setup.enemyName, this->setup.maxHp, this->setup.damage, this->setup.color,
-                          this->setup.type, this->setup.level, this->setup.enemyFirst)),
+        : setup_(std::move(setup)),
+          fight_(newCombat(setup_.enemyName, setup_.maxHp, setup_.damage, setup_.color, setup_.type, setup_.level,
+                           setup_.enemyFirst)),
           view_(view),
           panel_(view, panelStyle(PanelStyle::Combat)) {}
 
@@ -90,15 +91,15 @@ public:
 
     void onEnter() override {
         panel_.playOpenSound();
-        beginCombat(view_, fight);
-        takeCombatTags(layout, fight);
+        beginCombat(view_, fight_);
+        takeCombatTags(layout_, fight_);
     }
 
     void update(float dt) override {
         if (ended_) return;
-        ageCombatTexts(layout, dt);
-        RuleOutcome const outcome = stepCombat(view_, core::rng(), fight, dt);
-        takeCombatTags(layout, fight);
+        ageCombatTexts(layout_, dt);
+        RuleOutcome const outcome = stepCombat(view_, core::rng(), fight_, dt);
+        takeCombatTags(layout_, fight_);
         playOutcomeSounds(view_, outcome);
         if (outcome.finished) end();
     }
@@ -112,7 +113,7 @@ public:
         // A shaken frame never spills over the border.
         float const b = std::ceil(panel_.ui.borderWidth);
         canvas.clipRect(px + b, py + b, px + pw - b, py + ph - b);
-        if (fight.shakeTimer > 0.0f) {
+        if (fight_.shakeTimer > 0.0f) {
             float const dx = (core::rng().nextFloat() - 0.5f) * 3.0f * u;
             canvas.translate(dx, dx / 2.0f);
         }
@@ -128,27 +129,33 @@ public:
 
     bool onTouch(input::MotionEvent const& event) override {
         if (event.action != input::kActionDown || ended_) return true;
-        if (skipCombatRoll(fight)) return true;
-        CombatChoice const choice = combatButtonAt(layout, event.x(), event.y());
-        RuleOutcome const outcome = chooseCombat(view_, core::rng(), fight, choice);
-        takeCombatTags(layout, fight);
+        if (skipCombatRoll(fight_)) return true;
+        CombatChoice const choice = combatButtonAt(layout_, event.x(), event.y());
+        RuleOutcome const outcome = chooseCombat(view_, core::rng(), fight_, choice);
+        takeCombatTags(layout_, fight_);
         playOutcomeSounds(view_, outcome);
         return true;
     }
 
-    CombatSetup const setup;
-    Combat fight;
-    CombatLayout layout;
+    CombatSetup const& setup() const override { return setup_; }
+    Combat& fight() override { return fight_; }
+    Combat const& fight() const override { return fight_; }
+    CombatLayout& layout() override { return layout_; }
+    CombatLayout const& layout() const override { return layout_; }
 
 private:
+    CombatSetup const setup_;
+    Combat fight_;
+    CombatLayout layout_;
+
     // Exactly one callback, while this screen still stands; then it leaves
     // the stack wherever it is, so a game-over screen pushed over a lost
     // fight stays.
     void end() {
         ended_ = true;
-        std::function<void()> const* callback = &setup.onFlee;
-        if (fight.phase == CombatPhase::Won) callback = &setup.onWin;
-        if (fight.phase == CombatPhase::Lost) callback = &setup.onLose;
+        std::function<void()> const* callback = &setup_.onFlee;
+        if (fight_.phase == CombatPhase::Won) callback = &setup_.onWin;
+        if (fight_.phase == CombatPhase::Lost) callback = &setup_.onLose;
         if (*callback) (*callback)();
         view_.states.remove(this);
     }
@@ -157,18 +164,18 @@ private:
 
     std::string levelText(int level) const { return "Lv." + std::to_string(level); }
     std::string weaponText() const {
-        return fight.weapon == kNoItem ? i18n::tr("combat.no_weapon_short", "Keine Waffe") : itemName(fight.weapon);
+        return fight_.weapon == kNoItem ? i18n::tr("combat.no_weapon_short", "Keine Waffe") : itemName(fight_.weapon);
     }
     float enemyShake(float u) const {
-        if (fight.phase != CombatPhase::EnemyAction || fight.enemyChoice != 0) return 0.0f;
-        return std::sin(fight.actionTimer / 0.8f * 20.0f) * u;
+        if (fight_.phase != CombatPhase::EnemyAction || fight_.enemyChoice != 0) return 0.0f;
+        return std::sin(fight_.actionTimer / 0.8f * 20.0f) * u;
     }
     // The player faces the enemy, on the right.
     void drawFigure(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float u) {
         PlayerPose pose = poseOf(player());
         pose.facing = FaceDir::RIGHT;
         drawPlayer(player(), pose, view_.healFlashRise, canvas, paint, x,
-                   y + std::sin(2.5f * fight.animTime) * 0.3f * u, 0.72f * u);
+                   y + std::sin(2.5f * fight_.animTime) * 0.3f * u, 0.72f * u);
     }
 
     // Returns the bottom of the fighters.
@@ -188,7 +195,7 @@ private:
         // From the top: the figure (feet at most 11u down), the name, the
         // level line, the health bar and the weapon, each clear of the next.
         drawFigure(canvas, paint, cx - 3.0f * u, y0 + 0.5f * u, 5.0f / 6.0f * u);
-        layout.playerAnchor = {cx, y0};
+        layout_.playerAnchor = {cx, y0};
         labelLine(canvas, paint, i18n::tr("combat.player", "Spieler"), cx, y0 + 12.6f * u, 2.5f * u, 0xffc8d2e6u,
                   pl, y0 + 10.2f * u, pl + w, y0 + 13.25f * u);
         labelLine(canvas, paint, levelText(p.skills.level(SkillType::COMBAT)), cx, y0 + 14.5f * u, 1.8f * u,
@@ -196,17 +203,17 @@ private:
         drawHpBar(canvas, paint, cx, y0 + 14.9f * u, 0.85f * w, 1.6f * u, u, p.health, maxHealth(p), true);
         text(canvas, paint, weaponText(), cx, y0 + 18.5f * u, 1.8f * u, 0xffb4a078u);
 
-        float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.2f * u;
+        float const bob = std::sin(2.0f * fight_.enemyAnimTime) * 0.2f * u;
         drawEnemySprite(canvas, paint, ex + enemyShake(u), y0 + 0.5f * u + bob, 0.55f * u);
-        layout.enemyAnchor = {ex, y0};
-        Look const& look = lookOf(fight.type);
+        layout_.enemyAnchor = {ex, y0};
+        Look const& look = lookOf(fight_.type);
         float const nameY = y0 + 12.6f * u;
-        labelLine(canvas, paint, fight.enemyName, ex, nameY, 2.5f * u, look.nameColour,
+        labelLine(canvas, paint, fight_.enemyName, ex, nameY, 2.5f * u, look.nameColour,
                   el, y0 + 10.2f * u, el + w, y0 + 13.25f * u);
-        labelLine(canvas, paint, levelText(fight.level), ex, y0 + 14.5f * u, 1.8f * u, 0xffffffdcu,
+        labelLine(canvas, paint, levelText(fight_.level), ex, y0 + 14.5f * u, 1.8f * u, 0xffffffdcu,
                   el, y0 + 12.8f * u, el + w, y0 + 14.95f * u);
         float const barTop = y0 + 14.9f * u;
-        drawHpBar(canvas, paint, ex, barTop, 0.85f * w, 1.6f * u, u, fight.enemyHp, fight.maxHp, false);
+        drawHpBar(canvas, paint, ex, barTop, 0.85f * w, 1.6f * u, u, fight_.enemyHp, fight_.maxHp, false);
         text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, y0 + 18.5f * u, 1.8f * u, 0xffa08c78u);
 
         text(canvas, paint, "VS", px + pw / 2.0f, y0 + 8.1f * u, 3.5f * u, 0xffc83c3cu);
@@ -233,7 +240,7 @@ private:
         drawHpBar(canvas, paint, (tx + barR) / 2.0f, y0 + 5.5f * u, barR - tx, 2.8f * u, u, p.health, maxHealth(p),
                   true);
         text(canvas, paint, weaponText(), tx, y0 + 12.0f * u, 2.8f * u, 0xffb4a078u, gfx::Paint::Left);
-        layout.playerAnchor = {left + 0.3f * rw, y0};
+        layout_.playerAnchor = {left + 0.3f * rw, y0};
 
         float const mid = px + pw / 2.0f;
         float const vsY = y0 + 17.5f * u;
@@ -241,18 +248,18 @@ private:
         line(canvas, paint, mid + 7.0f * u, vsY - 2.0f * u, right, vsY - 2.0f * u, 0x50c83c3cu, 0.4f * u);
         text(canvas, paint, "VS", mid, vsY, 5.0f * u, 0xffc83c3cu);
 
-        float const bob = std::sin(2.0f * fight.enemyAnimTime) * 0.3f * u;
+        float const bob = std::sin(2.0f * fight_.enemyAnimTime) * 0.3f * u;
         drawEnemySprite(canvas, paint, right - 5.3f * u + enemyShake(u), er + 1.376f * u + bob, 0.55f * u);
-        Look const& look = lookOf(fight.type);
+        Look const& look = lookOf(fight_.type);
         float const ex = px + 3.0f * u;
-        text(canvas, paint, fight.enemyName + " " + levelText(fight.level), ex, er + 4.0f * u, 3.5f * u,
+        text(canvas, paint, fight_.enemyName + " " + levelText(fight_.level), ex, er + 4.0f * u, 3.5f * u,
              look.nameColour, gfx::Paint::Left);
         float const ebarR = right - 12.0f * u;
-        drawHpBar(canvas, paint, (ex + ebarR) / 2.0f, er + 5.5f * u, ebarR - ex, 2.8f * u, u, fight.enemyHp,
-                  fight.maxHp, false);
+        drawHpBar(canvas, paint, (ex + ebarR) / 2.0f, er + 5.5f * u, ebarR - ex, 2.8f * u, u, fight_.enemyHp,
+                  fight_.maxHp, false);
         text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, er + 11.5f * u, 2.2f * u, 0xffa08c78u,
              gfx::Paint::Left);
-        layout.enemyAnchor = {left + 0.7f * rw, er};
+        layout_.enemyAnchor = {left + 0.7f * rw, er};
         return er + h;
     }
 
@@ -291,15 +298,15 @@ private:
 
         std::string status;
         std::uint32_t colour = 0;
-        switch (fight.phase) {
+        switch (fight_.phase) {
         case CombatPhase::Choose:
             status = i18n::tr("combat.your_turn", "Dein Zug");
             colour = 0xff50dc50u;
             break;
         case CombatPhase::PlayerRoll:
-            status = fight.rolling ? i18n::tr("combat.you_roll", "Du würfelst …")
+            status = fight_.rolling ? i18n::tr("combat.you_roll", "Du würfelst …")
                                    : i18n::tr("combat.your_roll", "Dein Wurf: {{a}}",
-                                              {{"a", std::to_string(fight.playerDice)}});
+                                              {{"a", std::to_string(fight_.playerDice)}});
             colour = 0xffdcc850u;
             break;
         case CombatPhase::PlayerAction:
@@ -307,14 +314,14 @@ private:
             colour = 0xffdc5050u;
             break;
         case CombatPhase::EnemyRoll:
-            status = fight.rolling
+            status = fight_.rolling
                          ? i18n::tr("combat.enemy_rolls", "Gegner würfelt …")
-                         : i18n::tr("combat.enemy_roll", "Gegner: {{a}}", {{"a", std::to_string(fight.enemyDice)}});
+                         : i18n::tr("combat.enemy_roll", "Gegner: {{a}}", {{"a", std::to_string(fight_.enemyDice)}});
             colour = 0xffdc6450u;
             break;
         case CombatPhase::EnemyDecide:
         case CombatPhase::EnemyAction:
-            status = fight.enemyName + " …";
+            status = fight_.enemyName + " …";
             colour = 0xffdc5050u;
             break;
         default:
@@ -326,14 +333,14 @@ private:
 
         int const n = std::max(15, static_cast<int>(pw * 0.85f / (1.2f * u)));
         int const alphas[] = {150, 120, 90, 60};
-        int const shown = static_cast<int>(std::min<std::size_t>(4, fight.log.size()));
+        int const shown = static_cast<int>(std::min<std::size_t>(4, fight_.log.size()));
         for (int i = 0; i < shown; ++i) {
-            std::string const& entry = fight.log[fight.log.size() - 1 - static_cast<std::size_t>(i)];
+            std::string const& entry = fight_.log[fight_.log.size() - 1 - static_cast<std::size_t>(i)];
             text(canvas, paint, core::cutAfter(entry, n), cx, b - 1.5f * u - 4.8f * u * static_cast<float>(i), 3.8f * u,
                  gfx::withAlpha(0xd2d2beu, alphas[i]));
         }
 
-        for (CombatLayout::FloatingText const& f : layout.floatingTexts) {
+        for (CombatLayout::FloatingText const& f : layout_.floatingTexts) {
             int const a = std::clamp(static_cast<int>(f.life / 1.2f * 255.0f), 0, 255);
             float const size = (f.bold ? 5.0f : 3.5f) * u;
             // The outline: the text in black shifted by half the 0.6u stroke
@@ -351,11 +358,11 @@ private:
                              float boxH, float u) {
         float const xL = panelX + 4.0f * u;
         float const xR = panelX + panelW - 4.0f * u;
-        float const t = std::clamp(fight.actionTimer / 0.8f, 0.0f, 1.0f);
+        float const t = std::clamp(fight_.actionTimer / 0.8f, 0.0f, 1.0f);
         (void)boxH;
-        switch (fight.phase) {
+        switch (fight_.phase) {
         case CombatPhase::Choose: {
-            int const a = static_cast<int>((0.7f + 0.3f * std::sin(3.0f * fight.animTime)) * 80.0f);
+            int const a = static_cast<int>((0.7f + 0.3f * std::sin(3.0f * fight_.animTime)) * 80.0f);
             text(canvas, paint, i18n::tr("combat.choose", "Wähle eine Aktion"), cx, cy + 1.4f * u, 4.0f * u,
                  gfx::withAlpha(0x50c850u, a));
             break;
@@ -365,7 +372,7 @@ private:
             drawDie(canvas, paint, cx, cy, u);
             break;
         case CombatPhase::PlayerAction:
-            if (fight.action == CombatAction::Attack) {
+            if (fight_.action == CombatAction::Attack) {
                 float const x = xL + (xR - xL) * t;
                 int const a = static_cast<int>((1.0f - t) * 255.0f);
                 line(canvas, paint, x - 8.0f * u, cy - 5.0f * u, x, cy + 3.0f * u, gfx::withAlpha(0xffdc50u, a),
@@ -387,7 +394,7 @@ private:
                     paint.color = gfx::withAlpha(0xffc864u, fa);
                     canvas.drawCircle(xR, cy, 5.0f * u, paint);
                 }
-            } else if (fight.action == CombatAction::Block) {
+            } else if (fight_.action == CombatAction::Block) {
                 drawShield(canvas, paint, cx, cy, u * (0.85f + 0.15f * std::sin(14.0f * t)),
                            static_cast<int>((1.0f - 0.4f * t) * 200.0f), 0x3264c8u, 0xb4d2ffu);
                 text(canvas, paint, i18n::tr("combat.block_tag", "BLOCK"), cx, cy + 9.0f * u, 5.0f * u,
@@ -410,7 +417,7 @@ private:
             }
             break;
         case CombatPhase::EnemyAction:
-            if (fight.enemyChoice == 0) {
+            if (fight_.enemyChoice == 0) {
                 float const x = xR + (xL - xR) * t;
                 int const a = static_cast<int>((1.0f - t) * 255.0f);
                 for (int i = 0; i < 3; ++i) {
@@ -456,31 +463,31 @@ private:
     void drawDie(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float cy, float u) {
         float x = cx;
         float y = cy;
-        if (fight.rolling) {
-            x += 2.0f * u * std::sin(30.0f * fight.diceTimer);
-            y += 1.5f * u * std::cos(25.0f * fight.diceTimer);
+        if (fight_.rolling) {
+            x += 2.0f * u * std::sin(30.0f * fight_.diceTimer);
+            y += 1.5f * u * std::cos(25.0f * fight_.diceTimer);
         }
         float const h = 7.0f * u;
         shapes::fillBox(canvas, paint, 0x78000000u, x - h + u, y - h + u, x + h + u, y + h + u);
         shapes::fillBox(canvas, paint, 0xfff5f0e6u, x - h, y - h, x + h, y + h);
         shapes::outlineBox(canvas, paint, 0xff3c3228u, 0.5f * u, x - h, y - h, x + h, y + h);
-        text(canvas, paint, std::to_string(fight.diceFace), x, y + 3.0f * u, 8.4f * u, 0xff1e1914u);
+        text(canvas, paint, std::to_string(fight_.diceFace), x, y + 3.0f * u, 8.4f * u, 0xff1e1914u);
         auto pip = [&](float px, float py) {
             shapes::fillBox(canvas, paint, 0xffb43228u, px - 0.6f * u, py - 0.6f * u, px + 0.6f * u, py + 0.6f * u);
         };
         float const o = h - 2.0f * u;
-        if (fight.diceFace > 1) {
+        if (fight_.diceFace > 1) {
             pip(x - o, y - o);
             pip(x + o, y + o);
         }
-        if (fight.diceFace > 3) {
+        if (fight_.diceFace > 3) {
             pip(x + o, y - o);
             pip(x - o, y + o);
         }
-        if (!fight.rolling) {
-            std::uint32_t const tint = fight.playerDice == 6   ? 0x3cffd700u
-                                       : fight.playerDice == 5 ? 0x3c64c864u
-                                       : fight.playerDice == 1 ? 0x3cc83c28u
+        if (!fight_.rolling) {
+            std::uint32_t const tint = fight_.playerDice == 6   ? 0x3cffd700u
+                                       : fight_.playerDice == 5 ? 0x3c64c864u
+                                       : fight_.playerDice == 1 ? 0x3cc83c28u
                                                                : 0x3cb4b4a0u;
             shapes::fillBox(canvas, paint, tint, x - h, y - h, x + h, y + h);
         }
@@ -488,17 +495,17 @@ private:
 
     void drawButtons(gfx::Canvas& canvas, gfx::Paint& paint, float panelX, float panelY, float panelW, float panelH,
                      float u) {
-        layout.btnW = 0.22f * panelW;
-        layout.btnH = 12.0f * u;
-        float const gap = (panelW - 4.0f * layout.btnW) / 5.0f;
+        layout_.btnW = 0.22f * panelW;
+        layout_.btnH = 12.0f * u;
+        float const gap = (panelW - 4.0f * layout_.btnW) / 5.0f;
         float const top = panelY + panelH - 17.0f * u;
-        layout.attackBtn = {panelX + gap, top};
-        layout.blockBtn = {panelX + 2.0f * gap + layout.btnW, top};
-        layout.healBtn = {panelX + 3.0f * gap + 2.0f * layout.btnW, top};
-        layout.fleeBtn = {panelX + 4.0f * gap + 3.0f * layout.btnW, top};
+        layout_.attackBtn = {panelX + gap, top};
+        layout_.blockBtn = {panelX + 2.0f * gap + layout_.btnW, top};
+        layout_.healBtn = {panelX + 3.0f * gap + 2.0f * layout_.btnW, top};
+        layout_.fleeBtn = {panelX + 4.0f * gap + 3.0f * layout_.btnW, top};
 
-        bool const active = fight.phase == CombatPhase::Choose;
-        CombatPreview const p = combatPreview(fight, player());
+        bool const active = fight_.phase == CombatPhase::Choose;
+        CombatPreview const p = combatPreview(fight_, player());
         std::string const heal = p.food == kNoItem ? std::string("—")
                                                    : std::string(itemInfo(p.food).icon) + "+" +
                                                          std::to_string(p.heal) + "~";
@@ -510,18 +517,18 @@ private:
             std::uint32_t fillOn, fillOff, labelOn, labelOff;
         };
         Button const buttons[] = {
-            {layout.attackBtn, i18n::tr("combat.attack", "Angriff"),
+            {layout_.attackBtn, i18n::tr("combat.attack", "Angriff"),
              std::to_string(p.hit) + " % | +" + std::to_string(p.bonus), active, 0xffc8412du, 0xff502823u, 0xffffc8a0u,
              0xff78645au},
-            {layout.blockBtn, i18n::tr("combat.block", "Block"), std::to_string(p.block) + " %", active, 0xff2d5ab4u,
+            {layout_.blockBtn, i18n::tr("combat.block", "Block"), std::to_string(p.block) + " %", active, 0xff2d5ab4u,
              0xff232d50u, 0xffa0c8ffu, 0xff5a6478u},
-            {layout.healBtn, i18n::tr("combat.heal", "Heilen"), heal, p.canHeal, 0xffb43282u, 0xff3c1e32u, 0xffffb4e6u,
+            {layout_.healBtn, i18n::tr("combat.heal", "Heilen"), heal, p.canHeal, 0xffb43282u, 0xff3c1e32u, 0xffffb4e6u,
              0xff64505au},
-            {layout.fleeBtn, i18n::tr("combat.flee", "Fliehen"), std::to_string(p.flee) + " %", active, 0xff2d9641u,
+            {layout_.fleeBtn, i18n::tr("combat.flee", "Fliehen"), std::to_string(p.flee) + " %", active, 0xff2d9641u,
              0xff234628u, 0xffb4ffb4u, 0xff5a785au},
         };
-        float const w = layout.btnW;
-        float const h = layout.btnH;
+        float const w = layout_.btnW;
+        float const h = layout_.btnH;
         float const bevel = 0.5f * u;
         for (Button const& b : buttons) {
             float const l = b.corner.x;
@@ -542,33 +549,33 @@ private:
 
     void drawEndOverlay(gfx::Canvas& canvas, gfx::Paint& paint, float px, float py, float pw, float ph, float u) {
         float const cx = px + pw / 2.0f;
-        if (fight.phase == CombatPhase::Won) {
-            int const veil = static_cast<int>(std::min(150.0f, fight.endTimer * 2.0f * 150.0f));
+        if (fight_.phase == CombatPhase::Won) {
+            int const veil = static_cast<int>(std::min(150.0f, fight_.endTimer * 2.0f * 150.0f));
             shapes::fillBox(canvas, paint, gfx::withAlpha(0xff000000u, veil), px, py, px + pw, py + ph);
-            float const pulse = 0.8f + 0.2f * std::sin(6.0f * fight.endTimer);
+            float const pulse = 0.8f + 0.2f * std::sin(6.0f * fight_.endTimer);
             std::string const win = i18n::tr("combat.win", "SIEG!");
             float const y = py + 0.45f * ph;
             text(canvas, paint, win, cx + u, y + u, 10.0f * u * pulse,
                  gfx::withAlpha(0xff000000u, static_cast<int>(pulse * 100.0f)), gfx::Paint::Center, true);
             text(canvas, paint, win, cx, y, 10.0f * u * pulse, gfx::withAlpha(0xffd700u, gfx::channel(pulse * 255.0f)),
                  gfx::Paint::Center, true);
-            text(canvas, paint, i18n::tr("combat.defeated", "{{a}} besiegt!", {{"a", fight.enemyName}}), cx,
+            text(canvas, paint, i18n::tr("combat.defeated", "{{a}} besiegt!", {{"a", fight_.enemyName}}), cx,
                  py + 0.55f * ph, 3.0f * u, 0xffc8c8b4u);
-        } else if (fight.phase == CombatPhase::Lost) {
-            int const veil = static_cast<int>(std::min(180.0f, fight.endTimer * 2.0f * 180.0f));
+        } else if (fight_.phase == CombatPhase::Lost) {
+            int const veil = static_cast<int>(std::min(180.0f, fight_.endTimer * 2.0f * 180.0f));
             shapes::fillBox(canvas, paint, gfx::withAlpha(0x280000u, veil), px, py, px + pw, py + ph);
             text(canvas, paint, i18n::tr("combat.lose", "NIEDERLAGE"), cx, py + 0.45f * ph, 9.0f * u, 0xdcc81e1eu,
                  gfx::Paint::Center, true);
-            text(canvas, paint, i18n::tr("combat.lost_to", "{{a}} hat dich besiegt …", {{"a", fight.enemyName}}), cx,
+            text(canvas, paint, i18n::tr("combat.lost_to", "{{a}} hat dich besiegt …", {{"a", fight_.enemyName}}), cx,
                  py + 0.55f * ph, 3.0f * u, 0xffc8a0a0u);
-        } else if (fight.phase == CombatPhase::Fled) {
+        } else if (fight_.phase == CombatPhase::Fled) {
             text(canvas, paint, i18n::tr("combat.fled", "Geflohen!"), cx, py + 0.5f * ph, 8.0f * u, 0xa0b4dcb4u,
                  gfx::Paint::Center, true);
         }
     }
 
     void drawEnemySprite(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float scale) {
-        combat_sprites::drawEnemy(canvas, paint, fight, x, y, scale);
+        combat_sprites::drawEnemy(canvas, paint, fight_, x, y, scale);
     }
 
     GameView& view_;
@@ -594,21 +601,6 @@ std::unique_ptr<GameState> makeCombatState(GameView& view, std::string const& en
     setup.onFlee = std::move(onFlee);
     setup.onLose = std::move(onLose);
     return std::make_unique<CombatState>(view, std::move(setup));
-}
-
-CombatSetup const* combatOf(GameState const& screen) {
-    auto const* fight = dynamic_cast<CombatState const*>(&screen);
-    return fight ? &fight->setup : nullptr;
-}
-
-Combat* fightOf(GameState& screen) {
-    auto* state = dynamic_cast<CombatState*>(&screen);
-    return state ? &state->fight : nullptr;
-}
-
-CombatLayout* combatLayoutOf(GameState& screen) {
-    auto* state = dynamic_cast<CombatState*>(&screen);
-    return state ? &state->layout : nullptr;
 }
 
 CombatChoice combatButtonAt(CombatLayout const& layout, float x, float y) {

@@ -42,14 +42,7 @@ BarnLook cowLook() {
         return i18n::tr("barn.cows", "Kühe: {{a}}/{{b}}   (Platz antippen)", {{"a", n(a)}, {"b", n(b)}});
     };
     l.countColor = 0xffa06428u;
-    l.columns = 2;
-    l.slotUnits = 16.0f;
-    l.gapUnits = 3.0f;
-    l.occupiedFill = 0xff372312u;
-    l.occupiedOutline = 0xff6e3c19u;
-    l.emptyFill = 0xff23160au;
-    l.emptyOutline = 0xff6e3c19u;
-    l.emptyText = 0xff5a3c1cu;
+    l.grid = {2, 16.0f, 3.0f, 0xff372312u, 0xff6e3c19u, 0xff23160au, 0xff6e3c19u, 0xff5a3c1cu};
     l.animalName = [] { return i18n::tr("barn.cow", "Kuh"); };
     l.nameSize = 0.15f;
     l.nameAt = 0.76f;

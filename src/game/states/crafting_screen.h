@@ -213,7 +213,7 @@ inline std::string buttonLabel(RowState s) {
     return {};
 }
 
-class CraftingState : public PanelScreen {
+class CraftingState : public PanelScreen, public CraftingScreen {
 public:
     CraftingState(GameView& view, CraftingStation station, CraftManager* manager, WorldObject* stationObject)
         : PanelScreen(view), station(station), manager(manager), stationId(stationObject ? stationObject->id() : 0) {}
@@ -329,7 +329,10 @@ public:
         if (qtyOpen) drawQtyDialog(canvas, paint);
     }
 
-    CraftingLayout layout() const {
+    CraftingStation craftingStation() const override { return station; }
+    CraftManager* craftManager() const override { return manager; }
+    std::uint64_t stationObjectId() const override { return stationId; }
+    CraftingLayout layout() const override {
         CraftingLayout out;
         out.panel = panel;
         out.close = close;
@@ -356,13 +359,13 @@ public:
         return out;
     }
 
+private:
     CraftingStation const station;
     // Null: the view's own manager. A station's manager lives in its object,
     // so it is only good while stationId still finds that object.
     CraftManager* const manager;
     std::uint64_t const stationId;  // 0 for crafting by hand
 
-private:
     struct CancelBtn {
         int index;  // in the station's running queue
         Rect box;
@@ -370,7 +373,7 @@ private:
 
     // The station object while it stands; null by hand or once it is gone.
     WorldObject* stationObject() const {
-        return stationId != 0 && view.world ? view.world->objectById(stationId) : nullptr;
+        return stationId != 0 && view.world ? view.world->objects.byId(stationId) : nullptr;
     }
     bool stationGone() const { return stationId != 0 && !stationObject(); }
     // The queue every read, start and cancel uses: the station's own, else

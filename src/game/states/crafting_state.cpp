@@ -18,20 +18,4 @@ std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation sta
     return std::make_unique<CraftingState>(view, station, manager, stationObject);
 }
 
-bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId) {
-    auto const* crafting = dynamic_cast<CraftingState const*>(&screen);
-    if (!crafting) return false;
-    *station = crafting->station;
-    *manager = crafting->manager;
-    *stationId = crafting->stationId;
-    return true;
-}
-
-bool craftingLayoutOf(GameState const& screen, CraftingLayout* layout) {
-    auto const* crafting = dynamic_cast<CraftingState const*>(&screen);
-    if (!crafting) return false;
-    *layout = crafting->layout();
-    return true;
-}
-
 }  // namespace game

@@ -1,16 +1,19 @@
-// What the crafting screen last laid out and holds, for the tests and the
-// benchmark to aim at; the screen itself is made by makeCraftingState.
+// The crafting screen's public face: what its opener handed it and what it
+// last laid out and holds, for the tests and the benchmark to aim at; the
+// screen itself is made by makeCraftingState.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/gui/rect.h"
-#include "game/view/game_state.h"
 
 namespace game {
 
+class CraftManager;
 struct CraftingRecipe;
+enum class CraftingStation : int;
 
 struct CraftingLayout {
     gui::Rect panel, close, move, list;  // move is empty without a station object
@@ -31,7 +34,15 @@ struct CraftingLayout {
     float toastTime = 0;
 };
 
-// False for any other screen.
-bool craftingLayoutOf(GameState const& screen, CraftingLayout* layout);
+class CraftingScreen {
+public:
+    virtual ~CraftingScreen() = default;
+
+    virtual CraftingStation craftingStation() const = 0;
+    // The manager the opener handed over; null for the view's own.
+    virtual CraftManager* craftManager() const = 0;
+    virtual std::uint64_t stationObjectId() const = 0;  // 0 for crafting by hand
+    virtual CraftingLayout layout() const = 0;
+};
 
 }  // namespace game

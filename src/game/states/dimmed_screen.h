@@ -33,7 +33,7 @@ class ObjectScreen : public DimmedScreen {
 public:
     ObjectScreen(GameView& view, char const* name, bool closeSound, WorldObject const* object);
 
-    // Look it up with World::objectById before every use; 0 when opened on none.
+    // Look it up with ObjectStore::byId before every use; 0 when opened on none.
     std::uint64_t const objectId;
 };
 

@@ -26,6 +26,7 @@
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
 #include "game/object_use.h"
+#include "game/states/farm_tile_state.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/tile_planting.h"
@@ -85,7 +86,7 @@ bool cropStands(FarmState state) {
     return state == FarmState::PLANTED || state == FarmState::GROWING || state == FarmState::DRY;
 }
 
-class FarmTileState : public PanelScreen {
+class FarmTileState : public PanelScreen, public FarmTileScreen {
 public:
     struct Btn {
         std::string label;
@@ -93,7 +94,7 @@ public:
         gui::Rect box;
     };
 
-    FarmTileState(GameView& view, int x, int y) : PanelScreen(view), tileX(x), tileY(y) {
+    FarmTileState(GameView& view, int x, int y) : PanelScreen(view), column(x), row(y) {
         // The list stops where the finger lets go.
         scroll.slop = kTapSlop;
         scroll.maxFling = 0.0f;
@@ -139,7 +140,7 @@ public:
         paint.textSize = 3.0f * u;
         paint.color = kTitleColour;
         canvas.drawText(i18n::tr("farmtile.title", "Feld ({{c}},{{r}})",
-                                 {{"c", std::to_string(tileX)}, {"r", std::to_string(tileY)}}),
+                                 {{"c", std::to_string(column)}, {"r", std::to_string(row)}}),
                         px + 2.0f * u, py + 3.2f * u, paint);
 
         canvas.save();
@@ -180,22 +181,21 @@ public:
         canvas.drawText("X", closeBox.x + u, closeBox.y + 0.75f * closeBox.h, paint);
     }
 
-    std::size_t rebuild() {
+    int tileX() const override { return column; }
+    int tileY() const override { return row; }
+
+    std::size_t rebuildRows() override {
         if (!confirming) buildButtons();
         return buttons.size();
     }
 
-    // What the tests read through farmTileRowsOf.
-    std::vector<FarmTileRow> rows() const {
+    std::vector<FarmTileRow> rows() const override {
         std::vector<FarmTileRow> out;
         out.reserve(buttons.size());
         for (Btn const& b : buttons)
             out.push_back({b.label, static_cast<bool>(b.action), b.box.x, b.box.y, b.box.w, b.box.h});
         return out;
     }
-
-    int const tileX;
-    int const tileY;
 
 private:
     void add(std::string label, std::function<void()> action = {}) {
@@ -209,7 +209,7 @@ private:
     // request still reads its tile.
     void handOver(FarmAction action, ItemType seed) {
         view.states.pop();
-        view.requestFarmAction(tileX, tileY, action, seed);
+        view.requestFarmAction(column, row, action, seed);
     }
 
     void buildButtons() {
@@ -223,8 +223,8 @@ private:
         // in list order.
         WorldObject* tree = nullptr;
         WorldObject* sprinkler = nullptr;
-        for (auto const& o : world.objects()) {
-            if (o->x() != tileX || o->y() != tileY) continue;
+        for (auto const& o : world.objects.all()) {
+            if (o->x() != column || o->y() != row) continue;
             if (isFruitTree(o->type)) tree = o.get();
             if (isSprinkler(o->type)) sprinkler = o.get();
         }
@@ -236,10 +236,10 @@ private:
             buildFruitTreeButtons(*tree);
             return;
         }
-        auto const found = world.farmTiles.find(tileKey(tileX, tileY));
+        auto const found = world.farmTiles.find(tileKey(column, row));
         FarmTile const* plot = found != world.farmTiles.end() ? &found->second : nullptr;
         bool const withered = plot && plot->state == FarmState::WITHERED;
-        switch (world.tileAt(tileX, tileY)) {
+        switch (world.ground.tileAt(column, row)) {
         case TileType::Tilled:
             if (!plot || plot->state == FarmState::TILLED)
                 buildTilledButtons();
@@ -263,7 +263,7 @@ private:
         case TileType::Dirt:
             if (withered)
                 buildWitheredButtons();
-            else if (!world.objectAt(tileX, tileY))
+            else if (!world.objects.objectAt(column, row))
                 buildGrassButtons();
             else
                 buildNothingButtons();
@@ -278,7 +278,7 @@ private:
     }
 
     void buildGrassButtons() {
-        if (view.world->isTooCloseToBuilding(tileX, tileY)) {
+        if (view.world->objects.isTooCloseToBuilding(column, row)) {
             add("⚠ " + i18n::tr("farmtile.too_close", "Zu nah an einem Gebäude"),
                 [this] { banner(i18n::tr("farmtile.too_close_msg", "Hier kann kein Feld angelegt werden.")); });
         } else {
@@ -291,7 +291,7 @@ private:
 
     void buildTilledButtons() {
         // Showing the list is what lays out a plot the tile was still missing.
-        auto const [plot, made] = view.world->farmTiles.try_emplace(tileKey(tileX, tileY));
+        auto const [plot, made] = view.world->farmTiles.try_emplace(tileKey(column, row));
         if (made) plot->second.state = FarmState::TILLED;
 
         Player const& player = *view.player;
@@ -356,7 +356,7 @@ private:
     // away between the frame that built a row and the tap. One that is gone
     // closes the screen and is not touched.
     void onObject(std::uint64_t id, std::function<void(WorldObject&)> const& act) {
-        WorldObject* o = view.world ? view.world->objectById(id) : nullptr;
+        WorldObject* o = view.world ? view.world->objects.byId(id) : nullptr;
         if (!o) {
             view.states.pop();
             return;
@@ -408,11 +408,11 @@ private:
     void buildSprinklerButtons(WorldObject const& sprinkler) {
         std::uint64_t const id = sprinkler.id();
         World& world = *view.world;
-        std::string const well = world.wellInReach(sprinkler.x(), sprinkler.y())
+        std::string const well = world.objects.wellInReach(sprinkler.x(), sprinkler.y())
                                      ? i18n::tr("sprinkler.well_ok", "Brunnen ✓")
                                      : i18n::tr("sprinkler.well_missing", "Kein Brunnen ✗");
         add("💦 " + itemName(sprinklerItem(sprinkler.type)) + " (" +
-            std::to_string(world.sprinklerRadius(sprinkler.type)) + " " + i18n::tr("unit.tiles", "Felder") + ") — " +
+            std::to_string(world.objects.sprinklerRadius(sprinkler.type)) + " " + i18n::tr("unit.tiles", "Felder") + ") — " +
             well);
         add("↕ " + i18n::tr("farmtile.move", "Verschieben"), [this, id] {
             onObject(id, [this](WorldObject& s) {
@@ -442,8 +442,8 @@ private:
             int const n = player.itemCount(kind.item);
             if (n <= 0) continue;
             if (!checked) {
-                place.hasWell = world.wellInReach(tileX, tileY);
-                place.free = tileFree(world, tileX, tileY);
+                place.hasWell = world.objects.wellInReach(column, row);
+                place.free = tileFree(world, column, row);
                 checked = true;
             }
             std::string suffix;
@@ -453,9 +453,9 @@ private:
                 suffix = "  " + i18n::tr("farmtile.occupied_suffix", "(belegt)");
             place.kind = kind;
             add(std::string(itemInfo(kind.item).icon) + " " + itemName(kind.item) + " (" +
-                    std::to_string(world.sprinklerRadius(kind.object)) + " " + i18n::tr("unit.tiles", "Felder") +
+                    std::to_string(world.objects.sprinklerRadius(kind.object)) + " " + i18n::tr("unit.tiles", "Felder") +
                     ")  ×" + std::to_string(n) + suffix,
-                [this, place] { finish(placeSprinkler(view, tileX, tileY, place)); });
+                [this, place] { finish(placeSprinkler(view, column, row, place)); });
             added = true;
         }
         return added;
@@ -470,13 +470,13 @@ private:
             int const n = player.itemCount(kind.item);
             if (n <= 0) continue;
             if (!checked) {
-                fits = treeFits(*view.world, tileX, tileY);
+                fits = treeFits(*view.world, column, row);
                 checked = true;
             }
             std::string label = std::string(itemInfo(kind.item).icon) + " " + itemName(kind.item) + "  ×" +
                                 std::to_string(n);
             if (!fits) label += "  " + i18n::tr("farmtile.no_space_suffix", "(kein Platz)");
-            add(std::move(label), [this, kind, fits] { finish(plantSapling(view, tileX, tileY, kind, fits)); });
+            add(std::move(label), [this, kind, fits] { finish(plantSapling(view, column, row, kind, fits)); });
             added = true;
         }
         return added;
@@ -498,14 +498,14 @@ private:
     }
 
     void pullPlant() {
-        if (!view.world || !removePlant(*view.world, tileX, tileY)) return;
+        if (!view.world || !removePlant(*view.world, column, row)) return;
         banner(i18n::tr("farmtile.plant_removed", "Pflanze entfernt"));
         view.states.pop();
     }
 
     void untillField() {
         if (!view.world) return;
-        untill(*view.world, tileX, tileY);
+        untill(*view.world, column, row);
         banner(i18n::tr("farmtile.untilled", "Feld wieder zu Gras gemacht"));
         view.states.pop();
     }
@@ -549,6 +549,8 @@ private:
         }
     }
 
+    int const column;
+    int const row;
     std::vector<Btn> buttons;
     bool confirming = false;
     gui::Rect closeBox;
@@ -562,26 +564,6 @@ private:
 
 std::unique_ptr<GameState> makeFarmTileState(GameView& view, int x, int y) {
     return std::make_unique<FarmTileState>(view, x, y);
-}
-
-bool farmTileOf(GameState const& screen, int* x, int* y) {
-    auto const* farm = dynamic_cast<FarmTileState const*>(&screen);
-    if (!farm) return false;
-    *x = farm->tileX;
-    *y = farm->tileY;
-    return true;
-}
-
-bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows) {
-    auto const* farm = dynamic_cast<FarmTileState const*>(&screen);
-    if (!farm) return false;
-    *rows = farm->rows();
-    return true;
-}
-
-std::size_t rebuildFarmTileRows(GameState& screen) {
-    auto* farm = dynamic_cast<FarmTileState*>(&screen);
-    return farm ? farm->rebuild() : 0;
 }
 
 }  // namespace game

@@ -90,14 +90,7 @@ BarnLook stableLook() {
                         {{"a", core::str(a)}, {"b", core::str(b)}});
     };
     l.countColor = 0xffb48c37u;
-    l.columns = 2;
-    l.slotUnits = 14.0f;
-    l.gapUnits = 2.5f;
-    l.occupiedFill = 0xff2d2312u;
-    l.occupiedOutline = 0xff64461eu;
-    l.emptyFill = 0xff1c160cu;
-    l.emptyOutline = 0xff64461eu;
-    l.emptyText = 0xff503c19u;
+    l.grid = {2, 14.0f, 2.5f, 0xff2d2312u, 0xff64461eu, 0xff1c160cu, 0xff64461eu, 0xff503c19u};
     l.firstLineOffset = 1.0f;
     l.enclosurePrice = kPaddockPrice;
     l.troughBar = 0xff463214u;

@@ -19,6 +19,7 @@
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/states/requested_screen.h"
+#include "game/states/house_interior_state.h"
 #include "game/states/states.h"
 #include "game/view/furniture_draw.h"
 #include "game/view/game_view.h"
@@ -60,7 +61,7 @@ constexpr std::uint32_t kSideButtonTop = 0xff504123u;
 constexpr std::uint32_t kSideName = 0xffdcc896u;
 constexpr std::uint32_t kSideCount = 0xffa09164u;
 
-class HouseInteriorState : public GameState {
+class HouseInteriorState : public GameState, public HouseRoomScreen {
 public:
     HouseInteriorState(GameView& view, WorldObject* house) : view(view), houseId(house ? house->id() : 0) {}
     ~HouseInteriorState() override { sidebarButtons.clear(); }
@@ -113,32 +114,33 @@ public:
 
     char const* name() const override { return "HouseInterior"; }
 
-    void look(HouseRoomLook* out) const {
+    HouseRoomLook look() const override {
         auto button = [](gui::Rect const& r, int type = -1) { return HouseRoomLook::Button{type, r.x, r.y, r.w, r.h}; };
-        out->selectedPiece = selectedPiece;
-        out->movingPiece = movingPiece;
-        out->placingType = static_cast<int>(placingType);
-        out->avatarX = avatarX;
-        out->avatarY = avatarY;
-        out->targetX = targetX;
-        out->targetY = targetY;
-        out->walking = walking;
-        out->facing = static_cast<int>(facing);
-        out->walkPhase = walkPhase;
-        out->roomX = roomX;
-        out->roomY = roomY;
-        out->cellSize = cellSize;
-        out->exit = button(exitRect);
-        out->rotate = button(rotatePieceRect);
-        out->move = button(movePieceRect);
-        out->takeBack = button(takeBackRect);
-        out->sidebar.clear();
+        HouseRoomLook out;
+        out.selectedPiece = selectedPiece;
+        out.movingPiece = movingPiece;
+        out.placingType = static_cast<int>(placingType);
+        out.avatarX = avatarX;
+        out.avatarY = avatarY;
+        out.targetX = targetX;
+        out.targetY = targetY;
+        out.walking = walking;
+        out.facing = static_cast<int>(facing);
+        out.walkPhase = walkPhase;
+        out.roomX = roomX;
+        out.roomY = roomY;
+        out.cellSize = cellSize;
+        out.exit = button(exitRect);
+        out.rotate = button(rotatePieceRect);
+        out.move = button(movePieceRect);
+        out.takeBack = button(takeBackRect);
         for (gui::Target<ItemType> const& b : sidebarButtons)
-            out->sidebar.push_back(button(b.rect, static_cast<int>(b.value)));
+            out.sidebar.push_back(button(b.rect, static_cast<int>(b.value)));
+        return out;
     }
 
 private:
-    WorldObject* house() const { return view.world && houseId ? view.world->objectById(houseId) : nullptr; }
+    WorldObject* house() const { return view.world && houseId ? view.world->objects.byId(houseId) : nullptr; }
 
     void act(RuleOutcome const& outcome) { playOutcomeSounds(view, outcome); }
 
@@ -440,13 +442,6 @@ void HouseInteriorState::drawActions(gfx::Canvas& canvas, gfx::Paint& paint, flo
 
 std::unique_ptr<GameState> makeHouseInteriorState(GameView& view, WorldObject* house) {
     return std::make_unique<HouseInteriorState>(view, house);
-}
-
-bool houseRoomOf(GameState const& screen, HouseRoomLook* look) {
-    auto const* room = dynamic_cast<HouseInteriorState const*>(&screen);
-    if (!room) return false;
-    if (look) room->look(look);
-    return true;
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ public:
         if (!buttonPairTap(panel, touchDown, event)) return true;
         float const x = event.x();
         float const y = event.y();
-        WorldObject* house = view.world ? view.world->objectById(objectId) : nullptr;
+        WorldObject* house = view.world ? view.world->objects.byId(objectId) : nullptr;
         if (enterRect.contains(x, y)) {
             view.soundManager.play("ui_open");
             view.states.pop();

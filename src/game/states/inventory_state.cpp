@@ -27,6 +27,7 @@
 #include "game/skill_requirements.h"
 #include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
+#include "game/states/inventory_state.h"
 #include "game/states/states.h"
 #include "game/teleporters.h"
 #include "game/view/game_view.h"
@@ -164,7 +165,7 @@ void drawButtonBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, s
     paint.align = gfx::Paint::Left;
 }
 
-class InventoryState : public PanelScreen {
+class InventoryState : public PanelScreen, public InventoryScreen {
 public:
     explicit InventoryState(GameView& gameView)
         : PanelScreen(gameView),
@@ -308,13 +309,13 @@ public:
         root.measure(ui, cw, ch);
         root.layout(panel.x + u, contentTop, cw, ch);
 
-        shown = backpackItems(player, static_cast<InvCategory>(category), static_cast<InvSort>(sortMode));
+        shownItems = backpackItems(player, static_cast<InvCategory>(category), static_cast<InvSort>(sortMode));
         fillGrid(player, row, ui.tileUnit);
 
         root.draw(canvas, paint, ui);
         drawCallHome(canvas, paint, ui);
 
-        if (shown.empty()) {
+        if (shownItems.empty()) {
             paint.style = gfx::Paint::Fill;
             paint.color = kEmptyColour;
             paint.textSize = 2.0f * u;
@@ -327,15 +328,17 @@ public:
         if (pendingDeleteType != -1) drawDeleteDialog(canvas, paint, ui);
     }
 
-    void probe(InventoryShown* out) const {
-        out->sortMode = sortMode;
-        out->category = category;
-        out->selectedItem = selectedItem;
-        out->chosenSlot = chosenSlot;
-        out->pendingDeleteType = pendingDeleteType;
-        out->pendingDeleteCount = pendingDeleteCount;
-        out->gridOffset = grid->scroller.offset;
-        out->items = shown;
+    InventoryShown shown() const override {
+        InventoryShown out;
+        out.sortMode = sortMode;
+        out.category = category;
+        out.selectedItem = selectedItem;
+        out.chosenSlot = chosenSlot;
+        out.pendingDeleteType = pendingDeleteType;
+        out.pendingDeleteCount = pendingDeleteCount;
+        out.gridOffset = grid->scroller.offset;
+        out.items = shownItems;
+        return out;
     }
 
 private:
@@ -408,8 +411,8 @@ private:
 
     void fillGrid(Player const& player, int row, float t) {
         grid->items.clear();
-        grid->items.reserve(shown.size());
-        for (auto const& [type, count] : shown) {
+        grid->items.reserve(shownItems.size());
+        for (auto const& [type, count] : shownItems) {
             CellLook look;
             look.type = type;
             look.count = countText(count);
@@ -448,8 +451,8 @@ private:
     }
 
     void onGridItemTap(int index) {
-        if (index < 0 || index >= static_cast<int>(shown.size())) return;
-        auto const [type, count] = shown[static_cast<std::size_t>(index)];
+        if (index < 0 || index >= static_cast<int>(shownItems.size())) return;
+        auto const [type, count] = shownItems[static_cast<std::size_t>(index)];
         if (chosenSlot >= 0) {
             RuleOutcome const outcome = assignToHotbar(view, type, chosenSlot);
             playOutcomeSounds(view, outcome);
@@ -609,19 +612,12 @@ private:
     gui::Label* gearHintLabel = nullptr;
     gui::ChipBar* chips = nullptr;
     gui::ScrollGrid* grid = nullptr;
-    std::vector<std::pair<ItemType, int>> shown;
+    std::vector<std::pair<ItemType, int>> shownItems;
     gui::View* touchTarget = nullptr;
 };
 
 }  // namespace
 
 std::unique_ptr<GameState> makeInventoryState(GameView& view) { return std::make_unique<InventoryState>(view); }
-
-bool inventoryOf(GameState const& screen, InventoryShown* shown) {
-    auto const* inventory = dynamic_cast<InventoryState const*>(&screen);
-    if (!inventory || !shown) return false;
-    inventory->probe(shown);
-    return true;
-}
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/merchants.h"
 #include "game/player.h"
 #include "game/recipe_book.h"
+#include "game/states/merchant_state.h"
 #include "game/states/merchant_theme.h"
 #include "game/states/panel_styles.h"
 #include "game/states/states.h"
@@ -117,7 +118,7 @@ inline void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, f
     paint.align = gfx::Paint::Left;
 }
 
-class MerchantState : public PanelScreen {
+class MerchantState : public PanelScreen, public MerchantScreen {
 public:
     MerchantState(GameView& gameView, MerchantKind merchant)
         : PanelScreen(gameView),
@@ -243,6 +244,9 @@ public:
     }
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override;
+
+    MerchantKind merchantKind() const override { return kind; }
+    MerchantShown shown() const override;
 
     // The screen's state as the tests and the scenes set and read it.
     MerchantKind const kind;

@@ -17,51 +17,41 @@ std::unique_ptr<GameState> makeMerchantState(GameView& view, MerchantKind kind) 
     return std::make_unique<MerchantState>(view, kind);
 }
 
-bool merchantOf(GameState const& screen, MerchantKind* kind) {
-    auto const* shop = dynamic_cast<MerchantState const*>(&screen);
-    if (!shop) return false;
-    *kind = shop->kind;
-    return true;
-}
-
-bool merchantShownOf(GameState const& screen, MerchantShown* shown) {
-    auto const* shop = dynamic_cast<MerchantState const*>(&screen);
-    if (!shop) return false;
+MerchantShown merchant_screen::MerchantState::shown() const {
     MerchantShown s;
-    s.tab = shop->tab;
-    s.category = static_cast<int>(shop->category);
-    s.scroll = shop->scroll[shop->tab];
-    s.maxScroll = shop->maxScroll;
-    s.velocity = shop->velocity;
-    s.dialogOpen = shop->dialogOpen;
-    s.dialogBuy = shop->dialogBuy;
-    s.dialogItem = shop->dialogItem;
-    s.dialogPrice = shop->dialogPrice;
-    s.dialogQty = shop->dialogQty;
-    s.dialogMax = shop->dialogMax;
-    s.flashTimer = shop->flashTimer;
-    s.flashText = shop->flashText;
-    s.headerTop = shop->headerTop;
-    s.unit = shop->panel.ui.unit;
-    s.listTop = shop->listTop;
-    s.listHeight = shop->listHeight;
-    s.panel = shop->panelRect;
-    for (int i = 0; i < 3; ++i) s.tabs[i] = shop->tabRects[i];
-    s.minus = shop->minusRect;
-    s.plus = shop->plusRect;
-    s.max = shop->maxRect;
-    s.confirm = shop->confirmRect;
-    s.cancel = shop->cancelRect;
-    auto const& rows = shop->tab == 0 ? shop->shownBuy : shop->tab == 1 ? shop->shownSell : shop->shownRecipes;
+    s.tab = tab;
+    s.category = static_cast<int>(category);
+    s.scroll = scroll[tab];
+    s.maxScroll = maxScroll;
+    s.velocity = velocity;
+    s.dialogOpen = dialogOpen;
+    s.dialogBuy = dialogBuy;
+    s.dialogItem = dialogItem;
+    s.dialogPrice = dialogPrice;
+    s.dialogQty = dialogQty;
+    s.dialogMax = dialogMax;
+    s.flashTimer = flashTimer;
+    s.flashText = flashText;
+    s.headerTop = headerTop;
+    s.unit = panel.ui.unit;
+    s.listTop = listTop;
+    s.listHeight = listHeight;
+    s.panel = panelRect;
+    for (int i = 0; i < 3; ++i) s.tabs[i] = tabRects[i];
+    s.minus = minusRect;
+    s.plus = plusRect;
+    s.max = maxRect;
+    s.confirm = confirmRect;
+    s.cancel = cancelRect;
+    auto const& rows = tab == 0 ? shownBuy : tab == 1 ? shownSell : shownRecipes;
     for (auto const& r : rows) {
         auto const i = static_cast<std::size_t>(r.index);
         s.rows.push_back(r.row);
-        s.rowItems.push_back(shop->tab == 0   ? shop->buyButtons[i].item
-                             : shop->tab == 1 ? shop->sellButtons[i].item
-                                              : shop->recipeButtons[i].recipe->recipe.output);
+        s.rowItems.push_back(tab == 0   ? buyButtons[i].item
+                             : tab == 1 ? sellButtons[i].item
+                                              : recipeButtons[i].recipe->recipe.output);
     }
-    *shown = std::move(s);
-    return true;
+    return s;
 }
 
 }  // namespace game

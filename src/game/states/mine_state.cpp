@@ -23,11 +23,15 @@ namespace {
 
 using mine::MinePhase;
 
-class MineState : public GameState {
+class MineState : public GameState, public MineScreen {
 public:
     MineState(GameView& view, int kind) : view(view), kind(kind) {}
 
     char const* name() const override { return "Mine"; }
+
+    int mineKind() const override { return kind; }
+    mine::MineVisit& mineVisit() override { return visit; }
+    mine::MineVisit const& mineVisit() const override { return visit; }
 
     void onEnter() override {
         view.soundManager.playMusic("mine");
@@ -129,23 +133,6 @@ private:
 
 std::unique_ptr<GameState> makeMineState(GameView& view, int mineKind) {
     return std::make_unique<MineState>(view, mineKind);
-}
-
-bool mineOf(GameState const& screen, int* mineKind) {
-    auto const* mine = dynamic_cast<MineState const*>(&screen);
-    if (!mine) return false;
-    *mineKind = mine->kind;
-    return true;
-}
-
-mine::MineVisit* mineVisitOf(GameState& screen) {
-    auto* mine = dynamic_cast<MineState*>(&screen);
-    return mine ? &mine->visit : nullptr;
-}
-
-mine::MineVisit const* mineVisitOf(GameState const& screen) {
-    auto const* mine = dynamic_cast<MineState const*>(&screen);
-    return mine ? &mine->visit : nullptr;
 }
 
 }  // namespace game

@@ -40,14 +40,7 @@ BarnLook pigLook() {
         return i18n::tr("pigbarn.pigs", "Schweine: {{a}}/{{b}}   (Platz antippen)", {{"a", n(a)}, {"b", n(b)}});
     };
     l.countColor = 0xffa06428u;
-    l.columns = 2;
-    l.slotUnits = 16.0f;
-    l.gapUnits = 3.0f;
-    l.occupiedFill = 0xff372616u;
-    l.occupiedOutline = 0xff82552du;
-    l.emptyFill = 0xff23160au;
-    l.emptyOutline = 0xff82552du;
-    l.emptyText = 0xff644623u;
+    l.grid = {2, 16.0f, 3.0f, 0xff372616u, 0xff82552du, 0xff23160au, 0xff82552du, 0xff644623u};
     l.animalName = [] { return i18n::tr("pigbarn.pig", "Schwein"); };
     l.nameSize = 0.15f;
     l.nameAt = 0.76f;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/gui/fit_text.h"
+#include "game/states/pixel_editor_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -46,7 +47,7 @@ constexpr std::uint32_t kCancelFill = 0xff82281eu;
 constexpr std::uint32_t kCopiedColour = 0xff50c850u;
 constexpr std::uint32_t kWhite = 0xffffffffu;
 
-class PixelEditorState : public PanelScreen {
+class PixelEditorState : public PanelScreen, public PixelEditorScreen {
 public:
     explicit PixelEditorState(GameView& view) : PanelScreen(view, nullptr) {}
     ~PixelEditorState() override = default;
@@ -125,7 +126,7 @@ public:
 
     char const* name() const override { return "PixelEditor"; }
 
-    std::set<std::pair<int, int>> const& marks() const { return marked; }
+    std::set<std::pair<int, int>> const& marks() const override { return marked; }
 
 private:
     struct Frame {
@@ -217,12 +218,5 @@ private:
 }  // namespace
 
 std::unique_ptr<GameState> makePixelEditorState(GameView& view) { return std::make_unique<PixelEditorState>(view); }
-
-bool pixelEditorMarksOf(GameState const& screen, std::set<std::pair<int, int>>* marks) {
-    auto const* editor = dynamic_cast<PixelEditorState const*>(&screen);
-    if (!editor) return false;
-    if (marks) *marks = editor->marks();
-    return true;
-}
 
 }  // namespace game

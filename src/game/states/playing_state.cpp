@@ -187,7 +187,7 @@ void PlayingState::updateActivity(float dt) {
 void PlayingState::finishActivity(std::unique_ptr<SubState> finished) {
     if (auto* walk = dynamic_cast<WalkingSubState*>(finished.get()); walk && walk->hasInteractTarget) {
         startIdle();
-        WorldObject const* object = view.world->objectAt(walk->interactX, walk->interactY);
+        WorldObject const* object = view.world->objects.objectAt(walk->interactX, walk->interactY);
         if (!object) return;  // water or soil: the next press acts there
         auto& fresh = static_cast<IdleSubState&>(*subState);
         fresh.interact(object->type, walk->interactX, walk->interactY);
@@ -226,7 +226,7 @@ void PlayingState::finishActivity(std::unique_ptr<SubState> finished) {
 WorldObject* PlayingState::selectedObject() {
     // Ids are never given twice in a run, so an id that still finds its
     // object also rules out a new object in the freed memory.
-    if (selected && (!view.world || view.world->objectById(selectedId) != selected)) select(nullptr);
+    if (selected && (!view.world || view.world->objects.byId(selectedId) != selected)) select(nullptr);
     return selected;
 }
 
@@ -282,8 +282,8 @@ void PlayingState::moveByAxis(float ax, float ay, float dt) {
     World& world = *view.world;
     float const t = static_cast<float>(world.tileSize);
     float speed = player.speedMultiplier() * kWalkTilesPerSecond * t;
-    bool const onIce = world.lakeFrozen() && player.hasIceSkates() &&
-                       world.tileAt(static_cast<int>(player.pixelX / t), static_cast<int>(player.pixelY / t)) ==
+    bool const onIce = world.ground.lakeFrozen() && player.hasIceSkates() &&
+                       world.ground.tileAt(static_cast<int>(player.pixelX / t), static_cast<int>(player.pixelY / t)) ==
                            TileType::Water;
     if (onIce) {
         speed *= kSkateFactor;
@@ -403,12 +403,12 @@ bool PlayingState::followDragRoute(float targetX, float targetY, float step, flo
         dragRepathTimer = kDragRepathSeconds;
         int gx = tx, gy = ty;
         // Onto a tree or a house: walk to its free side nearest the player.
-        if (!world.isWalkable(tx, ty, false, false) &&
-            !world.findAdjacentWalkable(tx, ty, player.tileX, player.tileY, gx, gy)) {
+        if (!world.ground.isWalkable(tx, ty, false, false) &&
+            !world.ground.findAdjacentWalkable(tx, ty, player.tileX, player.tileY, gx, gy)) {
             dragPath.clear();
             return false;
         }
-        dragPath = world.findPath(player.tileX, player.tileY, gx, gy);
+        dragPath = world.ground.findPath(player.tileX, player.tileY, gx, gy);
         if (dragPath.empty()) return false;
     }
 

@@ -410,7 +410,7 @@ void PlayingState::useWhatIsNear() {
     for (Offset o : {facing, Offset{0, -1}, Offset{-1, 0}, Offset{1, 0}}) {
         int const x = player.tileX + o.dx;
         int const y = player.tileY + o.dy;
-        if (WorldObject const* object = world.objectAt(x, y)) {
+        if (WorldObject const* object = world.objects.objectAt(x, y)) {
             idle->interact(object->type, x, y);
             return;
         }

@@ -124,7 +124,7 @@ public:
         if (cancelRect.contains(x, y)) {
             view.states.pop();
         } else if (repairRect.contains(x, y)) {
-            WorldObject* building = view.world ? view.world->objectById(objectId) : nullptr;
+            WorldObject* building = view.world ? view.world->objects.byId(objectId) : nullptr;
             // The building went while the panel was open: nothing left to mend.
             if (!building) {
                 view.states.pop();

@@ -38,14 +38,7 @@ BarnLook sheepLook() {
         return i18n::tr("sheep.count", "Schafe: {{a}}/{{b}}   (Platz antippen)", {{"a", n(a)}, {"b", n(b)}});
     };
     l.countColor = 0xffa08c32u;
-    l.columns = 2;
-    l.slotUnits = 14.0f;
-    l.gapUnits = 2.5f;
-    l.occupiedFill = 0xff2d2814u;
-    l.occupiedOutline = 0xff5a4b1eu;
-    l.emptyFill = 0xff1e190cu;
-    l.emptyOutline = 0xff5a4b1eu;
-    l.emptyText = 0xff50461eu;
+    l.grid = {2, 14.0f, 2.5f, 0xff2d2814u, 0xff5a4b1eu, 0xff1e190cu, 0xff5a4b1eu, 0xff50461eu};
     l.animalName = [] { return i18n::tr("sheep.one", "Schaf"); };
     l.nameSize = 0.14f;
     l.nameAt = 0.72f;

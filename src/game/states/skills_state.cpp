@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/gui/rect.h"
 #include "game/gui/scroll_helper.h"
 #include "game/player.h"
 #include "game/skills.h"
@@ -67,7 +68,7 @@ public:
         switch (event.action) {
             case input::kActionDown:
                 panel.checkPressedDown(x, y);
-                dragging = x >= listLeft && x <= listRight && y >= listTop && y <= listBottom;
+                dragging = gui::Rect{listLeft, listTop, listRight - listLeft, listBottom - listTop}.contains(x, y);
                 if (dragging) scroll.onDown(y);
                 break;
             case input::kActionMove:

@@ -195,7 +195,7 @@ public:
     }
 
 private:
-    WorldObject* liveBench() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* liveBench() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
     Player* player() const { return view.player.get(); }
     bool isEquipped(ItemInstance const* piece) const { return player() && isWorn(*player(), piece); }
 

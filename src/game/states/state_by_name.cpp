@@ -67,7 +67,7 @@ std::unique_ptr<GameState> stockedPens(GameView& view) {
     ObjectType const kinds[] = {ObjectType::COW_BARN, ObjectType::PIG_BARN, ObjectType::SHEEP_PEN,
                                 ObjectType::HORSE_STABLE};
     for (int k = 0; k < 4; ++k) {
-        WorldObject* o = view.world->addObject(kinds[k], view.player->tileX + 7 * k, view.player->tileY - 6);
+        WorldObject* o = view.world->objects.add(kinds[k], view.player->tileX + 7 * k, view.player->tileY - 6);
         if (!o) continue;
         o->constructionDaysLeft = 0;
         o->pen.troughs = true;
@@ -109,7 +109,7 @@ std::unique_ptr<GameState> wallDemolition(GameView& view) {
     view.wallVariant = 7;
     int const x = player.tileX + 1;
     int const y = player.tileY;
-    if (WorldObject* corner = world.addObject(ObjectType::WALL_BRICK_CORNER, x, y)) corner->fenceDir = 2;
+    if (WorldObject* corner = world.objects.add(ObjectType::WALL_BRICK_CORNER, x, y)) corner->fenceDir = 2;
     auto const [sx, sy] = tileCentreOnScreen(world, view.camera, x, y);
     std::printf("[ABRISS] ziel %d %d  rucksack %d\n", sx, sy, player.itemCount(ItemType::WALL_BRICK));
     std::fflush(stdout);
@@ -131,7 +131,7 @@ std::unique_ptr<GameState> wallBuildingKit(GameView& view) {
 // their default hits, facing 1.
 void brickColumn(World& world, int x, int y0, int y1) {
     for (int y = y0; y <= y1; ++y)
-        if (WorldObject* wall = world.addObject(ObjectType::WALL_BRICK, x, y)) wall->fenceDir = 1;
+        if (WorldObject* wall = world.objects.add(ObjectType::WALL_BRICK, x, y)) wall->fenceDir = 1;
 }
 
 // Tesla defence on day 14 without the night: the three coils east of the
@@ -146,9 +146,9 @@ std::unique_ptr<GameState> teslaDefence(GameView& view) {
     view.darknessEnabled = false;
     view.hud.day = 14;
     world.day = 14;
-    world.addObject(ObjectType::TESLA_COIL, px + 4, py - 3);
-    world.addObject(ObjectType::TESLA_COIL_2, px + 4, py);
-    world.addObject(ObjectType::TESLA_COIL_3, px + 4, py + 3);
+    world.objects.add(ObjectType::TESLA_COIL, px + 4, py - 3);
+    world.objects.add(ObjectType::TESLA_COIL_2, px + 4, py);
+    world.objects.add(ObjectType::TESLA_COIL_3, px + 4, py + 3);
     brickColumn(world, px + 7, py - 4, py + 4);
     for (int dy : {-3, -1, 1, 3}) world.nightMobs.add(std::make_unique<Zombie>(px + 8, py + dy, world));
     world.nightMobs.add(std::make_unique<Skeleton>(px + 9, py + 4, world));
@@ -171,7 +171,7 @@ std::unique_ptr<GameState> nightAttack(GameView& view) {
     view.hud.day = 14;
     world.day = 14;
     brickColumn(world, px + 5, py - 2, py + 2);
-    if (WorldObject* bench = world.addObject(ObjectType::WORKBENCH, px + 7, py - 4)) bench->constructionDaysLeft = 0;
+    if (WorldObject* bench = world.objects.add(ObjectType::WORKBENCH, px + 7, py - 4)) bench->constructionDaysLeft = 0;
     world.nightMobs.add(std::make_unique<Zombie>(px + 6, py, world));
     world.nightMobs.add(std::make_unique<Skeleton>(px + 8, py - 4, world));
     float const ts = static_cast<float>(world.tileSize);
@@ -247,9 +247,9 @@ std::unique_ptr<GameState> zombieFight(GameView& view) {
 // full-grown one two tiles right of the player, built at once.
 WorldObject* ensureObject(GameView& view, ObjectType type) {
     if (!view.world || !view.player) return nullptr;
-    for (auto const& o : view.world->objects())
+    for (auto const& o : view.world->objects.all())
         if (o->type == type) return o.get();
-    WorldObject* o = view.world->addObject(type, view.player->tileX + 2, view.player->tileY);
+    WorldObject* o = view.world->objects.add(type, view.player->tileX + 2, view.player->tileY);
     if (o) o->constructionDaysLeft = 0;
     return o;
 }
@@ -325,10 +325,10 @@ std::unique_ptr<GameState> skillLocks(GameView& view) {
 
 // One wall piece, full grown with its default hits.
 void placeWall(World& world, ObjectType type, int x, int y, int dir, bool open = false) {
-    WorldObject* piece = world.addObject(type, x, y);
+    WorldObject* piece = world.objects.add(type, x, y);
     if (!piece) return;
     piece->fenceDir = dir;
-    if (open) world.setGateOpen(*piece, true);
+    if (open) world.objects.setGateOpen(*piece, true);
 }
 
 // A brick ring and an iron ring right of the player, each with two gates, a
@@ -340,7 +340,7 @@ std::unique_ptr<GameState> wallRings(GameView& view) {
     World& world = *view.world;
     int const px = view.player->tileX;
     int const py = view.player->tileY;
-    world.removeObjectsIf([&](WorldObject const& o) {
+    world.objects.removeIf([&](WorldObject const& o) {
         return o.x() >= px + 1 && o.x() <= px + 23 && o.y() >= py - 6 && o.y() <= py + 11;
     });
 
@@ -384,7 +384,7 @@ std::unique_ptr<GameState> wallRings(GameView& view) {
                          view.viewHeight);
     auto const [gx, gy] = tileCentreOnScreen(world, view.camera, px + 14, py - 1);
     std::printf("[MAUERRING] %d %d\n", gx, gy);
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (!isWallPart(o->type)) continue;
         float x0 = 0.0f, x1 = 1.0f;
         o->wallSpanX(&x0, &x1);
@@ -409,7 +409,7 @@ std::unique_ptr<GameState> wallRoundTrip(GameView& view) {
         bool open;
     };
     std::map<std::pair<int, int>, Piece> before;
-    for (auto const& o : view.world->objects())
+    for (auto const& o : view.world->objects.all())
         if (isWallPart(o->type)) before[{o->x(), o->y()}] = Piece{o->type, o->fenceDir, o->gateOpen()};
     view.saveManager.save(view, 0.0f, 0, "Mauerprobe");
     float dayTimer = 0.0f;
@@ -420,7 +420,7 @@ std::unique_ptr<GameState> wallRoundTrip(GameView& view) {
     }
     int unchanged = 0;
     int changed = 0;
-    for (auto const& o : view.world->objects()) {
+    for (auto const& o : view.world->objects.all()) {
         if (!isWallPart(o->type)) continue;
         auto const it = before.find({o->x(), o->y()});
         if (it == before.end()) continue;
@@ -445,8 +445,8 @@ std::unique_ptr<GameState> fenceScene(GameView& view) {
     if (view.world && view.player) {
         int const px = view.player->tileX;
         int const py = view.player->tileY;
-        if (WorldObject* fence = view.world->addObject(ObjectType::FENCE, px + 1, py)) fence->constructionDaysLeft = 0;
-        if (WorldObject* gate = view.world->addObject(ObjectType::GATE, px + 2, py)) gate->constructionDaysLeft = 0;
+        if (WorldObject* fence = view.world->objects.add(ObjectType::FENCE, px + 1, py)) fence->constructionDaysLeft = 0;
+        if (WorldObject* gate = view.world->objects.add(ObjectType::GATE, px + 2, py)) gate->constructionDaysLeft = 0;
     }
     return makeInventoryState(view);
 }
@@ -490,7 +490,7 @@ std::unique_ptr<GameState> frozenLake(GameView& view) {
     world.day = 76;
     world.season = Season::Winter;
     world.weather.snow.cover = 0.9f;
-    world.setLakeFrozen(true);
+    world.ground.setLakeFrozen(true);
     view.player->addItem(ItemType::ICE_SKATES, 1);
     view.player->equip(makeItemInstance(ItemType::ICE_SKATES, StatRoll{}));
     return nullptr;
@@ -522,7 +522,7 @@ std::unique_ptr<GameState> manyStations(GameView& view) {
     int const py = view.player->tileY;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            if (WorldObject* o = view.world->addObject(stations[(r + c) % 8], px - 20 + 5 * c, py - 20 + 5 * r))
+            if (WorldObject* o = view.world->objects.add(stations[(r + c) % 8], px - 20 + 5 * c, py - 20 + 5 * r))
                 o->constructionDaysLeft = 0;
     return nullptr;
 }

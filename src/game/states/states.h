@@ -1,19 +1,18 @@
 // Factories of the game's screens and the few process-wide services of the
-// menus. Each screen is a private class in its own file.
+// menus. Each screen is a private class in its own file; a screen that tests
+// and callers look into also implements a public face in its own header
+// (FarmTileScreen in farm_tile_state.h, MerchantScreen in merchant_state.h,
+// ...), reached by a dynamic_cast of the GameState.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/combat_rules.h"
-#include "game/gui/rect.h"
 #include "game/view/game_state.h"
 
 namespace game {
@@ -45,35 +44,9 @@ std::unique_ptr<GameState> makeBuildingState(GameView& view, ObjectType type, st
 
 // The screen of farm tile (x, y), opened by a press on a field in farm mode.
 std::unique_ptr<GameState> makeFarmTileState(GameView& view, int x, int y);
-// The tile a farm tile screen belongs to; false for any other screen.
-bool farmTileOf(GameState const& screen, int* x, int* y);
-// One row of a farm tile screen: its text, whether it acts, and where it was
-// last drawn (all 0 before the first draw).
-struct FarmTileRow {
-    std::string label;
-    bool acts = false;
-    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-};
-// The rows of a farm tile screen, top to bottom; false for any other screen.
-bool farmTileRowsOf(GameState const& screen, std::vector<FarmTileRow>* rows);
-// Builds a farm tile screen's list as its next frame does, without drawing;
-// returns how many rows it has (0 for any other screen).
-std::size_t rebuildFarmTileRows(GameState& screen);
 
 // The backpack.
 std::unique_ptr<GameState> makeInventoryState(GameView& view);
-// What a backpack screen holds now; false for any other screen.
-struct InventoryShown {
-    int sortMode = 1;  // 0 type order, 1 by name, 2 by count
-    int category = 0;
-    int selectedItem = -1;
-    int chosenSlot = -1;
-    int pendingDeleteType = -1;
-    int pendingDeleteCount = 0;
-    float gridOffset = 0.0f;
-    std::vector<std::pair<ItemType, int>> items;  // the list the last draw showed
-};
-bool inventoryOf(GameState const& screen, InventoryShown* shown);
 // Crafting at a station; HAND with a null manager and object crafts by hand
 // with the view's own manager.
 std::unique_ptr<GameState> makeCraftingState(GameView& view, CraftingStation station, CraftManager* manager,
@@ -82,11 +55,6 @@ std::unique_ptr<GameState> makeQuestLogState(GameView& view);
 // A developer screen: the player figure enlarged, pixels marked with a brush,
 // "Fertig" copies the marks to the clipboard.
 std::unique_ptr<GameState> makePixelEditorState(GameView& view);
-// The pixel editor's marks as (column, row); false for any other screen.
-bool pixelEditorMarksOf(GameState const& screen, std::set<std::pair<int, int>>* marks);
-// The clipboard text of the marks: a header with their number, then one
-// "(x,y)" line per mark, by row, then column.
-std::string markedPixelsText(std::set<std::pair<int, int>> const& marked);
 std::unique_ptr<GameState> makeCharacterState(GameView& view);
 std::unique_ptr<GameState> makeMessageLogState(GameView& view);
 // The player's skills, read only.
@@ -106,26 +74,6 @@ std::unique_ptr<GameState> makeHouseMenuState(GameView& view, WorldObject* house
 // The furnished room inside the house, over the whole view. Leaving it saves
 // the game into the slot in use.
 std::unique_ptr<GameState> makeHouseInteriorState(GameView& view, WorldObject* house);
-// What a house room is doing and where its buttons were last drawn (all 0
-// before the first draw); false for any other screen.
-struct HouseRoomLook {
-    int selectedPiece = -1;
-    int movingPiece = -1;
-    int placingType = -1;  // an ItemType, -1 for none
-    float avatarX = 0.0f, avatarY = 0.0f;
-    float targetX = -1.0f, targetY = -1.0f;
-    bool walking = false;
-    int facing = 0;  // a FaceDir
-    float walkPhase = 0.0f;
-    float roomX = 0.0f, roomY = 0.0f, cellSize = 1.0f;
-    struct Button {
-        int type = -1;  // an ItemType for a sidebar button
-        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-    };
-    Button exit, rotate, move, takeBack;
-    std::vector<Button> sidebar;
-};
-bool houseRoomOf(GameState const& screen, HouseRoomLook* look);
 std::unique_ptr<GameState> makeTeleporterState(GameView& view, WorldObject* teleporter);
 std::unique_ptr<GameState> makeWellState(GameView& view, WorldObject* well);
 std::unique_ptr<GameState> makeWindmillState(GameView& view, WorldObject* windmill);
@@ -157,72 +105,6 @@ std::unique_ptr<GameState> makeCombatState(GameView& view, std::string const& en
                                            unsigned color, EnemyType type, int level, bool enemyFirst,
                                            std::function<void()> onWin, std::function<void()> onFlee,
                                            std::function<void()> onLose);
-// What a fight was opened with.
-struct CombatSetup {
-    std::string enemyName;
-    int maxHp = 1;
-    int damage = 1;
-    unsigned color = 0;
-    EnemyType type = EnemyType::Wolf;
-    int level = 1;
-    bool enemyFirst = false;
-    std::function<void()> onWin;
-    std::function<void()> onFlee;
-    std::function<void()> onLose;
-};
-// What an opener handed to these screens; false for any other screen.
-bool craftingOf(GameState const& screen, CraftingStation* station, CraftManager** manager, std::uint64_t* stationId);
-bool buildingOf(GameState const& screen, ObjectType* type, std::map<ItemType, int>* cost, std::uint64_t* relocateId,
-                bool* fromStock);
-// What a placement mode shows: the hover tile (-1, -1 before the first
-// touch), the last check and its refusal text, the fence turn, and its
-// buttons as last drawn; false for any other screen.
-struct BuildingShown {
-    int hoverX = -1;
-    int hoverY = -1;
-    bool canPlace = false;
-    int rotation = 0;
-    std::string message;
-    gui::Rect confirm;
-    gui::Rect cancel;
-    gui::Rect rotate;
-};
-bool buildingShownOf(GameState const& screen, BuildingShown* shown);
-bool merchantOf(GameState const& screen, MerchantKind* kind);
-// What a merchant screen shows: the tab (0 buy, 1 sell, 2 recipes), the chip,
-// the scroll of the current tab, the fling, the dialog, the recipe flash, and
-// the rectangles and rows of the last draw; false for any other screen.
-struct MerchantShown {
-    int tab = 0;
-    int category = 0;
-    float scroll = 0.0f;
-    float maxScroll = 0.0f;
-    float velocity = 0.0f;
-    bool dialogOpen = false;
-    bool dialogBuy = true;
-    ItemType dialogItem = static_cast<ItemType>(-1);  // none
-    int dialogPrice = 0;
-    int dialogQty = 1;
-    int dialogMax = 1;
-    float flashTimer = 0.0f;
-    std::string flashText;
-    float headerTop = 0.0f;  // the header's lines stand below it
-    float unit = 0.0f;       // the panel's interface unit
-    float listTop = 0.0f;
-    float listHeight = 0.0f;
-    gui::Rect panel;
-    gui::Rect tabs[3];
-    gui::Rect minus, plus, max, confirm, cancel;
-    std::vector<gui::Rect> rows;     // the current tab's shown rows
-    std::vector<ItemType> rowItems;  // their items (a recipe's output)
-};
-bool merchantShownOf(GameState const& screen, MerchantShown* shown);
-bool mineOf(GameState const& screen, int* mineKind);
-bool treasureSlotOf(GameState const& screen, int* hotbarSlot);
-// The fight's setup, callbacks included; null for any other screen.
-CombatSetup const* combatOf(GameState const& screen);
-// The running fight of a combat screen; null for any other screen.
-Combat* fightOf(GameState& screen);
 
 // Applies the stored settings to the view; read once at start-up.
 void loadSettings(GameView& view);

@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    WorldObject* teleporter() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* teleporter() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
     // Plays the rule's sounds; a finished rule closes the panel and opens
     // the screen it asks for.

@@ -16,6 +16,7 @@
 #include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/states/treasure_open_state.h"
 #include "game/treasure.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -52,7 +53,7 @@ void centredText(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text
     paint.align = gfx::Paint::Left;
 }
 
-class TreasureOpenState : public GameState {
+class TreasureOpenState : public GameState, public TreasureOpenScreen {
 public:
     TreasureOpenState(GameView& view, int hotbarSlot)
         : view(view), hotbarSlot(hotbarSlot), panel(view, panelStyle(PanelStyle::TreasureOpen)) {
@@ -62,6 +63,7 @@ public:
     }
 
     char const* name() const override { return "TreasureOpen"; }
+    int chestSlot() const override { return hotbarSlot; }
 
     void onEnter() override {
         clock = TreasureTimeline{};
@@ -286,13 +288,6 @@ private:
 
 std::unique_ptr<GameState> makeTreasureOpenState(GameView& view, int hotbarSlot) {
     return std::make_unique<TreasureOpenState>(view, hotbarSlot);
-}
-
-bool treasureSlotOf(GameState const& screen, int* hotbarSlot) {
-    auto const* treasure = dynamic_cast<TreasureOpenState const*>(&screen);
-    if (!treasure) return false;
-    *hotbarSlot = treasure->hotbarSlot;
-    return true;
 }
 
 }  // namespace game

@@ -65,7 +65,7 @@ public:
         } else if (e.action == input::kActionUp) {
             if (panel.handleClose(x, y)) return true;
             WorldObject* w = well();
-            if (w && panel.movePressed && onMove(x, y)) {
+            if (w && panel.movePressed && panel.moveRect().contains(x, y)) {
                 RuleOutcome const held = holdWellForSprinklers(view, *w);
                 if (held.handled) {
                     panel.movePressed = false;
@@ -80,11 +80,7 @@ public:
     }
 
 private:
-    WorldObject* well() const { return view.world ? view.world->objectById(objectId) : nullptr; }
-    bool onMove(float x, float y) const {
-        return panel.moveW > 0.0f && x >= panel.moveX && x <= panel.moveX + panel.moveW && y >= panel.moveY &&
-               y <= panel.moveY + panel.moveH;
-    }
+    WorldObject* well() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
     OverlayPanel panel;
 };

@@ -188,7 +188,7 @@ public:
     }
 
 private:
-    WorldObject* windmill() const { return view.world ? view.world->objectById(objectId) : nullptr; }
+    WorldObject* windmill() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
     void addWheat(WorldObject& mill, int n) { playOutcomeSounds(view, loadWindmill(view, mill, n)); }
 

@@ -40,7 +40,7 @@ GatheringSubState::GatheringSubState(GameView& view, int x, int y) : view(view) 
 }
 
 float GatheringSubState::gatherDuration() const {
-    WorldObject const* object = view.world ? view.world->objectAt(progress.targetX, progress.targetY) : nullptr;
+    WorldObject const* object = view.world ? view.world->objects.objectAt(progress.targetX, progress.targetY) : nullptr;
     if (!object || !view.player) return kNoObjectSeconds;
     return gatherSwingSeconds(*view.player, object->type);
 }
@@ -52,7 +52,7 @@ void GatheringSubState::update(float dt) {
         done = true;
         return;
     }
-    WorldObject* object = view.world->objectAt(progress.targetX, progress.targetY);
+    WorldObject* object = view.world->objects.objectAt(progress.targetX, progress.targetY);
     if (!object || object->falling) {
         done = true;
         return;
@@ -93,7 +93,7 @@ void GatheringSubState::update(float dt) {
 void GatheringSubState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     if (!view.world) return;
     World& world = *view.world;
-    WorldObject const* object = world.objectAt(progress.targetX, progress.targetY);
+    WorldObject const* object = world.objects.objectAt(progress.targetX, progress.targetY);
     if (!object || object->falling) return;
     float const s = static_cast<float>(world.tileSize);
     float const sx = static_cast<float>(progress.targetX) * s - view.camera.x;

@@ -77,7 +77,7 @@ namespace {
 WorldObject* objectDrawnOver(World& world, int x, int y, float fy, int* row) {
     constexpr int kFarthest = 3;  // rows; the tallest picture reaches 2.1
     for (int below = y + 1; below <= y + kFarthest && below < world.height; ++below) {
-        WorldObject* o = world.objectAt(x, below);
+        WorldObject* o = world.objects.objectAt(x, below);
         if (!o || o->falling) continue;
         int top = below;
         TileArea const area = tapArea(o->type, o->x(), o->y());
@@ -110,14 +110,14 @@ void IdleSubState::aim(Press& p) {
         if (WorldObject* covering = objectDrawnOver(world, p.tx, p.ty, p.fy, &p.targetY)) {
             p.target = covering;
         } else if (p.ty > 0) {
-            WorldObject* above = world.objectAt(p.tx, p.ty - 1);
-            if (above && !world.isWalkable(p.tx, p.ty - 1, false, false)) {
+            WorldObject* above = world.objects.objectAt(p.tx, p.ty - 1);
+            if (above && !world.ground.isWalkable(p.tx, p.ty - 1, false, false)) {
                 p.targetY = p.ty - 1;
                 p.target = above;
             }
         }
     }
-    p.nextToTarget = p.target ? world.isAdjacentToObject(*p.target, p.px, p.py) : p.nextTo();
+    p.nextToTarget = p.target ? world.objects.isAdjacentToObject(*p.target, p.px, p.py) : p.nextTo();
 }
 
 IdleSubState::IdleSubState(GameView& view) : view(view) {}
@@ -145,15 +145,15 @@ bool IdleSubState::onTouch(input::MotionEvent const& e) {
     p.fy = std::clamp((p.sy + view.camera.y) / static_cast<float>(world.tileSize) - static_cast<float>(p.ty), 0.0f, 1.0f);
     p.px = player.tileX;
     p.py = player.tileY;
-    p.object = world.objectAt(p.tx, p.ty);
-    p.ground = world.tileAt(p.tx, p.ty);
+    p.object = world.objects.objectAt(p.tx, p.ty);
+    p.ground = world.ground.tileAt(p.tx, p.ty);
     p.hand = itemInHand(player);
     aim(p);
 
     if (tapDebug()) {
         std::printf("[TAP] Feld (%d,%d) Boden=%d Objekt=%s begehbar=%d Figur=(%d,%d) Ackermodus=%d inHand=%s\n", p.tx,
                     p.ty, static_cast<int>(p.ground), p.target ? objectTypeId(p.target->type) : "-",
-                    world.isWalkable(p.tx, p.ty, false, false) ? 1 : 0, p.px, p.py, view.hud.farmMode ? 1 : 0,
+                    world.ground.isWalkable(p.tx, p.ty, false, false) ? 1 : 0, p.px, p.py, view.hud.farmMode ? 1 : 0,
                     p.hand != kNoItem ? itemInfo(p.hand).id : "-");
         std::fflush(stdout);
     }
@@ -234,13 +234,13 @@ bool IdleSubState::pressInFarmMode(Press const& p) {
     Player& player = *view.player;
     // A fruit tree answers on its crown and trunk: two columns, three rows
     // up from its anchor.
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (!isFruitTree(o->type)) continue;
         if (p.tx < o->x() || p.tx > o->x() + 1 || p.ty < o->y() - 2 || p.ty > o->y()) continue;
         farmTileOrWalk(p, p.nextTo());
         return true;
     }
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (!isSprinkler(o->type) || o->x() != p.tx || o->y() != p.ty) continue;
         farmTileOrWalk(p, p.within(1));
         return true;
@@ -265,7 +265,7 @@ bool IdleSubState::pressInFarmMode(Press const& p) {
         return true;
     }
     if (isFarmSoil(p.ground) && walkToThenInteract(p.tx, p.ty)) return true;
-    if (world.isWalkable(p.tx, p.ty, false, false)) {
+    if (world.ground.isWalkable(p.tx, p.ty, false, false)) {
         walkTo(p.tx, p.ty);
         return true;
     }
@@ -299,10 +299,10 @@ void IdleSubState::pressFallback(Press const& p) {
         interact(p.target->type, p.targetX, p.targetY);
     } else if (p.target) {
         walkBesideObject(*p.target, p.targetX, p.targetY);
-    } else if (world.isWalkable(p.tx, p.ty, false, false)) {
+    } else if (world.ground.isWalkable(p.tx, p.ty, false, false)) {
         if (tapDebug()) {
             std::printf("[TAP] → gehen nach (%d,%d), Weg %zu Felder\n", p.tx, p.ty,
-                        world.findPath(p.px, p.py, p.tx, p.ty).size());
+                        world.ground.findPath(p.px, p.py, p.tx, p.ty).size());
             std::fflush(stdout);
         }
         walkTo(p.tx, p.ty);
@@ -315,7 +315,7 @@ void IdleSubState::pressFallback(Press const& p) {
 bool IdleSubState::walkToThenInteract(int x, int y) {
     Player const& player = *view.player;
     int ax = 0, ay = 0;
-    if (!view.world->findAdjacentWalkable(x, y, player.tileX, player.tileY, ax, ay)) return false;
+    if (!view.world->ground.findAdjacentWalkable(x, y, player.tileX, player.tileY, ax, ay)) return false;
     walkThenUse(ax, ay, x, y);
     return true;
 }
@@ -341,7 +341,7 @@ void IdleSubState::walkTo(int x, int y) { follow(std::make_unique<WalkingSubStat
 void IdleSubState::walkBesideObject(WorldObject const& object, int x, int y) {
     Player const& player = *view.player;
     int ax = 0, ay = 0;
-    if (view.world->findAdjacentWalkableForObject(object, player.tileX, player.tileY, ax, ay))
+    if (view.world->ground.findAdjacentWalkableForObject(object, player.tileX, player.tileY, ax, ay))
         walkThenUse(ax, ay, x, y);
 }
 

@@ -23,7 +23,7 @@ WalkingSubState::WalkingSubState(GameView& view, int targetX, int targetY)
 void WalkingSubState::onEnter() {
     Player& player = *view.player;
     player.walking = true;
-    path = view.world->findPath(player.tileX, player.tileY, targetX, targetY);
+    path = view.world->ground.findPath(player.tileX, player.tileY, targetX, targetY);
     pathIndex = 0;
     if (path.empty() && (player.tileX != targetX || player.tileY != targetY))
         done = true;

@@ -105,7 +105,7 @@ void GameView::dumpState() const {
                     static_cast<double>(player->pixelX), static_cast<double>(player->pixelY), player->health,
                     maxHealth(*player));
         std::printf("Welt     Tag %d  %s  Objekte %zu\n", world->day, season::displayName(world->season).c_str(),
-                    world->objects().size());
+                    world->objects.all().size());
     }
     GameState* top = states.top();
     std::printf("Zustand  %s (Stapel %d)\n", top ? top->name() : "-", states.size());

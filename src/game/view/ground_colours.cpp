@@ -48,7 +48,7 @@ std::uint32_t computeTileColor(World const& world, int x, int y, TileType t) {
     switch (t) {
     case TileType::Grass:
     case TileType::Dirt: return smoothGrassColor(world, x, y, base);
-    case TileType::Water: return world.lakeFrozen() ? kIceColor : base;
+    case TileType::Water: return world.ground.lakeFrozen() ? kIceColor : base;
     case TileType::Stone:
     case TileType::Path: return season::modulateTileColor(base, t, world.season, world.seasonBlend, world.weather.snow.cover);
     default: return base;
@@ -65,16 +65,16 @@ TileColours const& tileColours(World const& world) {
     const int snowStep = static_cast<int>(world.weather.snow.cover * 20.0f);
     TileColours* entry = nullptr;
     for (TileColours& c : kept)
-        if (c.stamp != 0 && c.groundStamp == world.groundStamp()) entry = &c;
+        if (c.stamp != 0 && c.groundStamp == world.ground.groundStamp()) entry = &c;
     if (!entry)
         entry = &*std::min_element(kept.begin(), kept.end(),
                                    [](TileColours const& a, TileColours const& b) { return a.lastUsed < b.lastUsed; });
     entry->lastUsed = uses;
-    if (entry->stamp != 0 && entry->groundStamp == world.groundStamp() && entry->season == seasonKey &&
+    if (entry->stamp != 0 && entry->groundStamp == world.ground.groundStamp() && entry->season == seasonKey &&
         entry->blendStep == blendStep && entry->snowStep == snowStep)
         return *entry;
     entry->stamp = ++lastStamp;
-    entry->groundStamp = world.groundStamp();
+    entry->groundStamp = world.ground.groundStamp();
     entry->season = seasonKey;
     entry->blendStep = blendStep;
     entry->snowStep = snowStep;
@@ -82,7 +82,7 @@ TileColours const& tileColours(World const& world) {
                           static_cast<std::size_t>(std::max(0, world.height)));
     std::size_t i = 0;
     for (int y = 0; y < world.height; ++y) {
-        const std::vector<TileType>& row = world.tiles()[static_cast<std::size_t>(y)];
+        const std::vector<TileType>& row = world.ground.tiles()[static_cast<std::size_t>(y)];
         for (int x = 0; x < world.width; ++x)
             entry->colours[i++] = computeTileColor(world, x, y, row[static_cast<std::size_t>(x)]);
     }

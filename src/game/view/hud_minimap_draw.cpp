@@ -159,7 +159,7 @@ void paintPicture(RectSink& sink, World const& world, Window const& window) {
             float const fx = std::max(std::abs(x0 - radius), std::abs(x1 - radius));
             DiscCut const cut{sink, radius, fx * fx + fy * fy <= r2};
             int const column = window.originX + i;
-            TileType const type = world.tileAt(column, row);
+            TileType const type = world.ground.tileAt(column, row);
             cut.fill(x0, y0, x1, y1, groundColour(type, column, row));
             if (cw >= 4.0f) paintDetail(cut, type, x0, y0, x1, y1, cw);
         }
@@ -170,7 +170,7 @@ void paintPicture(RectSink& sink, World const& world, Window const& window) {
     float const m = std::max(cw, ch);
     float const reach = radius - 0.75f * m;
     if (reach <= 0.0f) return;
-    for (auto const& object : world.objects()) {
+    for (auto const& object : world.objects.all()) {
         int const dx = object->x() - window.originX;
         int const dy = object->y() - window.originY;
         if (dx < 0 || dx >= viewW || dy < 0 || dy >= viewH) continue;

@@ -50,7 +50,7 @@ void lightsInView(World const& world, Camera const& camera, float viewWidth, flo
                   std::vector<ScreenLight>& out) {
     out.clear();
     float const s = static_cast<float>(world.tileSize);
-    for (auto const& object : world.objects()) {
+    for (auto const& object : world.objects.all()) {
         int const r = night::lightRadius(object->type);
         if (r <= 0) continue;
         float const x = static_cast<float>(object->x()) * s + 0.5f * s - camera.x;

@@ -202,22 +202,14 @@ void OverlayPanel::endScroll(gfx::Canvas& canvas, float contentBottom) {
     canvas.restore();
 }
 
-bool OverlayPanel::inClose(float px, float py) const {
-    return px >= closeX && px <= closeX + closeSize && py >= closeY && py <= closeY + closeSize;
-}
-
-bool OverlayPanel::inMove(float px, float py) const {
-    return px >= moveX && px <= moveX + moveW && py >= moveY && py <= moveY + moveH;
-}
-
 void OverlayPanel::checkPressedDown(float px, float py) {
-    closePressed = showClose && inClose(px, py);
-    movePressed = showMove && inMove(px, py);
+    closePressed = showClose && closeRect().contains(px, py);
+    movePressed = showMove && moveRect().contains(px, py);
 }
 
 bool OverlayPanel::handleClose(float px, float py) {
     if (!showClose) return false;
-    if (closePressed && inClose(px, py)) {
+    if (closePressed && closeRect().contains(px, py)) {
         closePressed = false;
         if (!closeSound.empty()) view.soundManager.play(closeSound);
         view.states.pop();
@@ -229,7 +221,7 @@ bool OverlayPanel::handleClose(float px, float py) {
 
 bool OverlayPanel::handleMove(float px, float py, WorldObject* object) {
     if (!showMove || !object) return false;
-    if (movePressed && inMove(px, py)) {
+    if (movePressed && moveRect().contains(px, py)) {
         movePressed = false;
         if (!closeSound.empty()) view.soundManager.play(closeSound);
         requested = ScreenRequest{};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/gui/view.h"
 #include "game/rule_outcome.h"
@@ -82,6 +83,9 @@ public:
     // A wheel turn scrolls the body by the lists' step (ScrollHelper's),
     // within the range of the last endScroll; positive amounts go up.
     void onWheel(float amount);
+    // The two buttons as last drawn; empty, so never hit, before that.
+    gui::Rect closeRect() const { return gui::square(closeX, closeY, closeSize); }
+    gui::Rect moveRect() const { return {moveX, moveY, moveW, moveH}; }
 
     // Layout of the last drawPanel; all zero before the first.
     float x = 0, y = 0, w = 0, h = 0;
@@ -132,10 +136,6 @@ public:
     bool scrolled = false;   // the current touch moved the body
     bool touchDown = false;  // a touch-down has reached this panel
     ScreenRequest requested;  // the move button's placement screen, until taken
-
-private:
-    bool inClose(float px, float py) const;
-    bool inMove(float px, float py) const;
 };
 
 // Lays a translucent colour over the whole view except the hole, which an

@@ -31,7 +31,7 @@ std::vector<WorldObject*> gDrawList;
 void collectObjects(World const& world, TileRange const& r) {
     std::vector<WorldObject*>& list = gDrawList;
     list.clear();
-    const auto& grid = world.ensureObjectGrid();
+    const auto& grid = world.objects.ensureGrid();
     int const cols = (world.width + kCell - 1) / kCell;
     int const rows = (world.height + kCell - 1) / kCell;
     int const cx0 = (r.x0 - kObjectMargin) / kCell;

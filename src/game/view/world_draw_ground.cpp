@@ -48,7 +48,7 @@ void rect(gfx::Canvas& canvas, gfx::Paint& paint, float sx, float sy, float s, f
 void drawTileBase(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, TileType t, float sx,
                   float sy, float s, int bridgeAlpha, int iceAlpha) {
     rect(canvas, paint, sx, sy, s, 0.0f, 0.0f, 1.0f, 1.0f, cachedTileColor(world, x, y));
-    if (t == TileType::Water && world.lakeFrozen()) {
+    if (t == TileType::Water && world.ground.lakeFrozen()) {
         paint.color = 0x378caac8u;
         paint.strokeWidth = 1.5f;
         // Non-negative for every map tile, so the remainders pick the same
@@ -79,12 +79,12 @@ void drawTileBase(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, in
 // The dark earth edge of land whose neighbour below or to the right is water.
 void drawShoreLip(World const& world, gfx::Canvas& canvas, gfx::Paint& paint, int x, int y, float sx, float sy,
                   float s) {
-    if (world.tileAt(x, y) == TileType::Water) return;
-    if (y + 1 < world.height && world.tileAt(x, y + 1) == TileType::Water) {
+    if (world.ground.tileAt(x, y) == TileType::Water) return;
+    if (y + 1 < world.height && world.ground.tileAt(x, y + 1) == TileType::Water) {
         rect(canvas, paint, sx, sy, s, 0.0f, 0.78f, 1.0f, 0.92f, 0xff94683au);
         rect(canvas, paint, sx, sy, s, 0.0f, 0.92f, 1.0f, 1.0f, 0xff64401cu);
     }
-    if (x + 1 < world.width && world.tileAt(x + 1, y) == TileType::Water) {
+    if (x + 1 < world.width && world.ground.tileAt(x + 1, y) == TileType::Water) {
         rect(canvas, paint, sx, sy, s, 0.78f, 0.0f, 0.92f, 1.0f, 0xff94683au);
         rect(canvas, paint, sx, sy, s, 0.92f, 0.0f, 1.0f, 1.0f, 0xff64401cu);
     }
@@ -131,15 +131,15 @@ float screenY(Camera const& camera, int y, float s) { return static_cast<float>(
 // is drawn tile by tile.
 void drawLiveGround(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
                     int y0, int x1, int y1, float s) {
-    bool const frozen = world.lakeFrozen();
+    bool const frozen = world.ground.lakeFrozen();
     for (int y = y0; y < y1; ++y) {
-        std::vector<TileType> const& row = world.tiles()[static_cast<std::size_t>(y)];
+        std::vector<TileType> const& row = world.ground.tiles()[static_cast<std::size_t>(y)];
         float const sy = screenY(sight.camera, y, s);
         for (int x = x0; x < x1; ++x) {
             TileType const t = row[static_cast<std::size_t>(x)];
             float const sx = screenX(sight.camera, x, s);
             if (isSoil(t)) {
-                if (world.isSprinkled(x, y)) drawWetMark(sight.waveClock, canvas, paint, x, y, sx, sy, s);
+                if (world.objects.isSprinkled(x, y)) drawWetMark(sight.waveClock, canvas, paint, x, y, sx, sy, s);
             } else if (t == TileType::Water && !frozen) {
                 bool const spilled = drawWaves(world, sight.waveClock, canvas, paint, x, y, sx, sy, s, x + 1 < x1);
                 if (spilled && x > x0 && row[static_cast<std::size_t>(x - 1)] != TileType::Water)
@@ -164,13 +164,13 @@ std::uint64_t blockContent(World const& world, int cx, int cy) {
     int const ty1 = std::min(world.height, ty0 + kChunkTiles);
     for (int y = ty0; y < ty1; ++y) {
         for (int x = tx0; x < tx1; ++x) {
-            TileType const t = world.tileAt(x, y);
+            TileType const t = world.ground.tileAt(x, y);
             mix(static_cast<std::uint64_t>(t) << 32 | cachedTileColor(world, x, y));
         }
-        mix(world.tileAt(tx1, y) == TileType::Water ? 1u : 0u);
+        mix(world.ground.tileAt(tx1, y) == TileType::Water ? 1u : 0u);
     }
-    for (int x = tx0; x < tx1; ++x) mix(world.tileAt(x, ty1) == TileType::Water ? 1u : 0u);
-    mix(world.lakeFrozen() ? 1u : 0u);
+    for (int x = tx0; x < tx1; ++x) mix(world.ground.tileAt(x, ty1) == TileType::Water ? 1u : 0u);
+    mix(world.ground.lakeFrozen() ? 1u : 0u);
     return h;
 }
 
@@ -271,9 +271,9 @@ bool GroundChunks::redraw(Chunk& c, World const& world, gfx::Paint& paint) {
         canvas.drawColor(0xff000000u);
         for (int y = ty0; y < ty1; ++y) {
             for (int x = tx0; x < tx1; ++x) {
-                TileType const t = world.tileAt(x, y);
+                TileType const t = world.ground.tileAt(x, y);
                 if (t == TileType::Bridge) c.bridgeAlpha = bridgeAlpha;
-                if (t == TileType::Water && world.lakeFrozen()) c.iceAlpha = iceAlpha;
+                if (t == TileType::Water && world.ground.lakeFrozen()) c.iceAlpha = iceAlpha;
                 drawTileBase(world, canvas, ground, x, y, t, static_cast<float>(x - tx0) * s,
                              static_cast<float>(y - ty0) * s, s, bridgeAlpha, iceAlpha);
             }
@@ -366,17 +366,17 @@ void drawTilesDirect(World const& world, WorldSight const& sight, gfx::Canvas& c
     float const s = static_cast<float>(world.tileSize);
     int const bridgeAlpha = bridgeSnowAlpha(world.weather.snow.cover);
     int const iceAlpha = iceFilmAlpha(world.weather.snow.cover);
-    bool const frozen = world.lakeFrozen();
+    bool const frozen = world.ground.lakeFrozen();
     paint.style = gfx::Paint::Fill;
     // Each tile is finished before the next is filled, so a wave reaching
     // into the next tile is covered by it.
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            TileType const t = world.tileAt(x, y);
+            TileType const t = world.ground.tileAt(x, y);
             float const sx = screenX(sight.camera, x, s);
             float const sy = screenY(sight.camera, y, s);
             drawTileBase(world, canvas, paint, x, y, t, sx, sy, s, bridgeAlpha, iceAlpha);
-            if (isSoil(t) && world.isSprinkled(x, y))
+            if (isSoil(t) && world.objects.isSprinkled(x, y))
                 drawWetMark(sight.waveClock, canvas, paint, x, y, sx, sy, s);
             else if (t == TileType::Water && !frozen)
                 drawWaves(world, sight.waveClock, canvas, paint, x, y, sx, sy, s, false);

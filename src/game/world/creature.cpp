@@ -101,7 +101,7 @@ void Creature::takeDamage(int n) {
 
 bool Creature::tryMove(int x, int y) {
     if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
-    if (!world.isWalkable(x, y, true, false)) return false;
+    if (!world.ground.isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
@@ -137,7 +137,7 @@ int Creature::update(float dt, float playerPx, float playerPy) {
     if (dead) return 0;
 
     if (stats.bearTrappable && stepProgress >= 1.0f) {
-        if (WorldObject* trap = world.bearTrapAt(tileX, tileY)) {
+        if (WorldObject* trap = world.objects.bearTrapAt(tileX, tileY)) {
             trap->triggered = true;
             dead = true;
             return 0;
@@ -169,7 +169,7 @@ int Creature::update(float dt, float playerPx, float playerPy) {
     // Far positions (a rider's) stay far: the cast saturates in range checks.
     int const playerTileX = static_cast<int>(std::clamp(playerPx / t, -1.0e6f, 1.0e6f));
     int const playerTileY = static_cast<int>(std::clamp(playerPy / t, -1.0e6f, 1.0e6f));
-    bool const open = !world.isSafeZone(tileX, tileY) && !world.isSafeZone(playerTileX, playerTileY);
+    bool const open = !world.ground.isSafeZone(tileX, tileY) && !world.ground.isSafeZone(playerTileX, playerTileY);
     if (open && d <= stats.aggroRange) {
         aggressive = true;
         aggroTimer = stats.aggroSeconds;

@@ -72,7 +72,7 @@ void Critters::spawnRabbit(World& world) {
     for (int i = 0; i < kRabbitSpawnTries; ++i) {
         const int x = world.width >= 9 ? 4 + world.rng.nextInt(world.width - 8) : 4;
         const int y = world.height >= 9 ? 4 + world.rng.nextInt(world.height - 8) : 4;
-        if (world.tileAt(x, y) == TileType::Grass && world.isWalkable(x, y, false, false)) {
+        if (world.ground.tileAt(x, y) == TileType::Grass && world.ground.isWalkable(x, y, false, false)) {
             rabbits.emplace_back(static_cast<float>(x * world.tileSize), static_cast<float>(y * world.tileSize), world);
             return;
         }
@@ -120,7 +120,7 @@ ChickenColor Critters::spawnWildChicken(World& world, bool* spawned) {
     for (int i = 0; i < kWildChickenSpawnTries; ++i) {
         int const x = chickenSpawnAxis(world.rng, world.width);
         int const y = chickenSpawnAxis(world.rng, world.height);
-        if (world.tileAt(x, y) != TileType::Grass || !world.isWalkable(x, y, false, false)) continue;
+        if (world.ground.tileAt(x, y) != TileType::Grass || !world.ground.isWalkable(x, y, false, false)) continue;
         // Drawn only for the tile that was taken.
         ChickenColor const color = world.rng.nextFloat() < kGoldenChance ? ChickenColor::GOLDEN : ChickenColor::WHITE;
         wildChickens.emplace_back(x, y, color, world, false);
@@ -155,7 +155,7 @@ void Critters::spawnDecoBird(World& world) {
     for (int i = 0; i < kBirdSpawnTries; ++i) {
         int const x = world.width >= 7 ? 3 + world.rng.nextInt(world.width - 6) : 3;
         int const y = world.height >= 7 ? 3 + world.rng.nextInt(world.height - 6) : 3;
-        if (world.tileAt(x, y) != TileType::Grass || !world.isWalkable(x, y, false, false)) continue;
+        if (world.ground.tileAt(x, y) != TileType::Grass || !world.ground.isWalkable(x, y, false, false)) continue;
         auto const variant = static_cast<BirdVariant>(world.rng.next() & 3u);
         decoBirds.emplace_back(static_cast<float>(x * world.tileSize), static_cast<float>(y * world.tileSize), world,
                                variant);
@@ -164,7 +164,7 @@ void Critters::spawnDecoBird(World& world) {
 }
 
 void Critters::updateJumpingFish(World& world, float dt, MapArea const& looked) {
-    if (world.lakeFrozen()) {
+    if (world.ground.lakeFrozen()) {
         jumpingFish.clear();
         return;
     }
@@ -191,8 +191,8 @@ void Critters::spawnJumpingFish(World& world, MapArea const& looked) {
     for (int i = 0; i < kFishSpawnTries; ++i) {
         int const x = x0 + world.rng.nextInt(x1 - x0);
         int const y = y0 + world.rng.nextInt(y1 - y0);
-        if (world.tileAt(x, y) != TileType::Water) continue;
-        if (world.objectAt(x, y) || world.objectAt(x, y - 1) || world.objectAt(x, y - 2) || world.objectAt(x, y - 3))
+        if (world.ground.tileAt(x, y) != TileType::Water) continue;
+        if (world.objects.objectAt(x, y) || world.objects.objectAt(x, y - 1) || world.objects.objectAt(x, y - 2) || world.objects.objectAt(x, y - 3))
             continue;
         jumpingFish.emplace_back((static_cast<float>(x) + 0.5f) * s, (static_cast<float>(y) + 0.5f) * s, s);
         return;
@@ -228,7 +228,7 @@ Critters::WildSheepUpdate Critters::updateWildSheep(World& world, float dt, floa
         int const y = world.height >= 2 * kSheepMargin + 1
                           ? kSheepMargin + world.rng.nextInt(world.height - 2 * kSheepMargin)
                           : kSheepMargin;
-        if (!world.isWalkable(x, y, false, false) || world.objectAt(x, y) || world.isSafeZone(x, y)) continue;
+        if (!world.ground.isWalkable(x, y, false, false) || world.objects.objectAt(x, y) || world.ground.isSafeZone(x, y)) continue;
         float const dx = static_cast<float>(x) * t - playerX;
         float const dy = static_cast<float>(y) * t - playerY;
         if (std::sqrt(dx * dx + dy * dy) <= kSheepMinTiles * t) continue;
@@ -291,7 +291,7 @@ bool Critters::spawnHorse(World& world, HorseColor color) {
         int const y = world.height > 2 * kHorseMargin
                           ? kHorseMargin + world.rng.nextInt(world.height - 2 * kHorseMargin)
                           : kHorseMargin;
-        if (world.tileAt(x, y) != TileType::Grass || !world.isWalkable(x, y, true, false) || world.isSafeZone(x, y))
+        if (world.ground.tileAt(x, y) != TileType::Grass || !world.ground.isWalkable(x, y, true, false) || world.ground.isSafeZone(x, y))
             continue;
         horses.emplace_back(x, y, color, world);
         return true;

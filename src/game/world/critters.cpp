@@ -79,7 +79,7 @@ float Rabbit::ts() const { return static_cast<float>(world->tileSize); }
 
 bool Rabbit::tryHop(int x, int y) {
     if (x < 0 || y < 0 || x >= world->width || y >= world->height) return false;
-    if (!world->isWalkable(x, y, false, false)) return false;
+    if (!world->ground.isWalkable(x, y, false, false)) return false;
     hopFromX = pixelX;
     hopFromY = pixelY;
     hopToX = static_cast<float>(x) * ts();
@@ -109,7 +109,7 @@ int Rabbit::update(float dt, float playerX, float playerY, float catchChance) {
 
     // A set trap under the rabbit is checked every frame it stands, so a
     // rabbit that could not jump clear is rolled again next frame.
-    if (WorldObject* trap = world->trapAt(tileX, tileY)) {
+    if (WorldObject* trap = world->objects.trapAt(tileX, tileY)) {
         if (catchChance > core::rng().nextFloat()) {
             trap->triggered = true;
             caught = true;
@@ -129,7 +129,7 @@ int Rabbit::update(float dt, float playerX, float playerY, float catchChance) {
     float const awayX = pixelX - playerX;
     float const awayY = pixelY - playerY;
     float const m = std::fabs(awayX) + std::fabs(awayY);
-    WorldObject const* lure = world->nearestUntriggeredTrap(tileX, tileY, kLureReach);
+    WorldObject const* lure = world->objects.nearestUntriggeredTrap(tileX, tileY, kLureReach);
     if (lure && m >= kLureMinTiles * t && core::rng().nextFloat() < 0.5f) {
         tryHop(tileX + sign(lure->x() - tileX), tileY + sign(lure->y() - tileY));
         decisionTimer = 0.6f + 0.8f * core::rng().nextFloat();
@@ -232,7 +232,7 @@ void Chicken::update(float dt, float playerX, float playerY) {
     }
 
     // Tame chickens stop at every gate; wild ones pass open ones.
-    auto free = [&](int x, int y) { return world->isWalkable(x, y, tame, false); };
+    auto free = [&](int x, int y) { return world->ground.isWalkable(x, y, tame, false); };
     float const nx = pixelX + speed * dirX * t * dt;
     float const ny = pixelY + speed * dirY * t * dt;
     if (free(tileUnder(nx, t), tileUnder(ny, t)) &&

@@ -109,7 +109,7 @@ float DecoShark::ts() const { return static_cast<float>(world.tileSize); }
 bool DecoShark::isSafeWater(int x, int y) const {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (world.tileAt(x + dx, y + dy) != TileType::Water) return false;
+            if (world.ground.tileAt(x + dx, y + dy) != TileType::Water) return false;
     return true;
 }
 
@@ -179,11 +179,11 @@ void DecoShark::startSnoutPeek() {
 
 void DecoShark::update(float dt) {
     float const s = ts();
-    if (world.lakeFrozen() || s <= 0.0f) return;
+    if (world.ground.lakeFrozen() || s <= 0.0f) return;
     if (sharkDiagnostics() && showsAtSurface()) {
         int const tx = tileOf(pixelX, s);
         int const ty = tileOf(pixelY, s);
-        if (world.tileAt(tx, ty) != TileType::Water) {
+        if (world.ground.tileAt(tx, ty) != TileType::Water) {
             std::printf("[HAI] auf KEINEM Wasser: Feld %d,%d Zustand %d\n", tx, ty, state);
             std::fflush(stdout);
         }

@@ -143,13 +143,13 @@ bool GuardDog::update(float dt, float, float) {
 
 bool GuardDog::tryMove(int x, int y) {
     if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
-    if (!world.isWalkable(x, y, true, false)) return false;
+    if (!world.ground.isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
 
 bool GuardDog::nearestWalkable(int x, int y, int& ox, int& oy) {
-    if (world.isWalkable(x, y, true, false)) {
+    if (world.ground.isWalkable(x, y, true, false)) {
         ox = x;
         oy = y;
         return true;
@@ -159,7 +159,7 @@ bool GuardDog::nearestWalkable(int x, int y, int& ox, int& oy) {
             // Inner rows of the ring hold only its two side tiles.
             int const stride = (dy == -r || dy == r) ? 1 : 2 * r;
             for (int dx = -r; dx <= r; dx += stride) {
-                if (world.isWalkable(x + dx, y + dy, true, false)) {
+                if (world.ground.isWalkable(x + dx, y + dy, true, false)) {
                     ox = x + dx;
                     oy = y + dy;
                     return true;
@@ -180,7 +180,7 @@ void GuardDog::advancePathTowards(int x, int y, float replanSeconds, float dt) {
     if (pathGoalX < 0 || path.empty() || goalMoved) {
         int nx = 0, ny = 0;
         if (!nearestWalkable(x, y, nx, ny)) return;
-        path = world.findPath(tileX, tileY, nx, ny);
+        path = world.ground.findPath(tileX, tileY, nx, ny);
         // The tile asked for, not the walkable one found for it: a quarry on
         // a rock keeps the plan until it moves off.
         pathGoalX = x;
@@ -210,7 +210,7 @@ void GuardDog::rebuildPatrolRoute() {
         for (int dy = -r; dy <= r; ++dy) {
             int const stride = (dy == -r || dy == r) ? 1 : 2 * r;
             for (int dx = -r; dx <= r; dx += stride)
-                if (world.isWalkable(homeX + dx, homeY + dy, true, false))
+                if (world.ground.isWalkable(homeX + dx, homeY + dy, true, false))
                     patrolRoute.emplace_back(homeX + dx, homeY + dy);
         }
     }

@@ -5,7 +5,7 @@
 namespace game {
 
 bool landingFree(World& world, int x, int y) {
-    return world.isWalkable(x, y, false, false) && !world.objectAt(x, y) && world.tileAt(x, y) != TileType::Water;
+    return world.ground.isWalkable(x, y, false, false) && !world.objects.objectAt(x, y) && world.ground.tileAt(x, y) != TileType::Water;
 }
 
 bool findLanding(World& world, int anchorX, int anchorY, int wantX, int wantY, int* x, int* y) {

@@ -57,13 +57,10 @@ void World::generateDefaultMap() {
     const int h = height;
     const int cx = w / 2;
     const int cy = h / 2;
-    // Tiles are written directly (bridges too, so bridgeTiles stays empty);
-    // the caches are invalidated once at the end.
-    auto put = [&](int x, int y, TileType t) {
-        if (x < 0 || y < 0 || x >= w || y >= h) return;
-        tiles_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
-    };
-    auto place = [&](ObjectType kind, int x, int y) { adopt(std::make_unique<WorldObject>(kind, x, y, -1, 4)); };
+    // Tiles are painted (bridges too, so bridgeTiles stays empty); the caches
+    // are invalidated once at the end.
+    auto put = [&](int x, int y, TileType t) { ground.paint(x, y, t); };
+    auto place = [&](ObjectType kind, int x, int y) { objects.add(kind, x, y); };
     // Stone inside radius 4, a path ring out to radius 5.
     auto island = [&](int icx, int icy, int x0, int x1, int y0, int y1) {
         for (int x = x0; x <= x1; ++x) {
@@ -99,8 +96,8 @@ void World::generateDefaultMap() {
     for (int y = 2; y <= h - 3; ++y) {
         for (int x = 10; x <= w - 3; ++x) {
             if (inFarmCorner(x, y)) continue;
-            const TileType ground = tileAt(x, y);
-            if (ground != TileType::Grass && ground != TileType::Dirt) continue;
+            const TileType under = ground.tileAt(x, y);
+            if (under != TileType::Grass && under != TileType::Dirt) continue;
             const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
             if (d2 <= kScatterClearSq) continue;
             const std::size_t key = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
@@ -119,15 +116,11 @@ void World::generateDefaultMap() {
     for (int x = cx - 26; x <= cx - 5; ++x)
         for (int y = cy - 1; y <= cy + 1; ++y) put(x, y, TileType::Bridge);
 
-    std::erase_if(objects_, [&](const auto& o) {
-        const TileType t = tileAt(o->x(), o->y());
+    objects.removeIf([&](const WorldObject& o) {
+        const TileType t = ground.tileAt(o.x(), o.y());
         return t == TileType::Water || t == TileType::Stone || t == TileType::Bridge;
     });
     place(OT::SHOP_NPC, cx, cy - 3);
-    // The mine placement below looks objects up: the grid must see the list
-    // as it is now.
-    objectGridDirty_ = true;
-    safeZoneValid_ = false;
     spawnMines();
 
     place(OT::WOOD_NPC, cx - 19, cy - 2);
@@ -159,12 +152,11 @@ void World::generateDefaultMap() {
 
 void World::spawnMines() {
     for (int index = 0; index < kMineCount; ++index) {
-        const bool present = std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) {
+        const bool present = std::any_of(objects.all().begin(), objects.all().end(), [&](const auto& o) {
             return o->type == OT::MINE_ENTRANCE && o->growthStage == index;
         });
         if (!present) spawnSingleMine(index);
     }
-    safeZoneValid_ = false;
 }
 
 void World::spawnSingleMine(int index) {
@@ -176,25 +168,25 @@ void World::spawnSingleMine(int index) {
         // x first, then y; each a raw draw modulo the span.
         const int x = w > 16 ? 8 + rng.nextInt(w - 16) : 8;
         const int y = h > 16 ? 8 + rng.nextInt(h - 16) : 8;
-        if (isSafeZone(x, y)) continue;
+        if (ground.isSafeZone(x, y)) continue;
         bool grass = true;
         bool blocked = false;
         for (int ox = 0; ox <= 1; ++ox) {
             for (int oy = 0; oy <= 1; ++oy) {
-                if (tileAt(x + ox, y + oy) != TileType::Grass) grass = false;
+                if (ground.tileAt(x + ox, y + oy) != TileType::Grass) grass = false;
             }
         }
         if (!grass) continue;
         for (int ox = 0; ox <= 1 && !blocked; ++ox) {
             for (int oy = 0; oy <= 1 && !blocked; ++oy) {
-                const WorldObject* o = objectAt(x + ox, y + oy);
+                const WorldObject* o = objects.objectAt(x + ox, y + oy);
                 if (o != nullptr && !isMineClearable(o->type)) blocked = true;
             }
         }
         if (blocked) continue;
         if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < kMineMinDistSq) continue;
         clearMineSurroundings(x, y);
-        WorldObject* entrance = addObject(OT::MINE_ENTRANCE, x, y);
+        WorldObject* entrance = objects.add(OT::MINE_ENTRANCE, x, y);
         entrance->growthStage = index;
         return;
     }
@@ -204,19 +196,18 @@ void World::clearMineSurroundings(int x, int y) {
     std::vector<WorldObject*> doomed;
     for (int tx = x - 2; tx <= x + 4; ++tx) {
         for (int ty = y - 3; ty <= y + 3; ++ty) {
-            WorldObject* o = objectAt(tx, ty);
+            WorldObject* o = objects.objectAt(tx, ty);
             if (o != nullptr && isMineClearable(o->type) && std::find(doomed.begin(), doomed.end(), o) == doomed.end())
                 doomed.push_back(o);
         }
     }
-    for (WorldObject* o : doomed) removeObject(o);
+    for (WorldObject* o : doomed) objects.remove(o);
 }
 
 void World::despawnAndRespawnMine(int index) {
-    removeObjectsIf([&](const WorldObject& o) { return o.type == OT::MINE_ENTRANCE && o.growthStage == index; });
+    objects.removeIf([&](const WorldObject& o) { return o.type == OT::MINE_ENTRANCE && o.growthStage == index; });
     invalidateAll();
     spawnSingleMine(index);
-    safeZoneValid_ = false;
 }
 
 }  // namespace game

@@ -83,7 +83,7 @@ WorldObject* zombieTarget(World const& world, float pixelX, float pixelY) {
     float const reach = kZombieSearchTiles * t;
     float bestSq = reach * reach;
     WorldObject* best = nullptr;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (!isDamageableBuilding(o->type) || buildingIndestructible(o->type) || o->buildingHealth <= 0) continue;
         float const dx = static_cast<float>(o->x()) * t - pixelX;
         float const dy = static_cast<float>(o->y()) * t - pixelY;
@@ -108,7 +108,7 @@ float NightMob::ts() const { return static_cast<float>(world.tileSize); }
 
 bool NightMob::tryMove(int x, int y) {
     if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
-    if (!world.isWalkable(x, y, true, false)) return false;
+    if (!world.ground.isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
@@ -139,7 +139,7 @@ int NightMob::updateSkeleton(float dt, float playerX, float playerY) {
     }
 
     if (!target || target->buildingHealth <= 0)
-        target = world.nearestDamageableBuilding(tileX, tileY, kSkeletonSearchTiles);
+        target = world.objects.nearestDamageableBuilding(tileX, tileY, kSkeletonSearchTiles);
     if (target) {
         int const ox = target->x() - tileX;
         int const oy = target->y() - tileY;

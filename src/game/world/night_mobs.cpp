@@ -54,7 +54,7 @@ bool findNightMobTile(World& world, float playerX, float playerY, long long away
     long long const py = pixelToTile(playerY, t);
     std::vector<Light> lights;
     if (shunLight)
-        for (auto const& o : world.objects())
+        for (auto const& o : world.objects.all())
             if (int const r = night::lightRadius(o->type); r > 0) lights.push_back({o->x(), o->y(), r});
 
     int const w = world.width;
@@ -83,11 +83,11 @@ bool findNightMobTile(World& world, float playerX, float playerY, long long away
             break;
         }
         if (std::llabs(cx - px) + std::llabs(cy - py) < away) continue;
-        if (world.tileAt(cx, cy) != TileType::Grass) continue;
+        if (world.ground.tileAt(cx, cy) != TileType::Grass) continue;
         if (std::any_of(lights.begin(), lights.end(),
                         [&](Light const& l) { return std::abs(l.x - cx) + std::abs(l.y - cy) <= l.r; }))
             continue;
-        if (world.isSafeZone(cx, cy) || !world.isWalkable(cx, cy, false, false)) continue;
+        if (world.ground.isSafeZone(cx, cy) || !world.ground.isWalkable(cx, cy, false, false)) continue;
         x = cx;
         y = cy;
         return true;
@@ -120,6 +120,13 @@ bool NightMobs::holds(NightMob const* m) const {
 
 void NightMobs::clear(NightMobKind kind) {
     std::erase_if(mobs_, [kind](auto const& m) { return m->stats.kind == kind; });
+}
+
+void NightMobs::objectsLeaving(ObjectPick const& leaving) {
+    for (auto& m : mobs_) {
+        if (m->target && leaving(*m->target)) m->target = nullptr;
+        if (m->hitThisFrame && leaving(*m->hitThisFrame)) m->hitThisFrame = nullptr;
+    }
 }
 
 int NightMobs::live() const {

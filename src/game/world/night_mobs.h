@@ -15,6 +15,7 @@
 #include "game/world/enemy_type.h"
 #include "game/world/loot_draw.h"
 #include "game/world/night_mob.h"
+#include "game/world/object_store.h"
 
 namespace game {
 
@@ -49,7 +50,8 @@ struct NightMobKindInfo {
 
 NightMobKindInfo const& nightMobKind(NightMobKind kind);
 
-class NightMobs {
+// Watches the world's objects: a mob lets go of a building that leaves.
+class NightMobs : public ObjectWatcher {
 public:
     // One frame of a kind: damage to the player, the building destroyed and
     // the building hit this frame (null for none).
@@ -89,6 +91,9 @@ public:
     // far enough from the player, outside the safe zone and, for a kind that
     // shuns light, outside every lamp's light; no mob when none is found.
     void spawn(NightMobKind kind, World& world, float playerX, float playerY);
+    // A building that leaves the world counts as destroyed: a mob lets go of
+    // it before it is freed and seeks anew.
+    void objectsLeaving(ObjectPick const& leaving) override;
     // Mobs neither dead nor burning.
     int live() const;
     // The spoils of a slain mob of the kind, drawn from core::rng().

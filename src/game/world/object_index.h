@@ -1,5 +1,5 @@
 // Which tiles each object kind covers, answers a tap on, and blocks, and the
-// look-up tables the world derives from its object list so that a question
+// look-up tables the object store derives from its list so that a question
 // about one tile never walks the whole list.
 #pragma once
 
@@ -49,7 +49,7 @@ TileArea tapArea(ObjectType kind, int x, int y);
 // The tiles the kind blocks (a gate's anchor as if closed); empty for None.
 TileArea blockingArea(ObjectType kind, int x, int y);
 
-// Tables derived from the object list, kept beside the world's 16 x 16 grid
+// Tables derived from the object list, kept beside the store's 16 x 16 grid
 // and rebuilt after it: the fruit trees and merchants by covered tile (first
 // in list order wins), and per map tile what blocks walking there. Each table
 // remembers the grid build and object count it was made for.
@@ -57,7 +57,7 @@ class ObjectIndex {
 public:
     using ObjectList = std::vector<std::unique_ptr<WorldObject>>;
 
-    // Counts rebuilds of the world's object grid; the tables compare against it.
+    // Counts rebuilds of the store's object grid; the tables compare against it.
     std::uint64_t gridBuilds = 0;
 
     bool wideTapStale(std::size_t objectCount) const;

@@ -137,7 +137,7 @@ int penYieldBonus(int penLevel) { return (std::clamp(penLevel, 1, kMaxPenLevel) 
 
 std::vector<std::string> ageBarnAnimals(World& world) {
     std::vector<std::string> messages;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         int died = 0;
         switch (o->type) {
         case OT::CHICKEN_COOP: died = ageAll(o->chickens, world.rng); break;
@@ -159,7 +159,7 @@ std::vector<std::string> ageBarnAnimals(World& world) {
 
 int collectDailyEggs(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (o->type != OT::CHICKEN_COOP || !o->isConstructed() || o->chickens.empty()) continue;
         bool const rooster = std::any_of(o->chickens.begin(), o->chickens.end(),
                                          [](CoopChicken const& c) { return c.isRooster(); });
@@ -179,7 +179,7 @@ int collectDailyEggs(World& world, Player& player) {
 
 int collectDailyMilk(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if (o->type == OT::COW_BARN && o->isConstructed())
             total = core::addSaturated(total, herdYield(world.rng, player, o->cows, cowPenDay(*o),
                                                         &BarnCow::baseMilkPerDay, o->milkStored, kMilkCap));
@@ -188,7 +188,7 @@ int collectDailyMilk(World& world, Player& player) {
 
 int collectDailyPork(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if (o->type == OT::PIG_BARN && o->isConstructed())
             total = core::addSaturated(total, herdYield(world.rng, player, o->pigs, pigPenDay(*o),
                                                         &BarnPig::basePorkPerDay, o->porkStored, kPorkCap));
@@ -198,7 +198,7 @@ int collectDailyPork(World& world, Player& player) {
 std::pair<int, int> collectDailySheep(World& world, Player& player) {
     int totalWool = 0;
     int totalMilk = 0;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (o->type != OT::SHEEP_PEN || !o->isConstructed()) continue;
         PenDay const pen = sheepPenDay(*o);
         for (std::size_t i = 0; i < o->sheep.size(); ++i) {
@@ -224,7 +224,7 @@ std::pair<int, int> collectDailySheep(World& world, Player& player) {
 }
 
 void dailyHorseXp(World& world, Player& player) {
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (o->type != OT::HORSE_STABLE || !o->isConstructed()) continue;
         PenDay const pen = horsePenDay(*o);
         for (std::size_t i = 0; i < o->horses.size(); ++i) {
@@ -236,7 +236,7 @@ void dailyHorseXp(World& world, Player& player) {
 
 int collectDailyHoney(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (o->type != OT::BEE_HIVE || !o->isConstructed() || o->beeCount <= 0) continue;
         // More colonies can only come from a broken save; not worth the draws.
         int const colonies = std::min(o->beeCount, kMaxBeeColonies);
@@ -254,7 +254,7 @@ int collectDailyHoney(World& world, Player& player) {
 
 int collectDailyFish(World& world, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         if (o->type != OT::FISH_TRAP_SALMON && o->type != OT::FISH_TRAP_CRAB) continue;
         if (o->fishCaught > 0) continue;  // waits to be emptied; no draw
         if (world.rng.nextFloat() < kTrapEmptyChance) continue;

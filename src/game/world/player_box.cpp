@@ -10,8 +10,8 @@ bool playerBoxFree(World& world, float x, float y, bool riding) {
     int const c1 = static_cast<int>((x + 0.85f * t) / t);
     int const r0 = static_cast<int>((y + 0.15f * t) / t);
     int const r1 = static_cast<int>((y + t - 1.0f) / t);
-    return world.isWalkable(c0, r0, false, riding) && world.isWalkable(c1, r0, false, riding) &&
-           world.isWalkable(c0, r1, false, riding) && world.isWalkable(c1, r1, false, riding);
+    return world.ground.isWalkable(c0, r0, false, riding) && world.ground.isWalkable(c1, r0, false, riding) &&
+           world.ground.isWalkable(c0, r1, false, riding) && world.ground.isWalkable(c1, r1, false, riding);
 }
 
 }  // namespace game

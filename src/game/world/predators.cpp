@@ -50,7 +50,7 @@ std::vector<std::string> rollPredatorEvents(World& world) {
 
     if (world.rng.nextFloat() < kFoxChance) {
         std::vector<WorldObject*> coops;
-        for (auto const& o : world.objects())
+        for (auto const& o : world.objects.all())
             if (o->type == OT::CHICKEN_COOP && o->isConstructed()) coops.push_back(o.get());
         if (!coops.empty()) {
             WorldObject& coop = *coops[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(coops.size())))];
@@ -72,7 +72,7 @@ std::vector<std::string> rollPredatorEvents(World& world) {
 
     if (world.rng.nextFloat() < kBearChance) {
         std::vector<WorldObject*> hives;
-        for (auto const& o : world.objects())
+        for (auto const& o : world.objects.all())
             if (o->type == OT::BEE_HIVE && o->isConstructed()) hives.push_back(o.get());
         if (!hives.empty()) {
             WorldObject& hive = *hives[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(hives.size())))];
@@ -92,7 +92,7 @@ std::vector<std::string> rollPredatorEvents(World& world) {
     if (world.rng.nextFloat() < kCatChance) {
         std::vector<CatTarget> targets;
         CatTarget target{};
-        for (auto const& o : world.objects())
+        for (auto const& o : world.objects.all())
             if (catTargetOf(*o, target)) targets.push_back(target);
         if (targets.empty()) {
             messages.push_back(i18n::tr("predator.cat_nothing", "🐱 Putzi schnüffelt herum… findet aber nichts! 😼"));
@@ -116,7 +116,7 @@ std::vector<std::string> rollPredatorEvents(World& world) {
             plot->state = FarmState::TILLED;
             plot->crop = kNoItem;
             plot->daysLeft = 0;
-            world.setTile(tileKeyX(key), tileKeyY(key), TileType::Tilled);  // the setter skips a plot off the map
+            world.ground.setTile(tileKeyX(key), tileKeyY(key), TileType::Tilled);  // the setter skips a plot off the map
             messages.push_back(i18n::tr("predator.geese", "🪿 Gänse haben {{what}} vom Feld gestohlen!", {{"what", what}}));
         }
     }

@@ -78,7 +78,7 @@ bool wanderStep(TileStepper& a, World& world) {
     Offset const o = kWander[core::rng().next() % kWander.size()];
     int const x = a.tileX + o.dx;
     int const y = a.tileY + o.dy;
-    if (!onMap(world, x, y) || !world.isWalkable(x, y, true, false)) return false;
+    if (!onMap(world, x, y) || !world.ground.isWalkable(x, y, true, false)) return false;
     float const t = static_cast<float>(world.tileSize);
     a.startStepFrom(static_cast<float>(a.tileX) * t, static_cast<float>(a.tileY) * t, x, y, t);
     return true;
@@ -112,7 +112,7 @@ void WildSheep::update(float dt, float playerX, float playerY, bool canCatch) {
 }
 
 bool WildSheep::tryMove(int x, int y) {
-    if (!onMap(world, x, y) || !world.isWalkable(x, y, true, false)) return false;
+    if (!onMap(world, x, y) || !world.ground.isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
@@ -188,7 +188,7 @@ void Horse::update(float dt, float playerX, float playerY) {
 }
 
 bool Horse::tryMove(int x, int y) {
-    if (!onMap(*world, x, y) || !world->isWalkable(x, y, true, false) || world->isSafeZone(x, y)) return false;
+    if (!onMap(*world, x, y) || !world->ground.isWalkable(x, y, true, false) || world->ground.isSafeZone(x, y)) return false;
     startStep(x, y, ts());
     return true;
 }

@@ -47,8 +47,8 @@ bool World::updateTeslaCoils(float dt) {
     float const half = 0.5f * t;
     // By index: a kill drops a loot bag, which grows the list (the objects
     // themselves stay where they are).
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        WorldObject& coil = *objects_[i];
+    for (std::size_t i = 0; i < objects.all().size(); ++i) {
+        WorldObject& coil = *objects.all()[i];
         if (!isTeslaCoil(coil.type) || !coil.isConstructed() || coil.buildingHealth <= 0) continue;
         coil.teslaFlash = std::max(0.0f, coil.teslaFlash - kFlashFadePerSecond * dt);
         TeslaSpec const spec = teslaSpec(coil.type);

@@ -36,8 +36,8 @@ bool World::findCreatureSpawnTile(float playerPx, float playerPy, int& x, int& y
         int const cx = width > 2 * kSpawnMargin ? kSpawnMargin + rng.nextInt(width - 2 * kSpawnMargin) : kSpawnMargin;
         int const cy = height > 2 * kSpawnMargin ? kSpawnMargin + rng.nextInt(height - 2 * kSpawnMargin) : kSpawnMargin;
         if (std::llabs(cx - px) + std::llabs(cy - py) <= kSpawnAway) continue;
-        if (tileAt(cx, cy) != TileType::Grass) continue;
-        if (!isWalkable(cx, cy, false, false) || isSafeZone(cx, cy)) continue;
+        if (ground.tileAt(cx, cy) != TileType::Grass) continue;
+        if (!ground.isWalkable(cx, cy, false, false) || ground.isSafeZone(cx, cy)) continue;
         x = cx;
         y = cy;
         return true;
@@ -144,7 +144,7 @@ WorldObject* World::placeLootBag(int x, int y, std::map<ItemType, int> const& it
         fx = x;
         fy = y;
     }
-    WorldObject* bag = addObject(ObjectType::LOOT_BAG, fx, fy);
+    WorldObject* bag = objects.add(ObjectType::LOOT_BAG, fx, fy);
     if (bag) bag->loot = items;
     return bag;
 }

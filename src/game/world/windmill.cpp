@@ -52,7 +52,7 @@ void World::grantWindmillXp(WorldObject& mill, int n) {
 
 void World::simulateWindmillsOffline(float seconds) {
     if (!(seconds > 0.0f)) return;
-    for (auto const& o : objects_) {
+    for (auto const& o : objects.all()) {
         if (o->type != ObjectType::WINDMILL || o->wheatStored <= 0) continue;
         WorldObject& mill = *o;
         // In double, so that a long absence cannot overflow the count.
@@ -69,7 +69,7 @@ void World::simulateWindmillsOffline(float seconds) {
 
 int World::processWindmillWorkers(Player& player) {
     int handedOver = 0;
-    for (auto const& o : objects_) {
+    for (auto const& o : objects.all()) {
         if (o->type != ObjectType::WINDMILL) continue;
         WorldObject& mill = *o;
         int free = mill.windmillCapacity() - mill.wheatStored;

@@ -37,7 +37,7 @@ void countPlot(int& count, ItemType& crop, ItemType plotCrop) {
     ++count;
 }
 
-// A test for removeObjectsIf that picks the listed objects; the list is
+// A test for ObjectStore::removeIf that picks the listed objects; the list is
 // sorted by address for the look-ups and is no use for anything else after.
 auto pickListed(std::vector<const WorldObject*>& list) {
     std::sort(list.begin(), list.end());
@@ -48,8 +48,8 @@ auto pickListed(std::vector<const WorldObject*>& list) {
 
 World::DayResult World::advanceDay() {
     DayResult result;
-    sprinklerCacheValid_ = false;
-    groundChanged();
+    objects.invalidateSprinklers();
+    ground.markChanged();
     runSprinklers();
 
     for (auto& [key, tile] : farmTiles) {
@@ -63,7 +63,7 @@ World::DayResult World::advanceDay() {
 
     // Trees grow and grow old; one draw for each old full-grown tree.
     std::vector<const WorldObject*> dying;
-    for (const auto& o : objects_) {
+    for (const auto& o : objects.all()) {
         if (!isAgeingTree(o->type)) continue;
         o->advanceGrowth();
         o->ageDays = countUp(o->ageDays, 1, kMaxDays);
@@ -75,30 +75,30 @@ World::DayResult World::advanceDay() {
     if (!dying.empty()) {
         std::vector<std::pair<int, int>> anchors;
         for (const WorldObject* tree : dying) anchors.emplace_back(tree->x(), tree->y());
-        removeObjectsIf(pickListed(dying));
-        for (const auto& [x, y] : anchors) addObject(std::make_unique<WorldObject>(ObjectType::STUMP, x, y, kStumpHits, 0));
+        objects.removeIf(pickListed(dying));
+        for (const auto& [x, y] : anchors) objects.add(std::make_unique<WorldObject>(ObjectType::STUMP, x, y, kStumpHits, 0));
     }
 
     // Stumps rot away into a new tree somewhere, flowers fade and come up
     // elsewhere; the draws go stumps first, then flowers, each in list order.
     std::vector<const WorldObject*> gone;
-    for (const auto& o : objects_) {
+    for (const auto& o : objects.all()) {
         if (o->type != ObjectType::STUMP) continue;
         o->ageDays = countUp(o->ageDays, 1, kMaxDays);
         if (o->ageDays <= kStumpDays) continue;
         gone.push_back(o.get());
-        scheduleRespawn(ObjectType::TREE, kTreeRegrowSeconds + kTreeRegrowSeconds * rng.nextFloat());
+        objects.scheduleRespawn(ObjectType::TREE, kTreeRegrowSeconds + kTreeRegrowSeconds * rng.nextFloat());
     }
-    for (const auto& o : objects_) {
+    for (const auto& o : objects.all()) {
         if (!isFlower(o->type)) continue;
         o->ageDays = countUp(o->ageDays, 1, kMaxDays);
         if (o->ageDays <= kFlowerDays) continue;
         gone.push_back(o.get());
-        scheduleRespawn(o->type, kFlowerRegrowSeconds + kFlowerRegrowSeconds * rng.nextFloat());
+        objects.scheduleRespawn(o->type, kFlowerRegrowSeconds + kFlowerRegrowSeconds * rng.nextFloat());
     }
-    if (!gone.empty()) removeObjectsIf(pickListed(gone));
+    if (!gone.empty()) objects.removeIf(pickListed(gone));
 
-    for (const auto& o : objects_) {
+    for (const auto& o : objects.all()) {
         if (o->constructionDaysLeft > 0 && constructionDays(o->type) > 0) --o->constructionDaysLeft;
         if (isFruitTree(o->type)) o->advanceFruitTreeDay();
     }

@@ -42,13 +42,13 @@ public:
     WorldObject& operator=(const WorldObject&) = delete;
 
     // The anchor tile and the gate's state feed the world's caches, so only
-    // the world changes them (World::moveObject, World::setGateOpen).
+    // the object store changes them (ObjectStore::move, setGateOpen).
     int x() const { return x_; }
     int y() const { return y_; }
     bool gateOpen() const { return gateOpen_; }  // GATE / WALL_GATE
-    // Given by the world when the object is placed, never the same twice in
-    // a run; 0 before. Screens hold it instead of a pointer that the day's
-    // jobs may free (World::objectById).
+    // Given by the object store when the object is placed, never the same
+    // twice in a run; 0 before. Screens hold it instead of a pointer that
+    // the day's jobs may free (ObjectStore::byId).
     std::uint64_t id() const { return id_; }
 
     // The crafting station the kind stands for; HAND for every other kind.
@@ -159,7 +159,7 @@ public:
     bool showPenAnimals = true;
 
 private:
-    friend class World;
+    friend class ObjectStore;
 
     int x_;  // anchor tile
     int y_;

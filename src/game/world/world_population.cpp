@@ -70,14 +70,14 @@ WorldObject* World::spawnRandomly(ObjectType type) {
     auto free3x3 = [this](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (!isWalkable(x + dx, y + dy, false, false)) return false;
+                if (!ground.isWalkable(x + dx, y + dy, false, false)) return false;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (objectAt(x + dx, y + dy) != nullptr) return false;
+                if (objects.objectAt(x + dx, y + dy) != nullptr) return false;
         return true;
     };
     std::vector<const WorldObject*> mines;
-    for (const auto& o : objects_)
+    for (const auto& o : objects.all())
         if (o->type == ObjectType::MINE_ENTRANCE) mines.push_back(o.get());
     auto nearMine = [&mines](int x, int y) {
         for (const WorldObject* m : mines)
@@ -91,12 +91,12 @@ WorldObject* World::spawnRandomly(ObjectType type) {
         const long long dx = x - cx;
         const long long dy = y - cy;
         if (dx * dx + dy * dy <= kVillageRadiusSq) continue;
-        if (tileAt(x, y) != TileType::Grass) continue;
+        if (ground.tileAt(x, y) != TileType::Grass) continue;
         // isWalkable is false off the map, so the block lies inside it.
         if (!free3x3(x, y)) continue;
         if (nearMine(x, y)) continue;
-        if (hasEntityAt(x, y) || isSafeZone(x, y)) continue;
-        return addObject(type, x, y);
+        if (hasEntityAt(x, y) || ground.isSafeZone(x, y)) continue;
+        return objects.add(type, x, y);
     }
     return nullptr;
 }
@@ -108,7 +108,7 @@ void World::updatePopulation(float dt) {
 
     const bool winter = season == Season::Winter;
     if (winter && !winterPurgeDone) {
-        removeObjectsIf([](const WorldObject& o) { return winterSensitive(o.type); });
+        objects.removeIf([](const WorldObject& o) { return winterSensitive(o.type); });
         invalidateAll();
         winterPurgeDone = true;
     } else if (!winter) {
@@ -120,14 +120,14 @@ void World::updatePopulation(float dt) {
         const int i = static_cast<int>(t);
         if (i >= 0 && i < kObjectTypeCount) ++have[i];
     };
-    for (const auto& o : objects_) count(o->type);
-    for (RespawnEntry const& e : respawnQueue) count(e.type);
+    for (const auto& o : objects.all()) count(o->type);
+    for (ObjectStore::RespawnEntry const& e : objects.respawnQueue) count(e.type);
 
     for (PopTarget const& row : kPopTargets) {
         if (winter && winterSensitive(row.type)) continue;
         const int deficit = targetCount(row, width, height) - have[static_cast<int>(row.type)];
         for (int i = 0; i < deficit && i < kMostQueuedPerCheck; ++i)
-            scheduleRespawn(row.type, kQueueSeconds + kQueueSpread * rng.nextFloat());
+            objects.scheduleRespawn(row.type, kQueueSeconds + kQueueSpread * rng.nextFloat());
     }
 }
 

@@ -31,46 +31,34 @@ TileType groundOf(FarmState state) {
 
 void World::updateObjects(float dt) {
     weather.wind.update(dt);
-    setLakeFrozen(season == Season::Winter && weather.snow.cover > kLakeFreezesAbove);
+    ground.setLakeFrozen(season == Season::Winter && weather.snow.cover > kLakeFreezesAbove);
 
     std::vector<const WorldObject*> felled;
-    for (const auto& o : objects_) {
+    for (const auto& o : objects.all()) {
         if (o->update(dt)) felled.push_back(o.get());
         if (o->type == ObjectType::WINDMILL) advanceWindmill(*o, dt);
     }
     if (felled.empty()) return;
     std::vector<ObjectType> kinds;
     for (const WorldObject* o : felled) kinds.push_back(o->type);
-    removeObjectsIf([&](const WorldObject& o) {
+    objects.removeIf([&](const WorldObject& o) {
         for (const WorldObject* f : felled)
             if (f == &o) return true;
         return false;
     });
-    for (ObjectType kind : kinds) scheduleRespawn(kind, kRegrowSeconds + kRegrowSpread * rng.nextFloat());
+    for (ObjectType kind : kinds) objects.scheduleRespawn(kind, kRegrowSeconds + kRegrowSpread * rng.nextFloat());
 }
 
-void World::scheduleRespawn(ObjectType type, float seconds) { respawnQueue.push_back({type, seconds}); }
-
 void World::updateRespawn(float dt) {
-    if (respawnQueue.empty()) return;
-    std::vector<ObjectType> due;
-    for (RespawnEntry& e : respawnQueue) {
-        e.secondsLeft -= dt;
-        if (e.secondsLeft <= 0.0f) due.push_back(e.type);
-    }
-    if (due.empty()) return;
-    std::erase_if(respawnQueue, [](RespawnEntry const& e) { return e.secondsLeft <= 0.0f; });
-    for (ObjectType kind : due) spawnRandomly(kind);
+    for (ObjectType kind : objects.dueRespawns(dt)) spawnRandomly(kind);
 }
 
 void World::refreshFarmTiles() {
-    auto setGround = [this](int x, int y, TileType t) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        tiles_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = t;
-    };
+    // Every ground a plot takes is walkable, so the walk cache stays.
+    auto setGround = [this](int x, int y, TileType t) { ground.paint(x, y, t); };
     if (!farmTiles.empty()) {
         // A fruit tree covers two columns and three rows up from its anchor.
-        for (auto const& o : objects_) {
+        for (auto const& o : objects.all()) {
             if (!isFruitTree(o->type)) continue;
             for (int x = o->x(); x <= o->x() + 1; ++x) {
                 for (int y = o->y() - 2; y <= o->y(); ++y) {
@@ -80,7 +68,7 @@ void World::refreshFarmTiles() {
         }
     }
     for (auto const& [key, tile] : farmTiles) setGround(tileKeyX(key), tileKeyY(key), groundOf(tile.state));
-    groundChanged();
+    ground.markChanged();
 }
 
 }  // namespace game

@@ -699,7 +699,7 @@ TEST_F(MineVisitTest, LeavingAFinishedOrLostVisitMovesTheEntrance) {
     model.player->life = 0;
     auto entrances = [&] {
         std::vector<std::uint64_t> ids;
-        for (auto const& o : model.world->objects())
+        for (auto const& o : model.world->objects.all())
             if (o->type == game::ObjectType::MINE_ENTRANCE && o->growthStage == 0) ids.push_back(o->id());
         return ids;
     };

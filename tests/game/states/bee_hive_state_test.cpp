@@ -169,7 +169,7 @@ TEST_F(BeeHiveTest, EscapeAndBackCloseAndTheHiveGoneClosesThePanel) {
     }
     hive->honeyStored = 4;
     open();
-    world().removeObject(hive);
+    world().objects.remove(hive);
     tapCollect();
     EXPECT_EQ(player().itemCount(ItemType::HONEY), 0);
     view.update(1.0f / 60);
@@ -190,18 +190,18 @@ TEST(PenScenesTest, EachSceneOpensItsBuildingsPanelOnANewBuiltOne) {
         view.onResize(640.0f, 360.0f);
         view.resetWorld();
         view.states.replaceAll(game::makePlayingState(view));
-        view.world->clearObjects();
+        view.world->objects.clear();
         std::unique_ptr<game::GameState> screen = game::makeStateByName(view, c.scene);
         ASSERT_TRUE(screen);
         EXPECT_STREQ(screen->name(), c.screen);
-        ASSERT_EQ(view.world->objects().size(), 1u);
-        game::WorldObject const& made = *view.world->objects()[0];
+        ASSERT_EQ(view.world->objects.all().size(), 1u);
+        game::WorldObject const& made = *view.world->objects.all()[0];
         EXPECT_EQ(made.type, c.kind);
         EXPECT_EQ(made.x(), view.player->tileX + 2);
         EXPECT_EQ(made.y(), view.player->tileY);
         EXPECT_TRUE(made.isConstructed());
         EXPECT_TRUE(game::makeStateByName(view, c.scene));
-        EXPECT_EQ(view.world->objects().size(), 1u) << "the one there is used";
+        EXPECT_EQ(view.world->objects.all().size(), 1u) << "the one there is used";
     }
 }
 

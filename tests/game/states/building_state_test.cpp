@@ -15,6 +15,7 @@
 #include "game/building_rules.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
+#include "game/states/building_state.h"
 #include "game/states/play_screen_probes.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -83,9 +84,9 @@ struct BuildingStateTest : ::testing::Test {
         game::SoundManagerProbe::silence(view.soundManager);
     }
     game::BuildingShown shown() const {
-        game::BuildingShown s;
-        EXPECT_TRUE(view.states.top() && game::buildingShownOf(*view.states.top(), &s));
-        return s;
+        auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+        EXPECT_NE(placing, nullptr);
+        return placing ? placing->shown() : game::BuildingShown{};
     }
     std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     bool touch(int action, float x, float y) { return view.onTouch(input::MotionEvent(action, x, y)); }
@@ -108,7 +109,7 @@ struct BuildingStateTest : ::testing::Test {
     }
     std::size_t countOf(ObjectType type) const {
         std::size_t n = 0;
-        for (auto const& o : view.world->objects()) n += o->type == type;
+        for (auto const& o : view.world->objects.all()) n += o->type == type;
         return n;
     }
     // The pixel of the tile's top-left corner, one pixel in.
@@ -167,7 +168,7 @@ TEST_F(BuildingStateTest, BeforeTheFirstTouchNoGhostAndAnInactiveOk) {
 }
 
 TEST_F(BuildingStateTest, AMoveAboveTheBarChecksTheTileAndTheGhostFollows) {
-    world().setTile(16, 8, TileType::Water);
+    world().ground.setTile(16, 8, TileType::Water);
     std::vector<std::uint32_t> const under = draw();
     open(ObjectType::CHEST);
 
@@ -213,7 +214,7 @@ TEST_F(BuildingStateTest, AMoveAboveTheBarChecksTheTileAndTheGhostFollows) {
 }
 
 TEST_F(BuildingStateTest, ATapPlacesAtOnceWhenTheTileFitsAndTheCostIsHeld) {
-    world().setTile(16, 8, TileType::Water);
+    world().ground.setTile(16, 8, TileType::Water);
     open(ObjectType::CHEST, {{ItemType::WOOD, 2}});
     player().addItem(ItemType::WOOD, 1);
 
@@ -234,8 +235,8 @@ TEST_F(BuildingStateTest, ATapPlacesAtOnceWhenTheTileFitsAndTheCostIsHeld) {
     EXPECT_EQ(banners(), (Banners{{"Gebaut!", kInfo}}));
     EXPECT_EQ(sounds(), std::vector<std::string>{"item_place"});
     EXPECT_EQ(top(), "Playing");
-    ASSERT_NE(world().objectAt(13, 8), nullptr);
-    EXPECT_EQ(world().objectAt(13, 8)->type, ObjectType::CHEST);
+    ASSERT_NE(world().objects.objectAt(13, 8), nullptr);
+    EXPECT_EQ(world().objects.objectAt(13, 8)->type, ObjectType::CHEST);
     EXPECT_EQ(player().itemCount(ItemType::WOOD), 0);
     EXPECT_EQ(player().activeSlot, 1);
 }
@@ -249,8 +250,8 @@ TEST_F(BuildingStateTest, DraggingOnlyMovesTheGhostAndOkPlacesItThere) {
     EXPECT_TRUE(pressOk());
     EXPECT_EQ(top(), "Playing");
     ASSERT_EQ(countOf(ObjectType::WORKBENCH), 1u);
-    EXPECT_EQ(world().objects().front()->x(), 14);
-    EXPECT_EQ(world().objects().front()->y(), 7);
+    EXPECT_EQ(world().objects.all().front()->x(), 14);
+    EXPECT_EQ(world().objects.all().front()->y(), 7);
     EXPECT_EQ(player().itemCount(ItemType::BUILDING_WORKBENCH), 0) << "a placement gives nothing back";
 }
 
@@ -262,7 +263,7 @@ TEST_F(BuildingStateTest, OkChecksTheTileAndTheCostAgain) {
     ASSERT_TRUE(shown().canPlace);
     draw();
 
-    world().addObject(ObjectType::TREE, 13, 8);  // grown there since
+    world().objects.add(ObjectType::TREE, 13, 8);  // grown there since
     EXPECT_TRUE(pressOk());
     EXPECT_EQ(banners(), (Banners{{"Dieses Feld ist nicht frei!", kRefusal}}));
     EXPECT_EQ(top(), "Building");
@@ -271,7 +272,7 @@ TEST_F(BuildingStateTest, OkChecksTheTileAndTheCostAgain) {
     EXPECT_EQ(player().itemCount(ItemType::WOOD), 1);
 
     fresh();
-    world().clearObjects();
+    world().objects.clear();
     player().removeItem(ItemType::WOOD, 1);  // spent meanwhile
     EXPECT_TRUE(pressOk());
     EXPECT_EQ(banners(), (Banners{{"Nicht genug Material!", kInfo}}));
@@ -316,7 +317,7 @@ TEST_F(BuildingStateTest, AHudButtonOrAHotbarSlotCancels) {
 }
 
 TEST_F(BuildingStateTest, BackEscapeAndCancelLeaveSilentlyGivingBackOnlyAStockItem) {
-    WorldObject* lamp = world().addObject(ObjectType::TORCH, 5, 5);
+    WorldObject* lamp = world().objects.add(ObjectType::TORCH, 5, 5);
     struct Case {
         char const* what;
         int key;  // 0: the cancel button
@@ -344,20 +345,20 @@ TEST_F(BuildingStateTest, BackEscapeAndCancelLeaveSilentlyGivingBackOnlyAStockIt
 }
 
 TEST_F(BuildingStateTest, AMovedLightGoesToTheTappedTile) {
-    WorldObject* lamp = world().addObject(ObjectType::LANTERN_IRON, 5, 5);
+    WorldObject* lamp = world().objects.add(ObjectType::LANTERN_IRON, 5, 5);
     std::uint64_t const id = lamp->id();
     open(ObjectType::LANTERN_IRON, {}, lamp, false);
     EXPECT_TRUE(tap(14, 6));
     EXPECT_EQ(banners(), (Banners{{"Umgesetzt!", kInfo}}));
     EXPECT_EQ(top(), "Playing");
-    EXPECT_EQ(world().objectById(id), lamp);
+    EXPECT_EQ(world().objects.byId(id), lamp);
     EXPECT_EQ(lamp->x(), 14);
     EXPECT_EQ(lamp->y(), 6);
     EXPECT_EQ(countOf(ObjectType::LANTERN_IRON), 1u);
 }
 
 TEST_F(BuildingStateTest, ASprinklerAwayFromWellsStaysInTheModeAndASecondTeleporterGoesBack) {
-    world().addObject(ObjectType::WELL, 30, 20);
+    world().objects.add(ObjectType::WELL, 30, 20);
     open(ObjectType::SPRINKLER, {}, nullptr, true);
     EXPECT_TRUE(tap(14, 6));
     EXPECT_EQ(banners(), (Banners{{"Kein Brunnen in der Nähe! (höchstens 10 Felder)", kInfo}}));
@@ -368,8 +369,8 @@ TEST_F(BuildingStateTest, ASprinklerAwayFromWellsStaysInTheModeAndASecondTelepor
     EXPECT_EQ(top(), "Playing");
     EXPECT_EQ(countOf(ObjectType::SPRINKLER), 1u);
 
-    world().addObject(ObjectType::TELEPORTER, 3, 3);
-    world().addObject(ObjectType::TELEPORTER, 6, 3);
+    world().objects.add(ObjectType::TELEPORTER, 3, 3);
+    world().objects.add(ObjectType::TELEPORTER, 6, 3);
     open(ObjectType::TELEPORTER, {}, nullptr, true);
     EXPECT_TRUE(tap(14, 6));
     EXPECT_EQ(banners(), (Banners{{"Du hast bereits einen Teleporter platziert!", kInfo}}));
@@ -399,7 +400,7 @@ TEST_F(BuildingStateTest, FencePiecesTurnClickAndFollowOneAnotherWhileTheyCanBeP
     EXPECT_TRUE(moveTo(14, 6));
     draw("building_fence_ghost.png");
     EXPECT_TRUE(pressOk());
-    WorldObject const* corner = world().objectAt(14, 6);
+    WorldObject const* corner = world().objects.objectAt(14, 6);
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner->fenceDir, 0);
     EXPECT_EQ(top(), "Building") << "a free fence piece waits for the next";
@@ -456,7 +457,7 @@ TEST_F(BuildingTextTest, APlacementThatCostsNothingShowsNoCostLabel) {
 }
 
 TEST_F(BuildingTextTest, TheBarTellsWhatThePlacementCosts) {
-    WorldObject* bench = world().addObject(ObjectType::WORKBENCH, 5, 5);
+    WorldObject* bench = world().objects.add(ObjectType::WORKBENCH, 5, 5);
     open(ObjectType::WORKBENCH, {}, bench, false);
     expectBarText("Umsetzen (kostenlos)", 2.5f * kU);
     view.states.pop();
@@ -504,20 +505,20 @@ TEST_F(BuildingTextTest, TheButtonsAndTheTurnGlyphs) {
 // ---- The moved object leaving the world ------------------------------------------
 
 TEST_F(BuildingStateTest, MovingEndsWhenTheObjectLeavesTheWorld) {
-    game::WorldObject* bench = view.world->addObject(ObjectType::WORKBENCH, 20, 20);
+    game::WorldObject* bench = view.world->objects.add(ObjectType::WORKBENCH, 20, 20);
     view.states.push(game::makeBuildingState(view, bench->type, {}, bench, false));
     view.update(0.016f);
     ASSERT_EQ(top(), "Building");
 
     // The day's jobs remove it; a newcomer may even take its memory.
-    view.world->removeObject(bench);
-    view.world->addObject(ObjectType::WORKBENCH, 20, 20);
+    view.world->objects.remove(bench);
+    view.world->objects.add(ObjectType::WORKBENCH, 20, 20);
     view.update(0.016f);
     EXPECT_EQ(top(), "Playing");
 }
 
 TEST_F(BuildingStateTest, MovingEndsWithANewWorld) {
-    game::WorldObject* bench = view.world->addObject(ObjectType::WORKBENCH, 20, 20);
+    game::WorldObject* bench = view.world->objects.add(ObjectType::WORKBENCH, 20, 20);
     view.states.push(game::makeBuildingState(view, bench->type, {}, bench, false));
     view.resetWorld();  // the old world and its objects are gone
     view.update(0.016f);

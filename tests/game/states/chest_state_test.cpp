@@ -70,7 +70,7 @@ struct ChestScreenTest : screentest::PanelScreenTest {
         ASSERT_EQ(view.uiUnit, 4.0f);
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
         player().inventory.clear();
-        chest = view.world->addObject(game::ObjectType::CHEST, 5, 6);
+        chest = view.world->objects.add(game::ObjectType::CHEST, 5, 6);
         ASSERT_NE(chest, nullptr);
     }
 
@@ -487,7 +487,7 @@ TEST_F(ChestScreenTest, AChestTakenAwayWhileOpenTakesTheScreenWithIt) {
     sounds();
     tap(300.0f, rowTop(0) + 20.0f);
     draw();
-    view.world->removeObject(chest);
+    view.world->objects.remove(chest);
     chest = nullptr;
     std::vector<std::uint32_t> const px = draw();
     ASSERT_FALSE(px.empty());

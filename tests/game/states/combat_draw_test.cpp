@@ -18,6 +18,7 @@
 #include "game/combat_rules.h"
 #include "game/items/item_type.h"
 #include "game/states/combat_layout.h"
+#include "game/states/combat_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "gfx/gfx_test_env.h"
@@ -55,8 +56,9 @@ struct CombatDrawTest : ::testing::Test {
         view.states.push(game::makeCombatState(view, name, 60, 8, colour, type, 3, false, {}, {}, {}));
         screen = view.states.top();
     }
-    Combat& fight() { return *game::fightOf(*screen); }
-    game::CombatLayout& layout() { return *game::combatLayoutOf(*screen); }
+    game::CombatScreen& combat() { return dynamic_cast<game::CombatScreen&>(*screen); }
+    Combat& fight() { return combat().fight(); }
+    game::CombatLayout& layout() { return combat().layout(); }
     std::vector<std::uint32_t> frame(char const* keepAs = nullptr) {
         return screentest::drawView(view, width, height, keepAs);
     }

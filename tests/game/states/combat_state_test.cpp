@@ -10,6 +10,7 @@
 #include "core/rng.h"
 #include "game/combat_rules.h"
 #include "game/items/item_type.h"
+#include "game/states/combat_state.h"
 #include "game/states/state_by_name.h"
 #include "game/states/combat_layout.h"
 #include "game/states/states.h"
@@ -48,9 +49,10 @@ struct CombatStateTest : ::testing::Test {
             [this] { ++flights; }, [this] { ++losses; }));
         screen = view.states.top();
     }
-    Combat& fight() { return *game::fightOf(*screen); }
+    game::CombatScreen& combat() { return dynamic_cast<game::CombatScreen&>(*screen); }
+    Combat& fight() { return combat().fight(); }
     void layButtons() {
-        game::CombatLayout& f = *game::combatLayoutOf(*screen);
+        game::CombatLayout& f = combat().layout();
         f.attackBtn = {100, 600};
         f.blockBtn = {300, 600};
         f.healBtn = {500, 600};
@@ -162,8 +164,9 @@ TEST_F(CombatStateTest, TheTwoFightScenesOpenTheirEnemies) {
         SCOPED_TRACE(c.scene);
         std::unique_ptr<game::GameState> made = game::makeStateByName(view, c.scene);
         ASSERT_TRUE(made);
-        game::CombatSetup const* setup = game::combatOf(*made);
-        ASSERT_NE(setup, nullptr);
+        auto const* combat = dynamic_cast<game::CombatScreen const*>(made.get());
+        ASSERT_NE(combat, nullptr);
+        game::CombatSetup const* setup = &combat->setup();
         EXPECT_EQ(setup->enemyName, c.name);
         EXPECT_EQ(setup->maxHp, 60);
         EXPECT_EQ(setup->damage, c.damage);

@@ -398,7 +398,7 @@ TEST_F(CowBarnTest, TheMoveButtonHandsTheBarnToThePlacementModeEscapeAndBackClos
 TEST_F(CowBarnTest, ThePanelClosesWhenItsBarnIsGone) {
     barn->milkStored = 3;
     open();
-    world().removeObject(barn);
+    world().objects.remove(barn);
     tap(640, kBasketTop + 30);  // no barn to take from
     EXPECT_EQ(player().itemCount(ItemType::MILK), 0);
     draw();

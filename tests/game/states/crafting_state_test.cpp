@@ -17,6 +17,7 @@
 #include "game/items/building_item.h"
 #include "game/items/crafting_recipe.h"
 #include "game/recipe_book.h"
+#include "game/states/building_state.h"
 #include "game/states/crafting_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -88,9 +89,8 @@ struct CraftingScreenTest : ::testing::Test {
         return gfxtest::at(px, w, static_cast<int>(x), static_cast<int>(y));
     }
     CraftingLayout layout() const {
-        CraftingLayout l;
-        if (view.states.top()) game::craftingLayoutOf(*view.states.top(), &l);
-        return l;
+        auto const* crafting = dynamic_cast<game::CraftingScreen const*>(view.states.top());
+        return crafting ? crafting->layout() : CraftingLayout{};
     }
     std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
     void touch(int action, float x, float y) { view.onTouch(input::MotionEvent(action, x, y)); }
@@ -131,7 +131,7 @@ struct CraftingScreenTest : ::testing::Test {
         tap(layout().rows.at(static_cast<std::size_t>(row)));
     }
     game::WorldObject* station(game::ObjectType type) {
-        game::WorldObject* o = view.world->addObject(type, 12, 12);
+        game::WorldObject* o = view.world->objects.add(type, 12, 12);
         o->constructionDaysLeft = 0;
         return o;
     }
@@ -599,15 +599,12 @@ TEST_F(CraftingScreenTest, TheMoveButtonDropsTheStationsJobsAndHandsItToThePlace
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
     EXPECT_FALSE(own.hasAnyJob());
     ASSERT_EQ(top(), "Building");
-    game::ObjectType type{};
-    std::map<ItemType, int> cost;
-    std::uint64_t id = 0;
-    bool fromStock = true;
-    ASSERT_TRUE(game::buildingOf(*view.states.top(), &type, &cost, &id, &fromStock));
-    EXPECT_EQ(type, game::ObjectType::WORKBENCH);
-    EXPECT_TRUE(cost.empty());
-    EXPECT_EQ(id, bench->id());
-    EXPECT_FALSE(fromStock);
+    auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+    ASSERT_NE(placing, nullptr);
+    EXPECT_EQ(placing->objectType(), game::ObjectType::WORKBENCH);
+    EXPECT_TRUE(placing->buildCost().empty());
+    EXPECT_EQ(placing->movedId(), bench->id());
+    EXPECT_FALSE(placing->takenFromStock());
 }
 
 TEST_F(CraftingScreenTest, ACancelSquareDropsItsJobAndAGoneStationClosesTheScreen) {
@@ -622,7 +619,7 @@ TEST_F(CraftingScreenTest, ACancelSquareDropsItsJobAndAGoneStationClosesTheScree
     EXPECT_EQ(banners(), (std::vector<Line>{{"Auftrag abgebrochen. Material verloren.", kInfo}}));
     EXPECT_EQ(top(), "Crafting");
 
-    view.world->removeObject(bench);
+    view.world->objects.remove(bench);
     draw();  // nothing of the gone station is read
     view.update(0.0f);
     EXPECT_EQ(top(), "Below");

@@ -13,6 +13,7 @@
 
 #include "farm_tile_screen_fixture.h"
 #include "core/key_codes.h"
+#include "game/states/building_state.h"
 #include "game/tile_planting.h"
 #include "game/world/world_object.h"
 
@@ -26,18 +27,18 @@ using Lines = std::vector<std::string>;
 struct FarmTileObjectsTest : FarmTileScreenTest {
     // A fruit tree anchored on (10, 12), with its stage, days and water.
     WorldObject* tree(ObjectType kind, int stage, int days, bool watered) {
-        WorldObject* t = world().addObject(kind, 10, 12, stage);
+        WorldObject* t = world().objects.add(kind, 10, 12, stage);
         t->fruitDaysLeft = days;
         t->fruitWatered = watered;
         return t;
     }
     // The kind of the screen on top, with the object it moves (0 for none).
     bool buildingOnTop(ObjectType* kind, std::uint64_t* relocateId) const {
-        std::map<ItemType, int> cost;
-        bool fromStock = true;
-        if (!view.states.top() || !game::buildingOf(*view.states.top(), kind, &cost, relocateId, &fromStock))
-            return false;
-        return cost.empty() && !fromStock;
+        auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+        if (!placing) return false;
+        *kind = placing->objectType();
+        *relocateId = placing->movedId();
+        return placing->buildCost().empty() && !placing->takenFromStock();
     }
 };
 
@@ -65,7 +66,7 @@ TEST_F(FarmTileObjectsTest, AFruitTreesFirstRowFollowsItsStageWaterAndCan) {
         {ObjectType::FRUIT_TREE_PLUM, 0, false, true, "💧 Pflaumenbaum gießen (4 Tage)", true},
     };
     for (Case const& c : cases) {
-        world().clearObjects();
+        world().objects.clear();
         player().inventory.clear();
         player().hotbar[7] = ItemType::COPPER_WATERING_CAN;
         if (c.can) player().addItem(ItemType::COPPER_WATERING_CAN, 1);
@@ -81,14 +82,14 @@ TEST_F(FarmTileObjectsTest, AFruitTreesFirstRowFollowsItsStageWaterAndCan) {
     }
 
     // Only the anchor counts: the tree's other tiles get the ground's list.
-    world().clearObjects();
+    world().objects.clear();
     tree(ObjectType::FRUIT_TREE_APPLE, 3, 1, false);
     open(11, 11);
     EXPECT_EQ(labels(), (Lines{"Hier ist nichts zu tun", "Schließen"}));
     view.states.pop();
 
     // A can in the backpack but in no hotbar slot does not water a tree.
-    world().clearObjects();
+    world().objects.clear();
     player().hotbar.fill(game::kNoItem);
     player().addItem(ItemType::GOLD_WATERING_CAN, 1);
     tree(ObjectType::FRUIT_TREE_APPLE, 0, 2, false);
@@ -154,10 +155,10 @@ TEST_F(FarmTileObjectsTest, AYoungTreeIsWateredFromAHotbarCanWithWaterElseTheScr
 }
 
 TEST_F(FarmTileObjectsTest, RemovingATreeAsksFirstThenClearsItsAreaAndGivesNothing) {
-    world().setTile(11, 10, TileType::Tilled);
+    world().ground.setTile(11, 10, TileType::Tilled);
     plot(11, 10).state = FarmState::TILLED;
     tree(ObjectType::FRUIT_TREE_PLUM, 3, 1, false);
-    std::uint64_t const id = world().objects().back()->id();
+    std::uint64_t const id = world().objects.all().back()->id();
     open(10, 12);
     tapRow(2);
     EXPECT_EQ(labels(), (Lines{"❌ Ja, Pflaumenbaum wirklich entfernen!", "Nein, so lassen"}));
@@ -165,8 +166,8 @@ TEST_F(FarmTileObjectsTest, RemovingATreeAsksFirstThenClearsItsAreaAndGivesNothi
     game::SoundManagerProbe::silence(view.soundManager);
     draw();
     tapRow(0);
-    EXPECT_EQ(world().objectById(id), nullptr);
-    EXPECT_EQ(world().tileAt(11, 10), TileType::Grass);
+    EXPECT_EQ(world().objects.byId(id), nullptr);
+    EXPECT_EQ(world().ground.tileAt(11, 10), TileType::Grass);
     EXPECT_FALSE(hasPlot(11, 10));
     EXPECT_TRUE(player().inventory.empty()) << "nothing comes back";
     EXPECT_EQ(banners("🌳 Baum entfernt"), 1);
@@ -175,12 +176,12 @@ TEST_F(FarmTileObjectsTest, RemovingATreeAsksFirstThenClearsItsAreaAndGivesNothi
 }
 
 TEST_F(FarmTileObjectsTest, APlacedSprinklerShowsItsWellAndMovesThroughThePlacementMode) {
-    WorldObject* s = world().addObject(ObjectType::SILVER_SPRINKLER, 8, 8);
+    WorldObject* s = world().objects.add(ObjectType::SILVER_SPRINKLER, 8, 8);
     open(8, 8);
     EXPECT_EQ(labels(), (Lines{"💦 Silbersprinkler (3 Felder) — Kein Brunnen ✗", "↕ Verschieben", "Schließen",
                                "⚠ Abbauen (ins Inventar)"}));
     EXPECT_EQ(acting(), (std::vector<bool>{false, true, true, true}));
-    world().addObject(ObjectType::WELL, 13, 13);  // ten steps away
+    world().objects.add(ObjectType::WELL, 13, 13);  // ten steps away
     draw();
     EXPECT_EQ(labels()[0], "💦 Silbersprinkler (3 Felder) — Brunnen ✓");
 
@@ -198,17 +199,17 @@ TEST_F(FarmTileObjectsTest, APlacedSprinklerShowsItsWellAndMovesThroughThePlacem
 
 // Which item each kind gives back is the model's table, checked there.
 TEST_F(FarmTileObjectsTest, DismantlingAsksFirstAndGivesBackTheItemOfItsKind) {
-    world().setTile(8, 8, TileType::Tilled);
+    world().ground.setTile(8, 8, TileType::Tilled);
     for (game::PlacedKind const& c : game::kSprinklers) {
-        world().addObject(c.object, 8, 8);
+        world().objects.add(c.object, 8, 8);
         open(8, 8);
         tapRow(3);
         EXPECT_EQ(labels(), (Lines{"❌ Ja, abbauen!", "Nein, so lassen"}));
         draw();
         tapRow(0);
         EXPECT_EQ(player().itemCount(c.item), 1);
-        EXPECT_TRUE(world().objects().empty());
-        EXPECT_EQ(world().tileAt(8, 8), TileType::Tilled) << "the ground stays";
+        EXPECT_TRUE(world().objects.all().empty());
+        EXPECT_EQ(world().ground.tileAt(8, 8), TileType::Tilled) << "the ground stays";
         EXPECT_EQ(top(), "Below");
     }
     EXPECT_EQ(banners("💦 Sprinkler abgebaut"), 5);
@@ -230,25 +231,25 @@ TEST_F(FarmTileObjectsTest, ARowWhoseObjectLeftTheWorldClosesTheScreenWithoutEff
         {"dismantling, confirmed", true, 3, true},
     };
     for (Case const& c : cases) {
-        world().clearObjects();
-        WorldObject* o = c.sprinkler ? world().addObject(ObjectType::SPRINKLER, 10, 12)
+        world().objects.clear();
+        WorldObject* o = c.sprinkler ? world().objects.add(ObjectType::SPRINKLER, 10, 12)
                                      : tree(ObjectType::FRUIT_TREE_APPLE, 3, 1, false);
         open(10, 12);
         if (c.confirmFirst) {
             tapRow(c.row);
             draw();
         }
-        world().removeObject(o);
+        world().objects.remove(o);
         // A new object on the same tile is another object.
-        world().addObject(c.sprinkler ? ObjectType::SPRINKLER : ObjectType::FRUIT_TREE_APPLE, 10, 12, 3);
+        world().objects.add(c.sprinkler ? ObjectType::SPRINKLER : ObjectType::FRUIT_TREE_APPLE, 10, 12, 3);
         int const logged = bannerCount();
         game::SoundManagerProbe::silence(view.soundManager);
         tapRow(c.confirmFirst ? 0 : c.row);
         EXPECT_EQ(top(), "Below") << c.what;
         EXPECT_EQ(bannerCount(), logged) << c.what;
         EXPECT_TRUE(sounds().empty()) << c.what;
-        EXPECT_EQ(world().objects().size(), 1u) << c.what;
-        EXPECT_EQ(world().objects().back()->growthStage, 3) << c.what;
+        EXPECT_EQ(world().objects.all().size(), 1u) << c.what;
+        EXPECT_EQ(world().objects.all().back()->growthStage, 3) << c.what;
         EXPECT_TRUE(player().inventory.empty()) << c.what;
     }
 }
@@ -284,14 +285,14 @@ TEST_F(FarmTileObjectsTest, GrassOffersSprinklersThenSaplingsWithTheirCountsAndR
 
     // A well five columns and five rows off is in reach; the gold sprinkler
     // goes down, the player steps off the tile.
-    world().addObject(ObjectType::WELL, 15, 15);
+    world().objects.add(ObjectType::WELL, 15, 15);
     player().tileX = player().tileY = 10;
     draw();
     EXPECT_EQ(labels()[5], "💦 Goldsprinkler (5 Felder)  ×5");
     tapRow(5);
     EXPECT_EQ(player().itemCount(ItemType::GOLD_SPRINKLER), 4);
-    EXPECT_EQ(world().objects().back()->type, ObjectType::GOLD_SPRINKLER);
-    EXPECT_EQ(world().objects().back()->growthStage, 4);
+    EXPECT_EQ(world().objects.all().back()->type, ObjectType::GOLD_SPRINKLER);
+    EXPECT_EQ(world().objects.all().back()->growthStage, 4);
     EXPECT_EQ(player().tileY, 11);
     EXPECT_EQ(banners("💦 Goldsprinkler aufgestellt (5 Felder)"), 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"item_place"});
@@ -301,11 +302,11 @@ TEST_F(FarmTileObjectsTest, GrassOffersSprinklersThenSaplingsWithTheirCountsAndR
 TEST_F(FarmTileObjectsTest, TilledSoilOffersSaplingsThenSprinklersAndMarksAnOccupiedTile) {
     player().addItem(ItemType::SAPLING_CHERRY, 2);
     player().addItem(ItemType::SPRINKLER, 1);
-    world().addObject(ObjectType::WELL, 10, 5);
+    world().objects.add(ObjectType::WELL, 10, 5);
     // Tilled soil under the crown of a tree anchored elsewhere, in row 1.
-    world().setTile(6, 1, TileType::Tilled);
-    world().addObject(ObjectType::FRUIT_TREE_APPLE, 5, 2);
-    world().setTile(12, 12, TileType::Tilled);
+    world().ground.setTile(6, 1, TileType::Tilled);
+    world().objects.add(ObjectType::FRUIT_TREE_APPLE, 5, 2);
+    world().ground.setTile(12, 12, TileType::Tilled);
     open(6, 1);
     EXPECT_EQ(labels(), (Lines{"🌱 Kirschsetzling  ×2  (kein Platz)", "💦 Sprinkler (1 Felder)  ×1  (belegt)",
                                "Schließen", "↩ Umgraben rückgängig"}));
@@ -322,10 +323,10 @@ TEST_F(FarmTileObjectsTest, TilledSoilOffersSaplingsThenSprinklersAndMarksAnOccu
     open(12, 12);
     EXPECT_EQ(labels()[0], "🌱 Kirschsetzling  ×2");
     tapRow(0);
-    WorldObject const* planted = world().objects().back().get();
+    WorldObject const* planted = world().objects.all().back().get();
     EXPECT_EQ(planted->type, ObjectType::FRUIT_TREE_CHERRY);
     EXPECT_EQ(planted->growthStage, 0);
-    EXPECT_EQ(world().tileAt(12, 12), TileType::Grass);
+    EXPECT_EQ(world().ground.tileAt(12, 12), TileType::Grass);
     EXPECT_FALSE(hasPlot(12, 12));
     EXPECT_EQ(banners("🌱 Kirschsetzling gepflanzt"), 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"item_place"});
@@ -344,7 +345,7 @@ TEST_F(FarmTileObjectsTest, TreeAndSprinklerListsDrawTheirRows) {
               36 * 6);
     view.states.pop();
 
-    world().clearObjects();
+    world().objects.clear();
     tree(ObjectType::FRUIT_TREE_CHERRY, 0, 3, false);
     px = open(10, 12, "farm_tile_young_tree");
     r = rows();
@@ -354,9 +355,9 @@ TEST_F(FarmTileObjectsTest, TreeAndSprinklerListsDrawTheirRows) {
               36 * 6);
     view.states.pop();
 
-    world().clearObjects();
-    world().addObject(ObjectType::BRASS_SPRINKLER, 8, 8);
-    world().addObject(ObjectType::WELL, 9, 14);
+    world().objects.clear();
+    world().objects.add(ObjectType::BRASS_SPRINKLER, 8, 8);
+    world().objects.add(ObjectType::WELL, 9, 14);
     px = open(8, 8, "farm_tile_sprinkler");
     r = rows();
     ASSERT_EQ(r.size(), 4u);

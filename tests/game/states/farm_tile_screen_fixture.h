@@ -12,6 +12,7 @@
 
 #include "game/game_model.h"
 #include "game/items/item_type.h"
+#include "game/states/farm_tile_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/tile_key.h"
@@ -120,9 +121,8 @@ struct FarmTileScreenTest : ::testing::Test {
     std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
     std::string top() const { return view.states.top() ? view.states.top()->name() : ""; }
     std::vector<FarmTileRow> rows() const {
-        std::vector<FarmTileRow> r;
-        if (view.states.top()) game::farmTileRowsOf(*view.states.top(), &r);
-        return r;
+        auto const* farm = dynamic_cast<game::FarmTileScreen const*>(view.states.top());
+        return farm ? farm->rows() : std::vector<FarmTileRow>{};
     }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;

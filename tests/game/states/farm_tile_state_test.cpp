@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "farm_tile_screen_fixture.h"
+#include "game/states/farm_tile_state.h"
 #include "game/states/playing_state.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
@@ -34,11 +35,11 @@ TEST_F(FarmTileScreenTest, EachTileGetsTheListOfTheFirstLineItMatches) {
         std::function<void(FarmTileScreenTest&, int x, int y)> make;
         Lines list;
     };
-    auto ground = [](TileType t) { return [t](FarmTileScreenTest& f, int x, int y) { f.world().setTile(x, y, t); }; };
+    auto ground = [](TileType t) { return [t](FarmTileScreenTest& f, int x, int y) { f.world().ground.setTile(x, y, t); }; };
     // Ground and plot set apart, so that the ground need not follow the plot.
     auto groundWith = [](TileType t, FarmState s) {
         return [t, s](FarmTileScreenTest& f, int x, int y) {
-            f.world().setTile(x, y, t);
+            f.world().ground.setTile(x, y, t);
             FarmTile& p = f.plot(x, y);
             p.state = s;
             p.crop = ItemType::WHEAT;
@@ -67,11 +68,11 @@ TEST_F(FarmTileScreenTest, EachTileGetsTheListOfTheFirstLineItMatches) {
         {"dirt", ground(TileType::Dirt), kGrass},
         {"grass, GROWING", groundWith(TileType::Grass, FarmState::GROWING), kGrass},
         {"grass under a rock",
-         [](FarmTileScreenTest& f, int x, int y) { f.world().addObject(ObjectType::ROCK, x, y); }, kNothing},
+         [](FarmTileScreenTest& f, int x, int y) { f.world().objects.add(ObjectType::ROCK, x, y); }, kNothing},
         {"dirt under a fruit tree's crown",
          [](FarmTileScreenTest& f, int x, int y) {
-             f.world().setTile(x, y, TileType::Dirt);
-             f.world().addObject(ObjectType::FRUIT_TREE_APPLE, x - 1, y + 2);
+             f.world().ground.setTile(x, y, TileType::Dirt);
+             f.world().objects.add(ObjectType::FRUIT_TREE_APPLE, x - 1, y + 2);
          },
          kNothing},
         {"water", ground(TileType::Water), kNothing},
@@ -102,7 +103,7 @@ TEST_F(FarmTileScreenTest, EachTileGetsTheListOfTheFirstLineItMatches) {
 }
 
 TEST_F(FarmTileScreenTest, ShowingATilledTileWithoutAPlotLaysOneOut) {
-    world().setTile(5, 5, TileType::Tilled);
+    world().ground.setTile(5, 5, TileType::Tilled);
     open(5, 5);
     ASSERT_TRUE(hasPlot(5, 5));
     FarmTile const& p = plot(5, 5);
@@ -141,7 +142,7 @@ TEST_F(FarmTileScreenTest, TheListFollowsTheWorldFromFrameToFrame) {
 }
 
 TEST_F(FarmTileScreenTest, TheLayoutOfATwoRowListAt1280x720) {
-    world().setTile(12, 7, TileType::Ripe);
+    world().ground.setTile(12, 7, TileType::Ripe);
     view.states.push(game::makeFarmTileState(view, 12, 7));
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});
     std::vector<FarmTileRow> const before = rows();
@@ -196,7 +197,7 @@ TEST_F(FarmTileScreenTest, TheLayoutOfATwoRowListAt1280x720) {
 }
 
 TEST_F(FarmTileScreenTest, TheTitleNamesTheTilesColumnAndRow) {
-    world().setTile(12, 7, TileType::Ripe);
+    world().ground.setTile(12, 7, TileType::Ripe);
     std::vector<std::uint32_t> const px = open(12, 7);
     // The title drawn alone on the panel's fill, as the screen draws it.
     auto titleAlone = [](std::string const& text) {
@@ -226,7 +227,7 @@ TEST_F(FarmTileScreenTest, TheTitleNamesTheTilesColumnAndRow) {
 }
 
 TEST_F(FarmTileScreenTest, InformationRowsAreGreyAndATapOnThemDoesNothing) {
-    world().setTile(8, 8, TileType::Water);
+    world().ground.setTile(8, 8, TileType::Water);
     std::vector<std::uint32_t> const px = open(8, 8, "farm_tile_nothing.png");
     EXPECT_EQ(acting(), (std::vector<bool>{false, true}));
     float const y = 300.0f;
@@ -247,7 +248,7 @@ TEST_F(FarmTileScreenTest, InformationRowsAreGreyAndATapOnThemDoesNothing) {
 }
 
 TEST_F(FarmTileScreenTest, TheCloseSquareEscapeAndBackCloseWithTheirSound) {
-    world().setTile(8, 8, TileType::Ripe);
+    world().ground.setTile(8, 8, TileType::Ripe);
     open(8, 8);
     // Just beside the square nothing happens; its very corner closes.
     tap(1026.0f, 260.0f);
@@ -276,7 +277,7 @@ struct ScrollingListTest : FarmTileScreenTest {
         FarmTileScreenTest::SetUp();
         for (int s = static_cast<int>(ItemType::SEED_WHEAT); s <= static_cast<int>(ItemType::SEED_LEEK); ++s)
             player().addItem(static_cast<ItemType>(s), 2);
-        world().setTile(5, 5, TileType::Tilled);
+        world().ground.setTile(5, 5, TileType::Tilled);
     }
     static float rowTop(int i, float offset) { return 84.72f + kStep * static_cast<float>(i) - offset; }
     float offset() const { return rowTop(0, 0.0f) - rows().front().y; }
@@ -366,7 +367,7 @@ TEST_F(ScrollingListTest, RowsTakeTapsOnlyWhereTheListShowsThem) {
 }
 
 TEST_F(FarmTileScreenTest, AListThatFitsMovesNeitherByDragNorByWheel) {
-    world().setTile(8, 8, TileType::Ripe);
+    world().ground.setTile(8, 8, TileType::Ripe);
     open(8, 8);
     float const y0 = rows().front().y;
     touch(0, 600.0f, 400.0f);
@@ -390,9 +391,9 @@ TEST_F(FarmTileScreenTest, GrassIsTilledThroughThePlayScreenUnlessABuildingIsToo
     EXPECT_EQ(r.y, 10);
     EXPECT_EQ(r.action, FarmAction::Till);
     EXPECT_EQ(r.seed, game::kNoItem);
-    EXPECT_EQ(world().tileAt(10, 10), TileType::Grass) << "the play screen tills";
+    EXPECT_EQ(world().ground.tileAt(10, 10), TileType::Grass) << "the play screen tills";
 
-    world().addObject(ObjectType::WORKBENCH, 11, 9);
+    world().objects.add(ObjectType::WORKBENCH, 11, 9);
     std::vector<std::uint32_t> const px = open(10, 10);
     EXPECT_EQ(labels(), (Lines{"⚠ Zu nah an einem Gebäude", "Schließen"}));
     EXPECT_EQ(at(px, 700.0f, 300.0f), 0xff2d411cu) << "drawn as a row that acts";
@@ -409,7 +410,7 @@ TEST_F(FarmTileScreenTest, ATilledFieldOffersTheSeedsHeldInTheirOwnOrder) {
     player().removeItem(ItemType::SEED_POTATO, 1);
     player().addItem(ItemType::SEED_WHEAT, 12);
     player().hotbar[0] = ItemType::SEED_CARROT;  // named by a slot, but none held
-    world().setTile(4, 6, TileType::Tilled);
+    world().ground.setTile(4, 6, TileType::Tilled);
     open(4, 6, "farm_tile_tilled.png");
     EXPECT_EQ(labels(), (Lines{"🌱 Weizensamen  ×12", "🌱 Lauchsamen  ×2", "Schließen", "↩ Umgraben rückgängig"}));
     EXPECT_EQ(acting(), (std::vector<bool>{true, true, true, true}));
@@ -425,14 +426,14 @@ TEST_F(FarmTileScreenTest, ATilledFieldOffersTheSeedsHeldInTheirOwnOrder) {
 }
 
 TEST_F(FarmTileScreenTest, UndoingTheTillingAsksFirstAndTheQuestionStaysPut) {
-    world().setTile(4, 6, TileType::Tilled);
+    world().ground.setTile(4, 6, TileType::Tilled);
     open(4, 6);
     tapRow(2);
     EXPECT_EQ(top(), "FarmTile");
     Lines const question = {"❌ Ja, Feld wirklich zurücksetzen!", "Nein, so lassen"};
     EXPECT_EQ(labels(), question);
     EXPECT_EQ(sounds(), std::vector<std::string>{"btn_click"});
-    EXPECT_EQ(world().tileAt(4, 6), TileType::Tilled) << "nothing happened yet";
+    EXPECT_EQ(world().ground.tileAt(4, 6), TileType::Tilled) << "nothing happened yet";
 
     // A seed in hand would change the list; the question does not change.
     player().addItem(ItemType::SEED_WHEAT, 3);
@@ -441,20 +442,20 @@ TEST_F(FarmTileScreenTest, UndoingTheTillingAsksFirstAndTheQuestionStaysPut) {
 
     tapRow(0);
     EXPECT_EQ(top(), "Below");
-    EXPECT_EQ(world().tileAt(4, 6), TileType::Grass);
+    EXPECT_EQ(world().ground.tileAt(4, 6), TileType::Grass);
     EXPECT_FALSE(hasPlot(4, 6));
     EXPECT_EQ(banners("Feld wieder zu Gras gemacht"), 1);
     EXPECT_FALSE(request().posted);
 
     // "No" closes the screen, not just the question.
-    world().setTile(4, 6, TileType::Tilled);
+    world().ground.setTile(4, 6, TileType::Tilled);
     open(4, 6);
     tapRow(2);
     EXPECT_EQ(labels(), question);
     draw("farm_tile_confirm.png");
     tapRow(1);
     EXPECT_EQ(top(), "Below");
-    EXPECT_EQ(world().tileAt(4, 6), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(4, 6), TileType::Tilled);
     EXPECT_TRUE(hasPlot(4, 6));
 }
 
@@ -525,7 +526,7 @@ TEST_F(FarmTileScreenTest, RemovingACropAsksFirstAndLeavesTilledSoil) {
     EXPECT_EQ(p.daysLeft, 0);
     EXPECT_EQ(p.growDays, 4);
     EXPECT_EQ(p.waterDays, 2);
-    EXPECT_EQ(world().tileAt(7, 7), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(7, 7), TileType::Tilled);
     EXPECT_EQ(banners("Pflanze entfernt"), 1);
     EXPECT_EQ(player().itemCount(ItemType::CARROT), 0) << "the crop is lost";
 
@@ -540,7 +541,7 @@ TEST_F(FarmTileScreenTest, RemovingACropAsksFirstAndLeavesTilledSoil) {
     draw();
     EXPECT_EQ(top(), "FarmTile");
     EXPECT_EQ(labels(), (Lines{"❌ Ja, Pflanze wirklich entfernen!", "Nein, so lassen"}));
-    EXPECT_EQ(world().tileAt(8, 7), TileType::Planted);
+    EXPECT_EQ(world().ground.tileAt(8, 7), TileType::Planted);
     EXPECT_EQ(banners("Pflanze entfernt"), 1);
     tapRow(1);
     EXPECT_EQ(top(), "Below");
@@ -555,14 +556,14 @@ TEST_F(FarmTileScreenTest, AWitheredCropIsClearedAtOnce) {
     EXPECT_TRUE(sounds().empty()) << "no question asked";
     EXPECT_EQ(plot(7, 7).state, FarmState::TILLED);
     EXPECT_EQ(plot(7, 7).growDays, 5);
-    EXPECT_EQ(world().tileAt(7, 7), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(7, 7), TileType::Tilled);
     EXPECT_EQ(banners("Pflanze entfernt"), 1);
 
     field(8, 7, FarmState::WITHERED, ItemType::POTATO, 2, 5, 0);
     open(8, 7);
     tapRow(1);
     EXPECT_EQ(top(), "Below");
-    EXPECT_EQ(world().tileAt(8, 7), TileType::Grass);
+    EXPECT_EQ(world().ground.tileAt(8, 7), TileType::Grass);
     EXPECT_FALSE(hasPlot(8, 7));
     EXPECT_EQ(banners("Feld wieder zu Gras gemacht"), 1);
 }
@@ -638,7 +639,7 @@ TEST_F(FarmRoadTest, APressOnARipeFieldEndsWithTheCropInTheBackpack) {
             view.player->hotbar[12] = ItemType::SCYTHE;  // any row counts
         }
         int const wheat = view.player->itemCount(ItemType::WHEAT);
-        ASSERT_EQ(view.world->tileAt(11, 10), TileType::Ripe);
+        ASSERT_EQ(view.world->ground.tileAt(11, 10), TileType::Ripe);
         draw();
         float sx = 0.0f, sy = 0.0f;
         view.camera.tileToScreen(11, 10, view.world->tileSize, sx, sy);
@@ -646,14 +647,14 @@ TEST_F(FarmRoadTest, APressOnARipeFieldEndsWithTheCropInTheBackpack) {
         EXPECT_EQ(top(), "Playing") << c.scythe;
         view.update(kFrame);
         ASSERT_EQ(top(), "FarmTile") << c.scythe;
-        int x = 0, y = 0;
-        ASSERT_TRUE(game::farmTileOf(*view.states.top(), &x, &y));
-        EXPECT_EQ(x, 11);
-        EXPECT_EQ(y, 10);
+        auto const* farm = dynamic_cast<game::FarmTileScreen const*>(view.states.top());
+        ASSERT_NE(farm, nullptr);
+        EXPECT_EQ(farm->tileX(), 11);
+        EXPECT_EQ(farm->tileY(), 10);
 
         draw();
-        std::vector<FarmTileRow> rows;
-        ASSERT_TRUE(game::farmTileRowsOf(*view.states.top(), &rows));
+        std::vector<FarmTileRow> const rows = farm->rows();
+        ASSERT_FALSE(rows.empty());
         ASSERT_EQ(rows.front().label, "🌾 Ernten");
         tap(rows.front().x + 20.0f, rows.front().y + 20.0f);
         EXPECT_EQ(top(), "Playing") << c.scythe;
@@ -672,10 +673,10 @@ TEST_F(FarmRoadTest, APressOnARipeFieldEndsWithTheCropInTheBackpack) {
             t += kFrame;
         }
         EXPECT_EQ(view.player->itemCount(ItemType::WHEAT), wheat) << c.scythe;
-        EXPECT_EQ(view.world->tileAt(11, 10), TileType::Ripe);
+        EXPECT_EQ(view.world->ground.tileAt(11, 10), TileType::Ripe);
         for (int i = 0; i < 4; ++i) view.update(kFrame);
         EXPECT_GE(view.player->itemCount(ItemType::WHEAT), wheat + 2) << c.scythe;
-        EXPECT_EQ(view.world->tileAt(11, 10), TileType::Tilled);
+        EXPECT_EQ(view.world->ground.tileAt(11, 10), TileType::Tilled);
         EXPECT_EQ(farming(), nullptr);
     }
 }

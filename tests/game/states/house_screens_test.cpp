@@ -13,6 +13,8 @@
 #include "game/items/item_type.h"
 #include "game/kinds/object_type.h"
 #include "game/player.h"
+#include "game/states/building_state.h"
+#include "game/states/house_interior_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
@@ -55,7 +57,7 @@ struct HouseScreensTest : screentest::PanelScreenTest {
     void SetUp() override {
         PanelScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        house = view.world->addObject(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
+        house = view.world->objects.add(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
         ASSERT_NE(house, nullptr);
         house->constructionDaysLeft = 0;
         player().inventory.clear();
@@ -162,20 +164,18 @@ TEST_F(HouseMenuTest, MoveHandsTheHouseToThePlacementModeAndACancelLeavesIt) {
     view.update(0.016f);
     EXPECT_EQ(top(), "Building");
     EXPECT_EQ(sounds().front(), "ui_close");
-    game::ObjectType type{};
-    std::map<ItemType, int> cost{{ItemType::COIN, 1}};
-    std::uint64_t relocated = 0;
-    bool fromStock = true;
-    ASSERT_TRUE(game::buildingOf(*view.states.top(), &type, &cost, &relocated, &fromStock));
-    EXPECT_EQ(type, game::ObjectType::HOUSE);
-    EXPECT_TRUE(cost.empty());
-    EXPECT_FALSE(fromStock);
+    auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+    ASSERT_NE(placing, nullptr);
+    EXPECT_EQ(placing->objectType(), game::ObjectType::HOUSE);
+    EXPECT_TRUE(placing->buildCost().empty());
+    EXPECT_FALSE(placing->takenFromStock());
+    std::uint64_t const relocated = placing->movedId();
     EXPECT_EQ(relocated, house->id());
 
     key(111);
     view.update(0.016f);
     EXPECT_EQ(top(), "Below");
-    ASSERT_EQ(view.world->objectById(relocated), house);
+    ASSERT_EQ(view.world->objects.byId(relocated), house);
     EXPECT_EQ(house->x(), x);
     EXPECT_EQ(house->y(), y);
 }
@@ -183,11 +183,11 @@ TEST_F(HouseMenuTest, MoveHandsTheHouseToThePlacementModeAndACancelLeavesIt) {
 TEST_F(HouseMenuTest, AHouseGoneWhileTheMenuWasOpenLeavesBothButtonsOnlyClosing) {
     for (float left : {kEnterX, kMoveX}) {
         if (left == kMoveX) {
-            house = view.world->addObject(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
+            house = view.world->objects.add(game::ObjectType::HOUSE, view.player->tileX + 3, view.player->tileY);
             ASSERT_NE(house, nullptr);
         }
         open();
-        view.world->removeObject(house);
+        view.world->objects.remove(house);
         tapButton(left);
         view.update(0.016f);
         EXPECT_EQ(top(), "Below") << left;
@@ -257,9 +257,9 @@ struct HouseRoomTest : HouseScreensTest {
         sounds();
     }
     game::HouseRoomLook look() {
-        game::HouseRoomLook l;
-        EXPECT_TRUE(game::houseRoomOf(*view.states.top(), &l));
-        return l;
+        auto const* room = dynamic_cast<game::HouseRoomScreen const*>(view.states.top());
+        EXPECT_NE(room, nullptr);
+        return room ? room->look() : game::HouseRoomLook{};
     }
     static float cellX(float i) { return kRoomX + i * kCell; }
     static float cellY(float j) { return kRoomY + j * kCell; }
@@ -593,7 +593,7 @@ TEST_F(HouseRoomTest, LeavingSavesTheSlotInUseAndALoadBringsTheFurnitureBack) {
     float timer = 0;
     ASSERT_TRUE(view.saveManager.load(view, 1, &timer));
     game::WorldObject* loaded = nullptr;
-    for (auto const& o : view.world->objects())
+    for (auto const& o : view.world->objects.all())
         if (o->type == game::ObjectType::HOUSE) loaded = o.get();
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->furniture.size(), furnished.size());
@@ -619,7 +619,7 @@ TEST_F(HouseRoomTest, AFailedSaveSaysSoAndTheRoomStillCloses) {
 
 TEST_F(HouseRoomTest, TheRoomClosesWhenItsHouseIsGone) {
     open();
-    view.world->removeObject(house);
+    view.world->objects.remove(house);
     view.update(0.016f);
     EXPECT_EQ(top(), "Below");
 }

@@ -15,6 +15,7 @@
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/stat_roll.h"
+#include "game/states/inventory_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -86,9 +87,8 @@ struct InventoryScreenTest : screentest::PanelScreenTest {
         return px;
     }
     game::InventoryShown shown() const {
-        game::InventoryShown s;
-        if (view.states.top()) game::inventoryOf(*view.states.top(), &s);
-        return s;
+        auto const* backpack = dynamic_cast<game::InventoryScreen const*>(view.states.top());
+        return backpack ? backpack->shown() : game::InventoryShown{};
     }
     // Cell i's middle with the grid's top at gridTop.
     static float cellX(int i) { return kGridLeft + kCellStep * static_cast<float>(i % 20) + kCell / 2.0f; }
@@ -571,7 +571,7 @@ TEST_F(HotbarEditorTest, TheCallHomeButtonShowsItsThreeStates) {
     EXPECT_EQ(probe(px, 5.0f, 5.0f), 0xff554e44u);
 
     // Cooling, half way: the cover from the middle down, the time below.
-    view.world->addObject(game::ObjectType::TELEPORTER, 20, 8);
+    view.world->objects.add(game::ObjectType::TELEPORTER, 20, 8);
     player().hearthstoneCooldown = 15.0f;
     px = draw("inventory_call_home_cooling.png");
     EXPECT_EQ(probe(px, 0.8f, 3.0f), 0xff3a342au);
@@ -610,7 +610,7 @@ TEST_F(HotbarEditorTest, APressOnTheButtonCallsHome) {
     touch(input::kActionUp, x, y);
     EXPECT_EQ(top(), "Inventory");
 
-    view.world->addObject(game::ObjectType::TELEPORTER, 20, 8);
+    view.world->objects.add(game::ObjectType::TELEPORTER, 20, 8);
     player().hearthstoneCooldown = 25.4f;
     touch(input::kActionDown, x, y);
     EXPECT_EQ(view.hud.banners.back().text, "Noch 0:25 bis zum nächsten Ruf");

@@ -15,6 +15,7 @@
 #include "game/merchants.h"
 #include "game/player.h"
 #include "game/recipe_book.h"
+#include "game/states/merchant_state.h"
 #include "game/states/merchant_theme.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -53,9 +54,9 @@ struct MerchantScreenTest : screentest::PanelScreenTest {
     }
     game::GameState& screen() { return *view.states.top(); }
     game::MerchantShown shown() {
-        game::MerchantShown s;
-        EXPECT_TRUE(game::merchantShownOf(screen(), &s));
-        return s;
+        auto const* shop = dynamic_cast<game::MerchantScreen const*>(&screen());
+        EXPECT_NE(shop, nullptr);
+        return shop ? shop->shown() : game::MerchantShown{};
     }
     int coins() { return player().itemCount(ItemType::COIN); }
     // The shown row of the item on the current tab, or -1.

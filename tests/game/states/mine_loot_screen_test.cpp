@@ -54,7 +54,7 @@ struct MineLootTest : MineScreenTest {
     }
     std::vector<std::uint64_t> entrances() {
         std::vector<std::uint64_t> ids;
-        for (auto const& o : view.world->objects())
+        for (auto const& o : view.world->objects.all())
             if (o->type == game::ObjectType::MINE_ENTRANCE && o->growthStage == 0) ids.push_back(o->id());
         return ids;
     }

@@ -16,6 +16,7 @@
 #include "game/mine/mine_generator.h"
 #include "game/mine/mine_visit.h"
 #include "game/player.h"
+#include "game/states/combat_state.h"
 #include "game/states/mine_state.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
@@ -41,9 +42,9 @@ struct MineScreenTest : screentest::PanelScreenTest {
     game::GameState* mine = nullptr;  // the mine screen, also under a fight
     game::GameState& screen() { return mine ? *mine : *view.states.top(); }
     game::mine::MineVisit& visit() {
-        game::mine::MineVisit* v = game::mineVisitOf(screen());
-        EXPECT_NE(v, nullptr);
-        return *v;
+        auto* mineScreen = dynamic_cast<game::MineScreen*>(&screen());
+        EXPECT_NE(mineScreen, nullptr);
+        return mineScreen->mineVisit();
     }
     game::MineLayout layout() { return game::mineLayout(visit(), view.viewWidth, view.viewHeight); }
     // Opens the copper mine at seed and, when rows are given, replaces its
@@ -68,7 +69,10 @@ struct MineScreenTest : screentest::PanelScreenTest {
     void down() { tapOff(0, 1); }
     void tapAt(game::gui::Rect const& r) { tap(r.x + r.w / 2, r.y + r.h / 2); }
     std::string text() { return game::mine::levelText(visit().level); }
-    game::CombatSetup const* fight() { return game::combatOf(*view.states.top()); }
+    game::CombatSetup const* fight() {
+        auto const* combat = dynamic_cast<game::CombatScreen const*>(view.states.top());
+        return combat ? &combat->setup() : nullptr;
+    }
 };
 
 }  // namespace minetest

@@ -38,9 +38,9 @@ TEST_F(MineScreenTest, EnteringStartsTheVisitAndLeavingBringsTheGameMusicBack) {
     EXPECT_EQ(view.soundManager.currentMusic(), "mine");
     EXPECT_EQ(sounds(), Sounds{"ui_open"});
     EXPECT_EQ(player().health, 125);
-    int kind = -1;
-    ASSERT_TRUE(game::mineOf(screen(), &kind));
-    EXPECT_EQ(kind, 0);
+    auto const* mineScreen = dynamic_cast<game::MineScreen const*>(&screen());
+    ASSERT_NE(mineScreen, nullptr);
+    EXPECT_EQ(mineScreen->mineKind(), 0);
     core::rng().engine().seed(5);
     MineLevel const expected = game::mine::generate(1, 0);
     EXPECT_EQ(game::mine::levelText(visit().level), game::mine::levelText(expected));
@@ -53,7 +53,7 @@ TEST_F(MineScreenTest, EnteringStartsTheVisitAndLeavingBringsTheGameMusicBack) {
 
     view.states.pop();
     EXPECT_EQ(view.soundManager.currentMusic(), "game");
-    EXPECT_EQ(game::mineVisitOf(*view.states.top()), nullptr);
+    EXPECT_EQ(dynamic_cast<game::MineScreen const*>(view.states.top()), nullptr);
 }
 
 TEST_F(MineScreenTest, TheIntroEndsAtATouchUpOrWithTime) {
@@ -217,7 +217,7 @@ TEST_F(MineScreenTest, ThePoisonKeepsTickingUnderAFight) {
 TEST_F(MineScreenTest, QuitClosesTheMineAndLeavesTheEntrancesAlone) {
     auto entrances = [&] {
         std::vector<std::pair<int, int>> at;
-        for (auto const& o : view.world->objects())
+        for (auto const& o : view.world->objects.all())
             if (o->type == game::ObjectType::MINE_ENTRANCE) at.push_back({o->x(), o->y()});
         return at;
     };

@@ -416,8 +416,8 @@ struct PauseTeleportTest : PausedScreenTest {
 };
 
 TEST_F(PauseTeleportTest, WithoutAHutOrWorkbenchThePlayerStays) {
-    view.world->addObject(ObjectType::FURNACE, 8, 5);
-    view.world->addObject(ObjectType::HOUSE, 12, 5);
+    view.world->objects.add(ObjectType::FURNACE, 8, 5);
+    view.world->objects.add(ObjectType::HOUSE, 12, 5);
     pressButton(kTeleport);
     expectPlayerOn(5, 5, "no anchor");
     EXPECT_EQ(top(), "Paused");
@@ -445,8 +445,8 @@ TEST_F(PauseTeleportTest, TheNearestAnchorWinsTheEarlierOneOnATie) {
         {"a tie across the player", {{ObjectType::HUT, 2, 5}, {ObjectType::HUT, 5, 2}}, 2, 4},
     };
     for (Case const& c : cases) {
-        view.world->clearObjects();
-        for (Anchor const& a : c.anchors) view.world->addObject(a.type, a.x, a.y);
+        view.world->objects.clear();
+        for (Anchor const& a : c.anchors) view.world->objects.add(a.type, a.x, a.y);
         placePlayer(5, 5);
         view.hud.banners.clear();
         reopen();
@@ -465,8 +465,8 @@ TEST_F(PauseTeleportTest, NeighboursAreTriedInOrderPastWaterObjectsAndBlockedTil
     // the lake is frozen, so water is walkable and only its kind keeps the
     // player off it. Each row blocks one more neighbour.
     game::World& world = *view.world;
-    world.setLakeFrozen(true);
-    world.addObject(ObjectType::WORKBENCH, 10, 10);
+    world.ground.setLakeFrozen(true);
+    world.objects.add(ObjectType::WORKBENCH, 10, 10);
     enum class Block { Nothing, Water, Rock, Flower };
     struct Case {
         char const* what;
@@ -485,13 +485,13 @@ TEST_F(PauseTeleportTest, NeighboursAreTriedInOrderPastWaterObjectsAndBlockedTil
     for (Case const& c : cases) {
         switch (c.block) {
             case Block::Water:
-                world.setTile(c.blockX, c.blockY, TileType::Water);
+                world.ground.setTile(c.blockX, c.blockY, TileType::Water);
                 break;
             case Block::Rock:
-                world.addObject(ObjectType::ROCK, c.blockX, c.blockY);
+                world.objects.add(ObjectType::ROCK, c.blockX, c.blockY);
                 break;
             case Block::Flower:
-                world.addObject(ObjectType::FLOWER_RED, c.blockX, c.blockY);
+                world.objects.add(ObjectType::FLOWER_RED, c.blockX, c.blockY);
                 break;
             case Block::Nothing:
                 break;
@@ -514,7 +514,7 @@ TEST_F(PauseTeleportTest, NeighboursAreTriedInOrderPastWaterObjectsAndBlockedTil
 
 TEST_F(PauseTeleportTest, TheViewFollowsThePlayerHome) {
     view.world = std::make_unique<game::World>(60, 60, view.tileSize, game::World::BareGround{});
-    view.world->addObject(ObjectType::HUT, 40, 40);
+    view.world->objects.add(ObjectType::HUT, 40, 40);
     placePlayer(3, 3);
     view.camera.x = 0.0f;
     view.camera.y = 0.0f;
@@ -525,7 +525,7 @@ TEST_F(PauseTeleportTest, TheViewFollowsThePlayerHome) {
 }
 
 TEST_F(PauseTeleportTest, AFailedSaveStillMovesThePlayerAndSaysSoAfterTheTeleport) {
-    view.world->addObject(ObjectType::WORKBENCH, 8, 5);
+    view.world->objects.add(ObjectType::WORKBENCH, 8, 5);
     blockCommits();
     testing::internal::CaptureStderr();
     pressButton(kTeleport);

@@ -67,7 +67,7 @@ struct PenPanelTest : ::testing::Test {
 
     // A finished building of the kind at (10, 10).
     game::WorldObject* building(game::ObjectType type) {
-        game::WorldObject* o = world().addObject(type, 10, 10);
+        game::WorldObject* o = world().objects.add(type, 10, 10);
         if (o) o->constructionDaysLeft = 0;
         return o;
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/key_codes.h"
+#include "game/states/pixel_editor_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -63,9 +64,9 @@ struct PixelEditorTest : ::testing::Test {
     game::GameState& editor() { return *view.states.top(); }
     std::string top() const { return view.states.top() ? view.states.top()->name() : "-"; }
     Marks marks() {
-        Marks m;
-        EXPECT_TRUE(game::pixelEditorMarksOf(editor(), &m));
-        return m;
+        auto const* pixels = dynamic_cast<game::PixelEditorScreen const*>(&editor());
+        EXPECT_NE(pixels, nullptr);
+        return pixels ? pixels->marks() : Marks{};
     }
     void touch(int action, float x, float y) {
         EXPECT_TRUE(editor().onTouch(input::MotionEvent(action, x, y)));

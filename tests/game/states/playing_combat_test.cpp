@@ -15,6 +15,7 @@
 #include "core/key_codes.h"
 #include "core/rng.h"
 #include "game/items/item_type.h"
+#include "game/states/combat_state.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -60,7 +61,10 @@ struct PlayingCombatTest : ::testing::Test {
     game::Creature& put(game::CreatureKind kind, int x, int y, float fx = 0.0f, float fy = 0.0f) {
         return testsupport::putStill(world(), kind, x, y, fx, fy);
     }
-    CombatSetup const* fight() const { return game::combatOf(*view.states.top()); }
+    CombatSetup const* fight() const {
+        auto const* combat = dynamic_cast<game::CombatScreen const*>(view.states.top());
+        return combat ? &combat->setup() : nullptr;
+    }
     int logged(std::string const& text, std::uint32_t colour) const {
         return static_cast<int>(std::count_if(view.hud.log.entries.begin(), view.hud.log.entries.end(),
                                               [&](auto const& e) { return e.text == text && e.colour == colour; }));

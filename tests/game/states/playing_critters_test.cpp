@@ -52,7 +52,7 @@ struct PlayCrittersTest : ::testing::Test {
 
 TEST_F(PlayCrittersTest, TrappedRabbitsAndCaughtChickensCountAlsoUnderAPanel) {
     view.states.push(game::makePausedState(view));
-    game::WorldObject* trap = world().addObject(game::ObjectType::TRAP, 40, 40);
+    game::WorldObject* trap = world().objects.add(game::ObjectType::TRAP, 40, 40);
     world().critters.rabbits.emplace_back(px(40), px(40), world());
     world().critters.rabbitSpawnTimer = 1e9f;
     player().skills.get(SkillType::HUNTING).xp = 20 * 120 * 120;  // every rabbit caught

@@ -52,13 +52,13 @@ TEST(PlayingDayChangeTest, TheDaysAnimalReportLeadsTheBannersAndTheLog) {
     auto* play = static_cast<game::PlayingState*>(view.states.top());
     view.hud.day = 5;
 
-    game::WorldObject* coop = world.addObject(ObjectType::CHICKEN_COOP, 16, 15);
+    game::WorldObject* coop = world.objects.add(ObjectType::CHICKEN_COOP, 16, 15);
     coop->constructionDaysLeft = 0;
     coop->chickens.resize(3);
     coop->chickens[0].ageDays = 700;  // dies at a draw below one half
     coop->chickens[1].level = 9;
     coop->chickens[2].level = 3;
-    game::WorldObject* barn = world.addObject(ObjectType::COW_BARN, 23, 15);
+    game::WorldObject* barn = world.objects.add(ObjectType::COW_BARN, 23, 15);
     barn->constructionDaysLeft = 0;
     barn->cows.resize(2);
     for (game::BarnCow& cow : barn->cows) cow.level = 10;

@@ -108,7 +108,7 @@ struct PlayView {
     float worldX(float x) const { return x + view.camera.x; }
     float worldY(float y) const { return y + view.camera.y; }
     game::WorldObject* put(ObjectType type, int x, int y) {
-        return world().addObject(std::make_unique<game::WorldObject>(type, x, y));
+        return world().objects.add(std::make_unique<game::WorldObject>(type, x, y));
     }
     void ride(FaceDir facing, bool walking, game::HorseColor colour = game::HorseColor::BROWN) {
         player().riding = true;
@@ -500,8 +500,8 @@ TEST_F(PlayingDrawTest, NoNightLayerAtLowDarknessOrWithTheSwitchOff) {
 
 TEST_F(PlayingDrawTest, LightsCountWhileTheirDiscTouchesTheView) {
     game::World world(64, 64, 45, game::World::BareGround{});
-    world.addObject(std::make_unique<game::WorldObject>(ObjectType::TORCH, 10, 10));  // centre (472.5, 450), r 3
-    world.addObject(std::make_unique<game::WorldObject>(ObjectType::TREE, 11, 10));
+    world.objects.add(std::make_unique<game::WorldObject>(ObjectType::TORCH, 10, 10));  // centre (472.5, 450), r 3
+    world.objects.add(std::make_unique<game::WorldObject>(ObjectType::TREE, 11, 10));
     struct Case {
         char const* what;
         float cameraX, cameraY, share;
@@ -560,7 +560,7 @@ TEST_F(PlayingDrawTest, TheSmallNightLayerMatchesAFullSizeOne) {
                              {static_cast<int>(ObjectType::LANTERN_IRON), 22, 7}};
     float clock = 0.3f;
     for (auto const& l : lights) {
-        game::WorldObject* o = world.addObject(
+        game::WorldObject* o = world.objects.add(
             std::make_unique<game::WorldObject>(static_cast<ObjectType>(l[0]), l[1], l[2]));
         o->animClock = clock;
         clock += 1.1f;
@@ -811,7 +811,7 @@ TEST_F(PlayingDrawPicturesProbe, Pictures) {
                                 {static_cast<int>(ObjectType::BONFIRE), -9, -3}};
         for (auto const& s : spots) {
             int fx = 0, fy = 0;
-            if (w.findNearbyFreeTile(px + s[1], py + s[2], 3, fx, fy)) w.addObject(static_cast<ObjectType>(s[0]), fx, fy);
+            if (w.findNearbyFreeTile(px + s[1], py + s[2], 3, fx, fy)) w.objects.add(static_cast<ObjectType>(s[0]), fx, fy);
         }
     };
     PlayView v;

@@ -93,7 +93,7 @@ TEST_F(PlayFarmTest, AFarmRequestReplacesTheActivityWithFarmingWithoutUpdatingIt
 
     // It runs its time, tills, and an idle player follows.
     run(1.2f);
-    EXPECT_EQ(world().tileAt(22, 20), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(22, 20), TileType::Tilled);
     EXPECT_NE(dynamic_cast<game::IdleSubState*>(play->subState.get()), nullptr);
 }
 
@@ -114,7 +114,7 @@ TEST_F(PlayFarmTest, APressOnTheWorldEndsFarmingUnapplied) {
     view.onTouch(input::MotionEvent(1, 30.0f * kT, 30.0f * kT));
     EXPECT_EQ(farming(), nullptr);
     run(2.0f);
-    EXPECT_EQ(world().tileAt(21, 20), TileType::Grass);
+    EXPECT_EQ(world().ground.tileAt(21, 20), TileType::Grass);
     EXPECT_EQ(world().farmTiles.count(game::tileKey(21, 20)), 0u);
 }
 
@@ -127,21 +127,21 @@ TEST_F(PlayFarmTest, AGrassPressInFarmModeTillsAtOnce) {
     EXPECT_EQ(farming()->action, FarmAction::Till);
     EXPECT_EQ(farming()->tileX, 21);
     run(1.2f);
-    EXPECT_EQ(world().tileAt(21, 20), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(21, 20), TileType::Tilled);
 }
 
 TEST_F(PlayFarmTest, TheWorldsObjectsRespawnsAndPopulationRunEveryFrame) {
-    game::WorldObject* tree = world().addObject(ObjectType::TREE, 40, 40);
+    game::WorldObject* tree = world().objects.add(ObjectType::TREE, 40, 40);
     tree->triggerFall(1.0f);
     float const timer = world().populationTimer;
     run(0.6f);
-    EXPECT_EQ(world().objectAt(40, 40), nullptr) << "its fall has ended";
+    EXPECT_EQ(world().objects.objectAt(40, 40), nullptr) << "its fall has ended";
     EXPECT_LT(world().populationTimer, timer);
-    ASSERT_FALSE(world().respawnQueue.empty());
-    EXPECT_EQ(world().respawnQueue.front().type, ObjectType::TREE);
-    EXPECT_LT(world().respawnQueue.front().secondsLeft, 120.0f);
+    ASSERT_FALSE(world().objects.respawnQueue.empty());
+    EXPECT_EQ(world().objects.respawnQueue.front().type, ObjectType::TREE);
+    EXPECT_LT(world().objects.respawnQueue.front().secondsLeft, 120.0f);
     run(10.0f);  // the first population check
-    EXPECT_GT(world().respawnQueue.size(), 1u);
+    EXPECT_GT(world().objects.respawnQueue.size(), 1u);
 }
 
 }  // namespace

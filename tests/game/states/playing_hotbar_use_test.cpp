@@ -13,6 +13,7 @@
 #include "game/states/play_screen_probes.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
+#include "game/states/treasure_open_state.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
 
@@ -64,9 +65,9 @@ TEST_F(HotbarUseTest, ThePlayScreenPlaysTheRulesSoundAndOpensItsScreen) {
     play->useHotbarItem(kSlot);
     view.states.applyPending();
     ASSERT_STREQ(view.states.top()->name(), "TreasureOpen");
-    int slot = -1;
-    ASSERT_TRUE(game::treasureSlotOf(*view.states.top(), &slot));
-    EXPECT_EQ(slot, kSlot);
+    auto const* treasure = dynamic_cast<game::TreasureOpenScreen const*>(view.states.top());
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_EQ(treasure->chestSlot(), kSlot);
     EXPECT_TRUE(game::SoundManagerProbe::playing(view.soundManager).empty());
 }
 

@@ -33,7 +33,7 @@ struct Game {
     ~Game() { game::night::currentDarkness = 0.0f; }
     // The player on the first object of the kind, or where it stands.
     void goTo(ObjectType kind) {
-        for (auto const& o : view.world->objects())
+        for (auto const& o : view.world->objects.all())
             if (o->type == kind) {
                 goTo(o->x(), o->y() + 1);
                 return;
@@ -77,25 +77,25 @@ TEST(MinimapPicturesProbe, Pictures) {
     game::World& farm = *g.view.world;
     for (int y = fy - 6; y <= fy + 6; ++y)
         for (int x = fx - 8; x <= fx + 8; ++x) {
-            farm.setTile(x, y, game::TileType::Grass);
-            if (game::WorldObject* o = farm.objectAt(x, y)) farm.removeObject(o);
+            farm.ground.setTile(x, y, game::TileType::Grass);
+            if (game::WorldObject* o = farm.objects.objectAt(x, y)) farm.objects.remove(o);
         }
     for (int y = fy - 2; y <= fy + 3; ++y)
         for (int x = fx - 6; x <= fx - 1; ++x)
-            farm.setTile(x, y, y < fy ? game::TileType::Tilled : y < fy + 2 ? game::TileType::Planted : game::TileType::Ripe);
+            farm.ground.setTile(x, y, y < fy ? game::TileType::Tilled : y < fy + 2 ? game::TileType::Planted : game::TileType::Ripe);
     for (int x = fx - 7; x <= fx; ++x) {
-        farm.addObject(ObjectType::FENCE, x, fy - 3);
-        farm.addObject(ObjectType::FENCE, x, fy + 4);
+        farm.objects.add(ObjectType::FENCE, x, fy - 3);
+        farm.objects.add(ObjectType::FENCE, x, fy + 4);
     }
-    for (int x = fx + 1; x <= fx + 6; ++x) farm.setTile(x, fy + 1, game::TileType::Path);
-    farm.addObject(ObjectType::HOUSE, fx + 2, fy - 4);
-    farm.addObject(ObjectType::WINDMILL, fx + 6, fy - 2);
-    farm.addObject(ObjectType::BEE_HIVE, fx + 4, fy + 3);
-    farm.addObject(ObjectType::BEE_HIVE, fx + 5, fy + 3);
-    farm.addObject(ObjectType::SPRINKLER, fx - 4, fy);
-    farm.addObject(ObjectType::GOLD_SPRINKLER, fx - 2, fy + 2);
-    farm.addObject(ObjectType::CHICKEN_COOP, fx + 3, fy + 4);
-    farm.addObject(ObjectType::LANTERN_IRON, fx + 1, fy);
+    for (int x = fx + 1; x <= fx + 6; ++x) farm.ground.setTile(x, fy + 1, game::TileType::Path);
+    farm.objects.add(ObjectType::HOUSE, fx + 2, fy - 4);
+    farm.objects.add(ObjectType::WINDMILL, fx + 6, fy - 2);
+    farm.objects.add(ObjectType::BEE_HIVE, fx + 4, fy + 3);
+    farm.objects.add(ObjectType::BEE_HIVE, fx + 5, fy + 3);
+    farm.objects.add(ObjectType::SPRINKLER, fx - 4, fy);
+    farm.objects.add(ObjectType::GOLD_SPRINKLER, fx - 2, fy + 2);
+    farm.objects.add(ObjectType::CHICKEN_COOP, fx + 3, fy + 4);
+    farm.objects.add(ObjectType::LANTERN_IRON, fx + 1, fy);
     g.view.hud.minimapZoom = 6;
     g.picture("minimap_farm_zoom6.png");
     g.view.hud.minimapZoom = 3;

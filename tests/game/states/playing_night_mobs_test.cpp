@@ -15,6 +15,7 @@
 
 #include "core/key_codes.h"
 #include "core/rng.h"
+#include "game/states/combat_state.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -73,7 +74,7 @@ struct PlayingNightMobsTest : ::testing::Test {
     // No mob holds a building that is not in the world.
     bool targetsInWorld() {
         auto known = [&](WorldObject const* o) {
-            return !o || std::any_of(world().objects().begin(), world().objects().end(),
+            return !o || std::any_of(world().objects.all().begin(), world().objects.all().end(),
                                      [o](auto const& w) { return w.get() == o; });
         };
         for (auto const& s : world().nightMobs.of(game::NightMobKind::Skeleton))
@@ -109,7 +110,7 @@ TEST_F(PlayingNightMobsTest, WithTheNightSwitchOffNeitherKindRuns) {
 TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTheBanner) {
     put<game::Zombie>(kP - 1, kP, 0.0f);
     put<game::Skeleton>(kP + 1, kP, 0.0f);
-    WorldObject* fence = world().addObject(ObjectType::FENCE, 71, 30);
+    WorldObject* fence = world().objects.add(ObjectType::FENCE, 71, 30);
     fence->buildingHealth = 10;
     put<game::Zombie>(70, 30, 0.0f);
     int const before = view.player->health;
@@ -117,7 +118,9 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
     EXPECT_EQ(view.player->health, before);
     EXPECT_EQ(logged("💢 −20 Leben", 0xffff5a50u), 0);
     ASSERT_STREQ(view.states.top()->name(), "Combat");
-    EXPECT_EQ(game::combatOf(*view.states.top())->type, game::EnemyType::Skeleton) << "skeletons before zombies";
+    auto const* combat = dynamic_cast<game::CombatScreen const*>(view.states.top());
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(combat->setup().type, game::EnemyType::Skeleton) << "skeletons before zombies";
     EXPECT_EQ(fence->buildingHealth, 0);
     EXPECT_EQ(logged("💥 Ein Gebäude wurde zerstört!", kBroken), 1);
     EXPECT_EQ(play->clock.attackAlertX, 71);
@@ -137,7 +140,7 @@ TEST_F(PlayingNightMobsTest, MobsInReachOpenAFightAndBuildingsGoToTheReportAndTh
 
 TEST_F(PlayingNightMobsTest, ARiderIsNotBittenButBuildingsAreStillStruck) {
     view.player->riding = true;
-    WorldObject* fence = world().addObject(ObjectType::FENCE, kP - 1, kP + 1);
+    WorldObject* fence = world().objects.add(ObjectType::FENCE, kP - 1, kP + 1);
     put<game::Zombie>(kP - 1, kP, 0.0f);
     int const before = view.player->health;
     view.update(kFrame);
@@ -147,7 +150,7 @@ TEST_F(PlayingNightMobsTest, ARiderIsNotBittenButBuildingsAreStillStruck) {
 
 TEST_F(PlayingNightMobsTest, UnderAPanelMobsAndCoilsStandStill) {
     game::Zombie& z = put<game::Zombie>(60, 60);
-    WorldObject* coil = world().addObject(ObjectType::TESLA_COIL, 50, 50);
+    WorldObject* coil = world().objects.add(ObjectType::TESLA_COIL, 50, 50);
     play->clock.attackAlertTimer = 5.0f;
     view.states.push(game::makePausedState(view));
     frames(64);
@@ -162,7 +165,7 @@ TEST_F(PlayingNightMobsTest, UnderAPanelMobsAndCoilsStandStill) {
 }
 
 TEST_F(PlayingNightMobsTest, AZapSoundsAndAKillLeavesABag) {
-    WorldObject* coil = world().addObject(ObjectType::TESLA_COIL_3, 50, 50);
+    WorldObject* coil = world().objects.add(ObjectType::TESLA_COIL_3, 50, 50);
     coil->teslaCharge = 1.0f;
     game::Skeleton& s = put<game::Skeleton>(52, 50);
     s.hp = 10;
@@ -171,8 +174,8 @@ TEST_F(PlayingNightMobsTest, AZapSoundsAndAKillLeavesABag) {
     EXPECT_TRUE(s.burning());
     std::vector<std::string> const played = sounds();
     EXPECT_NE(std::find(played.begin(), played.end(), "tesla_zap"), played.end());
-    EXPECT_NE(world().objectAt(52, 50), nullptr);
-    EXPECT_EQ(world().objectAt(52, 50)->type, ObjectType::LOOT_BAG);
+    EXPECT_NE(world().objects.objectAt(52, 50), nullptr);
+    EXPECT_EQ(world().objects.objectAt(52, 50)->type, ObjectType::LOOT_BAG);
 
     game::SoundManagerProbe::silence(view.soundManager);
     view.update(kFrame);
@@ -209,8 +212,8 @@ TEST_F(PlayingNightMobsTest, GroansWhileZombiesAreAboutElseRattlesEveryFourToNin
 }
 
 TEST_F(PlayingNightMobsTest, ABuildingTakenAwayByTheObjectBarIsLetGo) {
-    WorldObject* wall = world().addObject(ObjectType::WALL_BRICK, 61, 30);
-    WorldObject* other = world().addObject(ObjectType::WALL_BRICK, 59, 31);
+    WorldObject* wall = world().objects.add(ObjectType::WALL_BRICK, 61, 30);
+    WorldObject* other = world().objects.add(ObjectType::WALL_BRICK, 59, 31);
     game::Zombie& z = put<game::Zombie>(60, 30, 0.0f);
     view.update(kFrame);
     ASSERT_EQ(z.target, wall);
@@ -221,7 +224,7 @@ TEST_F(PlayingNightMobsTest, ABuildingTakenAwayByTheObjectBarIsLetGo) {
     play->removeButtonPos = {500.0f, 300.0f};
     view.onTouch(input::MotionEvent(0, 510.0f, 310.0f));
     view.onTouch(input::MotionEvent(1, 510.0f, 310.0f));
-    ASSERT_EQ(world().objectAt(61, 30), nullptr) << "taken down";
+    ASSERT_EQ(world().objects.objectAt(61, 30), nullptr) << "taken down";
     EXPECT_EQ(z.target, nullptr);
     EXPECT_TRUE(targetsInWorld());
     frames(64 * 2);
@@ -233,7 +236,7 @@ TEST_F(PlayingNightMobsTest, AQuickLoadLeavesNoMobHoldingABuildingOfTheOldList) 
     view.saveSlot = 1;
     view.timeOfDay = 0.9f * view.dayLength;
     ASSERT_TRUE(view.saveManager.save(view, view.timeOfDay, 1, ""));
-    WorldObject* fence = world().addObject(ObjectType::FENCE, 61, 30);
+    WorldObject* fence = world().objects.add(ObjectType::FENCE, 61, 30);
     game::Zombie& z = put<game::Zombie>(60, 30, 0.0f);
     game::Skeleton& s = put<game::Skeleton>(62, 31, 0.0f);
     view.update(kFrame);

@@ -15,6 +15,7 @@
 #include "game/craft_manager.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
+#include "game/states/crafting_state.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/gathering_sub_state.h"
@@ -75,23 +76,21 @@ struct ObjectUseTest : ::testing::Test {
 };
 
 TEST_F(ObjectUseTest, APressOnAWorkbenchNextToThePlayerOpensItsCraftingAtTheNextUpdate) {
-    WorldObject* bench = world().addObject(ObjectType::WORKBENCH, 21, 20);  // on 21..22 x 19..20
+    WorldObject* bench = world().objects.add(ObjectType::WORKBENCH, 21, 20);  // on 21..22 x 19..20
     tapTile(22, 19);
     EXPECT_EQ(top(), "Playing") << "not before the update";
     view.update(kFrame);
     ASSERT_EQ(top(), "Crafting");
-    game::CraftingStation station = game::CraftingStation::HAND;
-    game::CraftManager* manager = nullptr;
-    std::uint64_t id = 0;
-    ASSERT_TRUE(game::craftingOf(*view.states.top(), &station, &manager, &id));
-    EXPECT_EQ(station, game::CraftingStation::WORKBENCH);
-    EXPECT_EQ(manager, bench->craftManager.get());
-    EXPECT_EQ(id, bench->id());
+    auto const* crafting = dynamic_cast<game::CraftingScreen const*>(view.states.top());
+    ASSERT_NE(crafting, nullptr);
+    EXPECT_EQ(crafting->craftingStation(), game::CraftingStation::WORKBENCH);
+    EXPECT_EQ(crafting->craftManager(), bench->craftManager.get());
+    EXPECT_EQ(crafting->stationObjectId(), bench->id());
     EXPECT_EQ(player().faceDir, game::FaceDir::RIGHT);
 }
 
 TEST_F(ObjectUseTest, EFacingAChestOpensIt) {
-    world().addObject(ObjectType::CHEST, 20, 19);
+    world().objects.add(ObjectType::CHEST, 20, 19);
     player().faceDir = game::FaceDir::UP;
     EXPECT_TRUE(view.onKeyDown(input::kKeyE));
     view.onKeyUp(input::kKeyE);
@@ -102,20 +101,20 @@ TEST_F(ObjectUseTest, EFacingAChestOpensIt) {
 }
 
 TEST_F(ObjectUseTest, APressOnACowBarnFromAfarWalksThereAndOpensItOnArrival) {
-    world().addObject(ObjectType::COW_BARN, 30, 12);  // barn 30..32 x 12..14, pen 29..33 x 15..19
+    world().objects.add(ObjectType::COW_BARN, 30, 12);  // barn 30..32 x 12..14, pen 29..33 x 15..19
     tapTile(31, 13);
     view.update(kFrame);
     EXPECT_STREQ(play->subState->name(), "Walking");
     for (int i = 0; i < 900 && top() == "Playing"; ++i) view.update(kFrame);
     EXPECT_EQ(top(), "CowBarn");
     int const dx = std::abs(player().tileX - 31), dy = std::abs(player().tileY - 13);
-    EXPECT_TRUE(world().isAdjacentToObject(*world().objectAt(31, 13), player().tileX, player().tileY))
+    EXPECT_TRUE(world().objects.isAdjacentToObject(*world().objects.objectAt(31, 13), player().tileX, player().tileY))
         << player().tileX << "," << player().tileY << " is " << dx << "," << dy << " from the press";
 }
 
 TEST_F(ObjectUseTest, APressOnATreeBesideThePlayerFellsItWithChipsFlying) {
     holdAxeAndPickaxe();
-    WorldObject* tree = world().addObject(ObjectType::TREE, 21, 20);
+    WorldObject* tree = world().objects.add(ObjectType::TREE, 21, 20);
     core::rng().engine().seed(4);
     tapTile(21, 20);
     EXPECT_EQ(activity(), "Idle") << "not before the update";
@@ -131,7 +130,7 @@ TEST_F(ObjectUseTest, APressOnATreeBesideThePlayerFellsItWithChipsFlying) {
         ++frames;
     }
     EXPECT_EQ(activity(), "Idle");
-    ASSERT_EQ(world().objectAt(21, 20), tree);
+    ASSERT_EQ(world().objects.objectAt(21, 20), tree);
     EXPECT_TRUE(tree->falling);
     EXPECT_GE(mostChips, 8u) << "a felled tree throws at least eight chips";
     EXPECT_GT(player().itemCount(ItemType::WOOD), 0);
@@ -143,13 +142,13 @@ TEST_F(ObjectUseTest, APressOnATreeBesideThePlayerFellsItWithChipsFlying) {
 
     // The fall ends within a second; the tree leaves the world for the
     // respawn queue, to grow back elsewhere in 90 to 120 s.
-    world().respawnQueue.clear();
-    for (int i = 0; i < 60 && world().objectAt(21, 20) == tree; ++i) view.update(kFrame);
-    EXPECT_EQ(world().objectAt(21, 20), nullptr);
-    ASSERT_EQ(world().respawnQueue.size(), 1u);
-    EXPECT_EQ(world().respawnQueue[0].type, ObjectType::TREE);
-    EXPECT_GE(world().respawnQueue[0].secondsLeft, 90.0f - kFrame);
-    EXPECT_LE(world().respawnQueue[0].secondsLeft, 120.0f);
+    world().objects.respawnQueue.clear();
+    for (int i = 0; i < 60 && world().objects.objectAt(21, 20) == tree; ++i) view.update(kFrame);
+    EXPECT_EQ(world().objects.objectAt(21, 20), nullptr);
+    ASSERT_EQ(world().objects.respawnQueue.size(), 1u);
+    EXPECT_EQ(world().objects.respawnQueue[0].type, ObjectType::TREE);
+    EXPECT_GE(world().objects.respawnQueue[0].secondsLeft, 90.0f - kFrame);
+    EXPECT_LE(world().objects.respawnQueue[0].secondsLeft, 120.0f);
 
     // The chips die within their longest life.
     for (int i = 0; i < 70; ++i) view.update(kFrame);
@@ -158,16 +157,16 @@ TEST_F(ObjectUseTest, APressOnATreeBesideThePlayerFellsItWithChipsFlying) {
 
 TEST_F(ObjectUseTest, ARockBrokenBesideThePlayerWaitsInTheRespawnQueue) {
     holdAxeAndPickaxe();
-    world().addObject(ObjectType::ROCK, 20, 19);
+    world().objects.add(ObjectType::ROCK, 20, 19);
     player().faceDir = game::FaceDir::UP;
     view.onKeyDown(input::kKeyE);
     view.onKeyUp(input::kKeyE);
     view.update(kFrame);
     ASSERT_EQ(activity(), "Gathering");
     for (int i = 0; i < 60 * 30 && activity() == "Gathering"; ++i) view.update(kFrame);
-    EXPECT_EQ(world().objectAt(20, 19), nullptr);
-    ASSERT_FALSE(world().respawnQueue.empty());
-    game::World::RespawnEntry const& back = world().respawnQueue.back();  // queued by the last blow
+    EXPECT_EQ(world().objects.objectAt(20, 19), nullptr);
+    ASSERT_FALSE(world().objects.respawnQueue.empty());
+    game::ObjectStore::RespawnEntry const& back = world().objects.respawnQueue.back();  // queued by the last blow
     EXPECT_EQ(back.type, ObjectType::ROCK);
     EXPECT_GE(back.secondsLeft, 90.0f - kFrame);
     EXPECT_LE(back.secondsLeft, 120.0f);
@@ -176,7 +175,7 @@ TEST_F(ObjectUseTest, ARockBrokenBesideThePlayerWaitsInTheRespawnQueue) {
 
 TEST_F(ObjectUseTest, APressOnTheWorldInMidSwingEndsTheGathering) {
     holdAxeAndPickaxe();
-    world().addObject(ObjectType::TREE, 21, 20);
+    world().objects.add(ObjectType::TREE, 21, 20);
     tapTile(21, 20);
     view.update(kFrame);
     ASSERT_EQ(activity(), "Gathering");
@@ -215,32 +214,32 @@ TEST_F(ObjectUsePicturesProbe, Pictures) {
         for (int i = 0; i < 20; ++i) view.update(kFrame);  // the banner drops in
     };
 
-    WorldObject* bag = world().addObject(ObjectType::LOOT_BAG, 21, 20);
+    WorldObject* bag = world().objects.add(ObjectType::LOOT_BAG, 21, 20);
     bag->loot = {{ItemType::COIN, 30}, {ItemType::BONE, 2}, {ItemType::WOLF_PELT, 1}};
     player().faceDir = game::FaceDir::RIGHT;
     useKey();
     keep("object_use_loot_bag.png");
 
     for (int i = 0; i < 240; ++i) view.update(kFrame);  // the loot banner runs out
-    world().addObject(ObjectType::FRUIT_TREE_APPLE, 21, 21, 3);
+    world().objects.add(ObjectType::FRUIT_TREE_APPLE, 21, 21, 3);
     useKey();
     keep("object_use_fruit_tree.png");
 
-    world().addObject(ObjectType::COW_BARN, 17, 16);
+    world().objects.add(ObjectType::COW_BARN, 17, 16);
     player().faceDir = game::FaceDir::UP;
-    view.states.push(game::makeCowBarnState(view, world().objectAt(17, 16)));
+    view.states.push(game::makeCowBarnState(view, world().objects.objectAt(17, 16)));
     view.update(kFrame);
     keep("object_use_cow_barn.png");
 
     // Gathering: half a swing at a tree, the tree falling, a refused blow.
     view.states.pop();
     for (int i = 0; i < 240; ++i) view.update(kFrame);  // the banners run out
-    world().clearObjects();
+    world().objects.clear();
     holdAxeAndPickaxe();
     player().skills.get(game::SkillType::WOODCUTTING).xp = 20 * 100 * 100;  // no misses
-    WorldObject* tree = world().addObject(ObjectType::TREE, 21, 20);
+    WorldObject* tree = world().objects.add(ObjectType::TREE, 21, 20);
     tree->hitsLeft = tree->maxHealth();
-    world().addObject(ObjectType::FIR_TREE, 18, 19);
+    world().objects.add(ObjectType::FIR_TREE, 18, 19);
     core::rng().engine().seed(6);
     tapTile(21, 20);
     view.update(kFrame);
@@ -253,8 +252,8 @@ TEST_F(ObjectUsePicturesProbe, Pictures) {
     keep("gathering_tree_falling.png");
 
     for (int i = 0; i < 240; ++i) view.update(kFrame);
-    world().clearObjects();
-    world().addObject(ObjectType::SILVER_ROCK, 21, 20);
+    world().objects.clear();
+    world().objects.add(ObjectType::SILVER_ROCK, 21, 20);
     player().faceDir = game::FaceDir::RIGHT;
     view.onKeyDown(input::kKeyE);
     view.onKeyUp(input::kKeyE);

@@ -97,7 +97,7 @@ struct Overlays {
 
     // No overlay: nothing selected or in hand, the tutorial closed.
     void reset() {
-        for (auto const& o : std::vector<WorldObject*>(objects())) world().removeObject(o);
+        for (auto const& o : std::vector<WorldObject*>(objects())) world().objects.remove(o);
         view.camera.centerOn(world(), player().pixelX, player().pixelY, kW, kH);
         play->select(nullptr);
         play->subState = std::make_unique<game::IdleSubState>(view);
@@ -115,7 +115,7 @@ struct Overlays {
     }
     std::vector<WorldObject*> objects() {
         std::vector<WorldObject*> all;
-        for (auto const& o : world().objects()) all.push_back(o.get());
+        for (auto const& o : world().objects.all()) all.push_back(o.get());
         return all;
     }
     // The same frame without any of the overlays.
@@ -128,8 +128,8 @@ struct Overlays {
     }
 
     WorldObject* selectNew(ObjectType type, bool open = false) {
-        WorldObject* o = world().addObject(type, kObjX, kObjY);
-        if (open) world().setGateOpen(*o, true);
+        WorldObject* o = world().objects.add(type, kObjX, kObjY);
+        if (open) world().objects.setGateOpen(*o, true);
         play->select(o);
         return o;
     }
@@ -471,7 +471,7 @@ TEST_F(PlayingOverlaysTest, BarButtonsStoreWhereTheyWereDrawn) {
     // An object that has left the world shows no bar.
     o.reset();
     WorldObject* gone = o.selectNew(ObjectType::GATE);
-    o.world().removeObject(gone);
+    o.world().objects.remove(gone);
     o.frame();
     EXPECT_FLOAT_EQ(o.play->removeButtonPos.x, h);
 }
@@ -749,12 +749,12 @@ protected:
 };
 
 TEST_F(OverlayPressTest, TheDrawnRotateButtonTurnsTheFence) {
-    WorldObject* fence = view->world->addObject(ObjectType::FENCE, kObjX, kObjY);
+    WorldObject* fence = view->world->objects.add(ObjectType::FENCE, kObjX, kObjY);
     play->select(fence);
     draw();
     float const b = play->objectButtonSize;
     press(play->rotateButtonPos.x + b / 2, play->rotateButtonPos.y + b / 2);
-    WorldObject const* turned = view->world->objectAt(kObjX, kObjY);
+    WorldObject const* turned = view->world->objects.objectAt(kObjX, kObjY);
     ASSERT_TRUE(turned);
     EXPECT_EQ(turned->type, ObjectType::FENCE);
     EXPECT_EQ(turned->fenceDir, 1);

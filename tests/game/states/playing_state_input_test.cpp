@@ -16,6 +16,8 @@
 
 #include "game/items/item_type.h"
 #include "game/merchants.h"
+#include "game/states/farm_tile_state.h"
+#include "game/states/merchant_state.h"
 #include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -455,7 +457,7 @@ TEST_F(SaveKeysTest, SaveAndQuitSavesThenSavesAutomaticallyThenAsksToQuit) {
 TEST_F(SaveKeysTest, F9WithNothingSavedChangesNothingButTheAbsence) {
     view.saveManager.store().putInt("s1_timestamp", static_cast<int>(std::time(nullptr)) - 600);
     view.hud.day = 6;
-    WorldObject* const fence = world().addObject(ObjectType::FENCE, 30, 20);
+    WorldObject* const fence = world().objects.add(ObjectType::FENCE, 30, 20);
     play->select(fence);
     Toucher* const activity = useToucher("Walking");
     EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
@@ -476,7 +478,7 @@ TEST_F(SaveKeysTest, F9LoadsTheSlotInUseIntoTheRunningScreen) {
 
     view.hud.day = 11;
     view.timeOfDay = 10.0f;
-    play->select(view.world->addObject(ObjectType::FENCE, 30, 20));
+    play->select(view.world->objects.add(ObjectType::FENCE, 30, 20));
     useToucher("Fishing");
     game::SoundManagerProbe::silence(view.soundManager);
     EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
@@ -588,7 +590,7 @@ TEST_F(InputTest, TheTutorialPanelPagesTogglesClosesAndStoresTheSettings) {
 // remove at (150, 100), open and close at (200, 100), 40 px each.
 struct BuildBarTest : InputTest {
     WorldObject* selectNew(ObjectType type, int dir = 0) {
-        WorldObject* o = world().addObject(type, 30, 20);
+        WorldObject* o = world().objects.add(type, 30, 20);
         o->fenceDir = dir;
         o->constructionDaysLeft = 0;
         play->select(o);
@@ -601,7 +603,7 @@ struct BuildBarTest : InputTest {
     void rotate() { tap(120.0f, 120.0f); }
     int objectsOnTile() const {
         int n = 0;
-        for (auto const& o : view.world->objects())
+        for (auto const& o : view.world->objects.all())
             if (o->x() == 30 && o->y() == 20) ++n;
         return n;
     }
@@ -616,14 +618,14 @@ TEST_F(BuildBarTest, RotatingAFenceVisitsItsEightShapes) {
                                      {ObjectType::FENCE_CORNER, 3}, {ObjectType::GATE, 0},
                                      {ObjectType::GATE, 1},         {ObjectType::FENCE, 0}};
     for (S const& s : expected) {
-        world().ensureWalkCache();
+        world().ground.ensureWalkCache();
         rotate();
         ASSERT_NE(play->selected, nullptr) << "a replaced piece stays selected";
         EXPECT_EQ(shape(), s);
-        EXPECT_EQ(world().objectById(play->selectedId), play->selected);
+        EXPECT_EQ(world().objects.byId(play->selectedId), play->selected);
         EXPECT_EQ(play->selected->constructionDaysLeft, 0);
         EXPECT_EQ(objectsOnTile(), 1);
-        EXPECT_FALSE(world().isWalkable(30, 20, false, false)) << "every shape blocks its tile";
+        EXPECT_FALSE(world().ground.isWalkable(30, 20, false, false)) << "every shape blocks its tile";
     }
     EXPECT_TRUE(sounds().empty()) << "the click of the rotation is silent";
 }
@@ -642,7 +644,7 @@ TEST_F(BuildBarTest, RotatingAWallVisitsItsSixShapesAndKeepsItsHealthWithinTheNe
     EXPECT_EQ(objectsOnTile(), 1);
 
     // Health above the new kind's full health is cut to it.
-    world().removeObject(play->selected);
+    world().objects.remove(play->selected);
     selectNew(ObjectType::WALL_IRON, 1)->buildingHealth = 9000;
     rotate();
     EXPECT_EQ(shape(), (std::pair{ObjectType::WALL_IRON_CORNER, 0}));
@@ -652,7 +654,7 @@ TEST_F(BuildBarTest, RotatingAWallVisitsItsSixShapesAndKeepsItsHealthWithinTheNe
 TEST_F(BuildBarTest, TheGateButtonOpensAndClosesAndKeepsTheSelection) {
     for (ObjectType type : {ObjectType::GATE, ObjectType::WALL_GATE}) {
         WorldObject* gate = selectNew(type);
-        world().ensureWalkCache();
+        world().ground.ensureWalkCache();
         tap(210.0f, 110.0f);
         EXPECT_TRUE(gate->gateOpen());
         EXPECT_FALSE(world().cacheState().walk);
@@ -660,7 +662,7 @@ TEST_F(BuildBarTest, TheGateButtonOpensAndClosesAndKeepsTheSelection) {
         tap(210.0f, 110.0f);
         EXPECT_FALSE(gate->gateOpen());
         EXPECT_EQ(play->selected, gate);
-        world().removeObject(gate);
+        world().objects.remove(gate);
     }
     EXPECT_EQ(sounds(), (std::vector<std::string>{"ui_open", "ui_close", "ui_open", "ui_close"}));
 }
@@ -706,7 +708,7 @@ TEST_F(BuildBarTest, APressElsewhereOrOnAHiddenButtonOnlyDeselects) {
     EXPECT_EQ(play->selected, nullptr);
     tap(610.0f, 110.0f);
     EXPECT_TRUE(view.hud.farmMode);
-    world().removeObject(fence);
+    world().objects.remove(fence);
 
     // A wall gate and a coil have no rotate button, a fence no gate button.
     struct Case {
@@ -721,20 +723,20 @@ TEST_F(BuildBarTest, APressElsewhereOrOnAHiddenButtonOnlyDeselects) {
         EXPECT_EQ(o->type, c.type);
         EXPECT_EQ(o->fenceDir, 0);
         EXPECT_FALSE(o->gateOpen());
-        world().removeObject(o);
+        world().objects.remove(o);
     }
 }
 
 TEST_F(BuildBarTest, ASelectionNeverOutlivesItsObjectOrItsWorld) {
     view.hudLayout.farmBtn = game::gui::square(600.0f, 100.0f, 40.0f);
     WorldObject* fence = selectNew(ObjectType::FENCE);
-    world().removeObject(fence);
+    world().objects.remove(fence);
     EXPECT_EQ(play->selectedObject(), nullptr);
     EXPECT_EQ(play->selected, nullptr);
 
     // The first press after the object went acts as if nothing was selected.
     fence = selectNew(ObjectType::FENCE);
-    world().removeObject(fence);
+    world().objects.remove(fence);
     tap(610.0f, 110.0f);
     EXPECT_TRUE(view.hud.farmMode);
     EXPECT_EQ(play->selected, nullptr);
@@ -752,9 +754,9 @@ TEST_F(BuildBarTest, ASelectionNeverOutlivesItsObjectOrItsWorld) {
 // The chest opens its screen, a sprinkler the screen of its tile, a fence is
 // picked for the build buttons: each shows which object the key reached.
 TEST_F(InputTest, UseKeysHandTheFirstObjectBesideThePlayerToTheIdleActivity) {
-    world().addObject(ObjectType::CHEST, 21, 20);                         // right
-    WorldObject* fence = world().addObject(ObjectType::FENCE, 20, 19);  // up
-    world().addObject(ObjectType::SPRINKLER, 20, 21);                     // down
+    world().objects.add(ObjectType::CHEST, 21, 20);                         // right
+    WorldObject* fence = world().objects.add(ObjectType::FENCE, 20, 19);  // up
+    world().objects.add(ObjectType::SPRINKLER, 20, 21);                     // down
     // Uses what is beside the player and hands the outcome over; the name
     // of the screen it left, "Playing" for none.
     auto use = [&](int key, game::FaceDir facing) {
@@ -775,17 +777,17 @@ TEST_F(InputTest, UseKeysHandTheFirstObjectBesideThePlayerToTheIdleActivity) {
     EXPECT_EQ(player().faceDir, game::FaceDir::UP);
 
     // Down is probed only when facing it; then up, left and right.
-    world().clearObjects();
+    world().objects.clear();
     view.update(kFrame);
-    world().addObject(ObjectType::SPRINKLER, 20, 21);
-    world().addObject(ObjectType::CHEST, 21, 20);
-    fence = world().addObject(ObjectType::FENCE, 19, 20);
+    world().objects.add(ObjectType::SPRINKLER, 20, 21);
+    world().objects.add(ObjectType::CHEST, 21, 20);
+    fence = world().objects.add(ObjectType::FENCE, 19, 20);
     EXPECT_EQ(use(input::kKeyE, game::FaceDir::UP), "Playing");
     EXPECT_EQ(play->selected, fence);
     EXPECT_EQ(player().faceDir, game::FaceDir::LEFT);
 
-    world().clearObjects();
-    world().addObject(ObjectType::SPRINKLER, 20, 21);
+    world().objects.clear();
+    world().objects.add(ObjectType::SPRINKLER, 20, 21);
     view.update(kFrame);
     EXPECT_EQ(use(input::kKeyE, game::FaceDir::UP), "Playing");
     EXPECT_EQ(play->selectedObject(), nullptr);
@@ -794,7 +796,7 @@ TEST_F(InputTest, UseKeysHandTheFirstObjectBesideThePlayerToTheIdleActivity) {
 }
 
 TEST_F(InputTest, UseKeysDoNothingWhileAnotherActivityRunsButAreStillHandled) {
-    world().addObject(ObjectType::CHEST, 21, 20);
+    world().objects.add(ObjectType::CHEST, 21, 20);
     player().faceDir = game::FaceDir::RIGHT;
     for (char const* name : {"Walking", "Farming", "Gathering", "Fishing"}) {
         useToucher(name);
@@ -874,10 +876,10 @@ TEST_F(InputTest, TheAttackReportNamesTheDirectionAndTheBuilding) {
         {-1, 1, ObjectType::FENCE, "⚔ Angriff im Südwesten: Zaun!"},
     };
     for (Case const& c : cases) {
-        WorldObject* o = world().addObject(c.type, 30 + c.dx, 30 + c.dy);
+        WorldObject* o = world().objects.add(c.type, 30 + c.dx, 30 + c.dy);
         play->announceAttack(o);
         EXPECT_EQ(logged(c.text, 0xffffaa46u), 1) << c.dx << ", " << c.dy;
-        world().removeObject(o);
+        world().objects.remove(o);
     }
 
     struct What {
@@ -888,11 +890,11 @@ TEST_F(InputTest, TheAttackReportNamesTheDirectionAndTheBuilding) {
                           What{ObjectType::TESLA_COIL_3, game::itemName(ItemType::TESLA_COIL_3)},
                           What{ObjectType::CHICKEN_COOP, game::itemName(ItemType::BUILDING_CHICKEN_COOP)},
                           What{ObjectType::HUT, "ein Gebäude"}}) {
-        WorldObject* o = world().addObject(w.type, 40, 30);
+        WorldObject* o = world().objects.add(w.type, 40, 30);
         play->clock.attackAlertTimer = 0.0f;
         play->announceAttack(o);
         EXPECT_EQ(logged("⚔ Angriff im Osten: " + w.name + "!", 0xffffaa46u), 1) << w.name;
-        world().removeObject(o);
+        world().objects.remove(o);
     }
     std::size_t const entries = view.hud.log.entries.size();
     play->announceAttack(nullptr);
@@ -901,8 +903,8 @@ TEST_F(InputTest, TheAttackReportNamesTheDirectionAndTheBuilding) {
 
 TEST_F(InputTest, TheSameBuildingIsReportedAgainOnlyAfterThirtySeconds) {
     placePlayer(30, 30);
-    WorldObject* a = world().addObject(ObjectType::WALL_BRICK, 36, 30);
-    WorldObject* b = world().addObject(ObjectType::WALL_BRICK, 30, 36);
+    WorldObject* a = world().objects.add(ObjectType::WALL_BRICK, 36, 30);
+    WorldObject* b = world().objects.add(ObjectType::WALL_BRICK, 30, 36);
     std::string const east = "⚔ Angriff im Osten: " + game::itemName(ItemType::WALL_BRICK) + "!";
     std::string const south = "⚔ Angriff im Süden: " + game::itemName(ItemType::WALL_BRICK) + "!";
     play->announceAttack(a);
@@ -966,7 +968,7 @@ TEST_F(WorldPressTest, FreeGroundIsWalkedOntoAndNothingIsUsedThere) {
 }
 
 TEST_F(WorldPressTest, GrassJustBelowAChestWalksBesideTheChestAndOpensItOnArrival) {
-    world().addObject(ObjectType::CHEST, 25, 19);
+    world().objects.add(ObjectType::CHEST, 25, 19);
     tapTile(25, 20);
     view.update(kFrame);
     EXPECT_EQ(activity(), "Walking");
@@ -982,21 +984,21 @@ TEST_F(WorldPressTest, GrassJustBelowAChestWalksBesideTheChestAndOpensItOnArriva
 }
 
 TEST_F(WorldPressTest, AMerchantFromAfarIsWalkedToWithAFenceInHand) {
-    world().addObject(ObjectType::COOK_NPC, 28, 22);
+    world().objects.add(ObjectType::COOK_NPC, 28, 22);
     player().hotbar[0] = ItemType::FENCE;
     player().addItem(ItemType::FENCE, 10);
     tapTile(28, 22);
     runUntilIdle();
     ASSERT_EQ(top(), "Merchant");
-    game::MerchantKind kind = game::MerchantKind::Shop;
-    EXPECT_TRUE(game::merchantOf(*view.states.top(), &kind));
-    EXPECT_EQ(kind, game::MerchantKind::Cook);
+    auto const* shop = dynamic_cast<game::MerchantScreen const*>(view.states.top());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->merchantKind(), game::MerchantKind::Cook);
     EXPECT_EQ(player().itemCount(ItemType::FENCE), 10);
 }
 
 TEST_F(WorldPressTest, FarWaterIsWalkedToAndTheNextPressFillsTheCan) {
     for (int x = 26; x < 64; ++x)
-        for (int y = 0; y < 64; ++y) world().setTile(x, y, game::TileType::Water);
+        for (int y = 0; y < 64; ++y) world().ground.setTile(x, y, game::TileType::Water);
     player().hotbar[0] = ItemType::EIMER;
     player().addItem(ItemType::EIMER, 1);
     player().canWater[ItemType::EIMER] = 0;
@@ -1016,16 +1018,16 @@ TEST_F(WorldPressTest, FarWaterIsWalkedToAndTheNextPressFillsTheCan) {
 }
 
 TEST_F(WorldPressTest, AWitheredCropOpensItsScreenOverAFreshIdlePlayer) {
-    world().setTile(21, 21, game::TileType::Planted);
+    world().ground.setTile(21, 21, game::TileType::Planted);
     world().farmTiles[game::tileKey(21, 21)].state = game::FarmState::WITHERED;
     tapTile(21, 21);
     EXPECT_EQ(top(), "Playing");
     view.update(kFrame);
     EXPECT_EQ(top(), "FarmTile");
-    int x = -1, y = -1;
-    ASSERT_TRUE(game::farmTileOf(*view.states.top(), &x, &y));
-    EXPECT_EQ(x, 21);
-    EXPECT_EQ(y, 21);
+    auto const* farm = dynamic_cast<game::FarmTileScreen const*>(view.states.top());
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(farm->tileX(), 21);
+    EXPECT_EQ(farm->tileY(), 21);
     EXPECT_TRUE(idleWaiting());
     EXPECT_EQ(player().faceDir, game::FaceDir::RIGHT);
 }
@@ -1046,7 +1048,7 @@ TEST_F(WorldPressTest, TheStartWorldsRoundTreeIsChoppedByAPressOnItsCrown) {
     play = static_cast<PlayingState*>(view.states.top());
     view.update(kFrame);  // the camera onto the player
     game::World& w = world();
-    auto freeGround = [&](int x, int y) { return w.objectAt(x, y) == nullptr && w.isWalkable(x, y, false, false); };
+    auto freeGround = [&](int x, int y) { return w.objects.objectAt(x, y) == nullptr && w.ground.isWalkable(x, y, false, false); };
     // The crown's top lies 1.6 rows above the trunk's tile: pressed 1.3 rows
     // up, in the row two above the trunk.
     auto screenX = [&](int x) { return (static_cast<float>(x) + 0.5f) * kT - view.camera.x; };
@@ -1055,7 +1057,7 @@ TEST_F(WorldPressTest, TheStartWorldsRoundTreeIsChoppedByAPressOnItsCrown) {
     WorldObject const* tree = nullptr;
     long long nearest = -1;
     int beside = 0;  // the free tile two columns off the trunk, left or right
-    for (auto const& o : w.objects()) {
+    for (auto const& o : w.objects.all()) {
         int const x = o->x(), y = o->y();
         if (o->type != ObjectType::TREE || o->growthStage < 4 || y < 2) continue;
         if (!freeGround(x, y - 1) || !freeGround(x, y - 2) || !inView(screenX(x), crownTopY(y))) continue;

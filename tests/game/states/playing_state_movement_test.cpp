@@ -88,7 +88,7 @@ struct MovementTest : ::testing::Test {
         player().pixelX += 0.15f * kT - 0.5f;
     }
     void waterColumn(int x, int y0, int y1) {
-        for (int y = y0; y <= y1; ++y) world().setTile(x, y, TileType::Water);
+        for (int y = y0; y <= y1; ++y) world().ground.setTile(x, y, TileType::Water);
     }
     void wearSkates() {
         player().equipment[game::EquipSlot::FEET] = game::makeItemInstance(game::ItemType::ICE_SKATES, game::StatRoll{});
@@ -231,7 +231,7 @@ struct IceTest : MovementTest {
     void SetUp() override {
         MovementTest::SetUp();
         for (int x = 20; x <= 23; ++x) waterColumn(x, 15, 25);
-        world().setLakeFrozen(true);
+        world().ground.setLakeFrozen(true);
     }
 };
 
@@ -310,7 +310,7 @@ TEST_F(IceTest, TheSlideGoesOnOverGroundUntilItIsSlowOrBlocked) {
 
     // A rock in the way ends the slide where the player stands.
     placePlayer(30, 30);
-    world().addObject(game::ObjectType::ROCK, 31, 30);
+    world().objects.add(game::ObjectType::ROCK, 31, 30);
     play->iceVelocityX = 528.0f;
     play->iceVelocityY = 0.0f;
     parkCamera();
@@ -389,7 +389,7 @@ TEST_F(MovementTest, ABlockedDragSlidesAlongAnAxis) {
     // from column 0 to 20: the player stands in the corner, the box a
     // hair's breadth from both.
     waterColumn(21, 0, 63);
-    for (int x = 0; x <= 20; ++x) world().setTile(x, 21, TileType::Water);
+    for (int x = 0; x <= 20; ++x) world().ground.setTile(x, 21, TileType::Water);
     struct Case {
         char const* what;
         float startDy;  // px above the bottom water
@@ -490,8 +490,8 @@ TEST_F(MovementTest, TheRouteIsPlannedAgainAQuarterSecondLaterOrForANewTile) {
 
 TEST_F(MovementTest, DraggingOntoATreePlansToItsSideNearestThePlayer) {
     waterColumn(22, 5, 35);
-    world().addObject(game::ObjectType::TREE, 26, 20);
-    ASSERT_FALSE(world().isWalkable(26, 20, false, false));
+    world().objects.add(game::ObjectType::TREE, 26, 20);
+    ASSERT_FALSE(world().ground.isWalkable(26, 20, false, false));
     standAtColumn22(20);
     dragTo(26.5f * kT, 20.5f * kT);
     play->updateMovement(kFrame);

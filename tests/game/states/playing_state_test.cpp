@@ -252,8 +252,8 @@ TEST_F(CraftingTest, StationsReportBusyAndFinishInTheWorldsOrder) {
     brick.output = ItemType::STONE_BRICK;
     brick.station = game::CraftingStation::FURNACE;
     plank.station = game::CraftingStation::WORKBENCH;
-    game::WorldObject* bench = view.world->addObject(game::ObjectType::WORKBENCH, 30, 30);
-    game::WorldObject* furnace = view.world->addObject(game::ObjectType::FURNACE, 34, 30);
+    game::WorldObject* bench = view.world->objects.add(game::ObjectType::WORKBENCH, 30, 30);
+    game::WorldObject* furnace = view.world->objects.add(game::ObjectType::FURNACE, 34, 30);
     ASSERT_TRUE(bench->craftManager && furnace->craftManager);
     player().skills.get(game::SkillType::CRAFTING).xp = 20 * 100 * 100;  // level 100 never misses
     ASSERT_TRUE(furnace->craftManager->enqueue(&brick, game::CraftingStation::FURNACE, 0));
@@ -327,7 +327,7 @@ TEST_F(PlayingStateTest, AnIdleActivityWithAScreenIsFollowedByAFreshIdleBeforeTh
 }
 
 TEST_F(PlayingStateTest, AnIdleActivityThatSelectedAnObjectHandsItOver) {
-    game::WorldObject* fence = view.world->addObject(game::ObjectType::FENCE, 20, 20);
+    game::WorldObject* fence = view.world->objects.add(game::ObjectType::FENCE, 20, 20);
     idle()->selected = fence;
     idle()->done = true;
     view.update(kFrame);
@@ -339,8 +339,8 @@ TEST_F(PlayingStateTest, AnIdleActivityThatSelectedAnObjectHandsItOver) {
 
     view.update(kFrame);
     EXPECT_EQ(play->selected, fence);
-    view.world->removeObject(fence);
-    view.world->addObject(game::ObjectType::FENCE, 20, 20);  // may even reuse its memory
+    view.world->objects.remove(fence);
+    view.world->objects.add(game::ObjectType::FENCE, 20, 20);  // may even reuse its memory
     view.update(kFrame);
     EXPECT_EQ(play->selected, nullptr) << "a selection never outlives its object";
 }
@@ -402,7 +402,7 @@ TEST_F(WalkThenUseTest, ArrivingWhereNoObjectStandsOnlyLeavesAFreshIdleActivity)
 
 // The chest's screen is what its use leaves behind.
 TEST_F(WalkThenUseTest, ArrivingUsesTheObjectAndPushesItsScreenInTheSameFrameOverAFreshIdleActivity) {
-    view.world->addObject(game::ObjectType::CHEST, 13, 10);
+    view.world->objects.add(game::ObjectType::CHEST, 13, 10);
     startWalk(12);
     while (walking()) {
         ASSERT_EQ(screensNamed("Chest"), 0) << "used before arriving";
@@ -418,7 +418,7 @@ TEST_F(WalkThenUseTest, ArrivingUsesTheObjectAndPushesItsScreenInTheSameFrameOve
 }
 
 TEST_F(WalkThenUseTest, AWalkToTheOwnTileUsesTheObjectAtTheNextFramesHandOver) {
-    view.world->addObject(game::ObjectType::CHEST, 13, 10);
+    view.world->objects.add(game::ObjectType::CHEST, 13, 10);
     placePlayer(12, 10);
     startWalk(12);
     ASSERT_TRUE(walking());
@@ -432,7 +432,7 @@ TEST_F(WalkThenUseTest, AWalkToTheOwnTileUsesTheObjectAtTheNextFramesHandOver) {
 // A tree's use leaves the gathering activity, which takes over at once and
 // runs from the next frame: the axe swings toward the tree.
 TEST_F(WalkThenUseTest, AnActivityTheUseLeavesBecomesCurrentAndIsEntered) {
-    view.world->addObject(game::ObjectType::TREE, 13, 10);
+    view.world->objects.add(game::ObjectType::TREE, 13, 10);
     player().addItem(ItemType::AXE, 1);
     player().hotbar[0] = ItemType::AXE;
     startWalk(12);
@@ -449,7 +449,7 @@ TEST_F(WalkThenUseTest, AnActivityTheUseLeavesBecomesCurrentAndIsEntered) {
 }
 
 TEST_F(WalkThenUseTest, AnObjectTheUsePicksReachesTheBuildButtonsOnTheNextFrame) {
-    game::WorldObject* fence = view.world->addObject(game::ObjectType::FENCE, 13, 10);
+    game::WorldObject* fence = view.world->objects.add(game::ObjectType::FENCE, 13, 10);
     startWalk(12);
     walkOn();
     view.update(kFrame);

@@ -48,7 +48,7 @@ struct RepairScreenTest : screentest::PanelScreenTest {
     void SetUp() override {
         PanelScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        mill = view.world->addObject(ObjectType::WINDMILL, view.player->tileX + 3, view.player->tileY);
+        mill = view.world->objects.add(ObjectType::WINDMILL, view.player->tileX + 3, view.player->tileY);
         mill->buildingHealth = 0;
         player().inventory.clear();
     }
@@ -213,7 +213,7 @@ TEST_F(RepairScreenTest, ABuildingGoneMeanwhileCostsNothing) {
     hold(99, 99, 99, 99, 9999);
     std::map<ItemType, int> const before = player().inventory;
     open();
-    view.world->removeObject(mill);
+    view.world->objects.remove(mill);
     tap(kRepairX + 20.0f, kButtonY + 20.0f);
     EXPECT_EQ(top(), "Below");
     EXPECT_EQ(player().inventory, before);
@@ -229,7 +229,7 @@ TEST(RepairSceneTest, ReparierenOpensTheFirstWindmillBroken) {
     ASSERT_TRUE(screen);
     EXPECT_STREQ(screen->name(), "Repair");
     game::WorldObject const* first = nullptr;
-    for (auto const& o : view.world->objects())
+    for (auto const& o : view.world->objects.all())
         if (o->type == ObjectType::WINDMILL) {
             first = o.get();
             break;

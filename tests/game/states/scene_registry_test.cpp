@@ -14,6 +14,7 @@
 #include "game/item_instance.h"
 #include "game/items/item_type.h"
 #include "game/skill_requirements.h"
+#include "game/states/pixel_editor_state.h"
 #include "game/states/state_by_name.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -51,7 +52,7 @@ struct SceneTest : ::testing::Test {
         return out;
     }
     game::WorldObject const* objectOn(int x, int y, ObjectType type) {
-        for (auto const& o : world().objects())
+        for (auto const& o : world().objects.all())
             if (o->x() == x && o->y() == y && o->type == type) return o.get();
         return nullptr;
     }
@@ -182,7 +183,7 @@ std::map<std::pair<int, int>, Wall> expectedWalls() {
 
 std::map<std::pair<int, int>, Wall> wallsRelativeTo(game::World const& world, int px, int py) {
     std::map<std::pair<int, int>, Wall> w;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if (game::isWallPart(o->type)) w[{o->x() - px, o->y() - py}] = Wall{o->type, o->fenceDir, o->gateOpen()};
     return w;
 }
@@ -190,8 +191,8 @@ std::map<std::pair<int, int>, Wall> wallsRelativeTo(game::World const& world, in
 TEST_F(SceneTest, MauernClearsItsGroundFirst) {
     // One object inside the cleared block (at its far corner) and one just
     // beyond it.
-    world().addObject(ObjectType::WORKBENCH, px + 23, py + 11);
-    world().addObject(ObjectType::WORKBENCH, px + 24, py + 11);
+    world().objects.add(ObjectType::WORKBENCH, px + 23, py + 11);
+    world().objects.add(ObjectType::WORKBENCH, px + 24, py + 11);
     run("mauern");
     EXPECT_EQ(objectOn(px + 23, py + 11, ObjectType::WORKBENCH), nullptr);
     EXPECT_NE(objectOn(px + 24, py + 11, ObjectType::WORKBENCH), nullptr);
@@ -220,7 +221,7 @@ TEST_F(SceneTest, MauernPrintsTheIronGateAndEachWallPartsSpan) {
                   static_cast<int>(static_cast<float>((py - 1) * ts + ts / 2) - view.camera.y));
     EXPECT_EQ(l[0], line);
     std::size_t i = 1;
-    for (auto const& o : w.objects()) {
+    for (auto const& o : w.objects.all()) {
         if (!game::isWallPart(o->type)) continue;
         float x0 = 0.0f, x1 = 0.0f;
         o->wallSpanX(&x0, &x1);
@@ -264,7 +265,7 @@ TEST_F(SceneTest, ZaunPlacesABuiltFenceAndGateUnderTheBackpack) {
     ASSERT_TRUE(gate);
     EXPECT_TRUE(fence->isConstructed());
     EXPECT_TRUE(gate->isConstructed());
-    EXPECT_EQ(world().objectAt(px + 2, py), gate) << "the object grid sees the gate";
+    EXPECT_EQ(world().objects.objectAt(px + 2, py), gate) << "the object grid sees the gate";
 }
 
 TEST_F(SceneTest, FelderLaysSixteenPlotsByStateAndCrop) {
@@ -283,7 +284,7 @@ TEST_F(SceneTest, FelderLaysSixteenPlotsByStateAndCrop) {
             EXPECT_EQ(plot.growDays, 4);
             EXPECT_EQ(plot.daysLeft, i == 3 ? 0 : 2);
             EXPECT_EQ(plot.waterDays, i == 0 ? 1 : 0);
-            EXPECT_NE(world().tileAt(px - 3 + i, py - 1 + j), game::TileType::Grass) << "the ground follows";
+            EXPECT_NE(world().ground.tileAt(px - 3 + i, py - 1 + j), game::TileType::Grass) << "the ground follows";
         }
     EXPECT_EQ(view.dayLength, 300.0f);
 }
@@ -295,7 +296,7 @@ TEST_F(SceneTest, EisFreezesTheLakeInDeepWinterWithSkatesOn) {
     EXPECT_EQ(world().day, 76);
     EXPECT_EQ(world().season, game::Season::Winter);
     EXPECT_EQ(world().weather.snow.cover, 0.9f);
-    EXPECT_TRUE(world().lakeFrozen());
+    EXPECT_TRUE(world().ground.lakeFrozen());
     EXPECT_FALSE(world().cacheState().walk) << "water turned walkable";
     EXPECT_EQ(player().itemCount(ItemType::ICE_SKATES), skates + 6);
     EXPECT_EQ(player().equippedType(game::EquipSlot::FEET), ItemType::ICE_SKATES);
@@ -339,14 +340,14 @@ TEST_F(SceneTest, AuftragAnWithNothingOnOfferOnlySaves) {
 }
 
 TEST_F(SceneTest, VielebautenPlacesSixtyFourBuiltStationsFiveApart) {
-    std::size_t const before = world().objects().size();
+    std::size_t const before = world().objects.all().size();
     EXPECT_EQ(run("vielebauten"), "");
-    ASSERT_EQ(world().objects().size(), before + 64u);
+    ASSERT_EQ(world().objects.all().size(), before + 64u);
     ObjectType const kinds[] = {ObjectType::WORKBENCH,     ObjectType::FURNACE,       ObjectType::BLACKSMITH,
                                 ObjectType::CARPENTER,     ObjectType::TEXTILE_BENCH, ObjectType::JEWELRY_BENCH,
                                 ObjectType::WELL,          ObjectType::ALCHEMY_BENCH};
     for (std::size_t k = 0; k < 64; ++k) {
-        game::WorldObject const& o = *world().objects()[before + k];
+        game::WorldObject const& o = *world().objects.all()[before + k];
         int const r = static_cast<int>(k) / 8, c = static_cast<int>(k) % 8;
         EXPECT_EQ(o.type, kinds[(r + c) % 8]) << k;
         EXPECT_TRUE(o.isConstructed()) << k;
@@ -361,7 +362,7 @@ TEST_F(SceneTest, PixeleditorOpensTheEditor) {
     run("pixeleditor", &screen);
     ASSERT_TRUE(screen);
     EXPECT_STREQ(screen->name(), "PixelEditor");
-    EXPECT_TRUE(game::pixelEditorMarksOf(*screen, nullptr));
+    EXPECT_NE(dynamic_cast<game::PixelEditorScreen const*>(screen.get()), nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/states/farm_tile_state.h"
 #include "game/states/state_by_name.h"
 
 #include <cstdio>
@@ -60,10 +61,12 @@ TEST(StateByNameTest, AckerOffersTillingEverySprinklerAndEverySaplingOnBareGrass
     SceneView s;
     std::unique_ptr<game::GameState> screen = game::makeStateByName(s.view, "acker");
     ASSERT_TRUE(screen);
-    EXPECT_EQ(s.view.world->tileAt(10, 10), game::TileType::Grass);
-    EXPECT_EQ(game::rebuildFarmTileRows(*screen), 11u);
-    std::vector<game::FarmTileRow> rows;
-    ASSERT_TRUE(game::farmTileRowsOf(*screen, &rows));
+    EXPECT_EQ(s.view.world->ground.tileAt(10, 10), game::TileType::Grass);
+    auto* farm = dynamic_cast<game::FarmTileScreen*>(screen.get());
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(farm->rebuildRows(), 11u);
+    std::vector<game::FarmTileRow> const rows = farm->rows();
+    ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows.front().label, "⛏ Umgraben");
     EXPECT_EQ(rows[1].label.find("💦 Sprinkler (1 Felder)  ×5"), 0u);
     EXPECT_EQ(rows[9].label.find("🌱 Pflaumensetzling  ×5"), 0u);
@@ -81,7 +84,7 @@ TEST(StateByNameTest, TheSharkSceneTakesThePlayerOutOnTheLakeNorthOfTheVillage) 
     EXPECT_EQ(player.tileY, ty);
     EXPECT_EQ(player.pixelX, static_cast<float>(tx * world.tileSize));
     EXPECT_EQ(player.pixelY, static_cast<float>(ty * world.tileSize));
-    EXPECT_EQ(world.tileAt(tx, ty), game::TileType::Water);
+    EXPECT_EQ(world.ground.tileAt(tx, ty), game::TileType::Water);
     // The view is centred on the player's new spot, all lake.
     int cx = 0, cy = 0;
     s.view.camera.screenToTile(320.0f, 180.0f, world.tileSize, cx, cy);
@@ -119,7 +122,7 @@ TEST(StateByNameTest, GehegePlacesFourStockedPens) {
                                       game::ObjectType::SHEEP_PEN, game::ObjectType::HORSE_STABLE};
     for (int k = 0; k < 4; ++k) {
         game::WorldObject const* o = nullptr;
-        for (auto const& candidate : s.view.world->objects())
+        for (auto const& candidate : s.view.world->objects.all())
             if (candidate->type == kinds[k] && candidate->x() == px + 7 * k && candidate->y() == py - 6)
                 o = candidate.get();
         ASSERT_NE(o, nullptr) << k;
@@ -180,7 +183,7 @@ TEST(StateByNameTest, WallScenesPrepareTheirKit) {
         player.hotbarRow = 2;
         player.activeSlot = 5;
         int const px = player.tileX, py = player.tileY;
-        std::size_t const objects = s.view.world->objects().size();
+        std::size_t const objects = s.view.world->objects.all().size();
         testing::internal::CaptureStdout();
         EXPECT_FALSE(game::makeStateByName(s.view, c.scene));
         std::string const out = testing::internal::GetCapturedStdout();
@@ -191,12 +194,12 @@ TEST(StateByNameTest, WallScenesPrepareTheirKit) {
         EXPECT_EQ(player.itemCount(ItemType::WALL_GATE), c.gates);
         bool const demolition = std::string(c.scene) == "mauerabriss";
         EXPECT_EQ(s.view.wallVariant, demolition ? 7 : 0);
-        EXPECT_EQ(s.view.world->objects().size(), objects + (demolition ? 1u : 0u));
+        EXPECT_EQ(s.view.world->objects.all().size(), objects + (demolition ? 1u : 0u));
         if (!demolition) {
             EXPECT_EQ(out, "");
             continue;
         }
-        game::WorldObject const* corner = s.view.world->objectAt(px + 1, py);
+        game::WorldObject const* corner = s.view.world->objects.objectAt(px + 1, py);
         ASSERT_TRUE(corner);
         EXPECT_EQ(corner->type, game::ObjectType::WALL_BRICK_CORNER);
         EXPECT_EQ(corner->fenceDir, 2);
@@ -246,16 +249,16 @@ TEST(StateByNameTest, NightScenesSetUpTheirDefenceAndAttack) {
         player.activeSlot = 4;
         int const px = player.tileX, py = player.tileY;
         int const coils = player.itemCount(game::ItemType::TESLA_COIL);
-        std::size_t const before = w.objects().size();
+        std::size_t const before = w.objects.all().size();
         EXPECT_FALSE(game::makeStateByName(s.view, c.scene));
         bool const defending = std::string(c.scene) == "abwehr";
         EXPECT_EQ(s.view.hud.day, 14);
         EXPECT_EQ(w.day, 14);
         EXPECT_EQ(s.view.darknessEnabled, !defending);
         EXPECT_EQ(s.view.pendingTimeOfDay, defending ? -1.0f : 2160.0f);
-        ASSERT_EQ(w.objects().size(), before + c.objects.size());
+        ASSERT_EQ(w.objects.all().size(), before + c.objects.size());
         for (std::size_t i = 0; i < c.objects.size(); ++i) {
-            game::WorldObject const& o = *w.objects()[before + i];
+            game::WorldObject const& o = *w.objects.all()[before + i];
             EXPECT_EQ(o.type, c.objects[i].type) << i;
             EXPECT_EQ(o.x(), px + c.objects[i].dx) << i;
             EXPECT_EQ(o.y(), py + c.objects[i].dy) << i;
@@ -292,7 +295,7 @@ TEST(StateByNameTest, NightScenesSetUpTheirDefenceAndAttack) {
                 hurt += z->hp < game::Zombie::kHitPoints || z->burning();
             EXPECT_GE(hurt, 1) << "the coils are at work";
         } else {
-            EXPECT_LT(w.objects()[before + 2]->buildingHealth, game::buildingMaxHealth(ObjectType::WALL_BRICK))
+            EXPECT_LT(w.objects.all()[before + 2]->buildingHealth, game::buildingMaxHealth(ObjectType::WALL_BRICK))
                 << "the zombie strikes the wall before it";
         }
     }

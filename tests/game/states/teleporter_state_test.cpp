@@ -11,6 +11,7 @@
 
 #include "game/items/item_type.h"
 #include "game/player.h"
+#include "game/states/building_state.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -38,7 +39,7 @@ struct TeleporterScreenTest : screentest::PanelScreenTest {
         PanelScreenTest::SetUp();
         i18n::setLanguage("de");
         view.world = std::make_unique<game::World>(32, 32, view.tileSize, game::World::BareGround{});
-        portal = view.world->addObject(ObjectType::TELEPORTER, 13, 18);
+        portal = view.world->objects.add(ObjectType::TELEPORTER, 13, 18);
         player().inventory.clear();
     }
     std::string lastBanner() const { return view.hud.banners.empty() ? "" : view.hud.banners.back().text; }
@@ -71,7 +72,7 @@ TEST_F(TeleporterScreenTest, OnTheVillagePortalTheMoveButtonIsGreyAndRefuses) {
     EXPECT_EQ(top(), "Teleporter");
     EXPECT_EQ(lastBanner(), "Das Stadtportal lässt sich nicht versetzen!");
     EXPECT_EQ(view.hud.banners.back().colour, 0xffffe650u);
-    EXPECT_EQ(view.world->objects().size(), 1u);
+    EXPECT_EQ(view.world->objects.all().size(), 1u);
 
     // With no target the tap tells so and takes nothing.
     player().addItem(ItemType::COIN, 500);
@@ -82,7 +83,7 @@ TEST_F(TeleporterScreenTest, OnTheVillagePortalTheMoveButtonIsGreyAndRefuses) {
 }
 
 TEST_F(TeleporterScreenTest, TheJumpLooksReadyOnlyWithATargetAndTheFareButAlwaysChecks) {
-    game::WorldObject* own = view.world->addObject(ObjectType::TELEPORTER, 25, 4);
+    game::WorldObject* own = view.world->objects.add(ObjectType::TELEPORTER, 25, 4);
     player().addItem(ItemType::COIN, 149);
     std::vector<std::uint32_t> px = open(own, "teleporter_own.png");
     EXPECT_EQ(at(px, kMoveX + 4.0f, kButtonsY + 4.0f), 0xff284678u);
@@ -105,21 +106,18 @@ TEST_F(TeleporterScreenTest, TheJumpLooksReadyOnlyWithATargetAndTheFareButAlways
 }
 
 TEST_F(TeleporterScreenTest, MovingTheOwnTeleporterHandsItToThePlacementAndACancelGivesItBack) {
-    game::WorldObject* own = view.world->addObject(ObjectType::TELEPORTER, 25, 4);
+    game::WorldObject* own = view.world->objects.add(ObjectType::TELEPORTER, 25, 4);
     open(own);
     tapMove();
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
-    EXPECT_EQ(view.world->objects().size(), 1u) << "removed at once";
+    EXPECT_EQ(view.world->objects.all().size(), 1u) << "removed at once";
     ASSERT_EQ(top(), "Building");
-    ObjectType type{};
-    std::map<ItemType, int> cost;
-    std::uint64_t relocate = 1;
-    bool fromStock = false;
-    ASSERT_TRUE(game::buildingOf(*view.states.top(), &type, &cost, &relocate, &fromStock));
-    EXPECT_EQ(type, ObjectType::TELEPORTER);
-    EXPECT_TRUE(cost.empty());
-    EXPECT_EQ(relocate, 0u);
-    EXPECT_TRUE(fromStock);
+    auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+    ASSERT_NE(placing, nullptr);
+    EXPECT_EQ(placing->objectType(), ObjectType::TELEPORTER);
+    EXPECT_TRUE(placing->buildCost().empty());
+    EXPECT_EQ(placing->movedId(), 0u);
+    EXPECT_TRUE(placing->takenFromStock());
 
     // Cancelled, the placement gives one teleporter back into the backpack.
     view.onKeyDown(input::kKeyEscape);
@@ -128,12 +126,12 @@ TEST_F(TeleporterScreenTest, MovingTheOwnTeleporterHandsItToThePlacementAndACanc
 }
 
 TEST_F(TeleporterScreenTest, TheReleaseOfTheOpeningTapAndKeys) {
-    game::WorldObject* own = view.world->addObject(ObjectType::TELEPORTER, 25, 4);
+    game::WorldObject* own = view.world->objects.add(ObjectType::TELEPORTER, 25, 4);
     open(own);
     // The release of the tap that opened the panel does nothing.
     view.onTouch(input::MotionEvent(input::kActionUp, kMoveX + 20.0f, kButtonsY + 20.0f));
     EXPECT_EQ(top(), "Teleporter");
-    EXPECT_EQ(view.world->objects().size(), 2u);
+    EXPECT_EQ(view.world->objects.all().size(), 2u);
     EXPECT_TRUE(view.hud.banners.empty());
 
     EXPECT_FALSE(view.onKeyDown(input::kKeyEnter));
@@ -146,12 +144,12 @@ TEST_F(TeleporterScreenTest, TheReleaseOfTheOpeningTapAndKeys) {
     }
     // A teleporter gone meanwhile leaves the panel harmless.
     open(own);
-    view.world->removeObject(own);
+    view.world->objects.remove(own);
     draw();
     tapMove();
     tapJump();
     EXPECT_EQ(top(), "Teleporter");
-    EXPECT_EQ(view.world->objects().size(), 1u);
+    EXPECT_EQ(view.world->objects.all().size(), 1u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/player.h"
 #include "game/states/state_by_name.h"
 #include "game/states/states.h"
+#include "game/states/treasure_open_state.h"
 #include "game/treasure.h"
 #include "game/view/game_view.h"
 #include "gfx/gfx_test_env.h"
@@ -372,9 +373,9 @@ TEST(TreasureSceneTest, SchatztruheOpensSlotZero) {
     view.player->hotbar[0] = ItemType::WOOD;
     std::unique_ptr<game::GameState> screen = game::makeStateByName(view, "schatztruhe");
     ASSERT_TRUE(screen);
-    int slot = -1;
-    EXPECT_TRUE(game::treasureSlotOf(*screen, &slot));
-    EXPECT_EQ(slot, 0);
+    auto const* treasure = dynamic_cast<game::TreasureOpenScreen const*>(screen.get());
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_EQ(treasure->chestSlot(), 0);
     EXPECT_EQ(view.player->hotbar[0], ItemType::WOOD);
     EXPECT_EQ(view.player->itemCount(ItemType::TREASURE_CHEST), 5) << "the scene's gift";
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/building_state.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -46,7 +47,7 @@ struct WellScreenTest : screentest::PanelScreenTest {
         PanelScreenTest::SetUp();
         i18n::setLanguage("de");
         view.world = std::make_unique<game::World>(60, 40, view.tileSize, game::World::BareGround{});
-        well = view.world->addObject(ObjectType::WELL, 20, 20);
+        well = view.world->objects.add(ObjectType::WELL, 20, 20);
     }
 
     std::vector<std::uint32_t> open(char const* keepAs = nullptr) {
@@ -106,22 +107,19 @@ TEST_F(WellScreenTest, TheMoveGoesToThePlacementModeUnlessASprinklerWouldBeLeftD
         {"another well eleven steps from the sprinkler", 41, true, false},
     };
     for (Case const& c : cases) {
-        view.world->removeObjectsIf([this](WorldObject const& o) { return &o != well; });
-        if (c.withSprinkler) view.world->addObject(ObjectType::SPRINKLER, 30, 20);
-        if (c.otherWellX) view.world->addObject(ObjectType::WELL, c.otherWellX, 20);
+        view.world->objects.removeIf([this](WorldObject const& o) { return &o != well; });
+        if (c.withSprinkler) view.world->objects.add(ObjectType::SPRINKLER, 30, 20);
+        if (c.otherWellX) view.world->objects.add(ObjectType::WELL, c.otherWellX, 20);
         view.hud.log.entries.clear();
         open();
         tapMove();
         if (c.moves) {
-            game::ObjectType kind{};
-            std::map<game::ItemType, int> cost;
-            std::uint64_t moved = 0;
-            bool fromStock = true;
-            ASSERT_TRUE(game::buildingOf(*view.states.top(), &kind, &cost, &moved, &fromStock)) << c.what;
-            EXPECT_EQ(kind, ObjectType::WELL) << c.what;
-            EXPECT_EQ(moved, well->id()) << c.what;
-            EXPECT_TRUE(cost.empty()) << c.what;
-            EXPECT_FALSE(fromStock) << c.what;
+            auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+            ASSERT_NE(placing, nullptr) << c.what;
+            EXPECT_EQ(placing->objectType(), ObjectType::WELL) << c.what;
+            EXPECT_EQ(placing->movedId(), well->id()) << c.what;
+            EXPECT_TRUE(placing->buildCost().empty()) << c.what;
+            EXPECT_FALSE(placing->takenFromStock()) << c.what;
             EXPECT_TRUE(view.hud.log.entries.empty()) << c.what;
             // The panel went first: leaving the placement lands below it.
             view.onKeyDown(input::kKeyEscape);
@@ -154,7 +152,7 @@ TEST_F(WellScreenTest, TheCloseButtonClosesAndAWellThatLeftTakesThePanelWithIt) 
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
 
     open();
-    view.world->removeObject(well);
+    view.world->objects.remove(well);
     view.update(0.0f);
     EXPECT_EQ(top(), "Below");
 }

@@ -62,7 +62,7 @@ struct WindmillScreenTest : screentest::PanelScreenTest {
         view.world->weather.wind.strength = 0.0f;
         view.world->weather.wind.gust = 0.0f;
         player().inventory.clear();
-        mill = view.world->addObject(game::ObjectType::WINDMILL, 6, 6);
+        mill = view.world->objects.add(game::ObjectType::WINDMILL, 6, 6);
         ASSERT_NE(mill, nullptr);
     }
 
@@ -291,7 +291,7 @@ TEST_F(WindmillScreenTest, AMillTakenAwayWhileOpenTakesThePanelWithIt) {
     player().addItem(ItemType::WHEAT, 10);
     mill->flourStored = 4;
     open();
-    view.world->removeObject(mill);
+    view.world->objects.remove(mill);
     mill = nullptr;
     std::vector<std::uint32_t> const px = draw();
     ASSERT_FALSE(px.empty());
@@ -311,14 +311,14 @@ TEST(WindmillSceneTest, OpensThePanelOfTheFirstMillOrOfOneBuiltBesideThePlayer) 
     game::GameView view(testsupport::makeTempDir("data"), nullptr);
     view.onResize(640.0f, 360.0f);
     view.resetWorld();
-    view.world->removeObjectsIf([](game::WorldObject const& o) { return o.type == game::ObjectType::WINDMILL; });
+    view.world->objects.removeIf([](game::WorldObject const& o) { return o.type == game::ObjectType::WINDMILL; });
     view.states.replaceAll(game::makePlayingState(view));
 
     std::unique_ptr<game::GameState> screen = game::makeStateByName(view, "muehle");
     ASSERT_TRUE(screen);
     EXPECT_STREQ(screen->name(), "Windmill");
     game::WorldObject const* built = nullptr;
-    for (auto const& o : view.world->objects())
+    for (auto const& o : view.world->objects.all())
         if (o->type == game::ObjectType::WINDMILL) built = o.get();
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->x(), view.player->tileX + 2);
@@ -328,7 +328,7 @@ TEST(WindmillSceneTest, OpensThePanelOfTheFirstMillOrOfOneBuiltBesideThePlayer) 
     // A second visit finds the same mill rather than building another.
     game::makeStateByName(view, "muehle");
     int mills = 0;
-    for (auto const& o : view.world->objects()) mills += o->type == game::ObjectType::WINDMILL;
+    for (auto const& o : view.world->objects.all()) mills += o->type == game::ObjectType::WINDMILL;
     EXPECT_EQ(mills, 1);
 }
 

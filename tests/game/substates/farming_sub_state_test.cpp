@@ -48,11 +48,11 @@ TEST_F(FarmingTest, TheActionIsAppliedOnceInTheFrameItsTimeIsReached) {
     EXPECT_FLOAT_EQ(till.actionDuration(), 1.1f);
     for (int i = 0; i < 10; ++i) till.update(0.1f);  // 1.0 s
     EXPECT_FALSE(till.isDone());
-    EXPECT_EQ(world().tileAt(5, 5), TileType::Grass);
+    EXPECT_EQ(world().ground.tileAt(5, 5), TileType::Grass);
     EXPECT_TRUE(sounds().empty());
     till.update(0.1f);
     EXPECT_TRUE(till.isDone());
-    EXPECT_EQ(world().tileAt(5, 5), TileType::Tilled);
+    EXPECT_EQ(world().ground.tileAt(5, 5), TileType::Tilled);
     EXPECT_EQ(sounds(), std::vector<std::string>{"farm_till"});
     int const xp = player().skills.get(game::SkillType::FARMING).xp;
     till.update(5.0f);

@@ -48,7 +48,7 @@ struct FishingTest : ::testing::Test {
         ASSERT_EQ(view.tileSize, kT);
         view.world = std::make_unique<game::World>(32, 32, kT, game::World::BareGround{});
         for (int x = 14; x < 32; ++x)
-            for (int y = 0; y < 32; ++y) view.world->setTile(x, y, game::TileType::Water);
+            for (int y = 0; y < 32; ++y) view.world->ground.setTile(x, y, game::TileType::Water);
         game::Player& p = player();
         p.tileX = 12;
         p.tileY = 10;

@@ -69,9 +69,9 @@ TEST_F(BarTest, TheBarSitsOverTheObjectAndOverAFirsCrown) {
         {"grown fir", ObjectType::FIR_TREE, 4, 0, 204, 129.6f, 32},
     };
     for (Case const& c : cases) {
-        view.world->clearObjects();
+        view.world->objects.clear();
         view.camera.x = c.cameraX;
-        WorldObject* o = view.world->addObject(c.kind, 5, 5, c.stage);
+        WorldObject* o = view.world->objects.add(c.kind, 5, 5, c.stage);
         o->hitsLeft = o->maxHealth();
         game::GatheringSubState g(view, 5, 5);
         guitest::Picture const pic = bar(g);
@@ -104,8 +104,8 @@ TEST_F(BarTest, HealthIsGreenAboveSixTenthsYellowAboveThreeTenthsElseRed) {
         {ObjectType::TREE, 4, 2, 2.0f / 7, kRed},    {ObjectType::BUSH, 4, 9, 1.0f, kGreen},
     };
     for (Case const& c : cases) {
-        view.world->clearObjects();
-        view.world->addObject(c.kind, 5, 5, c.stage)->hitsLeft = c.hits;
+        view.world->objects.clear();
+        view.world->objects.add(c.kind, 5, 5, c.stage)->hitsLeft = c.hits;
         game::GatheringSubState g(view, 5, 5);
         guitest::Picture const pic = bar(g);
         ASSERT_FALSE(pic.px.empty());
@@ -116,14 +116,14 @@ TEST_F(BarTest, HealthIsGreenAboveSixTenthsYellowAboveThreeTenthsElseRed) {
         }
     }
     // No hits left: the frame alone.
-    view.world->clearObjects();
-    view.world->addObject(ObjectType::TREE, 5, 5)->hitsLeft = 0;
+    view.world->objects.clear();
+    view.world->objects.add(ObjectType::TREE, 5, 5)->hitsLeft = 0;
     game::GatheringSubState g(view, 5, 5);
     EXPECT_EQ(bar(g).at(206, 192), kFrame);
 }
 
 TEST_F(BarTest, TheSwingsProgressFillsOverTheHealthRedWhileAMissShows) {
-    view.world->addObject(ObjectType::TREE, 5, 5, 2);
+    view.world->objects.add(ObjectType::TREE, 5, 5, 2);
     game::GatheringSubState g(view, 5, 5);
     g.swingTime = 0.5f * g.gatherDuration();
     guitest::Picture const half = bar(g, "gathering_bar_half.png");
@@ -144,7 +144,7 @@ TEST_F(BarTest, NoBarWithoutAStandingObject) {
     guitest::Picture const empty = bar(g);
     ASSERT_FALSE(empty.px.empty());
     for (int x = 190; x < 250; x += 3) EXPECT_EQ(empty.at(x, 192), kBackground) << x;
-    view.world->addObject(ObjectType::TREE, 5, 5)->triggerFall(1.0f);
+    view.world->objects.add(ObjectType::TREE, 5, 5)->triggerFall(1.0f);
     guitest::Picture const falling = bar(g);
     for (int x = 190; x < 250; x += 3) EXPECT_EQ(falling.at(x, 192), kBackground) << x;
 }

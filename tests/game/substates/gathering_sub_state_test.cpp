@@ -59,7 +59,7 @@ struct GatheringTest : ::testing::Test {
         player().pixelX = static_cast<float>(x * view.tileSize);
         player().pixelY = static_cast<float>(y * view.tileSize);
     }
-    WorldObject* put(ObjectType kind, int stage = 4) { return world().addObject(kind, kX, kY, stage); }
+    WorldObject* put(ObjectType kind, int stage = 4) { return world().objects.add(kind, kX, kY, stage); }
     std::unique_ptr<GatheringSubState> start() { return std::make_unique<GatheringSubState>(view, kX, kY); }
     // One of the tool in the backpack and, for a slot of 0 or more, in that
     // hotbar slot.
@@ -136,11 +136,11 @@ TEST_F(GatheringTest, ThePlayersPoseFollowsTheKindAndTheTool) {
         {"bush by hand", OT::BUSH, game::kNoItem, kX, -1, FaceDir::UP, 0},
     };
     for (Case const& c : cases) {
-        world().clearObjects();
+        world().objects.clear();
         player().inventory.clear();
         player().hotbar.fill(game::kNoItem);
         if (c.tool != game::kNoItem) give(c.tool, 4);
-        world().addObject(c.kind, c.objectX, 9);
+        world().objects.add(c.kind, c.objectX, 9);
         player().faceDir = FaceDir::UP;
         player().swingTool = 7;
         player().bobOffset = 5.0f;
@@ -157,7 +157,7 @@ TEST_F(GatheringTest, ThePlayersPoseFollowsTheKindAndTheTool) {
     }
 
     // Leaving lowers the tool and straightens the figure, nothing else.
-    world().clearObjects();
+    world().objects.clear();
     give(ItemType::AXE, 0);
     put(ObjectType::TREE);
     GatheringSubState g(view, kX, kY);
@@ -187,10 +187,10 @@ TEST_F(GatheringTest, EachSwingsOutcomeIsPlayed) {
     g->update(10.0f);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"rock_hit", "complete"}));
     EXPECT_TRUE(g->isDone());
-    EXPECT_EQ(world().objectAt(kX, kY), nullptr);
+    EXPECT_EQ(world().objects.objectAt(kX, kY), nullptr);
 
     // A copper rock refuses the bare hand: the miss shows on the bar.
-    world().clearObjects();
+    world().objects.clear();
     player().hotbar.fill(game::kNoItem);
     player().inventory.clear();
     put(ObjectType::COPPER_ROCK);
@@ -210,7 +210,7 @@ TEST_F(GatheringTest, AVanishedOrFallingTargetEndsTheActivitySilently) {
     WorldObject* tree = put(ObjectType::TREE);
     auto g = start();
     g->update(0.3f);
-    world().removeObject(tree);
+    world().objects.remove(tree);
     g->update(0.5f);
     EXPECT_TRUE(g->isDone());
     EXPECT_TRUE(drain().empty());

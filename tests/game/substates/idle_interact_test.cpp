@@ -14,9 +14,15 @@
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_type.h"
 #include "game/merchants.h"
+#include "game/states/building_state.h"
+#include "game/states/crafting_state.h"
+#include "game/states/farm_tile_state.h"
+#include "game/states/merchant_state.h"
+#include "game/states/mine_state.h"
 #include "game/states/play_screen_probes.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/states/treasure_open_state.h"
 #include "game/substates/gathering_sub_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/view/game_view.h"
@@ -52,7 +58,7 @@ struct InteractTest : ::testing::Test {
         view.hud.banners.clear();
         game::SoundManagerProbe::silence(view.soundManager);
     }
-    WorldObject* put(ObjectType kind) { return world().addObject(kind, 10, 6); }
+    WorldObject* put(ObjectType kind) { return world().objects.add(kind, 10, 6); }
     void use(ObjectType kind) { idle->interact(kind, 10, 6); }
     std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
     bool nothingLeft() const { return !idle->next && !idle->pendingScreen && !idle->selected; }
@@ -65,17 +71,15 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(player().faceDir, FaceDir::UP);
     EXPECT_TRUE(idle->isDone());
     ASSERT_NE(idle->pendingScreen, nullptr);
-    game::CraftingStation station = game::CraftingStation::HAND;
-    game::CraftManager* manager = nullptr;
-    std::uint64_t stationId = 0;
-    ASSERT_TRUE(game::craftingOf(*idle->pendingScreen, &station, &manager, &stationId));
-    EXPECT_EQ(station, bench->craftingStation());
-    EXPECT_EQ(manager, bench->craftManager.get());
-    EXPECT_EQ(stationId, bench->id());
+    auto const* crafting = dynamic_cast<game::CraftingScreen const*>(idle->pendingScreen.get());
+    ASSERT_NE(crafting, nullptr);
+    EXPECT_EQ(crafting->craftingStation(), bench->craftingStation());
+    EXPECT_EQ(crafting->craftManager(), bench->craftManager.get());
+    EXPECT_EQ(crafting->stationObjectId(), bench->id());
     EXPECT_EQ(idle->next, nullptr);
 
     // Gathering at the used tile.
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::OAK_TREE);
     fresh();
     use(ObjectType::OAK_TREE);
@@ -87,7 +91,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(idle->pendingScreen, nullptr);
 
     // A picked object, with the gate's sound.
-    world().clearObjects();
+    world().objects.clear();
     WorldObject* gate = put(ObjectType::WALL_GATE);
     fresh();
     use(ObjectType::WALL_GATE);
@@ -98,7 +102,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});
 
     // A change of the world alone ends the activity with nothing left.
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::LOOT_BAG)->loot = {{ItemType::BONE, 1}};
     fresh();
     use(ObjectType::LOOT_BAG);
@@ -108,7 +112,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_EQ(player().itemCount(ItemType::BONE), 1);
 
     // A kind without use leaves the activity waiting.
-    world().clearObjects();
+    world().objects.clear();
     put(ObjectType::HUT);
     fresh();
     use(ObjectType::HUT);
@@ -116,8 +120,8 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     EXPECT_TRUE(nothingLeft());
 
     // A fish trap emptied from the water: its sound, and the activity waits on.
-    world().clearObjects();
-    WorldObject* trap = world().addObject(ObjectType::FISH_TRAP_CRAB, 11, 10);
+    world().objects.clear();
+    WorldObject* trap = world().objects.add(ObjectType::FISH_TRAP_CRAB, 11, 10);
     trap->fishCaught = 2;
     fresh();
     idle->interactFishTrap(*trap);
@@ -168,39 +172,29 @@ TEST_F(InteractTest, EveryRequestedScreenIsMadeWithItsArguments) {
         ASSERT_NE(screen, nullptr) << c.name;
         EXPECT_STREQ(screen->name(), c.name);
 
-        game::CraftingStation station = game::CraftingStation::HAND;
-        game::CraftManager* manager = nullptr;
-        std::uint64_t id = 0;
-        if (game::craftingOf(*screen, &station, &manager, &id)) {
-            EXPECT_EQ(station, object->craftingStation());
-            EXPECT_EQ(manager, object->craftManager.get());
-            EXPECT_EQ(id, object->id());
+        if (auto const* crafting = dynamic_cast<game::CraftingScreen const*>(screen.get())) {
+            EXPECT_EQ(crafting->craftingStation(), object->craftingStation());
+            EXPECT_EQ(crafting->craftManager(), object->craftManager.get());
+            EXPECT_EQ(crafting->stationObjectId(), object->id());
         }
-        game::MerchantKind merchant = game::MerchantKind::Shop;
-        if (game::merchantOf(*screen, &merchant)) {
-            EXPECT_EQ(merchant, game::MerchantKind::Cook);
+        if (auto const* shop = dynamic_cast<game::MerchantScreen const*>(screen.get())) {
+            EXPECT_EQ(shop->merchantKind(), game::MerchantKind::Cook);
         }
-        int index = -1;
-        if (game::mineOf(*screen, &index)) {
-            EXPECT_EQ(index, 2);
+        if (auto const* mine = dynamic_cast<game::MineScreen const*>(screen.get())) {
+            EXPECT_EQ(mine->mineKind(), 2);
         }
-        if (game::treasureSlotOf(*screen, &index)) {
-            EXPECT_EQ(index, 2);
+        if (auto const* treasure = dynamic_cast<game::TreasureOpenScreen const*>(screen.get())) {
+            EXPECT_EQ(treasure->chestSlot(), 2);
         }
-        int x = -1, y = -1;
-        if (game::farmTileOf(*screen, &x, &y)) {
-            EXPECT_EQ(x, 7);
-            EXPECT_EQ(y, 9);
+        if (auto const* farm = dynamic_cast<game::FarmTileScreen const*>(screen.get())) {
+            EXPECT_EQ(farm->tileX(), 7);
+            EXPECT_EQ(farm->tileY(), 9);
         }
-        ObjectType type = ObjectType::CHEST;
-        std::map<ItemType, int> cost{{ItemType::WOOD, 1}};
-        std::uint64_t moved = 0;
-        bool fromStock = false;
-        if (game::buildingOf(*screen, &type, &cost, &moved, &fromStock)) {
-            EXPECT_EQ(type, ObjectType::TORCH);
-            EXPECT_TRUE(cost.empty());
-            EXPECT_EQ(moved, object->id());
-            EXPECT_TRUE(fromStock);
+        if (auto const* placing = dynamic_cast<game::BuildingScreen const*>(screen.get())) {
+            EXPECT_EQ(placing->objectType(), ObjectType::TORCH);
+            EXPECT_TRUE(placing->buildCost().empty());
+            EXPECT_EQ(placing->movedId(), object->id());
+            EXPECT_TRUE(placing->takenFromStock());
         }
     }
     EXPECT_EQ(game::makeRequestedScreen(view, game::ScreenRequest{}), nullptr);

@@ -17,6 +17,7 @@
 #include "core/rng.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
+#include "game/states/building_state.h"
 #include "game/states/play_screen_probes.h"
 #include "game/states/states.h"
 #include "game/substates/idle_sub_state.h"
@@ -118,20 +119,17 @@ struct PlaceTest : ::testing::Test {
         EXPECT_EQ(idle->next, nullptr) << what;
         ASSERT_NE(idle->pendingScreen, nullptr) << what;
         EXPECT_STREQ(idle->pendingScreen->name(), "Building") << what;
-        ObjectType type = ObjectType::CHEST;
-        std::map<ItemType, int> cost{{ItemType::WOOD, 1}};
-        std::uint64_t moved = 99;
-        bool fromStock = false;
-        ASSERT_TRUE(game::buildingOf(*idle->pendingScreen, &type, &cost, &moved, &fromStock)) << what;
-        EXPECT_EQ(type, kind) << what;
-        EXPECT_TRUE(cost.empty()) << what;
-        EXPECT_EQ(moved, 0u) << what;
-        EXPECT_TRUE(fromStock) << what;
+        auto const* placing = dynamic_cast<game::BuildingScreen const*>(idle->pendingScreen.get());
+        ASSERT_NE(placing, nullptr) << what;
+        EXPECT_EQ(placing->objectType(), kind) << what;
+        EXPECT_TRUE(placing->buildCost().empty()) << what;
+        EXPECT_EQ(placing->movedId(), 0u) << what;
+        EXPECT_TRUE(placing->takenFromStock()) << what;
     }
-    std::size_t objectCount() const { return view.world->objects().size(); }
+    std::size_t objectCount() const { return view.world->objects.all().size(); }
     void water(int x0, int y0, int x1, int y1) {
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) world().setTile(x, y, TileType::Water);
+            for (int x = x0; x <= x1; ++x) world().ground.setTile(x, y, TileType::Water);
     }
 };
 
@@ -147,7 +145,7 @@ TEST_F(PlaceTest, TheItemRulesOutcomeIsTakenUp) {
     fresh();
     EXPECT_TRUE(press(11, 10));
     expectWaiting("a trap set");
-    ASSERT_NE(world().trapAt(11, 10), nullptr);
+    ASSERT_NE(world().objects.trapAt(11, 10), nullptr);
 
     player().inventory.clear();
     inHand(ItemType::BUILDING_WORKBENCH, 1);
@@ -163,7 +161,7 @@ TEST_F(PlaceTest, TheItemRulesOutcomeIsTakenUp) {
 }
 
 TEST_F(PlaceTest, AMerchantPressedWithAFishTrapItemInHandIsStillWalkedTo) {
-    world().addObject(ObjectType::SHOP_NPC, 4, 20);
+    world().objects.add(ObjectType::SHOP_NPC, 4, 20);
     inHand(ItemType::BUILDING_FISH_TRAP_SALMON, 1);
     EXPECT_TRUE(press(4, 20));
     ASSERT_NE(walk(), nullptr);
@@ -184,8 +182,8 @@ TEST_F(PlaceTest, PressesTheRulesPassOn) {
         int px, py;  // the player
         Outcome outcome;
     };
-    world().addObject(ObjectType::CHEST, 12, 12);
-    world().setTile(8, 8, TileType::Dirt);
+    world().objects.add(ObjectType::CHEST, 12, 12);
+    world().ground.setTile(8, 8, TileType::Dirt);
     world().critters.horses.emplace_back(22, 22, game::HorseColor::BLACK, world());
     Case const cases[] = {
         {"a trap on the chest", ItemType::TRAP, 2, 12, 12, 10, 10, Outcome::Swallowed},
@@ -296,14 +294,14 @@ TEST_F(PlacedPicture, ADockAPenAndAWallBuiltByPresses) {
     pressPieces(ItemType::WALL_GATE, 0, {{3, 9}});
     placePlayer(7, 12);
 
-    EXPECT_EQ(world().bridgeTiles.size(), 4u);
+    EXPECT_EQ(world().ground.bridgeTiles.size(), 4u);
     EXPECT_EQ(objectCount(), 16u + 7u);
-    ASSERT_NE(world().objectAt(3, 5), nullptr);
-    EXPECT_EQ(world().objectAt(3, 5)->type, ObjectType::GATE);
-    ASSERT_NE(world().objectAt(1, 9), nullptr);
-    EXPECT_EQ(world().objectAt(1, 9)->type, ObjectType::WALL_BRICK_CORNER);
-    ASSERT_NE(world().objectAt(3, 9), nullptr);
-    EXPECT_EQ(world().objectAt(3, 9)->type, ObjectType::WALL_GATE);
+    ASSERT_NE(world().objects.objectAt(3, 5), nullptr);
+    EXPECT_EQ(world().objects.objectAt(3, 5)->type, ObjectType::GATE);
+    ASSERT_NE(world().objects.objectAt(1, 9), nullptr);
+    EXPECT_EQ(world().objects.objectAt(1, 9)->type, ObjectType::WALL_BRICK_CORNER);
+    ASSERT_NE(world().objects.objectAt(3, 9), nullptr);
+    EXPECT_EQ(world().objects.objectAt(3, 9)->type, ObjectType::WALL_GATE);
 
     objtest::Picture const pic = objtest::render(
         16 * kT, 13 * kT, 0xff000000u, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world(), view.worldSight(), c, p); },

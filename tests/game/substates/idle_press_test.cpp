@@ -17,6 +17,8 @@
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
 #include "game/merchants.h"
+#include "game/states/farm_tile_state.h"
+#include "game/states/merchant_state.h"
 #include "game/states/states.h"
 #include "game/states/play_screen_probes.h"
 #include "game/substates/farming_sub_state.h"
@@ -80,7 +82,7 @@ struct IdlePressTest : ::testing::Test {
         if (held > 0) player().addItem(item, held);
     }
     void plot(int x, int y, TileType ground, FarmState state) {
-        world().setTile(x, y, ground);
+        world().ground.setTile(x, y, ground);
         world().farmTiles[game::tileKey(x, y)].state = state;
     }
     game::WalkingSubState* walk() const { return dynamic_cast<game::WalkingSubState*>(idle->next.get()); }
@@ -114,10 +116,10 @@ struct IdlePressTest : ::testing::Test {
         EXPECT_EQ(idle->next, nullptr) << what;
         ASSERT_NE(idle->pendingScreen, nullptr) << what;
         EXPECT_STREQ(idle->pendingScreen->name(), "FarmTile") << what;
-        int sx = -1, sy = -1;
-        EXPECT_TRUE(game::farmTileOf(*idle->pendingScreen, &sx, &sy)) << what;
-        EXPECT_EQ(sx, x) << what;
-        EXPECT_EQ(sy, y) << what;
+        auto const* farm = dynamic_cast<game::FarmTileScreen const*>(idle->pendingScreen.get());
+        ASSERT_NE(farm, nullptr) << what;
+        EXPECT_EQ(farm->tileX(), x) << what;
+        EXPECT_EQ(farm->tileY(), y) << what;
     }
     // The press used the object: what it leaves is a screen of that name.
     void expectScreen(char const* name, char const* what) {
@@ -139,7 +141,7 @@ struct IdlePressTest : ::testing::Test {
 };
 
 TEST_F(IdlePressTest, IgnoredPressesReturnFalseAndChangeNothing) {
-    world().addObject(ObjectType::TREE, 12, 10);
+    world().objects.add(ObjectType::TREE, 12, 10);
     player().faceDir = FaceDir::UP;
     struct Case {
         char const* what;
@@ -174,9 +176,9 @@ TEST_F(IdlePressTest, IgnoredPressesReturnFalseAndChangeNothing) {
 }
 
 TEST_F(IdlePressTest, APressJustBelowABlockingObjectActsOnTheObject) {
-    world().addObject(ObjectType::CHEST, 14, 9);
-    ASSERT_EQ(world().objectAt(14, 10), nullptr);
-    ASSERT_FALSE(world().isWalkable(14, 9, false, false));
+    world().objects.add(ObjectType::CHEST, 14, 9);
+    ASSERT_EQ(world().objects.objectAt(14, 10), nullptr);
+    ASSERT_FALSE(world().ground.isWalkable(14, 9, false, false));
 
     // From afar: a walk beside the chest, nearest to the player, using it on
     // arrival.
@@ -197,8 +199,8 @@ TEST_F(IdlePressTest, APressJustBelowABlockingObjectActsOnTheObject) {
 
     // An object the player can walk over does not reach down: a flower
     // above leaves the press on the grass below.
-    world().addObject(ObjectType::FLOWER_RED, 20, 9);
-    ASSERT_TRUE(world().isWalkable(20, 9, false, false));
+    world().objects.add(ObjectType::FLOWER_RED, 20, 9);
+    ASSERT_TRUE(world().ground.isWalkable(20, 9, false, false));
     placePlayer(20, 12);
     fresh();
     EXPECT_TRUE(press(20, 10));
@@ -209,11 +211,11 @@ TEST_F(IdlePressTest, APressJustBelowABlockingObjectActsOnTheObject) {
 // covers (a crown, a roof) reaches that object, the nearest below first;
 // above the picture, beside it or over a sapling the press walks there.
 TEST_F(IdlePressTest, APressOnThePictureOfAnObjectBelowReachesIt) {
-    world().addObject(ObjectType::TREE, 14, 14);  // the crown reaches 1.6 rows above
-    world().addObject(ObjectType::TREE, 20, 14);
-    world().addObject(ObjectType::TREE, 20, 15);
-    world().addObject(ObjectType::TREE, 24, 14, 0);  // a sapling stays on its tile
-    world().addObject(ObjectType::BLACKSMITH, 5, 20);  // its chimney 1.4 rows above
+    world().objects.add(ObjectType::TREE, 14, 14);  // the crown reaches 1.6 rows above
+    world().objects.add(ObjectType::TREE, 20, 14);
+    world().objects.add(ObjectType::TREE, 20, 15);
+    world().objects.add(ObjectType::TREE, 24, 14, 0);  // a sapling stays on its tile
+    world().objects.add(ObjectType::BLACKSMITH, 5, 20);  // its chimney 1.4 rows above
     placePlayer(10, 4);
     struct Case {
         char const* what;
@@ -233,7 +235,7 @@ TEST_F(IdlePressTest, APressOnThePictureOfAnObjectBelowReachesIt) {
     };
     for (Case const& c : cases) {
         fresh();
-        ASSERT_EQ(world().objectAt(c.x, c.y), nullptr) << c.what;
+        ASSERT_EQ(world().objects.objectAt(c.x, c.y), nullptr) << c.what;
         EXPECT_TRUE(idle->onTouch(input::MotionEvent(0, static_cast<float>(c.x * kT + 20),
                                                       (static_cast<float>(c.y) + c.down) * static_cast<float>(kT))))
             << c.what;
@@ -250,7 +252,7 @@ TEST_F(IdlePressTest, APressOnThePictureOfAnObjectBelowReachesIt) {
 }
 
 TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
-    world().addObject(ObjectType::SHOP_NPC, 20, 20);  // stands on 19..22 x 18..20
+    world().objects.add(ObjectType::SHOP_NPC, 20, 20);  // stands on 19..22 x 18..20
     struct Case {
         char const* what;
         ItemType hand;
@@ -271,9 +273,9 @@ TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
         fresh();
         EXPECT_TRUE(press(21, 18)) << c.what;  // its hat: still the merchant
         expectScreen("Merchant", c.what);
-        game::MerchantKind kind = game::MerchantKind::Armorer;
-        EXPECT_TRUE(game::merchantOf(*idle->pendingScreen, &kind));
-        EXPECT_EQ(kind, game::MerchantKind::Shop) << c.what;
+        auto const* shop = dynamic_cast<game::MerchantScreen const*>(idle->pendingScreen.get());
+        ASSERT_NE(shop, nullptr) << c.what;
+        EXPECT_EQ(shop->merchantKind(), game::MerchantKind::Shop) << c.what;
         EXPECT_EQ(game::itemInHand(player()), c.hand) << "the slot stays: " << c.what;
     }
 
@@ -301,7 +303,7 @@ TEST_F(IdlePressTest, AMerchantIsWalkedToWhateverIsInHandAndUsedWhenNextToIt) {
     // Walled in: nothing happens.
     for (int x = 18; x <= 23; ++x)
         for (int y = 17; y <= 21; ++y)
-            if (x == 18 || x == 23 || y == 17 || y == 21) world().setTile(x, y, TileType::Water);
+            if (x == 18 || x == 23 || y == 17 || y == 21) world().ground.setTile(x, y, TileType::Water);
     placePlayer(10, 10);
     fresh();
     EXPECT_TRUE(press(20, 20));
@@ -329,7 +331,7 @@ TEST_F(IdlePressTest, TheOwnTileIsWithinEveryReachButNeverNextTo) {
     EXPECT_EQ(std::abs(walk()->targetX - 11) + std::abs(walk()->targetY - 11), 1);
 
     // A sprinkler under the player opens its screen.
-    world().addObject(ObjectType::SPRINKLER, 11, 13);
+    world().objects.add(ObjectType::SPRINKLER, 11, 13);
     placePlayer(11, 13);
     fresh();
     EXPECT_TRUE(press(11, 13));
@@ -373,17 +375,17 @@ TEST_F(IdlePressTest, TheFallbackWalksToFreeGroundAndDoesNothingOnBlockedGround)
 
     // A smithy answers only on its anchor but blocks its 2 x 2: its right
     // half is blocked ground without an object.
-    world().addObject(ObjectType::BLACKSMITH, 15, 5);
-    ASSERT_EQ(world().objectAt(16, 5), nullptr);
-    ASSERT_EQ(world().objectAt(16, 4), nullptr);
-    ASSERT_FALSE(world().isWalkable(16, 5, false, false));
+    world().objects.add(ObjectType::BLACKSMITH, 15, 5);
+    ASSERT_EQ(world().objects.objectAt(16, 5), nullptr);
+    ASSERT_EQ(world().objects.objectAt(16, 4), nullptr);
+    ASSERT_FALSE(world().ground.isWalkable(16, 5, false, false));
     fresh();
     EXPECT_TRUE(press(16, 5));
     expectWaiting("blocked ground");
 
     // An object next to the player is used; one farther away is walked to.
-    world().addObject(ObjectType::CHEST, 11, 11);
-    world().addObject(ObjectType::ROCK, 5, 10);
+    world().objects.add(ObjectType::CHEST, 11, 11);
+    world().objects.add(ObjectType::ROCK, 5, 10);
     fresh();
     EXPECT_TRUE(press(11, 11));
     expectScreen("Chest", "a chest next to the player");
@@ -410,7 +412,7 @@ TEST_F(IdlePressTest, WalkToThenInteractAndFaceToward) {
 
     // On a map without a walkable tile nothing changes.
     for (int x = 0; x < 32; ++x)
-        for (int y = 0; y < 32; ++y) world().setTile(x, y, TileType::Water);
+        for (int y = 0; y < 32; ++y) world().ground.setTile(x, y, TileType::Water);
     fresh();
     EXPECT_FALSE(idle->walkToThenInteract(16, 26));
     expectWaiting("nowhere to stand");
@@ -441,9 +443,9 @@ TEST_F(IdlePressTest, FarmSoilNextToThePlayerOpensItsScreenEvenBelowATreeOrWithA
     for (Case c : {Case{TileType::Tilled, FarmState::TILLED}, Case{TileType::Planted, FarmState::GROWING},
                    Case{TileType::Planted, FarmState::DRY}, Case{TileType::Ripe, FarmState::GROWN},
                    Case{TileType::Tilled, FarmState::NONE}}) {
-        world().clearObjects();
+        world().objects.clear();
         world().farmTiles.clear();
-        world().addObject(ObjectType::TREE, 11, 10);
+        world().objects.add(ObjectType::TREE, 11, 10);
         plot(11, 11, c.ground, c.state);
         fresh();
         player().faceDir = FaceDir::UP;
@@ -461,7 +463,7 @@ TEST_F(IdlePressTest, FarmSoilNextToThePlayerOpensItsScreenEvenBelowATreeOrWithA
 
 TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     view.hud.farmMode = true;
-    world().addObject(ObjectType::CHEST, 9, 10);  // the chest above the pressed tile (9, 11)
+    world().objects.add(ObjectType::CHEST, 9, 10);  // the chest above the pressed tile (9, 11)
 
     // Without a sprinkler item tilling starts at once, the farming
     // activity's work: no screen, no walk, no use of the chest.
@@ -474,13 +476,13 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     // With one held, grass or dirt no object covers opens the screen.
     player().addItem(ItemType::GOLD_SPRINKLER, 1);
     for (TileType ground : {TileType::Grass, TileType::Dirt}) {
-        world().setTile(9, 11, ground);
+        world().ground.setTile(9, 11, ground);
         fresh();
         EXPECT_TRUE(press(9, 11));
         expectFarmTileScreen(9, 11, "grass or dirt with a sprinkler item");
     }
     // Under an object the screen stays shut.
-    world().addObject(ObjectType::FLOWER_BLUE, 11, 9);
+    world().objects.add(ObjectType::FLOWER_BLUE, 11, 9);
     fresh();
     EXPECT_TRUE(press(11, 9));
     EXPECT_EQ(idle->pendingScreen, nullptr);
@@ -501,7 +503,7 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
     // Any other ground falls through to the fallback, where a press just
     // below the chest reaches the chest.
     for (TileType ground : {TileType::Stone, TileType::Path, TileType::Bridge}) {
-        world().setTile(9, 11, ground);
+        world().ground.setTile(9, 11, ground);
         fresh();
         EXPECT_TRUE(press(9, 11));
         expectScreen("Chest", "other ground below the chest");
@@ -510,8 +512,8 @@ TEST_F(IdlePressTest, GrassInFarmModeIsTilledAtOnceUnlessASprinklerItemIsHeld) {
 
 TEST_F(IdlePressTest, FruitTreesAndSprinklersAreRoutedFirstInFarmMode) {
     view.hud.farmMode = true;
-    world().addObject(ObjectType::FRUIT_TREE_CHERRY, 11, 13);  // answers on 11..12 x 11..13
-    world().addObject(ObjectType::SPRINKLER, 9, 9);
+    world().objects.add(ObjectType::FRUIT_TREE_CHERRY, 11, 13);  // answers on 11..12 x 11..13
+    world().objects.add(ObjectType::SPRINKLER, 9, 9);
     plot(11, 11, TileType::Tilled, FarmState::TILLED);
 
     // Its crown next to the player: the screen of the pressed tile.
@@ -549,7 +551,7 @@ struct WaterPressTest : IdlePressTest {
     void SetUp() override {
         IdlePressTest::SetUp();
         for (int x = 14; x < 32; ++x)
-            for (int y = 0; y < 32; ++y) world().setTile(x, y, TileType::Water);
+            for (int y = 0; y < 32; ++y) world().ground.setTile(x, y, TileType::Water);
         placePlayer(12, 10);
         fresh();
     }
@@ -662,7 +664,7 @@ TEST_F(WaterPressTest, WaterFartherThanTwoTilesIsWalkedToAndNothingElse) {
 }
 
 TEST_F(WaterPressTest, AFishTrapWithinOneTileIsEmptiedFartherAwayWalkedTo) {
-    game::WorldObject* trap = world().addObject(ObjectType::FISH_TRAP_CRAB, 14, 9);
+    game::WorldObject* trap = world().objects.add(ObjectType::FISH_TRAP_CRAB, 14, 9);
     trap->fishCaught = 2;
     placePlayer(13, 10);
     fresh();
@@ -682,7 +684,7 @@ TEST_F(WaterPressTest, AFishTrapWithinOneTileIsEmptiedFartherAwayWalkedTo) {
 }
 
 TEST_F(IdlePressTest, APlaceableItemSwallowsPressesThatDoNotPlaceIt) {
-    world().addObject(ObjectType::CHEST, 11, 9);
+    world().objects.add(ObjectType::CHEST, 11, 9);
     struct Case {
         char const* what;
         ItemType item;
@@ -708,7 +710,7 @@ TEST_F(IdlePressTest, APlaceableItemSwallowsPressesThatDoNotPlaceIt) {
 }
 
 TEST_F(IdlePressTest, AnAnimalOrBuildingItemOfWhichNoneIsLeftDropsOutAndThePressGoesOn) {
-    world().addObject(ObjectType::CHEST, 11, 9);
+    world().objects.add(ObjectType::CHEST, 11, 9);
     for (ItemType item : {ItemType::COW, ItemType::CHICKEN_GOLDEN, ItemType::SHEEP_WHITE, ItemType::BUILDING_WELL,
                           ItemType::TELEPORTER}) {
         player().inventory.clear();
@@ -740,8 +742,8 @@ namespace {
 struct TapScene : IdlePressTest {
     void SetUp() override {
         IdlePressTest::SetUp();
-        world().addObject(ObjectType::BLACKSMITH, 15, 5);
-        world().addObject(ObjectType::TREE, 12, 9);
+        world().objects.add(ObjectType::BLACKSMITH, 15, 5);
+        world().objects.add(ObjectType::TREE, 12, 9);
         inHand(ItemType::HOE, 1);
     }
     void pressAll() {
@@ -780,7 +782,7 @@ std::string tapLines(bool debugTap) {
 TEST_F(TapScene, EveryAcceptedPressPrintsOneLineAndTheFallbackItsOutcome) {
     char walk[128];
     std::snprintf(walk, sizeof walk, "[TAP] → gehen nach (13,12), Weg %zu Felder\n",
-                  world().findPath(10, 10, 13, 12).size());
+                  world().ground.findPath(10, 10, 13, 12).size());
     EXPECT_EQ(tapLines(true),
               std::string("[TAP] Feld (16,5) Boden=0 Objekt=- begehbar=0 Figur=(10,10) Ackermodus=0 inHand=HOE\n"
                           "[TAP] → nichts: Feld nicht begehbar und kein Objekt\n"

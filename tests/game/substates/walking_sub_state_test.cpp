@@ -101,7 +101,7 @@ TEST_F(WalkingTest, AWalkWithNowhereToGoIsDoneWhenEntered) {
     // (30, 30) sits in a ring of water: no path reaches it.
     for (int x = 29; x <= 31; ++x)
         for (int y = 29; y <= 31; ++y)
-            if (x != 30 || y != 30) world().setTile(x, y, TileType::Water);
+            if (x != 30 || y != 30) world().ground.setTile(x, y, TileType::Water);
     struct Case {
         char const* what;
         int tx, ty;
@@ -118,10 +118,10 @@ TEST_F(WalkingTest, AWalkWithNowhereToGoIsDoneWhenEntered) {
 }
 
 TEST_F(WalkingTest, TheBoxSpansFrom15To85PercentAcrossAndFrom15PercentToTheLastRow) {
-    world().setTile(11, 10, TileType::Water);  // right of the player
-    world().setTile(9, 10, TileType::Water);   // left
-    world().setTile(10, 9, TileType::Water);   // above
-    world().setTile(10, 11, TileType::Water);  // below
+    world().ground.setTile(11, 10, TileType::Water);  // right of the player
+    world().ground.setTile(9, 10, TileType::Water);   // left
+    world().ground.setTile(10, 9, TileType::Water);   // above
+    world().ground.setTile(10, 11, TileType::Water);  // below
     float const x = 10.0f * kT, y = 10.0f * kT;
     struct Case {
         float dx, dy;
@@ -141,7 +141,7 @@ TEST_F(WalkingTest, TheBoxSpansFrom15To85PercentAcrossAndFrom15PercentToTheLastR
     }
 
     // A rider passes rocks and bushes; a walker never does.
-    world().addObject(game::ObjectType::ROCK, 20, 20);
+    world().objects.add(game::ObjectType::ROCK, 20, 20);
     EXPECT_FALSE(game::playerBoxFree(world(), 20.0f * kT, 20.0f * kT, false));
     EXPECT_TRUE(game::playerBoxFree(world(), 20.0f * kT, 20.0f * kT, true));
 }
@@ -149,7 +149,7 @@ TEST_F(WalkingTest, TheBoxSpansFrom15To85PercentAcrossAndFrom15PercentToTheLastR
 TEST_F(WalkingTest, ABlockedNextPositionEndsTheWalkWhereThePlayerStands) {
     // Standing a little right of the tile's corner, the box reaches into
     // column 11; one step down would put its right edge into the water.
-    world().setTile(11, 11, TileType::Water);
+    world().ground.setTile(11, 11, TileType::Water);
     placePlayer(10, 10);
     player().pixelX += 0.2f * kT;
     WalkingSubState walk(view, 10, 12);
@@ -165,7 +165,7 @@ TEST_F(WalkingTest, ABlockedNextPositionEndsTheWalkWhereThePlayerStands) {
     placePlayer(10, 10);
     WalkingSubState toWater(view, 10, 12);
     toWater.onEnter();
-    world().setTile(10, 11, TileType::Water);
+    world().ground.setTile(10, 11, TileType::Water);
     EXPECT_EQ(framesToFinish(toWater, 0.02f), 1);
     EXPECT_EQ(player().pixelY, 10.0f * kT);
     EXPECT_EQ(player().tileY, 10);
@@ -186,7 +186,7 @@ TEST_F(WalkingTest, FacesTheStepsDirectionSidewaysOnTies) {
 }
 
 TEST_F(WalkingTest, FollowsTheRouteAroundWaterAndKeepsTheCameraOnThePlayer) {
-    for (int y = 5; y <= 15; ++y) world().setTile(12, y, TileType::Water);
+    for (int y = 5; y <= 15; ++y) world().ground.setTile(12, y, TileType::Water);
     placePlayer(10, 10);
     WalkingSubState walk(view, 14, 10);
     walk.onEnter();

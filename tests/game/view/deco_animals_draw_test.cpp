@@ -506,9 +506,9 @@ TEST_F(DecoDrawTest, NothingWhileHiddenOrFrozenOrMoreThanFourTilesOutsideTheView
     s.state = DecoShark::kHidden;
     EXPECT_FALSE(drawn(s, 0.0f));
     s.state = DecoShark::kCruise;
-    world.setLakeFrozen(true);
+    world.ground.setLakeFrozen(true);
     EXPECT_FALSE(drawn(s, 0.0f));
-    world.setLakeFrozen(false);
+    world.ground.setLakeFrozen(false);
     // The picture is kSize wide: 4 tiles left of it is x = -192.
     s.pixelX = -4.0f * kS;
     EXPECT_TRUE(drawn(s, 4.0f * kS + kAt));
@@ -524,7 +524,7 @@ TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNea
     game::WorldSight sight;
     game::World w(20, 20, kS, game::World::BareGround{});
     w.critters.shark.reset();
-    w.addObject(game::ObjectType::ROCK, 2, 2);
+    w.objects.add(game::ObjectType::ROCK, 2, 2);
     // A resting robin and a flying blue bird on the same spot over the rock.
     DecoBird resting(2.0f * kS, 2.0f * kS, w, BirdVariant::ROBIN);
     DecoBird flying(2.0f * kS, 2.0f * kS, w, BirdVariant::BLUE);

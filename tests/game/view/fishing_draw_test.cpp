@@ -225,10 +225,10 @@ TEST(FishingLakeShoreTest, FishingAtTheLakeShoreMidCast) {
     game::World& world = *view.world;
     int const y = world.height / 2 - 9;
     int x = world.width / 2;
-    ASSERT_EQ(world.tileAt(x, y), game::TileType::Water) << "the lake lies north of the village";
-    while (x > 2 && world.tileAt(x - 1, y) == game::TileType::Water) --x;
+    ASSERT_EQ(world.ground.tileAt(x, y), game::TileType::Water) << "the lake lies north of the village";
+    while (x > 2 && world.ground.tileAt(x - 1, y) == game::TileType::Water) --x;
     int const standX = x - 2;
-    ASSERT_TRUE(world.isWalkable(standX, y, false, false)) << "tile " << standX << "," << y;
+    ASSERT_TRUE(world.ground.isWalkable(standX, y, false, false)) << "tile " << standX << "," << y;
 
     game::Player& player = *view.player;
     player.tileX = standX;

@@ -99,7 +99,7 @@ TEST_F(GroundColoursTest, SeasonSnowNoiseAndIce) {
     EXPECT_GT(seen.size(), 5u);
 
     EXPECT_EQ(game::computeTileColor(world, 2, 2, TileType::Water), 0xff4898f0u);
-    world.setLakeFrozen(true);
+    world.ground.setLakeFrozen(true);
     EXPECT_EQ(game::computeTileColor(world, 2, 2, TileType::Water), 0xffc8dcebu);
     for (TileType t : {TileType::Tilled, TileType::Planted, TileType::Ripe, TileType::Bridge})
         EXPECT_EQ(game::computeTileColor(world, 1, 1, t), game::tileInfo(t).color);
@@ -134,8 +134,8 @@ TEST_F(GroundColoursTest, TheCacheRebuildsWhenItsKeyOrTheGroundChanges) {
         {"snow step 1", [](World& w) { w.weather.snow.cover = 0.05f; }},
         {"blend step 2", [](World& w) { w.seasonBlend = 0.1f; }},
         {"another season", [](World& w) { w.season = Season::Autumn; }},
-        {"a tile", [](World& w) { w.setTile(3, 2, TileType::Water); }},
-        {"the ice", [](World& w) { w.setLakeFrozen(true); }},
+        {"a tile", [](World& w) { w.ground.setTile(3, 2, TileType::Water); }},
+        {"the ice", [](World& w) { w.ground.setLakeFrozen(true); }},
     };
     std::set<std::uint64_t> stamps{stamp};
     for (Step const& step : steps) {
@@ -144,7 +144,7 @@ TEST_F(GroundColoursTest, TheCacheRebuildsWhenItsKeyOrTheGroundChanges) {
         EXPECT_TRUE(stamps.insert(c.stamp).second) << step.what << " rebuilds with a new stamp";
         for (int y = 0; y < world.height; ++y)
             for (int x = 0; x < world.width; ++x)
-                ASSERT_EQ(c.at(world.width, x, y), game::computeTileColor(world, x, y, world.tileAt(x, y)))
+                ASSERT_EQ(c.at(world.width, x, y), game::computeTileColor(world, x, y, world.ground.tileAt(x, y)))
                     << step.what << " at " << x << "," << y;
     }
     EXPECT_EQ(game::cachedTileColor(world, 3, 2), 0xffc8dcebu) << "frozen water";
@@ -154,7 +154,7 @@ TEST_F(GroundColoursTest, TheCacheRebuildsWhenItsKeyOrTheGroundChanges) {
 // colours, and a new world never finds an old one's.
 TEST_F(GroundColoursTest, TwoWorldsKeepTheirOwnColours) {
     World other{12, 10, 16, World::BareGround{}};
-    other.setTile(1, 1, TileType::Stone);
+    other.ground.setTile(1, 1, TileType::Stone);
     std::uint64_t const mine = game::tileColours(world).stamp;
     std::uint64_t const theirs = game::tileColours(other).stamp;
     EXPECT_NE(mine, theirs);
@@ -164,7 +164,7 @@ TEST_F(GroundColoursTest, TwoWorldsKeepTheirOwnColours) {
     EXPECT_EQ(game::cachedTileColor(world, 1, 1), game::computeTileColor(world, 1, 1, TileType::Grass));
 
     World const fresh{12, 10, 16, World::BareGround{}};
-    EXPECT_NE(fresh.groundStamp(), world.groundStamp());
+    EXPECT_NE(fresh.ground.groundStamp(), world.ground.groundStamp());
     EXPECT_NE(game::tileColours(fresh).stamp, mine);
 }
 }  // namespace

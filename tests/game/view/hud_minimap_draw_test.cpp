@@ -165,14 +165,14 @@ TEST(MinimapDrawTest, GroundColoursDetailAndTheDitheredGreen) {
     m.hud().minimapZoom = 1;
     m.place(7, 0);  // the player's mark outside the disc
     game::World& w = m.world();
-    w.setTile(2, 3, TileType::Dirt);
-    w.setTile(3, 3, TileType::Water);
-    w.setTile(4, 3, TileType::Tilled);
-    w.setTile(5, 3, TileType::Planted);
-    w.setTile(2, 4, TileType::Ripe);
-    w.setTile(3, 4, TileType::Path);
-    w.setTile(4, 4, TileType::Stone);
-    w.setTile(5, 4, TileType::Bridge);
+    w.ground.setTile(2, 3, TileType::Dirt);
+    w.ground.setTile(3, 3, TileType::Water);
+    w.ground.setTile(4, 3, TileType::Tilled);
+    w.ground.setTile(5, 3, TileType::Planted);
+    w.ground.setTile(2, 4, TileType::Ripe);
+    w.ground.setTile(3, 4, TileType::Path);
+    w.ground.setTile(4, 4, TileType::Stone);
+    w.ground.setTile(5, 4, TileType::Bridge);
     m.draw("minimap_ground.png");
 
     struct Probe {
@@ -199,7 +199,7 @@ TEST(MinimapDrawTest, GroundColoursDetailAndTheDitheredGreen) {
     small.hud().minimapZoom = 1;
     small.place(39, 0);
     for (int y = 18; y < 22; ++y)
-        for (int x = 18; x < 22; ++x) small.world().setTile(x, y, TileType::Water);
+        for (int x = 18; x < 22; ++x) small.world().ground.setTile(x, y, TileType::Water);
     small.draw();
     for (float y = 68.0f; y < 72.0f; y += 1.0f) EXPECT_EQ(small.disc(68.0f, y), water) << y;
 }
@@ -232,8 +232,8 @@ TEST(MinimapDrawTest, ObjectsInsideTheDiscAsGlyphsOrTwoPixelSquares) {
     MinimapView m(16);
     m.hud().minimapZoom = 1;
     m.place(15, 15);
-    m.world().addObject(ObjectType::LOOT_BAG, 8, 0);  // centre 63.9 px out: left out
-    m.world().addObject(ObjectType::LOOT_BAG, 8, 1);  // 55.4 px out: drawn
+    m.world().objects.add(ObjectType::LOOT_BAG, 8, 0);  // centre 63.9 px out: left out
+    m.world().objects.add(ObjectType::LOOT_BAG, 8, 1);  // 55.4 px out: drawn
     m.draw();
     EXPECT_EQ(m.disc(72, 12), 0xffc8a028u);
     EXPECT_EQ(m.disc(72, 4), 0xff28561eu) << "the ground of (8, 0)";
@@ -242,8 +242,8 @@ TEST(MinimapDrawTest, ObjectsInsideTheDiscAsGlyphsOrTwoPixelSquares) {
     MinimapView big(240);
     big.hud().minimapZoom = 1;
     big.place(0, 239);
-    big.world().addObject(ObjectType::ROCK, 120, 120);  // 120 x 136 / 240 = 68
-    big.world().addObject(ObjectType::TREE, 100, 90);
+    big.world().objects.add(ObjectType::ROCK, 120, 120);  // 120 x 136 / 240 = 68
+    big.world().objects.add(ObjectType::TREE, 100, 90);
     big.view.camera.x = 1e6f;
     big.draw();
     for (auto [x, y] : {std::pair{68, 68}, std::pair{69, 68}, std::pair{68, 69}, std::pair{69, 69}})
@@ -382,7 +382,7 @@ TEST(MinimapDrawTest, ThePictureIsRedrawnOnlyWhenDueOrTheViewChanged) {
     game::HUD& h = m.hud();
     game::HudLayout& l = m.layout();
     m.place(120, 120);
-    m.world().addObject(ObjectType::LOOT_BAG, 119, 119);  // cell (3, 3) of the first picture
+    m.world().objects.add(ObjectType::LOOT_BAG, 119, 119);  // cell (3, 3) of the first picture
     m.draw();
     EXPECT_FLOAT_EQ(l.minimapRedrawAt - h.clock, 1.5f);
     EXPECT_EQ(l.minimapCachedOriginX, 116);
@@ -701,8 +701,8 @@ TEST(MinimapPictureTest, ThePixelBufferHoldsWhatTheCanvasWouldDraw) {
     // generated map.
     game::World mixed(48, 48, 45, game::World::BareGround{});
     for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) mixed.setTile(x, y, static_cast<TileType>((x + 2 * y) % game::kTileTypeCount));
-    for (int k = 0; k < game::kObjectTypeCount; ++k) mixed.addObject(static_cast<ObjectType>(k), 4 + k % 10 * 4, 4 + k / 10 * 4);
+        for (int x = 0; x < 48; ++x) mixed.ground.setTile(x, y, static_cast<TileType>((x + 2 * y) % game::kTileTypeCount));
+    for (int k = 0; k < game::kObjectTypeCount; ++k) mixed.objects.add(static_cast<ObjectType>(k), 4 + k % 10 * 4, 4 + k / 10 * 4);
     game::World generated(240, 240, 45);
 
     struct Case {

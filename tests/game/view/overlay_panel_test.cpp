@@ -485,6 +485,23 @@ TEST_F(OverlayPanelTest, MoveButtonNeedsShowMove) {
     EXPECT_FALSE(panel.handleMove(10, 10, &well));
 }
 
+TEST_F(OverlayPanelTest, BeforeTheFirstDrawATapAtTheCornerHitsNeitherButton) {
+    game::WorldObject well(game::ObjectType::WELL, 3, 3);
+    OverlayPanel::Config config;
+    config.showMove = true;
+    auto owned = std::make_unique<PanelScreen>(view, config, &well);
+    PanelScreen* screen = owned.get();
+    view.states.push(std::move(owned));
+    OverlayPanel& p = screen->panel;  // not drawn: both buttons are all zero
+
+    p.checkPressedDown(0, 0);
+    EXPECT_FALSE(p.closePressed);
+    EXPECT_FALSE(p.movePressed);
+    EXPECT_FALSE(p.handleClose(0, 0));
+    EXPECT_FALSE(p.handleMove(0, 0, &well));
+    EXPECT_EQ(view.states.top(), screen);
+}
+
 TEST_F(OverlayPanelTest, OpenAndCloseSounds) {
     ASSERT_TRUE(view.soundManager.hasOutput());
     OverlayPanel silent(view, OverlayPanel::Config{});

@@ -332,14 +332,14 @@ TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
         game::World yard(9, 7, 48, game::World::BareGround{});
         yard.season = s;
         for (int i = 1; i <= 7; ++i) {
-            yard.addObject(game::ObjectType::FENCE, i, 1);
-            yard.addObject(game::ObjectType::FENCE, i, 5);
+            yard.objects.add(game::ObjectType::FENCE, i, 1);
+            yard.objects.add(game::ObjectType::FENCE, i, 5);
         }
         for (int j = 2; j <= 4; ++j) {
-            yard.addObject(game::ObjectType::FENCE, 1, j);
-            if (j != 3) yard.addObject(game::ObjectType::FENCE, 7, j);
+            yard.objects.add(game::ObjectType::FENCE, 1, j);
+            if (j != 3) yard.objects.add(game::ObjectType::FENCE, 7, j);
         }
-        yard.addObject(game::ObjectType::GATE, 7, 3);
+        yard.objects.add(game::ObjectType::GATE, 7, 3);
         yard.herd.roamingCows.emplace_back(2, 2, yard);
         yard.herd.roamingCows.emplace_back(5, 4, yard);
         yard.herd.roamingCows.back().facingRight = true;

@@ -91,7 +91,7 @@ TEST_F(WorldDrawTest, GroundTiles) {
         float py;
         std::function<std::uint32_t(World const&)> colour;
     };
-    auto put = [](World& w, int x, int y, TileType t) { w.setTile(x, y, t); };
+    auto put = [](World& w, int x, int y, TileType t) { w.ground.setTile(x, y, t); };
     auto waterBelowAndRight = [&](World& w) {
         put(w, 1, 2, TileType::Water);
         put(w, 2, 1, TileType::Water);
@@ -99,8 +99,8 @@ TEST_F(WorldDrawTest, GroundTiles) {
     auto sprinkled = [&](TileType t) {
         return [t, &put](World& w) {
             put(w, 2, 2, t);
-            w.addObject(std::make_unique<WorldObject>(ObjectType::WELL, 5, 4));
-            w.addObject(std::make_unique<WorldObject>(ObjectType::SPRINKLER, 2, 3));
+            w.objects.add(std::make_unique<WorldObject>(ObjectType::WELL, 5, 4));
+            w.objects.add(std::make_unique<WorldObject>(ObjectType::SPRINKLER, 2, 3));
         };
     };
     // Tile (2, 2) at animation time 0: int(30 sin(0.7 x 2 + 0.3 x 2)) + 80.
@@ -117,7 +117,7 @@ TEST_F(WorldDrawTest, GroundTiles) {
     auto ice = [&](float snow) {
         return [snow, &put](World& w) {
             put(w, 2, 2, TileType::Water);
-            w.setLakeFrozen(true);
+            w.ground.setLakeFrozen(true);
             w.weather.snow.cover = snow;
         };
     };
@@ -182,8 +182,8 @@ TEST_F(WorldDrawTest, IceCracksAndEmptyRanges) {
     game::WorldSight sight;
     ASSERT_NE(env.renderer, nullptr);
     std::unique_ptr<World> world = bareWorld(6, 5);
-    world->setTile(3, 2, TileType::Water);
-    world->setLakeFrozen(true);
+    world->ground.setTile(3, 2, TileType::Water);
+    world->ground.setLakeFrozen(true);
     Picture pic = drawGround(*world);
     // The first crack of tile (3, 2): h = 2 x 3571 + 3 x 1847.
     long const h = 2 * 3571 + 3 * 1847;
@@ -216,15 +216,15 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
     ASSERT_NE(env.renderer, nullptr);
     std::unique_ptr<World> world = bareWorld(20, 13);
     for (int x = 0; x < 20; ++x)
-        for (int y = 7; y < 13; ++y) world->setTile(x, y, TileType::Water);
-    for (int x = 4; x < 7; ++x) world->setTile(x, 9, TileType::Bridge);
-    world->setTile(9, 3, TileType::Tilled);
-    world->setTile(10, 3, TileType::Planted);
-    world->setTile(11, 3, TileType::Ripe);
-    world->setTile(3, 2, TileType::Stone);
-    world->setTile(12, 5, TileType::Path);
-    world->addObject(std::make_unique<WorldObject>(ObjectType::WELL, 14, 2));
-    world->addObject(std::make_unique<WorldObject>(ObjectType::BRASS_SPRINKLER, 10, 4));
+        for (int y = 7; y < 13; ++y) world->ground.setTile(x, y, TileType::Water);
+    for (int x = 4; x < 7; ++x) world->ground.setTile(x, 9, TileType::Bridge);
+    world->ground.setTile(9, 3, TileType::Tilled);
+    world->ground.setTile(10, 3, TileType::Planted);
+    world->ground.setTile(11, 3, TileType::Ripe);
+    world->ground.setTile(3, 2, TileType::Stone);
+    world->ground.setTile(12, 5, TileType::Path);
+    world->objects.add(std::make_unique<WorldObject>(ObjectType::WELL, 14, 2));
+    world->objects.add(std::make_unique<WorldObject>(ObjectType::BRASS_SPRINKLER, 10, 4));
     world->weather.wind.strength = 0.8f;
     world->weather.wind.direction = -1.0f;  // waves reach into the land on their left
     sight.waveClock = 3.3f;
@@ -268,11 +268,11 @@ TEST_F(WorldDrawTest, CachedGroundMatchesTileByTile) {
         return cached;
     };
     Picture first = both("summer");
-    world->setTile(12, 5, TileType::Water);  // a new pond
+    world->ground.setTile(12, 5, TileType::Water);  // a new pond
     Picture pond = both("after a tile changed");
     EXPECT_NE(first.at(12 * kS - 53 + 24, 5 * kS - 17 + 24), pond.at(12 * kS - 53 + 24, 5 * kS - 17 + 24));
     world->season = game::Season::Winter;
-    world->setLakeFrozen(true);
+    world->ground.setLakeFrozen(true);
     world->weather.snow.cover = 0.5f;
     both("frozen, some snow", true);
     world->weather.snow.cover = 0.51f;  // the same colour key, more snow on bridges and ice
@@ -307,7 +307,7 @@ TEST_F(WorldDrawTest, OnlyChangedGroundIsRedrawn) {
     int const steady = frame();
     EXPECT_EQ(frame(), steady);
     EXPECT_EQ(steady, 6) << "one copy per block";
-    world->setTile(3, 3, TileType::Tilled);
+    world->ground.setTile(3, 3, TileType::Tilled);
     int const oneTile = frame();
     EXPECT_GT(oneTile, steady);
     EXPECT_LT(oneTile - steady, (first - steady) / 3) << "one block of six";
@@ -402,7 +402,7 @@ TEST_F(WorldDrawTest, ObjectsUpToTwelveTilesOutsideAreDrawnInRowOrder) {
     sight.camera.y = 40.0f * kS;
     int const w = 10 * kS, h = 6 * kS;
     game::TileRange const r = game::visibleTiles(*world, sight.camera, w, h);  // 40..52 x 40..48
-    auto add = [&](int x, int y) { return world->addObject(std::make_unique<WorldObject>(ObjectType::ROCK, x, y)); };
+    auto add = [&](int x, int y) { return world->objects.add(std::make_unique<WorldObject>(ObjectType::ROCK, x, y)); };
     WorldObject* in[] = {add(r.x1 + 11, 44), add(r.x0 - 12, 45), add(45, r.y1 + 11), add(46, r.y0 - 12), add(44, 43)};
     WorldObject* out[] = {add(r.x1 + 12, 44), add(r.x0 - 13, 45), add(45, r.y1 + 12), add(46, r.y0 - 13)};
     auto drawFrame = [&] { render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); }); };
@@ -435,11 +435,11 @@ TEST_F(WorldDrawTest, TeslaGlowUnderObjectsAndOnlyForWorkingCoils) {
     auto picture = [&](bool coil, bool coilBroken, bool houseBroken) {
         std::unique_ptr<World> world = bareWorld(14, 12);
         if (coil) {
-            WorldObject* c = world->addObject(std::make_unique<WorldObject>(ObjectType::TESLA_COIL_3, 3, 6));
+            WorldObject* c = world->objects.add(std::make_unique<WorldObject>(ObjectType::TESLA_COIL_3, 3, 6));
             c->animClock = 0.0f;  // ring alpha int(0.5 x 35 + 55) = 72
             if (coilBroken) c->buildingHealth = 0;
         }
-        WorldObject* house = world->addObject(std::make_unique<WorldObject>(ObjectType::HOUSE, 5, 7));
+        WorldObject* house = world->objects.add(std::make_unique<WorldObject>(ObjectType::HOUSE, 5, 7));
         if (houseBroken) house->buildingHealth = 0;
         return render(w, h, [&](gfx::Canvas& c, gfx::Paint& p) { drawWorld(*world, sight, c, p); });
     };

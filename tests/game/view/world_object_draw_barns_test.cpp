@@ -1197,7 +1197,7 @@ TEST_F(BarnsDrawTest, NearPlayerThroughTheWorldPass) {
         a.facingRight = false;
     };
     auto barn = [&](ObjectType type, int x) {
-        WorldObject* o = world.addObject(type, x, 1);
+        WorldObject* o = world.objects.add(type, x, 1);
         o->constructionDaysLeft = 0;
         o->pen.troughs = true;
         stock(o->cows);
@@ -1205,7 +1205,7 @@ TEST_F(BarnsDrawTest, NearPlayerThroughTheWorldPass) {
         return o;
     };
     auto coop = [&](int x) {
-        WorldObject* o = world.addObject(ObjectType::CHICKEN_COOP, x, 9);
+        WorldObject* o = world.objects.add(ObjectType::CHICKEN_COOP, x, 9);
         o->constructionDaysLeft = 0;
         o->chickens.emplace_back().chickenType = ItemType::CHICKEN_RED;
     };

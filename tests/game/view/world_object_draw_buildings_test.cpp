@@ -573,7 +573,7 @@ TEST_F(BuildingDrawTest, InTheWorld) {
     world->weather.wind.strength = 0.0f;
     world->weather.wind.gust = 0.0f;
     std::vector<WorldObject*> placed;
-    for (Placed const& p : kPlaced) placed.push_back(world->addObject(p.type, p.x, p.y));
+    for (Placed const& p : kPlaced) placed.push_back(world->objects.add(p.type, p.x, p.y));
     for (bool snowy : {false, true}) {
         world->season = snowy ? Season::Winter : Season::Summer;
         world->weather.snow.cover = snowy ? 0.8f : 0.0f;

@@ -64,7 +64,7 @@ std::unique_ptr<WorldObject> piece(ObjectType type, int dir, bool open = false) 
     if (open) {
         // Only the world opens gates; it needs no map of its own for that.
         World world(2, 2, kS, World::BareGround{});
-        world.setGateOpen(*o, true);
+        world.objects.setGateOpen(*o, true);
     }
     return o;
 }
@@ -577,7 +577,7 @@ TEST_F(FencesDrawTest, TheWorldDrawsTheBoltOfAStrikingCoil) {
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<World>(10, 8, kS, World::BareGround{});
     world->weather.snow.cover = 0.0f;
-    WorldObject* coil = world->addObject(std::make_unique<WorldObject>(ObjectType::TESLA_COIL_2, 3, 4));
+    WorldObject* coil = world->objects.add(std::make_unique<WorldObject>(ObjectType::TESLA_COIL_2, 3, 4));
     coil->teslaFlash = 1.0f;
     coil->boltDx = 3.0f * kS;
     coil->boltDy = 0.5f * kS;
@@ -611,9 +611,9 @@ TEST_F(FencesPicturesProbe, Pictures) {
         EXPECT_FALSE(pic.px.empty());
     };
     auto put = [](World& world, ObjectType type, int x, int y, int dir, bool open = false) {
-        WorldObject* o = world.addObject(std::make_unique<WorldObject>(type, x, y));
+        WorldObject* o = world.objects.add(std::make_unique<WorldObject>(type, x, y));
         o->fenceDir = dir;
-        if (open) world.setGateOpen(*o, true);
+        if (open) world.objects.setGateOpen(*o, true);
         return o;
     };
     // A 6 x 5 pen: corners, rails across on the top and bottom, down on the

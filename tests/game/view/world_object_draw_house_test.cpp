@@ -563,7 +563,7 @@ TEST_F(HouseDrawTest, SmallFarmThroughTheWorldPass) {
     game::World world(24, 16, kS, game::World::BareGround{});
     world.weather.wind.strength = 0.6f;
     auto put = [&](ObjectType type, int x, int y) {
-        game::WorldObject* o = world.addObject(type, x, y);
+        game::WorldObject* o = world.objects.add(type, x, y);
         if (o) o->animClock = 1.3f;
         return o;
     };
@@ -609,7 +609,7 @@ TEST_F(HouseDrawTest, SmallFarmThroughTheWorldPass) {
                 game::drawWorld(world, sight, canvas, paint);
                 if (darkness > 0.0f) {
                     std::vector<std::pair<WorldObject const*, std::pair<float, float>>> lights;
-                    for (auto const& o : world.objects())
+                    for (auto const& o : world.objects.all())
                         lights.push_back({o.get(), {static_cast<float>(o->x() * kS), static_cast<float>(o->y() * kS)}});
                     objecttest::drawNight(canvas, darkness, lights);
                 }

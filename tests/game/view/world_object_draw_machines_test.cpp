@@ -636,7 +636,7 @@ TEST_F(MachinesDrawTest, NewGameViewsHaveNoBareKinds) {
     for (View v : {View{13, 8}, View{120, 120}}) {
         sight.camera.centerOn(world, static_cast<float>(v.tileX * kS), static_cast<float>(v.tileY * kS), 1280.0f, 720.0f);
         game::TileRange const r = game::visibleTiles(world, sight.camera, 1280.0f, 720.0f);
-        for (auto const& o : world.objects())
+        for (auto const& o : world.objects.all())
             if (o->x() >= r.x0 && o->x() < r.x1 && o->y() >= r.y0 && o->y() < r.y1) seen.insert(o->type);
     }
     EXPECT_GT(seen.count(ObjectType::ARCADE), 0u) << "the village square is in view";
@@ -659,7 +659,7 @@ TEST_F(MachinesPicturesProbe, Pictures) {
     ASSERT_NE(env.renderer, nullptr);
     auto world = std::make_unique<game::World>(240, 240, kS);
     world->weather.wind.strength = 0.3f;
-    for (auto const& o : world->objects()) o->animClock = 1.3f;
+    for (auto const& o : world->objects.all()) o->animClock = 1.3f;
     sight.camera.centerOn(*world, 120.0f * kS, 120.0f * kS, 1280.0f, 720.0f);
     Picture square = render(1280, 720, [&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(*world, sight, c, p); },
                             "machines_village_square.png");

@@ -733,7 +733,7 @@ TEST_F(NpcDrawTest, VillageOfAGeneratedWorld) {
     // From the firewood stall on the left to the robot on the right.
     sight.camera.centerOn(world, (static_cast<float>(cx) - 3.5f) * kTile, (static_cast<float>(cy) + 4.0f) * kTile, kW, kH);
     std::vector<WorldObject*> six;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         for (ObjectType type : kAll)
             if (o->type == type) six.push_back(o.get());
     ASSERT_EQ(six.size(), 6u);

@@ -294,9 +294,9 @@ TEST_F(TrapsPicturesProbe, Pictures) {
     auto world = std::make_unique<World>(10, 6, kS, World::BareGround{});
     world->weather.snow.cover = 0.0f;
     for (int y = 3; y <= 5; ++y)
-        for (int x = 5; x <= 9; ++x) world->setTile(x, y, game::TileType::Water);
+        for (int x = 5; x <= 9; ++x) world->ground.setTile(x, y, game::TileType::Water);
     auto put = [&](ObjectType type, int x, int y) {
-        return world->addObject(std::make_unique<WorldObject>(type, x, y));
+        return world->objects.add(std::make_unique<WorldObject>(type, x, y));
     };
     put(ObjectType::TRAP, 1, 1);
     put(ObjectType::TRAP, 3, 1)->triggered = true;

@@ -60,7 +60,7 @@ int tileOf(float pixel) { return static_cast<int>(std::floor(pixel / kS)); }
 
 void fill(World& w, TileType t) {
     for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) w.setTile(x, y, t);
+        for (int x = 0; x < w.width; ++x) w.ground.setTile(x, y, t);
 }
 
 // ------------------------------------------------------------------ the start
@@ -117,8 +117,8 @@ TEST_F(SmallGameTest, CaughtRabbitsLeaveAndTheRestRefillTowardsTenEveryTwentySec
 }
 
 TEST_F(SmallGameTest, UpdateAnimalsReportsTrapResultsInListOrder) {
-    world.addObject(ObjectType::TRAP, 5, 5);
-    world.addObject(ObjectType::TRAP, 15, 15);
+    world.objects.add(ObjectType::TRAP, 5, 5);
+    world.objects.add(ObjectType::TRAP, 15, 15);
     Rabbit& plain = rabbitAt(10, 10);
     plain.decisionTimer = 100.0f;
     rabbitAt(5, 5);
@@ -184,7 +184,7 @@ TEST_F(SmallGameTest, ASpawnDrawsTheTileThenTheColourFromTheWorldsGenerator) {
     // No grass: 40 tries, two draws each, and nothing.
     World w(20, 20, kS, World::BareGround{});
     for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) w.setTile(x, y, TileType::Dirt);
+        for (int x = 0; x < w.width; ++x) w.ground.setTile(x, y, TileType::Dirt);
     std::mt19937 ref = w.rng.engine();
     bool spawned = true;
     w.critters.spawnWildChicken(w, &spawned);
@@ -268,8 +268,8 @@ TEST(FlockTest, OnlyWalkableGrassInsideTheBorderGetsBirds) {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
                 bool const inner = x >= 3 && x <= 12 && y >= 3 && y <= 12;
-                if (c.borderGrassOnly && !inner) w.setTile(x, y, TileType::Grass);
-                if (c.blocked && inner) w.addObject(ObjectType::ROCK, x, y);
+                if (c.borderGrassOnly && !inner) w.ground.setTile(x, y, TileType::Grass);
+                if (c.blocked && inner) w.objects.add(ObjectType::ROCK, x, y);
             }
         for (int frame = 0; frame < 64 * 30; ++frame) w.critters.updateDecoBirds(w, kDt);
         EXPECT_TRUE(w.critters.decoBirds.empty()) << c.what;
@@ -353,14 +353,14 @@ TEST_F(FishWorld, FishLeapFromFreeWaterWithinOneViewSizeOfTheView) {
 TEST_F(FishWorld, NoFishWhereTheAreaHoldsNoWater) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x)
-            if (x >= 6 && x < 18 && y >= 6 && y < 18) w.setTile(x, y, TileType::Grass);
+            if (x >= 6 && x < 18 && y >= 6 && y < 18) w.ground.setTile(x, y, TileType::Grass);
     EXPECT_TRUE(spots(200).empty()) << "water only beyond one view size";
 }
 
 TEST_F(FishWorld, TheTileAndTheThreeAboveMustBeFree) {
     fill(w, TileType::Grass);
-    for (int y = 6; y < 18; ++y) w.setTile(12, y, TileType::Water);
-    w.addObject(ObjectType::ROCK, 12, 10);
+    for (int y = 6; y < 18; ++y) w.ground.setTile(12, y, TileType::Water);
+    w.objects.add(ObjectType::ROCK, 12, 10);
     std::set<std::pair<int, int>> const all = spots(400);
     std::set<std::pair<int, int>> expected;
     for (int y = 6; y < 18; ++y)
@@ -416,7 +416,7 @@ TEST(FrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     w.critters.jumpingFish.assign(3, JumpingFish(40.0f, 40.0f, kS));
     w.critters.jumpingFishTimer = 0.01f;
 
-    w.setLakeFrozen(true);
+    w.ground.setLakeFrozen(true);
     float const x = shark.pixelX;
     float const anim = shark.animTime;
     for (int i = 0; i < 64 * 10; ++i) w.critters.updateJumpingFish(w, kDt, {0.0f, 0.0f, 64.0f, 64.0f});
@@ -426,7 +426,7 @@ TEST(FrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     EXPECT_EQ(shark.pixelX, x);
     EXPECT_EQ(shark.animTime, anim);
 
-    w.setLakeFrozen(false);
+    w.ground.setLakeFrozen(false);
     w.critters.updateJumpingFish(w, kDt, {0.0f, 0.0f, 64.0f, 64.0f});
     EXPECT_EQ(shark.animTime, anim + kDt) << "it goes on where it stopped";
 }
@@ -473,8 +473,8 @@ TEST_F(WildHerdTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
     mt();
     int const vx = 10 + static_cast<int>(mt() % 40), vy = 10 + static_cast<int>(mt() % 40);
     int const ox = 10 + static_cast<int>(mt() % 40), oy = 10 + static_cast<int>(mt() % 40);
-    ASSERT_TRUE(world.isSafeZone(vx, vy));
-    ASSERT_FALSE(world.isSafeZone(ox, oy));
+    ASSERT_TRUE(world.ground.isSafeZone(vx, vy));
+    ASSERT_FALSE(world.ground.isSafeZone(ox, oy));
 
     world.rng.engine().seed(seed);
     world.critters.wildSheepTimer = 0.0f;
@@ -493,8 +493,8 @@ TEST_F(WildHerdTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
         {"an object", true, false, false}, {"water", false, true, false}, {"the player", false, false, true}};
     for (Case const& c : refusals) {
         World w(60, 60, kS, World::BareGround{});
-        if (c.flower) w.addObject(ObjectType::FLOWER_RED, ox, oy);
-        if (c.wet) w.setTile(ox, oy, TileType::Water);
+        if (c.flower) w.objects.add(ObjectType::FLOWER_RED, ox, oy);
+        if (c.wet) w.ground.setTile(ox, oy, TileType::Water);
         float const p = c.playerNear ? px(ox) + 15.0f * kT : px(55);
         w.rng.engine().seed(seed);
         w.critters.wildSheepTimer = 0.0f;
@@ -533,8 +533,8 @@ TEST_F(WildHerdTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
     EXPECT_GE(world.critters.horseRespawnTimer, 60.0f - kDt);
     EXPECT_LT(world.critters.horseRespawnTimer, 120.0f);
     for (Horse const& h : world.critters.horses) {
-        EXPECT_EQ(world.tileAt(h.tileX, h.tileY), TileType::Grass);
-        EXPECT_FALSE(world.isSafeZone(h.tileX, h.tileY));
+        EXPECT_EQ(world.ground.tileAt(h.tileX, h.tileY), TileType::Grass);
+        EXPECT_FALSE(world.ground.isSafeZone(h.tileX, h.tileY));
         EXPECT_GE(h.tileX, 8);
         EXPECT_LT(h.tileX, 52);
     }
@@ -552,7 +552,7 @@ TEST_F(WildHerdTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
     // A map without room: the herd start is not tried again every frame.
     World wet(20, 20, kS, World::BareGround{});
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) wet.setTile(x, y, TileType::Water);
+        for (int x = 0; x < 20; ++x) wet.ground.setTile(x, y, TileType::Water);
     wet.critters.updateHorses(wet, kDt, kFar, kFar);
     EXPECT_TRUE(wet.critters.horsesSeeded);
     EXPECT_TRUE(wet.critters.horses.empty());

@@ -80,11 +80,11 @@ struct CritterTest : ::testing::Test {
         ch.pixelY = y;
         return ch;
     }
-    void water(int x, int y) { world.setTile(x, y, TileType::Water); }
+    void water(int x, int y) { world.ground.setTile(x, y, TileType::Water); }
     void hemIn(int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (dx != 0 || dy != 0) world.addObject(ObjectType::ROCK, x + dx, y + dy);
+                if (dx != 0 || dy != 0) world.objects.add(ObjectType::ROCK, x + dx, y + dy);
     }
 };
 
@@ -93,7 +93,7 @@ struct CritterTest : ::testing::Test {
 TEST_F(CritterTest, ATrapCatchesWhenTheChanceBeatsTheRoll) {
     for (float roll : {0.1f, 0.5f, 0.9f}) {
         World w(24, 24, kS, World::BareGround{});
-        game::WorldObject* trap = w.addObject(ObjectType::TRAP, 10, 10);
+        game::WorldObject* trap = w.objects.add(ObjectType::TRAP, 10, 10);
         w.critters.rabbits.emplace_back(px(10), px(10), w);
         Rabbit& r = w.critters.rabbits.back();
         r.decisionTimer = 5.0f;  // the trap does not wait for a decision
@@ -114,8 +114,8 @@ TEST_F(CritterTest, ARabbitThatBeatsTheTrapTriesTheShuffledEscapeHops) {
     for (std::uint32_t blocked : {0u, 0b000011u, 0b011101u}) {
         World w(24, 24, kS, World::BareGround{});
         for (std::size_t i = 0; i < kEscape.size(); ++i)
-            if (blocked & (1u << i)) w.setTile(10 + kEscape[i].dx, 10 + kEscape[i].dy, TileType::Water);
-        game::WorldObject* trap = w.addObject(ObjectType::TRAP, 10, 10);
+            if (blocked & (1u << i)) w.ground.setTile(10 + kEscape[i].dx, 10 + kEscape[i].dy, TileType::Water);
+        game::WorldObject* trap = w.objects.add(ObjectType::TRAP, 10, 10);
         w.critters.rabbits.emplace_back(px(10), px(10), w);
         Rabbit& r = w.critters.rabbits.back();
         core::rng().engine().seed(blocked + 5);
@@ -124,7 +124,7 @@ TEST_F(CritterTest, ARabbitThatBeatsTheTrapTriesTheShuffledEscapeHops) {
         std::array<Offset, 6> const order = shuffled(kEscape, mirror);
         Offset want{};
         for (Offset o : order)
-            if (w.tileAt(10 + o.dx, 10 + o.dy) == TileType::Grass) {
+            if (w.ground.tileAt(10 + o.dx, 10 + o.dy) == TileType::Grass) {
                 want = o;
                 break;
             }
@@ -141,7 +141,7 @@ TEST_F(CritterTest, ARabbitThatBeatsTheTrapTriesTheShuffledEscapeHops) {
 }
 
 TEST_F(CritterTest, ARabbitWithNoWayOffTheTrapIsRolledAgainEveryFrame) {
-    game::WorldObject* trap = world.addObject(ObjectType::TRAP, 10, 10);
+    game::WorldObject* trap = world.objects.add(ObjectType::TRAP, 10, 10);
     for (Offset o : kEscape) water(10 + o.dx, 10 + o.dy);
     Rabbit& r = rabbitAt(10, 10);
     core::rng().engine().seed(3);
@@ -185,9 +185,9 @@ TEST_F(CritterTest, AHopTakesAFifthOfASecondAndSetsTheTileOnLanding) {
 
 TEST_F(CritterTest, TheFirstTrapInObjectOrderLuresTheRabbitDiagonally) {
     // Manhattan 4 away first, then one right beside the rabbit.
-    world.addObject(ObjectType::TRAP, 13, 11);
-    world.addObject(ObjectType::TRAP, 11, 10);
-    world.addObject(ObjectType::TRAP, 15, 10);  // 5 away: never a lure
+    world.objects.add(ObjectType::TRAP, 13, 11);
+    world.objects.add(ObjectType::TRAP, 11, 10);
+    world.objects.add(ObjectType::TRAP, 15, 10);  // 5 away: never a lure
     Rabbit& r = rabbitAt(10, 10);
     std::mt19937 mirror = seedWhere([](std::mt19937& m) { return uOf(m) < 0.5f; });
     mirror();
@@ -202,22 +202,22 @@ TEST_F(CritterTest, TheFirstTrapInObjectOrderLuresTheRabbitDiagonally) {
 TEST_F(CritterTest, TheLureIsTheFirstTrapInObjectOrderAlsoAcrossGridCells) {
     // The rabbit on the corner of four 16-tile cells; the trap set first lies
     // in a later cell than the one set second, and a sprung one never lures.
-    game::WorldObject* sprung = world.addObject(ObjectType::TRAP, 16, 15);
+    game::WorldObject* sprung = world.objects.add(ObjectType::TRAP, 16, 15);
     sprung->triggered = true;
-    game::WorldObject* first = world.addObject(ObjectType::TRAP, 17, 18);
-    world.addObject(ObjectType::TRAP, 15, 15);
-    EXPECT_EQ(world.nearestUntriggeredTrap(16, 16, 4), first);
-    EXPECT_EQ(world.nearestUntriggeredTrap(16, 16, 2), world.trapAt(15, 15));
-    EXPECT_EQ(world.trapAt(16, 15), nullptr);
-    EXPECT_EQ(world.trapAt(17, 18), first);
-    world.moveObject(*first, 20, 20);
-    EXPECT_EQ(world.trapAt(17, 18), nullptr);
-    EXPECT_EQ(world.trapAt(20, 20), first);
-    EXPECT_EQ(world.nearestUntriggeredTrap(16, 16, 4), world.trapAt(15, 15));
+    game::WorldObject* first = world.objects.add(ObjectType::TRAP, 17, 18);
+    world.objects.add(ObjectType::TRAP, 15, 15);
+    EXPECT_EQ(world.objects.nearestUntriggeredTrap(16, 16, 4), first);
+    EXPECT_EQ(world.objects.nearestUntriggeredTrap(16, 16, 2), world.objects.trapAt(15, 15));
+    EXPECT_EQ(world.objects.trapAt(16, 15), nullptr);
+    EXPECT_EQ(world.objects.trapAt(17, 18), first);
+    world.objects.move(*first, 20, 20);
+    EXPECT_EQ(world.objects.trapAt(17, 18), nullptr);
+    EXPECT_EQ(world.objects.trapAt(20, 20), first);
+    EXPECT_EQ(world.objects.nearestUntriggeredTrap(16, 16, 4), world.objects.trapAt(15, 15));
 }
 
 TEST_F(CritterTest, TheLureNeedsACoinFlipAndThePlayerFiveTilesAway) {
-    world.addObject(ObjectType::TRAP, 13, 10);
+    world.objects.add(ObjectType::TRAP, 13, 10);
     // Tails: the rabbit wanders instead (the player 20 tiles off).
     {
         Rabbit& r = rabbitAt(10, 10);
@@ -255,7 +255,7 @@ TEST_F(CritterTest, ARabbitFleesByWholeTilesAndUsesTheFallbackWhenBlocked) {
                    Case{1.5f, -2.0f, {-1, 1}}, Case{1.0f, -2.5f, {0, 1}}, Case{2.0f, 0.5f, {-1, 0}}}) {
         for (bool blocked : {false, true}) {
             World w(24, 24, kS, World::BareGround{});
-            if (blocked) w.setTile(10 + c.hop.dx, 10 + c.hop.dy, TileType::Water);
+            if (blocked) w.ground.setTile(10 + c.hop.dx, 10 + c.hop.dy, TileType::Water);
             w.critters.rabbits.emplace_back(px(10), px(10), w);
             Rabbit& r = w.critters.rabbits.back();
             r.decisionTimer = 0.01f;
@@ -264,7 +264,7 @@ TEST_F(CritterTest, ARabbitFleesByWholeTilesAndUsesTheFallbackWhenBlocked) {
             Offset want = c.hop;
             if (blocked)
                 for (Offset o : shuffled(kFallback, mirror))
-                    if (w.tileAt(10 + o.dx, 10 + o.dy) == TileType::Grass) {
+                    if (w.ground.tileAt(10 + o.dx, 10 + o.dy) == TileType::Grass) {
                         want = o;
                         break;
                     }
@@ -377,8 +377,8 @@ TEST_F(CritterTest, AMoveNeedsTheTileAheadFreeAndTameChickensStopAtOpenGates) {
                    Case{"open gate, tame", ObjectType::GATE, true, true, false},
                    Case{"closed gate, wild", ObjectType::GATE, false, false, false}}) {
         World w(24, 24, kS, World::BareGround{});
-        game::WorldObject* o = w.addObject(c.kind, 12, 10);
-        if (c.open) w.setGateOpen(*o, true);
+        game::WorldObject* o = w.objects.add(c.kind, 12, 10);
+        if (c.open) w.objects.setGateOpen(*o, true);
         Chicken ch(0, 0, ChickenColor::WHITE, w, c.tame);
         float const step = (c.tame ? 0.3f : 0.6f) * kT * kDt;
         // The point 0.8 tile ahead is just short of tile 12 before the step

@@ -41,7 +41,7 @@ constexpr float kDt = 1.0f / 64.0f;  // exact in binary, so timers land on their
 
 void fill(World& w, TileType t) {
     for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) w.setTile(x, y, t);
+        for (int x = 0; x < w.width; ++x) w.ground.setTile(x, y, t);
 }
 
 int tileOf(float px) { return static_cast<int>(std::floor(px / kS)); }
@@ -118,8 +118,8 @@ TEST(JumpingFishTest, ALeapThenAHalfSecondSplash) {
 TEST(DecoSharkTest, SharkStartsOnSafeWater) {
     World w(40, 40, 16, World::BareGround{});
     for (int y = 0; y < w.height; ++y)
-        for (int x = 0; x < w.width; ++x) w.setTile(x, y, TileType::Water);
-    w.setTile(23, 20, TileType::Grass);
+        for (int x = 0; x < w.width; ++x) w.ground.setTile(x, y, TileType::Water);
+    w.ground.setTile(23, 20, TileType::Grass);
     DecoShark shark(w, 20, 20, 10);
     EXPECT_EQ(shark.state, 2);
     const int tx = static_cast<int>(shark.pixelX / 16);
@@ -141,7 +141,7 @@ struct LakeWorld : ::testing::Test {
     void SetUp() override {
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 80; ++x)
-                if ((x - 40) * (x - 40) + (y - 40) * (y - 40) <= 26 * 26) w.setTile(x, y, TileType::Water);
+                if ((x - 40) * (x - 40) + (y - 40) * (y - 40) <= 26 * 26) w.ground.setTile(x, y, TileType::Water);
     }
     DecoShark& newShark(unsigned seed) {
         core::rng().engine().seed(seed);
@@ -243,7 +243,7 @@ TEST_F(LakeWorld, CruisingOntoUnsafeWaterPicksANewTarget) {
     shark.pixelX = 40.5f * kS;
     shark.pixelY = 40.5f * kS;
     // Straight ahead the square round the next spot takes in a grass tile.
-    w.setTile(43, 40, TileType::Grass);
+    w.ground.setTile(43, 40, TileType::Grass);
     shark.cruiseTargetX = 50.5f * kS;
     shark.cruiseTargetY = 40.5f * kS;
     shark.update(kDt);
@@ -267,7 +267,7 @@ TEST_F(LakeWorld, AJumpWithNowhereToLandCruisesToANewTargetOrDives) {
     for (Case c : {Case{"new target", 40, DecoShark::kCruise}, Case{"no target", 5, DecoShark::kDive}}) {
         World small(60, 60, kS, World::BareGround{});
         for (int y = 38; y <= 42; ++y)
-            for (int x = 38; x <= 42; ++x) small.setTile(x, y, TileType::Water);  // one safe tile: (40, 40)
+            for (int x = 38; x <= 42; ++x) small.ground.setTile(x, y, TileType::Water);  // one safe tile: (40, 40)
         core::rng().engine().seed(9);
         DecoShark shark(small, c.lakeX, 40, 6);
         shark.pixelX = 40.5f * kS;
@@ -358,7 +358,7 @@ TEST(DecoSharkTest, ALakeWithoutSafeWaterKeepsItHiddenRetryingEveryEightSeconds)
     World w(60, 60, kS, World::BareGround{});
     fill(w, TileType::Water);
     for (int y = 0; y < 60; y += 4)
-        for (int x = 0; x < 60; x += 4) w.setTile(x, y, TileType::Grass);  // no 5 x 5 square of water
+        for (int x = 0; x < 60; x += 4) w.ground.setTile(x, y, TileType::Grass);  // no 5 x 5 square of water
     core::rng().engine().seed(4);
     DecoShark shark(w, 30, 30, 26);
     float const first = shark.stateTimer;
@@ -396,7 +396,7 @@ void sharkPrints(bool set, std::string const& want) {
     World w(40, 40, kS, World::BareGround{});
     fill(w, TileType::Water);
     DecoShark shark(w, 20, 20, 10);
-    w.setTile(12, 13, TileType::Grass);
+    w.ground.setTile(12, 13, TileType::Grass);
     auto frame = [&](int state) {
         shark.pixelX = 12.5f * kS;
         shark.pixelY = 13.5f * kS;
@@ -410,7 +410,7 @@ void sharkPrints(bool set, std::string const& want) {
     for (int state = 0; state <= 5; ++state) frame(state);
     ::unsetenv("TARROW_DEBUG_SHARK");
     frame(DecoShark::kDive);
-    w.setTile(12, 13, TileType::Water);
+    w.ground.setTile(12, 13, TileType::Water);
     frame(DecoShark::kCruise);
     std::fflush(stdout);
     std::ifstream in(path);

@@ -36,7 +36,7 @@ struct GuardDogTest : ::testing::Test {
     // Water over the square from (x0, y0) to (x1, y1), both included.
     void flood(int x0, int y0, int x1, int y1) {
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) world.setTile(x, y, TileType::Water);
+            for (int x = x0; x <= x1; ++x) world.ground.setTile(x, y, TileType::Water);
     }
     game::Creature& put(game::CreatureKind kind, int x, int y) {
         return world.wildlife.add(std::make_unique<game::Creature>(kind, x, y, world, 1));
@@ -79,7 +79,7 @@ TEST_F(GuardDogTest, ARingPointUnderWaterMovesToTheNearestDryTileRowByRow) {
 
 TEST_F(GuardDogTest, AHomeWithNothingWalkableAroundGivesAnEmptyRouteAndTheDogStandsStill) {
     flood(0, 0, 79, 79);
-    world.setTile(kHome, kHome, TileType::Grass);
+    world.ground.setTile(kHome, kHome, TileType::Grass);
     frames(128);
     EXPECT_TRUE(dog->patrolRoute.empty());
     EXPECT_EQ(dog->tileX, kHome);
@@ -196,8 +196,8 @@ TEST_F(GuardDogTest, AQuarryOnWaterIsChasedToTheNearestDryTileWithinSix) {
     // Seven tiles from any dry ground: the dog does not move for it.
     World lake{80, 80, kT, World::BareGround{}};
     for (int y = 5; y <= 35; ++y)
-        for (int x = 5; x <= 35; ++x) lake.setTile(x, y, TileType::Water);
-    lake.setTile(kHome, kHome, TileType::Grass);
+        for (int x = 5; x <= 35; ++x) lake.ground.setTile(x, y, TileType::Water);
+    lake.ground.setTile(kHome, kHome, TileType::Grass);
     GuardDog stuck(kHome, kHome, lake);
     lake.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, kHome + 8, kHome, lake, 1));
     for (int i = 0; i < 32; ++i) stuck.update(kDt, 0.0f, 0.0f);
@@ -229,7 +229,7 @@ TEST_F(GuardDogTest, BeyondThirtyTilesFromHomeTheDogIsBackHomeInTheSameFrame) {
 }
 
 TEST_F(GuardDogTest, TryMoveRefusesTheMapEdgeAndBlockedGroundAndFacesTheStep) {
-    world.setTile(kHome - 1, kHome, TileType::Water);
+    world.ground.setTile(kHome - 1, kHome, TileType::Water);
     EXPECT_FALSE(dog->tryMove(kHome - 1, kHome));
     EXPECT_FALSE(dog->tryMove(-1, kHome));
     EXPECT_TRUE(dog->tryMove(kHome + 1, kHome));

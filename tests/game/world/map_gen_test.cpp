@@ -50,35 +50,35 @@ TEST_P(GeneratedMapTest, GroundLandmarks) {
     World& w = generated(GetParam());
     const int cx = w.width / 2;
     const int cy = w.height / 2;
-    EXPECT_EQ(w.tileAt(cx, cy), TileType::Stone);
-    EXPECT_EQ(w.tileAt(cx, cy - 5), TileType::Path);
-    EXPECT_EQ(w.tileAt(cx, cy - 6), TileType::Water);
-    EXPECT_EQ(w.tileAt(cx + 6, cy), TileType::Stone);   // eastern island
-    EXPECT_EQ(w.tileAt(cx + 4, cy), TileType::Stone);   // the neck
-    EXPECT_EQ(w.tileAt(cx + 9, cy - 5), TileType::Path);
-    EXPECT_EQ(w.tileAt(cx - 10, cy), TileType::Bridge);
-    EXPECT_EQ(w.tileAt(cx - 26, cy + 1), TileType::Bridge);
-    EXPECT_EQ(w.tileAt(cx - 27, cy), TileType::Grass);
-    EXPECT_EQ(w.tileAt(cx + 4, cy + 7), TileType::Bridge);
-    EXPECT_EQ(w.tileAt(cx + 2, cy + 7), TileType::Water);
-    EXPECT_EQ(w.tileAt(cx, cy + 14), TileType::Stone);  // southern islands
-    EXPECT_EQ(w.tileAt(cx + 9, cy + 19), TileType::Path);
-    EXPECT_EQ(w.tileAt(cx + 9, cy + 20), TileType::Water);
-    EXPECT_EQ(w.tileAt(cx + 26, cy), TileType::Water);
-    EXPECT_EQ(w.tileAt(cx + 27, cy), TileType::Grass);
-    EXPECT_TRUE(w.bridgeTiles.empty());
-    for (int x = 12; x <= 18; ++x) EXPECT_EQ(w.tileAt(x, 7), TileType::Path);
+    EXPECT_EQ(w.ground.tileAt(cx, cy), TileType::Stone);
+    EXPECT_EQ(w.ground.tileAt(cx, cy - 5), TileType::Path);
+    EXPECT_EQ(w.ground.tileAt(cx, cy - 6), TileType::Water);
+    EXPECT_EQ(w.ground.tileAt(cx + 6, cy), TileType::Stone);   // eastern island
+    EXPECT_EQ(w.ground.tileAt(cx + 4, cy), TileType::Stone);   // the neck
+    EXPECT_EQ(w.ground.tileAt(cx + 9, cy - 5), TileType::Path);
+    EXPECT_EQ(w.ground.tileAt(cx - 10, cy), TileType::Bridge);
+    EXPECT_EQ(w.ground.tileAt(cx - 26, cy + 1), TileType::Bridge);
+    EXPECT_EQ(w.ground.tileAt(cx - 27, cy), TileType::Grass);
+    EXPECT_EQ(w.ground.tileAt(cx + 4, cy + 7), TileType::Bridge);
+    EXPECT_EQ(w.ground.tileAt(cx + 2, cy + 7), TileType::Water);
+    EXPECT_EQ(w.ground.tileAt(cx, cy + 14), TileType::Stone);  // southern islands
+    EXPECT_EQ(w.ground.tileAt(cx + 9, cy + 19), TileType::Path);
+    EXPECT_EQ(w.ground.tileAt(cx + 9, cy + 20), TileType::Water);
+    EXPECT_EQ(w.ground.tileAt(cx + 26, cy), TileType::Water);
+    EXPECT_EQ(w.ground.tileAt(cx + 27, cy), TileType::Grass);
+    EXPECT_TRUE(w.ground.bridgeTiles.empty());
+    for (int x = 12; x <= 18; ++x) EXPECT_EQ(w.ground.tileAt(x, 7), TileType::Path);
 
     // The west shore: n = clamp(8 + trunc(2 sin(0.15 y)), 4, 11) tiles of water.
     for (int y = 0; y < w.height; ++y) {
         const int n = 8 + static_cast<int>(2.0 * std::sin(0.15 * y));
-        ASSERT_EQ(w.tileAt(n - 1, y), TileType::Water) << y;
-        ASSERT_NE(w.tileAt(n, y), TileType::Water) << y;
+        ASSERT_EQ(w.ground.tileAt(n - 1, y), TileType::Water) << y;
+        ASSERT_NE(w.ground.tileAt(n, y), TileType::Water) << y;
     }
-    EXPECT_EQ(w.tileAt(6, 0), TileType::Water);
-    EXPECT_EQ(w.tileAt(8, 0), TileType::Grass);
-    EXPECT_EQ(w.tileAt(8, 10), TileType::Water);  // sin(1.5) lifts it to 9
-    EXPECT_EQ(w.tileAt(7, 30), TileType::Grass);  // sin(4.5) pulls it back to 7
+    EXPECT_EQ(w.ground.tileAt(6, 0), TileType::Water);
+    EXPECT_EQ(w.ground.tileAt(8, 0), TileType::Grass);
+    EXPECT_EQ(w.ground.tileAt(8, 10), TileType::Water);  // sin(1.5) lifts it to 9
+    EXPECT_EQ(w.ground.tileAt(7, 30), TileType::Grass);  // sin(4.5) pulls it back to 7
 }
 
 TEST_P(GeneratedMapTest, VillageObjectsAtTheirOffsets) {
@@ -102,7 +102,7 @@ TEST_P(GeneratedMapTest, VillageObjectsAtTheirOffsets) {
     };
     std::vector<std::pair<ObjectType, std::pair<int, int>>> found;
     int mines = 0;
-    for (const auto& o : w.objects()) {
+    for (const auto& o : w.objects.all()) {
         if (o->type == ObjectType::MINE_ENTRANCE)
             ++mines;
         else if (isVillageKind(o->type))
@@ -111,10 +111,10 @@ TEST_P(GeneratedMapTest, VillageObjectsAtTheirOffsets) {
     EXPECT_EQ(found, expected);  // in this order
     EXPECT_EQ(mines, 3);
     // The village closes the list; the shop comes before the mines.
-    EXPECT_EQ(w.objects().back()->type, ObjectType::ARMORER_NPC);
-    EXPECT_EQ(w.objects()[w.objects().size() - 16]->type, ObjectType::SHOP_NPC);
-    for (std::size_t i = w.objects().size() - 15; i < w.objects().size() - 12; ++i)
-        EXPECT_EQ(w.objects()[i]->type, ObjectType::MINE_ENTRANCE);
+    EXPECT_EQ(w.objects.all().back()->type, ObjectType::ARMORER_NPC);
+    EXPECT_EQ(w.objects.all()[w.objects.all().size() - 16]->type, ObjectType::SHOP_NPC);
+    for (std::size_t i = w.objects.all().size() - 15; i < w.objects.all().size() - 12; ++i)
+        EXPECT_EQ(w.objects.all()[i]->type, ObjectType::MINE_ENTRANCE);
 }
 
 TEST_P(GeneratedMapTest, MineEntrances) {
@@ -122,7 +122,7 @@ TEST_P(GeneratedMapTest, MineEntrances) {
     const int cx = w.width / 2;
     const int cy = w.height / 2;
     std::set<int> kinds;
-    for (const auto& o : w.objects()) {
+    for (const auto& o : w.objects.all()) {
         if (o->type != ObjectType::MINE_ENTRANCE) continue;
         kinds.insert(o->growthStage);
         EXPECT_GE((o->x() - cx) * (o->x() - cx) + (o->y() - cy) * (o->y() - cy), 625);
@@ -131,8 +131,8 @@ TEST_P(GeneratedMapTest, MineEntrances) {
         EXPECT_GE(o->y(), 8);
         EXPECT_LE(o->y(), w.height - 9);
         for (int dx = 0; dx <= 1; ++dx)
-            for (int dy = 0; dy <= 1; ++dy) EXPECT_EQ(w.tileAt(o->x() + dx, o->y() + dy), TileType::Grass);
-        for (const auto& other : w.objects()) {
+            for (int dy = 0; dy <= 1; ++dy) EXPECT_EQ(w.ground.tileAt(o->x() + dx, o->y() + dy), TileType::Grass);
+        for (const auto& other : w.objects.all()) {
             if (!game::isMineClearable(other->type)) continue;
             EXPECT_FALSE(other->x() >= o->x() - 2 && other->x() <= o->x() + 4 && other->y() >= o->y() - 3 &&
                          other->y() <= o->y() + 3)
@@ -147,7 +147,7 @@ TEST_P(GeneratedMapTest, ScatterRules) {
     const int cx = w.width / 2;
     const int cy = w.height / 2;
     std::set<std::pair<int, int>> anchors;
-    for (const auto& o : w.objects()) {
+    for (const auto& o : w.objects.all()) {
         if (isVillageKind(o->type)) continue;
         const int d2 = (o->x() - cx) * (o->x() - cx) + (o->y() - cy) * (o->y() - cy);
         EXPECT_GT(d2, 841);
@@ -156,7 +156,7 @@ TEST_P(GeneratedMapTest, ScatterRules) {
         EXPECT_GE(o->y(), 2);
         EXPECT_LE(o->y(), w.height - 3);
         EXPECT_FALSE(o->x() <= 23 && o->y() >= 3 && o->y() <= 16) << o->x() << "," << o->y();
-        const TileType ground = w.tileAt(o->x(), o->y());
+        const TileType ground = w.ground.tileAt(o->x(), o->y());
         EXPECT_TRUE(ground == TileType::Grass || ground == TileType::Dirt);
         const int r = std::abs(o->x() - 13) + std::abs(o->y() - 8);
         if (o->type == ObjectType::COPPER_ROCK) {
@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedMapTest, ::testing::Values(240, 80));
 
 TEST(MapGenTest, FullWorldFacts) {
     World& w = generated(240);
-    EXPECT_EQ(w.objects().size(), 6229u);
+    EXPECT_EQ(w.objects.all().size(), 6229u);
     std::map<ObjectType, int> counts;
-    for (const auto& o : w.objects()) ++counts[o->type];
+    for (const auto& o : w.objects.all()) ++counts[o->type];
     const std::map<ObjectType, int> expected = {
         {ObjectType::TREE, 885},          {ObjectType::ROCK, 863},
         {ObjectType::BUSH, 668},          {ObjectType::COPPER_ROCK, 344},
@@ -210,12 +210,12 @@ TEST(MapGenTest, FullWorldFacts) {
     EXPECT_EQ(counts, expected);
 
     // The first scattered objects and the three mines.
-    EXPECT_EQ(w.objects()[0]->type, ObjectType::MUSHROOM_AMANITA);
-    EXPECT_EQ(std::make_pair(w.objects()[0]->x(), w.objects()[0]->y()), std::make_pair(18, 2));
-    EXPECT_EQ(w.objects()[2]->type, ObjectType::COPPER_ROCK);
-    EXPECT_EQ(std::make_pair(w.objects()[2]->x(), w.objects()[2]->y()), std::make_pair(23, 2));
+    EXPECT_EQ(w.objects.all()[0]->type, ObjectType::MUSHROOM_AMANITA);
+    EXPECT_EQ(std::make_pair(w.objects.all()[0]->x(), w.objects.all()[0]->y()), std::make_pair(18, 2));
+    EXPECT_EQ(w.objects.all()[2]->type, ObjectType::COPPER_ROCK);
+    EXPECT_EQ(std::make_pair(w.objects.all()[2]->x(), w.objects.all()[2]->y()), std::make_pair(23, 2));
     std::vector<std::vector<int>> mines;
-    for (const auto& o : w.objects())
+    for (const auto& o : w.objects.all())
         if (o->type == ObjectType::MINE_ENTRANCE) mines.push_back({o->growthStage, o->x(), o->y()});
     EXPECT_EQ(mines, (std::vector<std::vector<int>>{{0, 169, 156}, {1, 199, 220}, {2, 67, 141}}));
 
@@ -223,8 +223,8 @@ TEST(MapGenTest, FullWorldFacts) {
     ASSERT_EQ(w.critters.rabbits.size(), 10u);
     EXPECT_EQ(std::make_pair(w.critters.rabbits[0].tileX, w.critters.rabbits[0].tileY), std::make_pair(75, 206));
     for (const game::Rabbit& r : w.critters.rabbits) {
-        EXPECT_EQ(w.tileAt(r.tileX, r.tileY), TileType::Grass);
-        EXPECT_TRUE(w.isWalkable(r.tileX, r.tileY, false, false));
+        EXPECT_EQ(w.ground.tileAt(r.tileX, r.tileY), TileType::Grass);
+        EXPECT_TRUE(w.ground.isWalkable(r.tileX, r.tileY, false, false));
         EXPECT_EQ(r.pixelX, static_cast<float>(r.tileX * 48));
     }
     ASSERT_NE(w.critters.shark, nullptr);
@@ -234,11 +234,11 @@ TEST(MapGenTest, FullWorldFacts) {
 TEST(MapGenTest, SameSizeSameWorld) {
     World a(240, 240, 48);
     World& b = generated(240);
-    ASSERT_EQ(a.tiles(), b.tiles());
-    ASSERT_EQ(a.objects().size(), b.objects().size());
-    for (std::size_t i = 0; i < a.objects().size(); ++i) {
-        const WorldObject& p = *a.objects()[i];
-        const WorldObject& q = *b.objects()[i];
+    ASSERT_EQ(a.ground.tiles(), b.ground.tiles());
+    ASSERT_EQ(a.objects.all().size(), b.objects.all().size());
+    for (std::size_t i = 0; i < a.objects.all().size(); ++i) {
+        const WorldObject& p = *a.objects.all()[i];
+        const WorldObject& q = *b.objects.all()[i];
         ASSERT_TRUE(p.type == q.type && p.x() == q.x() && p.y() == q.y() && p.growthStage == q.growthStage &&
                     p.hitsLeft == q.hitsLeft)
             << i;
@@ -256,23 +256,23 @@ TEST(MapGenTest, SameSizeSameWorld) {
 
 TEST(MapGenTest, GenerationLeavesCachesStaleAndBareGroundEmpty) {
     World bare(240, 240, 48, World::BareGround{});
-    EXPECT_TRUE(bare.objects().empty());
+    EXPECT_TRUE(bare.objects.all().empty());
     EXPECT_TRUE(bare.critters.rabbits.empty());
-    EXPECT_EQ(bare.tileAt(120, 120), TileType::Grass);
+    EXPECT_EQ(bare.ground.tileAt(120, 120), TileType::Grass);
 
-    std::uint64_t const ground = bare.groundStamp();
+    std::uint64_t const ground = bare.ground.groundStamp();
     bare.generateDefaultMap();
-    EXPECT_EQ(bare.tiles(), generated(240).tiles());
+    EXPECT_EQ(bare.ground.tiles(), generated(240).ground.tiles());
     World::CacheState const c = bare.cacheState();
     EXPECT_FALSE(c.objectGrid || c.walk || c.safeZone || c.sprinklers);
-    EXPECT_NE(bare.groundStamp(), ground);
+    EXPECT_NE(bare.ground.groundStamp(), ground);
 }
 
 TEST(MapGenTest, TinyWorldsStayInsideTheirGrid) {
     for (int size : {1, 9, 12, 13, 17, 30}) {
         World w(size, size, 16);
-        EXPECT_EQ(w.tiles().size(), static_cast<std::size_t>(size));
-        for (const auto& o : w.objects()) EXPECT_TRUE(isVillageKind(o->type)) << size;
+        EXPECT_EQ(w.ground.tiles().size(), static_cast<std::size_t>(size));
+        for (const auto& o : w.objects.all()) EXPECT_TRUE(isVillageKind(o->type)) << size;
         EXPECT_LE(w.critters.rabbits.size(), 10u);
     }
 }
@@ -282,25 +282,25 @@ struct MineTest : ::testing::Test {
 
     std::vector<WorldObject*> mines(int index) {
         std::vector<WorldObject*> out;
-        for (const auto& o : world.objects())
+        for (const auto& o : world.objects.all())
             if (o->type == ObjectType::MINE_ENTRANCE && o->growthStage == index) out.push_back(o.get());
         return out;
     }
 };
 
 TEST_F(MineTest, ClearingRemovesOnlyClutterAndEachObjectOnce) {
-    WorldObject* keepBirch = world.addObject(ObjectType::BIRCH_TREE, 60, 60);
-    WorldObject* keepBench = world.addObject(ObjectType::WORKBENCH, 62, 62);
-    WorldObject* keepMushroom = world.addObject(ObjectType::MUSHROOM_AMANITA, 63, 57);
-    world.addObject(ObjectType::TREE, 58, 57);
-    world.addObject(ObjectType::FRUIT_TREE_APPLE, 61, 59);  // reported on six tiles
-    world.addObject(ObjectType::BEAR_TRAP, 63, 62);
-    world.addObject(ObjectType::GOLD_ROCK, 64, 63);
-    WorldObject* outside = world.addObject(ObjectType::ROCK, 65, 60);
-    WorldObject* outsideAbove = world.addObject(ObjectType::ROCK, 60, 56);
+    WorldObject* keepBirch = world.objects.add(ObjectType::BIRCH_TREE, 60, 60);
+    WorldObject* keepBench = world.objects.add(ObjectType::WORKBENCH, 62, 62);
+    WorldObject* keepMushroom = world.objects.add(ObjectType::MUSHROOM_AMANITA, 63, 57);
+    world.objects.add(ObjectType::TREE, 58, 57);
+    world.objects.add(ObjectType::FRUIT_TREE_APPLE, 61, 59);  // reported on six tiles
+    world.objects.add(ObjectType::BEAR_TRAP, 63, 62);
+    world.objects.add(ObjectType::GOLD_ROCK, 64, 63);
+    WorldObject* outside = world.objects.add(ObjectType::ROCK, 65, 60);
+    WorldObject* outsideAbove = world.objects.add(ObjectType::ROCK, 60, 56);
     world.clearMineSurroundings(60, 60);
     std::vector<WorldObject*> left;
-    for (const auto& o : world.objects()) left.push_back(o.get());
+    for (const auto& o : world.objects.all()) left.push_back(o.get());
     EXPECT_EQ(left, (std::vector<WorldObject*>{keepBirch, keepBench, keepMushroom, outside, outsideAbove}));
 }
 
@@ -318,39 +318,39 @@ TEST_F(MineTest, SpawnAvoidsTheCentreAndSafeGround) {
         }
     }
     // A second call adds nothing: every mine has its entrance.
-    const std::size_t count = world.objects().size();
+    const std::size_t count = world.objects.all().size();
     world.spawnMines();
-    EXPECT_EQ(world.objects().size(), count);
+    EXPECT_EQ(world.objects.all().size(), count);
     EXPECT_FALSE(world.cacheState().safeZone);
 }
 
 TEST_F(MineTest, RespawnReplacesEveryEntranceOfThatMine) {
-    world.addObject(ObjectType::MINE_ENTRANCE, 10, 10, 1);
-    world.addObject(ObjectType::TREE, 40, 40);
-    world.addObject(ObjectType::MINE_ENTRANCE, 90, 90, 1);
-    WorldObject* copper = world.addObject(ObjectType::MINE_ENTRANCE, 15, 85, 0);
+    world.objects.add(ObjectType::MINE_ENTRANCE, 10, 10, 1);
+    world.objects.add(ObjectType::TREE, 40, 40);
+    world.objects.add(ObjectType::MINE_ENTRANCE, 90, 90, 1);
+    WorldObject* copper = world.objects.add(ObjectType::MINE_ENTRANCE, 15, 85, 0);
     world.despawnAndRespawnMine(1);
     const auto silver = mines(1);
     ASSERT_EQ(silver.size(), 1u);
     EXPECT_FALSE(silver[0]->x() == 10 && silver[0]->y() == 10);
     EXPECT_FALSE(silver[0]->x() == 90 && silver[0]->y() == 90);
     EXPECT_EQ(mines(0), std::vector<WorldObject*>{copper});
-    EXPECT_EQ(world.objects().size(), 3u);
-    EXPECT_EQ(world.objects()[0]->type, ObjectType::TREE);
-    EXPECT_EQ(world.objects().back().get(), silver[0]);
+    EXPECT_EQ(world.objects.all().size(), 3u);
+    EXPECT_EQ(world.objects.all()[0]->type, ObjectType::TREE);
+    EXPECT_EQ(world.objects.all().back().get(), silver[0]);
 }
 
 TEST_F(MineTest, NoSpotNoEntrance) {
     // Non-clearable trees on every tile: all 100 tries fail quietly.
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) world.addObject(std::make_unique<WorldObject>(ObjectType::OAK_TREE, x, y));
+        for (int x = 0; x < 100; ++x) world.objects.add(std::make_unique<WorldObject>(ObjectType::OAK_TREE, x, y));
     world.invalidateAll();
     const std::uint32_t before = world.rng.next();
     World twin(100, 100, 16, World::BareGround{});
     EXPECT_EQ(twin.rng.next(), before);
     world.spawnSingleMine(2);
     EXPECT_TRUE(mines(2).empty());
-    EXPECT_EQ(world.objects().size(), 10000u);
+    EXPECT_EQ(world.objects.all().size(), 10000u);
     // Exactly two draws per try.
     for (int i = 0; i < 200; ++i) twin.rng.next();
     EXPECT_EQ(world.rng.next(), twin.rng.next());

@@ -49,7 +49,7 @@ struct NightMobs : ::testing::Test {
     Skeleton& skeleton(int x, int y) { return world.nightMobs.add(std::make_unique<Skeleton>(x, y, world)); }
     Zombie& zombie(int x, int y) { return world.nightMobs.add(std::make_unique<Zombie>(x, y, world)); }
     WorldObject* building(ObjectType t, int x, int y) {
-        WorldObject* o = world.addObject(t, x, y);
+        WorldObject* o = world.objects.add(t, x, y);
         o->constructionDaysLeft = 0;
         return o;
     }
@@ -271,9 +271,9 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
     // the whole left band under water.
     playerX = px(30);
     playerY = px(6);
-    world.addObject(ObjectType::LANTERN_IRON, 70, 6);
+    world.objects.add(ObjectType::LANTERN_IRON, 70, 6);
     for (int y = 0; y < 100; ++y)
-        for (int x = 4; x < 10; ++x) world.setTile(x, y, TileType::Water);
+        for (int x = 4; x < 10; ++x) world.ground.setTile(x, y, TileType::Water);
     auto inBand = [](int x, int y) {
         return (y >= 4 && y <= 9) || (y >= 90 && y <= 95) || (x >= 4 && x <= 9) || (x >= 90 && x <= 95);
     };
@@ -285,12 +285,12 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
             EXPECT_TRUE(inBand(s->tileX, s->tileY)) << s->tileX << "," << s->tileY;
             EXPECT_GE(std::abs(s->tileX - 30) + std::abs(s->tileY - 6), 20);
             EXPECT_GT(std::abs(s->tileX - 70) + std::abs(s->tileY - 6), 7) << "in the lantern's light";
-            EXPECT_EQ(world.tileAt(s->tileX, s->tileY), TileType::Grass);
+            EXPECT_EQ(world.ground.tileAt(s->tileX, s->tileY), TileType::Grass);
         }
         for (auto const& z : world.nightMobs.of(game::NightMobKind::Zombie)) {
             EXPECT_TRUE(inBand(z->tileX, z->tileY)) << z->tileX << "," << z->tileY;
             EXPECT_GE(std::abs(z->tileX - 30) + std::abs(z->tileY - 6), 26);
-            EXPECT_EQ(world.tileAt(z->tileX, z->tileY), TileType::Grass);
+            EXPECT_EQ(world.ground.tileAt(z->tileX, z->tileY), TileType::Grass);
             if (std::abs(z->tileX - 70) + std::abs(z->tileY - 6) <= 7) ++zombiesInLight;
         }
         world.nightMobs.clear(game::NightMobKind::Skeleton);
@@ -304,7 +304,7 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
     for (int i = 0; i < 400; ++i) {
         narrow.nightMobs.spawn(game::NightMobKind::Zombie, narrow, px(15), px(3));
         for (auto const& z : narrow.nightMobs.of(game::NightMobKind::Zombie)) {
-            EXPECT_FALSE(narrow.isSafeZone(z->tileX, z->tileY)) << z->tileX << "," << z->tileY;
+            EXPECT_FALSE(narrow.ground.isSafeZone(z->tileX, z->tileY)) << z->tileX << "," << z->tileY;
             if (z->tileY >= 40 && z->tileY <= 74) ++besideVillage;
         }
         narrow.nightMobs.clear(game::NightMobKind::Zombie);
@@ -315,7 +315,7 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
 TEST_F(NightMobs, SixtyRefusedTriesSpawnNothingAndTwelveSkeletonsRefuseBeforeAnyTry) {
     // All water: every try is refused. Three draws a try on a big map.
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) world.setTile(x, y, TileType::Water);
+        for (int x = 0; x < 100; ++x) world.ground.setTile(x, y, TileType::Water);
     core::Rng expected = world.rng;
     for (int i = 0; i < 60 * 3; ++i) expected.next();
     world.nightMobs.spawn(game::NightMobKind::Zombie, world, playerX, playerY);
@@ -355,10 +355,10 @@ TEST_F(NightMobs, TryMoveRefusesOffMapWaterAndGatesAndTurnsWithTheColumn) {
     EXPECT_FALSE(corner.tryMove(0, -1));
     Zombie& far = zombie(99, 99);
     EXPECT_FALSE(far.tryMove(100, 99));
-    world.setTile(30, 31, TileType::Water);
-    world.addObject(ObjectType::GATE, 31, 30);
-    WorldObject* open = world.addObject(ObjectType::WALL_GATE, 29, 30);
-    world.setGateOpen(*open, true);
+    world.ground.setTile(30, 31, TileType::Water);
+    world.objects.add(ObjectType::GATE, 31, 30);
+    WorldObject* open = world.objects.add(ObjectType::WALL_GATE, 29, 30);
+    world.objects.setGateOpen(*open, true);
     Zombie& z = zombie(30, 30);
     EXPECT_FALSE(z.tryMove(30, 31));
     EXPECT_FALSE(z.tryMove(31, 30));
@@ -439,7 +439,7 @@ TEST_F(NightMobs, AnIronWallIsStruckByASkeletonWithoutEffectAndNeverChosenByAZom
 
     // With only iron about, it walks toward the player.
     World ironOnly(100, 100, kT, World::BareGround{});
-    ironOnly.addObject(ObjectType::WALL_IRON_CORNER, 21, 20);
+    ironOnly.objects.add(ObjectType::WALL_IRON_CORNER, 21, 20);
     Zombie& lone = ironOnly.nightMobs.add(std::make_unique<Zombie>(20, 20, ironOnly));
     for (int i = 0; i < 64; ++i) lone.update(kDt, px(20), px(40));
     EXPECT_EQ(lone.target, nullptr);
@@ -600,7 +600,7 @@ TEST_F(NightMobs, ABuildingThatLeavesTheWorldIsLetGoAndANewOneSought) {
     s.update(kDt, px(90), px(90));
     ASSERT_EQ(s.target, first);
 
-    world.removeObject(first);  // freed here: nothing may point at it now
+    world.objects.remove(first);  // freed here: nothing may point at it now
     EXPECT_EQ(z.target, nullptr);
     EXPECT_EQ(z.hitThisFrame, nullptr);
     EXPECT_EQ(s.target, nullptr);
@@ -610,7 +610,7 @@ TEST_F(NightMobs, ABuildingThatLeavesTheWorldIsLetGoAndANewOneSought) {
     EXPECT_EQ(s.target, second);
 
     // A load puts all new objects in place of the old ones.
-    world.clearObjects();
+    world.objects.clear();
     EXPECT_EQ(z.target, nullptr);
     EXPECT_EQ(s.target, nullptr);
     WorldObject* fresh = building(ObjectType::HUT, 29, 30);

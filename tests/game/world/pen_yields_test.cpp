@@ -48,7 +48,7 @@ struct PenYieldTest : ::testing::Test {
     void SetUp() override { i18n::setLanguage("xx"); }
 
     WorldObject* built(ObjectType t, int x = 2, int y = 2) {
-        WorldObject* o = world.addObject(t, x, y);
+        WorldObject* o = world.objects.add(t, x, y);
         o->constructionDaysLeft = 0;
         return o;
     }
@@ -91,7 +91,7 @@ TEST_F(PenYieldTest, TroughsFeedTheFirstAnimalsAndOnlyWithTroughsBought) {
         {"a broken save's negative hay", true, -3, 5, -3, 2, {1, 1, 1}},
     };
     for (Case const& c : cases) {
-        world.clearObjects();
+        world.objects.clear();
         WorldObject* barn = built(ObjectType::COW_BARN);
         barn->cows = herd<game::BarnCow>(3);
         barn->pen.troughs = c.troughs;
@@ -110,7 +110,7 @@ TEST_F(PenYieldTest, TroughsFeedTheFirstAnimalsAndOnlyWithTroughsBought) {
 TEST_F(PenYieldTest, EveryPenBuildingRunsItsOwnUpkeep) {
     for (ObjectType const kindOfPen :
          {ObjectType::COW_BARN, ObjectType::PIG_BARN, ObjectType::SHEEP_PEN, ObjectType::HORSE_STABLE}) {
-        world.clearObjects();
+        world.objects.clear();
         WorldObject* o = built(kindOfPen);
         o->cows = herd<game::BarnCow>(2);
         o->pigs = herd<game::BarnPig>(2);
@@ -153,7 +153,7 @@ TEST_F(PenYieldTest, PenLevelRisesEverySixtyDaysWithAnimalsUpTo99) {
         {"pen xp at the end of int", 1, 4, INT_MAX, 5, 0},
     };
     for (Case const& c : cases) {
-        world.clearObjects();
+        world.objects.clear();
         WorldObject* barn = built(ObjectType::COW_BARN);
         barn->cows = herd<game::BarnCow>(c.cows);
         barn->pen.level = c.level;
@@ -188,7 +188,7 @@ TEST_F(PenYieldTest, MilkFromTheLevelThePenBonusAndTheBonusDraw) {
         {"a broken save's negative store", 3, 0, 1, {atLeast(kPlain), atLeast(kPlain)}, -9, 1, 0},
     };
     for (Case const& c : cases) {
-        world.clearObjects();
+        world.objects.clear();
         player.skills.get(SkillType::HUSBANDRY).xp = kLevelOne;
         WorldObject* barn = built(ObjectType::COW_BARN);
         barn->cows = herd<game::BarnCow>(1, c.level);
@@ -237,7 +237,7 @@ TEST_F(PenYieldTest, SheepGiveWoolWithThePenBonusAndMilkFromLevelSixWithout) {
          {atLeast(kPlain), atLeast(kPlain), atLeast(kPlain), atLeast(kPlain)}, INT_MAX, 2},
     };
     for (Case const& c : cases) {
-        world.clearObjects();
+        world.objects.clear();
         player.skills.get(SkillType::HUSBANDRY).xp = kLevelOne;
         player.schnuggelCount = c.specialSheep;
         WorldObject* pen = built(ObjectType::SHEEP_PEN);
@@ -289,7 +289,7 @@ TEST_F(PenYieldTest, ARoosterDoublesTheHensEggsAndLaysNone) {
         {"a store of 49", {ItemType::CHICKEN_GOLDEN, ItemType::CHICKEN_WHITE}, 49, 4, 50, 2},
     };
     for (Case const& c : cases) {
-        world.clearObjects();
+        world.objects.clear();
         player.skills.get(SkillType::HUSBANDRY).xp = 0;
         WorldObject* coop = built(ObjectType::CHICKEN_COOP);
         for (ItemType t : c.birds) coop->chickens.emplace_back().chickenType = t;
@@ -323,7 +323,7 @@ TEST_F(PenYieldTest, HiveColoniesMakeMoreTheLaterTheyCome) {
         {"a broken save's thousand colonies count as four", 1000, plain, 10, 4},
     };
     for (Case const& c : cases) {
-        world.clearObjects();
+        world.objects.clear();
         player.skills.get(SkillType::BEEKEEPING).xp = kLevelOne;  // misses below 0.198, bonus below 0.0025
         WorldObject* hive = built(ObjectType::BEE_HIVE);
         hive->beeCount = c.colonies;
@@ -334,7 +334,7 @@ TEST_F(PenYieldTest, HiveColoniesMakeMoreTheLaterTheyCome) {
         EXPECT_EQ(xp(SkillType::BEEKEEPING) - before, 10 * c.producing) << c.what;
     }
 
-    world.clearObjects();
+    world.objects.clear();
     WorldObject* full = built(ObjectType::BEE_HIVE);
     full->beeCount = 4;
     full->honeyStored = 35;
@@ -366,7 +366,7 @@ TEST_F(PenYieldTest, UnfinishedBuildingsYieldNothingAndTakeNoDraws) {
                                 ObjectType::SHEEP_PEN, ObjectType::HORSE_STABLE, ObjectType::BEE_HIVE};
     int x = 1;
     for (ObjectType t : kinds) {
-        WorldObject* o = world.addObject(t, x, 2);
+        WorldObject* o = world.objects.add(t, x, 2);
         x += 6;
         o->constructionDaysLeft = 1;
         o->chickens = herd<game::CoopChicken>(2, 10);
@@ -388,7 +388,7 @@ TEST_F(PenYieldTest, UnfinishedBuildingsYieldNothingAndTakeNoDraws) {
     dailyHorseXp(world, player);
     EXPECT_EQ(collectDailyHoney(world, player), 0);
     EXPECT_EQ(world.rng.next(), same.next());
-    for (auto const& o : world.objects()) {
+    for (auto const& o : world.objects.all()) {
         EXPECT_EQ(o->pen.hay, 3);
         EXPECT_EQ(o->pen.xp, 0);
         EXPECT_EQ(o->cows[0].xp, 0);
@@ -426,7 +426,7 @@ TEST_F(PenYieldTest, StableHorsesGainTheirXpAndTwelveHusbandryEach) {
 
 TEST_F(PenYieldTest, OldAnimalsDieWithOneMessagePerBuildingInListOrder) {
     auto old = [](auto& animal) { animal.ageDays = animal.lifespanDays() + 100; };  // a chance of 50 %
-    WorldObject* coop = world.addObject(ObjectType::CHICKEN_COOP, 2, 2);  // still being built
+    WorldObject* coop = world.objects.add(ObjectType::CHICKEN_COOP, 2, 2);  // still being built
     coop->chickens = herd<game::CoopChicken>(2);
     old(coop->chickens[0]);
     WorldObject* pen = built(ObjectType::SHEEP_PEN, 8, 2);
@@ -462,7 +462,7 @@ TEST_F(PenYieldTest, DeathMessagesNameEachKindInTheSingularAndThePlural) {
         {ObjectType::HORSE_STABLE, "Pferd", "Pferde"},
     };
     for (Case const& c : cases) {
-        world.clearObjects();
+        world.objects.clear();
         for (int n : {1, 3}) {
             WorldObject* o = built(c.kind, n * 7, 2);
             o->chickens = herd<game::CoopChicken>(n);

@@ -39,14 +39,14 @@ Wish const kNoCat = atLeast(0.03f);
 Wish const kNoGeese = atLeast(0.015f);
 
 WorldObject* coop(World& w, int x, bool built, std::vector<int> const& levels) {
-    WorldObject* o = w.addObject(ObjectType::CHICKEN_COOP, x, 2);
+    WorldObject* o = w.objects.add(ObjectType::CHICKEN_COOP, x, 2);
     if (built) o->constructionDaysLeft = 0;
     for (int level : levels) o->chickens.emplace_back().level = level;
     return o;
 }
 
 WorldObject* building(World& w, ObjectType t, int x, bool built = true) {
-    WorldObject* o = w.addObject(t, x, 2);
+    WorldObject* o = w.objects.add(t, x, 2);
     if (built) o->constructionDaysLeft = 0;
     return o;
 }
@@ -65,7 +65,7 @@ std::vector<int> levels(WorldObject const& coop) {
     return out;
 }
 
-WorldObject& nth(World& w, std::size_t i) { return *w.objects()[i]; }
+WorldObject& nth(World& w, std::size_t i) { return *w.objects.all()[i]; }
 
 TEST(PredatorTest, EachEventStrikesOnItsDrawAndTakesWhatItFinds) {
     i18n::setLanguage("xx");
@@ -201,7 +201,7 @@ TEST(PredatorTest, EachEventStrikesOnItsDrawAndTakesWhatItFinds) {
              EXPECT_EQ(t.state, FarmState::TILLED);
              EXPECT_EQ(t.crop, game::kNoItem);
              EXPECT_EQ(t.daysLeft, 0);
-             EXPECT_EQ(w.tileAt(3, 3), TileType::Tilled);
+             EXPECT_EQ(w.ground.tileAt(3, 3), TileType::Tilled);
              EXPECT_EQ(w.farmTiles.at(game::tileKey(4, 1)).state, FarmState::PLANTED);
          }},
         {"the geese take a plant without a crop, the second in key order",
@@ -213,7 +213,7 @@ TEST(PredatorTest, EachEventStrikesOnItsDrawAndTakesWhatItFinds) {
          {kNoFox, kNoBear, kNoCat, below(0.015f), picks(1, 2)}, {"🪿 Gänse haben Pflanze vom Feld gestohlen!"},
          [](World& w) {
              EXPECT_EQ(w.farmTiles.at(game::tileKey(4, 1)).state, FarmState::TILLED);
-             EXPECT_EQ(w.tileAt(4, 1), TileType::Tilled);
+             EXPECT_EQ(w.ground.tileAt(4, 1), TileType::Tilled);
              EXPECT_EQ(w.farmTiles.at(game::tileKey(3, 3)).state, FarmState::PLANTED);
          }},
         {"the geese on a plot off the map leave the ground alone",

@@ -54,7 +54,7 @@ struct RoamingTest : ::testing::Test {
     World world{60, 60, kS, World::BareGround{}};
 
     void water(std::vector<std::pair<int, int>> const& tiles) {
-        for (auto [x, y] : tiles) world.setTile(x, y, TileType::Water);
+        for (auto [x, y] : tiles) world.ground.setTile(x, y, TileType::Water);
     }
     // A horse standing on the tile, ready to decide in this frame.
     Horse& horseAt(int x, int y, HorseColor c = HorseColor::BROWN) {
@@ -97,10 +97,10 @@ TEST_F(RoamingTest, AWanderStepTakesOneOfSixPicksFromTheAnimalsTile) {
 }
 
 TEST_F(RoamingTest, AWanderStepIsRefusedOffTheMapOnWaterAndAtEveryGate) {
-    game::WorldObject* open = world.addObject(ObjectType::GATE, 21, 10);
-    world.setGateOpen(*open, true);
-    world.addObject(ObjectType::GATE, 21, 14);
-    world.addObject(ObjectType::FENCE, 21, 18);
+    game::WorldObject* open = world.objects.add(ObjectType::GATE, 21, 10);
+    world.objects.setGateOpen(*open, true);
+    world.objects.add(ObjectType::GATE, 21, 14);
+    world.objects.add(ObjectType::FENCE, 21, 18);
     water({{21, 22}});
     struct Case {
         int x, y, pick;
@@ -141,7 +141,7 @@ TEST_F(RoamingTest, TheWildSheepFleesWithinTenTilesByTheGreedyStep) {
     };
     for (Case const& c : cases) {
         World w(60, 60, kS, World::BareGround{});
-        for (auto [x, y] : c.wet) w.setTile(x, y, TileType::Water);
+        for (auto [x, y] : c.wet) w.ground.setTile(x, y, TileType::Water);
         WildSheep sheep(10, 10, w);
         nextDraws({any()});
         std::mt19937 mirror(seedFor({any()}));
@@ -275,13 +275,13 @@ TEST_F(RoamingTest, ACowInAFencedPenStaysInWithTheGateOpenOrClosedAlsoInWinter) 
         w.season = game::Season::Winter;
         // A ring of fence around the 3 x 3 tiles (5..7, 5..7), the gate below.
         for (int i = 4; i <= 8; ++i) {
-            w.addObject(ObjectType::FENCE, i, 4);
-            w.addObject(ObjectType::FENCE, 4, i);
-            w.addObject(ObjectType::FENCE, 8, i);
-            if (i != 6) w.addObject(ObjectType::FENCE, i, 8);
+            w.objects.add(ObjectType::FENCE, i, 4);
+            w.objects.add(ObjectType::FENCE, 4, i);
+            w.objects.add(ObjectType::FENCE, 8, i);
+            if (i != 6) w.objects.add(ObjectType::FENCE, i, 8);
         }
-        game::WorldObject* gate = w.addObject(ObjectType::GATE, 6, 8);
-        w.setGateOpen(*gate, openGate);
+        game::WorldObject* gate = w.objects.add(ObjectType::GATE, 6, 8);
+        w.objects.setGateOpen(*gate, openGate);
         w.herd.roamingCows.emplace_back(6, 7, w);
         w.herd.roamingSheep.emplace_back(6, 6, w);
         core::rng().engine().seed(openGate ? 11 : 12);
@@ -325,10 +325,10 @@ TEST_F(RoamingTest, ANearPlayerAlarmsAHorseForTwoAndAHalfSecondsAfterItLeaves) {
 
 TEST_F(RoamingTest, AFleeingHorseKeepsOutOfTheSafeZoneButACalmOneWandersIn) {
     // (20, 29) lies just outside the village circle about (30, 30).
-    ASSERT_FALSE(world.isSafeZone(20, 29));
-    ASSERT_TRUE(world.isSafeZone(21, 28));
-    ASSERT_TRUE(world.isSafeZone(21, 29));
-    ASSERT_FALSE(world.isSafeZone(20, 28));
+    ASSERT_FALSE(world.ground.isSafeZone(20, 29));
+    ASSERT_TRUE(world.ground.isSafeZone(21, 28));
+    ASSERT_TRUE(world.ground.isSafeZone(21, 29));
+    ASSERT_FALSE(world.ground.isSafeZone(20, 28));
     Horse& h = horseAt(20, 29);
     h.update(kDt, px(16), px(31));  // down-left of it: away is up and right
     EXPECT_TRUE(h.alarmed);
@@ -343,7 +343,7 @@ TEST_F(RoamingTest, AFleeingHorseKeepsOutOfTheSafeZoneButACalmOneWandersIn) {
     calm.update(kDt, kFar, kFar);
     EXPECT_EQ(calm.stepTimer, 1.5f + 2.5f * uniformAt(seed, 0));
     EXPECT_EQ(calm.tileX, 21);
-    EXPECT_TRUE(world.isSafeZone(calm.tileX, calm.tileY));
+    EXPECT_TRUE(world.ground.isSafeZone(calm.tileX, calm.tileY));
 }
 
 TEST_F(RoamingTest, TryCatchChanceIsCappedAndFarBetterWhenSpedUp) {

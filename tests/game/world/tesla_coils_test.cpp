@@ -30,7 +30,7 @@ struct TeslaTest : ::testing::Test {
     void SetUp() override { core::rng().engine().seed(3); }
 
     WorldObject* coil(ObjectType t, int x, int y, float charge = 0.0f) {
-        WorldObject* c = world.addObject(t, x, y);
+        WorldObject* c = world.objects.add(t, x, y);
         c->teslaCharge = charge;
         return c;
     }
@@ -65,7 +65,7 @@ TEST_F(TeslaTest, OnlyWorkingCoilsChargeEachAtItsOwnPace) {
     };
     for (Case const& c : kCases) {
         World w(20, 20, kT, World::BareGround{});
-        WorldObject* o = w.addObject(c.type, 5, 5);
+        WorldObject* o = w.objects.add(c.type, 5, 5);
         if (c.health >= 0) o->buildingHealth = c.health;
         o->teslaFlash = 0.5f;
         bool zapped = false;
@@ -102,7 +102,7 @@ TEST_F(TeslaTest, TheNearestZombieWinsOverAnySkeletonInReach) {
         EXPECT_TRUE(world.updateTeslaCoils(kDt));
         EXPECT_EQ(z.hp < Zombie::kHitPoints, c.zombieHit) << game::objectTypeId(c.type);
         EXPECT_EQ(s.hp < Skeleton::kHitPoints, !c.zombieHit) << game::objectTypeId(c.type);
-        world.removeObject(o);
+        world.objects.remove(o);
     }
 
     // Of two zombies the nearer, of two as near the earlier.
@@ -160,7 +160,7 @@ TEST_F(TeslaTest, AKillLeavesTheKindsLootInABagAtTheMobsTile) {
     EXPECT_TRUE(s.burning());
     EXPECT_TRUE(z.burning());
     std::vector<WorldObject const*> bags;
-    for (auto const& o : world.objects())
+    for (auto const& o : world.objects.all())
         if (o->type == ObjectType::LOOT_BAG) bags.push_back(o.get());
     ASSERT_EQ(bags.size(), 2u);
     EXPECT_EQ(bags[0]->x(), s.tileX);
@@ -178,7 +178,7 @@ TEST_F(TeslaTest, AKillLeavesTheKindsLootInABagAtTheMobsTile) {
     world.updateTeslaCoils(kDt);
     EXPECT_EQ(third->teslaFlash, 1.0f);
     int n = 0;
-    for (auto const& o : world.objects()) n += o->type == ObjectType::LOOT_BAG;
+    for (auto const& o : world.objects.all()) n += o->type == ObjectType::LOOT_BAG;
     EXPECT_EQ(n, 2);
 }
 

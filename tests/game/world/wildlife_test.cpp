@@ -59,7 +59,7 @@ struct Creatures : ::testing::Test {
         for (int i = 0; i < frames; ++i) hits.push_back(c.update(kDt, px(playerTileX), px(playerTileY)));
         return hits;
     }
-    void water(int x, int y) { world.setTile(x, y, TileType::Water); }
+    void water(int x, int y) { world.ground.setTile(x, y, TileType::Water); }
 };
 
 int total(std::vector<int> const& hits) {
@@ -94,9 +94,9 @@ TEST_F(Creatures, TryMoveStartsAStepAndRefusesBlockedTiles) {
 
     // Water and gates, closed or open, are closed to creatures.
     water(21, 20);
-    world.addObject(ObjectType::GATE, 22, 21);
-    game::WorldObject* open = world.addObject(ObjectType::GATE, 22, 22);
-    world.setGateOpen(*open, true);
+    world.objects.add(ObjectType::GATE, 22, 21);
+    game::WorldObject* open = world.objects.add(ObjectType::GATE, 22, 22);
+    world.objects.setGateOpen(*open, true);
     Creature& w2 = put(game::CreatureKind::Wolf, 21, 21);
     EXPECT_FALSE(w2.tryMove(21, 20));
     EXPECT_FALSE(w2.tryMove(22, 21));
@@ -125,7 +125,7 @@ TEST_F(Creatures, StepTowardFallsBackToTheHorizontalThenTheVerticalStep) {
     };
     for (Case const& c : kCases) {
         World w(40, 40, kT, World::BareGround{});
-        for (auto [x, y] : c.blocked) w.setTile(x, y, TileType::Water);
+        for (auto [x, y] : c.blocked) w.ground.setTile(x, y, TileType::Water);
         game::Creature wolf(game::CreatureKind::Wolf, 20, 20, w, 1);
         EXPECT_EQ(wolf.stepToward(c.dx, c.dy), c.moved) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
         EXPECT_EQ(wolf.tileX, c.x) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
@@ -311,7 +311,7 @@ TEST_F(Creatures, AWanderStepStaysPutOneTimeInThree) {
 }
 
 TEST_F(Creatures, ABearComingToRestOnAnUntriggeredTrapDiesAndAWolfWalksOver) {
-    game::WorldObject* trap = world.addObject(ObjectType::BEAR_TRAP, 19, 19);  // covers 19..20 x 19..20
+    game::WorldObject* trap = world.objects.add(ObjectType::BEAR_TRAP, 19, 19);  // covers 19..20 x 19..20
     Creature& bear = put(game::CreatureKind::Bear, 21, 20);
     bear.stepTimer = 100.0f;  // no wander step of its own
     ASSERT_TRUE(bear.tryMove(20, 20));
@@ -326,7 +326,7 @@ TEST_F(Creatures, ABearComingToRestOnAnUntriggeredTrapDiesAndAWolfWalksOver) {
     next.update(kDt, kFar, kFar);
     EXPECT_FALSE(next.dead);
 
-    game::WorldObject* other = world.addObject(ObjectType::BEAR_TRAP, 10, 10);
+    game::WorldObject* other = world.objects.add(ObjectType::BEAR_TRAP, 10, 10);
     Creature& wolf = put(game::CreatureKind::Wolf, 11, 11);
     for (int i = 0; i < 64 * 5; ++i) wolf.update(kDt, kFar, kFar);
     ASSERT_TRUE(wolf.tryMove(10, 10));
@@ -440,7 +440,7 @@ TEST_F(Creatures, EachKindSpawnsOnItsTimerUpToItsCap) {
         // No spawn tile: nothing comes, but the timer starts again.
         World flooded(80, 80, kT, World::BareGround{});
         for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 80; ++x) flooded.setTile(x, y, TileType::Water);
+            for (int x = 0; x < 80; ++x) flooded.ground.setTile(x, y, TileType::Water);
         flooded.wildlife.spawnTimer(k.kind) = 0.1f;
         k.update(flooded, 0.2f, cx, cy);
         EXPECT_EQ(k.count(flooded), 0u) << k.name;
@@ -531,15 +531,15 @@ TEST_F(Creatures, TheSpawnTileIsOpenGrassFarFromThePlayerAndDrawnColumnThenRow) 
     // zone, the two village circles.
     for (int y = 0; y < 80; ++y) {
         water(12, y);
-        world.setTile(30, y, TileType::Stone);
-        world.setTile(y, 70, TileType::Dirt);
+        world.ground.setTile(30, y, TileType::Stone);
+        world.ground.setTile(y, 70, TileType::Dirt);
     }
-    for (int i = 4; i < 76; i += 5) world.addObject(ObjectType::ROCK, i, 20);
-    world.addObject(ObjectType::HUT, 60, 12);
+    for (int i = 4; i < 76; i += 5) world.objects.add(ObjectType::ROCK, i, 20);
+    world.objects.add(ObjectType::HUT, 60, 12);
 
     auto takes = [&](int x, int y, int ptx, int pty) {
-        return std::abs(x - ptx) + std::abs(y - pty) > 14 && world.tileAt(x, y) == TileType::Grass &&
-               world.isWalkable(x, y, false, false) && !world.isSafeZone(x, y);
+        return std::abs(x - ptx) + std::abs(y - pty) > 14 && world.ground.tileAt(x, y) == TileType::Grass &&
+               world.ground.isWalkable(x, y, false, false) && !world.ground.isSafeZone(x, y);
     };
     int found = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
@@ -584,7 +584,7 @@ TEST_F(Creatures, TheSpawnTileIsOpenGrassFarFromThePlayerAndDrawnColumnThenRow) 
     int row = 0;
     do {
         row = 4 + static_cast<int>(m2.next() % 52u);
-    } while (!(std::abs(row - 59) > 14 && !narrow.isSafeZone(4, row)));
+    } while (!(std::abs(row - 59) > 14 && !narrow.ground.isSafeZone(4, row)));
     EXPECT_EQ(y, row);
     EXPECT_EQ(narrow.rng.next(), m2.next());
 }
@@ -624,7 +624,7 @@ TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
         }
         EXPECT_EQ(youngDead, 0) << c.name;
         EXPECT_NEAR(oldDead / 2000.0, 0.1, 0.025) << c.name;
-        EXPECT_TRUE(w.objects().empty()) << c.name << ": no loot";
+        EXPECT_TRUE(w.objects.all().empty()) << c.name << ": no loot";
     }
 
     // Draw order: wolves, bears, boars, deer, beavers, one draw each.
@@ -726,10 +726,10 @@ TEST(WildlifeRun, ALongSeededRunDrawsInTheSameOrderAsEver) {
     for (int i = 0; i < 6; ++i) {
         int x = 10 + 18 * i, y = 12 + 15 * i;
         w.findNearbyFreeTile(x, y, 5, x, y);
-        w.addObject(i % 2 ? game::ObjectType::TESLA_COIL_3 : game::ObjectType::TESLA_COIL, x, y);
+        w.objects.add(i % 2 ? game::ObjectType::TESLA_COIL_3 : game::ObjectType::TESLA_COIL, x, y);
         int bx = 100 - 15 * i, by = 14 + 16 * i;
         w.findNearbyFreeTile(bx, by, 5, bx, by);
-        w.addObject(game::ObjectType::BEAR_TRAP, bx, by);
+        w.objects.add(game::ObjectType::BEAR_TRAP, bx, by);
     }
     int peak = 0;
     long long damage = 0;
@@ -778,7 +778,7 @@ TEST(WildlifeRun, ALongSeededRunDrawsInTheSameOrderAsEver) {
     EXPECT_EQ(h, 16791864544533680682ull);
     EXPECT_EQ(w.rng.next(), 392448797u);
     EXPECT_EQ(core::rng().next(), 179159086u);
-    EXPECT_EQ(w.objects().size(), 1203u) << "one loot bag from a zap";
+    EXPECT_EQ(w.objects.all().size(), 1203u) << "one loot bag from a zap";
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ struct MillWorkerTest : ::testing::Test {
         player.onInventoryChange = [this](ItemType t, int n, std::string const& r) { bookings.emplace_back(t, n, r); };
     }
     WorldObject* add(ObjectType t, int x, int y) {
-        world.addObject(std::make_unique<WorldObject>(t, x, y));
-        return world.objects().back().get();
+        world.objects.add(std::make_unique<WorldObject>(t, x, y));
+        return world.objects.all().back().get();
     }
 };
 
@@ -49,7 +49,7 @@ struct GrindingTest : ::testing::Test {
     WorldObject* mill = nullptr;
 
     void SetUp() override {
-        mill = world.addObject(ObjectType::WINDMILL, 4, 4);
+        mill = world.objects.add(ObjectType::WINDMILL, 4, 4);
         world.weather.wind.strength = 0.0f;
         world.weather.wind.gust = 0.0f;
     }
@@ -187,7 +187,7 @@ TEST_F(GrindingTest, OfflineTimeGrindsWithoutWindOrBonus) {
 }
 
 TEST_F(GrindingTest, TheWorldsObjectStepGrindsEveryMill) {
-    WorldObject* second = world.addObject(ObjectType::WINDMILL, 10, 10);
+    WorldObject* second = world.objects.add(ObjectType::WINDMILL, 10, 10);
     mill->wheatStored = second->wheatStored = 5;
     for (int i = 0; i < 64 * 76; ++i) world.updateObjects(kDt);  // at least one wheat, whatever the wind
     EXPECT_GE(mill->flourStored, 1);

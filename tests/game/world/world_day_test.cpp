@@ -33,18 +33,18 @@ struct WorldDayTest : ::testing::Test {
     FarmTile& at(int x, int y) { return world.farmTiles.at(game::tileKey(x, y)); }
     int count(ObjectType t) const {
         int n = 0;
-        for (auto const& o : world.objects()) n += o->type == t ? 1 : 0;
+        for (auto const& o : world.objects.all()) n += o->type == t ? 1 : 0;
         return n;
     }
     WorldObject* first(ObjectType t) const {
-        for (auto const& o : world.objects())
+        for (auto const& o : world.objects.all())
             if (o->type == t) return o.get();
         return nullptr;
     }
 };
 
 TEST_F(WorldDayTest, SprinklersNearAWellWaterThePlotsInTheirReach) {
-    world.addObject(ObjectType::COPPER_SPRINKLER, 10, 10);  // reach 2
+    world.objects.add(ObjectType::COPPER_SPRINKLER, 10, 10);  // reach 2
     plot(10, 12, FarmState::PLANTED, ItemType::POTATO, 5);
     plot(11, 11, FarmState::DRY, ItemType::WHEAT, 1);
     plot(12, 10, FarmState::TILLED);
@@ -54,7 +54,7 @@ TEST_F(WorldDayTest, SprinklersNearAWellWaterThePlotsInTheirReach) {
     world.runSprinklers();
     EXPECT_EQ(at(10, 12).waterDays, 0) << "no well: the sprinkler is dry";
 
-    world.addObject(ObjectType::WELL, 20, 10);  // Manhattan 10: just near enough
+    world.objects.add(ObjectType::WELL, 20, 10);  // Manhattan 10: just near enough
     world.runSprinklers();
     EXPECT_EQ(at(10, 12).waterDays, 5) << "as long as the crop still needs";
     EXPECT_EQ(at(11, 11).waterDays, 3) << "and at least three days";
@@ -67,8 +67,8 @@ TEST_F(WorldDayTest, SprinklersNearAWellWaterThePlotsInTheirReach) {
     for (int day = 0; day < 8; ++day) world.advanceDay();
     EXPECT_EQ(at(10, 12).state, FarmState::GROWN);
     EXPECT_EQ(at(12, 11).state, FarmState::WITHERED);
-    EXPECT_EQ(world.tileAt(10, 12), TileType::Ripe);
-    EXPECT_EQ(world.tileAt(12, 11), TileType::Dirt);
+    EXPECT_EQ(world.ground.tileAt(10, 12), TileType::Ripe);
+    EXPECT_EQ(world.ground.tileAt(12, 11), TileType::Dirt);
 }
 
 TEST_F(WorldDayTest, RainWatersEveryPlotThatHoldsACropAndCountsThem) {
@@ -82,8 +82,8 @@ TEST_F(WorldDayTest, RainWatersEveryPlotThatHoldsACropAndCountsThem) {
     EXPECT_EQ(at(1, 1).waterDays, 4);
     EXPECT_EQ(at(3, 1).waterDays, 3);
     EXPECT_EQ(at(2, 1).state, FarmState::DRY) << "it grows again at its next day";
-    EXPECT_EQ(world.tileAt(1, 1), TileType::Planted) << "the ground follows the plots";
-    EXPECT_EQ(world.tileAt(5, 1), TileType::Ripe);
+    EXPECT_EQ(world.ground.tileAt(1, 1), TileType::Planted) << "the ground follows the plots";
+    EXPECT_EQ(world.ground.tileAt(5, 1), TileType::Ripe);
     world.advanceDay();
     EXPECT_EQ(at(2, 1).state, FarmState::GROWING);
 
@@ -118,16 +118,16 @@ TEST_F(WorldDayTest, TheDayReportsDryAndWitheredPlotsWithTheCropOfASingleOne) {
 }
 
 TEST_F(WorldDayTest, TheDayMarksTheSprinkledTilesAndTheGroundColoursStale) {
-    world.isSprinkled(0, 0);
-    std::uint64_t const ground = world.groundStamp();
+    world.objects.isSprinkled(0, 0);
+    std::uint64_t const ground = world.ground.groundStamp();
     ASSERT_TRUE(world.cacheState().sprinklers);
     world.advanceDay();
     EXPECT_FALSE(world.cacheState().sprinklers);
-    EXPECT_NE(world.groundStamp(), ground);
+    EXPECT_NE(world.ground.groundStamp(), ground);
 }
 
 TEST_F(WorldDayTest, ASaplingIsFullGrownAfter31DaysAndOldTreesDieIntoStumps) {
-    WorldObject* sapling = world.addObject(ObjectType::TREE, 5, 5, 0);
+    WorldObject* sapling = world.objects.add(ObjectType::TREE, 5, 5, 0);
     for (int day = 1; day <= 30; ++day) world.advanceDay();
     EXPECT_EQ(sapling->growthStage, 3);
     world.advanceDay();
@@ -155,7 +155,7 @@ TEST_F(WorldDayTest, ASaplingIsFullGrownAfter31DaysAndOldTreesDieIntoStumps) {
         std::vector<WorldObject*> trees;
         int x = 1;
         for (Case const& c : cases) {
-            WorldObject* t = w.addObject(c.type, x, 3, c.stage);
+            WorldObject* t = w.objects.add(c.type, x, 3, c.stage);
             t->ageDays = c.ageBefore;
             t->growthDaysLeft = 99.0f;
             trees.push_back(t);
@@ -167,7 +167,7 @@ TEST_F(WorldDayTest, ASaplingIsFullGrownAfter31DaysAndOldTreesDieIntoStumps) {
         w.advanceDay();
         x = 1;
         for (std::size_t i = 0; i < std::size(cases); ++i, x += 3) {
-            WorldObject* here = w.objectAt(x, 3);
+            WorldObject* here = w.objects.objectAt(x, 3);
             ASSERT_NE(here, nullptr) << "seed " << seed << " case " << i;
             if (dies[i]) {
                 EXPECT_EQ(here->type, ObjectType::STUMP) << "seed " << seed << " case " << i;
@@ -179,50 +179,50 @@ TEST_F(WorldDayTest, ASaplingIsFullGrownAfter31DaysAndOldTreesDieIntoStumps) {
                 EXPECT_EQ(here->ageDays, cases[i].type == ObjectType::BIRCH_TREE ? 90 : cases[i].ageBefore + 1);
             }
         }
-        EXPECT_TRUE(w.respawnQueue.empty());
+        EXPECT_TRUE(w.objects.respawnQueue.empty());
     }
 }
 
 TEST_F(WorldDayTest, AStumpRotsAfterElevenDaysIntoATreeSomewhereElse) {
-    world.addObject(std::make_unique<WorldObject>(ObjectType::STUMP, 7, 7, 2, 0));
+    world.objects.add(std::make_unique<WorldObject>(ObjectType::STUMP, 7, 7, 2, 0));
     for (int day = 1; day <= 10; ++day) world.advanceDay();
     ASSERT_EQ(count(ObjectType::STUMP), 1);
     EXPECT_EQ(first(ObjectType::STUMP)->ageDays, 10);
     core::Rng probe = world.rng;
     world.advanceDay();
     EXPECT_EQ(count(ObjectType::STUMP), 0);
-    ASSERT_EQ(world.respawnQueue.size(), 1u);
-    EXPECT_EQ(world.respawnQueue[0].type, ObjectType::TREE);
-    EXPECT_FLOAT_EQ(world.respawnQueue[0].secondsLeft, 60.0f + 60.0f * probe.nextFloat());
+    ASSERT_EQ(world.objects.respawnQueue.size(), 1u);
+    EXPECT_EQ(world.objects.respawnQueue[0].type, ObjectType::TREE);
+    EXPECT_FLOAT_EQ(world.objects.respawnQueue[0].secondsLeft, 60.0f + 60.0f * probe.nextFloat());
     EXPECT_EQ(count(ObjectType::TREE), 0) << "the new tree comes through the queue";
 }
 
 TEST_F(WorldDayTest, AFlowerLivesSixDaysAndComesBackTwoToFourMinutesLater) {
     for (ObjectType kind : {ObjectType::FLOWER_RED, ObjectType::FLOWER_YELLOW, ObjectType::FLOWER_BLUE,
                             ObjectType::FLOWER_WHITE})
-        world.addObject(kind, 2 + 2 * static_cast<int>(world.objects().size()), 20);
-    world.addObject(ObjectType::MUSHROOM_BOLETE, 30, 20);  // mushrooms do not age
+        world.objects.add(kind, 2 + 2 * static_cast<int>(world.objects.all().size()), 20);
+    world.objects.add(ObjectType::MUSHROOM_BOLETE, 30, 20);  // mushrooms do not age
     for (int day = 1; day <= 5; ++day) world.advanceDay();
-    EXPECT_EQ(world.objects().size(), 5u);
+    EXPECT_EQ(world.objects.all().size(), 5u);
     world.advanceDay();
-    ASSERT_EQ(world.objects().size(), 1u);
-    EXPECT_EQ(world.objects()[0]->type, ObjectType::MUSHROOM_BOLETE);
-    ASSERT_EQ(world.respawnQueue.size(), 4u);
+    ASSERT_EQ(world.objects.all().size(), 1u);
+    EXPECT_EQ(world.objects.all()[0]->type, ObjectType::MUSHROOM_BOLETE);
+    ASSERT_EQ(world.objects.respawnQueue.size(), 4u);
     ObjectType const order[] = {ObjectType::FLOWER_RED, ObjectType::FLOWER_YELLOW, ObjectType::FLOWER_BLUE,
                                 ObjectType::FLOWER_WHITE};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(world.respawnQueue[i].type, order[i]);
-        EXPECT_GE(world.respawnQueue[i].secondsLeft, 120.0f);
-        EXPECT_LT(world.respawnQueue[i].secondsLeft, 240.0f);
+        EXPECT_EQ(world.objects.respawnQueue[i].type, order[i]);
+        EXPECT_GE(world.objects.respawnQueue[i].secondsLeft, 120.0f);
+        EXPECT_LT(world.objects.respawnQueue[i].secondsLeft, 240.0f);
     }
 }
 
 TEST_F(WorldDayTest, ConstructionCountsDownAndFruitTreesGrow) {
-    WorldObject* barn = world.addObject(ObjectType::COW_BARN, 20, 5);
-    WorldObject* hut = world.addObject(ObjectType::HOUSE, 30, 5);
-    WorldObject* well = world.addObject(ObjectType::WELL, 5, 25);
-    WorldObject* apple = world.addObject(ObjectType::FRUIT_TREE_APPLE, 10, 25, 0);
-    WorldObject* pear = world.addObject(ObjectType::FRUIT_TREE_PEAR, 14, 25, 2);
+    WorldObject* barn = world.objects.add(ObjectType::COW_BARN, 20, 5);
+    WorldObject* hut = world.objects.add(ObjectType::HOUSE, 30, 5);
+    WorldObject* well = world.objects.add(ObjectType::WELL, 5, 25);
+    WorldObject* apple = world.objects.add(ObjectType::FRUIT_TREE_APPLE, 10, 25, 0);
+    WorldObject* pear = world.objects.add(ObjectType::FRUIT_TREE_PEAR, 14, 25, 2);
     ASSERT_EQ(barn->constructionDaysLeft, 7);
     apple->fruitWatered = true;
     world.advanceDay();
@@ -242,11 +242,11 @@ TEST_F(WorldDayTest, TheGroundRefreshDropsAPlotUnderAFruitTree) {
     plot(11, 24, FarmState::TILLED);  // in the cherry's crown, which covers 10..11 x 23..25
     plot(12, 24, FarmState::TILLED);
     world.refreshFarmTiles();
-    world.addObject(ObjectType::FRUIT_TREE_CHERRY, 10, 25);
+    world.objects.add(ObjectType::FRUIT_TREE_CHERRY, 10, 25);
     world.advanceDay();
     EXPECT_EQ(world.farmTiles.count(game::tileKey(11, 24)), 0u);
-    EXPECT_EQ(world.tileAt(11, 24), TileType::Grass);
-    EXPECT_EQ(world.tileAt(12, 24), TileType::Tilled);
+    EXPECT_EQ(world.ground.tileAt(11, 24), TileType::Grass);
+    EXPECT_EQ(world.ground.tileAt(12, 24), TileType::Tilled);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/world/world_object.h"
 
 #include <climits>
+#include <cmath>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -510,6 +511,49 @@ TEST(WorldObjectTest, PenAnimalsFaceTheirHeading) {
     barn.updatePenAnimals(0.5f, {&cow}, 0.09f, 0.2f, 0.8f, 0.35f, 0.6f);
     EXPECT_EQ(cow.dirX, -1.0f);
     EXPECT_FALSE(cow.facingRight);
+}
+
+TEST(WorldObjectLooksTest, CrownAngleFollowsHitThenWind) {
+    WorldObject tree(ObjectType::TREE, 3, 5);
+    tree.animClock = 1.25f;
+    EXPECT_EQ(tree.crownAngle(0.01f, 1.0f), 0.0f) << "a breath of wind moves nothing";
+    EXPECT_EQ(tree.crownAngle(0.0f, -1.0f), 0.0f);
+    const float flutter = std::sin(0.7f * (1.7f * 3.0f + 2.3f * 5.0f) + 6.1f * 1.25f);
+    EXPECT_NEAR(tree.crownAngle(0.5f, -1.0f), -0.5f * 22.0f + 0.5f * 2.2f * flutter, 1e-4f);
+    EXPECT_NEAR(tree.crownAngle(0.02f, 0.5f), 0.5f * 0.02f * 22.0f + 0.02f * 2.2f * flutter, 1e-5f);
+
+    // A hit shakes the crown whatever the wind, fading over 0.55 s.
+    tree.triggerWobble(-1.0f);
+    EXPECT_NEAR(tree.crownAngle(0.0f, 1.0f), std::sin(22.0f * 0.55f) * 16.0f * -1.0f, 1e-4f);
+    tree.wobbleTimer = 0.2f;
+    EXPECT_NEAR(tree.crownAngle(0.9f, 1.0f), std::sin(22.0f * 0.2f) * 16.0f * -1.0f * (0.2f / 0.55f), 1e-4f);
+    tree.update(0.3f);  // the shake is over: the wind rules again
+    EXPECT_EQ(tree.wobbleTimer, 0.0f);
+    EXPECT_EQ(tree.crownAngle(0.01f, 1.0f), 0.0f);
+}
+
+TEST(WorldObjectLooksTest, WiltingBetweenStartAndSpan) {
+    WorldObject flower(ObjectType::FLOWER_BLUE, 1, 1);
+    const struct {
+        int age;
+        float frac;
+    } kCases[] = {{0, 0.0f}, {12, 0.0f}, {13, 0.125f}, {16, 0.5f}, {20, 1.0f}, {45, 1.0f}, {-3, 0.0f}};
+    for (const auto& c : kCases) {
+        flower.ageDays = c.age;
+        EXPECT_FLOAT_EQ(flower.wiltFrac(12, 8), c.frac) << c.age;
+    }
+    flower.ageDays = 13;
+    EXPECT_FLOAT_EQ(flower.wiltFrac(12, 0), 1.0f) << "no span wilts at once";
+}
+
+TEST(WorldObjectLooksTest, OutOfOrderOnlyForBrokenDamageableBuildings) {
+    WorldObject house(ObjectType::HOUSE, 0, 0);
+    EXPECT_FALSE(house.outOfOrder());
+    house.buildingHealth = 0;
+    EXPECT_TRUE(house.outOfOrder());
+    WorldObject rock(ObjectType::ROCK, 0, 0);
+    rock.buildingHealth = 0;
+    EXPECT_FALSE(rock.outOfOrder()) << "not a building";
 }
 
 }  // namespace

@@ -21,20 +21,20 @@ using game::WorldObject;
 
 std::map<ObjectType, int> queued(World const& w) {
     std::map<ObjectType, int> n;
-    for (World::RespawnEntry const& e : w.respawnQueue) ++n[e.type];
+    for (game::ObjectStore::RespawnEntry const& e : w.objects.respawnQueue) ++n[e.type];
     return n;
 }
 
 int count(World const& w, ObjectType t) {
     int n = 0;
-    for (auto const& o : w.objects()) n += o->type == t ? 1 : 0;
+    for (auto const& o : w.objects.all()) n += o->type == t ? 1 : 0;
     return n;
 }
 
 TEST(PopulationTest, TheFirstCheckComesTenSecondsAfterTheWorldWasMadeThenEveryThirty) {
     World world(16, 12, 16, World::BareGround{});  // so small that every kind wants its minimum
     world.updatePopulation(9.75f);
-    EXPECT_TRUE(world.respawnQueue.empty());
+    EXPECT_TRUE(world.objects.respawnQueue.empty());
     world.updatePopulation(0.25f);
     EXPECT_FLOAT_EQ(world.populationTimer, 30.0f);
 
@@ -48,18 +48,18 @@ TEST(PopulationTest, TheFirstCheckComesTenSecondsAfterTheWorldWasMadeThenEveryTh
         {ObjectType::MUSHROOM_BOLETE, 2}, {ObjectType::MUSHROOM_CHANTERELLE, 2}, {ObjectType::MUSHROOM_AMANITA, 1},
     };
     EXPECT_EQ(queued(world), first);
-    EXPECT_EQ(world.respawnQueue.front().type, ObjectType::TREE) << "checked in table order";
-    EXPECT_EQ(world.respawnQueue.back().type, ObjectType::MUSHROOM_AMANITA);
-    for (World::RespawnEntry const& e : world.respawnQueue) {
+    EXPECT_EQ(world.objects.respawnQueue.front().type, ObjectType::TREE) << "checked in table order";
+    EXPECT_EQ(world.objects.respawnQueue.back().type, ObjectType::MUSHROOM_AMANITA);
+    for (game::ObjectStore::RespawnEntry const& e : world.objects.respawnQueue) {
         EXPECT_GE(e.secondsLeft, 5.0f);
         EXPECT_LT(e.secondsLeft, 25.0f);
     }
 
     // Queued entries count towards the target: the next check tops up what
     // is still missing, three at most.
-    std::size_t const afterFirst = world.respawnQueue.size();
+    std::size_t const afterFirst = world.objects.respawnQueue.size();
     world.updatePopulation(29.75f);
-    EXPECT_EQ(world.respawnQueue.size(), afterFirst);
+    EXPECT_EQ(world.objects.respawnQueue.size(), afterFirst);
     world.updatePopulation(0.25f);
     std::map<ObjectType, int> const second = queued(world);
     EXPECT_EQ(second.at(ObjectType::TREE), 6);
@@ -89,8 +89,8 @@ TEST(PopulationTest, TargetsFollowTheMapSizeBetweenEachKindsMinimumAndMaximum) {
         // one more is queued; at the target none.
         for (int have : {c.target - 1, c.target}) {
             World world(c.width, c.height, 16, World::BareGround{});
-            for (int i = 0; i + 1 < have; ++i) world.addObject(c.type, i % c.width, i / c.width);
-            world.scheduleRespawn(c.type, 100.0f);
+            for (int i = 0; i + 1 < have; ++i) world.objects.add(c.type, i % c.width, i / c.width);
+            world.objects.scheduleRespawn(c.type, 100.0f);
             world.updatePopulation(10.0f);
             int const more = queued(world)[c.type] - 1;
             EXPECT_EQ(more, have < c.target ? 1 : 0)
@@ -101,17 +101,17 @@ TEST(PopulationTest, TargetsFollowTheMapSizeBetweenEachKindsMinimumAndMaximum) {
 
 TEST(PopulationTest, WinterClearsTheWildPlantsOnceAndBringsNoneButWhatWasQueued) {
     World world(90, 90, 16, World::BareGround{});
-    world.addObject(ObjectType::WILD_CARROT, 5, 5);
-    world.addObject(ObjectType::MUSHROOM_AMANITA, 7, 5);
-    world.addObject(ObjectType::FLOWER_WHITE, 9, 5);
-    world.addObject(ObjectType::TREE, 11, 5);
-    world.scheduleRespawn(ObjectType::FLOWER_RED, 1.0f);
+    world.objects.add(ObjectType::WILD_CARROT, 5, 5);
+    world.objects.add(ObjectType::MUSHROOM_AMANITA, 7, 5);
+    world.objects.add(ObjectType::FLOWER_WHITE, 9, 5);
+    world.objects.add(ObjectType::TREE, 11, 5);
+    world.objects.scheduleRespawn(ObjectType::FLOWER_RED, 1.0f);
     world.season = Season::Winter;
 
     world.updatePopulation(10.0f);
     EXPECT_TRUE(world.winterPurgeDone);
-    ASSERT_EQ(world.objects().size(), 1u);
-    EXPECT_EQ(world.objects()[0]->type, ObjectType::TREE);
+    ASSERT_EQ(world.objects.all().size(), 1u);
+    EXPECT_EQ(world.objects.all()[0]->type, ObjectType::TREE);
     std::map<ObjectType, int> const q = queued(world);
     for (ObjectType kind : {ObjectType::WILD_WHEAT, ObjectType::WILD_CARROT, ObjectType::WILD_POTATO,
                             ObjectType::FLOWER_YELLOW, ObjectType::FLOWER_BLUE, ObjectType::FLOWER_WHITE,
@@ -126,7 +126,7 @@ TEST(PopulationTest, WinterClearsTheWildPlantsOnceAndBringsNoneButWhatWasQueued)
     EXPECT_EQ(count(world, ObjectType::FLOWER_RED), 1);
 
     // Once per Winter: a plant that comes later stays until the next one.
-    world.addObject(ObjectType::WILD_POTATO, 20, 5);
+    world.objects.add(ObjectType::WILD_POTATO, 20, 5);
     world.updatePopulation(30.0f);
     EXPECT_EQ(count(world, ObjectType::WILD_POTATO), 1);
     world.season = Season::Spring;
@@ -143,7 +143,7 @@ TEST(SpawnTest, AMapWithNoPlaceGivesUpAfterFiftyTriesAndPlacesNothing) {
     World world(40, 40, 16, World::BareGround{});  // every tile within 29 of the centre
     core::Rng probe = world.rng;
     EXPECT_EQ(world.spawnRandomly(ObjectType::TREE), nullptr);
-    EXPECT_TRUE(world.objects().empty());
+    EXPECT_TRUE(world.objects.all().empty());
     for (int i = 0; i < 100; ++i) probe.next();  // a column and a row per try
     EXPECT_EQ(world.rng.next(), probe.next());
 
@@ -154,12 +154,12 @@ TEST(SpawnTest, AMapWithNoPlaceGivesUpAfterFiftyTriesAndPlacesNothing) {
 TEST(SpawnTest, EveryPlacementKeepsToGrassWithRoomAroundAwayFromVillageMinesAndSafety) {
     World world(110, 100, 16, World::BareGround{});
     for (int y = 0; y < world.height; ++y)
-        for (int x = 0; x < 12; ++x) world.setTile(x, y, TileType::Water);
+        for (int x = 0; x < 12; ++x) world.ground.setTile(x, y, TileType::Water);
     for (int y = 0; y < 20; ++y)
-        for (int x = 80; x < 110; ++x) world.setTile(x, y, (x + y) % 3 == 0 ? TileType::Dirt : TileType::Stone);
-    WorldObject* mine = world.addObject(ObjectType::MINE_ENTRANCE, 90, 80);
-    world.addObject(ObjectType::HOUSE, 20, 80);
-    for (int i = 0; i < 25; ++i) world.addObject(ObjectType::ROCK, 14 + 4 * i, 4 + (i * 7) % 90);
+        for (int x = 80; x < 110; ++x) world.ground.setTile(x, y, (x + y) % 3 == 0 ? TileType::Dirt : TileType::Stone);
+    WorldObject* mine = world.objects.add(ObjectType::MINE_ENTRANCE, 90, 80);
+    world.objects.add(ObjectType::HOUSE, 20, 80);
+    for (int i = 0; i < 25; ++i) world.objects.add(ObjectType::ROCK, 14 + 4 * i, 4 + (i * 7) % 90);
     for (int i = 0; i < 30; ++i)
         world.critters.rabbits.emplace_back(static_cast<float>((15 + 3 * i) * 16),
                                             static_cast<float>((10 + (i * 11) % 80) * 16), world);
@@ -176,18 +176,18 @@ TEST(SpawnTest, EveryPlacementKeepsToGrassWithRoomAroundAwayFromVillageMinesAndS
         EXPECT_GE(y, 2) << at;
         EXPECT_LE(y, world.height - 3) << at;
         EXPECT_GT(std::hypot(x - world.width / 2, y - world.height / 2), 29.0) << at;
-        EXPECT_EQ(world.tileAt(x, y), TileType::Grass) << at;
+        EXPECT_EQ(world.ground.tileAt(x, y), TileType::Grass) << at;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
-                EXPECT_TRUE(world.isWalkable(x + dx, y + dy, false, false)) << at;
+                EXPECT_TRUE(world.ground.isWalkable(x + dx, y + dy, false, false)) << at;
                 if (dx != 0 || dy != 0) {
-                    EXPECT_EQ(world.objectAt(x + dx, y + dy), nullptr) << at;
+                    EXPECT_EQ(world.objects.objectAt(x + dx, y + dy), nullptr) << at;
                 }
             }
         EXPECT_FALSE(x >= mine->x() - 2 && x <= mine->x() + 4 && y >= mine->y() - 3 && y <= mine->y() + 3) << at;
-        EXPECT_FALSE(world.isSafeZone(x, y)) << at;
+        EXPECT_FALSE(world.ground.isSafeZone(x, y)) << at;
         EXPECT_FALSE(world.hasEntityAt(x, y)) << at;
-        world.removeObject(f);  // the next one sees the same map
+        world.objects.remove(f);  // the next one sees the same map
     }
     EXPECT_GT(placed, 350) << "most of the map is open";
 }

@@ -24,8 +24,8 @@ struct SmallWorld : ::testing::Test {
     World world{12, 10, 16, World::BareGround{}};
 
     WorldObject* add(ObjectType t, int x, int y) {
-        world.addObject(std::make_unique<WorldObject>(t, x, y));
-        return world.objects().back().get();
+        world.objects.add(std::make_unique<WorldObject>(t, x, y));
+        return world.objects.all().back().get();
     }
 };
 
@@ -34,8 +34,8 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.width, 240);
     EXPECT_EQ(w.height, 240);
     EXPECT_EQ(w.tileSize, 48);
-    ASSERT_EQ(w.tiles().size(), 240u);
-    for (const auto& row : w.tiles()) ASSERT_EQ(row.size(), 240u);  // the generated map: map_gen_test
+    ASSERT_EQ(w.ground.tiles().size(), 240u);
+    for (const auto& row : w.ground.tiles()) ASSERT_EQ(row.size(), 240u);  // the generated map: map_gen_test
     EXPECT_EQ(w.guardDogHomeX, -1);
     EXPECT_EQ(w.guardDogHomeY, -1);
     EXPECT_EQ(w.guardDog, nullptr);
@@ -47,10 +47,10 @@ TEST(WorldTest, FullSizeDefaults) {
     EXPECT_EQ(w.day, 1);
     EXPECT_EQ(w.season, Season::Spring);
     EXPECT_EQ(w.seasonBlend, 0.0f);
-    EXPECT_FALSE(w.lakeFrozen());
+    EXPECT_FALSE(w.ground.lakeFrozen());
     EXPECT_FALSE(w.cacheState().safeZone || w.cacheState().sprinklers);
     EXPECT_FALSE(w.cacheState().objectGrid);  // the start rabbits asked the walk cache only
-    EXPECT_TRUE(w.farmTiles.empty() && (w.wildlife.count(game::CreatureKind::Wolf) == 0) && w.respawnQueue.empty());
+    EXPECT_TRUE(w.farmTiles.empty() && (w.wildlife.count(game::CreatureKind::Wolf) == 0) && w.objects.respawnQueue.empty());
     EXPECT_EQ(w.critters.rabbits.size(), 10u);
 
     EXPECT_EQ(w.populationTimer, 10.0f);
@@ -87,84 +87,6 @@ TEST(WorldTest, WeatherDrawsFromTheSharedGeneratorInOrder) {
     EXPECT_FLOAT_EQ(w.weather.snow.timer, uOf(ref) * 60.0f + 30.0f);
     EXPECT_FLOAT_EQ(w.weather.fog.timer, uOf(ref) * 300.0f + 120.0f);
     EXPECT_FLOAT_EQ(w.critters.shark->stateTimer, uOf(ref) * 8.0f + 5.0f);
-}
-
-TEST_F(SmallWorld, TilesInAndOutOfTheGrid) {
-    EXPECT_EQ(world.tileAt(0, 0), TileType::Grass);
-    EXPECT_EQ(world.tileAt(11, 9), TileType::Grass);
-    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {12, 0}, {0, 10}, {12, 10}})
-        EXPECT_EQ(world.tileAt(x, y), TileType::OutOfBounds) << x << "," << y;
-
-    // Every cache brought up to date by its reader.
-    world.ensureWalkCache();
-    world.isSafeZone(0, 0);
-    world.ensureObjectGrid();
-    world.isSprinkled(0, 0);
-    const std::uint64_t ground = world.groundStamp();
-    for (auto [x, y] : {std::pair{-1, 0}, {12, 3}, {3, 10}}) world.setTile(x, y, TileType::Bridge);
-    EXPECT_TRUE(world.cacheState().walk);
-    EXPECT_EQ(world.groundStamp(), ground);
-    EXPECT_TRUE(world.bridgeTiles.empty());
-
-    world.setTile(3, 4, TileType::Water);
-    EXPECT_EQ(world.tileAt(3, 4), TileType::Water);
-    EXPECT_EQ(world.tiles()[4][3], TileType::Water);
-    EXPECT_FALSE(world.cacheState().walk);
-    EXPECT_NE(world.groundStamp(), ground);
-    // Only the walk cache and the ground stamp are touched.
-    EXPECT_TRUE(world.cacheState().safeZone);
-    EXPECT_TRUE(world.cacheState().objectGrid);
-    EXPECT_TRUE(world.cacheState().sprinklers);
-
-    world.setTile(5, 5, TileType::Bridge);
-    world.setTile(5, 5, TileType::Bridge);
-    ASSERT_EQ(world.bridgeTiles.size(), 2u);
-    EXPECT_EQ(world.bridgeTiles[1], std::pair(5, 5));
-
-    const std::uint64_t before = world.groundStamp();
-    world.invalidateAll();
-    const World::CacheState c = world.cacheState();
-    EXPECT_FALSE(c.safeZone || c.objectGrid || c.sprinklers || c.walk);
-    EXPECT_NE(world.groundStamp(), before);
-}
-
-TEST_F(SmallWorld, TrapQueries) {
-    WorldObject* triggered = add(ObjectType::TRAP, 4, 4);
-    triggered->triggered = true;
-    WorldObject* far = add(ObjectType::TRAP, 7, 4);   // distance 3 from (4, 4)
-    WorldObject* near = add(ObjectType::TRAP, 5, 4);  // distance 1
-    WorldObject* bear = add(ObjectType::BEAR_TRAP, 1, 6);
-
-    EXPECT_EQ(world.trapAt(4, 4), nullptr);
-    EXPECT_EQ(world.trapAt(5, 4), near);
-    EXPECT_EQ(world.trapAt(5, 5), nullptr);
-    EXPECT_EQ(world.nearestUntriggeredTrap(4, 4, 3), far);  // first in list order
-    EXPECT_EQ(world.nearestUntriggeredTrap(4, 4, 2), near);
-    EXPECT_EQ(world.nearestUntriggeredTrap(4, 4, 0), nullptr);
-    EXPECT_EQ(world.nearestUntriggeredTrap(5, 4, 0), near);
-
-    for (auto [x, y] : {std::pair{1, 6}, {2, 6}, {1, 7}, {2, 7}}) EXPECT_EQ(world.bearTrapAt(x, y), bear);
-    for (auto [x, y] : {std::pair{0, 6}, {3, 6}, {1, 5}, {1, 8}}) EXPECT_EQ(world.bearTrapAt(x, y), nullptr);
-    EXPECT_EQ(world.trapAt(1, 6), nullptr);
-    bear->triggered = true;
-    EXPECT_EQ(world.bearTrapAt(1, 6), nullptr);
-}
-
-TEST_F(SmallWorld, NearestDamageableBuilding) {
-    add(ObjectType::TREE, 5, 5);
-    WorldObject* broken = add(ObjectType::WORKBENCH, 5, 6);
-    broken->buildingHealth = 0;
-    WorldObject* well = add(ObjectType::WELL, 7, 5);  // distance 2
-    WorldObject* fence = add(ObjectType::FENCE, 5, 3);  // distance 2, later in the list
-    add(ObjectType::TELEPORTER, 5, 4);                // not damageable
-    WorldObject* iron = add(ObjectType::WALL_IRON, 9, 9);
-
-    EXPECT_EQ(world.nearestDamageableBuilding(5, 5, 10), well);
-    EXPECT_EQ(world.nearestDamageableBuilding(5, 5, 1), nullptr);
-    EXPECT_EQ(world.nearestDamageableBuilding(5, 2, 10), fence);
-    EXPECT_EQ(world.nearestDamageableBuilding(9, 8, 1), iron);  // iron walls count too
-    broken->buildingHealth = 1;
-    EXPECT_EQ(world.nearestDamageableBuilding(5, 5, 10), broken);
 }
 
 TEST_F(SmallWorld, GuardDog) {
@@ -256,6 +178,33 @@ TEST_F(SmallWorld, CreatureRecords) {
     EXPECT_EQ(game::Chicken(1, 1, game::ChickenColor::GOLDEN, world, true).lifetime, -1.0f);
     EXPECT_EQ(game::Chicken(1, 1, static_cast<game::ChickenColor>(9), world, true).itemType(),
               game::ItemType::CHICKEN_WHITE);
+}
+
+TEST(WorldTest, NearbyFreeTileSearchesRingsOutward) {
+    World world{40, 40, 16, World::BareGround{}};
+    int fx = -7;
+    int fy = -7;
+    EXPECT_TRUE(world.findNearbyFreeTile(5, 5, 0, fx, fy));
+    EXPECT_EQ(std::make_pair(fx, fy), std::make_pair(5, 5));
+
+    world.objects.add(ObjectType::FLOWER_RED, 5, 5);  // walkable but taken
+    fx = fy = -7;
+    EXPECT_FALSE(world.findNearbyFreeTile(5, 5, 0, fx, fy));
+    EXPECT_EQ(std::make_pair(fx, fy), std::make_pair(-7, -7));
+    EXPECT_TRUE(world.findNearbyFreeTile(5, 5, 1, fx, fy));
+    EXPECT_EQ(std::make_pair(fx, fy), std::make_pair(4, 4));  // dx outer, dy inner
+
+    world.objects.add(ObjectType::TREE, 4, 4);
+    world.ground.setTile(4, 5, TileType::Water);
+    EXPECT_TRUE(world.findNearbyFreeTile(5, 5, 1, fx, fy));
+    EXPECT_EQ(std::make_pair(fx, fy), std::make_pair(4, 6));
+
+    // The ring leaves out tiles off the map.
+    World corner(6, 6, 16, World::BareGround{});
+    corner.objects.add(ObjectType::TREE, 0, 0);
+    corner.objects.add(ObjectType::TREE, 0, 1);
+    EXPECT_TRUE(corner.findNearbyFreeTile(0, 0, 1, fx, fy));
+    EXPECT_EQ(std::make_pair(fx, fy), std::make_pair(1, 0));
 }
 
 }  // namespace

@@ -19,23 +19,11 @@ struct UpkeepTest : ::testing::Test {
     World world{16, 12, 16, World::BareGround{}};
 
     WorldObject* add(ObjectType t, int x, int y) {
-        world.addObject(std::make_unique<WorldObject>(t, x, y));
-        return world.objects().back().get();
+        world.objects.add(std::make_unique<WorldObject>(t, x, y));
+        return world.objects.all().back().get();
     }
     void farm(int x, int y, FarmState s) { world.farmTiles[game::tileKey(x, y)].state = s; }
 };
-
-TEST_F(UpkeepTest, RespawnsQueueInOrder) {
-    world.scheduleRespawn(ObjectType::COPPER_ROCK, 170.5f);
-    world.scheduleRespawn(ObjectType::TREE, 0.0f);
-    world.scheduleRespawn(ObjectType::COPPER_ROCK, 150.0f);
-    ASSERT_EQ(world.respawnQueue.size(), 3u);
-    EXPECT_EQ(world.respawnQueue[0].type, ObjectType::COPPER_ROCK);
-    EXPECT_EQ(world.respawnQueue[0].secondsLeft, 170.5f);
-    EXPECT_EQ(world.respawnQueue[1].type, ObjectType::TREE);
-    EXPECT_EQ(world.respawnQueue[2].secondsLeft, 150.0f);
-    EXPECT_TRUE(world.objects().empty());
-}
 
 TEST_F(UpkeepTest, GroundFollowsThePlotStates) {
     struct Case {
@@ -50,15 +38,15 @@ TEST_F(UpkeepTest, GroundFollowsThePlotStates) {
     };
     int x = 0;
     for (Case const& c : kCases) {
-        world.setTile(x, 4, TileType::Stone);
+        world.ground.setTile(x, 4, TileType::Stone);
         farm(x, 4, c.state);
         ++x;
     }
-    std::uint64_t const ground = world.groundStamp();
+    std::uint64_t const ground = world.ground.groundStamp();
     world.refreshFarmTiles();
-    EXPECT_NE(world.groundStamp(), ground);  // the view's colours are rebuilt on next use
+    EXPECT_NE(world.ground.groundStamp(), ground);  // the view's colours are rebuilt on next use
     x = 0;
-    for (Case const& c : kCases) EXPECT_EQ(world.tileAt(x++, 4), c.ground) << static_cast<int>(c.state);
+    for (Case const& c : kCases) EXPECT_EQ(world.ground.tileAt(x++, 4), c.ground) << static_cast<int>(c.state);
     EXPECT_EQ(world.farmTiles.size(), 7u);
 }
 
@@ -74,7 +62,7 @@ TEST_F(UpkeepTest, PlotsUnderAFruitTreeAreDropped) {
         for (int y = 3; y <= 7; ++y) {
             const bool under = x >= 5 && x <= 6 && y >= 4 && y <= 6;
             EXPECT_EQ(world.farmTiles.count(game::tileKey(x, y)), under ? 0u : 1u) << x << "," << y;
-            EXPECT_EQ(world.tileAt(x, y), under ? TileType::Grass : TileType::Tilled) << x << "," << y;
+            EXPECT_EQ(world.ground.tileAt(x, y), under ? TileType::Grass : TileType::Tilled) << x << "," << y;
         }
     }
     EXPECT_EQ(world.farmTiles.size(), 20u - 6u + 2u);
@@ -100,7 +88,7 @@ TEST_F(UpkeepTest, TheLakeFreezesInWinterUnderEnoughSnow) {
         world.season = c.season;
         world.weather.snow.cover = c.snow;
         world.updateObjects(0.0f);
-        EXPECT_EQ(world.lakeFrozen(), c.frozen) << static_cast<int>(c.season) << " " << c.snow;
+        EXPECT_EQ(world.ground.lakeFrozen(), c.frozen) << static_cast<int>(c.season) << " " << c.snow;
     }
 }
 
@@ -111,43 +99,43 @@ TEST_F(UpkeepTest, AFelledObjectIsTakenAwayWhenItsFallEndsAndGrowsBackAsItsOwnKi
     tree->triggerFall(1.0f);
     bush->triggerFall(-1.0f);
     world.updateObjects(0.5f);  // 0.9 of the fall
-    EXPECT_EQ(world.objects().size(), 3u);
-    EXPECT_TRUE(world.respawnQueue.empty());
+    EXPECT_EQ(world.objects.all().size(), 3u);
+    EXPECT_TRUE(world.objects.respawnQueue.empty());
 
     core::Rng probe = world.rng;
     world.updateObjects(0.1f);
-    ASSERT_EQ(world.objects().size(), 1u);
-    EXPECT_EQ(world.objects()[0]->type, ObjectType::ROCK);
-    ASSERT_EQ(world.respawnQueue.size(), 2u);
-    EXPECT_EQ(world.respawnQueue[0].type, ObjectType::FIR_TREE) << "not a stump";
-    EXPECT_EQ(world.respawnQueue[1].type, ObjectType::BUSH);
-    EXPECT_FLOAT_EQ(world.respawnQueue[0].secondsLeft, 90.0f + 30.0f * probe.nextFloat());
-    EXPECT_FLOAT_EQ(world.respawnQueue[1].secondsLeft, 90.0f + 30.0f * probe.nextFloat());
-    EXPECT_EQ(world.objectAt(4, 4), nullptr);
-    EXPECT_TRUE(world.isWalkable(6, 4, false, false));
+    ASSERT_EQ(world.objects.all().size(), 1u);
+    EXPECT_EQ(world.objects.all()[0]->type, ObjectType::ROCK);
+    ASSERT_EQ(world.objects.respawnQueue.size(), 2u);
+    EXPECT_EQ(world.objects.respawnQueue[0].type, ObjectType::FIR_TREE) << "not a stump";
+    EXPECT_EQ(world.objects.respawnQueue[1].type, ObjectType::BUSH);
+    EXPECT_FLOAT_EQ(world.objects.respawnQueue[0].secondsLeft, 90.0f + 30.0f * probe.nextFloat());
+    EXPECT_FLOAT_EQ(world.objects.respawnQueue[1].secondsLeft, 90.0f + 30.0f * probe.nextFloat());
+    EXPECT_EQ(world.objects.objectAt(4, 4), nullptr);
+    EXPECT_TRUE(world.ground.isWalkable(6, 4, false, false));
 }
 
 TEST_F(UpkeepTest, DueRespawnsArePlacedInQueueOrderAndTheRestKeepTheirs) {
     World big(90, 90, 16, World::BareGround{});
-    big.scheduleRespawn(ObjectType::ROCK, 5.0f);
-    big.scheduleRespawn(ObjectType::TREE, 0.5f);
-    big.scheduleRespawn(ObjectType::MAPLE_TREE, 1.0f);
-    big.scheduleRespawn(ObjectType::BUSH, 0.2f);
+    big.objects.scheduleRespawn(ObjectType::ROCK, 5.0f);
+    big.objects.scheduleRespawn(ObjectType::TREE, 0.5f);
+    big.objects.scheduleRespawn(ObjectType::MAPLE_TREE, 1.0f);
+    big.objects.scheduleRespawn(ObjectType::BUSH, 0.2f);
     big.updateRespawn(1.0f);
-    ASSERT_EQ(big.respawnQueue.size(), 1u);
-    EXPECT_EQ(big.respawnQueue[0].type, ObjectType::ROCK);
-    EXPECT_FLOAT_EQ(big.respawnQueue[0].secondsLeft, 4.0f);
-    ASSERT_EQ(big.objects().size(), 3u);
-    EXPECT_EQ(big.objects()[0]->type, ObjectType::TREE);
-    EXPECT_EQ(big.objects()[1]->type, ObjectType::MAPLE_TREE);
-    EXPECT_EQ(big.objects()[2]->type, ObjectType::BUSH);
-    EXPECT_EQ(big.objects()[0]->growthStage, 4) << "full grown";
+    ASSERT_EQ(big.objects.respawnQueue.size(), 1u);
+    EXPECT_EQ(big.objects.respawnQueue[0].type, ObjectType::ROCK);
+    EXPECT_FLOAT_EQ(big.objects.respawnQueue[0].secondsLeft, 4.0f);
+    ASSERT_EQ(big.objects.all().size(), 3u);
+    EXPECT_EQ(big.objects.all()[0]->type, ObjectType::TREE);
+    EXPECT_EQ(big.objects.all()[1]->type, ObjectType::MAPLE_TREE);
+    EXPECT_EQ(big.objects.all()[2]->type, ObjectType::BUSH);
+    EXPECT_EQ(big.objects.all()[0]->growthStage, 4) << "full grown";
 
     // On a map with no place for anything the due kinds are dropped.
-    world.scheduleRespawn(ObjectType::TREE, 0.0f);
+    world.objects.scheduleRespawn(ObjectType::TREE, 0.0f);
     world.updateRespawn(0.1f);
-    EXPECT_TRUE(world.respawnQueue.empty());
-    EXPECT_TRUE(world.objects().empty());
+    EXPECT_TRUE(world.objects.respawnQueue.empty());
+    EXPECT_TRUE(world.objects.all().empty());
 }
 
 }  // namespace
