@@ -47,7 +47,8 @@ void fillCaps(game::World& w, int cx, int cy, int ring, int level = 1) {
         for (int i = 0; i < count; ++i) {
             int x = 0, y = 0;
             spot(x, y);
-            game::Creature& c = w.wildlife.add(std::make_unique<game::Creature>(kind, x, y, w, level + (i % 2)));
+            game::Creature& c =
+                w.wildlife.add(std::make_unique<game::Creature>(kind, x, y, w.surroundings(), level + (i % 2)));
             c.facingRight = i % 3 == 0;
             c.hitFlash = i == 1 ? 0.2f : 0.0f;
         }
@@ -128,7 +129,7 @@ void BM_CreatureSpawnSearchAllTriesFail(benchmark::State& state) {
     int found = 0;
     for (auto _ : state) {
         int x = 0, y = 0;
-        found += world.findCreatureSpawnTile(cx, cy, x, y) ? 1 : 0;
+        found += game::findCreatureSpawnTile(world.surroundings(), world.rng, cx, cy, x, y) ? 1 : 0;
         benchmark::DoNotOptimize(x);
     }
     state.counters["found"] = found;

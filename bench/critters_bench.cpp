@@ -19,12 +19,14 @@ std::unique_ptr<game::World> busyWorld() {
     core::rng().engine().seed(56);
     auto world = std::make_unique<game::World>(240, 240, kTile);
     bool spawned = false;
-    while (world->critters.wildChickens.size() < 5) world->critters.spawnWildChicken(*world, &spawned);
+    while (world->critters.wildChickens.size() < 5)
+        world->critters.spawnWildChicken(world->surroundings(), world->rng, &spawned);
     // Tame ones where wild ones would go, as if the player had set them down.
     while (world->herd.roamingChickens.size() < 20) {
-        world->critters.spawnWildChicken(*world, &spawned);
+        world->critters.spawnWildChicken(world->surroundings(), world->rng, &spawned);
         game::Chicken const& c = world->critters.wildChickens.back();
-        world->herd.roamingChickens.emplace_back(c.tileX(), c.tileY(), game::ChickenColor::RED, *world, true);
+        world->herd.roamingChickens.emplace_back(c.tileX(), c.tileY(), game::ChickenColor::RED, world->surroundings(),
+                                                 true);
         world->critters.wildChickens.pop_back();
     }
     return world;
@@ -38,8 +40,10 @@ void frames(benchmark::State& state, bool everyRabbitDecides) {
         if (everyRabbitDecides)
             for (game::Rabbit& r : world->critters.rabbits)
                 if (!r.hopping) r.decisionTimer = 0.0f;
-        benchmark::DoNotOptimize(world->critters.updateAnimals(*world, kFrame, playerX, playerY, 0.6f));
-        benchmark::DoNotOptimize(world->critters.updateWildChickens(*world, kFrame, playerX, playerY));
+        benchmark::DoNotOptimize(
+            world->critters.updateAnimals(world->surroundings(), world->rng, kFrame, playerX, playerY, 0.6f));
+        benchmark::DoNotOptimize(
+            world->critters.updateWildChickens(world->surroundings(), world->rng, kFrame, playerX, playerY));
         for (game::Chicken& c : world->herd.roamingChickens) c.update(kFrame, 9999.0f, 9999.0f);
     }
     state.counters["rabbits"] = static_cast<double>(world->critters.rabbits.size());

@@ -37,13 +37,13 @@ std::unique_ptr<game::World> lakeWorld(game::Camera& camera) {
 void BM_DecoUpdateFlockAndFishSpawn(benchmark::State& state) {
     game::Camera camera;
     std::unique_ptr<game::World> world = lakeWorld(camera);
-    while (world->critters.decoBirds.size() < 40) world->critters.spawnDecoBird(*world);
+    while (world->critters.decoBirds.size() < 40) world->critters.spawnDecoBird(world->surroundings(), world->rng);
     int spawned = 0;
     for (auto _ : state) {
         world->critters.jumpingFish.clear();  // room for a new one,
         world->critters.jumpingFishTimer = 0.0f;  // and its search runs this frame
-        world->critters.updateDecoBirds(*world, kFrame);
-        world->critters.updateJumpingFish(*world, kFrame, {camera.x, camera.y, kW, kH});
+        world->critters.updateDecoBirds(world->surroundings(), world->rng, kFrame);
+        world->critters.updateJumpingFish(world->surroundings(), world->rng, kFrame, {camera.x, camera.y, kW, kH});
         spawned += static_cast<int>(world->critters.jumpingFish.size());
     }
     state.counters["birds"] = static_cast<double>(world->critters.decoBirds.size());
@@ -72,7 +72,7 @@ void drawFrames(benchmark::State& state, Flock flock) {
             f.progress = 0.1f + 0.15f * i;
             world->critters.jumpingFish.push_back(f);
         }
-        while (world->critters.decoBirds.size() < 40) world->critters.spawnDecoBird(*world);
+        while (world->critters.decoBirds.size() < 40) world->critters.spawnDecoBird(world->surroundings(), world->rng);
         for (std::size_t i = 0; i < world->critters.decoBirds.size(); ++i) {
             game::DecoBird& b = world->critters.decoBirds[i];
             b.flying = i % 2 == 0;

@@ -51,7 +51,8 @@ void dogOutInTheOpen(benchmark::State& state, bool wolf) {
             int x = px + 20, y = py + 3 * side;
             world.findNearbyFreeTile(x, y, 3, x, y);
             world.wildlife.clear(game::CreatureKind::Wolf);
-            world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, world, 1));
+            world.wildlife.add(
+                std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, world.surroundings(), 1));
             state.ResumeTiming();
         }
         play->update(kFrame);

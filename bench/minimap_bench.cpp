@@ -58,9 +58,10 @@ struct Game {
                              static_cast<float>(kW), static_cast<float>(kH));
         view.hud.minimapZoom = zoom;
         // Three mobs of a night: two on the map, one on the rim.
-        world.nightMobs.add(std::make_unique<game::Skeleton>(p.tileX + 2, p.tileY - 1, world));
-        world.nightMobs.add(std::make_unique<game::Zombie>(p.tileX - 3, p.tileY + 2, world));
-        world.nightMobs.add(std::make_unique<game::Zombie>(std::min(p.tileX + 100, 239), p.tileY, world));
+        world.nightMobs.add(std::make_unique<game::Skeleton>(p.tileX + 2, p.tileY - 1, world.surroundings()));
+        world.nightMobs.add(std::make_unique<game::Zombie>(p.tileX - 3, p.tileY + 2, world.surroundings()));
+        world.nightMobs.add(
+            std::make_unique<game::Zombie>(std::min(p.tileX + 100, 239), p.tileY, world.surroundings()));
     }
     int objectsShown() const {
         game::HudLayout const& h = view.hudLayout;

@@ -31,9 +31,9 @@ void placeMobs(game::World& w, int px, int py) {
     for (int i = 0; i < 3; ++i) {
         w.findNearbyFreeTile(spots[i][0], spots[i][1], 3, x, y);
         if (i < 2)
-            w.nightMobs.add(std::make_unique<game::Zombie>(x, y, w));
+            w.nightMobs.add(std::make_unique<game::Zombie>(x, y, w.surroundings()));
         else
-            w.nightMobs.add(std::make_unique<game::Skeleton>(x, y, w));
+            w.nightMobs.add(std::make_unique<game::Skeleton>(x, y, w.surroundings()));
     }
 }
 
@@ -113,7 +113,7 @@ void BM_SkeletonSpawnAmongFortyLanternsAllTriesFail(benchmark::State& state) {
     world.ground.ensureWalkCache();
     float const cx = 120.0f * 45.0f, cy = 120.0f * 45.0f;
     for (auto _ : state) {
-        world.nightMobs.spawn(game::NightMobKind::Skeleton, world, cx, cy);
+        world.nightMobs.spawn(game::NightMobKind::Skeleton, world.surroundings(), world.rng, cx, cy);
         benchmark::DoNotOptimize(world.nightMobs.count(game::NightMobKind::Skeleton));
     }
     state.counters["spawned"] = static_cast<double>(world.nightMobs.count(game::NightMobKind::Skeleton));

@@ -32,16 +32,16 @@ std::unique_ptr<game::World> herdWorld() {
     int x = 0, y = 0;
     for (int i = 0; i < 20; ++i) {
         freeTile(*world, x, y);
-        world->herd.roamingChickens.emplace_back(x, y, game::ChickenColor::WHITE, *world, true);
+        world->herd.roamingChickens.emplace_back(x, y, game::ChickenColor::WHITE, world->surroundings(), true);
     }
     for (int i = 0; i < 10; ++i) {
         freeTile(*world, x, y);
-        world->herd.roamingCows.emplace_back(x, y, *world);
+        world->herd.roamingCows.emplace_back(x, y, world->surroundings());
         freeTile(*world, x, y);
-        world->herd.roamingSheep.emplace_back(x, y, *world);
+        world->herd.roamingSheep.emplace_back(x, y, world->surroundings());
     }
-    world->critters.updateHorses(*world, kFrame, 0.0f, 0.0f);  // the herd of three
-    world->critters.spawnHorse(*world, game::HorseColor::SPOTTED);
+    world->critters.updateHorses(world->surroundings(), world->rng, kFrame, 0.0f, 0.0f);  // the herd of three
+    world->critters.spawnHorse(world->surroundings(), world->rng, game::HorseColor::SPOTTED);
     world->critters.spottedHorseActive = true;
     world->critters.spottedHorseTimeLeft = 1e9f;
     return world;
@@ -57,7 +57,7 @@ void frames(benchmark::State& state, bool playerAmongHorses) {
             py = h.pixelY;
         }
         world->herd.updateRoamingAnimals(kFrame);
-        world->critters.updateHorses(*world, kFrame, px, py);
+        world->critters.updateHorses(world->surroundings(), world->rng, kFrame, px, py);
         benchmark::ClobberMemory();
     }
     state.counters["horses"] = static_cast<double>(world->critters.horses.size());

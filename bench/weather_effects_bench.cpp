@@ -40,9 +40,9 @@ void BM_WeatherEffectsStep(benchmark::State& state) {
     world.weather.wind.direction = -1.0f;
     view.player->walking = true;
     int const px = view.player->tileX, py = view.player->tileY;
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, px + 3, py, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, px + 3, py, world.surroundings(), 1));
     world.wildlife.of(game::CreatureKind::Wolf).back()->aiState = 1;
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, px - 3, py, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, px - 3, py, world.surroundings(), 1));
     world.wildlife.of(game::CreatureKind::Bear).back()->aiState = 2;
     // Prints that outlive the run keep the list at its cap.
     play.footprints.assign(200, game::Footprint{view.player->pixelX, view.player->pixelY, 1.0e9f, false});

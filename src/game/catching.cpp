@@ -46,8 +46,8 @@ bool playerSpedUp(Player const& player) { return player.coffeeTimer > 0.0f || pl
 void runRabbits(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     Player& player = *game.player;
-    for (int result : game.world->critters.updateAnimals(*game.world, dt, player.pixelX, player.pixelY,
-                                                         player.skills.huntingCatchChance())) {
+    for (int result : game.world->critters.updateAnimals(game.world->surroundings(), game.world->rng, dt, player.pixelX,
+                                                         player.pixelY, player.skills.huntingCatchChance())) {
         std::string const levelUp =
             player.skills.addXp(SkillType::HUNTING, result == 1 ? kTrapCatchXp : kTrapEscapeXp);
         if (!levelUp.empty()) game.hud.showBanner("🌟 " + levelUp, kLevelUpColour);
@@ -57,8 +57,8 @@ void runRabbits(GameModel& game, float dt) {
 void runWildChickens(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     Player& player = *game.player;
-    Critters::WildChickenUpdate const u =
-        game.world->critters.updateWildChickens(*game.world, dt, player.pixelX, player.pixelY);
+    Critters::WildChickenUpdate const u = game.world->critters.updateWildChickens(
+        game.world->surroundings(), game.world->rng, dt, player.pixelX, player.pixelY);
     if (u.goldenSpawned)
         game.hud.showBanner(i18n::tr("chicken.golden_spawned", "🐓 Goldener Rüde aufgetaucht! (5 Min.)"), kRoosterColour);
     if (u.goldenEscaped)
@@ -77,7 +77,7 @@ void runHorses(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     World& world = *game.world;
     bool const before = livingSpottedHorse(world);
-    world.critters.updateHorses(world, dt, game.player->pixelX, game.player->pixelY);
+    world.critters.updateHorses(world.surroundings(), world.rng, dt, game.player->pixelX, game.player->pixelY);
     bool const after = livingSpottedHorse(world);
     if (!before && after)
         game.hud.showBanner(i18n::tr("horse.rare_spawned", "🌟🐴 Aschenpubbel ist aufgetaucht! (5 Min.)"),
@@ -90,8 +90,8 @@ void runHorses(GameModel& game, float dt) {
 void runWildSheep(GameModel& game, float dt) {
     if (!game.player || !game.world) return;
     Player& player = *game.player;
-    Critters::WildSheepUpdate const u =
-        game.world->critters.updateWildSheep(*game.world, dt, player.pixelX, player.pixelY, playerSpedUp(player));
+    Critters::WildSheepUpdate const u = game.world->critters.updateWildSheep(
+        game.world->surroundings(), game.world->rng, dt, player.pixelX, player.pixelY, playerSpedUp(player));
     if (u.spotted)
         game.hud.showBanner(i18n::tr("sheep.schnuggel_spotted", "🐑 Schnuggel wurde gesichtet! (Nur mit Tempo-Rausch fangbar)"),
                             kSheepSpottedColour);

@@ -212,7 +212,7 @@ void pushPlayerAway(GameModel& game, float fromX, float fromY) {
         float const f = 1.0f - static_cast<float>(k) / static_cast<float>(steps);
         float const x = startX + (endX - startX) * f;
         float const y = startY + (endY - startY) * f;
-        if (!playerBoxFree(world, x, y, player.riding)) continue;
+        if (!playerBoxFree(world.ground, world.tileSize, x, y, player.riding)) continue;
         player.pixelX = x;
         player.pixelY = y;
         break;

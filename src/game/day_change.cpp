@@ -124,22 +124,24 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     for (JobResult const& job : game.jobBoard.executeDailyJobs(player, world, core::rng()))
         announce(job.text, job.ok ? kJobDoneColour : kJobCancelledColour);
 
-    for (std::string& message : ageBarnAnimals(world)) announce(std::move(message), kAnimalDiedColour);
+    for (std::string& message : ageBarnAnimals(world.objects, world.rng))
+        announce(std::move(message), kAnimalDiedColour);
 
-    world.wildlife.age(world);
+    world.wildlife.age(world.rng);
 
-    for (std::string& message : rollPredatorEvents(world)) announce(std::move(message), kPredatorColour);
+    for (std::string& message : rollPredatorEvents(world.objects, world.farmTiles, world.ground, world.rng))
+        announce(std::move(message), kPredatorColour);
 
     // The draws of the yields go in this order.
     DailyYields yields;
-    yields.eggs = collectDailyEggs(world, player);
-    yields.milk = collectDailyMilk(world, player);
-    yields.pork = collectDailyPork(world, player);
-    std::tie(yields.wool, yields.sheepMilk) = collectDailySheep(world, player);
-    yields.honey = collectDailyHoney(world, player);
-    yields.fish = collectDailyFish(world, player);
+    yields.eggs = collectDailyEggs(world.objects, world.rng, player);
+    yields.milk = collectDailyMilk(world.objects, world.rng, player);
+    yields.pork = collectDailyPork(world.objects, world.rng, player);
+    std::tie(yields.wool, yields.sheepMilk) = collectDailySheep(world.objects, world.rng, player);
+    yields.honey = collectDailyHoney(world.objects, world.rng, player);
+    yields.fish = collectDailyFish(world.objects, world.rng, player);
     for (DayChangeReport::Banner& banner : yieldBanners(yields)) announce(std::move(banner.text), banner.colour);
-    dailyHorseXp(world, player);
+    dailyHorseXp(world.objects, player);
 
     announce(i18n::tr("hud.new_day", "🌅 Tag {{n}} — {{season}}",
                       {{"n", std::to_string(game.hud.day)}, {"season", season::displayName(world.season)}}),

@@ -80,13 +80,13 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
 
         report.withered = core::addSaturated(report.withered, world.advanceDay().withered);
 
-        report.eggs = core::addSaturated(report.eggs, collectDailyEggs(world, player));
-        report.milk = core::addSaturated(report.milk, collectDailyMilk(world, player));
-        collectDailyPork(world, player);
-        collectDailySheep(world, player);
-        dailyHorseXp(world, player);
-        collectDailyHoney(world, player);
-        collectDailyFish(world, player);
+        report.eggs = core::addSaturated(report.eggs, collectDailyEggs(world.objects, world.rng, player));
+        report.milk = core::addSaturated(report.milk, collectDailyMilk(world.objects, world.rng, player));
+        collectDailyPork(world.objects, world.rng, player);
+        collectDailySheep(world.objects, world.rng, player);
+        dailyHorseXp(world.objects, player);
+        collectDailyHoney(world.objects, world.rng, player);
+        collectDailyFish(world.objects, world.rng, player);
 
         for (JobResult const& job : game.jobBoard.executeDailyJobs(player, world, core::rng())) {
             if (job.ok) {

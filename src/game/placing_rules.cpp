@@ -220,7 +220,7 @@ bool Placer::placeGuardDog(TilePress const& p) {
     player.hasGuardDog = true;
     world.guardDogHomeX = p.tx;
     world.guardDogHomeY = p.ty;
-    world.guardDog = std::make_unique<GuardDog>(p.tx, p.ty, world);
+    world.guardDog = std::make_unique<GuardDog>(p.tx, p.ty, world.surroundings(), world.wildlife);
     out.playSound("dog_bark");
     model.hud.showBanner(i18n::tr("dog.placed", "🐕 Wachhund platziert!"), kDogColour);
     moveSelectionOff(player);
@@ -348,11 +348,11 @@ bool Placer::releaseOrCatchAnimal(TilePress const& p) {
         faceToward(p.tx, p.ty);
         player.removeItem(p.hand, 1);
         if (p.hand == ItemType::COW)
-            world.herd.roamingCows.emplace_back(p.tx, p.ty, world);
+            world.herd.roamingCows.emplace_back(p.tx, p.ty, world.surroundings());
         else if (p.hand == ItemType::SHEEP_WHITE)
-            world.herd.roamingSheep.emplace_back(p.tx, p.ty, world);
+            world.herd.roamingSheep.emplace_back(p.tx, p.ty, world.surroundings());
         else
-            world.herd.roamingChickens.emplace_back(p.tx, p.ty, chickenColour(p.hand), world, true);
+            world.herd.roamingChickens.emplace_back(p.tx, p.ty, chickenColour(p.hand), world.surroundings(), true);
         out.playSound("item_place");
         return true;
     }

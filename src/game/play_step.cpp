@@ -243,12 +243,13 @@ CreatureStep advanceCreatures(GameModel& game, core::Rng& rng, PlayClock& clock,
     // Predators take no notice of a rider.
     float const px = player.riding ? kFarAway : player.pixelX;
     float const py = player.riding ? kFarAway : player.pixelY;
-    int damage = world.wildlife.update(world, dt, px, py);
+    int damage = world.wildlife.update(world.surroundings(), world.rng, world.season, world.day, dt, px, py);
     if (game.darknessEnabled) {
         float const f = hud.dayFraction;
         for (int k = 0; k < kNightMobKindCount; ++k) {
             auto const kind = static_cast<NightMobKind>(k);
-            NightMobs::Update const r = world.nightMobs.updateKind(kind, world, dt, f, hud.day, px, py);
+            NightMobs::Update const r =
+                world.nightMobs.updateKind(kind, world.surroundings(), world.rng, dt, f, hud.day, px, py);
             damage = core::addSaturated(damage, reportNightMobs(game, clock, r));
         }
     }
@@ -287,7 +288,7 @@ RuleOutcome advanceGuardDog(GameModel& game, float dt) {
             if (world.guardDogHomeY < 0) world.guardDogHomeY = player.tileY;
         }
         int const homeY = world.guardDogHomeY < 0 ? player.tileY : world.guardDogHomeY;
-        world.guardDog = std::make_unique<GuardDog>(world.guardDogHomeX, homeY, world);
+        world.guardDog = std::make_unique<GuardDog>(world.guardDogHomeX, homeY, world.surroundings(), world.wildlife);
     }
     if (!world.guardDog) return outcome;
     GuardDog const& dog = *world.guardDog;

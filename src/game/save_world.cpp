@@ -174,7 +174,7 @@ std::size_t readRoamingChickens(std::string const& text, World& world) {
             continue;
         }
         // Kept: a golden rooster from a save does not run away.
-        Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world, true);
+        Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world.surroundings(), true);
         if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kMaxRoamingChickenLevel);
         if (fields.size() >= 5) chicken.xp = toInt(fields[4], 0, 0, kMaxTally);
         world.herd.roamingChickens.push_back(chicken);
@@ -210,7 +210,7 @@ std::size_t readRoamingHerd(std::string const& text, std::vector<Animal>& herd, 
             ++leftOut;
             continue;
         }
-        herd.emplace_back(x, y, world);
+        herd.emplace_back(x, y, world.surroundings());
     }
     return leftOut;
 }

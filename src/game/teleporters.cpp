@@ -67,7 +67,7 @@ RuleOutcome teleportJump(GameModel& game, WorldObject const& from) {
         return outcome;
     }
     int x = 0, y = 0;
-    if (!findLanding(world, target->x(), target->y(), target->x(), target->y() + 2, &x, &y)) {
+    if (!findLanding(world.ground, world.objects, target->x(), target->y(), target->x(), target->y() + 2, &x, &y)) {
         noLanding(game);
         return outcome;
     }
@@ -134,7 +134,7 @@ RuleOutcome callHome(GameModel& game) {
         return outcome;
     }
     int x = 0, y = 0;
-    if (!findLanding(world, home->x(), home->y(), home->x(), home->y() + 1, &x, &y)) {
+    if (!findLanding(world.ground, world.objects, home->x(), home->y(), home->x(), home->y() + 1, &x, &y)) {
         noLanding(game);
         return outcome;
     }
@@ -169,7 +169,8 @@ RuleOutcome teleportHome(GameModel& game) {
         }
     }
     int landX = 0, landY = 0;
-    if (!anchor || !findLanding(world, anchor->x(), anchor->y(), anchor->x(), anchor->y() + 1, &landX, &landY)) {
+    if (!anchor || !findLanding(world.ground, world.objects, anchor->x(), anchor->y(), anchor->x(), anchor->y() + 1,
+                                &landX, &landY)) {
         game.hud.showBanner(i18n::tr("pause.no_anchor", "Keine Hütte/Werkbank gefunden!"), kInfoColour);
         return outcome;
     }

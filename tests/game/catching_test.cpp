@@ -77,7 +77,7 @@ TEST_F(CatchingTest, TrapEscapesGiveEightHuntingXpAndTheCatchTwentyFive) {
     int escapes = 0;
     for (int round = 0; round < 20; ++round) {
         game::WorldObject* trap = world().objects.add(game::ObjectType::TRAP, 40, 40);
-        world().critters.rabbits.emplace_back(px(40), px(40), world());
+        world().critters.rabbits.emplace_back(px(40), px(40), world().surroundings());
         int const start = hunting.xp;
         int roundEscapes = 0;
         for (int frame = 0; frame < 200 && !trap->triggered; ++frame) {
@@ -103,7 +103,7 @@ TEST_F(CatchingTest, TrapEscapesGiveEightHuntingXpAndTheCatchTwentyFive) {
 
 TEST_F(CatchingTest, AHuntingLevelUpFollowsAsAGoldBanner) {
     game::WorldObject* trap = world().objects.add(game::ObjectType::TRAP, 40, 40);
-    world().critters.rabbits.emplace_back(px(40), px(40), world());
+    world().critters.rabbits.emplace_back(px(40), px(40), world().surroundings());
     world().critters.rabbitSpawnTimer = 1e9f;
     // Enough to catch every time, and a level short of the next by 25.
     game::SkillLevel& hunting = player().skills.get(SkillType::HUNTING);
@@ -119,7 +119,7 @@ TEST_F(CatchingTest, AHuntingLevelUpFollowsAsAGoldBanner) {
 TEST_F(CatchingTest, CaughtChickensGoIntoTheBackpackEachOnce) {
     ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
     for (ChickenColor c : colours) {
-        world().critters.wildChickens.emplace_back(20, 20, c, world(), false);
+        world().critters.wildChickens.emplace_back(20, 20, c, world().surroundings(), false);
         world().critters.wildChickens.back().moveTimer = 100.0f;
     }
     world().critters.wildChickenSpawnTimer = 1e9f;
@@ -190,7 +190,7 @@ TEST_F(CatchingTest, TheRareHorseIsAnnouncedWhenItComesAndWhenItLeavesUncaught) 
     EXPECT_EQ(banners(went, kWent), 1);
 
     // A caught one leaves without the banner.
-    world().critters.horses.emplace_back(30, 10, HorseColor::SPOTTED, world());
+    world().critters.horses.emplace_back(30, 10, HorseColor::SPOTTED, world().surroundings());
     world().critters.spottedHorseActive = true;
     world().critters.spottedHorseTimeLeft = 100.0f;
     game::runHorses(model, kFrame);
@@ -211,7 +211,7 @@ TEST_F(CatchingTest, CoffeeOrASpeedPotionSpeedsThePlayerUpAndSlowsTheSheep) {
     EXPECT_TRUE(game::playerSpedUp(player()));
 
     // The sped-up player slows the sheep's steps to 0.26 s.
-    world().critters.wildSheep = std::make_unique<game::WildSheep>(40, 40, world());
+    world().critters.wildSheep = std::make_unique<game::WildSheep>(40, 40, world().surroundings());
     ASSERT_TRUE(world().critters.wildSheep->tryMove(41, 40));
     game::runWildSheep(model, kFrame);
     EXPECT_NEAR(world().critters.wildSheep->stepProgress, kFrame / 0.26f, 1e-5f);
@@ -242,7 +242,7 @@ TEST_F(CatchingTest, APressCatchesTheSheepOnlyWhenSpedUpAndNearAndTheNextFrameHa
         player().coffeeTimer = c.coffee ? 30.0f : 0.0f;
         player().buffs.clear();
         if (c.potion) player().buffs.push_back({game::BuffType::SPEED_BOOST, 30.0f, 0.25f});
-        world().critters.wildSheep = std::make_unique<game::WildSheep>(c.sheepX, c.sheepY, world());
+        world().critters.wildSheep = std::make_unique<game::WildSheep>(c.sheepX, c.sheepY, world().surroundings());
         game::WildSheep& sheep = *world().critters.wildSheep;
         sheep.stepTimer = 1e9f;  // it holds still for the press
         sheep.gone = c.gone;

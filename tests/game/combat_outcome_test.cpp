@@ -53,7 +53,9 @@ struct CombatOutcomeTest : ::testing::Test {
     game::Creature& put(game::CreatureKind kind, int x, int y, float fx = 0.0f, float fy = 0.0f) {
         return testsupport::putStill(world(), kind, x, y, fx, fy);
     }
-    bool posFree(float x, float y) { return game::playerBoxFree(world(), x, y, player().riding); }
+    bool posFree(float x, float y) {
+        return game::playerBoxFree(world().ground, world().tileSize, x, y, player().riding);
+    }
     int logged(std::string const& text, std::uint32_t colour) const {
         return static_cast<int>(std::count_if(model.hud.log.entries.begin(), model.hud.log.entries.end(),
                                               [&](auto const& e) { return e.text == text && e.colour == colour; }));

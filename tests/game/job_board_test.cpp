@@ -297,13 +297,14 @@ TEST_F(JobWorldTest, CountsWhatEachJobWouldHandle) {
     EXPECT_EQ(board.countAffectedTiles(static_cast<JobType>(12), world), 0);
 
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_HUNT, world), 0);
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 2, 10, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 10, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 4, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 2, 10, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 10, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 4, 10, world.surroundings(), 1));
     world.wildlife.of(game::CreatureKind::Deer).back()->dead = true;
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_HUNT, world), 1);
     for (int i = 0; i < 3; ++i)
-        world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 5 + i, 10, world, 1));
+        world.wildlife.add(
+            std::make_unique<game::Creature>(game::CreatureKind::Bear, 5 + i, 10, world.surroundings(), 1));
     EXPECT_EQ(board.countAffectedTiles(JobType::AUTO_HUNT, world), 3);
 }
 

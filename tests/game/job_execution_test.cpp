@@ -343,11 +343,11 @@ TEST_F(JobRunTest, MiningTakesThreeRocksAndQueuesTheirReturn) {
 }
 
 TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 2, 10, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 10, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 4, 10, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 5, 10, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 6, 10, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 2, 10, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 10, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 4, 10, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 5, 10, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 6, 10, world.surroundings(), 1));
     world.wildlife.of(game::CreatureKind::Boar).back()->dead = true;
     rng = core::Rng(3);
     Replay replay(3);
@@ -376,8 +376,8 @@ TEST_F(JobRunTest, HuntListsKillsInByteOrder) {
 
 TEST_F(JobRunTest, HuntKeepsAtMostMaxKills) {
     for (int i = 0; i < 4; ++i)
-        world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, i, 12, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 6, 12, world, 1));
+        world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, i, 12, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 6, 12, world.surroundings(), 1));
     for (unsigned seed : {21u, 22u, 23u, 24u}) {
         for (auto& b : world.wildlife.of(game::CreatureKind::Bear)) b->dead = false;
         world.wildlife.of(game::CreatureKind::Boar)[0]->dead = false;

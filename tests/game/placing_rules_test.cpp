@@ -306,10 +306,11 @@ TEST_F(PlacingRulesTest, AWildHorseBesideThePressedTileIsCaughtByChance) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         for (bool spedUp : {false, true}) {
             world().critters.horses.clear();
-            world().critters.horses.emplace_back(6, 20, game::HorseColor::BROWN, world());  // a caught one comes first
+            // A caught one comes first.
+            world().critters.horses.emplace_back(6, 20, game::HorseColor::BROWN, world().surroundings());
             world().critters.horses.back().caught = true;
             game::HorseColor const colour = static_cast<game::HorseColor>(seed % 4);
-            world().critters.horses.emplace_back(13, 11, colour, world());
+            world().critters.horses.emplace_back(13, 11, colour, world().surroundings());
             player().coffeeTimer = 0.0f;
             player().buffs.clear();
             // Coffee or the speed potion, turn about.
@@ -463,8 +464,8 @@ TEST_F(PlacingRulesTest, AnAnimalIsLetOutOnlyBesideAFence) {
 TEST_F(PlacingRulesTest, AFullHerdTakesNoMoreAnimals) {
     world().objects.add(ObjectType::GATE, 9, 11);
     for (std::size_t i = 0; i < game::kMaxRoamingHerd; ++i) {
-        world().herd.roamingSheep.emplace_back(30, 30, world());
-        world().herd.roamingChickens.emplace_back(30, 30, game::ChickenColor::WHITE, world(), true);
+        world().herd.roamingSheep.emplace_back(30, 30, world().surroundings());
+        world().herd.roamingChickens.emplace_back(30, 30, game::ChickenColor::WHITE, world().surroundings(), true);
     }
     inHand(ItemType::SHEEP_WHITE, 1);
     EXPECT_TRUE(press(13, 7));
@@ -481,9 +482,9 @@ TEST_F(PlacingRulesTest, AFullHerdTakesNoMoreAnimals) {
 
 TEST_F(PlacingRulesTest, APressOnARoamingAnimalAnywhereOnScreenPacksItUp) {
     model.camera.x = 96.0f;  // two tiles: the boxes move with the camera
-    world().herd.roamingChickens.emplace_back(24, 3, game::ChickenColor::RED, world(), true);
-    world().herd.roamingCows.emplace_back(20, 12, world());
-    world().herd.roamingSheep.emplace_back(3, 14, world());
+    world().herd.roamingChickens.emplace_back(24, 3, game::ChickenColor::RED, world().surroundings(), true);
+    world().herd.roamingCows.emplace_back(20, 12, world().surroundings());
+    world().herd.roamingSheep.emplace_back(3, 14, world().surroundings());
     auto at = [&](float wx, float wy) { return std::pair{wx - 96.0f, wy}; };
 
     inHand(ItemType::FENCE, 3);  // a piece to place does not stop it
@@ -611,8 +612,8 @@ TEST_F(PlacingRulesTest, TheRemoveRowTakesAWallPartBackAndItsNightMobSeeksAnew) 
     world().objects.add(ObjectType::WALL_IRON_CORNER, 12, 10)->fenceDir = 2;
     WorldObject* brick = world().objects.add(ObjectType::WALL_BRICK_CORNER, 11, 9);
     WorldObject* chest = world().objects.add(ObjectType::CHEST, 15, 10);
-    world().nightMobs.add(std::make_unique<game::Zombie>(13, 8, world()));
-    world().nightMobs.add(std::make_unique<game::Skeleton>(12, 12, world()));
+    world().nightMobs.add(std::make_unique<game::Zombie>(13, 8, world().surroundings()));
+    world().nightMobs.add(std::make_unique<game::Skeleton>(12, 12, world().surroundings()));
     world().nightMobs.of(game::NightMobKind::Zombie)[0]->target = brick;
     world().nightMobs.of(game::NightMobKind::Skeleton)[0]->target = brick;
     wallVariant = 7;

@@ -398,7 +398,7 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
             barn->cows.push_back(cow);
         }
     }
-    game::Chicken hen(30, 30, game::ChickenColor::WHITE, *g.world, true);
+    game::Chicken hen(30, 30, game::ChickenColor::WHITE, g.world->surroundings(), true);
     hen.level = 20;
     hen.xp = game::kMaxTally;
     g.world->herd.roamingChickens.push_back(hen);

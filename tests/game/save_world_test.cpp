@@ -91,12 +91,12 @@ TEST(SaveWorldTest, DocksAreLaidAgainAndKeepTheirCountThroughAnotherRound) {
 
 TEST(SaveWorldTest, RoamingChickensCowsAndSheepAreWrittenByTileAndReadBackKept) {
     Slot s;
-    game::Chicken hen(12, 40, game::ChickenColor::WHITE, s.world, true);
+    game::Chicken hen(12, 40, game::ChickenColor::WHITE, s.world.surroundings(), true);
     hen.level = 3;
     hen.xp = 17;
     s.world.herd.roamingChickens.push_back(hen);
-    s.world.herd.roamingCows.emplace_back(50, 61, s.world);
-    s.world.herd.roamingSheep.emplace_back(50, 61, s.world);
+    s.world.herd.roamingCows.emplace_back(50, 61, s.world.surroundings());
+    s.world.herd.roamingSheep.emplace_back(50, 61, s.world.surroundings());
     EXPECT_EQ(s.written("roaming_chickens"), "WHITE,12,40,3,17");
     EXPECT_EQ(s.written("roaming_cows"), "50,61,1,0");
     EXPECT_EQ(s.written("roaming_sheep"), "50,61,1,0");
@@ -675,11 +675,11 @@ TEST(SaveWorldTest, AWorldOfEveryOwnableKindComesBackEqual) {
     }
     w.ground.setTile(200, 10, game::TileType::Bridge);
     w.ground.setTile(201, 10, game::TileType::Bridge);
-    w.herd.roamingChickens.emplace_back(140, 140, game::ChickenColor::BLACK, w, true);
+    w.herd.roamingChickens.emplace_back(140, 140, game::ChickenColor::BLACK, w.surroundings(), true);
     w.herd.roamingChickens.back().level = 6;
     w.herd.roamingChickens.back().xp = 200;
-    w.herd.roamingCows.emplace_back(141, 141, w);
-    w.herd.roamingSheep.emplace_back(142, 143, w);
+    w.herd.roamingCows.emplace_back(141, 141, w.surroundings());
+    w.herd.roamingSheep.emplace_back(142, 143, w.surroundings());
     g.player->mineCooldowns = {{1, 30.0f}};
     w.refreshFarmTiles();
     ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));

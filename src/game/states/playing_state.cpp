@@ -131,8 +131,9 @@ void PlayingState::runAnimals(float dt) {
     runWildChickens(view, dt);
     runWildSheep(view, dt);
     world.herd.updateRoamingAnimals(dt);
-    world.critters.updateDecoBirds(world, dt);
-    world.critters.updateJumpingFish(world, dt, {view.camera.x, view.camera.y, view.viewWidth, view.viewHeight});
+    world.critters.updateDecoBirds(world.surroundings(), world.rng, dt);
+    world.critters.updateJumpingFish(world.surroundings(), world.rng, dt,
+                                     {view.camera.x, view.camera.y, view.viewWidth, view.viewHeight});
 }
 
 void PlayingState::runCrafting(float dt) {
@@ -245,7 +246,9 @@ void PlayingState::replaceWithIdle() {
     startIdle();
 }
 
-bool PlayingState::posFree(float x, float y) { return playerBoxFree(*view.world, x, y, view.player->riding); }
+bool PlayingState::posFree(float x, float y) {
+    return playerBoxFree(view.world->ground, view.world->tileSize, x, y, view.player->riding);
+}
 
 void PlayingState::updatePlayerTile() {
     Player& player = *view.player;

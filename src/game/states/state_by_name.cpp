@@ -150,8 +150,8 @@ std::unique_ptr<GameState> teslaDefence(GameView& view) {
     world.objects.add(ObjectType::TESLA_COIL_2, px + 4, py);
     world.objects.add(ObjectType::TESLA_COIL_3, px + 4, py + 3);
     brickColumn(world, px + 7, py - 4, py + 4);
-    for (int dy : {-3, -1, 1, 3}) world.nightMobs.add(std::make_unique<Zombie>(px + 8, py + dy, world));
-    world.nightMobs.add(std::make_unique<Skeleton>(px + 9, py + 4, world));
+    for (int dy : {-3, -1, 1, 3}) world.nightMobs.add(std::make_unique<Zombie>(px + 8, py + dy, world.surroundings()));
+    world.nightMobs.add(std::make_unique<Skeleton>(px + 9, py + 4, world.surroundings()));
     player.addItem(ItemType::TESLA_COIL, 5);
     holdInHotbar(player, {ItemType::TESLA_COIL});
     float const ts = static_cast<float>(world.tileSize);
@@ -172,8 +172,8 @@ std::unique_ptr<GameState> nightAttack(GameView& view) {
     world.day = 14;
     brickColumn(world, px + 5, py - 2, py + 2);
     if (WorldObject* bench = world.objects.add(ObjectType::WORKBENCH, px + 7, py - 4)) bench->constructionDaysLeft = 0;
-    world.nightMobs.add(std::make_unique<Zombie>(px + 6, py, world));
-    world.nightMobs.add(std::make_unique<Skeleton>(px + 8, py - 4, world));
+    world.nightMobs.add(std::make_unique<Zombie>(px + 6, py, world.surroundings()));
+    world.nightMobs.add(std::make_unique<Skeleton>(px + 8, py - 4, world.surroundings()));
     float const ts = static_cast<float>(world.tileSize);
     view.camera.centerOn(world, ts * static_cast<float>(px + 5), ts * static_cast<float>(py), view.viewWidth,
                          view.viewHeight);
@@ -203,7 +203,8 @@ std::unique_ptr<GameState> wildChickens(GameView& view) {
     int const x = view.player->tileX;
     int const y = view.player->tileY;
     ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
-    for (int k = 0; k < 4; ++k) world.critters.wildChickens.emplace_back(x + 2 + 2 * k, y, colours[k], world, false);
+    for (int k = 0; k < 4; ++k)
+        world.critters.wildChickens.emplace_back(x + 2 + 2 * k, y, colours[k], world.surroundings(), false);
     return nullptr;
 }
 
@@ -213,7 +214,8 @@ std::unique_ptr<GameState> deerHunt(GameView& view) {
     Player& player = *view.player;
     World& world = *view.world;
     holdInHotbar(player, {ItemType::SWORD});
-    world.wildlife.add(std::make_unique<Creature>(CreatureKind::Deer, player.tileX + 1, player.tileY, world, 1));
+    world.wildlife.add(
+        std::make_unique<Creature>(CreatureKind::Deer, player.tileX + 1, player.tileY, world.surroundings(), 1));
     return nullptr;
 }
 
@@ -226,7 +228,8 @@ std::unique_ptr<GameState> guardDogScene(GameView& view) {
     player.hasGuardDog = true;
     world.guardDogHomeX = player.tileX + 2;
     world.guardDogHomeY = player.tileY;
-    world.wildlife.add(std::make_unique<Creature>(CreatureKind::Wolf, player.tileX + 7, player.tileY + 2, world, 1));
+    world.wildlife.add(
+        std::make_unique<Creature>(CreatureKind::Wolf, player.tileX + 7, player.tileY + 2, world.surroundings(), 1));
     return nullptr;
 }
 

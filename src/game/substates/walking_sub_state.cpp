@@ -89,7 +89,9 @@ void WalkingSubState::draw(gfx::Canvas&, gfx::Paint&) {}
 
 void WalkingSubState::onExit() { view.player->walking = false; }
 
-bool WalkingSubState::posFree(float x, float y) const { return playerBoxFree(*view.world, x, y, false); }
+bool WalkingSubState::posFree(float x, float y) const {
+    return playerBoxFree(view.world->ground, view.world->tileSize, x, y, false);
+}
 
 void WalkingSubState::updateFaceDir(float dx, float dy) {
     Player& player = *view.player;

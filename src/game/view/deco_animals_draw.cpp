@@ -276,7 +276,7 @@ void drawSharkSnout(DecoShark const& shark, gfx::Canvas& canvas, gfx::Paint& pai
 }
 
 void drawDecoShark(DecoShark const& shark, gfx::Canvas& canvas, gfx::Paint& paint, float camX, float camY) {
-    if (shark.world.ground.lakeFrozen() || shark.state == DecoShark::kHidden) return;
+    if (shark.around.ground().lakeFrozen() || shark.state == DecoShark::kHidden) return;
     float const s = shark.ts();
     float const x = shark.pixelX - camX;
     float const y = shark.pixelY - camY;

@@ -6,7 +6,8 @@
 #include <numbers>
 
 #include "core/rng.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
+#include "game/world/object_store.h"
 
 namespace game {
 
@@ -70,19 +71,19 @@ CreatureKindInfo const& creatureKind(CreatureKind kind) {
     return kCreatureKinds[i < std::size(kCreatureKinds) ? i : 0];
 }
 
-Creature::Creature(CreatureKind k, int tx, int ty, World& w, int lv)
-    : TileStepper(tx, ty, w.tileSize),
+Creature::Creature(CreatureKind k, int tx, int ty, Surroundings const& a, int lv)
+    : TileStepper(tx, ty, a.tileSize()),
       kind(k),
       level(lv),
       health(0),
-      world(w),
+      around(a),
       stats(creatureKind(k).stats),
       stepTimer(2.0f * core::rng().nextFloat()),
       stepDuration(stats.wanderStepSeconds) {
     health = scaledMaxHealth();
 }
 
-float Creature::ts() const { return static_cast<float>(world.tileSize); }
+float Creature::ts() const { return static_cast<float>(around.tileSize()); }
 
 int Creature::scaledMaxHealth() const {
     return static_cast<int>(stats.baseHealth * (1.0 + 0.12 * (level - 1)));
@@ -100,8 +101,8 @@ void Creature::takeDamage(int n) {
 }
 
 bool Creature::tryMove(int x, int y) {
-    if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
-    if (!world.ground.isWalkable(x, y, true, false)) return false;
+    if (!around.onMap(x, y)) return false;
+    if (!around.ground().isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
@@ -137,7 +138,7 @@ int Creature::update(float dt, float playerPx, float playerPy) {
     if (dead) return 0;
 
     if (stats.bearTrappable && stepProgress >= 1.0f) {
-        if (WorldObject* trap = world.objects.bearTrapAt(tileX, tileY)) {
+        if (WorldObject* trap = around.objects().bearTrapAt(tileX, tileY)) {
             trap->triggered = true;
             dead = true;
             return 0;
@@ -148,13 +149,13 @@ int Creature::update(float dt, float playerPx, float playerPy) {
     if (attackTimer > 0.0f) attackTimer -= dt;
 
     // The dog calms every creature near it and drives it off.
-    if (world.guardDogScares(pixelX, pixelY)) {
+    if (around.guardDogScares(pixelX, pixelY)) {
         aggressive = false;
         aggroTimer = 0.0f;
         aiState = kWander;
         if (stepProgress >= kNextStepAt) {
             float dogX = 0.0f, dogY = 0.0f;
-            world.guardDogPosition(dogX, dogY);
+            around.guardDogPosition(dogX, dogY);
             stepDuration = stats.chaseStepSeconds;
             stepToward(-axisToward(pixelX, dogX), -axisToward(pixelY, dogY));
         }
@@ -169,7 +170,8 @@ int Creature::update(float dt, float playerPx, float playerPy) {
     // Far positions (a rider's) stay far: the cast saturates in range checks.
     int const playerTileX = static_cast<int>(std::clamp(playerPx / t, -1.0e6f, 1.0e6f));
     int const playerTileY = static_cast<int>(std::clamp(playerPy / t, -1.0e6f, 1.0e6f));
-    bool const open = !world.ground.isSafeZone(tileX, tileY) && !world.ground.isSafeZone(playerTileX, playerTileY);
+    bool const open =
+        !around.ground().isSafeZone(tileX, tileY) && !around.ground().isSafeZone(playerTileX, playerTileY);
     if (open && d <= stats.aggroRange) {
         aggressive = true;
         aggroTimer = stats.aggroSeconds;

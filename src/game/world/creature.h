@@ -7,11 +7,10 @@
 
 #include "game/world/enemy_type.h"
 #include "game/world/loot_draw.h"
+#include "game/world/surroundings.h"
 #include "game/world/tile_stepper.h"
 
 namespace game {
-
-class World;
 
 // Which kind the record is; the kind's row holds everything else, and the
 // view picks the body by it.
@@ -82,7 +81,7 @@ public:
     using Stats = CreatureStats;
 
     // A creature of the kind with the kind's stats, at full health.
-    Creature(CreatureKind kind, int tileX, int tileY, World& world, int level);
+    Creature(CreatureKind kind, int tileX, int tileY, Surroundings const& around, int level);
     virtual ~Creature() = default;
     Creature(const Creature&) = delete;
     Creature& operator=(const Creature&) = delete;
@@ -119,7 +118,7 @@ public:
     int health;
     bool dead = false;
     int ageDays = 0;
-    World& world;
+    Surroundings around;  // what it reads of the world
     Stats stats;
     int aiState = 0;  // 0 wander, 1 chase, 2 attack, 3 flee
     bool aggressive = false;

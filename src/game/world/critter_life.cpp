@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/world/world.h"
+#include "game/world/ground.h"
+#include "game/world/object_store.h"
 
 namespace game {
 
@@ -60,26 +61,28 @@ std::size_t ordinaryCount(std::vector<Horse> const& horses) {
 
 }  // namespace
 
-void Critters::settle(World& world, int startRabbits) {
-    for (int i = 0; i < startRabbits; ++i) spawnRabbit(world);
-    shark = std::make_unique<DecoShark>(world, world.width / 2, world.height / 2, DecoShark::kLakeRadius);
-    wildSheepTimer = world.rng.nextFloat() * 300.0f + 300.0f;
-    spottedHorseTimer = world.rng.nextFloat() * 900.0f + 900.0f;
-    jumpingFishTimer = world.rng.nextFloat() * 3.0f + 2.0f;
+void Critters::settle(Surroundings const& around, core::Rng& rng, int startRabbits) {
+    for (int i = 0; i < startRabbits; ++i) spawnRabbit(around, rng);
+    shark = std::make_unique<DecoShark>(around, around.width() / 2, around.height() / 2, DecoShark::kLakeRadius);
+    wildSheepTimer = rng.nextFloat() * 300.0f + 300.0f;
+    spottedHorseTimer = rng.nextFloat() * 900.0f + 900.0f;
+    jumpingFishTimer = rng.nextFloat() * 3.0f + 2.0f;
 }
 
-void Critters::spawnRabbit(World& world) {
+void Critters::spawnRabbit(Surroundings const& around, core::Rng& rng) {
     for (int i = 0; i < kRabbitSpawnTries; ++i) {
-        const int x = world.width >= 9 ? 4 + world.rng.nextInt(world.width - 8) : 4;
-        const int y = world.height >= 9 ? 4 + world.rng.nextInt(world.height - 8) : 4;
-        if (world.ground.tileAt(x, y) == TileType::Grass && world.ground.isWalkable(x, y, false, false)) {
-            rabbits.emplace_back(static_cast<float>(x * world.tileSize), static_cast<float>(y * world.tileSize), world);
+        const int x = around.width() >= 9 ? 4 + rng.nextInt(around.width() - 8) : 4;
+        const int y = around.height() >= 9 ? 4 + rng.nextInt(around.height() - 8) : 4;
+        if (around.ground().tileAt(x, y) == TileType::Grass && around.ground().isWalkable(x, y, false, false)) {
+            rabbits.emplace_back(static_cast<float>(x * around.tileSize()), static_cast<float>(y * around.tileSize()),
+                                 around);
             return;
         }
     }
 }
 
-std::vector<int> Critters::updateAnimals(World& world, float dt, float playerX, float playerY, float catchChance) {
+std::vector<int> Critters::updateAnimals(Surroundings const& around, core::Rng& rng, float dt, float playerX,
+                                         float playerY, float catchChance) {
     std::erase_if(rabbits, [](Rabbit const& r) { return r.caught; });
     std::vector<int> results;
     for (Rabbit& r : rabbits)
@@ -88,13 +91,14 @@ std::vector<int> Critters::updateAnimals(World& world, float dt, float playerX, 
         rabbitSpawnTimer -= dt;
         if (rabbitSpawnTimer <= 0.0f) {
             rabbitSpawnTimer = kRabbitSpawnSeconds;
-            spawnRabbit(world);
+            spawnRabbit(around, rng);
         }
     }
     return results;
 }
 
-Critters::WildChickenUpdate Critters::updateWildChickens(World& world, float dt, float playerX, float playerY) {
+Critters::WildChickenUpdate Critters::updateWildChickens(Surroundings const& around, core::Rng& rng, float dt,
+                                                         float playerX, float playerY) {
     WildChickenUpdate out;
     // The rooster's time ran out in the last frame; it is reported as it leaves.
     out.goldenEscaped = std::any_of(wildChickens.begin(), wildChickens.end(),
@@ -109,21 +113,22 @@ Critters::WildChickenUpdate Critters::updateWildChickens(World& world, float dt,
         if (wildChickenSpawnTimer <= 0.0f) {
             wildChickenSpawnTimer = kWildChickenSpawnSeconds;
             bool spawned = false;
-            ChickenColor const color = spawnWildChicken(world, &spawned);
+            ChickenColor const color = spawnWildChicken(around, rng, &spawned);
             out.goldenSpawned = spawned && color == ChickenColor::GOLDEN;
         }
     }
     return out;
 }
 
-ChickenColor Critters::spawnWildChicken(World& world, bool* spawned) {
+ChickenColor Critters::spawnWildChicken(Surroundings const& around, core::Rng& rng, bool* spawned) {
     for (int i = 0; i < kWildChickenSpawnTries; ++i) {
-        int const x = chickenSpawnAxis(world.rng, world.width);
-        int const y = chickenSpawnAxis(world.rng, world.height);
-        if (world.ground.tileAt(x, y) != TileType::Grass || !world.ground.isWalkable(x, y, false, false)) continue;
+        int const x = chickenSpawnAxis(rng, around.width());
+        int const y = chickenSpawnAxis(rng, around.height());
+        if (around.ground().tileAt(x, y) != TileType::Grass || !around.ground().isWalkable(x, y, false, false))
+            continue;
         // Drawn only for the tile that was taken.
-        ChickenColor const color = world.rng.nextFloat() < kGoldenChance ? ChickenColor::GOLDEN : ChickenColor::WHITE;
-        wildChickens.emplace_back(x, y, color, world, false);
+        ChickenColor const color = rng.nextFloat() < kGoldenChance ? ChickenColor::GOLDEN : ChickenColor::WHITE;
+        wildChickens.emplace_back(x, y, color, around, false);
         if (spawned) *spawned = true;
         return color;
     }
@@ -131,12 +136,12 @@ ChickenColor Critters::spawnWildChicken(World& world, bool* spawned) {
     return ChickenColor::WHITE;
 }
 
-void Critters::updateDecoBirds(World& world, float dt) {
+void Critters::updateDecoBirds(Surroundings const& around, core::Rng& rng, float dt) {
     if (decoBirds.empty()) {
         decoBirdTimer -= dt;
         if (decoBirdTimer <= 0.0f) {
             decoBirdTimer = kBirdWaveSeconds;
-            for (int i = 0; i < kBirdsPerWave; ++i) spawnDecoBird(world);
+            for (int i = 0; i < kBirdsPerWave; ++i) spawnDecoBird(around, rng);
         }
         return;
     }
@@ -147,24 +152,25 @@ void Critters::updateDecoBirds(World& world, float dt) {
     if (decoBirdTimer <= 0.0f) {
         decoBirdTimer = kBirdWaveSeconds;
         int const n = std::min(kBirdsPerWave, kFlockSize - count);
-        for (int i = 0; i < n; ++i) spawnDecoBird(world);
+        for (int i = 0; i < n; ++i) spawnDecoBird(around, rng);
     }
 }
 
-void Critters::spawnDecoBird(World& world) {
+void Critters::spawnDecoBird(Surroundings const& around, core::Rng& rng) {
     for (int i = 0; i < kBirdSpawnTries; ++i) {
-        int const x = world.width >= 7 ? 3 + world.rng.nextInt(world.width - 6) : 3;
-        int const y = world.height >= 7 ? 3 + world.rng.nextInt(world.height - 6) : 3;
-        if (world.ground.tileAt(x, y) != TileType::Grass || !world.ground.isWalkable(x, y, false, false)) continue;
-        auto const variant = static_cast<BirdVariant>(world.rng.next() & 3u);
-        decoBirds.emplace_back(static_cast<float>(x * world.tileSize), static_cast<float>(y * world.tileSize), world,
-                               variant);
+        int const x = around.width() >= 7 ? 3 + rng.nextInt(around.width() - 6) : 3;
+        int const y = around.height() >= 7 ? 3 + rng.nextInt(around.height() - 6) : 3;
+        if (around.ground().tileAt(x, y) != TileType::Grass || !around.ground().isWalkable(x, y, false, false))
+            continue;
+        auto const variant = static_cast<BirdVariant>(rng.next() & 3u);
+        decoBirds.emplace_back(static_cast<float>(x * around.tileSize()), static_cast<float>(y * around.tileSize()),
+                               around, variant);
         return;
     }
 }
 
-void Critters::updateJumpingFish(World& world, float dt, MapArea const& looked) {
-    if (world.ground.lakeFrozen()) {
+void Critters::updateJumpingFish(Surroundings const& around, core::Rng& rng, float dt, MapArea const& looked) {
+    if (around.ground().lakeFrozen()) {
         jumpingFish.clear();
         return;
     }
@@ -174,33 +180,34 @@ void Critters::updateJumpingFish(World& world, float dt, MapArea const& looked) 
     jumpingFish.erase(jumpingFish.begin() + static_cast<std::ptrdiff_t>(kept), jumpingFish.end());
     jumpingFishTimer -= dt;
     if (jumpingFishTimer <= 0.0f) {
-        jumpingFishTimer = 2.0f + 4.0f * world.rng.nextFloat();
-        if (jumpingFish.size() < kMostFish) spawnJumpingFish(world, looked);
+        jumpingFishTimer = 2.0f + 4.0f * rng.nextFloat();
+        if (jumpingFish.size() < kMostFish) spawnJumpingFish(around, rng, looked);
     }
     if (shark) shark->update(dt);
 }
 
-void Critters::spawnJumpingFish(World& world, MapArea const& looked) {
-    if (world.tileSize <= 0) return;
-    float const s = static_cast<float>(world.tileSize);
+void Critters::spawnJumpingFish(Surroundings const& around, core::Rng& rng, MapArea const& looked) {
+    if (around.tileSize() <= 0) return;
+    float const s = static_cast<float>(around.tileSize());
     int const x0 = std::max(2, static_cast<int>((looked.x - looked.width) / s));
-    int const x1 = std::min(world.width - 3, static_cast<int>((looked.x + 2.0f * looked.width) / s));
+    int const x1 = std::min(around.width() - 3, static_cast<int>((looked.x + 2.0f * looked.width) / s));
     int const y0 = std::max(2, static_cast<int>((looked.y - looked.height) / s));
-    int const y1 = std::min(world.height - 3, static_cast<int>((looked.y + 2.0f * looked.height) / s));
+    int const y1 = std::min(around.height() - 3, static_cast<int>((looked.y + 2.0f * looked.height) / s));
     if (x1 <= x0 || y1 <= y0) return;
     for (int i = 0; i < kFishSpawnTries; ++i) {
-        int const x = x0 + world.rng.nextInt(x1 - x0);
-        int const y = y0 + world.rng.nextInt(y1 - y0);
-        if (world.ground.tileAt(x, y) != TileType::Water) continue;
-        if (world.objects.objectAt(x, y) || world.objects.objectAt(x, y - 1) || world.objects.objectAt(x, y - 2) || world.objects.objectAt(x, y - 3))
+        int const x = x0 + rng.nextInt(x1 - x0);
+        int const y = y0 + rng.nextInt(y1 - y0);
+        if (around.ground().tileAt(x, y) != TileType::Water) continue;
+        if (around.objects().objectAt(x, y) || around.objects().objectAt(x, y - 1) ||
+            around.objects().objectAt(x, y - 2) || around.objects().objectAt(x, y - 3))
             continue;
         jumpingFish.emplace_back((static_cast<float>(x) + 0.5f) * s, (static_cast<float>(y) + 0.5f) * s, s);
         return;
     }
 }
 
-Critters::WildSheepUpdate Critters::updateWildSheep(World& world, float dt, float playerX, float playerY,
-                                                    bool canCatch) {
+Critters::WildSheepUpdate Critters::updateWildSheep(Surroundings const& around, core::Rng& rng, float dt, float playerX,
+                                                    float playerY, bool canCatch) {
     WildSheepUpdate out;
     if (wildSheep) {
         wildSheep->update(dt, playerX, playerY, canCatch);
@@ -219,45 +226,47 @@ Critters::WildSheepUpdate Critters::updateWildSheep(World& world, float dt, floa
 
     wildSheepTimer -= dt;
     if (wildSheepTimer > 0.0f) return out;
-    wildSheepTimer = kSheepRetrySeconds + kSheepRetrySeconds * world.rng.nextFloat();
-    float const t = static_cast<float>(world.tileSize);
+    wildSheepTimer = kSheepRetrySeconds + kSheepRetrySeconds * rng.nextFloat();
+    float const t = static_cast<float>(around.tileSize());
     for (int i = 0; i < kSheepSpawnTries; ++i) {
-        int const x = world.width >= 2 * kSheepMargin + 1
-                          ? kSheepMargin + world.rng.nextInt(world.width - 2 * kSheepMargin)
+        int const x = around.width() >= 2 * kSheepMargin + 1
+                          ? kSheepMargin + rng.nextInt(around.width() - 2 * kSheepMargin)
                           : kSheepMargin;
-        int const y = world.height >= 2 * kSheepMargin + 1
-                          ? kSheepMargin + world.rng.nextInt(world.height - 2 * kSheepMargin)
+        int const y = around.height() >= 2 * kSheepMargin + 1
+                          ? kSheepMargin + rng.nextInt(around.height() - 2 * kSheepMargin)
                           : kSheepMargin;
-        if (!world.ground.isWalkable(x, y, false, false) || world.objects.objectAt(x, y) || world.ground.isSafeZone(x, y)) continue;
+        if (!around.ground().isWalkable(x, y, false, false) || around.objects().objectAt(x, y) ||
+            around.ground().isSafeZone(x, y))
+            continue;
         float const dx = static_cast<float>(x) * t - playerX;
         float const dy = static_cast<float>(y) * t - playerY;
         if (std::sqrt(dx * dx + dy * dy) <= kSheepMinTiles * t) continue;
-        wildSheep = std::make_unique<WildSheep>(x, y, world);
+        wildSheep = std::make_unique<WildSheep>(x, y, around);
         out.spotted = true;
         break;
     }
     return out;
 }
 
-void Critters::updateHorses(World& world, float dt, float playerX, float playerY) {
+void Critters::updateHorses(Surroundings const& around, core::Rng& rng, float dt, float playerX, float playerY) {
     std::erase_if(horses, [](Horse const& h) { return h.caught; });
     std::size_t const ordinary = ordinaryCount(horses);
 
     if (!horsesSeeded) {
         for (HorseColor c : kOrdinary) {
             if (ordinaryCount(horses) >= kHerdSize) break;
-            spawnHorse(world, c);
+            spawnHorse(around, rng, c);
         }
         horsesSeeded = true;
-        horseRespawnTimer = kHerdStartSeconds + kHerdStartSeconds * world.rng.nextFloat();
+        horseRespawnTimer = kHerdStartSeconds + kHerdStartSeconds * rng.nextFloat();
     }
 
     // Counted before the herd start, so the first frame only runs the timer.
     if (ordinary < kHerdSize) {
         horseRespawnTimer -= dt;
         if (horseRespawnTimer <= 0.0f) {
-            spawnHorse(world, pickRespawnColor(world.rng));
-            horseRespawnTimer = kHerdRefillSeconds + kHerdRefillSeconds * world.rng.nextFloat();
+            spawnHorse(around, rng, pickRespawnColor(rng));
+            horseRespawnTimer = kHerdRefillSeconds + kHerdRefillSeconds * rng.nextFloat();
         }
     }
 
@@ -268,13 +277,13 @@ void Critters::updateHorses(World& world, float dt, float playerX, float playerY
         if (!present || spottedHorseTimeLeft <= 0.0f) {
             std::erase_if(horses, isLivingSpotted);
             spottedHorseActive = false;
-            spottedHorseTimer = kRareRollSeconds + kRareRollSeconds * world.rng.nextFloat();
+            spottedHorseTimer = kRareRollSeconds + kRareRollSeconds * rng.nextFloat();
         }
     } else {
         spottedHorseTimer -= dt;
         if (spottedHorseTimer <= 0.0f) {
-            spottedHorseTimer = kRareRollSeconds + kRareRollSeconds * world.rng.nextFloat();
-            if (world.rng.nextFloat() < kRareChance && spawnHorse(world, HorseColor::SPOTTED)) {
+            spottedHorseTimer = kRareRollSeconds + kRareRollSeconds * rng.nextFloat();
+            if (rng.nextFloat() < kRareChance && spawnHorse(around, rng, HorseColor::SPOTTED)) {
                 spottedHorseActive = true;
                 spottedHorseTimeLeft = kRareStaySeconds;
             }
@@ -284,16 +293,17 @@ void Critters::updateHorses(World& world, float dt, float playerX, float playerY
     for (Horse& h : horses) h.update(dt, playerX, playerY);
 }
 
-bool Critters::spawnHorse(World& world, HorseColor color) {
+bool Critters::spawnHorse(Surroundings const& around, core::Rng& rng, HorseColor color) {
     for (int i = 0; i < kHorseSpawnTries; ++i) {
-        int const x = world.width > 2 * kHorseMargin ? kHorseMargin + world.rng.nextInt(world.width - 2 * kHorseMargin)
-                                                     : kHorseMargin;
-        int const y = world.height > 2 * kHorseMargin
-                          ? kHorseMargin + world.rng.nextInt(world.height - 2 * kHorseMargin)
+        int const x = around.width() > 2 * kHorseMargin ? kHorseMargin + rng.nextInt(around.width() - 2 * kHorseMargin)
+                                                        : kHorseMargin;
+        int const y = around.height() > 2 * kHorseMargin
+                          ? kHorseMargin + rng.nextInt(around.height() - 2 * kHorseMargin)
                           : kHorseMargin;
-        if (world.ground.tileAt(x, y) != TileType::Grass || !world.ground.isWalkable(x, y, true, false) || world.ground.isSafeZone(x, y))
+        if (around.ground().tileAt(x, y) != TileType::Grass || !around.ground().isWalkable(x, y, true, false) ||
+            around.ground().isSafeZone(x, y))
             continue;
-        horses.emplace_back(x, y, color, world);
+        horses.emplace_back(x, y, color, around);
         return true;
     }
     return false;

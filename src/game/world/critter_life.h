@@ -22,10 +22,9 @@
 #include "game/world/critters.h"
 #include "game/world/deco_animals.h"
 #include "game/world/roaming_animals.h"
+#include "game/world/surroundings.h"
 
 namespace game {
-
-class World;
 
 class Critters {
 public:
@@ -45,46 +44,52 @@ public:
     Critters(const Critters&) = delete;
     Critters& operator=(const Critters&) = delete;
 
-    // The start of a new world, on its generator: `startRabbits` rabbits,
-    // the shark hidden in the lake round the map's centre, then the wild
-    // sheep's, the spotted horse's and the fish's first timers.
-    void settle(World& world, int startRabbits);
+    // Each step takes the surroundings its animals live in and the world's
+    // generator, which every spawn and timer draws from.
+
+    // The start of a new world: `startRabbits` rabbits, the shark hidden in
+    // the lake round the map's centre, then the wild sheep's, the spotted
+    // horse's and the fish's first timers.
+    void settle(Surroundings const& around, core::Rng& rng, int startRabbits);
 
     // Up to 40 tries for a rabbit on a walkable grass tile.
-    void spawnRabbit(World& world);
+    void spawnRabbit(Surroundings const& around, core::Rng& rng);
     // One frame of the rabbits: the caught ones leave, the others move, and
     // the population refills towards ten. Returns each rabbit's trap result
     // (1 caught, 2 escaped) in list order, zeros left out.
-    std::vector<int> updateAnimals(World& world, float dt, float playerX, float playerY, float catchChance);
+    std::vector<int> updateAnimals(Surroundings const& around, core::Rng& rng, float dt, float playerX, float playerY,
+                                   float catchChance);
     // One frame of the wild chickens: what the player caught, whether a
     // golden rooster came or (seen one frame late) left; refills towards five.
-    WildChickenUpdate updateWildChickens(World& world, float dt, float playerX, float playerY);
+    WildChickenUpdate updateWildChickens(Surroundings const& around, core::Rng& rng, float dt, float playerX,
+                                         float playerY);
     // Up to 40 tries for a wild chicken on a walkable grass tile; `spawned`
     // (may be null) tells whether one came, the result is its colour.
-    ChickenColor spawnWildChicken(World& world, bool* spawned);
+    ChickenColor spawnWildChicken(Surroundings const& around, core::Rng& rng, bool* spawned);
 
     // The flock: every bird moves, and every 5 s up to 8 new ones come while
     // there are fewer than 40 (the first eight in the first frame).
-    void updateDecoBirds(World& world, float dt);
+    void updateDecoBirds(Surroundings const& around, core::Rng& rng, float dt);
     // Up to 80 tries for a bird on a walkable grass tile.
-    void spawnDecoBird(World& world);
+    void spawnDecoBird(Surroundings const& around, core::Rng& rng);
     // Leaping fish near the area the player looks at (map pixels) and the
     // lake shark; a frozen lake clears the fish and holds the shark still.
-    void updateJumpingFish(World& world, float dt, MapArea const& looked);
+    void updateJumpingFish(Surroundings const& around, core::Rng& rng, float dt, MapArea const& looked);
     // Up to 30 tries for a fish on free water within one area size of it.
-    void spawnJumpingFish(World& world, MapArea const& looked);
+    void spawnJumpingFish(Surroundings const& around, core::Rng& rng, MapArea const& looked);
 
     // The wild sheep: an existing one moves and, once caught or gone, is
     // freed and reported; without one a timer on the world's generator brings
     // the next far from the player (canCatch while the player is sped up).
-    WildSheepUpdate updateWildSheep(World& world, float dt, float playerX, float playerY, bool canCatch);
+    WildSheepUpdate updateWildSheep(Surroundings const& around, core::Rng& rng, float dt, float playerX, float playerY,
+                                    bool canCatch);
     // The wild herd: caught horses leave, the herd is kept at three ordinary
     // horses, the rare spotted one comes now and then for five minutes, and
     // every horse moves.
-    void updateHorses(World& world, float dt, float playerX, float playerY);
+    void updateHorses(Surroundings const& around, core::Rng& rng, float dt, float playerX, float playerY);
     // Up to 30 tries for a horse of the colour on a walkable grass tile
     // outside the safe zone.
-    bool spawnHorse(World& world, HorseColor color);
+    bool spawnHorse(Surroundings const& around, core::Rng& rng, HorseColor color);
     // An ordinary colour missing from the herd (caught ones do not count),
     // else any ordinary colour.
     HorseColor pickRespawnColor(core::Rng& rng) const;

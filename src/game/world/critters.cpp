@@ -10,7 +10,8 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "game/world/count_limits.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
+#include "game/world/object_store.h"
 
 namespace game {
 
@@ -63,23 +64,23 @@ int tileUnder(float pixel, float ts) { return static_cast<int>(pixel / ts); }
 
 }  // namespace
 
-Rabbit::Rabbit(float px, float py, World& w)
+Rabbit::Rabbit(float px, float py, Surroundings const& a)
     : pixelX(px),
       pixelY(py),
-      tileX(static_cast<int>(px / static_cast<float>(w.tileSize) + 0.5f)),
-      tileY(static_cast<int>(py / static_cast<float>(w.tileSize) + 0.5f)),
-      world(&w),
+      tileX(static_cast<int>(px / static_cast<float>(a.tileSize()) + 0.5f)),
+      tileY(static_cast<int>(py / static_cast<float>(a.tileSize()) + 0.5f)),
+      around(a),
       decisionTimer(0.3f + 2.0f * core::rng().nextFloat()),
       hopFromX(px),
       hopFromY(py),
       hopToX(px),
       hopToY(py) {}
 
-float Rabbit::ts() const { return static_cast<float>(world->tileSize); }
+float Rabbit::ts() const { return static_cast<float>(around.tileSize()); }
 
 bool Rabbit::tryHop(int x, int y) {
-    if (x < 0 || y < 0 || x >= world->width || y >= world->height) return false;
-    if (!world->ground.isWalkable(x, y, false, false)) return false;
+    if (!around.onMap(x, y)) return false;
+    if (!around.ground().isWalkable(x, y, false, false)) return false;
     hopFromX = pixelX;
     hopFromY = pixelY;
     hopToX = static_cast<float>(x) * ts();
@@ -109,7 +110,7 @@ int Rabbit::update(float dt, float playerX, float playerY, float catchChance) {
 
     // A set trap under the rabbit is checked every frame it stands, so a
     // rabbit that could not jump clear is rolled again next frame.
-    if (WorldObject* trap = world->objects.trapAt(tileX, tileY)) {
+    if (WorldObject* trap = around.objects().trapAt(tileX, tileY)) {
         if (catchChance > core::rng().nextFloat()) {
             trap->triggered = true;
             caught = true;
@@ -129,7 +130,7 @@ int Rabbit::update(float dt, float playerX, float playerY, float catchChance) {
     float const awayX = pixelX - playerX;
     float const awayY = pixelY - playerY;
     float const m = std::fabs(awayX) + std::fabs(awayY);
-    WorldObject const* lure = world->objects.nearestUntriggeredTrap(tileX, tileY, kLureReach);
+    WorldObject const* lure = around.objects().nearestUntriggeredTrap(tileX, tileY, kLureReach);
     if (lure && m >= kLureMinTiles * t && core::rng().nextFloat() < 0.5f) {
         tryHop(tileX + sign(lure->x() - tileX), tileY + sign(lure->y() - tileY));
         decisionTimer = 0.6f + 0.8f * core::rng().nextFloat();
@@ -155,12 +156,12 @@ int Rabbit::update(float dt, float playerX, float playerY, float catchChance) {
     return 0;
 }
 
-Chicken::Chicken(int tx, int ty, ChickenColor c, World& w, bool isTame)
-    : pixelX(static_cast<float>(tx * w.tileSize)),
-      pixelY(static_cast<float>(ty * w.tileSize)),
+Chicken::Chicken(int tx, int ty, ChickenColor c, Surroundings const& a, bool isTame)
+    : pixelX(static_cast<float>(tx * a.tileSize())),
+      pixelY(static_cast<float>(ty * a.tileSize())),
       color(c),
       tame(isTame),
-      world(&w),
+      around(a),
       lifetime(c == ChickenColor::GOLDEN && !isTame ? 300.0f : -1.0f) {
     // The three random starts, in this order.
     animTime = 10.0f * core::rng().nextFloat();
@@ -168,7 +169,7 @@ Chicken::Chicken(int tx, int ty, ChickenColor c, World& w, bool isTame)
     nextPeck = 2.0f + 4.0f * core::rng().nextFloat();
 }
 
-float Chicken::ts() const { return static_cast<float>(world->tileSize); }
+float Chicken::ts() const { return static_cast<float>(around.tileSize()); }
 
 void Chicken::update(float dt, float playerX, float playerY) {
     if (caught || gone) return;
@@ -232,13 +233,13 @@ void Chicken::update(float dt, float playerX, float playerY) {
     }
 
     // Tame chickens stop at every gate; wild ones pass open ones.
-    auto free = [&](int x, int y) { return world->ground.isWalkable(x, y, tame, false); };
+    auto free = [&](int x, int y) { return around.ground().isWalkable(x, y, tame, false); };
     float const nx = pixelX + speed * dirX * t * dt;
     float const ny = pixelY + speed * dirY * t * dt;
     if (free(tileUnder(nx, t), tileUnder(ny, t)) &&
         free(tileUnder(nx + kLookAhead * dirX * t, t), tileUnder(ny + kLookAhead * dirY * t, t))) {
-        pixelX = std::clamp(nx, 0.0f, static_cast<float>(std::max(0, world->width - 1)) * t);
-        pixelY = std::clamp(ny, 0.0f, static_cast<float>(std::max(0, world->height - 1)) * t);
+        pixelX = std::clamp(nx, 0.0f, static_cast<float>(std::max(0, around.width() - 1)) * t);
+        pixelY = std::clamp(ny, 0.0f, static_cast<float>(std::max(0, around.height() - 1)) * t);
         if (dirX != 0.0f) facingRight = dirX > 0.0f;
     } else {
         float const a = 2.0f * std::numbers::pi_v<float> * core::rng().nextFloat();

@@ -1,18 +1,17 @@
 // Small animals running about the map: rabbits and chickens (wild ones and
 // tame ones set down by the player). Held by value in the world's lists, so
-// they keep a pointer to the world (never null) instead of a reference.
+// they keep their surroundings as a value.
 #pragma once
 
 #include "game/items/item_type.h"
+#include "game/world/surroundings.h"
 
 namespace game {
-
-class World;
 
 class Rabbit {
 public:
     // At a pixel position (tile x tile size when spawned).
-    Rabbit(float pixelX, float pixelY, World& world);
+    Rabbit(float pixelX, float pixelY, Surroundings const& around);
 
     static constexpr float kHopSeconds = 0.22f;
 
@@ -29,7 +28,7 @@ public:
     int tileX;  // nearest tile: int(pixel / tile size + 0.5)
     int tileY;
     bool caught = false;
-    World* world;
+    Surroundings around;  // what it reads of the world
     bool hopping = false;
     float decisionTimer;
     float hopFromX;
@@ -46,7 +45,7 @@ ItemType chickenItemType(ChickenColor color);
 
 class Chicken {
 public:
-    Chicken(int tileX, int tileY, ChickenColor color, World& world, bool tame);
+    Chicken(int tileX, int tileY, ChickenColor color, Surroundings const& around, bool tame);
 
     static constexpr float kPeckSeconds = 0.6f;
 
@@ -69,7 +68,7 @@ public:
     bool tame;
     int level = 1;  // at most 20
     int xp = 0;
-    World* world;
+    Surroundings around;  // what it reads of the world
     float dirX = 0.0f;  // unit walking direction, (0, 0) while standing
     float dirY = 0.0f;
     float moveTimer;

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "core/rng.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
 
 namespace game {
 
@@ -42,13 +42,13 @@ bool sharkDiagnostics() {
 
 }  // namespace
 
-DecoBird::DecoBird(float px, float py, World& w, BirdVariant v)
-    : pixelX(px), pixelY(py), world(&w), variant(v) {
+DecoBird::DecoBird(float px, float py, Surroundings const& a, BirdVariant v)
+    : pixelX(px), pixelY(py), around(a), variant(v) {
     restTimer = 2.0f + 6.0f * core::rng().nextFloat();
     animTime = 10.0f * core::rng().nextFloat();
 }
 
-float DecoBird::ts() const { return static_cast<float>(world->tileSize); }
+float DecoBird::ts() const { return static_cast<float>(around.tileSize()); }
 
 void DecoBird::update(float dt) {
     animTime = std::fmod(animTime + dt, 100.0f);
@@ -62,8 +62,8 @@ void DecoBird::update(float dt) {
             flying = false;
             restTimer = 4.0f + 8.0f * u01();
             float const edge = kBirdEdgeTiles * s;
-            pixelX = holdBetween(pixelX, edge, static_cast<float>(world->width) * s - edge);
-            pixelY = holdBetween(pixelY, edge, static_cast<float>(world->height) * s - edge);
+            pixelX = holdBetween(pixelX, edge, static_cast<float>(around.width()) * s - edge);
+            pixelY = holdBetween(pixelY, edge, static_cast<float>(around.height()) * s - edge);
         }
         return;
     }
@@ -92,24 +92,24 @@ bool JumpingFish::update(float dt) {
     return splashTime < kSplashSeconds;
 }
 
-DecoShark::DecoShark(World& w, int cx, int cy, int radius)
-    : world(w),
+DecoShark::DecoShark(Surroundings const& a, int cx, int cy, int radius)
+    : around(a),
       lakeCenterX(cx),
       lakeCenterY(cy),
       lakeRadius(radius),
-      pixelX((static_cast<float>(cx) + 0.5f) * static_cast<float>(w.tileSize)),
-      pixelY((static_cast<float>(cy) + 0.5f) * static_cast<float>(w.tileSize)) {
+      pixelX((static_cast<float>(cx) + 0.5f) * static_cast<float>(a.tileSize())),
+      pixelY((static_cast<float>(cy) + 0.5f) * static_cast<float>(a.tileSize())) {
     stateTimer = 5.0f + 8.0f * core::rng().nextFloat();
     headingLeft = (core::rng().next() & 1u) != 0;
     pickRandomLakePos();
 }
 
-float DecoShark::ts() const { return static_cast<float>(world.tileSize); }
+float DecoShark::ts() const { return static_cast<float>(around.tileSize()); }
 
 bool DecoShark::isSafeWater(int x, int y) const {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (world.ground.tileAt(x + dx, y + dy) != TileType::Water) return false;
+            if (around.ground().tileAt(x + dx, y + dy) != TileType::Water) return false;
     return true;
 }
 
@@ -179,11 +179,11 @@ void DecoShark::startSnoutPeek() {
 
 void DecoShark::update(float dt) {
     float const s = ts();
-    if (world.ground.lakeFrozen() || s <= 0.0f) return;
+    if (around.ground().lakeFrozen() || s <= 0.0f) return;
     if (sharkDiagnostics() && showsAtSurface()) {
         int const tx = tileOf(pixelX, s);
         int const ty = tileOf(pixelY, s);
-        if (world.ground.tileAt(tx, ty) != TileType::Water) {
+        if (around.ground().tileAt(tx, ty) != TileType::Water) {
             std::printf("[HAI] auf KEINEM Wasser: Feld %d,%d Zustand %d\n", tx, ty, state);
             std::fflush(stdout);
         }

@@ -2,9 +2,9 @@
 // small birds, leaping fish and the shark of the central lake.
 #pragma once
 
-namespace game {
+#include "game/world/surroundings.h"
 
-class World;
+namespace game {
 
 // A rectangle of map pixels, such as the part of the map in view.
 struct MapArea {
@@ -20,7 +20,7 @@ enum class BirdVariant : int { BROWN, ROBIN, BLACKBIRD, BLUE };
 class DecoBird {
 public:
     // At a pixel position (tile x tile size when spawned).
-    DecoBird(float pixelX, float pixelY, World& world, BirdVariant variant);
+    DecoBird(float pixelX, float pixelY, Surroundings const& around, BirdVariant variant);
 
     // One frame: flies on, lands inside the map or takes off.
     void update(float dt);
@@ -29,7 +29,7 @@ public:
     float pixelX;  // free movement
     float pixelY;
     bool flying = false;
-    World* world;  // never null; a pointer so the flock's list can remove birds
+    Surroundings around;  // what it reads of the world
     BirdVariant variant;
     float restTimer;
     float animTime;
@@ -70,7 +70,7 @@ public:
     static constexpr float kJumpSeconds = 1.2f;
 
     // Starts hidden at a random safe spot of the lake round the centre tile.
-    DecoShark(World& world, int lakeCenterX, int lakeCenterY, int lakeRadius);
+    DecoShark(Surroundings const& around, int lakeCenterX, int lakeCenterY, int lakeRadius);
     DecoShark(const DecoShark&) = delete;
     DecoShark& operator=(const DecoShark&) = delete;
 
@@ -93,7 +93,7 @@ public:
     // At the surface: cruising, diving, surfacing or peeking.
     bool showsAtSurface() const { return state == kCruise || state == kDive || state == kSurface || state == kPeek; }
 
-    World& world;
+    Surroundings around;  // what it reads of the world
     int lakeCenterX;
     int lakeCenterY;
     int lakeRadius;

@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "core/rng.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
+#include "game/world/wildlife.h"
 
 namespace game {
 
@@ -39,13 +40,14 @@ constexpr std::array<std::pair<int, int>, 8> kPatrolOffsets{{
 
 }  // namespace
 
-GuardDog::GuardDog(int hx, int hy, World& w)
-    : TileStepper(hx, hy, w.tileSize),
+GuardDog::GuardDog(int hx, int hy, Surroundings const& a, Wildlife const& w)
+    : TileStepper(hx, hy, a.tileSize()),
       homeX(hx),
       homeY(hy),
-      world(w) {}
+      around(a),
+      wildlife(w) {}
 
-float GuardDog::ts() const { return static_cast<float>(world.tileSize); }
+float GuardDog::ts() const { return static_cast<float>(around.tileSize()); }
 
 bool GuardDog::isNear(float x, float y, float r) const {
     return std::hypot(x - pixelX, y - pixelY) / ts() <= r;
@@ -75,7 +77,7 @@ bool GuardDog::update(float dt, float, float) {
     // Kinds in row order, each in list order: on a tie the later one wins.
     for (int k = 0; k < kCreatureKindCount; ++k) {
         if (!creatureKind(static_cast<CreatureKind>(k)).predator) continue;
-        for (auto const& c : world.wildlife.all()) {
+        for (auto const& c : wildlife.all()) {
             if (c->kind != static_cast<CreatureKind>(k) || c->dead) continue;
             float const dx = c->pixelX - pixelX;
             float const dy = c->pixelY - pixelY;
@@ -142,14 +144,14 @@ bool GuardDog::update(float dt, float, float) {
 }
 
 bool GuardDog::tryMove(int x, int y) {
-    if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
-    if (!world.ground.isWalkable(x, y, true, false)) return false;
+    if (!around.onMap(x, y)) return false;
+    if (!around.ground().isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
 
 bool GuardDog::nearestWalkable(int x, int y, int& ox, int& oy) {
-    if (world.ground.isWalkable(x, y, true, false)) {
+    if (around.ground().isWalkable(x, y, true, false)) {
         ox = x;
         oy = y;
         return true;
@@ -159,7 +161,7 @@ bool GuardDog::nearestWalkable(int x, int y, int& ox, int& oy) {
             // Inner rows of the ring hold only its two side tiles.
             int const stride = (dy == -r || dy == r) ? 1 : 2 * r;
             for (int dx = -r; dx <= r; dx += stride) {
-                if (world.ground.isWalkable(x + dx, y + dy, true, false)) {
+                if (around.ground().isWalkable(x + dx, y + dy, true, false)) {
                     ox = x + dx;
                     oy = y + dy;
                     return true;
@@ -180,7 +182,7 @@ void GuardDog::advancePathTowards(int x, int y, float replanSeconds, float dt) {
     if (pathGoalX < 0 || path.empty() || goalMoved) {
         int nx = 0, ny = 0;
         if (!nearestWalkable(x, y, nx, ny)) return;
-        path = world.ground.findPath(tileX, tileY, nx, ny);
+        path = around.ground().findPath(tileX, tileY, nx, ny);
         // The tile asked for, not the walkable one found for it: a quarry on
         // a rock keeps the plan until it moves off.
         pathGoalX = x;
@@ -210,7 +212,7 @@ void GuardDog::rebuildPatrolRoute() {
         for (int dy = -r; dy <= r; ++dy) {
             int const stride = (dy == -r || dy == r) ? 1 : 2 * r;
             for (int dx = -r; dx <= r; dx += stride)
-                if (world.ground.isWalkable(homeX + dx, homeY + dy, true, false))
+                if (around.ground().isWalkable(homeX + dx, homeY + dy, true, false))
                     patrolRoute.emplace_back(homeX + dx, homeY + dy);
         }
     }

@@ -1,6 +1,7 @@
 // The guard dog: patrols round its home and keeps wild creatures away.
 #pragma once
 
+#include "game/world/surroundings.h"
 #include "game/world/tile_stepper.h"
 
 #include <cstddef>
@@ -9,11 +10,12 @@
 
 namespace game {
 
-class World;
+class Wildlife;
 
 class GuardDog : public TileStepper {
 public:
-    GuardDog(int homeX, int homeY, World& world);
+    // Keeps the creatures of `wildlife` away, which must outlive it.
+    GuardDog(int homeX, int homeY, Surroundings const& around, Wildlife const& wildlife);
     GuardDog(const GuardDog&) = delete;
     GuardDog& operator=(const GuardDog&) = delete;
 
@@ -42,7 +44,8 @@ public:
 
     int homeX;
     int homeY;
-    World& world;
+    Surroundings around;  // what it reads of the world
+    Wildlife const& wildlife;
     float animTime = 0.0f;
     bool alert = false;  // a wild creature is within 10 tiles this frame
     float barkTimer = 0.0f;

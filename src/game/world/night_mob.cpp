@@ -8,7 +8,8 @@
 #include <cstdlib>
 
 #include "core/saturate.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
+#include "game/world/object_store.h"
 
 namespace game {
 
@@ -78,12 +79,12 @@ bool stepDue(NightMob& m, float dt, float secondsPerStep) {
 
 // A zombie's building: intact, destructible, strictly nearer than 14 tiles
 // from its corner to the anchor's corner; the earlier one in the list on ties.
-WorldObject* zombieTarget(World const& world, float pixelX, float pixelY) {
-    float const t = static_cast<float>(world.tileSize);
+WorldObject* zombieTarget(Surroundings const& around, float pixelX, float pixelY) {
+    float const t = static_cast<float>(around.tileSize());
     float const reach = kZombieSearchTiles * t;
     float bestSq = reach * reach;
     WorldObject* best = nullptr;
-    for (auto const& o : world.objects.all()) {
+    for (auto const& o : around.objects().all()) {
         if (!isDamageableBuilding(o->type) || buildingIndestructible(o->type) || o->buildingHealth <= 0) continue;
         float const dx = static_cast<float>(o->x()) * t - pixelX;
         float const dy = static_cast<float>(o->y()) * t - pixelY;
@@ -98,17 +99,17 @@ WorldObject* zombieTarget(World const& world, float pixelX, float pixelY) {
 
 }  // namespace
 
-NightMob::NightMob(Stats const& row, int tx, int ty, World& w)
-    : TileStepper(tx, ty, w.tileSize),
+NightMob::NightMob(Stats const& row, int tx, int ty, Surroundings const& a)
+    : TileStepper(tx, ty, a.tileSize()),
       stats(row),
       hp(row.hitPoints),
-      world(w) {}
+      around(a) {}
 
-float NightMob::ts() const { return static_cast<float>(world.tileSize); }
+float NightMob::ts() const { return static_cast<float>(around.tileSize()); }
 
 bool NightMob::tryMove(int x, int y) {
-    if (x < 0 || y < 0 || x >= world.width || y >= world.height) return false;
-    if (!world.ground.isWalkable(x, y, true, false)) return false;
+    if (!around.onMap(x, y)) return false;
+    if (!around.ground().isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
@@ -139,7 +140,7 @@ int NightMob::updateSkeleton(float dt, float playerX, float playerY) {
     }
 
     if (!target || target->buildingHealth <= 0)
-        target = world.objects.nearestDamageableBuilding(tileX, tileY, kSkeletonSearchTiles);
+        target = around.objects().nearestDamageableBuilding(tileX, tileY, kSkeletonSearchTiles);
     if (target) {
         int const ox = target->x() - tileX;
         int const oy = target->y() - tileY;
@@ -165,7 +166,7 @@ int NightMob::updateSkeleton(float dt, float playerX, float playerY) {
 int NightMob::updateZombie(float dt, float playerX, float playerY) {
     float const t = ts();
     if (!target || target->buildingHealth <= 0 || buildingIndestructible(target->type))
-        target = zombieTarget(world, pixelX, pixelY);
+        target = zombieTarget(around, pixelX, pixelY);
 
     float const dx = playerX - pixelX;
     float const dy = playerY - pixelY;

@@ -4,11 +4,11 @@
 // owns them.
 #pragma once
 
+#include "game/world/surroundings.h"
 #include "game/world/tile_stepper.h"
 
 namespace game {
 
-class World;
 class WorldObject;
 
 enum class NightMobKind { Skeleton, Zombie };
@@ -63,7 +63,7 @@ public:
     bool dead = false;
     WorldObject* target = nullptr;        // building it heads for; not owned
     WorldObject* hitThisFrame = nullptr;  // building it hit in the current update
-    World& world;
+    Surroundings around;                  // what it reads of the world
     float stepTimer = 0.0f;
     float attackCooldown = 1.0f;
     float hitFlash = 0.0f;
@@ -71,7 +71,7 @@ public:
     float animTime = 0.0f;
 
     // A mob with the kind's stats row at full hit points.
-    NightMob(Stats const& stats, int tileX, int tileY, World& world);
+    NightMob(Stats const& stats, int tileX, int tileY, Surroundings const& around);
 
 private:
     int updateSkeleton(float dt, float playerX, float playerY);
@@ -85,14 +85,14 @@ class Skeleton : public NightMob {
 public:
     static constexpr int kHitPoints = kSkeletonStats.hitPoints;
     static constexpr float kBurnSeconds = kSkeletonStats.burnSeconds;
-    Skeleton(int tileX, int tileY, World& world) : NightMob(kSkeletonStats, tileX, tileY, world) {}
+    Skeleton(int tileX, int tileY, Surroundings const& around) : NightMob(kSkeletonStats, tileX, tileY, around) {}
 };
 
 class Zombie : public NightMob {
 public:
     static constexpr int kHitPoints = kZombieStats.hitPoints;
     static constexpr float kBurnSeconds = kZombieStats.burnSeconds;
-    Zombie(int tileX, int tileY, World& world) : NightMob(kZombieStats, tileX, tileY, world) {}
+    Zombie(int tileX, int tileY, Surroundings const& around) : NightMob(kZombieStats, tileX, tileY, around) {}
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "core/rng.h"
 #include "core/saturate.h"
 #include "game/world/calendar.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
 
 namespace game {
 
@@ -47,19 +47,19 @@ struct Light {
 
 // One series of spawn draws from the world's generator; false when all 60
 // tiles were refused. The lamps are gathered once, not per draw.
-bool findNightMobTile(World& world, float playerX, float playerY, long long away, bool shunLight, int& x, int& y) {
-    float const t = static_cast<float>(world.tileSize);
+bool findNightMobTile(Surroundings const& around, core::Rng& rng, float playerX, float playerY, long long away,
+                      bool shunLight, int& x, int& y) {
+    float const t = static_cast<float>(around.tileSize());
     if (!(t > 0.0f)) return false;
     long long const px = pixelToTile(playerX, t);
     long long const py = pixelToTile(playerY, t);
     std::vector<Light> lights;
     if (shunLight)
-        for (auto const& o : world.objects.all())
+        for (auto const& o : around.objects().all())
             if (int const r = night::lightRadius(o->type); r > 0) lights.push_back({o->x(), o->y(), r});
 
-    int const w = world.width;
-    int const h = world.height;
-    core::Rng& rng = world.rng;
+    int const w = around.width();
+    int const h = around.height();
     auto along = [&rng](int n) { return n > 2 * kEdgeInset ? kEdgeInset + rng.nextInt(n - 2 * kEdgeInset) : kEdgeInset; };
     auto across = [&rng]() { return rng.nextInt(kBandDepth); };
     for (int i = 0; i < kSpawnTries; ++i) {
@@ -83,11 +83,11 @@ bool findNightMobTile(World& world, float playerX, float playerY, long long away
             break;
         }
         if (std::llabs(cx - px) + std::llabs(cy - py) < away) continue;
-        if (world.ground.tileAt(cx, cy) != TileType::Grass) continue;
+        if (around.ground().tileAt(cx, cy) != TileType::Grass) continue;
         if (std::any_of(lights.begin(), lights.end(),
                         [&](Light const& l) { return std::abs(l.x - cx) + std::abs(l.y - cy) <= l.r; }))
             continue;
-        if (world.ground.isSafeZone(cx, cy) || !world.ground.isWalkable(cx, cy, false, false)) continue;
+        if (around.ground().isSafeZone(cx, cy) || !around.ground().isWalkable(cx, cy, false, false)) continue;
         x = cx;
         y = cy;
         return true;
@@ -133,8 +133,8 @@ int NightMobs::live() const {
     return static_cast<int>(std::count_if(mobs_.begin(), mobs_.end(), [](auto const& m) { return m->active(); }));
 }
 
-NightMobs::Update NightMobs::updateKind(NightMobKind kind, World& world, float dt, float timeOfDay, int day,
-                                        float playerX, float playerY) {
+NightMobs::Update NightMobs::updateKind(NightMobKind kind, Surroundings const& around, core::Rng& rng, float dt,
+                                        float timeOfDay, int day, float playerX, float playerY) {
     NightMobKindInfo const& row = nightMobKind(kind);
     bool const night = night::isNight(timeOfDay);
     bool& on = armed_[index(kind)];
@@ -153,8 +153,8 @@ NightMobs::Update NightMobs::updateKind(NightMobKind kind, World& world, float d
         if (on && room) {
             timer -= dt;
             if (timer <= 0.0f) {
-                spawn(kind, world, playerX, playerY);
-                timer = row.spawnBase + row.spawnSpread * world.rng.nextFloat();
+                spawn(kind, around, rng, playerX, playerY);
+                timer = row.spawnBase + row.spawnSpread * rng.nextFloat();
             }
         }
     } else {
@@ -181,7 +181,7 @@ NightMobs::Update NightMobs::updateKind(NightMobKind kind, World& world, float d
     return result;
 }
 
-void NightMobs::spawn(NightMobKind kind, World& world, float playerX, float playerY) {
+void NightMobs::spawn(NightMobKind kind, Surroundings const& around, core::Rng& rng, float playerX, float playerY) {
     NightMobKindInfo const& row = nightMobKind(kind);
     if (row.maxUnburnt > 0) {
         auto const unburnt = std::count_if(mobs_.begin(), mobs_.end(),
@@ -189,8 +189,8 @@ void NightMobs::spawn(NightMobKind kind, World& world, float playerX, float play
         if (unburnt >= row.maxUnburnt) return;
     }
     int x = 0, y = 0;
-    if (!findNightMobTile(world, playerX, playerY, row.spawnAway, row.shunsLight, x, y)) return;
-    mobs_.push_back(std::make_unique<NightMob>(row.stats, x, y, world));
+    if (!findNightMobTile(around, rng, playerX, playerY, row.spawnAway, row.shunsLight, x, y)) return;
+    mobs_.push_back(std::make_unique<NightMob>(row.stats, x, y, around));
 }
 
 std::map<ItemType, int> NightMobs::loot(NightMobKind kind) {

@@ -11,15 +11,16 @@
 #include <memory>
 #include <vector>
 
+#include "core/rng.h"
 #include "game/items/item_type.h"
 #include "game/world/enemy_type.h"
 #include "game/world/loot_draw.h"
 #include "game/world/night_mob.h"
 #include "game/world/object_store.h"
+#include "game/world/surroundings.h"
 
 namespace game {
 
-class World;
 class WorldObject;
 
 inline constexpr int kNightMobKindCount = 2;
@@ -84,13 +85,14 @@ public:
 
     // One frame of a kind at the time of day (fraction 0..1) and day: by
     // night the spawns from the kind's first day, by day every mob of the
-    // kind set burning; then each of its mobs' update, the dead freed.
-    Update updateKind(NightMobKind kind, World& world, float dt, float timeOfDay, int day, float playerX,
-                      float playerY);
-    // Up to 60 draws of a grass tile in the 6-tile band along a random edge,
+    // kind set burning; then each of its mobs' update, the dead freed. The
+    // spawns and their timer draw from `rng`, the world's generator.
+    Update updateKind(NightMobKind kind, Surroundings const& around, core::Rng& rng, float dt, float timeOfDay, int day,
+                      float playerX, float playerY);
+    // Up to 60 draws from `rng` of a grass tile in the 6-tile band along a random edge,
     // far enough from the player, outside the safe zone and, for a kind that
     // shuns light, outside every lamp's light; no mob when none is found.
-    void spawn(NightMobKind kind, World& world, float playerX, float playerY);
+    void spawn(NightMobKind kind, Surroundings const& around, core::Rng& rng, float playerX, float playerY);
     // A building that leaves the world counts as destroyed: a mob lets go of
     // it before it is freed and seeks anew.
     void objectsLeaving(ObjectPick const& leaving) override;

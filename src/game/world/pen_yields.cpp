@@ -13,7 +13,7 @@
 #include "game/world/barn_day.h"
 #include "game/player.h"
 #include "game/world/store_caps.h"
-#include "game/world/world.h"
+#include "game/world/object_store.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -135,16 +135,16 @@ std::string animalName(ObjectType kind, bool plural) {
 
 int penYieldBonus(int penLevel) { return (std::clamp(penLevel, 1, kMaxPenLevel) - 1) / kPenLevelsPerBonus; }
 
-std::vector<std::string> ageBarnAnimals(World& world) {
+std::vector<std::string> ageBarnAnimals(ObjectStore& objects, core::Rng& rng) {
     std::vector<std::string> messages;
-    for (auto const& o : world.objects.all()) {
+    for (auto const& o : objects.all()) {
         int died = 0;
         switch (o->type) {
-        case OT::CHICKEN_COOP: died = ageAll(o->chickens, world.rng); break;
-        case OT::COW_BARN: died = ageAll(o->cows, world.rng); break;
-        case OT::PIG_BARN: died = ageAll(o->pigs, world.rng); break;
-        case OT::SHEEP_PEN: died = ageAll(o->sheep, world.rng); break;
-        case OT::HORSE_STABLE: died = ageAll(o->horses, world.rng); break;
+        case OT::CHICKEN_COOP: died = ageAll(o->chickens, rng); break;
+        case OT::COW_BARN: died = ageAll(o->cows, rng); break;
+        case OT::PIG_BARN: died = ageAll(o->pigs, rng); break;
+        case OT::SHEEP_PEN: died = ageAll(o->sheep, rng); break;
+        case OT::HORSE_STABLE: died = ageAll(o->horses, rng); break;
         default: continue;
         }
         if (died == 1)
@@ -157,18 +157,18 @@ std::vector<std::string> ageBarnAnimals(World& world) {
     return messages;
 }
 
-int collectDailyEggs(World& world, Player& player) {
+int collectDailyEggs(ObjectStore& objects, core::Rng& rng, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects.all()) {
+    for (auto const& o : objects.all()) {
         if (o->type != OT::CHICKEN_COOP || !o->isConstructed() || o->chickens.empty()) continue;
         bool const rooster = std::any_of(o->chickens.begin(), o->chickens.end(),
                                          [](CoopChicken const& c) { return c.isRooster(); });
         for (CoopChicken& bird : o->chickens) {
             bird.gainDailyXp(false);  // a coop has no troughs
             if (bird.isRooster()) continue;
-            if (world.rng.nextFloat() < player.skills.missChanceHusbandry()) continue;
+            if (rng.nextFloat() < player.skills.missChanceHusbandry()) continue;
             int eggs = rooster ? mulSaturated(bird.baseEggsPerDay(), 2) : bird.baseEggsPerDay();
-            if (world.rng.nextFloat() < player.skills.husbandryBonusChance()) eggs = core::addSaturated(eggs, 1);
+            if (rng.nextFloat() < player.skills.husbandryBonusChance()) eggs = core::addSaturated(eggs, 1);
             putInStore(o->eggsStored, eggs, kEggCap);
             total = core::addSaturated(total, eggs);
             husbandryXp(player, eggs);
@@ -177,34 +177,34 @@ int collectDailyEggs(World& world, Player& player) {
     return total;
 }
 
-int collectDailyMilk(World& world, Player& player) {
+int collectDailyMilk(ObjectStore& objects, core::Rng& rng, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects.all())
+    for (auto const& o : objects.all())
         if (o->type == OT::COW_BARN && o->isConstructed())
-            total = core::addSaturated(total, herdYield(world.rng, player, o->cows, cowPenDay(*o),
+            total = core::addSaturated(total, herdYield(rng, player, o->cows, cowPenDay(*o),
                                                         &BarnCow::baseMilkPerDay, o->milkStored, kMilkCap));
     return total;
 }
 
-int collectDailyPork(World& world, Player& player) {
+int collectDailyPork(ObjectStore& objects, core::Rng& rng, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects.all())
+    for (auto const& o : objects.all())
         if (o->type == OT::PIG_BARN && o->isConstructed())
-            total = core::addSaturated(total, herdYield(world.rng, player, o->pigs, pigPenDay(*o),
+            total = core::addSaturated(total, herdYield(rng, player, o->pigs, pigPenDay(*o),
                                                         &BarnPig::basePorkPerDay, o->porkStored, kPorkCap));
     return total;
 }
 
-std::pair<int, int> collectDailySheep(World& world, Player& player) {
+std::pair<int, int> collectDailySheep(ObjectStore& objects, core::Rng& rng, Player& player) {
     int totalWool = 0;
     int totalMilk = 0;
-    for (auto const& o : world.objects.all()) {
+    for (auto const& o : objects.all()) {
         if (o->type != OT::SHEEP_PEN || !o->isConstructed()) continue;
         PenDay const pen = sheepPenDay(*o);
         for (std::size_t i = 0; i < o->sheep.size(); ++i) {
             PenSheep& sheep = o->sheep[i];
             sheep.gainDailyXp(countOf(i) < pen.tended);
-            int wool = rollYield(world.rng, player.skills, sheep.baseWoolPerDay(), pen.bonus);
+            int wool = rollYield(rng, player.skills, sheep.baseWoolPerDay(), pen.bonus);
             // Each special sheep caught in the wild multiplies the wool.
             if (player.schnuggelCount > 0) wool = mulSaturated(wool, core::addSaturated(player.schnuggelCount, 1));
             if (wool > 0) {
@@ -213,7 +213,7 @@ std::pair<int, int> collectDailySheep(World& world, Player& player) {
                 husbandryXp(player, wool);
             }
             if (sheep.baseMilkPerDay() <= 0) continue;
-            int const milk = rollYield(world.rng, player.skills, sheep.baseMilkPerDay(), 0);  // no pen bonus on milk
+            int const milk = rollYield(rng, player.skills, sheep.baseMilkPerDay(), 0);  // no pen bonus on milk
             if (milk <= 0) continue;
             putInStore(o->sheepMilkStored, milk, kSheepMilkCap);
             totalMilk = core::addSaturated(totalMilk, milk);
@@ -223,8 +223,8 @@ std::pair<int, int> collectDailySheep(World& world, Player& player) {
     return {totalWool, totalMilk};
 }
 
-void dailyHorseXp(World& world, Player& player) {
-    for (auto const& o : world.objects.all()) {
+void dailyHorseXp(ObjectStore& objects, Player& player) {
+    for (auto const& o : objects.all()) {
         if (o->type != OT::HORSE_STABLE || !o->isConstructed()) continue;
         PenDay const pen = horsePenDay(*o);
         for (std::size_t i = 0; i < o->horses.size(); ++i) {
@@ -234,16 +234,16 @@ void dailyHorseXp(World& world, Player& player) {
     }
 }
 
-int collectDailyHoney(World& world, Player& player) {
+int collectDailyHoney(ObjectStore& objects, core::Rng& rng, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects.all()) {
+    for (auto const& o : objects.all()) {
         if (o->type != OT::BEE_HIVE || !o->isConstructed() || o->beeCount <= 0) continue;
         // More colonies can only come from a broken save; not worth the draws.
         int const colonies = std::min(o->beeCount, kMaxBeeColonies);
         for (int i = 0; i < colonies; ++i) {
-            if (world.rng.nextFloat() < player.skills.missChanceBeekeeping()) continue;
+            if (rng.nextFloat() < player.skills.missChanceBeekeeping()) continue;
             int honey = 2 + i / 2;  // the later colonies of a full hive make more
-            if (world.rng.nextFloat() < player.skills.beekeepingBonusChance()) honey += 2;
+            if (rng.nextFloat() < player.skills.beekeepingBonusChance()) honey += 2;
             putInStore(o->honeyStored, honey, kHoneyCap);
             total = core::addSaturated(total, honey);
             player.skills.addXp(SkillType::BEEKEEPING, kBeekeepingXpPerColony);
@@ -252,15 +252,15 @@ int collectDailyHoney(World& world, Player& player) {
     return total;
 }
 
-int collectDailyFish(World& world, Player& player) {
+int collectDailyFish(ObjectStore& objects, core::Rng& rng, Player& player) {
     int total = 0;
-    for (auto const& o : world.objects.all()) {
+    for (auto const& o : objects.all()) {
         if (o->type != OT::FISH_TRAP_SALMON && o->type != OT::FISH_TRAP_CRAB) continue;
         if (o->fishCaught > 0) continue;  // waits to be emptied; no draw
-        if (world.rng.nextFloat() < kTrapEmptyChance) continue;
+        if (rng.nextFloat() < kTrapEmptyChance) continue;
         float const doubleChance =
             kDoubleCatchBase + kDoubleCatchPerLevel * static_cast<float>(player.skills.level(SkillType::FISHING));
-        int const fish = world.rng.nextFloat() < doubleChance ? 2 : 1;
+        int const fish = rng.nextFloat() < doubleChance ? 2 : 1;
         o->fishCaught = fish;
         total = core::addSaturated(total, fish);
         player.skills.addXp(SkillType::FISHING, kFishingXpPerCatch);

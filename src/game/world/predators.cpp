@@ -10,7 +10,9 @@
 
 #include "game/items/item_type.h"
 #include "game/world/barn_day.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
+#include "game/world/object_store.h"
+#include "game/world/tile_key.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -45,23 +47,24 @@ bool catTargetOf(WorldObject& o, CatTarget& target) {
 
 }  // namespace
 
-std::vector<std::string> rollPredatorEvents(World& world) {
+std::vector<std::string> rollPredatorEvents(ObjectStore& objects, std::map<std::uint64_t, FarmTile>& farmTiles,
+                                            Ground& ground, core::Rng& rng) {
     std::vector<std::string> messages;
 
-    if (world.rng.nextFloat() < kFoxChance) {
+    if (rng.nextFloat() < kFoxChance) {
         std::vector<WorldObject*> coops;
-        for (auto const& o : world.objects.all())
+        for (auto const& o : objects.all())
             if (o->type == OT::CHICKEN_COOP && o->isConstructed()) coops.push_back(o.get());
         if (!coops.empty()) {
-            WorldObject& coop = *coops[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(coops.size())))];
+            WorldObject& coop = *coops[static_cast<std::size_t>(rng.nextInt(static_cast<int>(coops.size())))];
             std::string const thief =
-                world.rng.nextBool() ? i18n::tr("predator.fox", "Fuchs") : i18n::tr("predator.marten", "Marder");
+                rng.nextBool() ? i18n::tr("predator.fox", "Fuchs") : i18n::tr("predator.marten", "Marder");
             if (coop.chickens.empty()) {
                 messages.push_back(i18n::tr("predator.no_chicken",
                                             "🦊 Ein {{who}} schlich um den Stall… aber kein Huhn da! 🐔❌",
                                             {{"who", thief}}));
             } else {
-                auto const bird = coop.chickens.begin() + world.rng.nextInt(static_cast<int>(coop.chickens.size()));
+                auto const bird = coop.chickens.begin() + rng.nextInt(static_cast<int>(coop.chickens.size()));
                 int const level = bird->level;
                 coop.chickens.erase(bird);
                 messages.push_back(i18n::tr("predator.stole_chicken", "🦊 Ein {{who}} hat ein Huhn (Stufe {{lv}}) geholt!",
@@ -70,17 +73,17 @@ std::vector<std::string> rollPredatorEvents(World& world) {
         }
     }
 
-    if (world.rng.nextFloat() < kBearChance) {
+    if (rng.nextFloat() < kBearChance) {
         std::vector<WorldObject*> hives;
-        for (auto const& o : world.objects.all())
+        for (auto const& o : objects.all())
             if (o->type == OT::BEE_HIVE && o->isConstructed()) hives.push_back(o.get());
         if (!hives.empty()) {
-            WorldObject& hive = *hives[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(hives.size())))];
+            WorldObject& hive = *hives[static_cast<std::size_t>(rng.nextInt(static_cast<int>(hives.size())))];
             if (hive.honeyStored < 1) {
                 messages.push_back(
                     i18n::tr("predator.no_honey", "🐻 Ein Bär wollte Honig klauen… aber es war keiner da! 🍯❌"));
             } else {
-                int const wanted = 2 + static_cast<int>(world.rng.next() & 3u);
+                int const wanted = 2 + static_cast<int>(rng.next() & 3u);
                 int const taken = std::min(hive.honeyStored, wanted);
                 hive.honeyStored -= taken;
                 messages.push_back(i18n::tr("predator.stole_honey", "🐻 Ein Bär hat {{n}} Honig aus dem Bienenstock geklaut!",
@@ -89,34 +92,34 @@ std::vector<std::string> rollPredatorEvents(World& world) {
         }
     }
 
-    if (world.rng.nextFloat() < kCatChance) {
+    if (rng.nextFloat() < kCatChance) {
         std::vector<CatTarget> targets;
         CatTarget target{};
-        for (auto const& o : world.objects.all())
+        for (auto const& o : objects.all())
             if (catTargetOf(*o, target)) targets.push_back(target);
         if (targets.empty()) {
             messages.push_back(i18n::tr("predator.cat_nothing", "🐱 Putzi schnüffelt herum… findet aber nichts! 😼"));
         } else {
             CatTarget const& pick =
-                targets[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(targets.size())))];
+                targets[static_cast<std::size_t>(rng.nextInt(static_cast<int>(targets.size())))];
             --*pick.store;
             messages.push_back(i18n::tr("predator.cat", "🐱 Putzi hat {{what}} stibitzt!", {{"what", pick.what}}));
         }
     }
 
-    if (world.rng.nextFloat() < kGeeseChance) {
+    if (rng.nextFloat() < kGeeseChance) {
         std::vector<std::pair<std::uint64_t, FarmTile*>> plots;
-        for (auto& [key, plot] : world.farmTiles)
+        for (auto& [key, plot] : farmTiles)
             if (plot.state == FarmState::PLANTED && plot.daysLeft >= kGeeseMinDaysLeft) plots.emplace_back(key, &plot);
         if (!plots.empty()) {
             auto const& [key, plot] =
-                plots[static_cast<std::size_t>(world.rng.nextInt(static_cast<int>(plots.size())))];
+                plots[static_cast<std::size_t>(rng.nextInt(static_cast<int>(plots.size())))];
             std::string const what =
                 plot->crop == kNoItem ? i18n::tr("crop.generic", "Pflanze") : itemName(plot->crop);
             plot->state = FarmState::TILLED;
             plot->crop = kNoItem;
             plot->daysLeft = 0;
-            world.ground.setTile(tileKeyX(key), tileKeyY(key), TileType::Tilled);  // the setter skips a plot off the map
+            ground.setTile(tileKeyX(key), tileKeyY(key), TileType::Tilled);  // the setter skips a plot off the map
             messages.push_back(i18n::tr("predator.geese", "🪿 Gänse haben {{what}} vom Feld gestohlen!", {{"what", what}}));
         }
     }

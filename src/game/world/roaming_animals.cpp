@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/rng.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
 
 namespace game {
 
@@ -28,8 +28,6 @@ constexpr float kHorseCatchCap = 0.8f;
 constexpr float kHorseCatchPerLevel = 0.005f;
 constexpr float kHorseCatchSpedUp = 0.4f;
 constexpr float kHorseCatchSlow = 0.05f;
-
-bool onMap(World const& w, int x, int y) { return x >= 0 && y >= 0 && x < w.width && y < w.height; }
 
 // Glides the figure along its current step.
 void advanceStep(TileStepper& a, float dt, float duration) {
@@ -74,22 +72,22 @@ void fleeStep(Animal& a, float playerX, float playerY) {
 
 }  // namespace
 
-bool wanderStep(TileStepper& a, World& world) {
+bool wanderStep(TileStepper& a, Surroundings const& around) {
     Offset const o = kWander[core::rng().next() % kWander.size()];
     int const x = a.tileX + o.dx;
     int const y = a.tileY + o.dy;
-    if (!onMap(world, x, y) || !world.ground.isWalkable(x, y, true, false)) return false;
-    float const t = static_cast<float>(world.tileSize);
+    if (!around.onMap(x, y) || !around.ground().isWalkable(x, y, true, false)) return false;
+    float const t = static_cast<float>(around.tileSize());
     a.startStepFrom(static_cast<float>(a.tileX) * t, static_cast<float>(a.tileY) * t, x, y, t);
     return true;
 }
 
-WildSheep::WildSheep(int tx, int ty, World& w)
-    : TileStepper(tx, ty, w.tileSize),
-      world(w),
+WildSheep::WildSheep(int tx, int ty, Surroundings const& a)
+    : TileStepper(tx, ty, a.tileSize()),
+      around(a),
       animTime(10.0f * core::rng().nextFloat()) {}
 
-float WildSheep::ts() const { return static_cast<float>(world.tileSize); }
+float WildSheep::ts() const { return static_cast<float>(around.tileSize()); }
 
 void WildSheep::update(float dt, float playerX, float playerY, bool canCatch) {
     if (caught || gone) return;
@@ -107,12 +105,12 @@ void WildSheep::update(float dt, float playerX, float playerY, bool canCatch) {
         fleeStep(*this, playerX, playerY);
     } else {
         stepTimer = 1.5f + 2.0f * core::rng().nextFloat();
-        wanderStep(*this, world);
+        wanderStep(*this, around);
     }
 }
 
 bool WildSheep::tryMove(int x, int y) {
-    if (!onMap(world, x, y) || !world.ground.isWalkable(x, y, true, false)) return false;
+    if (!around.onMap(x, y) || !around.ground().isWalkable(x, y, true, false)) return false;
     startStep(x, y, ts());
     return true;
 }
@@ -124,45 +122,45 @@ bool WildSheep::hitTest(float sx, float sy, float camX, float camY) const {
     return sx >= x && sx <= x + t && sy >= y && sy <= y + t;
 }
 
-RoamingCow::RoamingCow(int tx, int ty, World& w)
-    : TileStepper(tx, ty, w.tileSize),
-      world(&w) {}
+RoamingCow::RoamingCow(int tx, int ty, Surroundings const& a)
+    : TileStepper(tx, ty, a.tileSize()),
+      around(a) {}
 
-float RoamingCow::ts() const { return static_cast<float>(world->tileSize); }
+float RoamingCow::ts() const { return static_cast<float>(around.tileSize()); }
 
 void RoamingCow::update(float dt) {
     advanceStep(*this, dt, kStepSeconds);
     stepTimer -= dt;
     if (!readyToDecide(*this, stepTimer)) return;
     stepTimer = 2.5f + 3.0f * core::rng().nextFloat();
-    wanderStep(*this, *world);
+    wanderStep(*this, around);
 }
 
-RoamingSheep::RoamingSheep(int tx, int ty, World& w)
-    : TileStepper(tx, ty, w.tileSize),
-      world(&w) {}
+RoamingSheep::RoamingSheep(int tx, int ty, Surroundings const& a)
+    : TileStepper(tx, ty, a.tileSize()),
+      around(a) {}
 
-float RoamingSheep::ts() const { return static_cast<float>(world->tileSize); }
+float RoamingSheep::ts() const { return static_cast<float>(around.tileSize()); }
 
 void RoamingSheep::update(float dt) {
     advanceStep(*this, dt, kStepSeconds);
     stepTimer -= dt;
     if (!readyToDecide(*this, stepTimer)) return;
     stepTimer = 2.0f + 3.0f * core::rng().nextFloat();
-    wanderStep(*this, *world);
+    wanderStep(*this, around);
 }
 
-Horse::Horse(int tx, int ty, HorseColor c, World& w)
-    : TileStepper(tx, ty, w.tileSize),
+Horse::Horse(int tx, int ty, HorseColor c, Surroundings const& a)
+    : TileStepper(tx, ty, a.tileSize()),
       color(c),
-      world(&w) {
+      around(a) {
     // The three random starts, in this order.
     stepTimer = 1.0f + 3.0f * core::rng().nextFloat();
     animTime = 10.0f * core::rng().nextFloat();
     facingRight = (core::rng().next() & 1u) != 0;
 }
 
-float Horse::ts() const { return static_cast<float>(world->tileSize); }
+float Horse::ts() const { return static_cast<float>(around.tileSize()); }
 
 void Horse::update(float dt, float playerX, float playerY) {
     if (caught) return;
@@ -183,12 +181,13 @@ void Horse::update(float dt, float playerX, float playerY) {
     } else {
         // A calm horse may wander into the village; only its flight keeps out.
         stepTimer = 1.5f + 2.5f * core::rng().nextFloat();
-        wanderStep(*this, *world);
+        wanderStep(*this, around);
     }
 }
 
 bool Horse::tryMove(int x, int y) {
-    if (!onMap(*world, x, y) || !world->ground.isWalkable(x, y, true, false) || world->ground.isSafeZone(x, y)) return false;
+    if (!around.onMap(x, y) || !around.ground().isWalkable(x, y, true, false) || around.ground().isSafeZone(x, y))
+        return false;
     startStep(x, y, ts());
     return true;
 }

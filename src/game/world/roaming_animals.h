@@ -1,16 +1,15 @@
 // Tile-stepping animals of the open map: the special wild sheep, the cows and
-// sheep the player set down, and wild horses. The value-held ones keep a
-// pointer to the world (never null) so their lists can remove entries.
+// sheep the player set down, and wild horses. Each keeps its surroundings
+// as a value, so the lists holding them by value can remove entries.
 #pragma once
 
 #include <cstddef>
 
 #include "game/world/pen_animal.h"
+#include "game/world/surroundings.h"
 #include "game/world/tile_stepper.h"
 
 namespace game {
-
-class World;
 
 // The roaming chickens, cows and sheep set down on the map, each kept to this
 // many: a full herd takes no more in play, and a save's further ones are not
@@ -22,7 +21,7 @@ inline constexpr std::size_t kMaxRoamingHerd = 100;
 // closed. The step starts from the animal's tile, not from where the last
 // step has carried it so far; a stay is a step in place, a pause of one
 // step's length. False when the pick was refused.
-bool wanderStep(TileStepper& animal, World& world);
+bool wanderStep(TileStepper& animal, Surroundings const& around);
 
 class WildSheep : public TileStepper {
 public:
@@ -31,7 +30,7 @@ public:
     static constexpr float kLifetime = 240.0f;
     static constexpr float kFleeTiles = 10.0f;
 
-    WildSheep(int tileX, int tileY, World& world);
+    WildSheep(int tileX, int tileY, Surroundings const& around);
     WildSheep(const WildSheep&) = delete;
     WildSheep& operator=(const WildSheep&) = delete;
 
@@ -47,7 +46,7 @@ public:
 
     bool caught = false;
     bool gone = false;
-    World& world;
+    Surroundings around;  // what it reads of the world
     float stepTimer = 0.0f;
     float lifetime = kLifetime;
     float animTime;
@@ -57,12 +56,12 @@ class RoamingCow : public TileStepper {
 public:
     static constexpr float kStepSeconds = 0.55f;
 
-    RoamingCow(int tileX, int tileY, World& world);
+    RoamingCow(int tileX, int tileY, Surroundings const& around);
 
     float ts() const;
     void update(float dt);
 
-    World* world;
+    Surroundings around;  // what it reads of the world
     float stepTimer = 0.0f;
 };
 
@@ -70,12 +69,12 @@ class RoamingSheep : public TileStepper {
 public:
     static constexpr float kStepSeconds = 0.5f;
 
-    RoamingSheep(int tileX, int tileY, World& world);
+    RoamingSheep(int tileX, int tileY, Surroundings const& around);
 
     float ts() const;
     void update(float dt);
 
-    World* world;
+    Surroundings around;  // what it reads of the world
     float stepTimer = 0.0f;
 };
 
@@ -91,7 +90,7 @@ public:
         float chance = 0.0f;
     };
 
-    Horse(int tileX, int tileY, HorseColor color, World& world);
+    Horse(int tileX, int tileY, HorseColor color, Surroundings const& around);
 
     float ts() const;
     // One frame: a player within six tiles alarms the horse, which then runs
@@ -110,7 +109,7 @@ public:
 
     HorseColor color;
     bool caught = false;
-    World* world;
+    Surroundings around;  // what it reads of the world
     float stepTimer;
     bool alarmed = false;
     float alarmTimer = 0.0f;

@@ -1,5 +1,5 @@
-// The wildlife's rounds over its one list, where a large creature may
-// spawn, and the loot bag a won fight leaves behind.
+// The wildlife's rounds over its one list and where a large creature may
+// spawn.
 #include "game/world/wildlife.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/saturate.h"
-#include "game/world/world.h"
+#include "game/world/ground.h"
 
 namespace game {
 
@@ -18,7 +18,6 @@ namespace {
 constexpr int kSpawnTries = 60;
 constexpr int kSpawnMargin = 4;       // tiles kept free along the map's edges
 constexpr long long kSpawnAway = 14;  // spawn tiles lie further than this from the player
-constexpr int kLootReach = 3;
 constexpr float kOldAgeDeathChance = 0.1f;
 constexpr int kLevelDays = 20;  // one level more every 20 days
 
@@ -27,8 +26,11 @@ int pixelToTile(float p, float t) { return static_cast<int>(std::clamp(p / t, -1
 
 }  // namespace
 
-bool World::findCreatureSpawnTile(float playerPx, float playerPy, int& x, int& y) {
-    float const t = static_cast<float>(tileSize);
+bool findCreatureSpawnTile(Surroundings const& around, core::Rng& rng, float playerPx, float playerPy, int& x, int& y) {
+    int const width = around.width();
+    int const height = around.height();
+    Ground& ground = around.ground();
+    float const t = static_cast<float>(around.tileSize());
     if (t <= 0.0f) return false;
     long long const px = pixelToTile(playerPx, t);
     long long const py = pixelToTile(playerPy, t);
@@ -75,25 +77,29 @@ void Wildlife::clear(CreatureKind kind) {
     std::erase_if(creatures_, [kind](auto const& c) { return c->kind == kind; });
 }
 
-void Wildlife::spawn(CreatureKind kind, World& world, float playerPx, float playerPy) {
+void Wildlife::spawn(CreatureKind kind, Surroundings const& around, core::Rng& rng, int day, float playerPx,
+                     float playerPy) {
     int x = 0, y = 0;
-    if (!world.findCreatureSpawnTile(playerPx, playerPy, x, y)) return;
-    int const level = std::max(1, world.day / kLevelDays + 1);
-    creatures_.push_back(std::make_unique<Creature>(kind, x, y, world, level));
+    if (!findCreatureSpawnTile(around, rng, playerPx, playerPy, x, y)) return;
+    int const level = std::max(1, day / kLevelDays + 1);
+    creatures_.push_back(std::make_unique<Creature>(kind, x, y, around, level));
 }
 
-int Wildlife::update(World& world, float dt, float playerPx, float playerPy) {
+int Wildlife::update(Surroundings const& around, core::Rng& rng, Season season, int day, float dt, float playerPx,
+                     float playerPy) {
     int damage = 0;
     for (int k = 0; k < kCreatureKindCount; ++k)
-        damage = core::addSaturated(damage, updateKind(static_cast<CreatureKind>(k), world, dt, playerPx, playerPy));
+        damage = core::addSaturated(
+            damage, updateKind(static_cast<CreatureKind>(k), around, rng, season, day, dt, playerPx, playerPy));
     return damage;
 }
 
-int Wildlife::updateKind(CreatureKind kind, World& world, float dt, float playerPx, float playerPy) {
+int Wildlife::updateKind(CreatureKind kind, Surroundings const& around, core::Rng& rng, Season season, int day,
+                         float dt, float playerPx, float playerPy) {
     CreatureKindInfo const& row = creatureKind(kind);
     // A sleeping kind is not about, none comes, and the queue of those to
     // come back waits for Spring.
-    if (row.sleepsInWinter && world.season == Season::Winter) {
+    if (row.sleepsInWinter && season == Season::Winter) {
         clear(kind);
         return 0;
     }
@@ -104,8 +110,8 @@ int Wildlife::updateKind(CreatureKind kind, World& world, float dt, float player
     if (count(kind) < row.cap) {
         timer -= dt;
         if (timer <= 0.0f) {
-            spawn(kind, world, playerPx, playerPy);
-            timer = row.spawnBase + row.spawnSpread * world.rng.nextFloat();
+            spawn(kind, around, rng, day, playerPx, playerPy);
+            timer = row.spawnBase + row.spawnSpread * rng.nextFloat();
         }
     }
 
@@ -121,11 +127,11 @@ int Wildlife::updateKind(CreatureKind kind, World& world, float dt, float player
     }
     std::erase_if(respawns, [](float left) { return left <= 0.0f; });
     for (int i = 0; i < due; ++i)
-        if (count(kind) < row.cap) spawn(kind, world, playerPx, playerPy);
+        if (count(kind) < row.cap) spawn(kind, around, rng, day, playerPx, playerPy);
     return damage;
 }
 
-void Wildlife::age(World& world) {
+void Wildlife::age(core::Rng& rng) {
     for (int turn = 0; turn < kCreatureKindCount; ++turn)
         for (int k = 0; k < kCreatureKindCount; ++k) {
             CreatureKindInfo const& row = creatureKind(static_cast<CreatureKind>(k));
@@ -133,20 +139,9 @@ void Wildlife::age(World& world) {
             for (auto& c : creatures_) {
                 if (c->kind != row.kind || c->dead) continue;
                 ++c->ageDays;
-                if (c->ageDays >= row.oldAge && world.rng.nextFloat() < kOldAgeDeathChance) c->dead = true;
+                if (c->ageDays >= row.oldAge && rng.nextFloat() < kOldAgeDeathChance) c->dead = true;
             }
         }
-}
-
-WorldObject* World::placeLootBag(int x, int y, std::map<ItemType, int> const& items) {
-    int fx = x, fy = y;
-    if (!findNearbyFreeTile(x, y, kLootReach, fx, fy)) {
-        fx = x;
-        fy = y;
-    }
-    WorldObject* bag = objects.add(ObjectType::LOOT_BAG, fx, fy);
-    if (bag) bag->loot = items;
-    return bag;
 }
 
 }  // namespace game

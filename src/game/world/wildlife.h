@@ -10,11 +10,17 @@
 #include <memory>
 #include <vector>
 
+#include "core/rng.h"
+#include "game/world/calendar.h"
 #include "game/world/creature.h"
+#include "game/world/surroundings.h"
 
 namespace game {
 
-class World;
+// Up to 60 draws from `rng` of a tile inside the map's 4-tile margin that is
+// grass, walkable, outside the safe zone and more than 14 tiles (Manhattan)
+// from the player's tile at world pixel (playerPx, playerPy).
+bool findCreatureSpawnTile(Surroundings const& around, core::Rng& rng, float playerPx, float playerPy, int& x, int& y);
 
 class Wildlife {
 public:
@@ -41,20 +47,25 @@ public:
     std::vector<float>& respawns(CreatureKind kind) { return respawns_[index(kind)]; }
     void queueRespawn(CreatureKind kind, float seconds) { respawns_[index(kind)].push_back(seconds); }
 
+    // The rounds take the creatures' surroundings, the world's generator
+    // (spawn tiles, timers, ageing) and the calendar's season and day.
+
     // Puts one creature of the kind, at level day / 20 + 1, on a spawn tile
     // away from the player at world pixel (playerPx, playerPy); none when no
     // tile is found.
-    void spawn(CreatureKind kind, World& world, float playerPx, float playerPy);
+    void spawn(CreatureKind kind, Surroundings const& around, core::Rng& rng, int day, float playerPx, float playerPy);
     // One frame of every kind in row order; returns the damage dealt to the player.
-    int update(World& world, float dt, float playerPx, float playerPy);
+    int update(Surroundings const& around, core::Rng& rng, Season season, int day, float dt, float playerPx,
+               float playerPy);
     // One frame of one kind: removes its dead, spawns toward its cap on its
     // timer, runs each of its creatures, refills from its respawn queue and
     // returns the damage dealt to the player. A kind that sleeps in Winter
     // is cleared then and its queue waits.
-    int updateKind(CreatureKind kind, World& world, float dt, float playerPx, float playerPy);
+    int updateKind(CreatureKind kind, Surroundings const& around, core::Rng& rng, Season season, int day, float dt,
+                   float playerPx, float playerPy);
     // The daily ageing, kinds in their ageing turn: old creatures may die
     // without loot.
-    void age(World& world);
+    void age(core::Rng& rng);
 
 private:
     static std::size_t index(CreatureKind kind) { return static_cast<std::size_t>(kind); }

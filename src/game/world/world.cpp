@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr int kStartRabbits = 10;
+constexpr int kLootReach = 3;
 
 }  // namespace
 
@@ -19,16 +20,18 @@ World::World(int w, int h, int ts)
     : width(w), height(h), tileSize(ts), objects(w, h), ground(w, h, objects) {
     objects.watch(nightMobs);
     generateDefaultMap();
-    critters.settle(*this, kStartRabbits);
+    critters.settle(surroundings(), rng, kStartRabbits);
 }
 
 World::World(int w, int h, int ts, BareGround)
     : width(w), height(h), tileSize(ts), objects(w, h), ground(w, h, objects) {
     objects.watch(nightMobs);
-    critters.settle(*this, 0);
+    critters.settle(surroundings(), rng, 0);
 }
 
 World::~World() = default;
+
+Surroundings World::surroundings() { return Surroundings(ground, objects, width, height, tileSize, &guardDog); }
 
 void World::invalidateAll() {
     objects.invalidate();
@@ -69,18 +72,6 @@ bool World::findNearbyFreeTile(int x, int y, int r, int& fx, int& fy) {
     return false;
 }
 
-bool World::guardDogScares(float px, float py) const { return guardDog && guardDog->isNear(px, py, 8.0f); }
-
-void World::guardDogPosition(float& px, float& py) const {
-    if (guardDog) {
-        px = guardDog->pixelX;
-        py = guardDog->pixelY;
-    } else {
-        px = 0.0f;
-        py = 0.0f;
-    }
-}
-
 bool World::hasEntityAt(int x, int y) const {
     for (const Rabbit& r : critters.rabbits)
         if (r.tileX == x && r.tileY == y) return true;
@@ -89,6 +80,17 @@ bool World::hasEntityAt(int x, int y) const {
     for (const Chicken& c : critters.wildChickens)
         if (c.tileX() == x && c.tileY() == y) return true;
     return false;
+}
+
+WorldObject* World::placeLootBag(int x, int y, std::map<ItemType, int> const& items) {
+    int fx = x, fy = y;
+    if (!findNearbyFreeTile(x, y, kLootReach, fx, fy)) {
+        fx = x;
+        fy = y;
+    }
+    WorldObject* bag = objects.add(ObjectType::LOOT_BAG, fx, fy);
+    if (bag) bag->loot = items;
+    return bag;
 }
 
 }  // namespace game

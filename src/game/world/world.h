@@ -14,10 +14,14 @@
 // - `critters` (critter_life.h): the wild small animals, which come and go
 //   on their own;
 // - `herd` (roaming_herd.h): the tame animals the player set down.
-// The animal buildings' day is a set of free functions (barn_day.h). What
-// is drawn of the world, and how, is the view's: where the view looks (the
-// camera, game/camera.h, kept by the game) and the water's wave clock are
-// not the world's.
+// No creature holds the world: each receives its Surroundings
+// (surroundings.h, from surroundings()), the ground, the object store, the
+// size, the tile size and the place of the guard dog; the parts' steps take
+// them with the world's generator `rng`. The animal buildings' day is a set
+// of free functions over the object store, the generator and the player
+// (barn_day.h). What is drawn of the world, and how, is the view's: where
+// the view looks (the camera, game/camera.h, kept by the game) and the
+// water's wave clock are not the world's.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +46,7 @@
 #include "game/world/object_store.h"
 #include "game/kinds/object_type.h"
 #include "game/world/roaming_herd.h"
+#include "game/world/surroundings.h"
 #include "game/world/tile_key.h"
 #include "game/world/weather.h"
 #include "game/world/wildlife.h"
@@ -73,6 +78,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // What a creature reads of this world: the ground, the objects, the
+    // size, the tile size and the place of the guard dog. It points into the
+    // world, which is neither copied nor moved, so it holds while the world
+    // lives.
+    Surroundings surroundings();
+
     // Marks every cache of the ground and the objects stale and moves the
     // ground stamp on.
     void invalidateAll();
@@ -98,8 +109,6 @@ public:
     void clearMineSurroundings(int x, int y);
     // Moves the entrance of mine `index` to a new random spot.
     void despawnAndRespawnMine(int index);
-    bool guardDogScares(float px, float py) const;
-    void guardDogPosition(float& px, float& py) const;
     // A rabbit, a living wolf, bear, boar or deer, or a wild chicken stands
     // on the tile. Beavers, night mobs and the other animals do not count.
     bool hasEntityAt(int x, int y) const;
@@ -120,10 +129,6 @@ public:
     // back elsewhere.
     void updateObjects(float dt);
 
-    // Up to 60 draws of a tile inside the map's 4-tile margin that is grass,
-    // walkable, outside the safe zone and more than 14 tiles (Manhattan)
-    // from the player's tile.
-    bool findCreatureSpawnTile(float playerPx, float playerPy, int& x, int& y);
     // A LOOT_BAG holding a copy of the items on a free tile within 3 of
     // (x, y), else on (x, y) itself.
     WorldObject* placeLootBag(int x, int y, std::map<ItemType, int> const& items);

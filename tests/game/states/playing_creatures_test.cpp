@@ -42,7 +42,8 @@ struct PlayingCreaturesTest : ::testing::Test {
     }
     game::World& world() { return *view.world; }
     game::Creature& put(game::CreatureKind kind, int x, int y, float biteIn) {
-        game::Creature& c = world().wildlife.add(std::make_unique<game::Creature>(kind, x, y, world(), 1));
+        game::Creature& c =
+            world().wildlife.add(std::make_unique<game::Creature>(kind, x, y, world().surroundings(), 1));
         c.attackTimer = biteIn;
         c.stepTimer = 100.0f;  // stays where it was put
         return c;

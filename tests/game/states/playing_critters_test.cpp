@@ -53,13 +53,13 @@ struct PlayCrittersTest : ::testing::Test {
 TEST_F(PlayCrittersTest, TrappedRabbitsAndCaughtChickensCountAlsoUnderAPanel) {
     view.states.push(game::makePausedState(view));
     game::WorldObject* trap = world().objects.add(game::ObjectType::TRAP, 40, 40);
-    world().critters.rabbits.emplace_back(px(40), px(40), world());
+    world().critters.rabbits.emplace_back(px(40), px(40), world().surroundings());
     world().critters.rabbitSpawnTimer = 1e9f;
     player().skills.get(SkillType::HUNTING).xp = 20 * 120 * 120;  // every rabbit caught
     int const huntingXp = player().skills.get(SkillType::HUNTING).xp;
     ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
     for (ChickenColor c : colours) {
-        world().critters.wildChickens.emplace_back(20, 20, c, world(), false);
+        world().critters.wildChickens.emplace_back(20, 20, c, world().surroundings(), false);
         world().critters.wildChickens.back().moveTimer = 100.0f;
     }
     world().critters.wildChickenSpawnTimer = 1e9f;

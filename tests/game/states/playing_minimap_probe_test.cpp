@@ -107,10 +107,10 @@ TEST(MinimapPicturesProbe, Pictures) {
 
     game::World& w = *g.view.world;
     int const px = g.view.player->tileX, py = g.view.player->tileY;
-    w.nightMobs.add(std::make_unique<game::Skeleton>(px + 2, py - 2, w));
-    w.nightMobs.add(std::make_unique<game::Zombie>(px - 3, py + 1, w));
-    w.nightMobs.add(std::make_unique<game::Zombie>(px + 60, py - 30, w));
-    w.nightMobs.add(std::make_unique<game::Skeleton>(px - 40, py + 50, w));
+    w.nightMobs.add(std::make_unique<game::Skeleton>(px + 2, py - 2, w.surroundings()));
+    w.nightMobs.add(std::make_unique<game::Zombie>(px - 3, py + 1, w.surroundings()));
+    w.nightMobs.add(std::make_unique<game::Zombie>(px + 60, py - 30, w.surroundings()));
+    w.nightMobs.add(std::make_unique<game::Skeleton>(px - 40, py + 50, w.surroundings()));
     game::night::currentDarkness = 1.0f;
     g.view.hud.minimapZoom = 30;
     g.picture("minimap_night_zoom30.png");

@@ -58,7 +58,7 @@ struct PlayingNightMobsTest : ::testing::Test {
     game::World& world() { return *view.world; }
     template <class Mob>
     Mob& put(int x, int y, float blowIn = 100.0f) {
-        Mob& m = world().nightMobs.add(std::make_unique<Mob>(x, y, world()));
+        Mob& m = world().nightMobs.add(std::make_unique<Mob>(x, y, world().surroundings()));
         m.attackCooldown = blowIn;
         m.stepTimer = 1e9f;  // stays where it was put
         return m;

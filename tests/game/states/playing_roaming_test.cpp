@@ -62,7 +62,7 @@ struct PlayRoamingTest : ::testing::Test {
                                               [&](auto const& e) { return e.text == text && e.colour == colour; }));
     }
     game::WildSheep& sheepAt(int x, int y) {
-        world().critters.wildSheep = std::make_unique<game::WildSheep>(x, y, world());
+        world().critters.wildSheep = std::make_unique<game::WildSheep>(x, y, world().surroundings());
         world().critters.wildSheep->stepTimer = 1e9f;  // it holds still for the tap
         return *world().critters.wildSheep;
     }

@@ -332,11 +332,11 @@ TEST_F(PlayingWeatherTest, HuntingWolvesAndBearsLeaveTracks) {
     world().weather.snow.cover = 0.5f;
     game::World& w = world();
     auto wolf = [&](int x, int state) {
-        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, 5, w, 1));
+        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, 5, w.surroundings(), 1));
         w.wildlife.of(game::CreatureKind::Wolf).back()->aiState = state;
     };
     auto bear = [&](int x, int state) {
-        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, x, 9, w, 1));
+        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, x, 9, w.surroundings(), 1));
         w.wildlife.of(game::CreatureKind::Bear).back()->aiState = state;
     };
     wolf(3, 0);

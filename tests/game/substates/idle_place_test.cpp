@@ -184,7 +184,7 @@ TEST_F(PlaceTest, PressesTheRulesPassOn) {
     };
     world().objects.add(ObjectType::CHEST, 12, 12);
     world().ground.setTile(8, 8, TileType::Dirt);
-    world().critters.horses.emplace_back(22, 22, game::HorseColor::BLACK, world());
+    world().critters.horses.emplace_back(22, 22, game::HorseColor::BLACK, world().surroundings());
     Case const cases[] = {
         {"a trap on the chest", ItemType::TRAP, 2, 12, 12, 10, 10, Outcome::Swallowed},
         {"a trap none held", ItemType::TRAP, 0, 11, 10, 10, 10, Outcome::Swallowed},

@@ -135,15 +135,16 @@ TEST_F(WalkingTest, TheBoxSpansFrom15To85PercentAcrossAndFrom15PercentToTheLastR
         {0.0f, 1.0f, false},                                     // the last pixel row
     };
     for (Case c : cases) {
-        EXPECT_EQ(game::playerBoxFree(world(), x + c.dx, y + c.dy, false), c.free) << c.dx << ", " << c.dy;
+        EXPECT_EQ(game::playerBoxFree(world().ground, world().tileSize, x + c.dx, y + c.dy, false), c.free)
+            << c.dx << ", " << c.dy;
         WalkingSubState walk(view, 0, 0);
         EXPECT_EQ(walk.posFree(x + c.dx, y + c.dy), c.free) << c.dx << ", " << c.dy;
     }
 
     // A rider passes rocks and bushes; a walker never does.
     world().objects.add(game::ObjectType::ROCK, 20, 20);
-    EXPECT_FALSE(game::playerBoxFree(world(), 20.0f * kT, 20.0f * kT, false));
-    EXPECT_TRUE(game::playerBoxFree(world(), 20.0f * kT, 20.0f * kT, true));
+    EXPECT_FALSE(game::playerBoxFree(world().ground, world().tileSize, 20.0f * kT, 20.0f * kT, false));
+    EXPECT_TRUE(game::playerBoxFree(world().ground, world().tileSize, 20.0f * kT, 20.0f * kT, true));
 }
 
 TEST_F(WalkingTest, ABlockedNextPositionEndsTheWalkWhereThePlayerStands) {

@@ -69,11 +69,16 @@ char const* kindName(CreatureKind k) {
 
 std::unique_ptr<Creature> make(CreatureKind k, game::World& w, int x, int y, int level = 1) {
     switch (k) {
-    case CreatureKind::Wolf: return std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w, level);
-    case CreatureKind::Bear: return std::make_unique<game::Creature>(game::CreatureKind::Bear, x, y, w, level);
-    case CreatureKind::Boar: return std::make_unique<game::Creature>(game::CreatureKind::Boar, x, y, w, level);
-    case CreatureKind::Beaver: return std::make_unique<game::Creature>(game::CreatureKind::Beaver, x, y, w, level);
-    case CreatureKind::Deer: return std::make_unique<game::Creature>(game::CreatureKind::Deer, x, y, w, level);
+    case CreatureKind::Wolf:
+        return std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w.surroundings(), level);
+    case CreatureKind::Bear:
+        return std::make_unique<game::Creature>(game::CreatureKind::Bear, x, y, w.surroundings(), level);
+    case CreatureKind::Boar:
+        return std::make_unique<game::Creature>(game::CreatureKind::Boar, x, y, w.surroundings(), level);
+    case CreatureKind::Beaver:
+        return std::make_unique<game::Creature>(game::CreatureKind::Beaver, x, y, w.surroundings(), level);
+    case CreatureKind::Deer:
+        return std::make_unique<game::Creature>(game::CreatureKind::Deer, x, y, w.surroundings(), level);
     }
     return nullptr;
 }
@@ -371,7 +376,7 @@ TEST_F(CreatureDrawTest, AHitFlashOfExactlyZeroIsNotHurt) {
 }
 
 TEST_F(CreatureDrawTest, HealthBarLevelAndHitOutline) {
-    game::Creature wolf(game::CreatureKind::Wolf, kTileX, kTileY, world, 1);
+    game::Creature wolf(game::CreatureKind::Wolf, kTileX, kTileY, world.surroundings(), 1);
     wolf.health = 15;
     Picture const half = drawWhole(wolf, "creature_wolf_half_health.png");
     int const bar = static_cast<int>(kY - 0.145f * kS);  // the bar's middle row
@@ -401,7 +406,7 @@ TEST_F(CreatureDrawTest, HealthBarLevelAndHitOutline) {
     };
     int minX = 0, maxX = 0;
     EXPECT_EQ(lit(half, minX, maxX), 0);
-    game::Creature second(game::CreatureKind::Wolf, kTileX, kTileY, world, 2);
+    game::Creature second(game::CreatureKind::Wolf, kTileX, kTileY, world.surroundings(), 2);
     Picture const two = drawWhole(second, "creature_wolf_level_2.png");
     EXPECT_GT(lit(two, minX, maxX), 10);
     EXPECT_LE(maxX, static_cast<int>(kX + 0.9f * kS) + 1) << "right-aligned at the bar's end";
@@ -496,11 +501,11 @@ TEST_F(CreatureDrawTest, TheWorldDrawsTheKindsInTheirFixedOrder) {
     game::World w(12, 10, kS, game::World::BareGround{});
     w.weather.wind.strength = 0.0f;
     w.weather.wind.gust = 0.0f;
-    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, w, 1));
-    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, w, 1));
-    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 3, 4, w, 1));
-    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 3, 3, w, 1));
-    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 3, 3, w, 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, w.surroundings(), 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, w.surroundings(), 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 3, 4, w.surroundings(), 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 3, 3, w.surroundings(), 1));
+    w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 3, 3, w.surroundings(), 1));
     int const px = 3 * kS + 7 * kS / 12, py = 3 * kS + 6 * kS / 12;  // (7, 6) twelfths into the tile
     auto shown = [&](char const* keepAs) {
         Picture const pic = objtest::render(12 * kS, 10 * kS, 0xff000000u, [&](gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -562,7 +567,8 @@ TEST_F(CreatureDrawTest, WolvesChaseThePlayerThroughTheStartView) {
     for (auto const& o : offsets) {
         int x = p.tileX + o[0], y = p.tileY + o[1];
         ASSERT_TRUE(w.findNearbyFreeTile(x, y, 2, x, y));
-        w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w, 1 + (o[1] > 0 ? 1 : 0)));
+        w.wildlife.add(
+            std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w.surroundings(), 1 + (o[1] > 0 ? 1 : 0)));
         w.wildlife.of(game::CreatureKind::Wolf).back()->aggressive = true;
         w.wildlife.of(game::CreatureKind::Wolf).back()->aggroTimer = 5.0f;
         w.wildlife.of(game::CreatureKind::Wolf).back()->aiState = 1;

@@ -66,10 +66,10 @@ struct CrittersDrawTest : ::testing::Test {
     Picture rabbitPicture(Rabbit const& r, std::string const& keepAs = "") {
         return draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRabbit(r, c, p, 0.0f, 0.0f); }, keepAs);
     }
-    Rabbit rabbit() { return Rabbit(kAt, kAt, world); }
+    Rabbit rabbit() { return Rabbit(kAt, kAt, world.surroundings()); }
     // Standing still, between pecks, facing right, at clock 0.
     Chicken chicken(ChickenColor c = ChickenColor::WHITE) {
-        Chicken ch(0, 0, c, world, false);
+        Chicken ch(0, 0, c, world.surroundings(), false);
         ch.pixelX = kAt;
         ch.pixelY = kAt;
         ch.facingRight = true;
@@ -296,9 +296,9 @@ TEST_F(CrittersDrawTest, TheDrawPassDrawsRabbitsByHeightAndSkipsCaughtOnes) {
     game::WorldSight sight;
     // The rabbit further down covers the one above: its body over the other's
     // feet, whatever the list's order.
-    world.critters.rabbits.emplace_back(kAt, kAt + 0.25f * kT, world);
-    world.critters.rabbits.emplace_back(kAt, kAt, world);
-    world.critters.rabbits.emplace_back(kAt + kT, kAt, world);
+    world.critters.rabbits.emplace_back(kAt, kAt + 0.25f * kT, world.surroundings());
+    world.critters.rabbits.emplace_back(kAt, kAt, world.surroundings());
+    world.critters.rabbits.emplace_back(kAt + kT, kAt, world.surroundings());
     world.critters.rabbits.back().caught = true;
     Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); }, "rabbits_pass.png");
     EXPECT_TRUE(near(at(pic, kRabbitUnit, 3.5f, 10.3f), kFur)) << "the lower rabbit's body";
@@ -336,12 +336,13 @@ TEST_F(CrittersDrawTest, RabbitsScatterFromAPlayerAmongThem) {
     core::rng().engine().seed(12);
     for (int i = 0; i < 6; ++i)
         small.critters.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48),
-                                            small);
+                                            small.surroundings());
     int hopping = 0;
     for (Rabbit const& r : small.critters.rabbits) hopping += r.hopping ? 1 : 0;
     ASSERT_EQ(hopping, 0);
     float const playerX = 4.5f * 48.0f, playerY = 3.0f * 48.0f;
-    for (int frame = 0; frame < 40; ++frame) small.critters.updateAnimals(small, 1.0f / 60.0f, playerX, playerY, 0.6f);
+    for (int frame = 0; frame < 40; ++frame)
+        small.critters.updateAnimals(small.surroundings(), small.rng, 1.0f / 60.0f, playerX, playerY, 0.6f);
     for (Rabbit const& r : small.critters.rabbits) hopping += r.hopping ? 1 : 0;
     EXPECT_GT(hopping, 0);
 }
@@ -359,9 +360,10 @@ TEST_F(CrittersPicturesProbe, ScenesToLookAt) {
     core::rng().engine().seed(12);
     for (int i = 0; i < 6; ++i)
         small.critters.rabbits.emplace_back(static_cast<float>((2 + i) * 48), static_cast<float>((2 + i % 3) * 48),
-                                            small);
+                                            small.surroundings());
     float const playerX = 4.5f * 48.0f, playerY = 3.0f * 48.0f;
-    for (int frame = 0; frame < 40; ++frame) small.critters.updateAnimals(small, 1.0f / 60.0f, playerX, playerY, 0.6f);
+    for (int frame = 0; frame < 40; ++frame)
+        small.critters.updateAnimals(small.surroundings(), small.rng, 1.0f / 60.0f, playerX, playerY, 0.6f);
     objtest::render(480, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {
         game::drawWorld(small, sight, c, p);
         p.color = 0xff3050d0u;  // where the player stands
@@ -372,7 +374,7 @@ TEST_F(CrittersPicturesProbe, ScenesToLookAt) {
     ChickenColor const colours[] = {ChickenColor::WHITE, ChickenColor::RED, ChickenColor::BLACK, ChickenColor::GOLDEN};
     for (int k = 0; k < 4; ++k)
         for (int pose = 0; pose < 3; ++pose) {
-            Chicken ch(1 + 2 * k, 1 + pose, colours[k], yard, pose == 2);
+            Chicken ch(1 + 2 * k, 1 + pose, colours[k], yard.surroundings(), pose == 2);
             ch.walking = pose == 1;
             ch.animTime = 0.1f * static_cast<float>(k + 1);
             ch.peckTimer = pose == 0 ? 0.5f : 0.0f;

@@ -73,7 +73,7 @@ struct DecoDrawTest : ::testing::Test {
     }
 
     DecoBird bird(BirdVariant v, bool flying, float t, bool right = false) {
-        DecoBird b(kAt, kAt, world, v);
+        DecoBird b(kAt, kAt, world.surroundings(), v);
         b.flying = flying;
         b.animTime = t;
         b.facingRight = right;
@@ -87,7 +87,7 @@ struct DecoDrawTest : ::testing::Test {
         return f;
     }
     DecoShark& shark(int state, bool headingLeft) {
-        if (!sharkPtr) sharkPtr = std::make_unique<DecoShark>(world, 20, 20, 10);
+        if (!sharkPtr) sharkPtr = std::make_unique<DecoShark>(world.surroundings(), 20, 20, 10);
         DecoShark& s = *sharkPtr;
         s.pixelX = kAt;
         s.pixelY = kAt;
@@ -526,15 +526,15 @@ TEST_F(DecoDrawTest, TheWorldDrawsFlyingBirdsOverEverythingAndRestingOnesOnlyNea
     w.critters.shark.reset();
     w.objects.add(game::ObjectType::ROCK, 2, 2);
     // A resting robin and a flying blue bird on the same spot over the rock.
-    DecoBird resting(2.0f * kS, 2.0f * kS, w, BirdVariant::ROBIN);
-    DecoBird flying(2.0f * kS, 2.0f * kS, w, BirdVariant::BLUE);
+    DecoBird resting(2.0f * kS, 2.0f * kS, w.surroundings(), BirdVariant::ROBIN);
+    DecoBird flying(2.0f * kS, 2.0f * kS, w.surroundings(), BirdVariant::BLUE);
     resting.animTime = flying.animTime = 0.0f;
     flying.flying = true;
     w.critters.decoBirds = {flying, resting};  // the flying one first in the list
     // A resting bird far left of the view, and a flying one beside it.
-    DecoBird far(-5.0f * kS, 0.0f, w, BirdVariant::ROBIN);
+    DecoBird far(-5.0f * kS, 0.0f, w.surroundings(), BirdVariant::ROBIN);
     far.animTime = 0.0f;
-    DecoBird farFlying(-5.0f * kS, 2.0f * kS, w, BirdVariant::BLUE);
+    DecoBird farFlying(-5.0f * kS, 2.0f * kS, w.surroundings(), BirdVariant::BLUE);
     farFlying.animTime = 0.0f;
     farFlying.flying = true;
     w.critters.decoBirds.push_back(far);
@@ -602,7 +602,7 @@ TEST_F(DecoPicturesProbe, LakeScenes) {
         gfxtest::keepPicture(*bitmap, name);
     };
     auto birdAt = [&](float x, float y, BirdVariant v, bool flying, float t) {
-        DecoBird b(x, y, w, v);
+        DecoBird b(x, y, w.surroundings(), v);
         b.flying = flying;
         b.animTime = t;
         b.facingRight = static_cast<int>(v) % 2 == 1;

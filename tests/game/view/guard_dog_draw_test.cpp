@@ -34,7 +34,7 @@ struct GuardDogDrawTest : ::testing::Test {
     void SetUp() override { ASSERT_NE(env.renderer, nullptr); }
     gfxtest::Env env{false, 64, 64};
     game::World world{20, 20, kS, game::World::BareGround{}};
-    game::GuardDog dog{kTileX, kTileY, world};
+    game::GuardDog dog{kTileX, kTileY, world.surroundings(), world.wildlife};
 
     Picture draw(char const* keepAs = nullptr) {
         return objtest::render(

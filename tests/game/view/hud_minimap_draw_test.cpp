@@ -291,11 +291,11 @@ TEST(MinimapDrawTest, NightMobsOnTheMapOrOnTheRimAndThePlayerMark) {
     m.place(120, 120);
     game::World& w = m.world();
     auto addSkeleton = [&](int x, int y) {
-        w.nightMobs.add(std::make_unique<game::Skeleton>(x, y, w));
+        w.nightMobs.add(std::make_unique<game::Skeleton>(x, y, w.surroundings()));
         return w.nightMobs.of(game::NightMobKind::Skeleton).back();
     };
     auto addZombie = [&](int x, int y) {
-        w.nightMobs.add(std::make_unique<game::Zombie>(x, y, w));
+        w.nightMobs.add(std::make_unique<game::Zombie>(x, y, w.surroundings()));
         return w.nightMobs.of(game::NightMobKind::Zombie).back();
     };
     addSkeleton(118, 118);                  // on the map at (1166, 154)
@@ -446,7 +446,7 @@ TEST(MinimapDrawTest, ThePictureIsRedrawnOnlyWhenDueOrTheViewChanged) {
 TEST(MinimapDrawTest, AFrameOverTheKeptPictureMakesNoNewTexture) {
     gfxtest::Env env;
     MinimapView m(240);
-    m.world().nightMobs.add(std::make_unique<game::Zombie>(200, 100, m.world()));
+    m.world().nightMobs.add(std::make_unique<game::Zombie>(200, 100, m.world().surroundings()));
     m.draw();
     m.draw();
     std::uint64_t const made = gfx::detail::texturesCreated();

@@ -194,11 +194,11 @@ TEST_F(NightMobDrawTest, PartsInTheirColours) {
     for (Probe const& p : kProbes) {
         Picture pic;
         if (p.zombie) {
-            Zombie z(kTileX, kTileY, world);
+            Zombie z(kTileX, kTileY, world.surroundings());
             dress(z, p.look, kPi / 10.4f);
             pic = draw(z);
         } else {
-            Skeleton k(kTileX, kTileY, world);
+            Skeleton k(kTileX, kTileY, world.surroundings());
             dress(k, p.look, kPi / 22.0f);
             pic = draw(k);
         }
@@ -209,7 +209,7 @@ TEST_F(NightMobDrawTest, PartsInTheirColours) {
 }
 
 TEST_F(NightMobDrawTest, TheSkullBobsAndTheStandingSkeletonBarelyMoves) {
-    Skeleton k(kTileX, kTileY, world);
+    Skeleton k(kTileX, kTileY, world.surroundings());
     k.stepProgress = 0.5f;
     k.animTime = kPi / 44.0f;  // the bob's lowest point: 0.35 twelfths down
     Picture const low = draw(k);
@@ -229,7 +229,7 @@ TEST_F(NightMobDrawTest, ABurningSkeletonFadesInFireColoursWithoutItsBar) {
         int alpha, green;
     };
     for (Case const& c : {Case{1.5f, 255, 240}, Case{0.75f, 127, 190}, Case{0.3f, 51, 160}}) {
-        Skeleton k(kTileX, kTileY, world);
+        Skeleton k(kTileX, kTileY, world.surroundings());
         k.burnTimer = c.burn;
         Picture const pic = draw(k);
         std::uint32_t const bone = over(gfx::argb(c.alpha, 255, c.green, 0x3c), kBack);
@@ -239,7 +239,7 @@ TEST_F(NightMobDrawTest, ABurningSkeletonFadesInFireColoursWithoutItsBar) {
             << c.burn;
         EXPECT_TRUE(near(pic.atTwelfths(3.0f, -1.75f), kBack)) << "no bar while burning";
     }
-    Skeleton dead(kTileX, kTileY, world);
+    Skeleton dead(kTileX, kTileY, world.surroundings());
     dead.dead = true;
     Picture const none = draw(dead);
     EXPECT_TRUE(near(none.atTwelfths(3.5f, 1.0f), kBack));
@@ -261,7 +261,7 @@ TEST_F(NightMobDrawTest, TheSkeletonsBarShowsAlwaysAndTheZombiesBelowFullHealth)
         float barY = 0.0f, from = 0.0f, to = 0.0f;  // tiles
         std::uint32_t back = 0, fill = 0;
         if (c.zombie) {
-            Zombie z(kTileX, kTileY, world);
+            Zombie z(kTileX, kTileY, world.surroundings());
             z.hp = c.hp;
             z.facingRight = c.right;
             pic = draw(z);
@@ -271,7 +271,7 @@ TEST_F(NightMobDrawTest, TheSkeletonsBarShowsAlwaysAndTheZombiesBelowFullHealth)
             back = over(0xbe141414u, kBack);
             fill = 0xffb43c32u;
         } else {
-            Skeleton k(kTileX, kTileY, world);
+            Skeleton k(kTileX, kTileY, world.surroundings());
             k.hp = c.hp;
             k.facingRight = c.right;
             pic = draw(k);
@@ -308,7 +308,7 @@ TEST_F(NightMobDrawTest, ABurningZombieIsAFlameColumnThatSinks) {
         int outer, inner;
     };
     for (Case const& c : {Case{2.2f, 2.0f, 220, 180}, Case{1.1f, 5.0f, 110, 90}, Case{9.0f, 2.0f, 220, 180}}) {
-        Zombie z(kTileX, kTileY, world);
+        Zombie z(kTileX, kTileY, world.surroundings());
         z.burnTimer = c.burn;
         z.hp = 0;
         Picture const pic = draw(z);
@@ -332,8 +332,8 @@ TEST_F(NightMobDrawTest, TheWorldDrawsSkeletonsThenZombies) {
     game::World w(8, 8, kS, game::World::BareGround{});
     w.weather.wind.strength = 0.0f;
     w.weather.wind.gust = 0.0f;
-    w.nightMobs.add(std::make_unique<Skeleton>(3, 3, w));
-    w.nightMobs.add(std::make_unique<Zombie>(3, 3, w));
+    w.nightMobs.add(std::make_unique<Skeleton>(3, 3, w.surroundings()));
+    w.nightMobs.add(std::make_unique<Zombie>(3, 3, w.surroundings()));
     auto shown = [&](float a, float b, char const* keepAs) {
         Picture const pic = objtest::render(
             8 * kS, 8 * kS, 0xff000000u,
@@ -355,8 +355,8 @@ TEST_F(NightMobDrawTest, Sheet) {
     std::vector<std::unique_ptr<Skeleton>> skeletons;
     std::vector<std::unique_ptr<Zombie>> zombies;
     for (int col = 0; col < kCols; ++col) {
-        skeletons.push_back(std::make_unique<Skeleton>(2 * col, 1, world));
-        zombies.push_back(std::make_unique<Zombie>(2 * col, 3, world));
+        skeletons.push_back(std::make_unique<Skeleton>(2 * col, 1, world.surroundings()));
+        zombies.push_back(std::make_unique<Zombie>(2 * col, 3, world.surroundings()));
     }
     auto look = [](auto& m, int col, float swingTop) {
         dress(m, col == 1 ? L::Walking : col == 2 ? L::Hurt : col == 4 ? L::WalkingRight : L::Standing, swingTop);

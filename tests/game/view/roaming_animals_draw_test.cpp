@@ -109,7 +109,7 @@ struct RoamingDrawTest : ::testing::Test {
         a.facingRight = facingRight;
     }
     Horse horse(HorseColor c, bool facingRight = false, float animTime = 0.0f) {
-        Horse h(0, 0, c, world);
+        Horse h(0, 0, c, world.surroundings());
         place(h, facingRight);
         h.animTime = animTime;
         return h;
@@ -126,7 +126,7 @@ struct RoamingDrawTest : ::testing::Test {
 
 TEST_F(RoamingDrawTest, TheRoamingSheepFacingEitherWay) {
     for (bool right : {false, true}) {
-        RoamingSheep sheep(0, 0, world);
+        RoamingSheep sheep(0, 0, world.surroundings());
         place(sheep, right);
         Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingSheep(sheep, c, p, 0.0f, 0.0f); },
                                  right ? "sheep_roaming_right.png" : "sheep_roaming.png");
@@ -144,7 +144,7 @@ TEST_F(RoamingDrawTest, TheWildSheepHasTuftsEarsAndAStarThatDoesNotTurnWithIt) {
     probes.push_back({3.9f, 5.1f, kEars, "right ear over the wool"});
     probes.push_back({1.0f, 6.0f, kEars, "left ear beside the head"});
     for (bool right : {false, true}) {
-        WildSheep sheep(0, 0, world);
+        WildSheep sheep(0, 0, world.surroundings());
         place(sheep, right);
         sheep.animTime = kPi / 6.0f;  // sin(3 t) = 1: alpha 230
         Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWildSheep(sheep, c, p, 0.0f, 0.0f); },
@@ -153,10 +153,10 @@ TEST_F(RoamingDrawTest, TheWildSheepHasTuftsEarsAndAStarThatDoesNotTurnWithIt) {
         EXPECT_GT(starAbove(pic), 120) << right;
     }
     // The star dims with its twinkle and is gone with the sheep.
-    WildSheep dim(0, 0, world);
+    WildSheep dim(0, 0, world.surroundings());
     place(dim, false);
     dim.animTime = kPi / 2.0f;  // sin(3 t) = -1: alpha 92
-    WildSheep bright(0, 0, world);
+    WildSheep bright(0, 0, world.surroundings());
     place(bright, false);
     bright.animTime = kPi / 6.0f;
     int const d = starAbove(draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWildSheep(dim, c, p, 0.0f, 0.0f); }));
@@ -164,7 +164,7 @@ TEST_F(RoamingDrawTest, TheWildSheepHasTuftsEarsAndAStarThatDoesNotTurnWithIt) {
     EXPECT_GT(d, 20);
     EXPECT_GT(b, d + 30);
     for (int state = 0; state < 2; ++state) {
-        WildSheep gone(0, 0, world);
+        WildSheep gone(0, 0, world.surroundings());
         place(gone, false);
         (state == 0 ? gone.caught : gone.gone) = true;
         Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWildSheep(gone, c, p, 0.0f, 0.0f); });
@@ -182,7 +182,7 @@ TEST_F(RoamingDrawTest, TheRoamingCowWithItsPatchesFacingEitherWay) {
         {1.4f, 3.0f, kHorns, "horn 1"},           {3.6f, 3.0f, kHorns, "horn 2"},
     };
     for (bool right : {false, true}) {
-        RoamingCow cow(0, 0, world);
+        RoamingCow cow(0, 0, world.surroundings());
         place(cow, right);
         Picture const pic = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawRoamingCow(cow, c, p, 0.0f, 0.0f); },
                                  right ? "cow_roaming_right.png" : "cow_roaming.png");
@@ -246,7 +246,7 @@ TEST_F(RoamingDrawTest, HorseLegsSwingSlowlyWhenCalmAndQuicklyWhenAlarmed) {
 
 TEST_F(RoamingDrawTest, TheWildSheepIsDrawnWithTheWorldAndCowsAndSheepNotInWinter) {
     game::WorldSight sight;
-    WildSheep* sheep = (world.critters.wildSheep = std::make_unique<WildSheep>(0, 0, world)).get();
+    WildSheep* sheep = (world.critters.wildSheep = std::make_unique<WildSheep>(0, 0, world.surroundings())).get();
     place(*sheep, false);
     Picture const pass = draw([&](gfx::Canvas& c, gfx::Paint& p) { game::drawWorld(world, sight, c, p); }, "sheep_wild_pass.png");
     EXPECT_TRUE(near(at(pass, 6.0f, 7.75f), kBelly));
@@ -255,9 +255,9 @@ TEST_F(RoamingDrawTest, TheWildSheepIsDrawnWithTheWorldAndCowsAndSheepNotInWinte
     EXPECT_FALSE(near(at(caught, 6.0f, 7.75f), kBelly));
     world.critters.wildSheep.reset();
 
-    world.herd.roamingCows.emplace_back(0, 0, world);
+    world.herd.roamingCows.emplace_back(0, 0, world.surroundings());
     place(world.herd.roamingCows.back(), false);
-    world.herd.roamingSheep.emplace_back(0, 0, world);
+    world.herd.roamingSheep.emplace_back(0, 0, world.surroundings());
     place(world.herd.roamingSheep.back(), false);
     world.herd.roamingSheep.back().pixelY += kT;
     for (game::Season s : {game::Season::Summer, game::Season::Winter}) {
@@ -282,7 +282,7 @@ TEST_F(RoamingDrawTest, HorsesAreDrawnOnlyWithinTwoTilesOfTheView) {
     } const cases[] = {{-2.0f, false, true}, {-2.1f, false, false}, {0.0f, true, false}};
     for (Case const& c : cases) {
         world.critters.horses.clear();
-        world.critters.horses.emplace_back(0, 0, HorseColor::WHITE, world);
+        world.critters.horses.emplace_back(0, 0, HorseColor::WHITE, world.surroundings());
         Horse& h = world.critters.horses.back();
         h.pixelX = sight.camera.x + c.dx * kT;
         h.pixelY = sight.camera.y;
@@ -314,10 +314,11 @@ TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
     game::World meadow(12, 7, 48, game::World::BareGround{});
     core::rng().engine().seed(3);
     HorseColor const herd[] = {HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE, HorseColor::SPOTTED};
-    for (int i = 0; i < 4; ++i) meadow.critters.horses.emplace_back(2 + 2 * i, 2 + i % 2, herd[i], meadow);
+    for (int i = 0; i < 4; ++i)
+        meadow.critters.horses.emplace_back(2 + 2 * i, 2 + i % 2, herd[i], meadow.surroundings());
     meadow.critters.horses[1].facingRight = true;
     meadow.critters.horses[2].alarmed = true;
-    meadow.critters.wildSheep = std::make_unique<WildSheep>(9, 5, meadow);
+    meadow.critters.wildSheep = std::make_unique<WildSheep>(9, 5, meadow.surroundings());
     meadow.critters.wildSheep->facingRight = true;
     meadow.critters.wildSheep->animTime = kPi / 6.0f;
     meadow.critters.horsesSeeded = true;
@@ -340,11 +341,11 @@ TEST_F(RoamingPicturesProbe, ScenesToLookAt) {
             if (j != 3) yard.objects.add(game::ObjectType::FENCE, 7, j);
         }
         yard.objects.add(game::ObjectType::GATE, 7, 3);
-        yard.herd.roamingCows.emplace_back(2, 2, yard);
-        yard.herd.roamingCows.emplace_back(5, 4, yard);
+        yard.herd.roamingCows.emplace_back(2, 2, yard.surroundings());
+        yard.herd.roamingCows.emplace_back(5, 4, yard.surroundings());
         yard.herd.roamingCows.back().facingRight = true;
-        yard.herd.roamingSheep.emplace_back(4, 3, yard);
-        yard.herd.roamingSheep.emplace_back(3, 4, yard);
+        yard.herd.roamingSheep.emplace_back(4, 3, yard.surroundings());
+        yard.herd.roamingSheep.emplace_back(3, 4, yard.surroundings());
         yard.herd.roamingSheep.back().facingRight = true;
         std::string const name = s == game::Season::Winter ? "pen_winter.png" : "pen_summer.png";
         objtest::render(432, 336, kBack, [&](gfx::Canvas& c, gfx::Paint& p) {

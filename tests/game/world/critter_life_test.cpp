@@ -18,6 +18,7 @@
 
 #include "core/rng.h"
 #include "game/world/world.h"
+#include "rabbit_at.h"
 #include "seeded_draws.h"
 
 namespace {
@@ -39,6 +40,7 @@ using game::World;
 using testdraws::any;
 using testdraws::picks;
 using testdraws::seedFor;
+using testsupport::rabbitAt;
 
 constexpr int kS = 16;  // tile size of the fixtures
 constexpr float kT = 16.0f;
@@ -79,25 +81,17 @@ TEST(CritterStartTest, BareWorldDrawsItsTimersFirst) {
 
 struct SmallGameTest : ::testing::Test {
     World world{24, 24, kS, World::BareGround{}};
-
-    // A rabbit standing on the tile, ready to decide in this frame.
-    Rabbit& rabbitAt(int x, int y) {
-        world.critters.rabbits.emplace_back(px(x), px(y), world);
-        Rabbit& r = world.critters.rabbits.back();
-        r.decisionTimer = 0.0f;
-        return r;
-    }
 };
 
 TEST_F(SmallGameTest, CaughtRabbitsLeaveAndTheRestRefillTowardsTenEveryTwentySeconds) {
-    for (int i = 0; i < 10; ++i) world.critters.spawnRabbit(world);
+    for (int i = 0; i < 10; ++i) world.critters.spawnRabbit(world.surroundings(), world.rng);
     ASSERT_EQ(world.critters.rabbits.size(), 10u);
     for (Rabbit& r : world.critters.rabbits) r.decisionTimer = 1000.0f;  // keep them still
     world.critters.rabbits[2].caught = true;
     world.critters.rabbits[7].caught = true;
     float const y3 = world.critters.rabbits[3].pixelY;
 
-    EXPECT_TRUE(world.critters.updateAnimals(world, kDt, 0.0f, 0.0f, 0.6f).empty());
+    EXPECT_TRUE(world.critters.updateAnimals(world.surroundings(), world.rng, kDt, 0.0f, 0.0f, 0.6f).empty());
     ASSERT_EQ(world.critters.rabbits.size(), 8u);
     EXPECT_EQ(world.critters.rabbits[2].pixelY, y3) << "the others keep their order";
     EXPECT_FLOAT_EQ(world.critters.rabbitSpawnTimer, 15.0f - kDt);
@@ -105,28 +99,29 @@ TEST_F(SmallGameTest, CaughtRabbitsLeaveAndTheRestRefillTowardsTenEveryTwentySec
     std::vector<float> spawnedAt;
     for (int frame = 2; frame <= 64 * 80; ++frame) {
         std::size_t const before = world.critters.rabbits.size();
-        world.critters.updateAnimals(world, kDt, 0.0f, 0.0f, 0.6f);
+        world.critters.updateAnimals(world.surroundings(), world.rng, kDt, 0.0f, 0.0f, 0.6f);
         for (Rabbit& r : world.critters.rabbits) r.decisionTimer = 1000.0f;
         if (world.critters.rabbits.size() > before) spawnedAt.push_back(static_cast<float>(frame) * kDt);
     }
     EXPECT_EQ(spawnedAt, (std::vector<float>{15.0f, 35.0f}));
     EXPECT_EQ(world.critters.rabbits.size(), 10u);
     float const timer = world.critters.rabbitSpawnTimer;
-    world.critters.updateAnimals(world, 1.0f, 0.0f, 0.0f, 0.6f);
+    world.critters.updateAnimals(world.surroundings(), world.rng, 1.0f, 0.0f, 0.0f, 0.6f);
     EXPECT_EQ(world.critters.rabbitSpawnTimer, timer) << "ten rabbits hold the timer";
 }
 
 TEST_F(SmallGameTest, UpdateAnimalsReportsTrapResultsInListOrder) {
     world.objects.add(ObjectType::TRAP, 5, 5);
     world.objects.add(ObjectType::TRAP, 15, 15);
-    Rabbit& plain = rabbitAt(10, 10);
+    Rabbit& plain = rabbitAt(world, 10, 10);
     plain.decisionTimer = 100.0f;
-    rabbitAt(5, 5);
-    rabbitAt(15, 15);
+    rabbitAt(world, 5, 5);
+    rabbitAt(world, 15, 15);
     core::rng().engine().seed(1);
     // Everything caught at chance 1.
-    EXPECT_EQ(world.critters.updateAnimals(world, kDt, 0.0f, 0.0f, 1.0f), (std::vector<int>{1, 1}));
-    EXPECT_EQ(world.critters.updateAnimals(world, kDt, 0.0f, 0.0f, 1.0f), std::vector<int>{});
+    EXPECT_EQ(world.critters.updateAnimals(world.surroundings(), world.rng, kDt, 0.0f, 0.0f, 1.0f),
+              (std::vector<int>{1, 1}));
+    EXPECT_EQ(world.critters.updateAnimals(world.surroundings(), world.rng, kDt, 0.0f, 0.0f, 1.0f), std::vector<int>{});
     EXPECT_EQ(world.critters.rabbits.size(), 1u);
 }
 
@@ -134,7 +129,7 @@ TEST_F(SmallGameTest, WildChickensRefillTowardsFiveEveryFortySeconds) {
     std::vector<float> spawnedAt;
     for (int frame = 1; frame <= 64 * 250; ++frame) {
         std::size_t const before = world.critters.wildChickens.size();
-        world.critters.updateWildChickens(world, kDt, -9999.0f, -9999.0f);
+        world.critters.updateWildChickens(world.surroundings(), world.rng, kDt, -9999.0f, -9999.0f);
         if (world.critters.wildChickens.size() > before) spawnedAt.push_back(static_cast<float>(frame) * kDt);
     }
     EXPECT_EQ(spawnedAt, (std::vector<float>{30.0f, 70.0f, 110.0f, 150.0f, 190.0f}));
@@ -143,7 +138,7 @@ TEST_F(SmallGameTest, WildChickensRefillTowardsFiveEveryFortySeconds) {
         EXPECT_GE(c.pixelX, 0.0f);
     }
     float const timer = world.critters.wildChickenSpawnTimer;
-    world.critters.updateWildChickens(world, kDt, -9999.0f, -9999.0f);
+    world.critters.updateWildChickens(world.surroundings(), world.rng, kDt, -9999.0f, -9999.0f);
     EXPECT_EQ(world.critters.wildChickenSpawnTimer, timer) << "five hold the timer";
 }
 
@@ -164,7 +159,7 @@ TEST_F(SmallGameTest, ASpawnDrawsTheTileThenTheColourFromTheWorldsGenerator) {
         int const y = 3 + static_cast<int>(static_cast<std::uint32_t>(ref()) % 14u);
         ref();
         bool spawned = false;
-        ChickenColor const c = w.critters.spawnWildChicken(w, &spawned);
+        ChickenColor const c = w.critters.spawnWildChicken(w.surroundings(), w.rng, &spawned);
         ASSERT_TRUE(spawned);
         EXPECT_EQ(c, golden ? ChickenColor::GOLDEN : ChickenColor::WHITE);
         ASSERT_EQ(w.critters.wildChickens.size(), 1u);
@@ -177,7 +172,8 @@ TEST_F(SmallGameTest, ASpawnDrawsTheTileThenTheColourFromTheWorldsGenerator) {
         World v(20, 20, kS, World::BareGround{});
         v.rng.engine().seed(seed);
         v.critters.wildChickenSpawnTimer = kDt / 2.0f;
-        Critters::WildChickenUpdate const u = v.critters.updateWildChickens(v, kDt, -9999.0f, -9999.0f);
+        Critters::WildChickenUpdate const u =
+            v.critters.updateWildChickens(v.surroundings(), v.rng, kDt, -9999.0f, -9999.0f);
         EXPECT_EQ(u.goldenSpawned, golden);
         EXPECT_EQ(v.critters.wildChickenSpawnTimer, 40.0f);
     }
@@ -187,7 +183,7 @@ TEST_F(SmallGameTest, ASpawnDrawsTheTileThenTheColourFromTheWorldsGenerator) {
         for (int x = 0; x < w.width; ++x) w.ground.setTile(x, y, TileType::Dirt);
     std::mt19937 ref = w.rng.engine();
     bool spawned = true;
-    w.critters.spawnWildChicken(w, &spawned);
+    w.critters.spawnWildChicken(w.surroundings(), w.rng, &spawned);
     EXPECT_FALSE(spawned);
     EXPECT_TRUE(w.critters.wildChickens.empty());
     ref.discard(80);
@@ -195,18 +191,19 @@ TEST_F(SmallGameTest, ASpawnDrawsTheTileThenTheColourFromTheWorldsGenerator) {
 }
 
 TEST_F(SmallGameTest, CatchesAreReportedAndTheRoosterLeavesAfterFiveMinutesReportedOnce) {
-    world.critters.wildChickens.emplace_back(5, 5, ChickenColor::WHITE, world, false);
-    world.critters.wildChickens.emplace_back(15, 15, ChickenColor::GOLDEN, world, false);
-    world.critters.wildChickens.emplace_back(20, 5, ChickenColor::BLACK, world, false);
+    world.critters.wildChickens.emplace_back(5, 5, ChickenColor::WHITE, world.surroundings(), false);
+    world.critters.wildChickens.emplace_back(15, 15, ChickenColor::GOLDEN, world.surroundings(), false);
+    world.critters.wildChickens.emplace_back(20, 5, ChickenColor::BLACK, world.surroundings(), false);
     world.critters.wildChickenSpawnTimer = 1e9f;
     for (Chicken& c : world.critters.wildChickens) c.moveTimer = 1e9f;
     // The player stands on the white and the black one.
     world.critters.wildChickens[2].pixelX = px(5);
     world.critters.wildChickens[2].pixelY = px(5);
-    Critters::WildChickenUpdate u = world.critters.updateWildChickens(world, kDt, px(5), px(5));
+    Critters::WildChickenUpdate u =
+        world.critters.updateWildChickens(world.surroundings(), world.rng, kDt, px(5), px(5));
     EXPECT_EQ(u.caught, (std::vector<ChickenColor>{ChickenColor::WHITE, ChickenColor::BLACK}));
     EXPECT_FALSE(u.goldenEscaped || u.goldenSpawned);
-    u = world.critters.updateWildChickens(world, kDt, -9999.0f, -9999.0f);
+    u = world.critters.updateWildChickens(world.surroundings(), world.rng, kDt, -9999.0f, -9999.0f);
     ASSERT_EQ(world.critters.wildChickens.size(), 1u) << "the caught ones are gone the next frame";
     EXPECT_TRUE(u.caught.empty());
 
@@ -214,7 +211,7 @@ TEST_F(SmallGameTest, CatchesAreReportedAndTheRoosterLeavesAfterFiveMinutesRepor
     rooster.lifetime = 2.0f * kDt;
     int escapes = 0;
     for (int frame = 0; frame < 5; ++frame) {
-        u = world.critters.updateWildChickens(world, kDt, -9999.0f, -9999.0f);
+        u = world.critters.updateWildChickens(world.surroundings(), world.rng, kDt, -9999.0f, -9999.0f);
         if (u.goldenEscaped) {
             ++escapes;
             EXPECT_EQ(frame, 2) << "the frame after its time ran out";
@@ -228,28 +225,28 @@ TEST_F(SmallGameTest, CatchesAreReportedAndTheRoosterLeavesAfterFiveMinutesRepor
 
 TEST(FlockTest, EightInTheFirstFrameThenUpToEightEveryFiveSecondsUpToForty) {
     World w(40, 40, kS, World::BareGround{});
-    w.critters.updateDecoBirds(w, kDt);
+    w.critters.updateDecoBirds(w.surroundings(), w.rng, kDt);
     EXPECT_EQ(w.critters.decoBirds.size(), 8u);
     EXPECT_FLOAT_EQ(w.critters.decoBirdTimer, 5.0f);
 
     std::vector<std::size_t> waves{8};
     for (int frame = 0; frame < 64 * 60; ++frame) {
         std::size_t const before = w.critters.decoBirds.size();
-        w.critters.updateDecoBirds(w, kDt);
+        w.critters.updateDecoBirds(w.surroundings(), w.rng, kDt);
         if (w.critters.decoBirds.size() != before) waves.push_back(w.critters.decoBirds.size());
     }
     EXPECT_EQ(waves, (std::vector<std::size_t>{8, 16, 24, 32, 40}));
     float const timer = w.critters.decoBirdTimer;
-    w.critters.updateDecoBirds(w, 1.0f);
+    w.critters.updateDecoBirds(w.surroundings(), w.rng, 1.0f);
     EXPECT_EQ(w.critters.decoBirdTimer, timer) << "a full flock stops the timer";
 }
 
 TEST(FlockTest, AWaveFillsOnlyTheGapToForty) {
     World w(40, 40, kS, World::BareGround{});
-    for (int i = 0; i < 35; ++i) w.critters.spawnDecoBird(w);
+    for (int i = 0; i < 35; ++i) w.critters.spawnDecoBird(w.surroundings(), w.rng);
     ASSERT_EQ(w.critters.decoBirds.size(), 35u);
     w.critters.decoBirdTimer = 0.01f;
-    w.critters.updateDecoBirds(w, kDt);
+    w.critters.updateDecoBirds(w.surroundings(), w.rng, kDt);
     EXPECT_EQ(w.critters.decoBirds.size(), 40u);
 }
 
@@ -271,7 +268,7 @@ TEST(FlockTest, OnlyWalkableGrassInsideTheBorderGetsBirds) {
                 if (c.borderGrassOnly && !inner) w.ground.setTile(x, y, TileType::Grass);
                 if (c.blocked && inner) w.objects.add(ObjectType::ROCK, x, y);
             }
-        for (int frame = 0; frame < 64 * 30; ++frame) w.critters.updateDecoBirds(w, kDt);
+        for (int frame = 0; frame < 64 * 30; ++frame) w.critters.updateDecoBirds(w.surroundings(), w.rng, kDt);
         EXPECT_TRUE(w.critters.decoBirds.empty()) << c.what;
     }
 }
@@ -280,7 +277,7 @@ TEST(FlockTest, ASpawnDrawsColumnRowAndPlumageFromTheWorldsGenerator) {
     for (int size : {20, 6}) {  // a map narrower than 7 tiles puts every bird on row and column 3
         World w(size, size, kS, World::BareGround{});
         std::mt19937 ref = w.rng.engine();
-        w.critters.spawnDecoBird(w);
+        w.critters.spawnDecoBird(w.surroundings(), w.rng);
         ASSERT_EQ(w.critters.decoBirds.size(), 1u) << size;
         int const x = size >= 7 ? 3 + static_cast<int>(ref() % static_cast<std::uint32_t>(size - 6)) : 3;
         int const y = size >= 7 ? 3 + static_cast<int>(ref() % static_cast<std::uint32_t>(size - 6)) : 3;
@@ -314,7 +311,7 @@ struct FishWorld : ::testing::Test {
         std::set<std::pair<int, int>> found;
         for (int i = 0; i < n; ++i) {
             w.critters.jumpingFish.clear();
-            w.critters.spawnJumpingFish(w, looked);
+            w.critters.spawnJumpingFish(w.surroundings(), w.rng, looked);
             for (JumpingFish const& f : w.critters.jumpingFish) found.insert({tileOf(f.centreX), tileOf(f.centreY)});
         }
         return found;
@@ -339,7 +336,7 @@ TEST_F(FishWorld, FishLeapFromFreeWaterWithinOneViewSizeOfTheView) {
     EXPECT_EQ(rows.size(), 12u);
 
     w.critters.jumpingFish.clear();
-    w.critters.spawnJumpingFish(w, looked);
+    w.critters.spawnJumpingFish(w.surroundings(), w.rng, looked);
     ASSERT_EQ(w.critters.jumpingFish.size(), 1u);
     JumpingFish const& f = w.critters.jumpingFish[0];
     EXPECT_EQ(f.centreX, (static_cast<float>(tileOf(f.centreX)) + 0.5f) * kS) << "the tile's centre";
@@ -381,7 +378,7 @@ TEST_F(FishWorld, AMapEdgeOrAnAreaOutsideTheMapGivesNoFish) {
 
 TEST_F(FishWorld, AtMostSixAndANewOneEveryTwoToSixSeconds) {
     w.critters.jumpingFishTimer = 0.01f;
-    w.critters.updateJumpingFish(w, kDt, looked);
+    w.critters.updateJumpingFish(w.surroundings(), w.rng, kDt, looked);
     ASSERT_EQ(w.critters.jumpingFish.size(), 1u);
     EXPECT_GE(w.critters.jumpingFishTimer, 2.0f);
     EXPECT_LT(w.critters.jumpingFishTimer, 6.0f);
@@ -390,7 +387,7 @@ TEST_F(FishWorld, AtMostSixAndANewOneEveryTwoToSixSeconds) {
         w.critters.jumpingFish.assign(have, JumpingFish(40.0f, 40.0f, kS));
         for (JumpingFish& f : w.critters.jumpingFish) f.duration = 1000.0f;
         w.critters.jumpingFishTimer = 0.01f;
-        w.critters.updateJumpingFish(w, kDt, looked);
+        w.critters.updateJumpingFish(w.surroundings(), w.rng, kDt, looked);
         EXPECT_EQ(w.critters.jumpingFish.size(), 6u) << have;
     }
 
@@ -399,7 +396,7 @@ TEST_F(FishWorld, AtMostSixAndANewOneEveryTwoToSixSeconds) {
     for (float cx : {1.0f, 2.0f, 3.0f}) w.critters.jumpingFish.emplace_back(cx, 0.0f, kS);
     w.critters.jumpingFish[1].splashTime = 0.49f;
     w.critters.jumpingFishTimer = 10.0f;
-    w.critters.updateJumpingFish(w, 0.02f, looked);
+    w.critters.updateJumpingFish(w.surroundings(), w.rng, 0.02f, looked);
     ASSERT_EQ(w.critters.jumpingFish.size(), 2u);
     EXPECT_EQ(w.critters.jumpingFish[0].centreX, 1.0f);
     EXPECT_EQ(w.critters.jumpingFish[1].centreX, 3.0f);
@@ -409,7 +406,7 @@ TEST(FrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     core::rng().engine().seed(11);
     World w(60, 60, kS, World::BareGround{});
     fill(w, TileType::Water);
-    w.critters.shark = std::make_unique<DecoShark>(w, 30, 30, 26);
+    w.critters.shark = std::make_unique<DecoShark>(w.surroundings(), 30, 30, 26);
     DecoShark& shark = *w.critters.shark;
     shark.state = DecoShark::kCruise;
     ASSERT_TRUE(shark.pickCruiseTarget());
@@ -419,7 +416,8 @@ TEST(FrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     w.ground.setLakeFrozen(true);
     float const x = shark.pixelX;
     float const anim = shark.animTime;
-    for (int i = 0; i < 64 * 10; ++i) w.critters.updateJumpingFish(w, kDt, {0.0f, 0.0f, 64.0f, 64.0f});
+    for (int i = 0; i < 64 * 10; ++i)
+        w.critters.updateJumpingFish(w.surroundings(), w.rng, kDt, {0.0f, 0.0f, 64.0f, 64.0f});
     EXPECT_TRUE(w.critters.jumpingFish.empty());
     EXPECT_EQ(w.critters.jumpingFishTimer, 0.01f) << "no spawning either";
     EXPECT_EQ(shark.state, DecoShark::kCruise);
@@ -427,7 +425,7 @@ TEST(FrozenLakeTest, FreezingClearsTheFishAndHoldsTheSharkUntilTheThaw) {
     EXPECT_EQ(shark.animTime, anim);
 
     w.ground.setLakeFrozen(false);
-    w.critters.updateJumpingFish(w, kDt, {0.0f, 0.0f, 64.0f, 64.0f});
+    w.critters.updateJumpingFish(w.surroundings(), w.rng, kDt, {0.0f, 0.0f, 64.0f, 64.0f});
     EXPECT_EQ(shark.animTime, anim + kDt) << "it goes on where it stopped";
 }
 
@@ -450,7 +448,8 @@ TEST_F(WildHerdTest, NoWildSheepWithoutATileFifteenTilesFromThePlayer) {
     World small(40, 40, kS, World::BareGround{});
     small.critters.wildSheepTimer = kDt / 2.0f;
     core::Rng const before = small.rng;
-    Critters::WildSheepUpdate const u = small.critters.updateWildSheep(small, kDt, px(20), px(20), false);
+    Critters::WildSheepUpdate const u =
+        small.critters.updateWildSheep(small.surroundings(), small.rng, kDt, px(20), px(20), false);
     EXPECT_FALSE(u.spotted);
     EXPECT_FALSE(small.critters.wildSheep);
     core::Rng mirror = before;
@@ -460,7 +459,8 @@ TEST_F(WildHerdTest, NoWildSheepWithoutATileFifteenTilesFromThePlayer) {
     core::Rng after = small.rng;
     EXPECT_EQ(after.next(), mirror.next()) << "21 tries of two draws each";
     // Nothing more until the reload has run out.
-    for (int i = 0; i < 600 * 64; ++i) small.critters.updateWildSheep(small, kDt, kFar, kFar, false);
+    for (int i = 0; i < 600 * 64; ++i)
+        small.critters.updateWildSheep(small.surroundings(), small.rng, kDt, kFar, kFar, false);
     EXPECT_FALSE(small.critters.wildSheep);
 }
 
@@ -478,7 +478,8 @@ TEST_F(WildHerdTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
 
     world.rng.engine().seed(seed);
     world.critters.wildSheepTimer = 0.0f;
-    Critters::WildSheepUpdate const u = world.critters.updateWildSheep(world, kDt, px(55), px(55), false);
+    Critters::WildSheepUpdate const u =
+        world.critters.updateWildSheep(world.surroundings(), world.rng, kDt, px(55), px(55), false);
     EXPECT_TRUE(u.spotted);
     ASSERT_TRUE(world.critters.wildSheep);
     EXPECT_EQ(world.critters.wildSheep->tileX, ox);
@@ -498,7 +499,7 @@ TEST_F(WildHerdTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
         float const p = c.playerNear ? px(ox) + 15.0f * kT : px(55);
         w.rng.engine().seed(seed);
         w.critters.wildSheepTimer = 0.0f;
-        w.critters.updateWildSheep(w, kDt, p, px(oy), false);
+        w.critters.updateWildSheep(w.surroundings(), w.rng, kDt, p, px(oy), false);
         if (w.critters.wildSheep) {
             EXPECT_FALSE(w.critters.wildSheep->tileX == ox && w.critters.wildSheep->tileY == oy) << c.what;
         }
@@ -506,28 +507,29 @@ TEST_F(WildHerdTest, TheWildSheepComesOnTheFirstFreeTileOutsideTheVillage) {
 }
 
 TEST_F(WildHerdTest, ACaughtOrGoneWildSheepIsReportedOnceAndFreed) {
-    world.critters.wildSheep = std::make_unique<WildSheep>(10, 10, world);
+    world.critters.wildSheep = std::make_unique<WildSheep>(10, 10, world.surroundings());
     world.critters.wildSheep->caught = true;  // as the play screen's tap leaves it
-    Critters::WildSheepUpdate u = world.critters.updateWildSheep(world, kDt, kFar, kFar, true);
+    Critters::WildSheepUpdate u =
+        world.critters.updateWildSheep(world.surroundings(), world.rng, kDt, kFar, kFar, true);
     EXPECT_TRUE(u.caught);
     EXPECT_FALSE(u.escaped);
     EXPECT_FALSE(world.critters.wildSheep);
 
-    world.critters.wildSheep = std::make_unique<WildSheep>(10, 10, world);
+    world.critters.wildSheep = std::make_unique<WildSheep>(10, 10, world.surroundings());
     world.critters.wildSheep->lifetime = kDt;
     float const timer = world.critters.wildSheepTimer;
-    u = world.critters.updateWildSheep(world, kDt, kFar, kFar, false);
+    u = world.critters.updateWildSheep(world.surroundings(), world.rng, kDt, kFar, kFar, false);
     EXPECT_TRUE(u.escaped);
     EXPECT_FALSE(u.caught);
     EXPECT_FALSE(world.critters.wildSheep);
     EXPECT_EQ(world.critters.wildSheepTimer, timer) << "the spawn timer rests while a sheep is out";
-    u = world.critters.updateWildSheep(world, kDt, kFar, kFar, false);
+    u = world.critters.updateWildSheep(world.surroundings(), world.rng, kDt, kFar, kFar, false);
     EXPECT_FALSE(u.escaped);
     EXPECT_EQ(world.critters.wildSheepTimer, timer - kDt);
 }
 
 TEST_F(WildHerdTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
-    world.critters.updateHorses(world, kDt, kFar, kFar);
+    world.critters.updateHorses(world.surroundings(), world.rng, kDt, kFar, kFar);
     EXPECT_EQ(colours(), (std::vector{HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE}));
     EXPECT_TRUE(world.critters.horsesSeeded);
     EXPECT_GE(world.critters.horseRespawnTimer, 60.0f - kDt);
@@ -538,13 +540,13 @@ TEST_F(WildHerdTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
         EXPECT_GE(h.tileX, 8);
         EXPECT_LT(h.tileX, 52);
     }
-    world.critters.updateHorses(world, kDt, kFar, kFar);
+    world.critters.updateHorses(world.surroundings(), world.rng, kDt, kFar, kFar);
     EXPECT_EQ(world.critters.horses.size(), 3u) << "only once per world";
 
     // A black horse already there: brown and black make three.
     World w(60, 60, kS, World::BareGround{});
-    w.critters.horses.emplace_back(12, 12, HorseColor::BLACK, w);
-    w.critters.updateHorses(w, kDt, kFar, kFar);
+    w.critters.horses.emplace_back(12, 12, HorseColor::BLACK, w.surroundings());
+    w.critters.updateHorses(w.surroundings(), w.rng, kDt, kFar, kFar);
     EXPECT_EQ(w.critters.horses.size(), 3u);
     EXPECT_EQ(w.critters.horses[1].color, HorseColor::BROWN);
     EXPECT_EQ(w.critters.horses[2].color, HorseColor::BLACK);
@@ -553,30 +555,30 @@ TEST_F(WildHerdTest, TheFirstUpdateStartsTheHerdBrownBlackWhite) {
     World wet(20, 20, kS, World::BareGround{});
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) wet.ground.setTile(x, y, TileType::Water);
-    wet.critters.updateHorses(wet, kDt, kFar, kFar);
+    wet.critters.updateHorses(wet.surroundings(), wet.rng, kDt, kFar, kFar);
     EXPECT_TRUE(wet.critters.horsesSeeded);
     EXPECT_TRUE(wet.critters.horses.empty());
-    EXPECT_FALSE(wet.critters.spawnHorse(wet, HorseColor::BROWN));
+    EXPECT_FALSE(wet.critters.spawnHorse(wet.surroundings(), wet.rng, HorseColor::BROWN));
 }
 
 TEST_F(WildHerdTest, BelowThreeHorsesTheMissingColourReturnsEveryThirtyToSixtySeconds) {
     world.critters.horsesSeeded = true;
-    world.critters.horses.emplace_back(12, 12, HorseColor::BROWN, world);
-    world.critters.horses.emplace_back(14, 12, HorseColor::WHITE, world);
-    world.critters.horses.emplace_back(16, 12, HorseColor::SPOTTED, world);  // does not count
+    world.critters.horses.emplace_back(12, 12, HorseColor::BROWN, world.surroundings());
+    world.critters.horses.emplace_back(14, 12, HorseColor::WHITE, world.surroundings());
+    world.critters.horses.emplace_back(16, 12, HorseColor::SPOTTED, world.surroundings());  // does not count
     world.critters.horses.back().caught = false;
     world.critters.spottedHorseActive = true;
     world.critters.spottedHorseTimeLeft = 1e9f;
     world.critters.horseRespawnTimer = 1.0f;
-    for (int i = 0; i < 63; ++i) world.critters.updateHorses(world, kDt, kFar, kFar);
+    for (int i = 0; i < 63; ++i) world.critters.updateHorses(world.surroundings(), world.rng, kDt, kFar, kFar);
     EXPECT_EQ(world.critters.horses.size(), 3u);
-    world.critters.updateHorses(world, kDt, kFar, kFar);
+    world.critters.updateHorses(world.surroundings(), world.rng, kDt, kFar, kFar);
     ASSERT_EQ(world.critters.horses.size(), 4u);
     EXPECT_EQ(world.critters.horses.back().color, HorseColor::BLACK);
     EXPECT_GE(world.critters.horseRespawnTimer, 30.0f);
     EXPECT_LT(world.critters.horseRespawnTimer, 60.0f);
     float const timer = world.critters.horseRespawnTimer;
-    world.critters.updateHorses(world, kDt, kFar, kFar);
+    world.critters.updateHorses(world.surroundings(), world.rng, kDt, kFar, kFar);
     EXPECT_EQ(world.critters.horseRespawnTimer, timer) << "a full herd stops the timer";
 }
 
@@ -598,7 +600,7 @@ TEST_F(WildHerdTest, PickRespawnColorNamesAMissingColourOrAnyOrdinaryOne) {
     for (Case const& c : cases) {
         World w(60, 60, kS, World::BareGround{});
         for (auto [colour, caught] : c.herd) {
-            w.critters.horses.emplace_back(12, 12, colour, w);
+            w.critters.horses.emplace_back(12, 12, colour, w.surroundings());
             w.critters.horses.back().caught = caught;
         }
         std::uint32_t const seed = seedFor({picks(c.draw, c.n), any()});
@@ -618,7 +620,7 @@ TEST_F(WildHerdTest, TheRareHorseComesOnATenthOfItsRollsAndLeavesAfterFiveMinute
         std::uint32_t const seed = seedFor({any(), lucky ? testdraws::below(0.1f) : testdraws::atLeast(0.1f)});
         world.rng.engine().seed(seed);
         world.critters.spottedHorseTimer = kDt;
-        world.critters.updateHorses(world, kDt, kFar, kFar);
+        world.critters.updateHorses(world.surroundings(), world.rng, kDt, kFar, kFar);
         EXPECT_EQ(world.critters.spottedHorseTimer, 900.0f + 900.0f * uniformAt(seed, 0)) << lucky;
         EXPECT_EQ(world.critters.spottedHorseActive, lucky);
         EXPECT_EQ(world.critters.horses.size(), lucky ? 1u : 0u);
@@ -629,10 +631,11 @@ TEST_F(WildHerdTest, TheRareHorseComesOnATenthOfItsRollsAndLeavesAfterFiveMinute
     // The player right beside it all along does not keep it.
     for (int i = 0; i < 300 * 64 - 1; ++i) {
         Horse const& h = world.critters.horses.front();
-        world.critters.updateHorses(world, kDt, h.pixelX + kT, h.pixelY);
+        world.critters.updateHorses(world.surroundings(), world.rng, kDt, h.pixelX + kT, h.pixelY);
     }
     ASSERT_EQ(world.critters.horses.size(), 1u);
-    world.critters.updateHorses(world, kDt, world.critters.horses[0].pixelX, world.critters.horses[0].pixelY);
+    world.critters.updateHorses(world.surroundings(), world.rng, kDt, world.critters.horses[0].pixelX,
+                                world.critters.horses[0].pixelY);
     EXPECT_TRUE(world.critters.horses.empty());
     EXPECT_FALSE(world.critters.spottedHorseActive);
     EXPECT_GE(world.critters.spottedHorseTimer, 900.0f);
@@ -642,15 +645,15 @@ TEST_F(WildHerdTest, TheRareHorseComesOnATenthOfItsRollsAndLeavesAfterFiveMinute
 TEST_F(WildHerdTest, CaughtHorsesLeaveFirstAndACaughtRareHorseEndsItsVisit) {
     world.critters.horsesSeeded = true;
     world.critters.horseRespawnTimer = 1e9f;
-    world.critters.horses.emplace_back(12, 12, HorseColor::BROWN, world);
-    world.critters.horses.emplace_back(14, 12, HorseColor::SPOTTED, world);
-    world.critters.horses.emplace_back(16, 12, HorseColor::BLACK, world);
-    world.critters.horses.emplace_back(18, 12, HorseColor::WHITE, world);
+    world.critters.horses.emplace_back(12, 12, HorseColor::BROWN, world.surroundings());
+    world.critters.horses.emplace_back(14, 12, HorseColor::SPOTTED, world.surroundings());
+    world.critters.horses.emplace_back(16, 12, HorseColor::BLACK, world.surroundings());
+    world.critters.horses.emplace_back(18, 12, HorseColor::WHITE, world.surroundings());
     world.critters.horses[0].caught = true;
     world.critters.horses[1].caught = true;
     world.critters.spottedHorseActive = true;
     world.critters.spottedHorseTimeLeft = 200.0f;
-    world.critters.updateHorses(world, kDt, kFar, kFar);
+    world.critters.updateHorses(world.surroundings(), world.rng, kDt, kFar, kFar);
     EXPECT_EQ(colours(), (std::vector{HorseColor::BLACK, HorseColor::WHITE}));
     EXPECT_FALSE(world.critters.spottedHorseActive);
     EXPECT_GE(world.critters.spottedHorseTimer, 900.0f);

@@ -17,6 +17,7 @@
 
 #include "core/rng.h"
 #include "game/world/world.h"
+#include "rabbit_at.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using game::ObjectType;
 using game::Rabbit;
 using game::TileType;
 using game::World;
+using testsupport::rabbitAt;
 
 constexpr int kS = 16;               // tile size of the fixtures
 constexpr float kT = 16.0f;
@@ -67,15 +69,8 @@ float px(int tile) { return static_cast<float>(tile * kS); }
 struct CritterTest : ::testing::Test {
     World world{24, 24, kS, World::BareGround{}};
 
-    // A rabbit standing on the tile, ready to decide in this frame.
-    Rabbit& rabbitAt(int x, int y) {
-        world.critters.rabbits.emplace_back(px(x), px(y), world);
-        Rabbit& r = world.critters.rabbits.back();
-        r.decisionTimer = 0.0f;
-        return r;
-    }
     Chicken chickenAt(float x, float y, ChickenColor c = ChickenColor::WHITE, bool tame = false) {
-        Chicken ch(0, 0, c, world, tame);
+        Chicken ch(0, 0, c, world.surroundings(), tame);
         ch.pixelX = x;
         ch.pixelY = y;
         return ch;
@@ -94,7 +89,7 @@ TEST_F(CritterTest, ATrapCatchesWhenTheChanceBeatsTheRoll) {
     for (float roll : {0.1f, 0.5f, 0.9f}) {
         World w(24, 24, kS, World::BareGround{});
         game::WorldObject* trap = w.objects.add(ObjectType::TRAP, 10, 10);
-        w.critters.rabbits.emplace_back(px(10), px(10), w);
+        w.critters.rabbits.emplace_back(px(10), px(10), w.surroundings());
         Rabbit& r = w.critters.rabbits.back();
         r.decisionTimer = 5.0f;  // the trap does not wait for a decision
         std::mt19937 mirror = seedWhere([&](std::mt19937& m) { return std::fabs(uOf(m) - roll) < 0.01f; });
@@ -116,7 +111,7 @@ TEST_F(CritterTest, ARabbitThatBeatsTheTrapTriesTheShuffledEscapeHops) {
         for (std::size_t i = 0; i < kEscape.size(); ++i)
             if (blocked & (1u << i)) w.ground.setTile(10 + kEscape[i].dx, 10 + kEscape[i].dy, TileType::Water);
         game::WorldObject* trap = w.objects.add(ObjectType::TRAP, 10, 10);
-        w.critters.rabbits.emplace_back(px(10), px(10), w);
+        w.critters.rabbits.emplace_back(px(10), px(10), w.surroundings());
         Rabbit& r = w.critters.rabbits.back();
         core::rng().engine().seed(blocked + 5);
         std::mt19937 mirror(blocked + 5);
@@ -143,7 +138,7 @@ TEST_F(CritterTest, ARabbitThatBeatsTheTrapTriesTheShuffledEscapeHops) {
 TEST_F(CritterTest, ARabbitWithNoWayOffTheTrapIsRolledAgainEveryFrame) {
     game::WorldObject* trap = world.objects.add(ObjectType::TRAP, 10, 10);
     for (Offset o : kEscape) water(10 + o.dx, 10 + o.dy);
-    Rabbit& r = rabbitAt(10, 10);
+    Rabbit& r = rabbitAt(world, 10, 10);
     core::rng().engine().seed(3);
     for (int frame = 0; frame < 5; ++frame) {
         EXPECT_EQ(r.update(kDt, 0.0f, 0.0f, 0.0f), 2) << frame;
@@ -154,13 +149,13 @@ TEST_F(CritterTest, ARabbitWithNoWayOffTheTrapIsRolledAgainEveryFrame) {
     EXPECT_TRUE(trap->triggered);
 
     // A sprung trap catches nothing more.
-    Rabbit& next = rabbitAt(10, 10);
+    Rabbit& next = rabbitAt(world, 10, 10);
     EXPECT_EQ(next.update(kDt, 0.0f, 0.0f, 1.0f), 0);
     EXPECT_FALSE(next.caught);
 }
 
 TEST_F(CritterTest, AHopTakesAFifthOfASecondAndSetsTheTileOnLanding) {
-    Rabbit& r = rabbitAt(10, 10);
+    Rabbit& r = rabbitAt(world, 10, 10);
     EXPECT_FALSE(r.tryHop(-1, 10)) << "off the map";
     EXPECT_FALSE(r.tryHop(10, 24));
     water(12, 10);
@@ -188,7 +183,7 @@ TEST_F(CritterTest, TheFirstTrapInObjectOrderLuresTheRabbitDiagonally) {
     world.objects.add(ObjectType::TRAP, 13, 11);
     world.objects.add(ObjectType::TRAP, 11, 10);
     world.objects.add(ObjectType::TRAP, 15, 10);  // 5 away: never a lure
-    Rabbit& r = rabbitAt(10, 10);
+    Rabbit& r = rabbitAt(world, 10, 10);
     std::mt19937 mirror = seedWhere([](std::mt19937& m) { return uOf(m) < 0.5f; });
     mirror();
     float const next = 0.6f + 0.8f * uOf(mirror);
@@ -220,7 +215,7 @@ TEST_F(CritterTest, TheLureNeedsACoinFlipAndThePlayerFiveTilesAway) {
     world.objects.add(ObjectType::TRAP, 13, 10);
     // Tails: the rabbit wanders instead (the player 20 tiles off).
     {
-        Rabbit& r = rabbitAt(10, 10);
+        Rabbit& r = rabbitAt(world, 10, 10);
         std::mt19937 mirror = seedWhere([](std::mt19937& m) { return uOf(m) >= 0.5f; });
         mirror();
         int const pick = static_cast<int>(static_cast<std::uint32_t>(mirror()) % 6);
@@ -235,7 +230,7 @@ TEST_F(CritterTest, TheLureNeedsACoinFlipAndThePlayerFiveTilesAway) {
     // the trap drawing no coin at all.
     {
         world.critters.rabbits.clear();
-        Rabbit& r = rabbitAt(10, 10);
+        Rabbit& r = rabbitAt(world, 10, 10);
         core::rng().engine().seed(11);
         std::mt19937 mirror(11);
         float const next = 0.3f + 0.5f * uOf(mirror);
@@ -256,7 +251,7 @@ TEST_F(CritterTest, ARabbitFleesByWholeTilesAndUsesTheFallbackWhenBlocked) {
         for (bool blocked : {false, true}) {
             World w(24, 24, kS, World::BareGround{});
             if (blocked) w.ground.setTile(10 + c.hop.dx, 10 + c.hop.dy, TileType::Water);
-            w.critters.rabbits.emplace_back(px(10), px(10), w);
+            w.critters.rabbits.emplace_back(px(10), px(10), w.surroundings());
             Rabbit& r = w.critters.rabbits.back();
             r.decisionTimer = 0.01f;
             core::rng().engine().seed(21);
@@ -280,7 +275,7 @@ TEST_F(CritterTest, ARabbitFleesByWholeTilesAndUsesTheFallbackWhenBlocked) {
 }
 
 TEST_F(CritterTest, APlayerRightOnTheRabbitGivesNoHop) {
-    Rabbit& r = rabbitAt(10, 10);
+    Rabbit& r = rabbitAt(world, 10, 10);
     core::rng().engine().seed(4);
     std::mt19937 mirror(4);
     float const next = 0.3f + 0.5f * uOf(mirror);
@@ -294,7 +289,7 @@ TEST_F(CritterTest, APlayerRightOnTheRabbitGivesNoHop) {
 TEST_F(CritterTest, TheFleeReachIsCountedAlongBothAxesTogether) {
     // Three tiles off on each axis: within reach per axis, but |dx| + |dy|
     // is six tiles, so the rabbit goes on wandering.
-    Rabbit& r = rabbitAt(10, 10);
+    Rabbit& r = rabbitAt(world, 10, 10);
     core::rng().engine().seed(8);
     std::mt19937 mirror(8);
     mirror();  // the wander pick
@@ -379,7 +374,7 @@ TEST_F(CritterTest, AMoveNeedsTheTileAheadFreeAndTameChickensStopAtOpenGates) {
         World w(24, 24, kS, World::BareGround{});
         game::WorldObject* o = w.objects.add(c.kind, 12, 10);
         if (c.open) w.objects.setGateOpen(*o, true);
-        Chicken ch(0, 0, ChickenColor::WHITE, w, c.tame);
+        Chicken ch(0, 0, ChickenColor::WHITE, w.surroundings(), c.tame);
         float const step = (c.tame ? 0.3f : 0.6f) * kT * kDt;
         // The point 0.8 tile ahead is just short of tile 12 before the step
         // and inside it after.

@@ -51,7 +51,7 @@ int tileOf(float px) { return static_cast<int>(std::floor(px / kS)); }
 TEST(DecoBirdsTest, ABirdRestsTakesOffFliesAndLandsInsideTheMap) {
     core::rng().engine().seed(7);
     World w(30, 20, kS, World::BareGround{});
-    DecoBird b(10.0f * kS, 10.0f * kS, w, BirdVariant::ROBIN);
+    DecoBird b(10.0f * kS, 10.0f * kS, w.surroundings(), BirdVariant::ROBIN);
     b.restTimer = 0.5f;
     b.update(0.25f);
     EXPECT_FALSE(b.flying);
@@ -120,7 +120,7 @@ TEST(DecoSharkTest, SharkStartsOnSafeWater) {
     for (int y = 0; y < w.height; ++y)
         for (int x = 0; x < w.width; ++x) w.ground.setTile(x, y, TileType::Water);
     w.ground.setTile(23, 20, TileType::Grass);
-    DecoShark shark(w, 20, 20, 10);
+    DecoShark shark(w.surroundings(), 20, 20, 10);
     EXPECT_EQ(shark.state, 2);
     const int tx = static_cast<int>(shark.pixelX / 16);
     const int ty = static_cast<int>(shark.pixelY / 16);
@@ -145,7 +145,7 @@ struct LakeWorld : ::testing::Test {
     }
     DecoShark& newShark(unsigned seed) {
         core::rng().engine().seed(seed);
-        w.critters.shark = std::make_unique<DecoShark>(w, 40, 40, 26);
+        w.critters.shark = std::make_unique<DecoShark>(w.surroundings(), 40, 40, 26);
         return *w.critters.shark;
     }
 };
@@ -269,7 +269,7 @@ TEST_F(LakeWorld, AJumpWithNowhereToLandCruisesToANewTargetOrDives) {
         for (int y = 38; y <= 42; ++y)
             for (int x = 38; x <= 42; ++x) small.ground.setTile(x, y, TileType::Water);  // one safe tile: (40, 40)
         core::rng().engine().seed(9);
-        DecoShark shark(small, c.lakeX, 40, 6);
+        DecoShark shark(small.surroundings(), c.lakeX, 40, 6);
         shark.pixelX = 40.5f * kS;
         shark.pixelY = 40.5f * kS;
         shark.state = DecoShark::kCruise;
@@ -360,7 +360,7 @@ TEST(DecoSharkTest, ALakeWithoutSafeWaterKeepsItHiddenRetryingEveryEightSeconds)
     for (int y = 0; y < 60; y += 4)
         for (int x = 0; x < 60; x += 4) w.ground.setTile(x, y, TileType::Grass);  // no 5 x 5 square of water
     core::rng().engine().seed(4);
-    DecoShark shark(w, 30, 30, 26);
+    DecoShark shark(w.surroundings(), 30, 30, 26);
     float const first = shark.stateTimer;
     std::vector<float> retries;
     float clock = 0.0f;
@@ -395,7 +395,7 @@ void sharkPrints(bool set, std::string const& want) {
     if (fd < 0 || !std::freopen(path, "w", stdout)) std::_Exit(3);
     World w(40, 40, kS, World::BareGround{});
     fill(w, TileType::Water);
-    DecoShark shark(w, 20, 20, 10);
+    DecoShark shark(w.surroundings(), 20, 20, 10);
     w.ground.setTile(12, 13, TileType::Grass);
     auto frame = [&](int state) {
         shark.pixelX = 12.5f * kS;

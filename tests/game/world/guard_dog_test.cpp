@@ -31,7 +31,7 @@ struct GuardDogTest : ::testing::Test {
 
     void SetUp() override {
         core::rng().engine().seed(5);
-        dog = std::make_unique<GuardDog>(kHome, kHome, world);
+        dog = std::make_unique<GuardDog>(kHome, kHome, world.surroundings(), world.wildlife);
     }
     // Water over the square from (x0, y0) to (x1, y1), both included.
     void flood(int x0, int y0, int x1, int y1) {
@@ -39,7 +39,7 @@ struct GuardDogTest : ::testing::Test {
             for (int x = x0; x <= x1; ++x) world.ground.setTile(x, y, TileType::Water);
     }
     game::Creature& put(game::CreatureKind kind, int x, int y) {
-        return world.wildlife.add(std::make_unique<game::Creature>(kind, x, y, world, 1));
+        return world.wildlife.add(std::make_unique<game::Creature>(kind, x, y, world.surroundings(), 1));
     }
     // Frames until the dog's update reports a bark; -1 when none within n.
     int framesToBark(int n) {
@@ -198,8 +198,9 @@ TEST_F(GuardDogTest, AQuarryOnWaterIsChasedToTheNearestDryTileWithinSix) {
     for (int y = 5; y <= 35; ++y)
         for (int x = 5; x <= 35; ++x) lake.ground.setTile(x, y, TileType::Water);
     lake.ground.setTile(kHome, kHome, TileType::Grass);
-    GuardDog stuck(kHome, kHome, lake);
-    lake.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, kHome + 8, kHome, lake, 1));
+    GuardDog stuck(kHome, kHome, lake.surroundings(), lake.wildlife);
+    lake.wildlife.add(
+        std::make_unique<game::Creature>(game::CreatureKind::Wolf, kHome + 8, kHome, lake.surroundings(), 1));
     for (int i = 0; i < 32; ++i) stuck.update(kDt, 0.0f, 0.0f);
     EXPECT_TRUE(stuck.alert);
     EXPECT_EQ(stuck.tileX, kHome);

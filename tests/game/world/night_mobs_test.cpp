@@ -46,8 +46,10 @@ struct NightMobs : ::testing::Test {
 
     void SetUp() override { core::rng().engine().seed(7); }
 
-    Skeleton& skeleton(int x, int y) { return world.nightMobs.add(std::make_unique<Skeleton>(x, y, world)); }
-    Zombie& zombie(int x, int y) { return world.nightMobs.add(std::make_unique<Zombie>(x, y, world)); }
+    Skeleton& skeleton(int x, int y) {
+        return world.nightMobs.add(std::make_unique<Skeleton>(x, y, world.surroundings()));
+    }
+    Zombie& zombie(int x, int y) { return world.nightMobs.add(std::make_unique<Zombie>(x, y, world.surroundings())); }
     WorldObject* building(ObjectType t, int x, int y) {
         WorldObject* o = world.objects.add(t, x, y);
         o->constructionDaysLeft = 0;
@@ -55,8 +57,10 @@ struct NightMobs : ::testing::Test {
     }
     // One frame of both kinds, skeletons first, as the play screen runs them.
     void frame(float timeOfDay, int day) {
-        world.nightMobs.updateKind(game::NightMobKind::Skeleton, world, kDt, timeOfDay, day, playerX, playerY);
-        world.nightMobs.updateKind(game::NightMobKind::Zombie, world, kDt, timeOfDay, day, playerX, playerY);
+        world.nightMobs.updateKind(game::NightMobKind::Skeleton, world.surroundings(), world.rng, kDt, timeOfDay, day,
+                                   playerX, playerY);
+        world.nightMobs.updateKind(game::NightMobKind::Zombie, world.surroundings(), world.rng, kDt, timeOfDay, day,
+                                   playerX, playerY);
     }
 };
 
@@ -89,8 +93,10 @@ TEST_F(NightMobs, NoSkeletonBeforeDayFiveAndNoZombieBeforeDayTwelve) {
         World w(100, 100, kT, World::BareGround{});
         bool sawSkeleton = false, sawZombie = false;
         for (int i = 0; i < 64 * 60; ++i) {  // a minute of night
-            w.nightMobs.updateKind(game::NightMobKind::Skeleton, w, kDt, kNight, c.day, playerX, playerY);
-            w.nightMobs.updateKind(game::NightMobKind::Zombie, w, kDt, kNight, c.day, playerX, playerY);
+            w.nightMobs.updateKind(game::NightMobKind::Skeleton, w.surroundings(), w.rng, kDt, kNight, c.day, playerX,
+                                   playerY);
+            w.nightMobs.updateKind(game::NightMobKind::Zombie, w.surroundings(), w.rng, kDt, kNight, c.day, playerX,
+                                   playerY);
             sawSkeleton = sawSkeleton || !(w.nightMobs.count(game::NightMobKind::Skeleton) == 0);
             sawZombie = sawZombie || !(w.nightMobs.count(game::NightMobKind::Zombie) == 0);
         }
@@ -257,7 +263,7 @@ TEST_F(NightMobs, TheSpawnTileComesFromTheSideThenTheTwoCoordinates) {
         }
         World w(c.w, c.h, kT, World::BareGround{});
         w.rng = core::Rng(seed);
-        w.nightMobs.spawn(game::NightMobKind::Skeleton, w, px(c.playerX), px(c.playerY));
+        w.nightMobs.spawn(game::NightMobKind::Skeleton, w.surroundings(), w.rng, px(c.playerX), px(c.playerY));
         ASSERT_EQ(w.nightMobs.count(game::NightMobKind::Skeleton), 1u) << c.w << "x" << c.h << " side " << c.side;
         EXPECT_EQ(w.nightMobs.of(game::NightMobKind::Skeleton)[0]->tileX, ex)
             << c.w << "x" << c.h << " side " << c.side;
@@ -279,8 +285,8 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
     };
     int zombiesInLight = 0;
     for (int i = 0; i < 400; ++i) {
-        world.nightMobs.spawn(game::NightMobKind::Skeleton, world, playerX, playerY);
-        world.nightMobs.spawn(game::NightMobKind::Zombie, world, playerX, playerY);
+        world.nightMobs.spawn(game::NightMobKind::Skeleton, world.surroundings(), world.rng, playerX, playerY);
+        world.nightMobs.spawn(game::NightMobKind::Zombie, world.surroundings(), world.rng, playerX, playerY);
         for (auto const& s : world.nightMobs.of(game::NightMobKind::Skeleton)) {
             EXPECT_TRUE(inBand(s->tileX, s->tileY)) << s->tileX << "," << s->tileY;
             EXPECT_GE(std::abs(s->tileX - 30) + std::abs(s->tileY - 6), 20);
@@ -302,7 +308,7 @@ TEST_F(NightMobs, SpawnsKeepAwayFromThePlayerTheVillageWaterAndForSkeletonsTheLi
     World narrow(30, 100, kT, World::BareGround{});
     int besideVillage = 0;
     for (int i = 0; i < 400; ++i) {
-        narrow.nightMobs.spawn(game::NightMobKind::Zombie, narrow, px(15), px(3));
+        narrow.nightMobs.spawn(game::NightMobKind::Zombie, narrow.surroundings(), narrow.rng, px(15), px(3));
         for (auto const& z : narrow.nightMobs.of(game::NightMobKind::Zombie)) {
             EXPECT_FALSE(narrow.ground.isSafeZone(z->tileX, z->tileY)) << z->tileX << "," << z->tileY;
             if (z->tileY >= 40 && z->tileY <= 74) ++besideVillage;
@@ -318,18 +324,18 @@ TEST_F(NightMobs, SixtyRefusedTriesSpawnNothingAndTwelveSkeletonsRefuseBeforeAny
         for (int x = 0; x < 100; ++x) world.ground.setTile(x, y, TileType::Water);
     core::Rng expected = world.rng;
     for (int i = 0; i < 60 * 3; ++i) expected.next();
-    world.nightMobs.spawn(game::NightMobKind::Zombie, world, playerX, playerY);
+    world.nightMobs.spawn(game::NightMobKind::Zombie, world.surroundings(), world.rng, playerX, playerY);
     EXPECT_EQ(world.nightMobs.count(game::NightMobKind::Zombie), 0u);
     EXPECT_EQ(world.rng.next(), expected.next()) << "exactly 60 tries";
 
     World w(100, 100, kT, World::BareGround{});
-    for (int i = 0; i < 11; ++i) w.nightMobs.add(std::make_unique<Skeleton>(60, 60, w));
-    w.nightMobs.add(std::make_unique<Skeleton>(61, 60, w));
+    for (int i = 0; i < 11; ++i) w.nightMobs.add(std::make_unique<Skeleton>(60, 60, w.surroundings()));
+    w.nightMobs.add(std::make_unique<Skeleton>(61, 60, w.surroundings()));
     w.nightMobs.of(game::NightMobKind::Skeleton).back()->igniteAndDie();
-    w.nightMobs.spawn(game::NightMobKind::Skeleton, w, playerX, playerY);
+    w.nightMobs.spawn(game::NightMobKind::Skeleton, w.surroundings(), w.rng, playerX, playerY);
     EXPECT_EQ(w.nightMobs.count(game::NightMobKind::Skeleton), 13u) << "a burning one does not count";
     core::Rng const before = w.rng;
-    w.nightMobs.spawn(game::NightMobKind::Skeleton, w, playerX, playerY);
+    w.nightMobs.spawn(game::NightMobKind::Skeleton, w.surroundings(), w.rng, playerX, playerY);
     EXPECT_EQ(w.nightMobs.count(game::NightMobKind::Skeleton), 13u);
     core::Rng after = w.rng;
     core::Rng untouched = before;
@@ -440,7 +446,7 @@ TEST_F(NightMobs, AnIronWallIsStruckByASkeletonWithoutEffectAndNeverChosenByAZom
     // With only iron about, it walks toward the player.
     World ironOnly(100, 100, kT, World::BareGround{});
     ironOnly.objects.add(ObjectType::WALL_IRON_CORNER, 21, 20);
-    Zombie& lone = ironOnly.nightMobs.add(std::make_unique<Zombie>(20, 20, ironOnly));
+    Zombie& lone = ironOnly.nightMobs.add(std::make_unique<Zombie>(20, 20, ironOnly.surroundings()));
     for (int i = 0; i < 64; ++i) lone.update(kDt, px(20), px(40));
     EXPECT_EQ(lone.target, nullptr);
     EXPECT_GT(lone.tileY, 20);
@@ -478,9 +484,10 @@ TEST_F(NightMobs, TheDestroyedBuildingIsReportedOnlyInTheFrameOfTheBlow) {
     skeleton(60, 50).stepTimer = 1e9f;  // far from everything, never moves
     std::vector<int> hitFrames, destroyedFrames;
     for (int i = 0; i < 64 * 5; ++i) {
-        world.nightMobs.updateKind(game::NightMobKind::Skeleton, world, kDt, kNight, 1, playerX, playerY);
-        game::NightMobs::Update const r =
-            world.nightMobs.updateKind(game::NightMobKind::Zombie, world, kDt, kNight, 1, playerX, playerY);
+        world.nightMobs.updateKind(game::NightMobKind::Skeleton, world.surroundings(), world.rng, kDt, kNight, 1,
+                                   playerX, playerY);
+        game::NightMobs::Update const r = world.nightMobs.updateKind(game::NightMobKind::Zombie, world.surroundings(),
+                                                                     world.rng, kDt, kNight, 1, playerX, playerY);
         if (r.hit) {
             EXPECT_EQ(r.hit, bench);
             hitFrames.push_back(i);

@@ -98,7 +98,7 @@ TEST_F(PenYieldTest, TroughsFeedTheFirstAnimalsAndOnlyWithTroughsBought) {
         barn->pen.hay = c.hay;
         barn->pen.water = c.water;
         plainDraws(6);
-        collectDailyMilk(world, player);
+        collectDailyMilk(world.objects, world.rng, player);
         EXPECT_EQ(barn->pen.hay, c.hayAfter) << c.what;
         EXPECT_EQ(barn->pen.water, c.waterAfter) << c.what;
         EXPECT_EQ(xpOf(barn->cows), c.xp) << c.what;
@@ -120,10 +120,10 @@ TEST_F(PenYieldTest, EveryPenBuildingRunsItsOwnUpkeep) {
         o->pen.hay = 1;
         o->pen.water = 4;
         plainDraws(8);
-        collectDailyMilk(world, player);
-        collectDailyPork(world, player);
-        collectDailySheep(world, player);
-        dailyHorseXp(world, player);
+        collectDailyMilk(world.objects, world.rng, player);
+        collectDailyPork(world.objects, world.rng, player);
+        collectDailySheep(world.objects, world.rng, player);
+        dailyHorseXp(world.objects, player);
         int const kind = static_cast<int>(kindOfPen);
         EXPECT_EQ(o->pen.hay, 0) << kind;
         EXPECT_EQ(o->pen.water, 2) << kind;
@@ -159,7 +159,7 @@ TEST_F(PenYieldTest, PenLevelRisesEverySixtyDaysWithAnimalsUpTo99) {
         barn->pen.level = c.level;
         barn->pen.xp = c.xp;
         plainDraws(2);
-        collectDailyMilk(world, player);
+        collectDailyMilk(world.objects, world.rng, player);
         EXPECT_EQ(barn->pen.level, c.levelAfter) << c.what;
         EXPECT_EQ(barn->pen.xp, c.xpAfter) << c.what;
     }
@@ -196,7 +196,7 @@ TEST_F(PenYieldTest, MilkFromTheLevelThePenBonusAndTheBonusDraw) {
         barn->pen.level = c.penLevel;
         barn->milkStored = c.stored;
         draws(c.draws);
-        EXPECT_EQ(collectDailyMilk(world, player), c.milk) << c.what;
+        EXPECT_EQ(collectDailyMilk(world.objects, world.rng, player), c.milk) << c.what;
         EXPECT_EQ(barn->milkStored, c.storedAfter) << c.what;
         EXPECT_EQ(xp(SkillType::HUSBANDRY), kLevelOne + 12 * c.milk) << c.what;
     }
@@ -207,7 +207,7 @@ TEST_F(PenYieldTest, PorkFillsThePigBarnsStoreUpToThirty) {
     barn->pigs = herd<game::BarnPig>(4, 30);  // 4 pork each
     barn->porkStored = 20;
     plainDraws(8);
-    EXPECT_EQ(collectDailyPork(world, player), 16) << "the count includes what found no room";
+    EXPECT_EQ(collectDailyPork(world.objects, world.rng, player), 16) << "the count includes what found no room";
     EXPECT_EQ(barn->porkStored, 30);
     EXPECT_EQ(xp(SkillType::HUSBANDRY), 12 * 16);
 }
@@ -247,7 +247,7 @@ TEST_F(PenYieldTest, SheepGiveWoolWithThePenBonusAndMilkFromLevelSixWithout) {
         wishes.push_back(any());
         std::uint32_t const seed = testdraws::seedFor(wishes);
         world.rng.engine().seed(seed);
-        auto const [wool, milk] = collectDailySheep(world, player);
+        auto const [wool, milk] = collectDailySheep(world.objects, world.rng, player);
         EXPECT_EQ(wool, c.wool) << c.what;
         EXPECT_EQ(milk, c.milk) << c.what;
         EXPECT_EQ(pen->woolStored, std::min(c.wool, 80)) << c.what;
@@ -268,7 +268,7 @@ TEST_F(PenYieldTest, SheepStoresStopAtEightyWoolAndTwentyMilk) {
     pen->woolStored = 75;
     pen->sheepMilkStored = 15;
     plainDraws(12);
-    EXPECT_EQ(collectDailySheep(world, player), std::make_pair(12, 9));
+    EXPECT_EQ(collectDailySheep(world.objects, world.rng, player), std::make_pair(12, 9));
     EXPECT_EQ(pen->woolStored, 80);
     EXPECT_EQ(pen->sheepMilkStored, 20);
 }
@@ -296,7 +296,7 @@ TEST_F(PenYieldTest, ARoosterDoublesTheHensEggsAndLaysNone) {
         coop->eggsStored = c.stored;
         std::uint32_t const seed = testdraws::seedFor(std::vector<Wish>(8, atLeast(kPlain)));
         world.rng.engine().seed(seed);
-        EXPECT_EQ(collectDailyEggs(world, player), c.eggs) << c.what;
+        EXPECT_EQ(collectDailyEggs(world.objects, world.rng, player), c.eggs) << c.what;
         EXPECT_EQ(coop->eggsStored, c.storedAfter) << c.what;
         EXPECT_EQ(xp(SkillType::HUSBANDRY), 12 * c.eggs) << c.what;
         for (game::CoopChicken const& bird : coop->chickens) EXPECT_EQ(bird.xp, 1) << c.what << ": every bird, untended";
@@ -329,7 +329,7 @@ TEST_F(PenYieldTest, HiveColoniesMakeMoreTheLaterTheyCome) {
         hive->beeCount = c.colonies;
         draws(c.draws);
         int const before = xp(SkillType::BEEKEEPING);
-        EXPECT_EQ(collectDailyHoney(world, player), c.honey) << c.what;
+        EXPECT_EQ(collectDailyHoney(world.objects, world.rng, player), c.honey) << c.what;
         EXPECT_EQ(hive->honeyStored, c.honey) << c.what;
         EXPECT_EQ(xp(SkillType::BEEKEEPING) - before, 10 * c.producing) << c.what;
     }
@@ -339,7 +339,7 @@ TEST_F(PenYieldTest, HiveColoniesMakeMoreTheLaterTheyCome) {
     full->beeCount = 4;
     full->honeyStored = 35;
     plainDraws(8);
-    EXPECT_EQ(collectDailyHoney(world, player), 10);
+    EXPECT_EQ(collectDailyHoney(world.objects, world.rng, player), 10);
     EXPECT_EQ(full->honeyStored, 40);
 }
 
@@ -352,7 +352,7 @@ TEST_F(PenYieldTest, AFishTrapCatchesOnlyWhenEmptied) {
     player.skills.get(SkillType::FISHING).xp = 20 * 20 * 20;  // level 20: two fish below 0.2
     // The full trap draws nothing; then a catch of two, no catch, a catch of one.
     draws({testdraws::between(0.25f, 0.3f), below(0.19f), below(0.24f), atLeast(0.25f), testdraws::between(0.21f, 1.0f)});
-    EXPECT_EQ(collectDailyFish(world, player), 3);
+    EXPECT_EQ(collectDailyFish(world.objects, world.rng, player), 3);
     EXPECT_EQ(full->fishCaught, 2);
     EXPECT_EQ(lucky->fishCaught, 2);
     EXPECT_EQ(empty->fishCaught, 0);
@@ -381,12 +381,12 @@ TEST_F(PenYieldTest, UnfinishedBuildingsYieldNothingAndTakeNoDraws) {
     }
     core::Rng same(7);
     world.rng.engine().seed(7);
-    EXPECT_EQ(collectDailyEggs(world, player), 0);
-    EXPECT_EQ(collectDailyMilk(world, player), 0);
-    EXPECT_EQ(collectDailyPork(world, player), 0);
-    EXPECT_EQ(collectDailySheep(world, player), std::make_pair(0, 0));
-    dailyHorseXp(world, player);
-    EXPECT_EQ(collectDailyHoney(world, player), 0);
+    EXPECT_EQ(collectDailyEggs(world.objects, world.rng, player), 0);
+    EXPECT_EQ(collectDailyMilk(world.objects, world.rng, player), 0);
+    EXPECT_EQ(collectDailyPork(world.objects, world.rng, player), 0);
+    EXPECT_EQ(collectDailySheep(world.objects, world.rng, player), std::make_pair(0, 0));
+    dailyHorseXp(world.objects, player);
+    EXPECT_EQ(collectDailyHoney(world.objects, world.rng, player), 0);
     EXPECT_EQ(world.rng.next(), same.next());
     for (auto const& o : world.objects.all()) {
         EXPECT_EQ(o->pen.hay, 3);
@@ -403,7 +403,7 @@ TEST_F(PenYieldTest, BuildingsYieldInListOrder) {
     first->cows = herd<game::BarnCow>(1, 3);
     second->cows = herd<game::BarnCow>(1, 3);
     draws({below(0.1f), atLeast(kPlain), atLeast(kPlain)});  // the first one's cow misses
-    EXPECT_EQ(collectDailyMilk(world, player), 1);
+    EXPECT_EQ(collectDailyMilk(world.objects, world.rng, player), 1);
     EXPECT_EQ(first->milkStored, 0);
     EXPECT_EQ(second->milkStored, 1);
 }
@@ -417,7 +417,7 @@ TEST_F(PenYieldTest, StableHorsesGainTheirXpAndTwelveHusbandryEach) {
     stable->pen.water = 1;
     core::Rng same(3);
     world.rng.engine().seed(3);
-    dailyHorseXp(world, player);
+    dailyHorseXp(world.objects, player);
     EXPECT_EQ(xpOf(stable->horses), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(stable->horses[2].level, 5);
     EXPECT_EQ(xp(SkillType::HUSBANDRY), 36);
@@ -440,8 +440,9 @@ TEST_F(PenYieldTest, OldAnimalsDieWithOneMessagePerBuildingInListOrder) {
     old(barn->cows[0]);
     // The hen dies; sheep 0 and 2 die, sheep 3 lives; the cow lives.
     draws({below(0.4f), below(0.4f), below(0.4f), atLeast(0.6f), atLeast(0.6f)});
-    EXPECT_EQ(ageBarnAnimals(world), (std::vector<std::string>{"💀 Ein Huhn ist an Altersschwäche gestorben.",
-                                                               "💀 2 Schafe sind an Altersschwäche gestorben."}));
+    EXPECT_EQ(ageBarnAnimals(world.objects, world.rng),
+              (std::vector<std::string>{"💀 Ein Huhn ist an Altersschwäche gestorben.",
+                                        "💀 2 Schafe sind an Altersschwäche gestorben."}));
     ASSERT_EQ(coop->chickens.size(), 1u);
     EXPECT_EQ(coop->chickens[0].ageDays, 1);
     ASSERT_EQ(pen->sheep.size(), 2u);
@@ -477,7 +478,7 @@ TEST_F(PenYieldTest, DeathMessagesNameEachKindInTheSingularAndThePlural) {
             for (auto& a : o->horses) a.ageDays = 10000;
         }
         draws(std::vector<Wish>(4, below(0.4f)));
-        EXPECT_EQ(ageBarnAnimals(world),
+        EXPECT_EQ(ageBarnAnimals(world.objects, world.rng),
                   (std::vector<std::string>{std::string("💀 Ein ") + c.one + " ist an Altersschwäche gestorben.",
                                             std::string("💀 3 ") + c.many + " sind an Altersschwäche gestorben."}))
             << c.one;

@@ -235,7 +235,7 @@ TEST(PredatorTest, EachEventStrikesOnItsDrawAndTakesWhatItFinds) {
         c.setup(world);
         std::uint32_t const seed = testdraws::seedFor(c.draws);
         world.rng.engine().seed(seed);
-        EXPECT_EQ(rollPredatorEvents(world), c.messages) << c.what;
+        EXPECT_EQ(rollPredatorEvents(world.objects, world.farmTiles, world.ground, world.rng), c.messages) << c.what;
         if (c.check) c.check(world);
         std::mt19937 same(seed);
         for (std::size_t i = 0; i < c.draws.size(); ++i) same();

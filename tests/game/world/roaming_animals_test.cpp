@@ -58,7 +58,7 @@ struct RoamingTest : ::testing::Test {
     }
     // A horse standing on the tile, ready to decide in this frame.
     Horse& horseAt(int x, int y, HorseColor c = HorseColor::BROWN) {
-        world.critters.horses.emplace_back(x, y, c, world);
+        world.critters.horses.emplace_back(x, y, c, world.surroundings());
         Horse& h = world.critters.horses.back();
         h.stepTimer = 0.0f;
         return h;
@@ -77,14 +77,14 @@ constexpr Offset kPicks[6] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}, {0, 0}};
 
 TEST_F(RoamingTest, AWanderStepTakesOneOfSixPicksFromTheAnimalsTile) {
     for (int i = 0; i < 6; ++i) {
-        RoamingCow cow(10, 10, world);
+        RoamingCow cow(10, 10, world.surroundings());
         // Caught late in a step: the next one still starts at the tile's corner.
         cow.pixelX = px(10) - 3.0f;
         cow.pixelY = px(10) + 2.0f;
         cow.stepProgress = 0.95f;
         cow.facingRight = i == 0;
         nextDraws({picks(static_cast<std::uint32_t>(i), 6)});
-        ASSERT_TRUE(game::wanderStep(cow, world)) << i;
+        ASSERT_TRUE(game::wanderStep(cow, world.surroundings())) << i;
         EXPECT_EQ(cow.tileX, 10 + kPicks[i].dx) << i;
         EXPECT_EQ(cow.tileY, 10 + kPicks[i].dy) << i;
         EXPECT_EQ(cow.fromX, px(10)) << i;
@@ -111,9 +111,9 @@ TEST_F(RoamingTest, AWanderStepIsRefusedOffTheMapOnWaterAndAtEveryGate) {
         {20, 18, 1, "fence"},         {20, 22, 1, "water"},
     };
     for (Case const& c : cases) {
-        RoamingSheep sheep(c.x, c.y, world);
+        RoamingSheep sheep(c.x, c.y, world.surroundings());
         nextDraws({picks(static_cast<std::uint32_t>(c.pick), 6)});
-        EXPECT_FALSE(game::wanderStep(sheep, world)) << c.what;
+        EXPECT_FALSE(game::wanderStep(sheep, world.surroundings())) << c.what;
         EXPECT_EQ(sheep.tileX, c.x) << c.what;
         EXPECT_EQ(sheep.tileY, c.y) << c.what;
         EXPECT_EQ(sheep.stepProgress, 1.0f) << c.what;
@@ -142,7 +142,7 @@ TEST_F(RoamingTest, TheWildSheepFleesWithinTenTilesByTheGreedyStep) {
     for (Case const& c : cases) {
         World w(60, 60, kS, World::BareGround{});
         for (auto [x, y] : c.wet) w.ground.setTile(x, y, TileType::Water);
-        WildSheep sheep(10, 10, w);
+        WildSheep sheep(10, 10, w.surroundings());
         nextDraws({any()});
         std::mt19937 mirror(seedFor({any()}));
         sheep.update(kDt, px(10) + c.pdx * kT, px(10) + c.pdy * kT, false);
@@ -155,7 +155,7 @@ TEST_F(RoamingTest, TheWildSheepFleesWithinTenTilesByTheGreedyStep) {
 }
 
 TEST_F(RoamingTest, TheWildSheepWandersFromTenTilesOnEveryOneAndAHalfToThreeAndAHalfSeconds) {
-    WildSheep sheep(10, 10, world);
+    WildSheep sheep(10, 10, world.surroundings());
     std::uint32_t const seed = seedFor({any(), picks(3, 6)});
     core::rng().engine().seed(seed);
     sheep.update(kDt, px(20), px(10), false);
@@ -173,7 +173,7 @@ TEST_F(RoamingTest, TheWildSheepWandersFromTenTilesOnEveryOneAndAHalfToThreeAndA
 
 TEST_F(RoamingTest, TheWildSheepStepsSlowerForASpedUpPlayerAndLeavesAfterFourMinutes) {
     for (bool sped : {false, true}) {
-        WildSheep sheep(10, 10, world);
+        WildSheep sheep(10, 10, world.surroundings());
         ASSERT_TRUE(sheep.tryMove(11, 10));
         sheep.stepTimer = 1000.0f;
         for (int i = 0; i < 8; ++i) sheep.update(kDt, kFar, kFar, sped);
@@ -181,7 +181,7 @@ TEST_F(RoamingTest, TheWildSheepStepsSlowerForASpedUpPlayerAndLeavesAfterFourMin
         EXPECT_NEAR(sheep.pixelX, px(10) + kT * sheep.stepProgress, 1e-3f);
     }
 
-    WildSheep sheep(10, 10, world);
+    WildSheep sheep(10, 10, world.surroundings());
     sheep.stepTimer = 1e9f;
     for (int i = 0; i < 240 * 64 - 1; ++i) sheep.update(kDt, kFar, kFar, false);
     EXPECT_FALSE(sheep.gone);
@@ -191,7 +191,7 @@ TEST_F(RoamingTest, TheWildSheepStepsSlowerForASpedUpPlayerAndLeavesAfterFourMin
     sheep.update(kDt, kFar, kFar, false);
     EXPECT_EQ(sheep.animTime, anim) << "a gone sheep stands still";
 
-    WildSheep caught(10, 10, world);
+    WildSheep caught(10, 10, world.surroundings());
     caught.caught = true;
     caught.update(kDt, px(11), px(10), false);
     EXPECT_EQ(caught.lifetime, WildSheep::kLifetime);
@@ -199,7 +199,7 @@ TEST_F(RoamingTest, TheWildSheepStepsSlowerForASpedUpPlayerAndLeavesAfterFourMin
 }
 
 TEST_F(RoamingTest, NoDecisionBeforeNineTenthsOfAStep) {
-    WildSheep sheep(10, 10, world);
+    WildSheep sheep(10, 10, world.surroundings());
     ASSERT_TRUE(sheep.tryMove(11, 10));
     sheep.stepProgress = 0.8f;
     sheep.stepTimer = 0.0f;
@@ -211,8 +211,8 @@ TEST_F(RoamingTest, NoDecisionBeforeNineTenthsOfAStep) {
 }
 
 TEST_F(RoamingTest, HitBoxesOfTheSheepAndTheHorse) {
-    WildSheep sheep(10, 10, world);
-    Horse horse(10, 10, HorseColor::BROWN, world);
+    WildSheep sheep(10, 10, world.surroundings());
+    Horse horse(10, 10, HorseColor::BROWN, world.surroundings());
     float const camX = 100.0f, camY = 50.0f;
     float const x = px(10) - camX, y = px(10) - camY;
     struct Case {
@@ -243,8 +243,8 @@ TEST_F(RoamingTest, RoamingCowsAndSheepStepAndDecideAtTheirOwnPace) {
     for (Case const& c : cases) {
         std::uint32_t const seed = seedFor({any(), picks(1, 6)});
         core::rng().engine().seed(seed);
-        RoamingCow cow(10, 10, world);
-        RoamingSheep sheep(10, 10, world);
+        RoamingCow cow(10, 10, world.surroundings());
+        RoamingSheep sheep(10, 10, world.surroundings());
         game::TileStepper& a = c.cow ? static_cast<game::TileStepper&>(cow) : sheep;
         auto update = [&](float dt) { c.cow ? cow.update(dt) : sheep.update(dt); };
         float const& timer = c.cow ? cow.stepTimer : sheep.stepTimer;
@@ -282,8 +282,8 @@ TEST_F(RoamingTest, ACowInAFencedPenStaysInWithTheGateOpenOrClosedAlsoInWinter) 
         }
         game::WorldObject* gate = w.objects.add(ObjectType::GATE, 6, 8);
         w.objects.setGateOpen(*gate, openGate);
-        w.herd.roamingCows.emplace_back(6, 7, w);
-        w.herd.roamingSheep.emplace_back(6, 6, w);
+        w.herd.roamingCows.emplace_back(6, 7, w.surroundings());
+        w.herd.roamingSheep.emplace_back(6, 6, w.surroundings());
         core::rng().engine().seed(openGate ? 11 : 12);
         std::vector<std::pair<int, int>> seen;
         for (int i = 0; i < 1200 * 64; ++i) {
@@ -356,7 +356,7 @@ TEST_F(RoamingTest, TryCatchChanceIsCappedAndFarBetterWhenSpedUp) {
         {false, false, 0, 0.05f}, {false, true, 50, 0.65f},   {true, true, 100, 0.0f},
     };
     for (Case const& c : cases) {
-        Horse h(10, 10, HorseColor::WHITE, world);
+        Horse h(10, 10, HorseColor::WHITE, world.surroundings());
         h.caught = c.caught;
         for (bool beat : {false, true}) {
             // Success needs the chance above the roll.

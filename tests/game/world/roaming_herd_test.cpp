@@ -21,9 +21,9 @@ struct RoamingHerdTest : ::testing::Test {
 };
 
 TEST_F(RoamingHerdTest, RoamingChickensTakeNoNoticeOfThePlayer) {
-    world.herd.roamingChickens.emplace_back(10, 10, game::ChickenColor::WHITE, world, true);
-    world.herd.roamingCows.emplace_back(20, 10, world);
-    world.herd.roamingSheep.emplace_back(10, 20, world);
+    world.herd.roamingChickens.emplace_back(10, 10, game::ChickenColor::WHITE, world.surroundings(), true);
+    world.herd.roamingCows.emplace_back(20, 10, world.surroundings());
+    world.herd.roamingSheep.emplace_back(10, 20, world.surroundings());
     core::rng().engine().seed(5);
     for (int i = 0; i < 30 * 64; ++i) world.herd.updateRoamingAnimals(kDt);
     EXPECT_NE(world.herd.roamingChickens[0].pixelX + world.herd.roamingChickens[0].pixelY, px(10) + px(10));

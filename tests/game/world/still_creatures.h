@@ -17,7 +17,7 @@ namespace testsupport {
 // way; fx, fy shift it by fractions of a tile.
 template <class M>
 M& putStill(game::World& world, int x, int y, float fx = 0.0f, float fy = 0.0f) {
-    M& c = world.nightMobs.add(std::make_unique<M>(x, y, world));
+    M& c = world.nightMobs.add(std::make_unique<M>(x, y, world.surroundings()));
     float const t = static_cast<float>(world.tileSize);
     c.pixelX = c.fromX = c.toX = (static_cast<float>(x) + fx) * t;
     c.pixelY = c.fromY = c.toY = (static_cast<float>(y) + fy) * t;
@@ -27,7 +27,7 @@ M& putStill(game::World& world, int x, int y, float fx = 0.0f, float fy = 0.0f) 
 // A level-1 creature of the kind, placed the same way.
 inline game::Creature& putStill(game::World& world, game::CreatureKind kind, int x, int y, float fx = 0.0f,
                                 float fy = 0.0f) {
-    game::Creature& c = world.wildlife.add(std::make_unique<game::Creature>(kind, x, y, world, 1));
+    game::Creature& c = world.wildlife.add(std::make_unique<game::Creature>(kind, x, y, world.surroundings(), 1));
     float const t = static_cast<float>(world.tileSize);
     c.pixelX = c.fromX = c.toX = (static_cast<float>(x) + fx) * t;
     c.pixelY = c.fromY = c.toY = (static_cast<float>(y) + fy) * t;

@@ -42,7 +42,8 @@ struct TeslaTest : ::testing::Test {
     Mob& mobAt(WorldObject const& c, float dx, float dy) {
         float const x = pointX(c) + dx * kT - 0.5f * kT;
         float const y = pointY(c) + dy * kT - 0.5f * kT;
-        Mob& m = world.nightMobs.add(std::make_unique<Mob>(static_cast<int>(x / kT), static_cast<int>(y / kT), world));
+        Mob& m = world.nightMobs.add(
+            std::make_unique<Mob>(static_cast<int>(x / kT), static_cast<int>(y / kT), world.surroundings()));
         m.pixelX = x;
         m.pixelY = y;
         return m;

@@ -50,7 +50,7 @@ struct Creatures : ::testing::Test {
     void SetUp() override { core::rng().engine().seed(5); }
 
     Creature& put(game::CreatureKind kind, int x, int y, int level = 1) {
-        return world.wildlife.add(std::make_unique<Creature>(kind, x, y, world, level));
+        return world.wildlife.add(std::make_unique<Creature>(kind, x, y, world.surroundings(), level));
     }
     // Frames of one creature's update toward the player's tile; the damage
     // of each frame in order.
@@ -126,7 +126,7 @@ TEST_F(Creatures, StepTowardFallsBackToTheHorizontalThenTheVerticalStep) {
     for (Case const& c : kCases) {
         World w(40, 40, kT, World::BareGround{});
         for (auto [x, y] : c.blocked) w.ground.setTile(x, y, TileType::Water);
-        game::Creature wolf(game::CreatureKind::Wolf, 20, 20, w, 1);
+        game::Creature wolf(game::CreatureKind::Wolf, 20, 20, w.surroundings(), 1);
         EXPECT_EQ(wolf.stepToward(c.dx, c.dy), c.moved) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
         EXPECT_EQ(wolf.tileX, c.x) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
         EXPECT_EQ(wolf.tileY, c.y) << c.dx << "," << c.dy << " blocked " << c.blocked.size();
@@ -255,7 +255,8 @@ TEST_F(Creatures, ADeerFleesForThreeSecondsAndNeverHurts) {
 }
 
 TEST_F(Creatures, TheGuardDogCalmsACreatureAndDrivesItOff) {
-    world.guardDog = std::make_unique<game::GuardDog>(20, 20, world);  // set down by hand
+    world.guardDog =
+        std::make_unique<game::GuardDog>(20, 20, world.surroundings(), world.wildlife);  // set down by hand
     Creature& wolf = put(game::CreatureKind::Wolf, 23, 20);
     wolf.aggressive = true;
     wolf.aggroTimer = 5.0f;
@@ -277,6 +278,46 @@ TEST_F(Creatures, TheGuardDogCalmsACreatureAndDrivesItOff) {
     run(boar, 1, kFar / kT, kFar / kT);
     EXPECT_EQ(boar.tileX, 17);
     EXPECT_EQ(boar.tileY, 16);
+}
+
+TEST_F(Creatures, ACreatureHeedsTheDogTheWorldHoldsNow) {
+    // Made before any dog: it reads the world's dog at every frame, so one
+    // set down, replaced or taken away later counts at once.
+    Creature& wolf = put(game::CreatureKind::Wolf, 23, 20);
+    world.guardDog = std::make_unique<game::GuardDog>(20, 20, world.surroundings(), world.wildlife);
+    wolf.aggressive = true;
+    wolf.aggroTimer = 5.0f;
+    run(wolf, 1, 24, 20);
+    EXPECT_FALSE(wolf.aggressive) << "the dog set down after it";
+
+    world.guardDog = std::make_unique<game::GuardDog>(70, 10, world.surroundings(), world.wildlife);
+    run(wolf, 1, wolf.pixelX / kT + 1.0f, wolf.pixelY / kT);
+    EXPECT_TRUE(wolf.aggressive) << "the new dog is far off";
+
+    world.guardDog = std::make_unique<game::GuardDog>(wolf.tileX, wolf.tileY + 3, world.surroundings(), world.wildlife);
+    run(wolf, 1, wolf.pixelX / kT + 1.0f, wolf.pixelY / kT);
+    EXPECT_FALSE(wolf.aggressive) << "a dog moved in beside it";
+
+    world.guardDog.reset();
+    run(wolf, 1, wolf.pixelX / kT + 1.0f, wolf.pixelY / kT);
+    EXPECT_TRUE(wolf.aggressive) << "no dog at all";
+}
+
+TEST(CreatureSurroundingsTest, ABearLivesOnAGroundAndAStoreWithoutAWorld) {
+    game::ObjectStore store(24, 24);
+    game::Ground ground(24, 24, store);
+    game::Surroundings const around(ground, store, 24, 24, kT);
+    Creature bear(game::CreatureKind::Bear, 5, 5, around, 1);
+    EXPECT_FALSE(bear.tryMove(-1, 5)) << "off the map";
+    EXPECT_FALSE(bear.tryMove(5, 24)) << "off the map";
+    store.add(ObjectType::ROCK, 6, 5);
+    EXPECT_FALSE(bear.tryMove(6, 5)) << "a rock in the way";
+    EXPECT_FALSE(around.guardDogScares(bear.pixelX, bear.pixelY)) << "no dog without a world";
+
+    game::WorldObject* trap = store.add(ObjectType::BEAR_TRAP, 4, 4);  // covers 4..5 x 4..5
+    EXPECT_EQ(bear.update(kDt, kFar, kFar), 0);
+    EXPECT_TRUE(bear.dead);
+    EXPECT_TRUE(trap->triggered);
 }
 
 TEST_F(Creatures, AWanderStepStaysPutOneTimeInThree) {
@@ -365,52 +406,53 @@ std::vector<Kind> const& kinds() {
     static std::vector<Kind> const k = {
         {"wolf",
          [](World& w, float dt, float x, float y) {
-             return w.wildlife.updateKind(game::CreatureKind::Wolf, w, dt, x, y);
+             return w.wildlife.updateKind(game::CreatureKind::Wolf, w.surroundings(), w.rng, w.season, w.day, dt, x, y);
          },
          [](World const& w) { return w.wildlife.count(game::CreatureKind::Wolf); },
          [](World& w, int x, int y) {
-             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w, 1));
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, x, y, w.surroundings(), 1));
          },
          [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Wolf); },
          game::CreatureKind::Wolf, 25.0f, 6, 8.0f, 12.0f},
         {"bear",
          [](World& w, float dt, float x, float y) {
-             return w.wildlife.updateKind(game::CreatureKind::Bear, w, dt, x, y);
+             return w.wildlife.updateKind(game::CreatureKind::Bear, w.surroundings(), w.rng, w.season, w.day, dt, x, y);
          },
          [](World const& w) { return w.wildlife.count(game::CreatureKind::Bear); },
          [](World& w, int x, int y) {
-             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, x, y, w, 1));
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, x, y, w.surroundings(), 1));
          },
          [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Bear); },
          game::CreatureKind::Bear, 20.0f, 4, 10.0f, 15.0f},
         {"boar",
          [](World& w, float dt, float x, float y) {
-             return w.wildlife.updateKind(game::CreatureKind::Boar, w, dt, x, y);
+             return w.wildlife.updateKind(game::CreatureKind::Boar, w.surroundings(), w.rng, w.season, w.day, dt, x, y);
          },
          [](World const& w) { return w.wildlife.count(game::CreatureKind::Boar); },
          [](World& w, int x, int y) {
-             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, x, y, w, 1));
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, x, y, w.surroundings(), 1));
          },
          [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Boar); },
          game::CreatureKind::Boar, 20.0f, 4, 8.0f, 12.0f},
         {"beaver",
          [](World& w, float dt, float x, float y) {
-             return w.wildlife.updateKind(game::CreatureKind::Beaver, w, dt, x, y);
+             return w.wildlife.updateKind(game::CreatureKind::Beaver, w.surroundings(), w.rng, w.season, w.day, dt, x,
+                                          y);
          },
          [](World const& w) { return w.wildlife.count(game::CreatureKind::Beaver); },
          [](World& w, int x, int y) {
-             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, x, y, w, 1));
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, x, y, w.surroundings(), 1));
          },
          [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Beaver); },
          game::CreatureKind::Beaver, 30.0f, 4, 10.0f, 15.0f},
         {"deer",
          [](World& w, float dt, float x, float y) {
-             w.wildlife.updateKind(game::CreatureKind::Deer, w, dt, x, y);
+             w.wildlife.updateKind(game::CreatureKind::Deer, w.surroundings(), w.rng, w.season, w.day, dt, x, y);
              return 0;
          },
          [](World const& w) { return w.wildlife.count(game::CreatureKind::Deer); },
          [](World& w, int x, int y) {
-             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, x, y, w, 1));
+             w.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, x, y, w.surroundings(), 1));
          },
          [](World& w) -> std::vector<float>& { return w.wildlife.respawns(game::CreatureKind::Deer); },
          game::CreatureKind::Deer, 15.0f, 6, 5.0f, 10.0f},
@@ -471,7 +513,8 @@ TEST_F(Creatures, TheRespawnQueueRefillsBelowTheCapAndTheDeadLeave) {
     Creature& b = put(game::CreatureKind::Wolf, 6, 5);
     Creature& c = put(game::CreatureKind::Wolf, 7, 5);
     b.dead = true;
-    world.wildlife.updateKind(game::CreatureKind::Wolf, world, kDt, kFar, kFar);
+    world.wildlife.updateKind(game::CreatureKind::Wolf, world.surroundings(), world.rng, world.season, world.day, kDt,
+                              kFar, kFar);
     ASSERT_EQ(world.wildlife.count(game::CreatureKind::Wolf), 2u);
     EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0], &a);
     EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[1], &c);
@@ -483,16 +526,22 @@ TEST_F(Creatures, InWinterTheBearsAreGoneAndTheirQueueWaitsForSpring) {
     world.wildlife.respawns(game::CreatureKind::Bear) = {0.1f};
     world.wildlife.spawnTimer(game::CreatureKind::Bear) = 0.05f;
     world.season = Season::Winter;
-    EXPECT_EQ(world.wildlife.updateKind(game::CreatureKind::Bear, world, 1.0f, px(40), px(40)), 0);
+    EXPECT_EQ(world.wildlife.updateKind(game::CreatureKind::Bear, world.surroundings(), world.rng, world.season,
+                                        world.day, 1.0f, px(40), px(40)),
+              0);
     EXPECT_EQ(world.wildlife.count(game::CreatureKind::Bear), 0u);
     put(game::CreatureKind::Bear, 5, 5).attackTimer = 0.0f;
-    EXPECT_EQ(world.wildlife.updateKind(game::CreatureKind::Bear, world, 1.0f, px(5), px(5)), 0) << "no bite in Winter";
+    EXPECT_EQ(world.wildlife.updateKind(game::CreatureKind::Bear, world.surroundings(), world.rng, world.season,
+                                        world.day, 1.0f, px(5), px(5)),
+              0)
+        << "no bite in Winter";
     EXPECT_EQ(world.wildlife.count(game::CreatureKind::Bear), 0u) << "emptied every frame";
     EXPECT_EQ(world.wildlife.respawns(game::CreatureKind::Bear), std::vector<float>{0.1f});
     EXPECT_EQ(world.wildlife.spawnTimer(game::CreatureKind::Bear), 0.05f);
 
     world.season = Season::Spring;
-    world.wildlife.updateKind(game::CreatureKind::Bear, world, 0.2f, px(40), px(40));
+    world.wildlife.updateKind(game::CreatureKind::Bear, world.surroundings(), world.rng, world.season, world.day, 0.2f,
+                              px(40), px(40));
     EXPECT_TRUE(world.wildlife.respawns(game::CreatureKind::Bear).empty());
     EXPECT_EQ(world.wildlife.count(game::CreatureKind::Bear), 2u) << "the timer's bear and the queued one";
 }
@@ -505,21 +554,21 @@ TEST_F(Creatures, ASpawnTakesItsLevelFromTheDay) {
     for (Case c : {Case{1, 1}, Case{19, 1}, Case{20, 2}, Case{39, 2}, Case{40, 3}}) {
         world.wildlife.clear(game::CreatureKind::Wolf);
         world.day = c.day;
-        world.wildlife.spawn(game::CreatureKind::Wolf, world, px(40), px(40));
+        world.wildlife.spawn(game::CreatureKind::Wolf, world.surroundings(), world.rng, world.day, px(40), px(40));
         ASSERT_EQ(world.wildlife.count(game::CreatureKind::Wolf), 1u) << c.day;
         EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0]->level, c.level) << c.day;
     }
     world.wildlife.clear(game::CreatureKind::Wolf);
     world.day = 20;
-    world.wildlife.spawn(game::CreatureKind::Wolf, world, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Wolf, world.surroundings(), world.rng, world.day, px(40), px(40));
     EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0]->health, 33);
     EXPECT_EQ(world.wildlife.of(game::CreatureKind::Wolf)[0]->scaledDamage(), 11);
 
     world.day = 25;
-    world.wildlife.spawn(game::CreatureKind::Bear, world, px(40), px(40));
-    world.wildlife.spawn(game::CreatureKind::Boar, world, px(40), px(40));
-    world.wildlife.spawn(game::CreatureKind::Beaver, world, px(40), px(40));
-    world.wildlife.spawn(game::CreatureKind::Deer, world, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Bear, world.surroundings(), world.rng, world.day, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Boar, world.surroundings(), world.rng, world.day, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Beaver, world.surroundings(), world.rng, world.day, px(40), px(40));
+    world.wildlife.spawn(game::CreatureKind::Deer, world.surroundings(), world.rng, world.day, px(40), px(40));
     for (Creature const* c : std::vector<Creature const*>{
              world.wildlife.of(game::CreatureKind::Bear).at(0), world.wildlife.of(game::CreatureKind::Boar).at(0),
              world.wildlife.of(game::CreatureKind::Beaver).at(0), world.wildlife.of(game::CreatureKind::Deer).at(0)})
@@ -547,7 +596,8 @@ TEST_F(Creatures, TheSpawnTileIsOpenGrassFarFromThePlayerAndDrawnColumnThenRow) 
         world.rng.engine().seed(seed);
         core::Rng mirror(seed);
         int x = -1, y = -1;
-        bool const ok = world.findCreatureSpawnTile(px(ptx) + 5.0f, px(pty) + 5.0f, x, y);
+        bool const ok =
+            game::findCreatureSpawnTile(world.surroundings(), world.rng, px(ptx) + 5.0f, px(pty) + 5.0f, x, y);
         int ex = -1, ey = -1;
         for (int i = 0; i < 60 && ex < 0; ++i) {
             int const cx = 4 + static_cast<int>(mirror.next() % 72u);
@@ -572,14 +622,14 @@ TEST_F(Creatures, TheSpawnTileIsOpenGrassFarFromThePlayerAndDrawnColumnThenRow) 
     core::Rng mirror(3);
     for (int i = 0; i < 120; ++i) mirror.next();
     int x = 0, y = 0;
-    EXPECT_FALSE(small.findCreatureSpawnTile(px(8), px(8), x, y));
+    EXPECT_FALSE(game::findCreatureSpawnTile(small.surroundings(), small.rng, px(8), px(8), x, y));
     EXPECT_EQ(small.rng.next(), mirror.next());
 
     // A map of 8 columns keeps column 4 and draws rows only.
     World narrow(8, 60, kT, World::BareGround{});
     narrow.rng.engine().seed(4);
     core::Rng m2(4);
-    ASSERT_TRUE(narrow.findCreatureSpawnTile(px(4), px(59), x, y));
+    ASSERT_TRUE(game::findCreatureSpawnTile(narrow.surroundings(), narrow.rng, px(4), px(59), x, y));
     EXPECT_EQ(x, 4);
     int row = 0;
     do {
@@ -592,7 +642,8 @@ TEST_F(Creatures, TheSpawnTileIsOpenGrassFarFromThePlayerAndDrawnColumnThenRow) 
 // n new creatures of the kind at (5, 5).
 std::vector<Creature*> addMany(World& w, game::CreatureKind kind, int n) {
     std::vector<Creature*> added;
-    for (int i = 0; i < n; ++i) added.push_back(&w.wildlife.add(std::make_unique<Creature>(kind, 5, 5, w, 1)));
+    for (int i = 0; i < n; ++i)
+        added.push_back(&w.wildlife.add(std::make_unique<Creature>(kind, 5, 5, w.surroundings(), 1)));
     return added;
 }
 
@@ -615,7 +666,7 @@ TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
         for (std::size_t i = 0; i < all.size(); ++i) all[i]->ageDays = i < 2000 ? c.oldAge - 2 : c.oldAge - 1;
         all[0]->dead = true;
         all[0]->ageDays = 500;
-        w.wildlife.age(w);
+        w.wildlife.age(w.rng);
         EXPECT_EQ(all[0]->ageDays, 500) << c.name << ": the dead do not age";
         int youngDead = 0, oldDead = 0;
         for (std::size_t i = 1; i < all.size(); ++i) {
@@ -644,7 +695,7 @@ TEST_F(Creatures, OldCreaturesMayDieAtTheDailyAgeingAndLeaveNoLoot) {
             one->ageDays = c.oldAge;
             order.push_back(one);
         }
-        w.wildlife.age(w);
+        w.wildlife.age(w.rng);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(order[static_cast<std::size_t>(i)]->dead, i == dying) << dying << "/" << i;
     }
@@ -708,12 +759,15 @@ TEST(WildlifeRows, EveryKindHasItsRowInKindOrderWithSaneNumbers) {
 TEST(WildlifeRows, OneKindsRoundLeavesTheOtherKindsAlone) {
     core::rng().engine().seed(3);
     World world(40, 40, 48, World::BareGround{});
-    game::Creature& deer = world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Deer, 5, 5, world, 1));
-    game::Creature& wolf = world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Wolf, 7, 5, world, 1));
-    world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Wolf, 9, 5, world, 1)).dead = true;
+    game::Creature& deer =
+        world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Deer, 5, 5, world.surroundings(), 1));
+    game::Creature& wolf =
+        world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Wolf, 7, 5, world.surroundings(), 1));
+    world.wildlife.add(std::make_unique<game::Creature>(CreatureKind::Wolf, 9, 5, world.surroundings(), 1)).dead = true;
     deer.dead = true;
     world.wildlife.spawnTimer(CreatureKind::Wolf) = 1000.0f;
-    world.wildlife.updateKind(CreatureKind::Wolf, world, 1.0f / 64.0f, -1.0e5f, -1.0e5f);
+    world.wildlife.updateKind(CreatureKind::Wolf, world.surroundings(), world.rng, world.season, world.day,
+                              1.0f / 64.0f, -1.0e5f, -1.0e5f);
     ASSERT_EQ(world.wildlife.all().size(), 2u) << "the dead wolf went, the dead deer waits for its own round";
     EXPECT_EQ(world.wildlife.all()[0].get(), &deer);
     EXPECT_EQ(world.wildlife.all()[1].get(), &wolf);
@@ -743,12 +797,14 @@ TEST(WildlifeRun, ALongSeededRunDrawsInTheSameOrderAsEver) {
         float const py = 48.0f * (45.0f + 20.0f * static_cast<float>((f / 900) % 2));
         if (f % 7200 == 0) {
             w.day = ++day;
-            w.wildlife.age(w);
+            w.wildlife.age(w.rng);
         }
         w.season = (f / 40000) % 4 == 3 ? game::Season::Winter : game::Season::Summer;
-        int d = w.wildlife.update(w, dt, px, py);
+        int d = w.wildlife.update(w.surroundings(), w.rng, w.season, w.day, dt, px, py);
         for (int k = 0; k < game::kNightMobKindCount; ++k)
-            d += w.nightMobs.updateKind(static_cast<NightMobKind>(k), w, dt, timeOfDay, day, px, py).damage;
+            d += w.nightMobs
+                     .updateKind(static_cast<NightMobKind>(k), w.surroundings(), w.rng, dt, timeOfDay, day, px, py)
+                     .damage;
         w.updateTeslaCoils(dt);
         damage += d;
         if (f % 997 == 0) {

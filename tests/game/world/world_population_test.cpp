@@ -162,7 +162,7 @@ TEST(SpawnTest, EveryPlacementKeepsToGrassWithRoomAroundAwayFromVillageMinesAndS
     for (int i = 0; i < 25; ++i) world.objects.add(ObjectType::ROCK, 14 + 4 * i, 4 + (i * 7) % 90);
     for (int i = 0; i < 30; ++i)
         world.critters.rabbits.emplace_back(static_cast<float>((15 + 3 * i) * 16),
-                                            static_cast<float>((10 + (i * 11) % 80) * 16), world);
+                                            static_cast<float>((10 + (i * 11) % 80) * 16), world.surroundings());
 
     int placed = 0;
     for (int round = 0; round < 400; ++round) {

@@ -92,58 +92,59 @@ TEST(WorldTest, WeatherDrawsFromTheSharedGeneratorInOrder) {
 TEST_F(SmallWorld, GuardDog) {
     float px = 1;
     float py = 1;
-    world.guardDogPosition(px, py);
+    world.surroundings().guardDogPosition(px, py);
     EXPECT_EQ(px, 0.0f);
     EXPECT_EQ(py, 0.0f);
-    EXPECT_FALSE(world.guardDogScares(0, 0));
+    EXPECT_FALSE(world.surroundings().guardDogScares(0, 0));
 
-    world.guardDog = std::make_unique<game::GuardDog>(2, 3, world);
-    world.guardDogPosition(px, py);
+    world.guardDog = std::make_unique<game::GuardDog>(2, 3, world.surroundings(), world.wildlife);
+    world.surroundings().guardDogPosition(px, py);
     EXPECT_EQ(px, 32.0f);
     EXPECT_EQ(py, 48.0f);
-    EXPECT_TRUE(world.guardDogScares(32.0f + 8 * 16, 48.0f));
-    EXPECT_FALSE(world.guardDogScares(32.0f + 8 * 16 + 1, 48.0f));
-    EXPECT_TRUE(world.guardDogScares(32.0f + 5 * 16, 48.0f + 6 * 16));   // Euclidean: 7.8 tiles
-    EXPECT_FALSE(world.guardDogScares(32.0f + 6 * 16, 48.0f + 6 * 16));  // 8.5 tiles
+    EXPECT_TRUE(world.surroundings().guardDogScares(32.0f + 8 * 16, 48.0f));
+    EXPECT_FALSE(world.surroundings().guardDogScares(32.0f + 8 * 16 + 1, 48.0f));
+    EXPECT_TRUE(world.surroundings().guardDogScares(32.0f + 5 * 16, 48.0f + 6 * 16));   // Euclidean: 7.8 tiles
+    EXPECT_FALSE(world.surroundings().guardDogScares(32.0f + 6 * 16, 48.0f + 6 * 16));  // 8.5 tiles
 }
 
 TEST_F(SmallWorld, EntitiesOnTiles) {
     EXPECT_FALSE(world.hasEntityAt(3, 3));
 
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, world, 1));
-    world.nightMobs.add(std::make_unique<game::Skeleton>(3, 3, world));
-    world.nightMobs.add(std::make_unique<game::Zombie>(3, 3, world));
-    world.herd.roamingChickens.emplace_back(3, 3, game::ChickenColor::RED, world, true);
-    world.herd.roamingCows.emplace_back(3, 3, world);
-    world.critters.horses.emplace_back(3, 3, game::HorseColor::BLACK, world);
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Beaver, 3, 3, world.surroundings(), 1));
+    world.nightMobs.add(std::make_unique<game::Skeleton>(3, 3, world.surroundings()));
+    world.nightMobs.add(std::make_unique<game::Zombie>(3, 3, world.surroundings()));
+    world.herd.roamingChickens.emplace_back(3, 3, game::ChickenColor::RED, world.surroundings(), true);
+    world.herd.roamingCows.emplace_back(3, 3, world.surroundings());
+    world.critters.horses.emplace_back(3, 3, game::HorseColor::BLACK, world.surroundings());
     EXPECT_FALSE(world.hasEntityAt(3, 3));
 
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Wolf, 3, 3, world.surroundings(), 1));
     EXPECT_TRUE(world.hasEntityAt(3, 3));
     world.wildlife.of(game::CreatureKind::Wolf).back()->dead = true;
     EXPECT_FALSE(world.hasEntityAt(3, 3));
 
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 6, 2, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Deer, 6, 2, world.surroundings(), 1));
     EXPECT_TRUE(world.hasEntityAt(6, 2));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 7, 2, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Bear, 7, 2, world.surroundings(), 1));
     EXPECT_TRUE(world.hasEntityAt(7, 2));
-    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 8, 2, world, 1));
+    world.wildlife.add(std::make_unique<game::Creature>(game::CreatureKind::Boar, 8, 2, world.surroundings(), 1));
     EXPECT_TRUE(world.hasEntityAt(8, 2));
 
     // A rabbit counts on its nearest tile, caught or not.
-    world.critters.rabbits.emplace_back(16.0f * 4 + 9, 16.0f * 5, world);
+    world.critters.rabbits.emplace_back(16.0f * 4 + 9, 16.0f * 5, world.surroundings());
     world.critters.rabbits.back().caught = true;
     EXPECT_TRUE(world.hasEntityAt(5, 5));
     EXPECT_FALSE(world.hasEntityAt(4, 5));
 
     // A wild chicken counts on the tile its pixel position lies in.
-    world.critters.wildChickens.emplace_back(9, 8, game::ChickenColor::WHITE, world, false);
+    world.critters.wildChickens.emplace_back(9, 8, game::ChickenColor::WHITE, world.surroundings(), false);
     world.critters.wildChickens.back().pixelX += 15.0f;
     EXPECT_TRUE(world.hasEntityAt(9, 8));
 }
 
 TEST_F(SmallWorld, CreatureRecords) {
-    game::Creature wolf(game::CreatureKind::Wolf, 2, 2, world, 2);  // a level-2 wolf: 33 health, hits for 11
+    // A level-2 wolf: 33 health, hits for 11.
+    game::Creature wolf(game::CreatureKind::Wolf, 2, 2, world.surroundings(), 2);
     EXPECT_EQ(wolf.health, 33);
     EXPECT_EQ(wolf.scaledMaxHealth(), 33);
     EXPECT_EQ(wolf.scaledDamage(), 11);
@@ -163,20 +164,21 @@ TEST_F(SmallWorld, CreatureRecords) {
 
     EXPECT_TRUE(game::creatureKind(game::CreatureKind::Bear).stats.bearTrappable);
     EXPECT_TRUE(game::creatureKind(game::CreatureKind::Deer).stats.flees);
-    EXPECT_EQ(game::Creature(game::CreatureKind::Deer, 0, 0, world, 1).scaledDamage(), 0);
-    EXPECT_EQ(game::Creature(game::CreatureKind::Bear, 0, 0, world, 11).scaledMaxHealth(), static_cast<int>(60 * 2.2));
+    EXPECT_EQ(game::Creature(game::CreatureKind::Deer, 0, 0, world.surroundings(), 1).scaledDamage(), 0);
+    EXPECT_EQ(game::Creature(game::CreatureKind::Bear, 0, 0, world.surroundings(), 11).scaledMaxHealth(),
+              static_cast<int>(60 * 2.2));
 
-    game::Skeleton s(1, 2, world);
+    game::Skeleton s(1, 2, world.surroundings());
     EXPECT_EQ(s.hp, 40);
     EXPECT_EQ(s.attackCooldown, 1.0f);
     EXPECT_EQ(s.pixelY, 32.0f);
-    EXPECT_EQ(game::Zombie(0, 0, world).hp, 120);
+    EXPECT_EQ(game::Zombie(0, 0, world.surroundings()).hp, 120);
 
-    game::Chicken golden(1, 1, game::ChickenColor::GOLDEN, world, false);
+    game::Chicken golden(1, 1, game::ChickenColor::GOLDEN, world.surroundings(), false);
     EXPECT_EQ(golden.lifetime, 300.0f);
     EXPECT_EQ(golden.itemType(), game::ItemType::CHICKEN_GOLDEN);
-    EXPECT_EQ(game::Chicken(1, 1, game::ChickenColor::GOLDEN, world, true).lifetime, -1.0f);
-    EXPECT_EQ(game::Chicken(1, 1, static_cast<game::ChickenColor>(9), world, true).itemType(),
+    EXPECT_EQ(game::Chicken(1, 1, game::ChickenColor::GOLDEN, world.surroundings(), true).lifetime, -1.0f);
+    EXPECT_EQ(game::Chicken(1, 1, static_cast<game::ChickenColor>(9), world.surroundings(), true).itemType(),
               game::ItemType::CHICKEN_WHITE);
 }
 
