@@ -52,7 +52,6 @@ public:
         if (!touch.feed(event, panel, scroll)) return true;
         float const x = event.x();
         float const y = event.y();
-        if (panel.handleClose(x, y)) return true;
         if (Quest const* q = questrows::buttonAt(handInButtons, touch.band, x, y)) {
             playOutcomeSounds(view, handInFromLog(view, Quest(*q)));
         } else if (Quest const* q = questrows::buttonAt(giveUpButtons, touch.band, x, y)) {

@@ -73,7 +73,6 @@ public:
         if (!touch.feed(event, panel, scroll)) return true;
         float const x = event.x();
         float const y = event.y();
-        if (panel.handleClose(x, y)) return true;
         if (Quest const* q = questrows::buttonAt(handInButtons, touch.band, x, y)) {
             Quest const quest = *q;
             handInAtGiver(view, quest);
