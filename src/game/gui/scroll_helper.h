@@ -56,6 +56,7 @@ struct ScrollHelper {
     // Advances a fling by dt seconds.
     void update(float dt);
     // A positive amount (wheel away from the user) scrolls towards the top.
+    // It stops a fling, and ends a drag unless wheelKeepsDrag is set.
     void onWheel(float amount, float step);
     void onWheel(float amount) { onWheel(amount, kWheelStep); }
     // The drag-or-tap decision for one touch event (an input::kAction
