@@ -36,7 +36,8 @@ void ScrollHelper::onDown(float y, double time) {
 
 bool ScrollHelper::onMove(float y, double time) {
     if (!dragging && std::fabs(y - downY) > slop) dragging = true;
-    if (dragging) offset = std::clamp(offsetAtDown - (y - downY), 0.0f, maxOffset);
+    bool const inBand = !dragBand || dragBand->shows(y);
+    if (dragging && inBand) offset = std::clamp(offsetAtDown - (y - downY), 0.0f, maxOffset);
     if (flingPerPixel > 0) {
         velocity = -(y - lastY) * flingPerPixel;
     } else {
@@ -67,7 +68,7 @@ void ScrollHelper::update(float dt) {
 }
 
 void ScrollHelper::onWheel(float amount, float step) {
-    dragging = false;
+    if (!wheelKeepsDrag) dragging = false;
     velocity = 0;
     offset = std::clamp(offset - amount * step, 0.0f, maxOffset);
 }

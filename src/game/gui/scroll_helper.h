@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "game/gui/list_band.h"
 
 namespace gfx {
 class Canvas;
@@ -24,6 +27,14 @@ struct ScrollHelper {
     // Above 0: a move sets the fling speed to this many times the pixels it
     // went, whatever the time between the events.
     float flingPerPixel = 0;
+    // When set, a drag moves the content only while the pointer is inside
+    // this band (the owner keeps it to the list as last drawn); the fling
+    // follows every move all the same.
+    std::optional<gui::ListBand> dragBand;
+    // When true, a wheel turn during a press leaves the drag as it was: a
+    // press that has become a drag stays one, so its next move places the
+    // content from the press again and its release flings.
+    bool wheelKeepsDrag = false;
     bool dragging = false;
     float velocity = 0;  // offset pixels per second; positive scrolls the content up
     float downY = 0;
@@ -45,6 +56,7 @@ struct ScrollHelper {
     // Advances a fling by dt seconds.
     void update(float dt);
     // A positive amount (wheel away from the user) scrolls towards the top.
+    // It stops a fling, and ends a drag unless wheelKeepsDrag is set.
     void onWheel(float amount, float step);
     void onWheel(float amount) { onWheel(amount, kWheelStep); }
     // The drag-or-tap decision for one touch event (an input::kAction

@@ -23,6 +23,7 @@
 #include "game/states/states.h"
 #include "game/view/furniture_draw.h"
 #include "game/view/game_view.h"
+#include "game/view/panel_screen.h"
 #include "game/view/player_figure.h"
 #include "game/world/house_furniture.h"
 #include "game/world/world.h"
@@ -61,9 +62,9 @@ constexpr std::uint32_t kSideButtonTop = 0xff504123u;
 constexpr std::uint32_t kSideName = 0xffdcc896u;
 constexpr std::uint32_t kSideCount = 0xffa09164u;
 
-class HouseInteriorState : public GameState, public HouseRoomScreen {
+class HouseInteriorState : public PanelScreen, public HouseRoomScreen {
 public:
-    HouseInteriorState(GameView& view, WorldObject* house) : view(view), houseId(house ? house->id() : 0) {}
+    HouseInteriorState(GameView& view, WorldObject* house) : PanelScreen(view), houseId(house ? house->id() : 0) {}
     ~HouseInteriorState() override { sidebarButtons.clear(); }
 
     void update(float dt) override {
@@ -97,12 +98,6 @@ public:
 
     bool onTouch(input::MotionEvent const& event) override {
         if (event.action == input::kActionUp) tap(event.x(), event.y());
-        return true;
-    }
-
-    bool onKeyDown(int key) override {
-        if (key != 111 && key != 4) return false;
-        leave();
         return true;
     }
 
@@ -147,8 +142,11 @@ private:
     void tap(float x, float y);
     void tapFloor(WorldObject& home, float fx, float fy);
 
+    // Escape and Back leave as the door does: the room saves on the way out.
+    void closeByKey() override { leave(); }
+
     void leave() {
-        view.soundManager.play("ui_close");
+        view.soundManager.play(kCloseSound);
         if (!view.saveManager.save(view, view.timeOfDay, view.saveSlot, ""))
             view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
         view.states.pop();
@@ -158,7 +156,6 @@ private:
     void drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, float u, float W, float H);
     void drawActions(gfx::Canvas& canvas, gfx::Paint& paint, float u);
 
-    GameView& view;
     // The house is kept by id, as the panels keep their objects.
     std::uint64_t const houseId;
     float roomX = 0, roomY = 0;

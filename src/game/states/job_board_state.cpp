@@ -17,12 +17,12 @@
 #include "game/job_board.h"
 #include "game/job_hiring.h"
 #include "game/states/list_panel.h"
+#include "game/states/quest_rows.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -93,31 +93,7 @@ public:
     }
 
     bool onTouch(input::MotionEvent const& event) override {
-        float const x = event.x();
-        float const y = event.y();
-        switch (event.action) {
-        case input::kActionDown:
-            panel.checkPressedDown(x, y);
-            inList = band.shows(y);
-            if (inList) scroll.onDown(y);
-            break;
-        case input::kActionMove:
-            if (inList) scroll.onMove(y);
-            break;
-        case input::kActionUp: {
-            if (panel.handleClose(x, y)) return true;
-            bool const dragged = scroll.dragging;
-            if (inList) scroll.onUp();
-            inList = false;
-            if (!dragged) press(x, y);
-            break;
-        }
-        case input::kActionCancel:
-            if (inList) scroll.onUp();
-            inList = false;
-            break;
-        default: break;
-        }
+        if (touch.feed(event, panel, scroll)) press(event.x(), event.y());
         return true;
     }
 
@@ -170,7 +146,7 @@ public:
 
         float const listTop = y3 + infoSize + u;
         float const listBottom = py + ph - 2.0f * u;
-        band = {listTop, listBottom};
+        touch.band = {listTop, listBottom};
 
         JobPrices const prices = jobPricesNow(view);
         std::array<int, kJobTypeCount> const& tiles = prices.tiles;
@@ -362,23 +338,23 @@ private:
     // first button that takes it acts.
     void press(float x, float y) {
         for (TypeBtn const& b : typeBtns)
-            if (band.takes(b.rect, x, y)) {
+            if (touch.band.takes(b.rect, x, y)) {
                 playOutcomeSounds(view, hireJob(view, b.type, modes[b.type], counts[b.type]));
                 return;
             }
         for (JobBtn const& b : jobBtns)
-            if (band.takes(b.rect, x, y)) {
+            if (touch.band.takes(b.rect, x, y)) {
                 playOutcomeSounds(view, dismissJob(view, b.type));
                 return;
             }
         for (RepeatBtn const& b : repeatBtns)
-            if (band.takes(b.rect, x, y)) {
+            if (touch.band.takes(b.rect, x, y)) {
                 modes[b.type] = b.mode;
                 view.soundManager.play(kClick);
                 return;
             }
         for (CountBtn const& b : countBtns)
-            if (band.takes(b.rect, x, y)) {
+            if (touch.band.takes(b.rect, x, y)) {
                 counts[b.type] = std::clamp(counts[b.type] + b.step, 2, 99);
                 view.soundManager.play(kClick);
                 return;
@@ -389,8 +365,9 @@ private:
     std::vector<JobBtn> jobBtns;
     std::vector<RepeatBtn> repeatBtns;
     std::vector<CountBtn> countBtns;
-    bool inList = false;
-    gui::ListBand band;  // as last drawn
+    // The board asks its close button before it looks at a drag, and a
+    // cancel ends the drag.
+    questrows::ListTouch touch{{.closeBeforeDrag = true, .cancelEndsDrag = true}};
     std::map<JobType, RepeatMode> modes;
     std::map<JobType, int> counts;
 };

@@ -101,8 +101,8 @@ void MerchantState::drawEmptyNote(gfx::Canvas& canvas, gfx::Paint& paint, std::s
     paint.textSize = 0.04f * panel.h;
     text(canvas, paint, note, panel.x + 0.5f * panel.w, listTop + 0.4f * listHeight, kEmptyNote,
          gfx::Paint::Center);
-    maxScroll = 0;
-    scroll[tab] = 0;
+    scroll.maxOffset = 0;
+    scroll.offset = 0;
 }
 
 void MerchantState::drawRowButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
@@ -126,7 +126,7 @@ void MerchantState::drawBuyList(gfx::Canvas& canvas, gfx::Paint& paint) {
     settleScroll(static_cast<float>(shownBuy.size()) * (rh + g) - g);
     float const d = discount();
     int const held = coins();
-    float y = listTop - scroll[tab];
+    float y = listTop - scroll.offset;
     for (std::size_t k = 0; k < shownBuy.size(); ++k, y += rh + g) {
         Shown& s = shownBuy[k];
         s.row = {x0, y, w, rh};
@@ -173,7 +173,7 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
         return itemCategory(sellButtons[static_cast<std::size_t>(r.index)].item);
     }) : 0;
     settleScroll(static_cast<float>(shownSell.size()) * (rh + g) + static_cast<float>(groups) * (hh + g) - g);
-    float y = listTop - scroll[tab];
+    float y = listTop - scroll.offset;
     int lastGroup = -1;
     for (std::size_t k = 0; k < shownSell.size(); ++k) {
         Shown& s = shownSell[k];
@@ -238,7 +238,7 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
     int const groups = headers ? groupRuns(shownRecipes, groupOf) : 0;
     settleScroll(static_cast<float>(shownRecipes.size()) * (rh + g) + static_cast<float>(groups) * (hh + g) - g);
     int const held = coins();
-    float y = listTop - scroll[tab];
+    float y = listTop - scroll.offset;
     int lastGroup = -1;
     for (std::size_t k = 0; k < shownRecipes.size(); ++k) {
         Shown& s = shownRecipes[k];
@@ -416,6 +416,7 @@ void MerchantState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 
     listTop = tabY + th + uu + bh + uu;
     listHeight = panel.y + panel.h - listTop - pad;
+    scroll.dragBand = gui::ListBand{listTop, listTop + listHeight};
     paint.style = gfx::Paint::Fill;
     paint.color = theme.separator;
     canvas.drawRect(panel.x + 2.0f * uu, listTop - t, panel.x + panel.w - 2.0f * uu, listTop, paint);
@@ -432,12 +433,12 @@ void MerchantState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
         drawRecipesList(canvas, paint);
     canvas.restore();
 
-    if (maxScroll > 0) {
+    if (scroll.maxOffset > 0) {
         float const sx = panel.x + panel.w - 2.5f * uu;
         fillRect(canvas, paint, {sx, listTop, 1.5f * uu, listHeight}, kTrack);
-        float const thumb = std::max(6.0f * uu, listHeight * listHeight / (maxScroll + listHeight));
-        fillRect(canvas, paint, {sx, listTop + scroll[tab] / maxScroll * (listHeight - thumb), 1.5f * uu, thumb},
-                 theme.scrollThumb);
+        float const thumb = std::max(6.0f * uu, listHeight * listHeight / (scroll.maxOffset + listHeight));
+        float const thumbY = listTop + scroll.offset / scroll.maxOffset * (listHeight - thumb);
+        fillRect(canvas, paint, {sx, thumbY, 1.5f * uu, thumb}, theme.scrollThumb);
     }
 
     if (flashTimer > 0 && !flashText.empty()) {

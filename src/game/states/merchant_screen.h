@@ -37,6 +37,10 @@ namespace game::merchant_screen {
 
 inline constexpr float kRecipeFlashSeconds = 1.8f;
 inline constexpr float kRecipeCooldownSeconds = 1.0f;
+// The list's drag: a press becomes a drag past 4 interface units, each move
+// sets the fling to 30 times its travel, a release flings at most 1800 px/s.
+inline constexpr float kDragUnits = 4.0f;
+inline constexpr float kFlingPerPixel = 30.0f;
 inline constexpr float kMaxFling = 1800.0f;
 
 inline constexpr std::uint32_t kOffFill = 0xff282828u, kOffBorder = 0xff505050u, kOffText = 0xff646464u;
@@ -125,14 +129,16 @@ public:
           kind(merchant),
           def(&merchantDef(merchant)),
           theme(merchantTheme(merchant)),
-          panel(gameView, panelConfig(merchantTheme(merchant))),
-          buyList(price::buyList(def->priceList)),
-          sellList(price::sellList(def->priceList)) {
+          panel(gameView, panelConfig(merchantTheme(merchant))) {
         MerchantLists lists = buildMerchantLists(view.itemRegistry, kind);
         buyButtons = std::move(lists.buy);
         sellButtons = std::move(lists.sell);
         recipeButtons = std::move(lists.recipes);
         tab = buyButtons.empty() ? 1 : 0;
+        scroll.flingPerPixel = kFlingPerPixel;
+        scroll.maxFling = kMaxFling;
+        scroll.dragBand = gui::ListBand{};  // the list's, from the first draw on
+        scroll.wheelKeepsDrag = true;
         chips.selectedFill = theme.tabActiveFill;
         chips.selectedBorder = theme.tabActiveBorder;
         chips.selectedText = theme.tabActiveText;
@@ -141,8 +147,7 @@ public:
         chips.chipText = theme.tabText;
         chips.onSelect = [this](int index) {
             category = static_cast<MerchCat>(index);
-            scroll[tab] = 0;
-            velocity = 0;
+            scroll.reset();
         };
     }
     ~MerchantState() override = default;
@@ -152,7 +157,7 @@ public:
     void onEnter() override {
         panel.playOpenSound();
         dialogOpen = false;
-        scroll[0] = scroll[1] = scroll[2] = 0;
+        scroll.offset = 0;
         holdDir = 0;
     }
 
@@ -160,11 +165,7 @@ public:
         animTime += dt;
         if (flashTimer > 0) flashTimer -= dt;
         if (recipeCooldown > 0) recipeCooldown -= dt;
-        if (std::fabs(velocity) > 1.0f) {
-            scroll[tab] = std::clamp(scroll[tab] + velocity * dt, 0.0f, maxScroll);
-            velocity *= std::clamp(1.0f - 10.0f * dt, 0.0f, 1.0f);
-            if (std::fabs(velocity) < 5.0f) velocity = 0;
-        }
+        scroll.update(dt);
         if (!dialogOpen) {
             holdDir = 0;
             return;
@@ -196,41 +197,29 @@ public:
             dialogTouch(event.action, x, y);
             return true;
         }
-        float const t = view.uiUnit;
+        scroll.slop = kDragUnits * view.uiUnit;
         switch (event.action) {
         case input::kActionDown:
             panel.checkPressedDown(x, y);
-            downY = y;
-            scrollAtDown = scroll[tab];
-            dragging = false;
-            velocity = 0;
-            lastY = y;
+            scroll.onDown(y);
             chips.onTouch(event);
             break;
         case input::kActionMove:
             if (chips.onTouch(event)) break;
-            if (!dragging && std::fabs(y - downY) > 4.0f * t) dragging = true;
-            if (dragging && y >= listTop && y <= listTop + listHeight)
-                scroll[tab] = std::clamp(scrollAtDown - (y - downY), 0.0f, maxScroll);
-            velocity = -(y - lastY) * 30.0f;
-            lastY = y;
+            scroll.onMove(y);
             break;
         case input::kActionUp:
             if (chips.onTouch(event)) {
-                dragging = false;
+                // The chips took the release: the press ends, the list's
+                // speed stays as the last move left it.
+                scroll.dragging = false;
                 break;
             }
-            if (dragging) {
-                dragging = false;
-                velocity = std::clamp(velocity, -kMaxFling, kMaxFling);
-                if (std::fabs(velocity) < 50.0f) velocity = 0;
-                break;
-            }
+            if (scroll.onUp()) break;
             tapAt(x, y);
-            dragging = false;
             break;
         default:
-            dragging = false;
+            scroll.dragging = false;
             break;
         }
         return true;
@@ -238,8 +227,7 @@ public:
 
     bool onScroll(float amount, float, float) override {
         if (dialogOpen) return true;
-        velocity = 0;
-        scroll[tab] = std::clamp(scroll[tab] - amount * ScrollHelper::kWheelStep, 0.0f, maxScroll);
+        scroll.onWheel(amount);
         return true;
     }
 
@@ -248,12 +236,11 @@ public:
     MerchantKind merchantKind() const override { return kind; }
     MerchantShown shown() const override;
 
-    // The screen's state as the tests and the scenes set and read it.
+private:
     MerchantKind const kind;
     MerchantDef const* def;
     MerchantTheme const& theme;
     OverlayPanel panel;
-    std::vector<std::pair<ItemType, int>> buyList, sellList;
     std::vector<MerchItemRow> buyButtons, sellButtons;
     std::vector<MerchRecipeRow> recipeButtons;
     struct Shown {
@@ -269,11 +256,9 @@ public:
     gui::Rect tabRects[3];
     float headerTop = 0;
     float listTop = 0, listHeight = 0;
-    float scroll[3] = {0, 0, 0};
-    float maxScroll = 0;
-    float downY = 0, scrollAtDown = 0, lastY = 0;
-    float velocity = 0;
-    bool dragging = false;
+    // The current tab's list: one offset serves the three tabs, as each tab
+    // opens at its top.
+    ScrollHelper scroll;
     float animTime = 0;
     float flashTimer = 0;
     std::string flashText;
@@ -289,7 +274,6 @@ public:
     float holdTime = 0;
     float repeatTimer = 0;
 
-private:
     float u() const { return panel.ui.unit; }
     float discount() const { return view.player->shopDiscount(def->loyaltyId); }
     int coins() const { return view.player->itemCount(ItemType::COIN); }
@@ -310,12 +294,11 @@ private:
     }
 
     void tapAt(float x, float y) {
-        velocity = 0;
         if (panel.handleClose(x, y)) return;
         for (int i = 0; i < 3; ++i) {
             if (!tabRects[i].contains(x, y)) continue;
             tab = i;
-            scroll[i] = 0;
+            scroll.offset = 0;
             view.soundManager.play("btn_click");
             return;
         }
@@ -417,8 +400,8 @@ private:
     // After the rows of a tab are stacked: the scroll range and the offset
     // within it.
     void settleScroll(float contentHeight) {
-        maxScroll = std::max(0.0f, contentHeight - listHeight);
-        scroll[tab] = std::clamp(scroll[tab], 0.0f, maxScroll);
+        scroll.maxOffset = std::max(0.0f, contentHeight - listHeight);
+        scroll.offset = std::clamp(scroll.offset, 0.0f, scroll.maxOffset);
     }
     bool recipeShown(MerchRecipeRow const& row) const {
         CraftingRecipe const& r = row.recipe->recipe;

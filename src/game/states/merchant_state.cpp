@@ -21,9 +21,9 @@ MerchantShown merchant_screen::MerchantState::shown() const {
     MerchantShown s;
     s.tab = tab;
     s.category = static_cast<int>(category);
-    s.scroll = scroll[tab];
-    s.maxScroll = maxScroll;
-    s.velocity = velocity;
+    s.scroll = scroll.offset;
+    s.maxScroll = scroll.maxOffset;
+    s.velocity = scroll.velocity;
     s.dialogOpen = dialogOpen;
     s.dialogBuy = dialogBuy;
     s.dialogItem = dialogItem;

@@ -1,3 +1,4 @@
+// The five merchants' looks, and the look of a merchant kind.
 #include "game/states/merchant_theme.h"
 
 namespace game {

@@ -18,7 +18,6 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
-#include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -52,7 +51,6 @@ public:
         if (!touch.feed(event, panel, scroll)) return true;
         float const x = event.x();
         float const y = event.y();
-        if (panel.handleClose(x, y)) return true;
         if (Quest const* q = questrows::buttonAt(handInButtons, touch.band, x, y)) {
             playOutcomeSounds(view, handInFromLog(view, Quest(*q)));
         } else if (Quest const* q = questrows::buttonAt(giveUpButtons, touch.band, x, y)) {

@@ -88,13 +88,18 @@ bool ListTouch::feed(input::MotionEvent const& event, OverlayPanel& panel, Scrol
     case input::kActionMove:
         if (inList) scroll.onMove(y);
         return false;
-    case input::kActionUp:
-        if (inList && scroll.onUp()) {
-            inList = false;
-            return false;
-        }
+    case input::kActionUp: {
+        if (options.closeBeforeDrag && panel.handleClose(x, y)) return false;
+        bool const dragged = inList && scroll.onUp();
         inList = false;
-        return true;
+        if (dragged) return false;
+        return options.closeBeforeDrag || !panel.handleClose(x, y);
+    }
+    case input::kActionCancel:
+        if (!options.cancelEndsDrag) return false;
+        if (inList) scroll.onUp();
+        inList = false;
+        return false;
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 // What the quest giver and the quest log share: the tappable quest buttons,
 // the requirement lines with their bars, a button with a shrinking label and
-// the touch flow of a quest list (drag in the list, tap on a button).
+// the touch flow of a list panel (drag in the list, tap on a button), which
+// the job board's list follows too.
 #pragma once
 
 #include <cstdint>
@@ -70,16 +71,33 @@ struct ButtonLook {
 void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& label, float u,
                 ButtonLook const& look);
 
-// The touch flow of both quest lists: a press inside the band starts a
-// scroll, a release after a drag ends there. True for a release that is a
-// tap, which the screen then tests against its close button and buttons.
+// The touch flow of a list panel: a press inside the band starts a scroll,
+// a release after a drag ends there, and the panel's close button takes the
+// release of a press that began on it. feed is true for a release that is a
+// tap the close button did not take; the screen then tests its own buttons
+// at that point.
 class ListTouch {
 public:
+    // Where a list keeps a flow of its own; both off for the quest lists.
+    struct Options {
+        // The close button is asked first, also by a release that ends a
+        // drag; otherwise only a tap reaches it.
+        bool closeBeforeDrag = false;
+        // A cancel ends the drag as a release does (a fling may go on) and
+        // presses nothing. Otherwise a cancel is not looked at: the next
+        // press starts afresh anyway.
+        bool cancelEndsDrag = false;
+    };
+
+    ListTouch() = default;
+    explicit ListTouch(Options options) : options(options) {}
+
     bool feed(input::MotionEvent const& event, OverlayPanel& panel, ScrollHelper& scroll);
 
     gui::ListBand band;  // as last drawn
 
 private:
+    Options options;
     bool inList = false;
 };
 

@@ -19,7 +19,6 @@
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
-#include "game/view/screen_close.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -73,7 +72,6 @@ public:
         if (!touch.feed(event, panel, scroll)) return true;
         float const x = event.x();
         float const y = event.y();
-        if (panel.handleClose(x, y)) return true;
         if (Quest const* q = questrows::buttonAt(handInButtons, touch.band, x, y)) {
             Quest const quest = *q;
             handInAtGiver(view, quest);

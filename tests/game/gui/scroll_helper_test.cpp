@@ -136,6 +136,54 @@ TEST(ScrollHelper, WheelStepsAndEndsDragAndFling) {
     EXPECT_FLOAT_EQ(mid.offset, 150 + 96);
 }
 
+TEST(ScrollHelper, ADragBandHoldsTheContentWhileThePointerIsOutside) {
+    struct Case {
+        bool banded;
+        float y;
+        float offset;  // after a press at y 200 from 100 and a move to y
+    };
+    // The band runs from 150 to 300, its edges included.
+    for (Case c : {Case{true, 150, 150}, Case{true, 149, 100}, Case{true, 300, 0}, Case{true, 301, 100},
+                   Case{false, 149, 151}, Case{false, 301, 0}}) {
+        auto s = helper(500, 100);
+        s.flingPerPixel = 30;
+        if (c.banded) s.dragBand = game::gui::ListBand{150, 300};
+        s.onDown(200, 0.0);
+        s.onMove(c.y, 0.0);
+        EXPECT_FLOAT_EQ(s.offset, c.offset) << c.banded << " " << c.y;
+        EXPECT_FLOAT_EQ(s.velocity, -(c.y - 200) * 30) << c.banded << " " << c.y;
+    }
+    // Outside the band the drag goes on; back inside, the content is placed
+    // from the press again.
+    auto s = helper(500, 100);
+    s.dragBand = game::gui::ListBand{150, 300};
+    s.onDown(200, 0.0);
+    s.onMove(170, 0.01);
+    s.onMove(100, 0.02);
+    EXPECT_FLOAT_EQ(s.offset, 130);
+    EXPECT_TRUE(s.dragging);
+    s.onMove(160, 0.03);
+    EXPECT_FLOAT_EQ(s.offset, 140);
+}
+
+TEST(ScrollHelper, AWheelTurnMayLeaveTheDragAsItWas) {
+    for (bool keep : {false, true}) {
+        auto s = helper(500, 100);
+        s.wheelKeepsDrag = keep;
+        s.onDown(200, 0.0);
+        s.onMove(150, 0.01);
+        s.onWheel(-1, 48);
+        EXPECT_FLOAT_EQ(s.offset, 198) << keep;
+        EXPECT_EQ(s.velocity, 0) << keep;
+        EXPECT_EQ(s.dragging, keep);
+        // Back within the slop of the press: only a kept drag follows, and
+        // only it makes the release a drag's.
+        s.onMove(203, 0.02);
+        EXPECT_FLOAT_EQ(s.offset, keep ? 97 : 198) << keep;
+        EXPECT_EQ(s.onUp(), keep);
+    }
+}
+
 TEST(ScrollHelper, TheListsWheelStepIs48Pixels) {
     struct Case {
         float amount;

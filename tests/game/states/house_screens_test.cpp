@@ -575,6 +575,8 @@ TEST_F(HouseRoomTest, LeavingSavesTheSlotInUseAndALoadBringsTheFurnitureBack) {
         house->furniture = furnished;
         open();
         if (way.key) {
+            EXPECT_FALSE(view.onKeyDown(62)) << "another key is not the room's";
+            EXPECT_EQ(top(), "HouseInterior");
             key(way.key);
         } else {
             game::HouseRoomLook::Button const door = look().exit;

@@ -285,6 +285,49 @@ TEST_F(JobBoardScreenTest, DragsOnlyScrollTheWheelMoves48AndButtonsAnswerOnlyIns
     EXPECT_EQ(at(px, kHireProbeX, hireTop + 48.0f + kHireH - 3.0f), kHireGreen);
 }
 
+// The close button answers only a press that began on it, wherever the
+// pointer went between: a drag from the list onto it just scrolls. A cancel
+// ends the drag and presses nothing; a release that still comes without a
+// new press is a tap at its point, and the next press starts afresh.
+TEST_F(JobBoardScreenTest, TheCloseButtonTakesOnlyItsOwnPressAndACancelEndsTheDrag) {
+    constexpr float kCloseX = 1127.0f, kCloseY = 87.0f;
+    player().inventory[game::ItemType::COIN] = 5000;
+    open();
+    touch(input::kActionDown, kCloseX, 600.0f);
+    touch(input::kActionMove, kCloseX, 300.0f);
+    touch(input::kActionMove, kCloseX, kCloseY);
+    touch(input::kActionUp, kCloseX, kCloseY);
+    EXPECT_EQ(top(), "JobBoard");
+    EXPECT_TRUE(sounds().empty());
+    view.onScroll(100.0f, 640.0f, 400.0f);  // back to the top
+    draw();
+
+    // Dragged up by 60, the watering row's N× chip lies under the pointer
+    // when the touch is cancelled there.
+    float const chipY = rowStart(0) + kChipY - 60.0f;
+    touch(input::kActionDown, kChipX[1], chipY + 60.0f);
+    touch(input::kActionMove, kChipX[1], chipY + 30.0f);
+    touch(input::kActionMove, kChipX[1], chipY);
+    touch(input::kActionCancel, kChipX[1], chipY);
+    std::vector<std::uint32_t> px = draw();
+    EXPECT_EQ(at(px, kChipX[1] - 40.0f, chipY), kOtherChip);
+    EXPECT_EQ(at(px, kChipX[0] - 40.0f, chipY), kChosenChip) << "the rows moved with the drag";
+    touch(input::kActionUp, kChipX[1], chipY);
+    px = draw();
+    EXPECT_EQ(at(px, kChipX[1] - 40.0f, chipY), kChosenChip);
+    tap(kChipX[2], chipY);
+    px = draw();
+    EXPECT_EQ(at(px, kChipX[2] - 40.0f, chipY), kChosenChip);
+    EXPECT_EQ(top(), "JobBoard");
+
+    touch(input::kActionDown, kCloseX, kCloseY);
+    touch(input::kActionMove, kCloseX, 500.0f);
+    touch(input::kActionMove, kCloseX, kCloseY);
+    touch(input::kActionUp, kCloseX, kCloseY);
+    EXPECT_EQ(top(), "Below");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+}
+
 TEST_F(JobBoardScreenTest, EscapeBackAndTheCloseButtonClose) {
     for (int key : {111, 4, 0}) {
         open();

@@ -233,6 +233,78 @@ TEST_F(MerchantScreenTest, FlingAndWheel) {
     EXPECT_EQ(shown().scroll, 0.0f);
 }
 
+// The list's offset and fling through a drag that leaves the list's band, a
+// fling run down over a few frames, the wheel, a wheel turned while a press
+// is held, and a press that starts and ends on a chip.
+TEST_F(MerchantScreenTest, DragFlingAndWheelMoveTheListByTheirOwnNumbers) {
+    open();
+    ASSERT_GT(shown().maxScroll, 500.0f);
+    ASSERT_LT(4.0f * view.uiUnit, 38.0f);
+    auto expectAt = [this](float scroll, float velocity, char const* where) {
+        EXPECT_FLOAT_EQ(shown().scroll, scroll) << where;
+        EXPECT_FLOAT_EQ(shown().velocity, velocity) << where;
+    };
+    // The content follows the pointer from the press while the pointer is in
+    // the list's band; each move sets the fling to 30 times its own travel.
+    touch(input::kActionDown, 640, 600);
+    touch(input::kActionMove, 640, 560);
+    expectAt(40, 1200, "dragged up 40");
+    touch(input::kActionMove, 640, 200);  // above the list: the content stays
+    expectAt(40, 10800, "above the band");
+    touch(input::kActionMove, 640, 500);
+    expectAt(100, -9000, "back in the band");
+    touch(input::kActionMove, 640, 480);
+    touch(input::kActionUp, 640, 480);
+    expectAt(120, 600, "released");
+    // The fling loses 10 dt of its speed a frame and stops under 5 px/s.
+    screen().update(0.05f);
+    expectAt(150, 300, "after 0.05 s");
+    screen().update(0.05f);
+    expectAt(165, 150, "after 0.1 s");
+    screen().update(0.1f);
+    expectAt(180, 0, "stopped");
+    screen().update(0.1f);
+    expectAt(180, 0, "still");
+
+    view.onScroll(-1.5f, 640, 500);
+    expectAt(252, 0, "a notch and a half down");
+
+    // A wheel turn during a press neither ends the drag nor outlasts it: the
+    // next move places the content from the press again, and the release is
+    // a fling, not a tap.
+    touch(input::kActionDown, 640, 600);
+    touch(input::kActionMove, 640, 560);
+    expectAt(292, 1200, "dragged before the wheel");
+    view.onScroll(-1.0f, 640, 560);
+    expectAt(340, 0, "wheeled while pressed");
+    touch(input::kActionMove, 640, 598);
+    expectAt(254, -1140, "moved back near the press");
+    touch(input::kActionUp, 640, 598);
+    expectAt(254, -1140, "released near the press");
+    screen().update(0.1f);
+    expectAt(140, 0, "flung back");
+
+    // A press on the chips that drags the list and comes back to the chip it
+    // started on: the chip takes the release, and the last move's speed goes
+    // on as it was, beyond the release cap.
+    game::MerchantShown const s = shown();
+    float const chipX = s.panel.x + 0.08f * s.panel.w, chipY = s.tabs[0].bottom() + kU + 10.0f;
+    touch(input::kActionDown, chipX, chipY);
+    touch(input::kActionMove, chipX, chipY + 100.0f);
+    expectAt(40, -3000, "dragged from a chip");
+    touch(input::kActionMove, chipX, chipY + 3.0f);
+    expectAt(40, 2910, "back on the chip");
+    touch(input::kActionUp, chipX, chipY + 3.0f);
+    EXPECT_EQ(shown().category, 0);
+    expectAt(40, 2910, "released on the chip");
+    screen().update(0.01f);
+    expectAt(69.1f, 2619, "the speed runs on");
+    touch(input::kActionCancel, chipX, chipY);
+    expectAt(69.1f, 2619, "a cancel leaves it");
+    view.onScroll(0.5f, 640, 500);
+    expectAt(45.1f, 0, "half a notch up");
+}
+
 TEST_F(MerchantScreenTest, TabsAndChips) {
     player().addItem(ItemType::RUBY, 2);
     player().addItem(ItemType::COAL, 2);

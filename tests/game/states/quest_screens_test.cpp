@@ -465,6 +465,59 @@ TEST_F(QuestScreenTest, LogListScrollsAndRowsOutsideItDoNotAnswer) {
     EXPECT_EQ(quests().active[3].id, 704) << "the fourth quest was given up";
 }
 
+// Both lists: the close button answers only a press that began on it,
+// wherever the pointer went between; a drag from the list onto it just
+// scrolls. A cancel is not looked at: a release that still comes without a
+// new press ends the drag and presses nothing, and the next press starts
+// afresh.
+TEST_F(QuestScreenTest, TheCloseButtonTakesOnlyItsOwnPressAndACancelLeavesTheDragToItsRelease) {
+    struct Screen {
+        bool giver;
+        float buttonX;
+        std::uint32_t fill;
+        float listTop, closeX;
+    };
+    constexpr float kCloseY = 87.0f;
+    for (Screen s : {Screen{true, kGiverButtonX, kAcceptFill, kGiverListTop, 1127.0f},
+                     Screen{false, kLogButtonX, kGiveUpFill, kLogListTop, 1103.0f}}) {
+        SCOPED_TRACE(s.giver ? "giver" : "log");
+        clearPieces();
+        quests().active.clear();
+        if (!s.giver) fillActive(10);
+        std::vector<Stretch> const at0 = runs(s.giver ? openGiver() : openLog(), s.buttonX, s.fill);
+        ASSERT_GE(at0.size(), 2u);
+        view.hud.banners.clear();
+        touch(input::kActionDown, s.closeX, 600.0f);
+        touch(input::kActionMove, s.closeX, 300.0f);
+        touch(input::kActionMove, s.closeX, kCloseY);
+        touch(input::kActionUp, s.closeX, kCloseY);
+        EXPECT_EQ(top(), s.giver ? "Quest" : "QuestLog");
+        EXPECT_TRUE(sounds().empty());
+        view.onScroll(100.0f, 600.0f, 400.0f);  // back to the top
+
+        // Dragged up by 40, the second button lies under the pointer when
+        // the touch is cancelled.
+        float const y = at0[1].middle() - 40.0f;
+        touch(input::kActionDown, s.buttonX, y + 40.0f);
+        touch(input::kActionMove, s.buttonX, y + 20.0f);
+        touch(input::kActionMove, s.buttonX, y);
+        EXPECT_TRUE(shiftedBy(at0, runs(draw(), s.buttonX, s.fill), 40.0f, s.listTop));
+        touch(input::kActionCancel, s.buttonX, y);
+        touch(input::kActionUp, s.buttonX, y);
+        EXPECT_TRUE(view.hud.banners.empty());
+        tap(s.buttonX, y);
+        EXPECT_EQ(bannerTexts(),
+                  std::vector<std::string>{s.giver ? "Auftrag angenommen!" : "Auftrag aufgegeben."});
+
+        touch(input::kActionDown, s.closeX, kCloseY);
+        touch(input::kActionMove, s.closeX, 500.0f);
+        touch(input::kActionMove, s.closeX, kCloseY);
+        touch(input::kActionUp, s.closeX, kCloseY);
+        EXPECT_EQ(top(), "Below");
+        EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+    }
+}
+
 TEST_F(QuestScreenTest, EscapeBackAndTheCloseButtonCloseBothScreens) {
     struct Case {
         game::GameView::ScreenFactory make;
