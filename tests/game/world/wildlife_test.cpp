@@ -290,11 +290,15 @@ TEST_F(Creatures, ACreatureHeedsTheDogTheWorldHoldsNow) {
     run(wolf, 1, 24, 20);
     EXPECT_FALSE(wolf.aggressive) << "the dog set down after it";
 
-    world.guardDog = std::make_unique<game::GuardDog>(70, 10, world.surroundings(), world.wildlife);
+    // Each new dog is made while the old one still stands, so it never
+    // takes over the old one's memory: a kept pointer would still see the old.
+    auto farDog = std::make_unique<game::GuardDog>(70, 10, world.surroundings(), world.wildlife);
+    world.guardDog = std::move(farDog);
     run(wolf, 1, wolf.pixelX / kT + 1.0f, wolf.pixelY / kT);
     EXPECT_TRUE(wolf.aggressive) << "the new dog is far off";
 
-    world.guardDog = std::make_unique<game::GuardDog>(wolf.tileX, wolf.tileY + 3, world.surroundings(), world.wildlife);
+    auto nearDog = std::make_unique<game::GuardDog>(wolf.tileX, wolf.tileY + 3, world.surroundings(), world.wildlife);
+    world.guardDog = std::move(nearDog);
     run(wolf, 1, wolf.pixelX / kT + 1.0f, wolf.pixelY / kT);
     EXPECT_FALSE(wolf.aggressive) << "a dog moved in beside it";
 
