@@ -14,6 +14,7 @@
 #include "gfx/color.h"
 #include "gfx/texture_cache.h"
 #include "gfx/gfx_test_env.h"
+#include "support/xvfb.h"
 
 namespace {
 
@@ -766,7 +767,7 @@ TEST(CanvasOpenGlProbe, FallbackDrawsTheSamePicture) {
 // Xvfb server, where the custom blend modes are available.
 TEST(CanvasTest, BlendingCasesOnOpenGlUnderXvfb) {
     if (std::getenv("TARROWBY_EXPECT_OPENGL")) GTEST_SKIP() << "already the OpenGL run";
-    if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (::access(testsupport::kXvfbRun, X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string self(4096, '\0');
     ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
     ASSERT_GT(n, 0);
@@ -774,7 +775,7 @@ TEST(CanvasTest, BlendingCasesOnOpenGlUnderXvfb) {
     // Leaks are not checked in a sanitized build here: the GL driver is
     // unloaded before the check and its allocations cannot be named.
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    std::string cmd = "/usr/bin/xvfb-run -a env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 TARROWBY_PROBE=1 "
+    std::string cmd = testsupport::xvfbRunCommand() + " env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 TARROWBY_PROBE=1 "
                       "ASAN_OPTIONS='" + asan + ":detect_leaks=0' '" +
                       self +
                       "' --gtest_filter='CanvasOpenGlProbe.FallbackDrawsTheSamePicture:CanvasTest.SoftwareRendererIsDetected:"

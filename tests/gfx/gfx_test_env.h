@@ -26,6 +26,7 @@ public:
         renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
         gfx::detail::forceBlendFallback(fallback);
         if (renderer) gfx::init(renderer, 1.0);
+        else ADD_FAILURE() << "no window or renderer: " << SDL_GetError();
     }
     ~Env() {
         gfx::shutdown();

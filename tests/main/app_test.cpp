@@ -233,9 +233,9 @@ TEST(AppTest, FirstStartAndStoredGeometry) {
 }
 
 TEST(AppTest, RunsInARealWindowUnderXvfb) {
-    if (!platform::fs::isFile("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!platform::fs::isFile(testsupport::kXvfbRun)) GTEST_SKIP() << "xvfb-run is not installed";
     RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+    o.wrapper = testsupport::xvfbRun("-screen 0 1920x1080x24");
     o.env = {"SDL_RENDER_DRIVER=software"};
     o.workDir = testsupport::makeTempDir("work");
     o.args = {"--seconds", "0.5", "--png", "x.png"};
@@ -249,7 +249,7 @@ TEST(AppTest, RunsInARealWindowUnderXvfb) {
 }  // namespace
 
 TEST(AppTest, UnderXvfbOpenGlOnTheCpuGivesWayToTheSoftwareRenderer) {
-    if (!platform::fs::isFile("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!platform::fs::isFile(testsupport::kXvfbRun)) GTEST_SKIP() << "xvfb-run is not installed";
     struct Case {
         char const* env;  // an SDL_RENDER_DRIVER entry, or none
         char const* line;
@@ -266,7 +266,7 @@ TEST(AppTest, UnderXvfbOpenGlOnTheCpuGivesWayToTheSoftwareRenderer) {
     };
     for (Case const& c : cases) {
         RunOptions o;
-        o.wrapper = {"/usr/bin/xvfb-run", "-a"};
+        o.wrapper = testsupport::xvfbRun();
         if (c.env) o.env = {c.env};
         o.args = {"--seconds", "0.3", "--novsync"};
         auto r = runGame(o);
@@ -280,7 +280,8 @@ namespace {
 // A run under Xvfb in which `script` drives the game, which it starts as "$@".
 RunOptions scriptedUnderXvfb(std::string const& script) {
     RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script, "sh"};
+    o.wrapper = testsupport::xvfbRun();
+    o.wrapper.insert(o.wrapper.end(), {"/bin/sh", "-c", script, "sh"});
     o.env = {"SDL_RENDER_DRIVER=software"};
     o.workDir = testsupport::makeTempDir("work");
     return o;
@@ -319,9 +320,9 @@ TEST(AppTest, FunctionKeysUnderXvfb) {
 namespace {
 
 TEST(AppTest, StoredPositionOffEveryDisplayIsCentred) {
-    if (!platform::fs::isFile("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!platform::fs::isFile(testsupport::kXvfbRun)) GTEST_SKIP() << "xvfb-run is not installed";
     RunOptions o;
-    o.wrapper = {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+    o.wrapper = testsupport::xvfbRun("-screen 0 1920x1080x24");
     o.env = {"SDL_RENDER_DRIVER=software"};
     o.dataHome = testsupport::makeTempDir("data");
     {

@@ -102,11 +102,13 @@ RunResult runGame(RunOptions const& options) {
 }
 
 bool canDriveAWindow() {
-    return platform::fs::isFile("/usr/bin/xvfb-run") && platform::fs::isFile("/usr/bin/xdotool");
+    return platform::fs::isFile(kXvfbRun) && platform::fs::isFile("/usr/bin/xdotool");
 }
 
 std::vector<std::string> scriptUnderXvfb(std::string const& script) {
-    return {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "/bin/sh", "-c", script, "sh"};
+    std::vector<std::string> wrapper = xvfbRun("-screen 0 1920x1080x24");
+    wrapper.insert(wrapper.end(), {"/bin/sh", "-c", script, "sh"});
+    return wrapper;
 }
 
 }  // namespace testsupport

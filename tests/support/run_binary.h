@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/xvfb.h"
+
 namespace testsupport {
 
 struct RunResult {
@@ -25,7 +27,7 @@ struct RunOptions {
     int signal = SIGTERM;
     int timeoutMs = 120000;        // killed after this; status then -1
     bool dummyAudio = true;        // SDL_AUDIODRIVER=dummy; false: the game picks its driver
-    std::vector<std::string> wrapper;  // e.g. {"xvfb-run", "-a"}
+    std::vector<std::string> wrapper;  // e.g. xvfbRun() (xvfb.h)
 };
 
 RunResult runGame(RunOptions const& options);
