@@ -775,7 +775,8 @@ TEST(CanvasTest, BlendingCasesOnOpenGlUnderXvfb) {
     // Leaks are not checked in a sanitized build here: the GL driver is
     // unloaded before the check and its allocations cannot be named.
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    std::string cmd = testsupport::xvfbRunCommand() + " env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 TARROWBY_PROBE=1 "
+    std::string cmd = testsupport::xvfbRunCommand() +
+                      " env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=x11 TARROWBY_EXPECT_OPENGL=1 TARROWBY_PROBE=1 "
                       "ASAN_OPTIONS='" + asan + ":detect_leaks=0' '" +
                       self +
                       "' --gtest_filter='CanvasOpenGlProbe.FallbackDrawsTheSamePicture:CanvasTest.SoftwareRendererIsDetected:"

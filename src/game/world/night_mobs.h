@@ -89,9 +89,10 @@ public:
     // spawns and their timer draw from `rng`, the world's generator.
     Update updateKind(NightMobKind kind, Surroundings const& around, core::Rng& rng, float dt, float timeOfDay, int day,
                       float playerX, float playerY);
-    // Up to 60 draws from `rng` of a grass tile in the 6-tile band along a random edge,
-    // far enough from the player, outside the safe zone and, for a kind that
-    // shuns light, outside every lamp's light; no mob when none is found.
+    // Up to 60 draws from `rng` of a grass tile in the 6-tile band along a
+    // random edge, far enough from the player, outside the safe zone and, for
+    // a kind that shuns light, outside every lamp's light; no mob when none
+    // is found.
     void spawn(NightMobKind kind, Surroundings const& around, core::Rng& rng, float playerX, float playerY);
     // A building that leaves the world counts as destroyed: a mob lets go of
     // it before it is freed and seeks anew.
