@@ -64,6 +64,18 @@ std::set<std::string> g_overflowLastFrame;
 std::set<std::string> g_untranslatedThisFrame;
 std::set<std::string> g_untranslatedLastFrame;
 int g_translationCheckOff = 0;
+// Texts the report saw in this frame, and those drawn outside any box;
+// the same counts of the last frame.
+int g_drawnCountThisFrame = 0;
+int g_unboxedCountThisFrame = 0;
+int g_drawnCountLastFrame = 0;
+int g_unboxedCountLastFrame = 0;
+std::set<std::string> g_unboxedThisFrame;
+std::set<std::string> g_unboxedLastFrame;
+// Set by endOverflowFrame: what is drawn after it and before the next
+// begin (a thumbnail taken during an update) belongs to no frame and is
+// dropped there; otherwise begin ends the frame drawn since the last begin.
+bool g_frameEnded = false;
 
 // Rectangles in picture pixels.
 struct Box {
@@ -388,7 +400,14 @@ void Canvas::reportPlacement(std::string const& text, float x, float top, float 
     std::string const language = i18n::currentLanguage();
     char line[768];
 
-    if (!g_textBoxes.empty()) {
+    ++g_drawnCountThisFrame;
+    if (g_textBoxes.empty()) {
+        ++g_unboxedCountThisFrame;
+        std::snprintf(line, sizeof line, "\"%s\"  x %.0f..%.0f  y %.0f..%.0f  (Sprache %s)", text.c_str(),
+                      static_cast<double>(logical.l), static_cast<double>(logical.r), static_cast<double>(logical.t),
+                      static_cast<double>(logical.b), language.c_str());
+        g_unboxedThisFrame.insert(line);
+    } else {
         Box const& box = g_textBoxes.back();
         if (logical.l < box.l - 1 || logical.t < box.t - 1 || logical.r > box.r + 1 || logical.b > box.b + 1) {
             std::snprintf(line, sizeof line,
@@ -417,9 +436,9 @@ void Canvas::reportPlacement(std::string const& text, float x, float top, float 
     if (band.empty()) return;
     bool const boxed = !g_textBoxes.empty();
     for (DrawnText const& other : g_drawnThisFrame) {
-        // Texts placed in the world or as decoration meet as they move; a
-        // text placed in a box must not meet any other.
-        if (!boxed && !other.boxed) continue;
+        // Every two texts of one screen must stay apart; a screen drawn over
+        // another lays its panels over what lies below.
+        if (other.layer != g_textLayer) continue;
         if (other.text == text) continue;  // a shadow or an outline of itself
         // Letters of one word set one by one touch their neighbours: an
         // overlap counts from a third of the narrower text's width and half
@@ -471,17 +490,42 @@ void Canvas::reportCover(float left, float top, float right, float bottom) {
 
 void beginTextLayer() { ++g_textLayer; }
 
-void beginOverflowFrame() {
+namespace {
+
+void clearThisFrame() {
     g_drawnThisFrame.clear();
     g_textLayer = 0;
-    g_overflowLastFrame = g_overflowThisFrame;
     g_overflowThisFrame.clear();
-    g_untranslatedLastFrame = g_untranslatedThisFrame;
     g_untranslatedThisFrame.clear();
+    g_unboxedThisFrame.clear();
+    g_drawnCountThisFrame = 0;
+    g_unboxedCountThisFrame = 0;
+}
+
+}  // namespace
+
+void beginOverflowFrame() {
+    if (!g_frameEnded) endOverflowFrame();
+    clearThisFrame();
+    g_frameEnded = false;
+}
+
+void endOverflowFrame() {
+    g_overflowLastFrame = std::move(g_overflowThisFrame);
+    g_untranslatedLastFrame = std::move(g_untranslatedThisFrame);
+    g_unboxedLastFrame = std::move(g_unboxedThisFrame);
+    g_drawnCountLastFrame = g_drawnCountThisFrame;
+    g_unboxedCountLastFrame = g_unboxedCountThisFrame;
+    clearThisFrame();
+    g_frameEnded = true;
 }
 
 int dumpOverflows() {
     int printed = 0;
+    if (textReportOn()) {
+        std::fprintf(stderr, "[TEXTE] gezeichnet=%d ohne_kasten=%d\n", g_drawnCountLastFrame, g_unboxedCountLastFrame);
+        for (auto const& entry : g_unboxedLastFrame) std::fprintf(stderr, "[TEXT-OHNE-KASTEN] %s\n", entry.c_str());
+    }
     for (auto const& entry : g_overflowLastFrame) {
         std::fprintf(stderr, "[TEXT-UEBERLAUF] %s\n", entry.c_str());
         ++printed;
@@ -498,6 +542,10 @@ int untranslatedCount() { return static_cast<int>(g_untranslatedLastFrame.size()
 std::set<std::string> const& overflowsLastFrame() { return g_overflowLastFrame; }
 
 std::set<std::string> const& untranslatedLastFrame() { return g_untranslatedLastFrame; }
+
+int textsDrawnLastFrame() { return g_drawnCountLastFrame; }
+
+std::set<std::string> const& unboxedLastFrame() { return g_unboxedLastFrame; }
 
 void setTextReport(bool on) { g_textReport = on ? 1 : 0; }
 

@@ -23,19 +23,28 @@ bool isColorGlyph(std::uint32_t codepoint);
 // points. Empty text or maxWidth <= 0 gives no lines.
 std::vector<std::string> wrapText(Paint const& paint, std::string const& text, float maxWidth);
 
-// Rotates the per-frame report sets; the main loop calls it before drawing.
+// A frame of the report. begin ends the frame drawn since the last begin
+// (what was drawn after an end belongs to no frame and is dropped) and
+// starts the next; the main loop calls begin before drawing and end after.
 void beginOverflowFrame();
+void endOverflowFrame();
 // The next screen of the stack starts drawing: for the report, a fill that
 // hides a text drawn by an earlier screen covers it on purpose.
 void beginTextLayer();
 // Prints the last frame's overflow and untranslated records to standard
-// error; returns how many lines were printed.
+// error, with the report on first a line counting its texts and those drawn
+// outside any box, then the latter; returns how many overflow and
+// untranslated lines were printed.
 int dumpOverflows();
 // Entries in the last frame's untranslated set.
 int untranslatedCount();
 // The last frame's records themselves, for tests that run scenes in-process.
 std::set<std::string> const& overflowsLastFrame();
 std::set<std::string> const& untranslatedLastFrame();
+// How many texts the last frame drew where they show, and those of them
+// drawn outside any TextBox (text, place and language).
+int textsDrawnLastFrame();
+std::set<std::string> const& unboxedLastFrame();
 // Turns the report on or off for the rest of the run, whatever
 // TARROW_DEBUG_TEXT says.
 void setTextReport(bool on);

@@ -442,6 +442,7 @@ int run(int argc, char** argv) {
             gfx::Canvas canvas(renderer, static_cast<float>(outW), static_cast<float>(outH));
             view->draw(canvas, paint);
         }
+        gfx::endOverflowFrame();
         SDL_RenderPresent(renderer);
         if (options.stats) drawCallSum += gfx::drawCalls();
         if (options.headless) break;

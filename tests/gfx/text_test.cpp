@@ -373,7 +373,10 @@ TEST_F(TextReportProbe, LastFrameOnly) {
     c.drawText("Vorletztes Bild", -50, 100, textPaint(16));
     gfx::beginOverflowFrame();
     c.drawText("Letztes Bild", -50, 100, textPaint(16));
-    finish();
+    gfx::endOverflowFrame();
+    // Drawn after the frame ended (a thumbnail): in no frame's report.
+    c.drawText("Danach", -50, 200, textPaint(16));
+    std::fprintf(stderr, "count=%d\n", gfx::dumpOverflows());
 }
 
 TEST(TextTest, OverflowAndUntranslatedReport) {
@@ -393,8 +396,11 @@ TEST(TextTest, OverflowAndUntranslatedReport) {
 TEST(TextTest, ReportCoversTheFrameBeforeTheLastRotation) {
     std::string out = runProbe("LastFrameOnly", true);
     EXPECT_NE(out.find("count=1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[TEXTE] gezeichnet=1 ohne_kasten=1\n[TEXT-OHNE-KASTEN] \"Letztes Bild\""), std::string::npos)
+        << out;
     EXPECT_NE(out.find("\"Letztes Bild\""), std::string::npos) << out;
     EXPECT_EQ(out.find("Vorletztes"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Danach"), std::string::npos) << out;
 }
 
 TEST(TextTest, ReportIsOffWithoutTheVariable) {
@@ -417,6 +423,12 @@ int entriesFor(std::string const& text, std::string const& what) {
     for (std::string const& e : gfx::overflowsLastFrame())
         if (e.rfind("\"" + text + "\"", 0) == 0 && e.find(what) != std::string::npos) ++n;
     return n;
+}
+
+// The text an entry of the report names first.
+std::string namedIn(std::string const& entry) {
+    std::size_t const end = entry.find('"', 1);
+    return entry.size() > 1 && entry[0] == '"' && end != std::string::npos ? entry.substr(1, end - 1) : std::string();
 }
 
 TEST(TextTest, ReportNamesTextsPastTheirBoxOverOtherTextsHiddenOrTooSmall) {
@@ -449,8 +461,8 @@ TEST(TextTest, ReportNamesTextsPastTheirBoxOverOtherTextsHiddenOrTooSmall) {
             gfx::TextBox inner(c, 100, 250, 130, 300);
             c.drawText("Innen zu schmal", 105, 280, p);
         }
-        // Overlaps and covers count for texts placed in a box; texts of the
-        // world (no box) meet as they move.
+        // Overlaps count between any two texts of one screen, boxed or not;
+        // a text outside any box is counted as such.
         c.drawText("Welt eins", 100, 350, p);
         c.drawText("Welt zwei", 105, 352, p);
         gfx::Paint fill;
@@ -469,19 +481,27 @@ TEST(TextTest, ReportNamesTextsPastTheirBoxOverOtherTextsHiddenOrTooSmall) {
         }
         gfx::beginTextLayer();
         c.drawRect(990, 480, 1100, 510, fill);  // a screen on top hides it: fine
+        // A screen on top may lay its texts over those of the one below.
+        c.drawText("Oben", 502, 402, p);
         c.drawText("Winzig", 100, 600, textPaint(8));
         c.drawText("Lesbar", 100, 650, textPaint(9));
     }
-    gfx::beginOverflowFrame();
+    gfx::endOverflowFrame();
     EXPECT_EQ(entriesFor("Viel zu lang", "ragt aus seinem Feld  x 100..160  y 100..130"), 1);
     EXPECT_EQ(entriesFor("Innen zu schmal", "ragt aus seinem Feld  x 100..130"), 1);
     EXPECT_EQ(entriesFor("Zweiter", "liegt über \"Erster\""), 1);
     EXPECT_EQ(entriesFor("Verdeckt", "verdeckt von einer Fläche"), 1);
     EXPECT_EQ(entriesFor("Winzig", "8.0 px hoch, unter 9 px"), 1);
+    EXPECT_EQ(entriesFor("Welt zwei", "liegt über \"Welt eins\""), 1);
     for (char const* fine :
-         {"Passt", "Verschoben", "Welt eins", "Welt zwei", "Erster", "Schatten", "Darunter", "Nebenan", "Frei", "Lesbar"})
+         {"Passt", "Verschoben", "Welt eins", "Erster", "Schatten", "Darunter", "Nebenan", "Frei", "Oben", "Lesbar"})
         EXPECT_EQ(entriesFor(fine, ""), 0) << fine;
-    EXPECT_EQ(gfx::overflowsLastFrame().size(), 5u);
+    EXPECT_EQ(gfx::overflowsLastFrame().size(), 6u);
+    // Every text drawn where it shows is counted; five of them in no box.
+    EXPECT_EQ(gfx::textsDrawnLastFrame(), 17);
+    std::vector<std::string> unboxed;
+    for (std::string const& e : gfx::unboxedLastFrame()) unboxed.push_back(namedIn(e));
+    EXPECT_EQ(unboxed, (std::vector<std::string>{"Lesbar", "Oben", "Welt eins", "Welt zwei", "Winzig"}));
     for (std::string const& e : gfx::overflowsLastFrame()) EXPECT_NE(e.find("(Sprache de)"), std::string::npos) << e;
 }
 

@@ -190,6 +190,11 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
     return contentTop;
 }
 
+gui::Rect OverlayPanel::bodyRect() const {
+    float const b = ui.borderWidth;
+    return {x + b, y + b, w - 2 * b, h - 2 * b};
+}
+
 void OverlayPanel::beginScroll(gfx::Canvas& canvas) {
     canvas.save();
     canvas.clipRect(x, contentTop - 2.5f * ui.unit, x + w, y + h);

@@ -86,6 +86,9 @@ public:
     // The two buttons as last drawn; empty, so never hit, before that.
     gui::Rect closeRect() const { return gui::square(closeX, closeY, closeSize); }
     gui::Rect moveRect() const { return {moveX, moveY, moveW, moveH}; }
+    // The body inside the border, as last drawn: the box of the texts that
+    // belong to no button, row or card of their own (gui::textBox).
+    gui::Rect bodyRect() const;
 
     // Layout of the last drawPanel; all zero before the first.
     float x = 0, y = 0, w = 0, h = 0;

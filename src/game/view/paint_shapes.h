@@ -3,11 +3,15 @@
 // fill and left alignment as the next caller expects it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "game/gui/fit_text.h"
+#include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
 
@@ -46,6 +50,33 @@ inline void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& line
     paint.align = align;
     canvas.drawText(line, x, baseline, paint);
     paint.align = gfx::Paint::Left;
+}
+
+// The same, drawn for its box (a button, card, row, badge or panel body):
+// the text report names the line when it leaves the box.
+inline void text(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, std::string const& line, float x,
+                 float baseline, float size, std::uint32_t argb, int align = gfx::Paint::Left) {
+    auto guard = gui::textBox(canvas, box);
+    text(canvas, paint, line, x, baseline, size, argb, align);
+}
+
+// A line fitted into its box: shrunk from size toward floor (no smaller
+// than size when floor is 0 or more than size) while it is wider than the
+// box less inset on each side, then cut with "…"; the baseline centres the
+// letters on the box's height, and x lies inset from the aligned edge.
+// Returns the size it was drawn at.
+inline float textIn(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, std::string const& line,
+                    float size, std::uint32_t argb, int align = gfx::Paint::Left, float floor = 0.0f,
+                    float inset = 0.0f) {
+    auto guard = gui::textBox(canvas, box);
+    float const room = box.w - 2.0f * inset;
+    std::string const shown = gui::fitLabel(paint, line, size, room, floor > 0.0f ? std::min(floor, size) : size);
+    float const drawn = paint.textSize;
+    float const x = align == gfx::Paint::Center  ? box.x + box.w / 2.0f
+                    : align == gfx::Paint::Right ? box.right() - inset
+                                                 : box.x + inset;
+    text(canvas, paint, shown, x, box.y + box.h / 2.0f + 0.35f * drawn, drawn, argb, align);
+    return drawn;
 }
 
 // One rectangle of a figure drawn from a table (a shopkeeper's face, a

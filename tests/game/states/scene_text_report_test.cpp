@@ -1,10 +1,10 @@
 // Every scene of the scene table, drawn in every language, at 1280x720 and
-// upright at 720x1280, with the text report on: no drawn text may still be
-// German, reach past the picture's edge or past the box it is drawn for,
-// lie over another text, or (at 1280x720) be too small to read. One
-// language and orientation a test, so each runs in a process of its own and
-// a failure names both; the scenes of one test share one game, as the
-// binary's scene rows would on a fresh start.
+// upright at 720x1280, with the text report on: every text is drawn inside
+// the box it belongs to, and none may still be German, reach past the
+// picture's edge or past its box, lie over another text of its screen, or
+// (at 1280x720) be too small to read. One language and orientation a test,
+// so each runs in a process of its own and a failure names both; each scene
+// starts from a fresh game, as the binary's scene rows do.
 #include <memory>
 #include <set>
 #include <string>
@@ -34,31 +34,32 @@ struct Orientation {
 constexpr Orientation kLandscape{"Landscape", 1280, 720};
 constexpr Orientation kPortrait{"Portrait", 720, 1280};
 
-// Findings the game still shows, each with its reason: a scene ("*" for
-// every scene) and a piece of the report's entry. Remove a line once its
-// finding is gone.
+// Findings the game still shows, each with its reason: a scene and the
+// translation key of the text the entry names (its text in the test's
+// language, up to the first placeholder). Remove a line once its finding
+// is gone.
 struct KnownFinding {
     char const* scene;
-    char const* fragment;
+    char const* key;
     char const* reason;
 };
 
-constexpr KnownFinding kKnownFindings[] = {
-    // Labels the world draws at a share of its tile size, under 9 px at
-    // 1280x720: the bee hive site's name on the play screen behind many
-    // panels, the troughs' counters in the pens, and in the house the
-    // furniture counts, the exit sign and the hotbar's row arrow.
-    {"*", "6.3 px hoch", "world label of the bee hive site"},
-    {"gehege", "7.7 px hoch", "trough counters drawn on the pens"},
-    {"hausinnen", "px hoch, unter 9 px", "house interior: counts, exit sign, row arrow at room sizes"},
-    // The hive panel's stock line in brackets.
-    {"bienen", "7.6 px hoch", "the hive panel's stock line"},
-};
+std::vector<KnownFinding> const kKnownFindings = {};
+
+// The text an entry names: between its first two quotes.
+std::string namedText(std::string const& entry) {
+    if (entry.empty() || entry[0] != '"') return {};
+    std::size_t const end = entry.find('"', 1);
+    return end == std::string::npos ? std::string() : entry.substr(1, end - 1);
+}
 
 bool excused(std::string const& scene, std::string const& entry) {
+    std::string const text = namedText(entry);
     for (KnownFinding const& known : kKnownFindings) {
-        if (std::string(known.scene) != "*" && scene != known.scene) continue;
-        if (entry.find(known.fragment) != std::string::npos) return true;
+        if (scene != known.scene) continue;
+        std::string shown = i18n::tr(known.key, "");
+        shown = shown.substr(0, shown.find("{{"));
+        if (!shown.empty() && text.rfind(shown, 0) == 0) return true;
     }
     return false;
 }
@@ -99,37 +100,44 @@ TEST_P(SceneTextReport, EveryTextReadableInsideItsBox) {
 
     std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(size.width, size.height));
     ASSERT_TRUE(bitmap);
-    game::GameView view(testsupport::makeTempDir("data"), nullptr);
-    view.onResize(static_cast<float>(size.width), static_cast<float>(size.height));
-    view.resetWorld();
     gfx::Paint paint;
     std::vector<std::string> names = game::stateNames();
     names.insert(names.begin(), "");  // the play screen alone, as after --play
     for (std::string const& name : names) {
+        std::string const scene = name.empty() ? "(play screen)" : name;
+        // A fresh game for each scene, as the binary starts one.
+        game::GameView view(testsupport::makeTempDir("data"), nullptr);
+        view.onResize(static_cast<float>(size.width), static_cast<float>(size.height));
+        view.resetWorld();
         view.states.replaceAll(game::makePlayingState(view));
         if (!name.empty()) {
-            if (auto screen = game::makeStateByName(view, name)) view.states.push(std::move(screen));
+            auto screen = game::makeStateByName(view, name);
+            EXPECT_TRUE(screen) << scene << " makes no screen";
+            if (!screen) continue;
+            view.states.push(std::move(screen));
         }
         // Half a second, as a player first sees it: slides and fades settle.
         for (int frame = 0; frame < 10; ++frame) view.update(0.05f);
-        // The report holds the frame before the last rotation: draw one
-        // frame between two rotations.
         gfx::beginOverflowFrame();
         {
             gfx::Canvas canvas = bitmap->beginDraw();
             view.draw(canvas, paint);
         }
-        gfx::beginOverflowFrame();
-        std::string const scene = name.empty() ? "(play screen)" : name;
+        gfx::endOverflowFrame();
+        std::string const where = scene + " (" + language + ", " + std::to_string(size.width) + "x" +
+                                  std::to_string(size.height) + ")";
+        EXPECT_GT(gfx::textsDrawnLastFrame(), 0) << where << " draws no text";
+        EXPECT_TRUE(gfx::unboxedLastFrame().empty())
+            << where << " draws texts outside any box:"
+            << joined({gfx::unboxedLastFrame().begin(), gfx::unboxedLastFrame().end()});
         EXPECT_TRUE(gfx::untranslatedLastFrame().empty())
-            << scene << " shows German text:"
+            << where << " shows German text:"
             << joined({gfx::untranslatedLastFrame().begin(), gfx::untranslatedLastFrame().end()});
         std::vector<std::string> findings;
         for (std::string const& entry : gfx::overflowsLastFrame()) {
             if (!excused(scene, entry)) findings.push_back(entry);
         }
-        EXPECT_TRUE(findings.empty()) << scene << " (" << language << ", " << size.width << "x" << size.height
-                                      << ") draws text out of place:" << joined(findings);
+        EXPECT_TRUE(findings.empty()) << where << " draws text out of place:" << joined(findings);
     }
 }
 
