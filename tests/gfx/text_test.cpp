@@ -389,8 +389,17 @@ TEST(TextTest, OverflowAndUntranslatedReport) {
     std::size_t untranslated = out.find("[NICHT-UEBERSETZT] \"Stra\u00dfe\" (Sprache en)\n");
     EXPECT_NE(untranslated, std::string::npos) << out;
     EXPECT_LT(overflow, untranslated);
+    // The texts in no box (all of them here) are listed apart.
+    std::string reported;
+    for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
+        end = out.find('\n', at);
+        if (end == std::string::npos) end = out.size();
+        std::string const line = out.substr(at, end - at);
+        if (line.rfind("[TEXT-UEBERLAUF]", 0) == 0 || line.rfind("[NICHT-UEBERSETZT]", 0) == 0) reported += line + "\n";
+    }
+    EXPECT_NE(out.find("[TEXT-OHNE-KASTEN] \"Ganz drinnen\""), std::string::npos) << out;
     for (char const* absent : {"drinnen", "Geschnitten", "Winzig", "Schmales", "Fu\u00dfweg"})
-        EXPECT_EQ(out.find(absent), std::string::npos) << absent << "\n" << out;
+        EXPECT_EQ(reported.find(absent), std::string::npos) << absent << "\n" << out;
 }
 
 TEST(TextTest, ReportCoversTheFrameBeforeTheLastRotation) {
