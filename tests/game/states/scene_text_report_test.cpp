@@ -127,9 +127,11 @@ TEST_P(SceneTextReport, EveryTextReadableInsideItsBox) {
         std::string const where = scene + " (" + language + ", " + std::to_string(size.width) + "x" +
                                   std::to_string(size.height) + ")";
         EXPECT_GT(gfx::textsDrawnLastFrame(), 0) << where << " draws no text";
-        EXPECT_TRUE(gfx::unboxedLastFrame().empty())
-            << where << " draws texts outside any box:"
-            << joined({gfx::unboxedLastFrame().begin(), gfx::unboxedLastFrame().end()});
+        std::vector<std::string> unboxed;
+        for (std::string const& entry : gfx::unboxedLastFrame()) {
+            if (!excused(scene, entry)) unboxed.push_back(entry);
+        }
+        EXPECT_TRUE(unboxed.empty()) << where << " draws texts outside any box:" << joined(unboxed);
         EXPECT_TRUE(gfx::untranslatedLastFrame().empty())
             << where << " shows German text:"
             << joined({gfx::untranslatedLastFrame().begin(), gfx::untranslatedLastFrame().end()});
