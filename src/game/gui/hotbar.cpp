@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/gui/text_box.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -61,6 +62,7 @@ void Hotbar::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
         paint.style = gfx::Paint::Fill;
         paint.color = kNumberColor;
         paint.textSize = 0.22f * height;
+        auto guard = textBox(canvas, slotRects[static_cast<std::size_t>(i)]);
         canvas.drawText(std::to_string(i + 1), sx + t, y + 0.22f * height, paint);
         if (drawSlot) drawSlot(canvas, paint, sx, y, s, height, i);
     }

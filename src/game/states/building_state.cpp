@@ -257,7 +257,9 @@ void BuildingState::drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect
     float const t = view.uiUnit;
     fillBox(canvas, paint, look.fill, r.x, r.y, r.right(), r.bottom());
     outlineBox(canvas, paint, look.border, 1.5f * t, r.x, r.y, r.right(), r.bottom());
-    text(canvas, paint, label, r.x + r.w / 2.0f, r.y + labelAt * r.h, 3.5f * t, look.label, gfx::Paint::Center);
+    std::string const shown = gui::fitLabel(paint, label, 3.5f * t, r.w - 2.0f * t, kHudReadableUnits * t);
+    text(canvas, paint, r, shown, r.x + r.w / 2.0f, r.y + labelAt * r.h, paint.textSize, look.label,
+         gfx::Paint::Center);
 }
 
 void BuildingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -273,8 +275,9 @@ void BuildingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 
     std::string const line = barText();
     float const size = gui::fitTextSize(paint, line, 2.5f * u, 0.68f * w, 0.85f * 2.0f * u, 0.92f);
-    text(canvas, paint, line, 1.5f * u, barTop + 0.45f * barH, size, kTextColour);
-    text(canvas, paint, i18n::tr("build.hint", "Feld antippen zum Platzieren"), 1.5f * u, barTop + 0.88f * barH,
+    gui::Rect const bar{0.0f, barTop, w, barH};
+    text(canvas, paint, bar, line, 1.5f * u, barTop + 0.45f * barH, size, kTextColour);
+    text(canvas, paint, bar, i18n::tr("build.hint", "Feld antippen zum Platzieren"), 1.5f * u, barTop + 0.88f * barH,
          2.0f * u, kHintColour);
 
     float const top = barTop + kButtonTop * barH;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/gui/text_box.h"
 #include "game/states/playing_state.h"
 #include "game/view/calendar_colours.h"
 #include "game/view/companion_cat_draw.h"
@@ -227,8 +228,11 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 
     // The world scrolls under the picture's edges: what it draws there is
     // cut off by the edge, not laid out past it, so it draws clipped.
+    // Labels the map draws (names, counters, signs) belong to the visible map.
     canvas.save();
     canvas.clipRect(0.0f, 0.0f, v.width, v.height);
+    {
+    auto mapBox = gui::textBox(canvas, {0.0f, 0.0f, v.width, v.height});
     drawWorld(world, view.worldSight(), canvas, paint);
     drawFootprints(footprints, canvas, paint, v, s);
     drawRoamingAnimals(world, view.camera, canvas, paint);
@@ -248,12 +252,17 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     drawRain(rain, canvas, paint, u);
     drawSnow(snow, canvas, paint, u);
     drawLeaves(leaves, canvas, paint, v);
+    }
     canvas.restore();
     drawFog(world.weather.fog.density, canvas, paint, v);
     if (view.darknessEnabled && night::currentDarkness > kLeastDarkness)
         drawNightOverlay(world, view.camera, canvas, night::currentDarkness, v.width, v.height);
 
-    if (subState) subState->draw(canvas, paint);
+    if (subState) {
+        // An activity's labels (the catch count over the line) lie on the map.
+        auto mapBox = gui::textBox(canvas, {0.0f, 0.0f, v.width, v.height});
+        subState->draw(canvas, paint);
+    }
     drawHud(view.hud, canvas, paint, view);
     drawFenceBuildHUD(canvas, paint);
     drawWallBuildHUD(canvas, paint);

@@ -72,7 +72,7 @@ PlayingState::PanelArrows drawPiecePanel(gfx::Canvas& canvas, gfx::Paint& paint,
     PlayingState::PanelArrows const arrows{left, right - b, top, b, b};
     for (float x : {arrows.leftX, arrows.rightX}) {
         fillBox(canvas, paint, look.arrowFill, x, top, x + b, top + b);
-        text(canvas, paint, x == arrows.leftX ? "◀" : "▶", x + 0.5f * b, top + 0.7f * b, 5.0f * u, kWhite,
+        text(canvas, paint, gui::square(x, top, b), x == arrows.leftX ? "◀" : "▶", x + 0.5f * b, top + 0.7f * b, 5.0f * u, kWhite,
              gfx::Paint::Center);
     }
 
@@ -88,12 +88,16 @@ PlayingState::PanelArrows drawPiecePanel(gfx::Canvas& canvas, gfx::Paint& paint,
     }
     if (row.remove) {
         fillBox(canvas, paint, 0x9614100cu, px, py, px + ps, py + ps);
-        text(canvas, paint, "⛏", px + 0.5f * ps, py + 0.82f * ps, 0.8f * ps, 0xffffd278u, gfx::Paint::Center);
+        text(canvas, paint, gui::square(px, py, ps), "⛏", px + 0.5f * ps, py + 0.82f * ps, 0.8f * ps, 0xffffd278u, gfx::Paint::Center);
     }
 
     float const baseline = top + 0.65f * b;
-    text(canvas, paint, row.label, px + ps + 3.0f * u, baseline, 3.5f * u, row.labelColour);
-    text(canvas, paint, "×" + std::to_string(row.count), right + 2.0f * u, baseline, 2.5f * u, kCountColour);
+    text(canvas, paint, {px + ps, top, right - b - px - ps, b}, row.label, px + ps + 3.0f * u, baseline, 3.5f * u,
+         row.labelColour);
+    std::string const held = "×" + std::to_string(row.count);
+    paint.textSize = 2.5f * u;
+    text(canvas, paint, {right, top, paint.measureText(held) + 3.0f * u, b}, held, right + 2.0f * u, baseline,
+         2.5f * u, kCountColour);
     return arrows;
 }
 
@@ -204,7 +208,7 @@ void PlayingState::drawObjectBar(gfx::Canvas& canvas, gfx::Paint& paint) {
         *button.spot = {x, top};
         fillBox(canvas, paint, button.fill, x, top, x + b, top + b);
         outlineBox(canvas, paint, button.outline, 1.2f * u, x, top, x + b, top + b);
-        text(canvas, paint, button.glyph, x + 0.5f * b, top + 0.65f * b, 0.5f * b, kWhite, gfx::Paint::Center);
+        text(canvas, paint, gui::square(x, top, b), button.glyph, x + 0.5f * b, top + 0.65f * b, 0.5f * b, kWhite, gfx::Paint::Center);
     }
 }
 
@@ -269,8 +273,10 @@ void PlayingState::drawExitDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const top = (vh - h) / 2.0f;
     fillBox(canvas, paint, 0xff140f08u, left, top, left + w, top + h);
     outlineBox(canvas, paint, 0xffa07832u, 1.2f * u, left, top, left + w, top + h);
-    text(canvas, paint, i18n::tr("exit.title", "Spiel beenden?"), vw / 2.0f, top + 10.0f * u, 5.0f * u, 0xfff0e6c8u,
-         gfx::Paint::Center);
+    gui::Rect const body{left, top, w, h};
+    std::string const title = gui::fitLabel(paint, i18n::tr("exit.title", "Spiel beenden?"), 5.0f * u, w - 4.0f * u,
+                                            kHudReadableUnits * u);
+    text(canvas, paint, body, title, vw / 2.0f, top + 10.0f * u, paint.textSize, 0xfff0e6c8u, gfx::Paint::Center);
 
     float const bw = (w - 9.0f * u) / 2.0f;
     float const bh = 10.0f * u;
@@ -290,8 +296,9 @@ void PlayingState::drawExitDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
     };
     for (Button const& button : buttons) {
         fillBox(canvas, paint, button.fill, button.x, by, button.x + bw, by + bh);
-        text(canvas, paint, button.label, button.x + bw / 2.0f, by + 0.62f * bh, 3.6f * u, button.colour,
-             gfx::Paint::Center);
+        std::string const label = gui::fitLabel(paint, button.label, 3.6f * u, bw - 2.0f * u, kHudReadableUnits * u);
+        text(canvas, paint, {button.x, by, bw, bh}, label, button.x + bw / 2.0f, by + 0.62f * bh, paint.textSize,
+             button.colour, gfx::Paint::Center);
     }
 }
 

@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "game/build_pieces.h"
+#include "game/gui/fit_text.h"
+#include "game/gui/text_box.h"
 #include "game/hotbar.h"
 #include "game/hud.h"
 #include "game/items/item_type.h"
@@ -46,8 +50,11 @@ void strokeRect(gfx::Canvas& canvas, gfx::Paint& paint, std::uint32_t argb, floa
     paint.style = gfx::Paint::Fill;
 }
 
-void drawLabel(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, float x, float baseline,
-               float size, std::uint32_t argb, int align = gfx::Paint::Left) {
+// Every HUD text belongs to a box on the screen (a slot, a button, a bar, a
+// backdrop): the text report names the text when it leaves it.
+void drawLabel(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, std::string const& text, float x,
+               float baseline, float size, std::uint32_t argb, int align = gfx::Paint::Left) {
+    auto guard = gui::textBox(canvas, box);
     paint.textSize = size;
     paint.color = argb;
     paint.align = align;
@@ -106,12 +113,12 @@ void drawRowArrows(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& prev
     bool const prevGrey = row == 0;
     bool const nextGrey = row >= 4;
     fillRect(canvas, paint, prevGrey ? kOff : kOn, prev.x, prev.y, prev.right(), prev.bottom());
-    drawLabel(canvas, paint, "▲", cx, prev.y + 0.7f * prev.h, 0.6f * prev.h, prevGrey ? kGlyphOff : kGlyphOn,
+    drawLabel(canvas, paint, prev, "▲", cx, prev.y + 0.7f * prev.h, 0.6f * prev.h, prevGrey ? kGlyphOff : kGlyphOn,
               gfx::Paint::Center);
-    drawLabel(canvas, paint, std::to_string(row + 1) + "/5", cx, stripTop + 0.55f * m, 2.5f * u, 0xffc8b464u,
+    drawLabel(canvas, paint, {prev.x, prev.bottom(), prev.w, next.y - prev.bottom()}, std::to_string(row + 1) + "/5", cx, stripTop + 0.55f * m, 2.5f * u, 0xffc8b464u,
               gfx::Paint::Center);
     fillRect(canvas, paint, nextGrey ? kOff : kOn, next.x, next.y, next.right(), next.bottom());
-    drawLabel(canvas, paint, "▼", cx, next.y + 0.7f * next.h, 0.6f * next.h, nextGrey ? kGlyphOff : kGlyphOn,
+    drawLabel(canvas, paint, next, "▼", cx, next.y + 0.7f * next.h, 0.6f * next.h, nextGrey ? kGlyphOff : kGlyphOn,
               gfx::Paint::Center);
 }
 
@@ -137,7 +144,7 @@ void drawPotionTimer(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Act
     float const tw = paint.measureText(text);
     fillRect(canvas, paint, 0xc8000000u, x + (m - tw) / 2.0f - u, bottom - 5.5f * u, x + (m + tw) / 2.0f + u,
              bottom - u);
-    drawLabel(canvas, paint, text, x + m / 2.0f, bottom - 2.0f * u, 3.2f * u, kWhite, gfx::Paint::Center);
+    drawLabel(canvas, paint, gui::square(x, top, m), text, x + m / 2.0f, bottom - 2.0f * u, 3.2f * u, kWhite, gfx::Paint::Center);
     float const left = std::clamp(buff.remaining / 180.0f, 0.0f, 1.0f);
     if (left > 0.0f) fillRect(canvas, paint, gfx::withAlpha(colour, 0xb4), x, bottom - u, x + left * m, bottom);
 }
@@ -169,7 +176,8 @@ void drawSlot(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player con
     }
     fillRect(canvas, paint, fill, x, top, x + m, bottom);
     strokeRect(canvas, paint, outline, (selected ? 2.0f : 1.2f) * u, x, top, x + m, bottom);
-    drawLabel(canvas, paint, std::to_string(v + 1), x + u, top + 3.5f * u, 2.8f * u, 0xffdcd2b4u);
+    gui::Rect const slot = gui::square(x, top, m);
+    drawLabel(canvas, paint, slot, std::to_string(v + 1), x + u, top + 3.5f * u, 2.8f * u, 0xffdcd2b4u);
     if (empty) return;
 
     if (std::uint32_t stripe = stripeColour(item)) fillRect(canvas, paint, stripe, x, top, x + 2.8f * u, bottom);
@@ -186,7 +194,7 @@ void drawSlot(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player con
         float const f = max > 0 ? static_cast<float>(water) / static_cast<float>(max) : 0.0f;
         std::uint32_t const colour = f > 0.5f ? 0xff288cffu : f > 0.2f ? 0xff64b4ffu : 0xffb45050u;
         drawGauge(canvas, paint, x, bottom, m, u, 2.7f * u, f, colour);
-        drawLabel(canvas, paint, std::to_string(water) + "/" + std::to_string(max), x + m - 0.5f * u,
+        drawLabel(canvas, paint, slot, std::to_string(water) + "/" + std::to_string(max), x + m - 0.5f * u,
                   top + 4.0f * u, 2.8f * u, water <= 0 ? 0xffff6464u : 0xffa0dcffu, gfx::Paint::Right);
     } else if (tool) {
         float const d = player.durabilityFraction(item);
@@ -195,7 +203,7 @@ void drawSlot(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player con
     } else {
         std::string const count = hotbarCountText(player.itemCount(item));
         if (!count.empty())
-            drawLabel(canvas, paint, count, x + m - u, bottom - 1.5f * u, 3.0f * u, 0xfffff064u, gfx::Paint::Right);
+            drawLabel(canvas, paint, slot, count, x + m - u, bottom - 1.5f * u, 3.0f * u, 0xfffff064u, gfx::Paint::Right);
     }
 
     if (ActiveBuff const* buff = potionBuff(player, item)) drawPotionTimer(hud, canvas, paint, *buff, x, top, m, u);
@@ -210,7 +218,7 @@ void drawTopButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, fl
                    std::uint32_t fill, std::uint32_t outline) {
     fillRect(canvas, paint, fill, x, y, x + s, y + s);
     strokeRect(canvas, paint, outline, 0.6f * u, x, y, x + s, y + s);
-    drawLabel(canvas, paint, glyph, x + 0.5f * s, y + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
+    drawLabel(canvas, paint, gui::square(x, y, s), glyph, x + 0.5f * s, y + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
 }
 
 void drawTopButtons(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, float vw,
@@ -257,13 +265,13 @@ void drawBottomButtons(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, g
 
     fillRect(canvas, paint, 0xa0501414u, exitX, top, exitX + b, top + b);
     strokeRect(canvas, paint, 0xffdc503cu, 0.8f * u, exitX, top, exitX + b, top + b);
-    drawLabel(canvas, paint, "✕", exitX + b / 2.0f, top + 0.7f * b, 5.5f * u, kWhite, gfx::Paint::Center);
+    drawLabel(canvas, paint, layout.exitBtn, "✕", exitX + b / 2.0f, top + 0.7f * b, 5.5f * u, kWhite, gfx::Paint::Center);
 
     // Blinks green for a while after a save, four phases a second.
     bool const green = hud.saveIconTimer > 0.0f && static_cast<int>(hud.saveIconTimer * 4.0f) % 2 == 0;
     fillRect(canvas, paint, green ? 0xc81e5028u : 0xa0143250u, saveX, top, saveX + b, top + b);
     strokeRect(canvas, paint, green ? 0xff50dc64u : 0xff3c82c8u, 0.8f * u, saveX, top, saveX + b, top + b);
-    drawLabel(canvas, paint, "💾", saveX + b / 2.0f, top + 0.7f * b, 5.5f * u, green ? 0xff50ff64u : kWhite,
+    drawLabel(canvas, paint, layout.saveBtn, "💾", saveX + b / 2.0f, top + 0.7f * b, 5.5f * u, green ? 0xff50ff64u : kWhite,
               gfx::Paint::Center);
 }
 
@@ -271,9 +279,10 @@ void drawFrameRate(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float
     std::string const text = std::to_string(hud.fps) + " fps";
     paint.textSize = 4.5f * u;
     float const tw = paint.measureText(text);
-    fillRect(canvas, paint, 0xaa000000u, 15.0f * u, 15.0f * u - paint.textSize, 17.0f * u + tw, 16.0f * u);
+    gui::Rect const back{15.0f * u, 15.0f * u - paint.textSize, 2.0f * u + tw, u + paint.textSize};
+    fillRect(canvas, paint, 0xaa000000u, back.x, back.y, back.right(), back.bottom());
     std::uint32_t const colour = hud.fps >= 55 ? 0xff78e678u : hud.fps >= 30 ? 0xffe6d25au : 0xffe66e5au;
-    drawLabel(canvas, paint, text, 16.0f * u, 15.0f * u, 4.5f * u, colour);
+    drawLabel(canvas, paint, back, text, 16.0f * u, 15.0f * u, 4.5f * u, colour);
 }
 
 }  // namespace
@@ -341,7 +350,7 @@ void drawHealthBar(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, Player co
     for (Box const& x : kRim) fillRect(canvas, paint, 0xbe280808u, x.l * u, x.t * u, x.r * u, x.b * u);
     for (Box const& x : kRed) fillRect(canvas, paint, 0xffdc2828u, x.l * u, x.t * u, x.r * u, x.b * u);
 
-    drawLabel(canvas, paint, std::to_string(player.health) + "/" + std::to_string(max), 7.6f * u, 8.5f * u,
+    drawLabel(canvas, paint, {l, t, r - l, b - t}, std::to_string(player.health) + "/" + std::to_string(max), 7.6f * u, 8.5f * u,
               3.8f * u, kWhite);
 }
 
@@ -382,8 +391,9 @@ void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Pai
     float const slotX = left + static_cast<float>(selected) * pitch;
     float const l = std::max(u, slotX + m / 2.0f - tw / 2.0f - 2.0f * u);
     float const baseline = top - 2.0f * u;
-    fillRect(canvas, paint, 0xc8000000u, l, baseline - 3.5f * u, std::min(l + tw + 4.0f * u, vw - u), baseline + u);
-    drawLabel(canvas, paint, name, l + 2.0f * u, baseline, 3.5f * u, 0xffffe664u);
+    gui::Rect const back{l, baseline - 3.5f * u, std::min(l + tw + 4.0f * u, vw - u) - l, 4.5f * u};
+    fillRect(canvas, paint, 0xc8000000u, back.x, back.y, back.right(), back.bottom());
+    drawLabel(canvas, paint, back, name, l + 2.0f * u, baseline, 3.5f * u, 0xffffe664u);
 }
 
 void drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u) {
@@ -397,9 +407,10 @@ void drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Paint& p
     float const w = nameW + 2.0f * u + paint.measureText(line);
     float const x0 = vw / 2.0f - w / 2.0f;
     float const baseline = 2.0f * u + 1.15f * size;
-    fillRect(canvas, paint, 0x960f0f12u, x0 - 2.0f * u, 2.0f * u, x0 + w + 2.0f * u, 2.0f * u + 1.5f * size);
-    drawLabel(canvas, paint, seasonName, x0, baseline, size, season::displayColor(season));
-    drawLabel(canvas, paint, line, x0 + nameW + 2.0f * u, baseline, size, 0xfff0ebdcu);
+    gui::Rect const back{x0 - 2.0f * u, 2.0f * u, w + 4.0f * u, 1.5f * size};
+    fillRect(canvas, paint, 0x960f0f12u, back.x, back.y, back.right(), back.bottom());
+    drawLabel(canvas, paint, back, seasonName, x0, baseline, size, season::displayColor(season));
+    drawLabel(canvas, paint, back, line, x0 + nameW + 2.0f * u, baseline, size, 0xfff0ebdcu);
 
     if (coinCount < 0) return;
     std::string const coins = i18n::formatInt(coinCount);
@@ -409,9 +420,10 @@ void drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Paint& p
     float const c = x0 + w + 6.0f * u;
     float const numberX = c + iconW + 1.5f * u;
     float const right = numberX + paint.measureText(coins);
-    fillRect(canvas, paint, 0x960f0f12u, c - 2.0f * u, 2.0f * u, right + 2.0f * u, 2.0f * u + 1.5f * 4.0f * u);
-    drawLabel(canvas, paint, icon, c, baseline, 4.0f * u, 0xffffd700u);
-    drawLabel(canvas, paint, coins, numberX, baseline, 4.0f * u, 0xffffd700u);
+    gui::Rect const purse{c - 2.0f * u, 2.0f * u, right - c + 4.0f * u, 1.5f * 4.0f * u};
+    fillRect(canvas, paint, 0x960f0f12u, purse.x, purse.y, purse.right(), purse.bottom());
+    drawLabel(canvas, paint, purse, icon, c, baseline, 4.0f * u, 0xffffd700u);
+    drawLabel(canvas, paint, purse, coins, numberX, baseline, 4.0f * u, 0xffffd700u);
 }
 
 void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
@@ -420,7 +432,7 @@ void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx
     float const bx = 2.0f * u, by = 12.0f * u;
     layout.skillsBtn = gui::square(bx, by, s);
     fillRect(canvas, paint, hud.skillsOpen ? 0xd22d374bu : kButtonFill, bx, by, bx + s, by + s);
-    drawLabel(canvas, paint, "📊", bx + 0.5f * s, by + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
+    drawLabel(canvas, paint, layout.skillsBtn, "📊", bx + 0.5f * s, by + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
     if (!hud.skillsOpen) return;
 
     float const y0 = 22.0f * u;
@@ -439,8 +451,9 @@ void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx
         auto const type = static_cast<SkillType>(i);
         SkillLevel const& skill = player.skills.get(type);
         float const baseline = r + 3.6f * u;
-        drawLabel(canvas, paint, skillIcon(type) + " " + skillName(type), 3.5f * u, baseline, 3.4f * u, kWhite);
-        drawLabel(canvas, paint, std::to_string(skill.level()), 64.5f * u, baseline, 3.4f * u, 0xffffe182u,
+        gui::Rect const line{2.0f * u, r, 64.0f * u, 6.0f * u};
+        drawLabel(canvas, paint, line, skillIcon(type) + " " + skillName(type), 3.5f * u, baseline, 3.4f * u, kWhite);
+        drawLabel(canvas, paint, line, std::to_string(skill.level()), 64.5f * u, baseline, 3.4f * u, 0xffffe182u,
                   gfx::Paint::Right);
         fillRect(canvas, paint, 0xb41e2028u, 3.5f * u, r + 4.4f * u, 64.5f * u, r + 5.3f * u);
         float const progress = std::clamp(skill.levelProgress(), 0.0f, 1.0f);
@@ -470,12 +483,26 @@ void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float v
         fillAlpha = lineAlpha * kBoxAlpha / 255;
     }
 
+    // A banner may carry more lines (a level reached under the gathered
+    // sum): each gets a line of its own in one box, widest line setting the
+    // width, so no line is drawn over another.
     paint.textSize = 4.0f * unit;
     paint.bold = false;
-    float const width = paint.measureText(hud.bannerText) + 6.0f * unit;
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        std::size_t const end = hud.bannerText.find('\n', from);
+        lines.push_back(hud.bannerText.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    float widest = 0.0f;
+    for (std::string const& l : lines) widest = std::max(widest, paint.measureText(l));
+    float const width = std::min(widest + 6.0f * unit, viewWidth - 2.0f * unit);
     float const left = (viewWidth - width) / 2.0f;
-    float const h = 1.8f * paint.textSize;
-    float const top = 18.0f * unit - (1.0f - slide) * 1.5f * h;
+    float const lineH = 1.8f * paint.textSize;
+    float const pitch = 1.3f * paint.textSize;
+    float const h = lineH + static_cast<float>(lines.size() - 1) * pitch;
+    float const top = 18.0f * unit - (1.0f - slide) * 1.5f * lineH;
     std::uint32_t const rgb = hud.bannerColor & 0xffffffu;
     std::uint32_t const line = static_cast<std::uint32_t>(lineAlpha) << 24 | rgb;
 
@@ -487,9 +514,13 @@ void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float v
     paint.color = line;
     canvas.drawRect(left, top, left + width, top + h, paint);
     paint.style = gfx::Paint::Fill;
-    paint.align = gfx::Paint::Center;
-    canvas.drawText(hud.bannerText, viewWidth / 2.0f, top + 0.68f * h, paint);
-    paint.align = gfx::Paint::Left;
+    gui::Rect const box{left, top, width, h};
+    float baseline = top + 0.68f * lineH;
+    for (std::string const& l : lines) {
+        std::string const shown = gui::fitLabel(paint, l, 4.0f * unit, width - 2.0f * unit, kHudReadableUnits * unit);
+        drawLabel(canvas, paint, box, shown, viewWidth / 2.0f, baseline, paint.textSize, line, gfx::Paint::Center);
+        baseline += pitch;
+    }
 }
 
 // ---- the whole overlay ----------------------------------------------------

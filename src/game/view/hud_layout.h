@@ -8,6 +8,10 @@
 
 namespace game {
 
+// The smallest text the HUD and the play screen's bars shrink a text to, in
+// the game view's interface unit (a tile / 11.25): 9 pixels at 1280x720.
+inline constexpr float kHudReadableUnits = 2.25f;
+
 struct HudLayout {
     // The eight visible hotbar slots; the pitch is a slot plus the gap to the
     // next one, so a tap in a gap picks the slot left of it. Pitch 0 = none.

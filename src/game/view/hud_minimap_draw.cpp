@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "game/gui/text_box.h"
 #include "game/hud.h"
 #include "game/player.h"
 #include "game/view/game_view.h"
@@ -245,6 +246,7 @@ void drawZoomButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* label, f
     paint.textSize = 1.15f * br;
     paint.color = enabled ? 0xffc8f0b4u : 0xff5f7855u;
     paint.align = gfx::Paint::Center;
+    auto guard = gui::textBox(canvas, {bx - br, by - br, 2.0f * br, 2.0f * br});
     canvas.drawText(label, bx, by + 0.4f * br, paint);
     paint.align = gfx::Paint::Left;
 }

@@ -32,7 +32,7 @@ constexpr float kShrink = 0.92f;
 void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, float x, float y, float b,
                 float glyphShare, float baselineShare, std::uint32_t colour) {
     fillBox(canvas, paint, kButtonFill, x, y, x + b, y + b);
-    text(canvas, paint, glyph, x + 0.5f * b, y + baselineShare * b, glyphShare * b, colour, gfx::Paint::Center);
+    text(canvas, paint, gui::square(x, y, b), glyph, x + 0.5f * b, y + baselineShare * b, glyphShare * b, colour, gfx::Paint::Center);
 }
 
 }  // namespace
@@ -65,9 +65,13 @@ void drawTutorial(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, GameView& 
         w = std::min(66.0f * u, 0.3f * vw);
         h = 2.0f * u * 1.6f + textSize * 1.5f;
     }
-    // Above the bottom-right buttons.
+    // Above the bottom-right buttons; upright, the hotbar reaches under the
+    // panel's corner, so the panel stands above the hotbar and the selected
+    // item's name over it.
     float const x = vw - w - 3.0f * u;
-    float const y = vh - h - 18.0f * u;
+    float bottom = vh - 18.0f * u;
+    if (vh > vw && layout.hotbarStrip.pitch > 0.0f) bottom = std::min(bottom, layout.hotbarStrip.top - 7.0f * u);
+    float const y = bottom - h;
     layout.tutorialPanel = {x, y, w, h};
     fillBox(canvas, paint, 0xd7161e14u, x, y, x + w, y + h);
     outlineBox(canvas, paint, 0xff78be5au, 0.7f * u, x, y, x + w, y + h);
@@ -83,8 +87,9 @@ void drawTutorial(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, GameView& 
 
     float const textX = x + 2.0f * u;
     if (!expanded) {
-        float const size = tutorialTextSize(paint, step.shortText, textSize, toggleX - u - textX, 1.6f * u);
-        text(canvas, paint, step.shortText, textX, y + 0.68f * h, size, 0xffd7f0c8u);
+        float const size = tutorialTextSize(paint, step.shortText, textSize, toggleX - u - textX, kHudReadableUnits * u);
+        std::string const shortText = gui::ellipsize(paint, step.shortText, toggleX - u - textX);
+        text(canvas, paint, {textX, y, toggleX - u - textX, h}, shortText, textX, y + 0.68f * h, size, 0xffd7f0c8u);
         return;
     }
 
@@ -100,12 +105,14 @@ void drawTutorial(HUD const&, gfx::Canvas& canvas, gfx::Paint& paint, GameView& 
     bool const done = shown >= 0 && shown < 32 && (tutorial.doneMask & (1u << shown)) != 0;
     std::string const header = std::to_string(shown + 1) + "/" + std::to_string(count) + "  " +
                                (done ? "✅ " : "") + step.title;
-    float const headerSize = tutorialTextSize(paint, header, 4.0f * u, prevX - u - textX, 2.0f * u);
-    text(canvas, paint, header, textX, y + 6.0f * u, headerSize, done ? 0xff78c86eu : 0xff96dc78u);
+    float const headerSize = tutorialTextSize(paint, header, 4.0f * u, prevX - u - textX, kHudReadableUnits * u);
+    std::string const headerShown = gui::ellipsize(paint, header, prevX - u - textX);
+    text(canvas, paint, {textX, y, prevX - u - textX, 2.0f * u + 1.6f * 4.0f * u}, headerShown, textX, y + 6.0f * u, headerSize, done ? 0xff78c86eu : 0xff96dc78u);
 
     float baseline = y + 2.0f * u + 1.6f * 4.0f * u + textSize;
+    gui::Rect const body{x, y, w, h};
     for (std::string const& line : lines) {
-        text(canvas, paint, line, textX, baseline, textSize, 0xffcde1c3u);
+        text(canvas, paint, body, line, textX, baseline, textSize, 0xffcde1c3u);
         baseline += 1.35f * textSize;
     }
 }
