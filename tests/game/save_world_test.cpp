@@ -593,15 +593,15 @@ TEST(SaveWorldTest, RecordsBeyondWhatPlayMakesAreLeftOutAndCounted) {
 
 // Play sets a kind that never blocks only on a tile no other takes, and a
 // loot bag falls on a taken tile only when none nearby is free; a slot that
-// piles them on one tile makes every frame draw them all. Each of the
-// thirteen on one tile leaves one of them and a bag.
+// piles them on one tile makes every frame draw them all. Each of them on
+// one tile, twice over, leaves the first and a bag.
 TEST(SaveWorldTest, KindsThatNeverBlockAreReadOncePerTileBesideOneBag) {
     Slot s;
     std::string objects = "FLOWER_RED,30,30,1,4,0";
     std::vector<std::string> kinds;
     for (game::KindInfo const& kind : game::kObjectKinds)
         if (kind.block == game::BlockKind::None) kinds.push_back(game::objectTypeId(kind.type));
-    ASSERT_EQ(kinds.size(), 13u);
+    ASSERT_GT(kinds.size(), 2u);
     for (int round = 0; round < 2; ++round)
         for (std::string const& kind : kinds) objects += "|" + kind + ",50,50,1,4,0";
     for (int i = 0; i < 3000; ++i) {
@@ -625,7 +625,7 @@ TEST(SaveWorldTest, KindsThatNeverBlockAreReadOncePerTileBesideOneBag) {
 
     game::SlotReader const reader(s.store, 0);
     game::readWorldEntries(reader, s.world, s.player);
-    EXPECT_EQ(reader.leftOut(), 2u * 13u - 2u + 3u * 2999u + 1u + 1u);
+    EXPECT_EQ(reader.leftOut(), 2u * kinds.size() - 2u + 3u * 2999u + 1u + 1u);
 }
 
 // Play sets furniture only, each piece on cells of its own, in its one house.
