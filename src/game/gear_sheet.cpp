@@ -23,7 +23,7 @@ bool listedFor(EquipSlot slot, EquipSlot selected) {
 }  // namespace
 
 std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected) {
-    // Each name once, not once per comparison: the list is rebuilt every frame.
+    // Each name once, not once per comparison.
     std::vector<std::pair<std::string, std::shared_ptr<ItemInstance> const*>> named;
     named.reserve(player.bag.size());
     for (std::shared_ptr<ItemInstance> const& piece : player.bag) {
@@ -38,6 +38,28 @@ std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected)
     for (auto const& [type, count] : player.inventory)
         if (count > 0 && listedFor(itemInfo(type).equipSlot, selected)) out.push_back({nullptr, type});
     return out;
+}
+
+std::vector<GearEntry> const& GearListCache::list(Player const& player, EquipSlot selected) {
+    bool same = builds_ > 0 && selected == selected_ && bag_.size() == player.bag.size();
+    for (std::size_t i = 0; same && i < bag_.size(); ++i) same = bag_[i] == player.bag[i].get();
+    std::size_t held = 0;
+    for (auto const& [type, count] : player.inventory) {
+        if (count <= 0 || itemInfo(type).equipSlot == kNoEquipSlot) continue;
+        same = same && held < held_.size() && held_[held] == type;
+        ++held;
+    }
+    if (same && held == held_.size()) return list_;
+
+    list_ = gearDisplayList(player, selected);
+    ++builds_;
+    selected_ = selected;
+    bag_.clear();
+    for (auto const& piece : player.bag) bag_.push_back(piece.get());
+    held_.clear();
+    for (auto const& [type, count] : player.inventory)
+        if (count > 0 && itemInfo(type).equipSlot != kNoEquipSlot) held_.push_back(type);
+    return list_;
 }
 
 int defencePercent(int defence) {

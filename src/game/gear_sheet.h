@@ -24,6 +24,24 @@ struct GearEntry {
 // declare the left one. kNoEquipSlot selects nothing.
 std::vector<GearEntry> gearDisplayList(Player const& player, EquipSlot selected);
 
+// The sheet's list as gearDisplayList gives it, built again only when what it
+// shows changed: a piece came into or left the bag, a wearable item's count
+// reached or left 0, or another slot is selected. Telling so costs a pass
+// over the bag's pointers, far less than naming and sorting the pieces.
+class GearListCache {
+public:
+    std::vector<GearEntry> const& list(Player const& player, EquipSlot selected);
+    // How many times the list was built, for tests.
+    int builds() const { return builds_; }
+
+private:
+    std::vector<GearEntry> list_;
+    std::vector<ItemInstance const*> bag_;
+    std::vector<ItemType> held_;  // wearable inventory items with a count above 0
+    EquipSlot selected_ = kNoEquipSlot;
+    int builds_ = 0;
+};
+
 // 0..6 from the sum of a piece's own four stats (gems do not count): the
 // steps of its star rating.
 inline int gearTier(ItemInstance const& piece) { return piece.starCount(); }

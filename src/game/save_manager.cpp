@@ -51,6 +51,7 @@ float secondsSince(int stamp, std::time_t now) {
 
 SaveManager::SaveManager(std::string const& dataDir)
     : backups(dataDir), dataDir_(dataDir), store_(platform::openSaves(dataDir)) {
+    platform::removeStaleStoreTemporaries(dataDir);
     backups.removeStaleTemporaries();
 }
 

@@ -20,6 +20,7 @@
 #include "game/save_animals.h"
 #include "game/save_ids.h"
 #include "game/save_text.h"
+#include "game/socketing.h"
 #include "game/world/count_limits.h"
 
 namespace game {
@@ -40,6 +41,9 @@ constexpr float kMaxBuffValue = 100.0f;
 // Carried animals come out of the buildings' few places each; a thousand of
 // one kind is far beyond a farm, yet keeps the lists and pickers small.
 constexpr std::size_t kMaxCarriedAnimals = 1000;
+// Loose gear and gems come one by one from crafting, chests and the mine; ten
+// thousand is far beyond a farm's life, yet keeps the bag's lists quick.
+constexpr std::size_t kMaxBagPieces = 10000;
 
 std::string itemRecord(ItemType type, int n) { return std::string(itemInfo(type).id) + "," + core::intField(n); }
 
@@ -191,11 +195,38 @@ void writeGear(SlotWriter& slot, Player const& p) {
     slot.putString("equipment", join(worn, ';'));
 }
 
+// Play sets only gems into sockets; a piece holding anything else is none
+// the game makes.
+bool socketsHoldGems(ItemInstance const& piece) {
+    for (auto const& socketed : piece.sockets)
+        if (socketed && !isGem(socketed->type)) return false;
+    return true;
+}
+
+// The slot a piece of that type is worn in: its catalogue slot, and the right
+// ring slot for the rings, which all declare the left one.
+bool wornIn(ItemType type, EquipSlot where) {
+    EquipSlot const own = itemInfo(type).equipSlot;
+    return own == where || (own == EquipSlot::RING_LEFT && where == EquipSlot::RING_RIGHT);
+}
+
 void readGear(SlotReader const& slot, Player& p) {
     p.bag.clear();
+    std::size_t leftOut = 0;
     for (std::string const& record : split(slot.getString("equip_bag"), ';')) {
         if (record.empty()) continue;
-        if (auto piece = ItemInstance::deserialize(record)) p.bag.push_back(std::move(piece));
+        // A full bag reads no further piece: counting it is enough.
+        if (p.bag.size() >= kMaxBagPieces) {
+            ++leftOut;
+            continue;
+        }
+        auto piece = ItemInstance::deserialize(record);
+        if (!piece) continue;
+        if (!socketsHoldGems(*piece)) {
+            ++leftOut;
+            continue;
+        }
+        p.bag.push_back(std::move(piece));
     }
     p.equipment.clear();
     for (std::string const& record : split(slot.getString("equipment"), ';')) {
@@ -204,8 +235,15 @@ void readGear(SlotReader const& slot, Player& p) {
         if (colon == std::string::npos) continue;
         EquipSlot const where = save_ids::equipSlotFromId(record.substr(0, colon));
         if (where == kNoEquipSlot) continue;
-        if (auto piece = ItemInstance::deserialize(record.substr(colon + 1))) p.equipment[where] = std::move(piece);
+        auto piece = ItemInstance::deserialize(record.substr(colon + 1));
+        if (!piece) continue;
+        if (!wornIn(piece->type, where) || !socketsHoldGems(*piece)) {
+            ++leftOut;
+            continue;
+        }
+        p.equipment[where] = std::move(piece);
     }
+    slot.leaveOut(leftOut);
 }
 
 void writeAnimals(SlotWriter& slot, Player const& p) {

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <climits>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -398,8 +397,8 @@ void readPen(std::vector<std::string> const& p, std::size_t first, PenRecord& pe
     pen.water = toInt(p[first + 4], 0, 0, kMaxTally);
 }
 
-// Returns how many pieces lie beyond what the room takes: play sets down
-// furniture only, each piece on cells of its own.
+// Returns how many pieces were refused: play sets down furniture only, each
+// piece on cells of its own on the room's floor.
 std::size_t readHouse(std::string const& text, WorldObject& o) {
     int const maxDays = constructionDays(o.type);
     std::size_t const colon = text.find(':');
@@ -416,10 +415,13 @@ std::size_t readHouse(std::string const& text, WorldObject& o) {
     for (std::string const& piece : split(rest, '/')) {
         if (piece.empty()) continue;
         HouseFurniture item;
-        if (!HouseFurniture::deserialize(piece, &item)) continue;
         // A piece off the room's floor or turned past a full turn is out of
         // range like any other number.
-        if (item.rotation < 0 || item.rotation > 3 || !item.fitsRoom()) continue;
+        if (!HouseFurniture::deserialize(piece, &item) || item.rotation < 0 || item.rotation > 3 ||
+            !item.fitsRoom()) {
+            ++leftOut;
+            continue;
+        }
         bool free = HouseFurniture::isFurniture(item.type);
         for (int y = item.y; free && y < item.y + item.height(); ++y)
             for (int x = item.x; free && x < item.x + item.width(); ++x) free = !taken[y * kCells + x];
@@ -538,13 +540,16 @@ int kindLimit(ObjectType type) {
 
 // What the records read so far take: the map tiles under the blocking
 // objects (play never puts two of them on one tile), the anchor tiles of the
-// kinds that never block (play sets one of a kind on a tile, and a loot bag
-// falls beside another) and the kinds' limits.
+// kinds that never block and the kinds' limits. Play sets a trap, a flower,
+// a wild crop, a fish trap or a teleporter only on a tile no object takes,
+// and a stump only where its tree stood, so a tile holds one of those; a
+// loot bag falls on the tile itself when none is free nearby, so a tile
+// holds one bag besides, and the bags after it give it their loot.
 class TakenPlaces {
 public:
     explicit TakenPlaces(World const& world)
-        : width_(world.width), height_(world.height),
-          taken_(static_cast<std::size_t>(world.width) * static_cast<std::size_t>(world.height)) {}
+        : width_(world.width), height_(world.height), taken_(tileCount(world)), loose_(tileCount(world)),
+          bags_(tileCount(world), nullptr) {}
 
     // Takes the kind's place at (x, y), an anchor inside the map, unless it
     // is taken or the kind is at its limit; false then.
@@ -560,8 +565,18 @@ public:
     WorldObject*& bagAt(int x, int y) { return bags_[index(x, y)]; }
 
 private:
+    static std::size_t tileCount(World const& world) {
+        return static_cast<std::size_t>(std::max(0, world.width)) * static_cast<std::size_t>(std::max(0, world.height));
+    }
+
     bool takePlace(ObjectType type, int x, int y) {
-        if (blockKind(type) == BlockKind::None) return anchors_.insert({index(x, y), type}).second;
+        if (type == ObjectType::LOOT_BAG) return bagAt(x, y) == nullptr;
+        if (blockKind(type) == BlockKind::None) {
+            std::vector<bool>::reference loose = loose_[index(x, y)];
+            if (loose) return false;
+            loose = true;
+            return true;
+        }
         TileArea const area = blockingArea(type, x, y);
         bool free = true;
         forEachTile(area, [&](std::size_t i) { free = free && !taken_[i]; });
@@ -586,8 +601,8 @@ private:
     int width_;
     int height_;
     std::vector<bool> taken_;
-    std::set<std::pair<std::size_t, ObjectType>> anchors_;
-    std::map<std::size_t, WorldObject*> bags_;
+    std::vector<bool> loose_;  // a kind that never blocks, other than a bag, is anchored here
+    std::vector<WorldObject*> bags_;
     std::map<ObjectType, int> counts_;
 };
 

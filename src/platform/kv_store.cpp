@@ -238,4 +238,8 @@ Prefs openSaves(std::string const& dataDir) {
 
 Prefs openLegacySaves(std::string const& dataDir) { return Prefs(dataDir + "/saves.txt.alt", Prefs::PLAIN); }
 
+void removeStaleStoreTemporaries(std::string const& dataDir) {
+    for (char const* store : {"/settings.dat", "/saves.dat"}) fs::remove(dataDir + store + ".tmp");
+}
+
 }  // namespace platform

@@ -92,5 +92,8 @@ Prefs openSettings(std::string const& dataDir);
 Prefs openSaves(std::string const& dataDir);
 // The plain forerunner left behind by a migration, "saves.txt.alt"; read only.
 Prefs openLegacySaves(std::string const& dataDir);
+// Removes the temporaries a commit of the settings or the saves left when it
+// was killed before its rename; called at start, before anything is written.
+void removeStaleStoreTemporaries(std::string const& dataDir);
 
 }  // namespace platform

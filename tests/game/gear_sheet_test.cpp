@@ -1,6 +1,7 @@
 // The character sheet's rules: the order and filter of the wearable things
 // listed, the tiers, the armour percentage and wearing a card.
 #include <climits>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,43 @@ TEST(GearSheetTest, ListsBagPiecesByNameThenPlainItemsByTypeFilteredBySlot) {
     };
     for (Case const& c : cases)
         EXPECT_EQ(shown(game::gearDisplayList(p, c.slot)), c.expected) << static_cast<int>(c.slot);
+}
+
+// The sheet draws its list every frame; it is built again only when a piece
+// came or went, a wearable item's count reached or left 0, or the slot changed.
+TEST(GearSheetTest, TheCachedListIsBuiltAgainOnlyWhenWhatItShowsChanged) {
+    Player p(0, 0);
+    p.bag = {gearPiece(ItemType::SWORD, {}), gearPiece(ItemType::BEAR_HAT, {})};
+    p.inventory = {{ItemType::HAT, 1}, {ItemType::WOOD, 5}};
+    game::GearListCache cache;
+    struct Step {
+        char const* what;
+        std::function<void()> change;
+        bool builds;
+    };
+    Step const steps[] = {
+        {"first draw", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"a plain item's count", [&] { p.inventory[ItemType::HAT] = 3; }, false},
+        {"an item that is no gear", [&] { p.inventory[ItemType::STONE] = 2; }, false},
+        {"a piece came", [&] { p.bag.push_back(gearPiece(ItemType::GOLD_RING, {})); }, true},
+        {"a piece swapped in place", [&] { p.bag[0] = gearPiece(ItemType::SILVER_RING, {}); }, true},
+        {"a piece left", [&] { p.bag.pop_back(); }, true},
+        {"a wearable item ran out", [&] { p.inventory[ItemType::HAT] = 0; }, true},
+        {"a wearable item came", [&] { p.inventory[ItemType::SWORD] = 1; }, true},
+        {"another slot", [] {}, true},
+        {"worn from the list", [&] { ASSERT_TRUE(game::wearGearEntry(p, {p.bag[0], p.bag[0]->type}, kNoEquipSlot)); }, true},
+    };
+    int builds = 0;
+    EquipSlot slot = kNoEquipSlot;
+    for (Step const& step : steps) {
+        step.change();
+        if (std::string(step.what) == "another slot") slot = EquipSlot::WEAPON;
+        std::vector<GearEntry> const& list = cache.list(p, slot);
+        builds += step.builds ? 1 : 0;
+        EXPECT_EQ(cache.builds(), builds) << step.what;
+        EXPECT_EQ(shown(list), shown(game::gearDisplayList(p, slot))) << step.what;
+    }
 }
 
 TEST(GearSheetTest, TiersAndArmourPercentage) {

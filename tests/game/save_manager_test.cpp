@@ -257,3 +257,17 @@ TEST(SaveManagerTest, AStartRemovesTheTemporariesOfEverySlotsBackups) {
     SaveManager const first(fresh);
     EXPECT_FALSE(platform::fs::isDir(fresh + "/slot_backups")) << "a first start makes no folders";
 }
+
+// A commit killed before its rename leaves the stores' temporaries beside the
+// whole files; the next start removes them, whether or not it saves.
+TEST(SaveManagerTest, AStartRemovesTheStoresTemporaries) {
+    std::string const dir = testsupport::makeTempDir("saves");
+    writeText(dir + "/saves.dat.tmp", "cut off");
+    writeText(dir + "/settings.dat.tmp", "cut off");
+    writeText(dir + "/notes.tmp", "mine");
+    SaveManager const manager(dir);
+    EXPECT_FALSE(platform::fs::isFile(dir + "/saves.dat.tmp"));
+    EXPECT_FALSE(platform::fs::isFile(dir + "/settings.dat.tmp"));
+    EXPECT_TRUE(platform::fs::isFile(dir + "/notes.tmp"));
+    EXPECT_FALSE(platform::fs::isFile(dir + "/saves.dat")) << "nothing is written";
+}

@@ -527,6 +527,48 @@ TEST(SavePlayerTest, CarriedAnimalsAndMerchantKeysBeyondPlayAreLeftOutAndCounted
     EXPECT_EQ(slot.reader.leftOut(), 5u + 2u + 2u);
 }
 
+// Loose pieces come one by one from play: a bag far beyond any farm is read
+// up to the limit, the rest counted as left out.
+TEST(SavePlayerTest, GearBagBeyondPlayIsLeftOutAndCounted) {
+    Slot slot;
+    std::string bag;
+    for (int i = 0; i < 10005; ++i) bag += (i ? ";" : "") + std::string("WOOL_HAT,") + std::to_string(i % 50) + ",0,0,0,_|_|_|_|_,0";
+    slot.put({{"equip_bag", bag}});
+    game::World world(240, 240, 48, game::World::BareGround{});
+    Player p(30, 40);
+    game::readPlayerEntries(slot.reader, p, world);
+    ASSERT_EQ(p.bag.size(), 10000u);
+    EXPECT_EQ(p.bag.back()->stats.speed, 9999 % 50) << "the first ones are kept";
+    EXPECT_EQ(slot.reader.leftOut(), 5u);
+}
+
+// Play wears a piece only in its own slot (a ring in either ring slot) and
+// sets only gems into sockets; anything else is refused and counted.
+TEST(SavePlayerTest, WornPiecesOfAnotherSlotAndSocketsWithoutGemsAreRefused) {
+    std::string const none = "_|_|_|_|_";
+    std::string const coins = "COIN:0:0:0:0|COIN:0:0:0:0|_|_|_";
+    std::string const ruby = "RUBY:0:0:0:0|_|_|_|_";
+    Slot slot;
+    slot.put({{"equipment", "HEAD:HOUSE,0,0,0,0," + none + ",0;WEAPON:COIN,0,0,0,0," + coins +
+                                ",2;CHEST:DIAMOND,0,0,0,0," + none + ",0;LEGS:WOOL_HAT,1,0,0,0," + none +
+                                ",0;FEET:WOOL_HAT,0,0,0,0," + ruby + ",1;HEAD:WOOL_HAT,2,0,0,0," + coins +
+                                ",2;RING_RIGHT:GOLD_RING,0,0,0,3," + none + ",0;HANDS:kaputt"},
+              {"equip_bag", "WOOL_HAT,0,0,0,0," + coins + ",2;WOOL_HAT,4,0,0,0," + ruby + ",1;RUBY,0,0,0,0," +
+                                none + ",0"}});
+    game::World world(240, 240, 48, game::World::BareGround{});
+    Player p(30, 40);
+    game::readPlayerEntries(slot.reader, p, world);
+    ASSERT_EQ(p.equipment.size(), 1u);
+    ASSERT_NE(p.equipment.at(EquipSlot::RING_RIGHT), nullptr) << "a ring is worn in the right ring slot too";
+    EXPECT_EQ(p.equipment.at(EquipSlot::RING_RIGHT)->type, ItemType::GOLD_RING);
+    ASSERT_EQ(p.bag.size(), 2u);
+    EXPECT_EQ(p.bag[0]->stats.speed, 4);
+    ASSERT_NE(p.bag[0]->sockets[0], nullptr);
+    EXPECT_EQ(p.bag[0]->sockets[0]->type, ItemType::RUBY);
+    EXPECT_EQ(p.bag[1]->type, ItemType::RUBY);
+    EXPECT_EQ(slot.reader.leftOut(), 7u) << "six worn records and one bag piece; an unreadable one is no record";
+}
+
 void expectSamePiece(std::shared_ptr<game::ItemInstance> const& a, std::shared_ptr<game::ItemInstance> const& b) {
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);

@@ -15,6 +15,7 @@
 #include "game/day_change.h"
 #include "game/game_model.h"
 #include "game/items/item_type.h"
+#include "game/kinds/object_kinds.h"
 #include "game/kinds/object_type.h"
 #include "game/player.h"
 #include "game/save_test_game.h"
@@ -572,29 +573,37 @@ TEST(SaveWorldTest, RecordsBeyondWhatPlayMakesAreLeftOutAndCounted) {
     for (WorldObject const* o : s.objects())
         kept.push_back(std::string(game::objectTypeId(o->type)) + "," + std::to_string(o->x()) + "," +
                        std::to_string(o->y()));
-    EXPECT_EQ(kept, (std::vector<std::string>{"TREE,10,10", "FLOWER_RED,10,10", "TRAP,10,10", "COW_BARN,20,20",
-                                              "FENCE,24,20", "CHICKEN_COOP,40,40", "SHEEP_PEN,60,60"}))
-        << "what never blocks may share a tile";
-    game::WorldObject const& barn = *s.objects()[3];
+    EXPECT_EQ(kept, (std::vector<std::string>{"TREE,10,10", "FLOWER_RED,10,10", "COW_BARN,20,20", "FENCE,24,20",
+                                              "CHICKEN_COOP,40,40", "SHEEP_PEN,60,60"}))
+        << "what never blocks may share a tile with what blocks, not with another that never blocks";
+    game::WorldObject const& barn = *s.objects()[2];
     ASSERT_EQ(barn.cows.size(), game::kCowBarnPlaces);
     EXPECT_EQ(barn.cows[1].level, 2) << "the first ones are kept";
-    EXPECT_EQ(s.objects()[5]->chickens.size(), game::kCoopPlaces);
-    EXPECT_EQ(s.objects()[6]->sheep.size(), 2u);
+    EXPECT_EQ(s.objects()[4]->chickens.size(), game::kCoopPlaces);
+    EXPECT_EQ(s.objects()[5]->sheep.size(), 2u);
     EXPECT_EQ(s.world.herd.roamingCows.size(), game::kMaxRoamingHerd);
     EXPECT_EQ(s.world.herd.roamingSheep.size(), 2u);
 
     game::SlotReader const reader(s.store, 0);
     game::readWorldEntries(reader, s.world, s.player);
-    // A rock and a fence on taken tiles, one cow and two hens without a place,
-    // five roaming cows beyond the herd.
-    EXPECT_EQ(reader.leftOut(), 2u + 1u + 2u + 5u);
+    // A rock, a trap and a fence on taken tiles, one cow and two hens without
+    // a place, five roaming cows beyond the herd.
+    EXPECT_EQ(reader.leftOut(), 3u + 1u + 2u + 5u);
 }
 
-// Kinds that never block are set one of a kind on a tile; a slot that piles
-// thousands of them on one tile makes every frame draw them all.
-TEST(SaveWorldTest, KindsThatNeverBlockAreReadOnceOfAKindPerTile) {
+// Play sets a kind that never blocks only on a tile no other takes, and a
+// loot bag falls on a taken tile only when none nearby is free; a slot that
+// piles them on one tile makes every frame draw them all. Each of them on
+// one tile, twice over, leaves the first and a bag.
+TEST(SaveWorldTest, KindsThatNeverBlockAreReadOncePerTileBesideOneBag) {
     Slot s;
     std::string objects = "FLOWER_RED,30,30,1,4,0";
+    std::vector<std::string> kinds;
+    for (game::KindInfo const& kind : game::kObjectKinds)
+        if (kind.block == game::BlockKind::None) kinds.push_back(game::objectTypeId(kind.type));
+    ASSERT_GT(kinds.size(), 2u);
+    for (int round = 0; round < 2; ++round)
+        for (std::string const& kind : kinds) objects += "|" + kind + ",50,50,1,4,0";
     for (int i = 0; i < 3000; ++i) {
         objects += "|LOOT_BAG,30,30,1,0,0,loot=COIN:1/WOOD:2";
         objects += "|TELEPORTER,31,31,1,4,0";
@@ -608,14 +617,15 @@ TEST(SaveWorldTest, KindsThatNeverBlockAreReadOnceOfAKindPerTile) {
     std::vector<std::string> kept;
     for (WorldObject const* o : s.objects())
         kept.push_back(std::string(game::objectTypeId(o->type)) + "," + std::to_string(o->x()));
-    EXPECT_EQ(kept, (std::vector<std::string>{"FLOWER_RED,30", "LOOT_BAG,30", "TELEPORTER,31", "STUMP,32",
-                                              "TELEPORTER,40"}));
+    std::vector<std::string> const expected = {"FLOWER_RED,30", kinds[0] + ",50", "LOOT_BAG,50", "LOOT_BAG,30",
+                                               "TELEPORTER,31", "STUMP,32", "TELEPORTER,40"};
+    EXPECT_EQ(kept, expected);
     std::map<ItemType, int> const loot = {{ItemType::COIN, INT_MAX}, {ItemType::WOOD, 6000}};
-    EXPECT_EQ(s.objects()[1]->loot, loot) << "the loot of the bags left out stays in the one kept";
+    EXPECT_EQ(s.objects()[3]->loot, loot) << "the loot of the bags left out stays in the one kept";
 
     game::SlotReader const reader(s.store, 0);
     game::readWorldEntries(reader, s.world, s.player);
-    EXPECT_EQ(reader.leftOut(), 3u * 2999u + 1u + 1u);
+    EXPECT_EQ(reader.leftOut(), 2u * kinds.size() - 2u + 3u * 2999u + 1u + 1u);
 }
 
 // Play sets furniture only, each piece on cells of its own, in its one house.
@@ -623,7 +633,8 @@ TEST(SaveWorldTest, FurnitureBeyondWhatTheRoomTakesIsLeftOut) {
     Slot s;
     std::string furniture = "FURNITURE_CHAIR;2;2;0/FURNITURE_CHAIR;2;2;0/FURNITURE_TABLE;1;1;0/COIN;5;5;0/"
                             "DIAMOND;6;6;0/FURNITURE_LAMP;99999999;0;0/FURNITURE_LAMP;0;-99999999;0/"
-                            "FURNITURE_BED;3;3;1/FURNITURE_RUG;3;0;0";
+                            "FURNITURE_BED;3;3;1/FURNITURE_RUG;3;0;0/FURNITURE_LAMP;abc;0;0/FURNITURE_LAMP;0;nan;0/"
+                            "FURNITURE_STOVE;1e3;4;0/FURNITURE_LAMP;7;7;x/FURNITURE_LAMP;8;8;5";
     for (int i = 0; i < 2000; ++i) furniture += "/FURNITURE_CHAIR;10;10;0";
     s.read({{"objects", "HOUSE,50,50,1,4,0,house=0:" + furniture + "|HOUSE,60,60,1,4,0,house=1:_"}});
 
@@ -632,13 +643,14 @@ TEST(SaveWorldTest, FurnitureBeyondWhatTheRoomTakesIsLeftOut) {
     for (game::HouseFurniture const& f : s.objects()[0]->furniture) pieces.push_back(f.serialize());
     EXPECT_EQ(pieces, (std::vector<std::string>{"FURNITURE_CHAIR;2;2;0", "FURNITURE_BED;3;3;1",
                                                 "FURNITURE_RUG;3;0;0", "FURNITURE_CHAIR;10;10;0"}))
-        << "numbers beyond the room are no place, not cell 0";
+        << "numbers beyond the room or that do not parse are no place, not cell 0";
 
     game::SlotReader const reader(s.store, 0);
     game::readWorldEntries(reader, s.world, s.player);
-    // A chair and a table on taken cells, the coin and the diamond, 1999
-    // chairs on one cell, the second house.
-    EXPECT_EQ(reader.leftOut(), 2u + 2u + 1999u + 1u);
+    // A chair and a table on taken cells, the coin and the diamond, the two
+    // lamps far off the floor, the five pieces whose numbers do not parse or
+    // turn past a full turn, 1999 chairs on one cell, the second house.
+    EXPECT_EQ(reader.leftOut(), 2u + 2u + 2u + 5u + 1999u + 1u);
 }
 
 // The generated world's objects, as a new game saves them, all come back:

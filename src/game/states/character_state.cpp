@@ -107,6 +107,7 @@ private:
     }
 
     EquipSlot selectedSlot = kNoEquipSlot;
+    GearListCache gearList;
     // As last drawn.
     std::vector<gui::Target<EquipSlot>> slotRects;
     std::vector<gui::Target<GearEntry>> listRects;
@@ -291,7 +292,7 @@ void CharacterState::drawGrid(gfx::Canvas& canvas, gfx::Paint& paint, float x, f
     text(canvas, paint, heading, x + w / 2.0f, y + 1.5f * u, 1.5f * u, 0xffb4963cu, gfx::Paint::Center);
     float const top = y + 2.0f * u, height = h - 2.0f * u;
 
-    std::vector<GearEntry> const entries = gearDisplayList(player(), selectedSlot);
+    std::vector<GearEntry> const& entries = gearList.list(player(), selectedSlot);
     if (entries.empty()) {
         std::string const empty = selectedSlot == kNoEquipSlot
                                       ? i18n::tr("character.bag_empty", "Tasche leer")

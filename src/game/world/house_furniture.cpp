@@ -71,13 +71,12 @@ bool HouseFurniture::deserialize(const std::string& text, HouseFurniture* out) {
     ItemType item = itemFromId(parts[0]);
     if (item == kNoItem) return false;
     // A house interior is a few cells wide: a number far beyond that (where
-    // sums on it could wrap) is no place of a piece; one that does not parse
-    // reads as 0.
+    // sums on it could wrap), or one that does not parse, is no place of a
+    // piece.
     constexpr int kLimit = 1 << 20;
     int v[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i)
-        if (core::readInt(parts[i + 1], -kLimit, kLimit, &v[i], core::FieldExtent::Whole) ==
-            core::FieldRead::OutOfRange)
+        if (core::readInt(parts[i + 1], -kLimit, kLimit, &v[i], core::FieldExtent::Whole) != core::FieldRead::Ok)
             return false;
     if (out == nullptr) return true;
     out->type = item;

@@ -35,8 +35,8 @@ struct HouseFurniture {
     // "ITEM_ID;x;y;rotation".
     std::string serialize() const;
     // Reads the text form (";" or, without any ";", "," between the parts).
-    // False, with *out untouched, for fewer than four parts, an unknown item
-    // or a number far beyond the room; numbers that do not parse read as 0.
+    // False, with *out untouched, for fewer than four parts, an unknown item,
+    // or a number that does not parse or lies far beyond the room.
     static bool deserialize(const std::string& text, HouseFurniture* out);
 };
 

@@ -149,21 +149,11 @@ TEST(HouseFurnitureTest, TextForm) {
         EXPECT_EQ(f.rotation, 2);
     }
 
-    HouseFurniture rug;
-    ASSERT_TRUE(HouseFurniture::deserialize("FURNITURE_RUG;a;1;0", &rug));
-    EXPECT_EQ(rug.type, ItemType::FURNITURE_RUG);
-    EXPECT_EQ(rug.x, 0);
-    EXPECT_EQ(rug.y, 1);
-    // Numbers that do not parse read as 0, also over an earlier value.
-    HouseFurniture reused{ItemType::FURNITURE_BED, 9, 9, 9};
-    ASSERT_TRUE(HouseFurniture::deserialize("FURNITURE_CHAIR;;2x;1", &reused));
-    EXPECT_EQ(reused.type, ItemType::FURNITURE_CHAIR);
-    EXPECT_EQ(reused.x, 0);
-    EXPECT_EQ(reused.y, 0);
-    EXPECT_EQ(reused.rotation, 1);
-
     HouseFurniture untouched{ItemType::FURNITURE_BED, 4, 2, 1};
-    for (const char* bad : {"FURNITURE_LAMP;3;0", "UNKNOWN_THING;1;2;3", "furniture_lamp;1;2;3", "", ";;;"}) {
+    // A number that does not parse is no place of a piece, not cell 0.
+    for (const char* bad : {"FURNITURE_LAMP;3;0", "UNKNOWN_THING;1;2;3", "furniture_lamp;1;2;3", "", ";;;",
+                            "FURNITURE_RUG;a;1;0", "FURNITURE_CHAIR;;2x;1", "FURNITURE_LAMP;abc;0;0",
+                            "FURNITURE_LAMP;0;nan;0", "FURNITURE_LAMP;1e3;0;0", "FURNITURE_LAMP;1;1;x"}) {
         EXPECT_FALSE(HouseFurniture::deserialize(bad, &untouched)) << bad;
         EXPECT_EQ(untouched.type, ItemType::FURNITURE_BED);
         EXPECT_EQ(untouched.x, 4);
