@@ -121,10 +121,6 @@ std::vector<char const*> advanceCrafting(GameModel& game, core::Rng& rng, float 
 // once per death, when the game-over screen is to open.
 bool advancePlayer(GameModel& game, PlayClock& clock, float dt);
 
-// A player loaded dead (health below 1) comes back alive at full health,
-// 100 + life; a living one is left as loaded.
-void reviveLoadedPlayer(GameModel& game);
-
 // A player entering the game without a wheat, carrot or potato seed gets 3
 // wheat, 2 carrot and 1 potato seeds.
 void giveStarterSeeds(GameModel& game);
