@@ -31,7 +31,7 @@ struct PlayClock {
     static constexpr float kTeleportMoveAt = 0.75f;
     static constexpr float kTeleportEndsAt = 1.5f;
 
-    float timeOfDay = 600.0f;  // the master clock: seconds into the current day
+    float timeOfDay = kNewGameTimeOfDay;  // the master clock: seconds into the current day
     float autosaveTimer = 0.0f;
     // Natural regeneration: the quick half and the slow half add to one
     // timer, so the safe zone's short period and the slow one elsewhere race.
