@@ -372,7 +372,8 @@ TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
     std::vector<std::vector<std::string>> const lines = {
         {"--load", "x"},          {"--load"},           {"--load", "-1"},           {"--load", "4"},
         {"--window", "abc", "def"}, {"--window", "0", "0"}, {"--seconds", "abc"},    {"--seconds", "-1"},
-        {"--seconds", "nan"},     {"--seconds", "inf"}, {"--seconds", "1e30"},
+        {"--seconds", "nan"},     {"--seconds", "inf"}, {"--seconds", "1e30"}, {"--lang", "xx"},
+        {"--lang", ""},
     };
     for (auto const& args : lines) {
         RunOptions o;
@@ -390,6 +391,9 @@ TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
     RunOptions o;
     o.args = {"--load", "x"};
     EXPECT_EQ(runGame(o).err, "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".\n");
+    o.args = {"--lang", "xx"};
+    EXPECT_EQ(runGame(o).err, "--lang braucht einen bekannten Sprachcode (de, en, fr, es, it, pt, nl, pl, cs, hu, ro, sv, "
+                              "da, fi, el, tr, ru, ja, zh, ko, ar, he), nicht \"xx\".\n");
 }
 
 // A picture that was asked for and could not be written fails the run.
