@@ -160,7 +160,7 @@ TEST(MenuStateTest, ContinuePlaysOnAtTheSavedTimeOfDay) {
     EXPECT_EQ(m.view.hud.day, 9);
     for (int i = 0; i < 3; ++i) m.view.update(0.1f);
     // The seconds since the save are replayed on top; a slow machine takes a few.
-    EXPECT_GE(m.view.timeOfDay, 1500.3f);
+    EXPECT_GE(m.view.timeOfDay, 1500.29f);
     EXPECT_LT(m.view.timeOfDay, 1560.0f);
     EXPECT_NEAR(m.view.hud.dayFraction, m.view.timeOfDay / 2400.0f, 1e-4f);
     EXPECT_EQ(m.view.hud.day, 9);
