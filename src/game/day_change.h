@@ -15,6 +15,10 @@ namespace game {
 
 class GameModel;
 
+// Where the clock of a new game starts: seconds into its first day. A loaded
+// game goes on at its saved time of day instead.
+inline constexpr float kNewGameTimeOfDay = 600.0f;
+
 struct DayChangeReport {
     struct Banner {
         std::string text;

@@ -32,7 +32,8 @@ void GameModel::newPlayer() {
 void GameModel::resetWorld() {
     newWorld();
     newPlayer();
-    timeOfDay = 0.0f;
+    timeOfDay = kNewGameTimeOfDay;
+    pendingTimeOfDay = -1.0f;
     particles.clear();
     hud.reset();
     recipeBook = std::make_unique<RecipeBook>(itemRegistry);

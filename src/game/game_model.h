@@ -12,6 +12,7 @@
 #include "game/achievements.h"
 #include "game/companion_cat.h"
 #include "game/craft_manager.h"
+#include "game/day_change.h"
 #include "game/hud.h"
 #include "game/items/item_registry.h"
 #include "game/items/item_type.h"
@@ -69,7 +70,11 @@ public:
     float dayLengthInUse() const;
 
     int saveSlot = 0;
-    float timeOfDay = 0.0f;
+    // The time of day of the game in the view: a new game's start, the
+    // saved one after a load, and the play screen's clock while it runs. A
+    // play screen starts its clock here; one already running takes a time
+    // from pendingTimeOfDay (a quick load) at its next frame.
+    float timeOfDay = kNewGameTimeOfDay;
     float pendingTimeOfDay = -1.0f;
     bool darknessEnabled = true;
     float dayLength = 2400.0f;

@@ -330,14 +330,6 @@ bool advancePlayer(GameModel& game, PlayClock& clock, float dt) {
     return true;
 }
 
-void reviveLoadedPlayer(GameModel& game) {
-    if (!game.player) return;
-    Player& player = *game.player;
-    if (player.health >= 1) return;
-    player.health = maxHealth(player);
-    player.alive = true;
-}
-
 void giveStarterSeeds(GameModel& game) {
     if (!game.player) return;
     Player& player = *game.player;

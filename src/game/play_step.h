@@ -31,7 +31,7 @@ struct PlayClock {
     static constexpr float kTeleportMoveAt = 0.75f;
     static constexpr float kTeleportEndsAt = 1.5f;
 
-    float timeOfDay = 600.0f;  // the master clock: seconds into the current day
+    float timeOfDay = kNewGameTimeOfDay;  // the master clock: seconds into the current day
     float autosaveTimer = 0.0f;
     // Natural regeneration: the quick half and the slow half add to one
     // timer, so the safe zone's short period and the slow one elsewhere race.
@@ -120,10 +120,6 @@ std::vector<char const*> advanceCrafting(GameModel& game, core::Rng& rng, float 
 // A living player and the HUD run their frame. A dead one stops them; true
 // once per death, when the game-over screen is to open.
 bool advancePlayer(GameModel& game, PlayClock& clock, float dt);
-
-// A player loaded dead (health below 1) comes back alive at full health,
-// 100 + life; a living one is left as loaded.
-void reviveLoadedPlayer(GameModel& game);
 
 // A player entering the game without a wheat, carrot or potato seed gets 3
 // wheat, 2 carrot and 1 potato seeds.

@@ -127,6 +127,21 @@ std::vector<Language> const& languages() {
     return *list;
 }
 
+bool knownLanguage(std::string const& code) {
+    for (Language const& lang : languages())
+        if (lang.code == code) return true;
+    return false;
+}
+
+std::string knownLanguageCodes() {
+    std::string codes;
+    for (Language const& lang : languages()) {
+        if (!codes.empty()) codes += ", ";
+        codes += lang.code;
+    }
+    return codes;
+}
+
 std::string detectSystemLanguage() {
     for (char const* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
         char const* value = std::getenv(var);

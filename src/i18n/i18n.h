@@ -43,6 +43,10 @@ std::string const& currentLanguage();
 bool currentIsRtl();
 // The 22 built-in languages in table order.
 std::vector<Language> const& languages();
+// Whether code is one of the 22 (an empty code is none of them).
+bool knownLanguage(std::string const& code);
+// The 22 codes in table order, joined by ", " (for console lines).
+std::string knownLanguageCodes();
 // The first supported code of LC_ALL, LC_MESSAGES, LANG, LANGUAGE, or "de".
 std::string detectSystemLanguage();
 

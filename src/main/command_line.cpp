@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/strings.h"
+#include "i18n/i18n.h"
 #include "platform/fs.h"
 
 namespace app {
@@ -19,6 +20,8 @@ namespace {
 constexpr char const* kLoadWants = "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch)";
 constexpr char const* kWindowWants = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
 constexpr char const* kSecondsWants = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
+
+std::string langWants() { return "--lang braucht einen bekannten Sprachcode (" + i18n::knownLanguageCodes() + ")"; }
 
 std::string refusal(char const* wants, std::string const& given) { return std::string(wants) + ", nicht \"" + given + "\"."; }
 std::string missing(char const* wants) { return std::string(wants) + "."; }
@@ -94,6 +97,7 @@ Options parseCommandLine(int argc, char const* const* argv) {
             takeWord(&o.pngPath);
         } else if (!std::strcmp(a, "--lang")) {
             takeWord(&o.language);
+            if (o.error.empty() && !i18n::knownLanguage(o.language)) o.error = refusal(langWants().c_str(), o.language);
         } else if (!std::strcmp(a, "--stats")) {
             o.stats = true;
         } else if (!std::strcmp(a, "--novsync")) {

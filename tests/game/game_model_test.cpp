@@ -30,7 +30,7 @@ TEST(GameModelTest, ResetStartsAFreshGameAndBooksTheStarterKit) {
     EXPECT_EQ(model.player->tileX, 13);
     EXPECT_EQ(model.player->pixelX, 13.0f * 40);
     EXPECT_EQ(model.player->pixelY, 8.0f * 40);
-    EXPECT_EQ(model.timeOfDay, 0.0f);
+    EXPECT_EQ(model.timeOfDay, game::kNewGameTimeOfDay) << "a new game's clock";
     EXPECT_EQ(model.player->itemCount(ItemType::SEED_WHEAT), 3);
     EXPECT_EQ(model.player->itemCount(ItemType::SEED_CARROT), 2);
     EXPECT_EQ(model.player->itemCount(ItemType::SEED_POTATO), 1);

@@ -484,25 +484,6 @@ TEST_F(PlayRulesTest, DeathAsksForTheGameOverScreenOncePerDeathAndFreezesThePlay
     EXPECT_TRUE(game::advancePlayer(model, clock, kFrame)) << "the next death";
 }
 
-TEST_F(PlayRulesTest, APlayerLoadedDeadComesBackAtFullHealth) {
-    struct Case {
-        int health, life;
-        bool alive;
-        int after;
-        bool aliveAfter;
-    };
-    for (Case c : {Case{0, 20, false, 120, true}, Case{-5, 0, false, 100, true}, Case{1, 20, false, 1, false},
-                   Case{40, 0, true, 40, true}}) {
-        SCOPED_TRACE(c.health);
-        player().health = c.health;
-        player().life = c.life;
-        player().alive = c.alive;
-        game::reviveLoadedPlayer(model);
-        EXPECT_EQ(player().health, c.after);
-        EXPECT_EQ(player().alive, c.aliveAfter);
-    }
-}
-
 TEST_F(PlayRulesTest, StarterSeedsComeOnlyWithoutWheatCarrotAndPotatoSeeds) {
     using game::ItemType;
     for (ItemType held : {ItemType::SEED_WHEAT, ItemType::SEED_CARROT, ItemType::SEED_POTATO}) {

@@ -162,13 +162,13 @@ TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
     EXPECT_TRUE(contains(r.out, "\nSpielstand 3 geladen: Figur auf Kachel 13,8 (Pixel ")) << r.out;
     EXPECT_FALSE(contains(r.out, "neu angelegt")) << "the stored size is the start size";
     EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
-    // The play screen started its clock at 600 s and replayed the absence
-    // from there: 2600 s make one day and 200 s of the next, and the exit
-    // saved that, not the loaded time of day.
+    // The play screen went on from the saved time of day and replayed the
+    // absence from there: 4000 s make one day of 2400 s and 1600 s of the
+    // next, which the exit saved.
     platform::Prefs const saved = platform::openSaves(dir);
     float const dayTimer = saved.getFloat("s3_day_timer", 0.0f);
-    EXPECT_GE(dayTimer, 200.0f);
-    EXPECT_LT(dayTimer, 300.0f);
+    EXPECT_GE(dayTimer, 1600.0f);
+    EXPECT_LT(dayTimer, 1700.0f);
     EXPECT_EQ(saved.getInt("s3_day_count", 0), day + 1);
     // The load backed the slot up; the second exit's save did too, with a picture.
     std::vector<std::string> reasons;
@@ -372,7 +372,8 @@ TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
     std::vector<std::vector<std::string>> const lines = {
         {"--load", "x"},          {"--load"},           {"--load", "-1"},           {"--load", "4"},
         {"--window", "abc", "def"}, {"--window", "0", "0"}, {"--seconds", "abc"},    {"--seconds", "-1"},
-        {"--seconds", "nan"},     {"--seconds", "inf"}, {"--seconds", "1e30"},
+        {"--seconds", "nan"},     {"--seconds", "inf"}, {"--seconds", "1e30"}, {"--lang", "xx"},
+        {"--lang", ""},
     };
     for (auto const& args : lines) {
         RunOptions o;
@@ -390,6 +391,9 @@ TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
     RunOptions o;
     o.args = {"--load", "x"};
     EXPECT_EQ(runGame(o).err, "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch), nicht \"x\".\n");
+    o.args = {"--lang", "xx"};
+    EXPECT_EQ(runGame(o).err, "--lang braucht einen bekannten Sprachcode (de, en, fr, es, it, pt, nl, pl, cs, hu, ro, sv, "
+                              "da, fi, el, tr, ru, ja, zh, ko, ar, he), nicht \"xx\".\n");
 }
 
 // A picture that was asked for and could not be written fails the run.

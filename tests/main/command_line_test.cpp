@@ -44,6 +44,8 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
     std::string const load = "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch)";
     std::string const window = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
     std::string const seconds = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
+    std::string const lang = "--lang braucht einen bekannten Sprachcode (de, en, fr, es, it, pt, nl, pl, cs, hu, ro, sv, "
+                             "da, fi, el, tr, ru, ja, zh, ko, ar, he)";
     struct Case {
         std::vector<char const*> args;
         std::string const& wants;
@@ -72,6 +74,11 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
         {{"--load", "1x"}, load, ", nicht \"1x\"."},
         {{"--load", "99999999999"}, load, ", nicht \"99999999999\"."},
         {{"--load", "x", "--load", "2"}, load, ", nicht \"x\"."},  // the first fault counts
+        {{"--lang", "xx"}, lang, ", nicht \"xx\"."},
+        {{"--lang", ""}, lang, ", nicht \"\"."},
+        {{"--lang", "DE"}, lang, ", nicht \"DE\"."},
+        {{"--lang", "de_DE"}, lang, ", nicht \"de_DE\"."},
+        {{"--play", "--lang", "xx", "--lang", "de"}, lang, ", nicht \"xx\"."},
     };
     for (Case const& c : cases) {
         std::string shown;
@@ -81,7 +88,12 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
         EXPECT_FALSE(o.play) << shown;
         EXPECT_FALSE(o.windowGiven) << shown;
         EXPECT_EQ(o.loadSlot, -1) << shown;
+        EXPECT_EQ(o.language, "") << shown;
     }
+    // Each of the 22 codes is taken.
+    for (char const* code : {"de", "en", "fr", "es", "it", "pt", "nl", "pl", "cs", "hu", "ro", "sv", "da", "fi", "el", "tr",
+                             "ru", "ja", "zh", "ko", "ar", "he"})
+        EXPECT_EQ(parse({"--lang", code}).language, code);
     for (char const* option : {"--state", "--png", "--lang"})
         EXPECT_EQ(parse({"--play", option}).error, option + std::string(" braucht einen Wert (--help listet die Optionen)."));
     // --help before a fault only prints the help.

@@ -8,7 +8,6 @@
 #include "game/banner_colours.h"
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
-#include "game/play_step.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
@@ -81,7 +80,6 @@ private:
             view.states.replaceAll(makeMenuState(view));
             return;
         }
-        reviveLoadedPlayer(view);
         view.states.replaceAll(makePlayingState(view));
     }
 

@@ -462,6 +462,8 @@ private:
         if (static_cast<int>(type) == selectedItem) {
             pendingDeleteType = static_cast<int>(type);
             pendingDeleteCount = count;
+            // Escape and Back close the dialog as its keep button does.
+            popups.push([this] { return pendingDeleteType != -1; }, [this] { pendingDeleteType = -1; });
             view.soundManager.play("btn_click");
             selectedItem = -1;
             return;

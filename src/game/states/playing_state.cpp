@@ -42,7 +42,9 @@ bool topIsCombat(GameView const& view) {
 
 }  // namespace
 
-PlayingState::PlayingState(GameView& view) : view(view) {}
+// The clock goes on from the model's: a new game's start or the loaded time
+// of day, whichever way the game was entered.
+PlayingState::PlayingState(GameView& view) : view(view) { clock.timeOfDay = view.timeOfDay; }
 
 PlayingState::~PlayingState() = default;
 

@@ -19,6 +19,7 @@
 #include "game/states/play_effects.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
+#include "game/view/panel_screen.h"
 
 namespace game {
 
@@ -104,6 +105,8 @@ public:
     // The clock, the timers and the teleport's fade, which the play step runs.
     PlayClock clock;
     bool exitDialogOpen = false;
+    // The dialogs Escape and Back close before anything else: the exit dialog.
+    PopupStack popups;
     // Rectangles of the last draw for the next press; a hidden button has
     // size 0 or lies far off the view.
     PanelArrows fenceArrows;

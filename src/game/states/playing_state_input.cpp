@@ -309,7 +309,7 @@ bool PlayingState::pressHudButton(float x, float y) {
     } else if (layout.hitPause(x, y)) {
         view.states.push(makePausedState(view));
     } else if (layout.hitExit(x, y)) {
-        exitDialogOpen = true;
+        popups.open(exitDialogOpen);
     } else if (layout.hitSave(x, y)) {
         // The icon blinks for a save that reached the disk only.
         if (quickSave(clock.timeOfDay)) hud.saveIconTimer = HUD::kSaveIconSeconds;
@@ -376,8 +376,10 @@ bool PlayingState::onKeyDown(int key) {
         view.states.push(makeInventoryState(view));
         return true;
     case input::kKeyEscape:
-        view.states.push(makePausedState(view));
+        if (!popups.closeTop(view)) view.states.push(makePausedState(view));
         return true;
+    case input::kKeyBack:
+        return popups.closeTop(view);
     case input::kKeyF2:
         view.states.push(makeSlotSelectState(view, true));
         return true;

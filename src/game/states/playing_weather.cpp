@@ -197,6 +197,7 @@ void PlayingState::updateFootprints(float dt) {
 
 void PlayingState::applyOfflineProgress(float seconds) {
     OfflineReport const report = game::applyOfflineProgress(view, seconds, clock.timeOfDay);
+    view.timeOfDay = clock.timeOfDay;
     for (DayChangeReport::Banner const& banner : report.banners) view.hud.showBanner(banner.text, banner.colour);
 }
 

@@ -363,7 +363,13 @@ void loadSettings(GameView& view) {
     view.soundManager.sfxVolume = prefs.getFloat("sfx_volume", 0.75f);
     UiScale::globalScaleFactor = std::clamp(prefs.getFloat("ui_scale", 1.0f), kMinScale, kMaxScale);
     std::string language = prefs.getString("language", "");
-    if (!language.empty() && !i18n::languageForced()) i18n::setLanguage(language);
+    if (!language.empty() && !i18n::knownLanguage(language)) {
+        // A store written by hand: the language stays the one chosen at start.
+        std::fprintf(stderr, "Gespeicherte Sprache \"%s\" ist unbekannt, es bleibt \"%s\" (bekannt: %s).\n",
+                     language.c_str(), i18n::currentLanguage().c_str(), i18n::knownLanguageCodes().c_str());
+    } else if (!language.empty() && !i18n::languageForced()) {
+        i18n::setLanguage(language);
+    }
     view.virtualStick = prefs.getBool("virtual_stick", false);
     view.darknessEnabled = prefs.getBool("night_system", true);
     view.dayLength = std::clamp(prefs.getFloat("day_length_sec", 2400.0f), kMinDayLength, kMaxDayLength);
@@ -377,7 +383,8 @@ void saveSettings(GameView& view) {
     prefs.putFloat("sfx_volume", view.soundManager.sfxVolume);
     prefs.putFloat("ui_scale", UiScale::globalScaleFactor);
     // The language in use, also when the command line forced it.
-    prefs.putString("language", i18n::currentLanguage());
+    // Only one of the 22 is stored; any other would be refused at the next start.
+    prefs.putString("language", i18n::knownLanguage(i18n::currentLanguage()) ? i18n::currentLanguage() : "");
     prefs.putBool("virtual_stick", view.virtualStick);
     prefs.putBool("night_system", view.darknessEnabled);
     prefs.putFloat("day_length_sec", view.dayLength);

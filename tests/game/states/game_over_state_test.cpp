@@ -165,6 +165,9 @@ TEST_F(GameOverTest, TheMostRecentSaveIsLoadedIntoAFreshGame) {
         // No failure: the one banner sums up the decades since the stamp.
         ASSERT_EQ(view.hud.banners.size(), 1u);
         EXPECT_EQ(view.hud.banners.front().text.rfind("🕒 ", 0), 0u) << view.hud.banners.front().text;
+        view.update(kFrame);
+        EXPECT_GT(view.timeOfDay, 500.0f) << "the play screen goes on from the saved time of day";
+        EXPECT_LT(view.timeOfDay, 560.0f) << "the play screen goes on from the saved time of day";
     }
 }
 

@@ -376,29 +376,48 @@ TEST_F(InventoryScreenTest, ASecondTapAsksAndDeletesWhatIsHeldAtRelease) {
     EXPECT_EQ(view.hud.banners.size(), 1u);
 }
 
-TEST_F(InventoryScreenTest, KeysCloseTheScreenWithTheDialogAndTheWheelStillWorks) {
+// Escape and Back close the delete dialog alone, as its keep button does
+// (silently, the stack kept); the next one closes the screen. A dialog that a
+// tap closed is not waiting for a key.
+TEST_F(InventoryScreenTest, KeysCloseTheDeleteDialogFirstThenTheScreenAndTheWheelStillWorks) {
     for (int t = 1; t < game::kItemCount; ++t) player().addItem(static_cast<ItemType>(t), 5);
     view.states.push(game::makeInventoryState(view));
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});
-    draw();
-    game::SoundManagerProbe::silence(view.soundManager);
-    tapCell(0);
-    draw();
-    tapCell(0, kGridTop + kStatus);
-    draw();
-    ASSERT_NE(shown().pendingDeleteType, -1);
+    auto openDialog = [&] {
+        draw();
+        tapCell(0);
+        draw();
+        tapCell(0, kGridTop + kStatus);
+        draw();
+        ASSERT_NE(shown().pendingDeleteType, -1);
+    };
+    openDialog();
     view.onScroll(-1.0f, 640.0f, 400.0f);
     EXPECT_FLOAT_EQ(shown().gridOffset, 48.0f);
     EXPECT_FALSE(view.onKeyDown(input::kKeyEnter));
     for (int key : {static_cast<int>(input::kKeyEscape), static_cast<int>(input::kKeyBack)}) {
-        game::SoundManagerProbe::silence(view.soundManager);
         if (top() != "Inventory") view.states.push(game::makeInventoryState(view));
-        draw();
+        openDialog();
         game::SoundManagerProbe::silence(view.soundManager);
+        EXPECT_TRUE(view.onKeyDown(key));
+        EXPECT_EQ(top(), "Inventory") << key;
+        EXPECT_EQ(shown().pendingDeleteType, -1) << key;
+        EXPECT_TRUE(sounds().empty()) << key;
         EXPECT_TRUE(view.onKeyDown(key));
         EXPECT_EQ(top(), "Below") << key;
         EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"}) << key;
     }
+    // Opened, kept by a tap, opened again: one key closes the dialog, the
+    // next the screen.
+    view.states.push(game::makeInventoryState(view));
+    openDialog();
+    tap(kKeepX, kDialogButtonsY);
+    openDialog();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Inventory");
+    EXPECT_EQ(shown().pendingDeleteType, -1);
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Below");
     EXPECT_EQ(player().itemCount(static_cast<ItemType>(1)), 5);
 }
 

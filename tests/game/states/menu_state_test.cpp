@@ -144,6 +144,28 @@ TEST(MenuStateTest, WithASaveContinueComesFirstAndLoadsTheLatestSlot) {
     EXPECT_STREQ(choose.top(), "SlotSelect");
 }
 
+// Saved at 1,500 s of the day (a 2,400 s day), the game continued from the
+// menu plays on from there, not from a new game's 600 s.
+TEST(MenuStateTest, ContinuePlaysOnAtTheSavedTimeOfDay) {
+    gfxtest::Env env;
+    ASSERT_TRUE(env.renderer);
+    MenuView m;
+    m.view.resetWorld();
+    m.view.hud.day = 9;
+    ASSERT_TRUE(m.view.saveManager.save(m.view, 1500.0f, 1, ""));
+    m.view.resetWorld();
+    ASSERT_FALSE(m.openFaded().empty());
+    ASSERT_TRUE(m.view.onKeyDown(input::kKeyEnter));
+    ASSERT_STREQ(m.top(), "Playing");
+    EXPECT_EQ(m.view.hud.day, 9);
+    for (int i = 0; i < 3; ++i) m.view.update(0.1f);
+    // The seconds since the save are replayed on top; a slow machine takes a few.
+    EXPECT_GE(m.view.timeOfDay, 1500.29f);
+    EXPECT_LT(m.view.timeOfDay, 1560.0f);
+    EXPECT_NEAR(m.view.hud.dayFraction, m.view.timeOfDay / 2400.0f, 1e-4f);
+    EXPECT_EQ(m.view.hud.day, 9);
+}
+
 TEST(MenuStateTest, TheButtonsAreFixedWhenTheMenuIsEntered) {
     game::clearQuitRequest();
     gfxtest::Env env;

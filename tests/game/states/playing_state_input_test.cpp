@@ -361,6 +361,41 @@ TEST_F(InputTest, AnOpenExitDialogClosesOnAnyPressOutsideItsSaveButton) {
     }
 }
 
+// Escape and Back close the exit dialog the HUD's button opened, silently
+// as its cancel does, and nothing more; with it closed Escape pauses again
+// and Back is not the play screen's.
+TEST_F(InputTest, EscapeAndBackCloseTheOpenExitDialogFirst) {
+    view.hudLayout.exitBtn = game::gui::square(500.0f, 300.0f, 40.0f);
+    for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
+        EXPECT_FALSE(pressReachesWorld(510.0f, 310.0f));
+        ASSERT_TRUE(play->exitDialogOpen) << key;
+        game::SoundManagerProbe::silence(view.soundManager);
+        EXPECT_TRUE(view.onKeyDown(key)) << key;
+        view.onKeyUp(key);
+        EXPECT_FALSE(play->exitDialogOpen) << key;
+        EXPECT_EQ(top(), "Playing") << key;
+        EXPECT_EQ(view.states.size(), 1) << key;
+        EXPECT_TRUE(sounds().empty()) << key;
+    }
+    EXPECT_FALSE(view.onKeyDown(input::kKeyBack));
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Paused");
+
+    // Opened, cancelled by a press, opened again: one Escape closes it.
+    view.states.pop();
+    EXPECT_FALSE(pressReachesWorld(510.0f, 310.0f));
+    play->exitButtons = {400.0f, 660.0f, 500.0f, 220.0f, 40.0f};
+    EXPECT_FALSE(pressReachesWorld(700.0f, 520.0f));
+    ASSERT_FALSE(play->exitDialogOpen);
+    EXPECT_FALSE(pressReachesWorld(510.0f, 310.0f));
+    ASSERT_TRUE(play->exitDialogOpen);
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_FALSE(play->exitDialogOpen);
+    EXPECT_EQ(top(), "Playing");
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Paused");
+}
+
 // The save keys and buttons write the slot in use, 1 here, of a game whose
 // saves store starts empty.
 struct SaveKeysTest : InputTest {

@@ -419,7 +419,7 @@ TEST_F(PlayingWeatherTest, EnteringMakesCloudsAndReplaysTheAbsenceOnce) {
 
     view.states.replaceAll(game::makePlayingState(view));
     auto* second = static_cast<PlayingState*>(view.states.top());
-    EXPECT_FLOAT_EQ(second->clock.timeOfDay, 600.0f) << "the same load is not replayed twice";
+    EXPECT_FLOAT_EQ(second->clock.timeOfDay, 200.0f) << "the game's clock, the same load not replayed twice";
     EXPECT_EQ(view.hud.day, 6);
     EXPECT_EQ(view.hud.banners.size(), 2u);
     ASSERT_EQ(second->clouds.size(), 14u);
@@ -427,7 +427,7 @@ TEST_F(PlayingWeatherTest, EnteringMakesCloudsAndReplaysTheAbsenceOnce) {
 
     view.saveManager.secondsSinceSave = 59.0f;
     view.states.replaceAll(game::makePlayingState(view));
-    EXPECT_FLOAT_EQ(static_cast<PlayingState*>(view.states.top())->clock.timeOfDay, 600.0f);
+    EXPECT_FLOAT_EQ(static_cast<PlayingState*>(view.states.top())->clock.timeOfDay, 200.0f);
     EXPECT_EQ(view.hud.banners.size(), 2u) << "under a minute: nothing";
     EXPECT_EQ(view.saveManager.secondsSinceSave, 0.0f);
 }

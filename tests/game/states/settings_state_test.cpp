@@ -128,6 +128,45 @@ TEST(SettingsTest, AnEmptyLanguageLeavesTheCurrentOne) {
     i18n::setLanguage("de");
 }
 
+// A store written by hand may name any language: one not among the 22 leaves
+// the language chosen at start and says so, and none such is ever stored.
+TEST(SettingsTest, AnUnknownLanguageIsNeitherLoadedNorStored) {
+    for (char const* code : {"xx", "DE", "de_DE", "deutsch", " fr"}) {
+        {
+            platform::Prefs prefs = platform::openSettings(paths::dataDir());
+            prefs.putString("language", code);
+            ASSERT_TRUE(prefs.commit());
+        }
+        i18n::forceLanguage("");
+        i18n::setLanguage("it");
+        game::GameView view;
+        testing::internal::CaptureStderr();
+        game::loadSettings(view);
+        std::string const err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(i18n::currentLanguage(), "it") << code;
+        EXPECT_EQ(err, "Gespeicherte Sprache \"" + std::string(code) +
+                           "\" ist unbekannt, es bleibt \"it\" (bekannt: de, en, fr, es, it, pt, nl, pl, cs, hu, ro, sv, "
+                           "da, fi, el, tr, ru, ja, zh, ko, ar, he).\n")
+            << code;
+    }
+
+    // A language without a catalogue in use is stored as none; the next
+    // start then keeps its own.
+    game::GameView view;
+    i18n::setLanguage("xx");
+    game::saveSettings(view);
+    EXPECT_EQ(platform::openSettings(paths::dataDir()).getString("language", "?"), "");
+    i18n::setLanguage("ko");
+    game::saveSettings(view);
+    EXPECT_EQ(platform::openSettings(paths::dataDir()).getString("language", "?"), "ko");
+    i18n::setLanguage("it");
+    testing::internal::CaptureStderr();
+    game::loadSettings(view);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(i18n::currentLanguage(), "ko");
+    i18n::setLanguage("de");
+}
+
 TEST(SettingsTest, DefaultsWithoutAStoreOrWithASetAsideOne) {
     std::string const file = paths::dataDir() + "/settings.dat";
     for (bool damaged : {false, true}) {

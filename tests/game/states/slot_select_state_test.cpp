@@ -421,7 +421,7 @@ TEST_F(SlotScreenTest, LoadModeRowsLoadStartOrExplain) {
     EXPECT_EQ(top(), "SlotSelect");
 
     // A used slot is loaded into a fresh game and played; the new play screen
-    // starts its day at 600 s and replays the time away from there.
+    // goes on from the saved time of day and replays the time away from there.
     view.hud.day = 30;
     tap(kRowTapX, rowMiddle(1));
     EXPECT_EQ(top(), "Playing");
@@ -430,7 +430,8 @@ TEST_F(SlotScreenTest, LoadModeRowsLoadStartOrExplain) {
     EXPECT_EQ(view.hud.day, 12);
     EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
     view.update(0.01f);
-    EXPECT_NEAR(view.timeOfDay, 600.01f, 0.05f) << "the play screen's start, not the saved clock";
+    EXPECT_GE(view.timeOfDay, 1234.01f) << "the saved clock";
+    EXPECT_LT(view.timeOfDay, 1294.0f) << "the saved clock and the seconds since the save";
 
     // An empty hand slot starts a new game there and writes nothing.
     view.states.push(game::makeSlotSelectState(view, false));
@@ -443,6 +444,8 @@ TEST_F(SlotScreenTest, LoadModeRowsLoadStartOrExplain) {
     EXPECT_EQ(view.hud.day, 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
     EXPECT_FALSE(view.saveManager.hasSave(2));
+    view.update(0.01f);
+    EXPECT_NEAR(view.timeOfDay, 600.01f, 0.001f) << "a new game starts its day at 600 s, whatever was played before";
     std::string after;
     ASSERT_TRUE(platform::fs::readFile(view.saveManager.savePath(), &after));
     EXPECT_EQ(after, stored) << "the store was not written";
