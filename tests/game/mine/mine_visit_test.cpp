@@ -486,7 +486,12 @@ TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
     EXPECT_EQ(player().itemCount(ItemType::COPPER_ORE), 3);
     EXPECT_EQ(visit.visitTotals, (std::map<ItemType, int>{{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 5}}));
     EXPECT_EQ(visit.phase, MinePhase::Complete);
-    EXPECT_EQ(lastBanner(), "G Voll — mehr passt nicht!");
+    std::vector<std::string> said;
+    for (auto const& b : model.hud.banners) said.push_back(b.text);
+    auto const collected = std::find(said.begin(), said.end(), "Erz eingesammelt!");
+    ASSERT_NE(collected, said.end());
+    ASSERT_NE(collected + 1, said.end());
+    EXPECT_EQ(collected[1], "G Voll — mehr passt nicht!");
 
     // The gold goblin's coins the same way.
     player().inventory[ItemType::COIN] = 2147483642;
