@@ -1,8 +1,10 @@
 #include "game/betting.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/items/item_type.h"
 #include "game/items/price.h"
 #include "game/player.h"
@@ -10,6 +12,22 @@
 #include "i18n/i18n.h"
 
 namespace game {
+
+namespace {
+
+// The achievements of the level ladders, each from its level on.
+struct LadderAchievement {
+    RoundGame round;
+    int level;
+    char const* id;
+};
+constexpr LadderAchievement kLadderAchievements[] = {
+    {RoundGame::Pairs, 10, "memory_10"},
+    {RoundGame::Fuse, 5, "fuse_5"},
+    {RoundGame::Fuse, 10, "fuse_10"},
+};
+
+}  // namespace
 
 float bettingMultiplier(GameModel const& game) {
     return game.player ? game.player->skills.gamblingWinMultiplier() : 2.0f;
@@ -29,9 +47,7 @@ RuleOutcome takeStake(GameModel& game, int amount, std::string const& noCoins, c
     for (price::SlotSymbol const& row : price::kSLOT_MULTIPLIERS) topSymbol = std::max(topSymbol, row.multiplier);
     double const bestWin = static_cast<double>(amount) * topSymbol * bettingMultiplier(game);
     if (static_cast<double>(player.roomFor(ItemType::COIN)) + amount < bestWin) {
-        game.hud.showBanner(i18n::tr("inv.full", "{{icon}} Voll — mehr passt nicht!",
-                                     {{"icon", itemInfo(ItemType::COIN).icon}}),
-                            kBettingBannerColour);
+        showInventoryFull(game.hud, ItemType::COIN, kBettingBannerColour);
         return out;
     }
     {
@@ -58,6 +74,14 @@ std::string bookGamblingResult(GameModel& game, int xp, std::string const& ownBa
         game.hud.showBanner(ownBanner, kBettingBannerColour);
     }
     return levelUp;
+}
+
+RoundLadderStep climbRoundLadder(GameModel& game, RoundGame round, int level, bool won) {
+    if (!won) return {};
+    RoundLadderStep step{level < INT_MAX ? std::max(1, level) + 1 : INT_MAX, true};
+    for (LadderAchievement const& a : kLadderAchievements)
+        if (a.round == round && step.level >= a.level) game.achievements.unlock(a.id);
+    return step;
 }
 
 }  // namespace game

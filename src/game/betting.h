@@ -35,4 +35,17 @@ void payWinnings(GameModel& game, int payout);
 std::string bookGamblingResult(GameModel& game, int xp, std::string const& ownBanner,
                                std::string const& levelUpPrefix = {});
 
+// The coin games that climb a level with each won round.
+enum class RoundGame { Pairs, Fuse };
+
+struct RoundLadderStep {
+    int level = 1;         // the level of the next round
+    bool climbed = false;  // the round was won
+};
+// A round's result was seen: a win climbs one level (not past the top of
+// int) and unlocks the game's achievements of the level reached (pairs:
+// "memory_10" from 10 on; fuse: "fuse_5" from 5, "fuse_10" from 10), a loss
+// starts again at level 1.
+RoundLadderStep climbRoundLadder(GameModel& game, RoundGame round, int level, bool won);
+
 }  // namespace game

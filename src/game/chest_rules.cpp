@@ -7,6 +7,7 @@
 #include "core/saturate.h"
 #include "game/banner_colours.h"
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/world/world_object.h"
 #include "i18n/i18n.h"
 
@@ -29,15 +30,6 @@ std::vector<StockRow> stockByName(std::map<ItemType, int> const& stock) {
     return rows;
 }
 
-namespace {
-
-void showFull(GameModel& game, ItemType type) {
-    game.hud.showBanner(i18n::tr("inv.full", "{{icon}} Voll — mehr passt nicht!", {{"icon", itemInfo(type).icon}}),
-                        kInfoColour);
-}
-
-}  // namespace
-
 int moveChestItems(GameModel& game, WorldObject& chest, ItemType type, int n, bool fromChest) {
     if (!game.player) return 0;
     Player& player = *game.player;
@@ -46,15 +38,14 @@ int moveChestItems(GameModel& game, WorldObject& chest, ItemType type, int n, bo
         auto it = chest.storage.find(type);
         if (it == chest.storage.end()) return 0;
         if (std::min(n, it->second) >= 1 && player.roomFor(type) < 1) {
-            showFull(game, type);
+            showInventoryFull(game.hud, type);
             return 0;
         }
         // Only what the backpack still holds leaves the chest.
-        int const moved = std::min({n, it->second, player.roomFor(type)});
+        int const moved = player.addWhatFits(type, std::min(n, it->second));
         if (moved < 1) return 0;
         it->second -= moved;
         if (it->second < 1) chest.storage.erase(it);
-        player.addItem(type, moved);
         game.hud.showBanner(i18n::tr("chest.taken", "{{icon}} ×{{n}} aus Kiste genommen",
                                      {{"icon", icon}, {"n", std::to_string(moved)}}),
                             kInfoColour);
@@ -63,7 +54,7 @@ int moveChestItems(GameModel& game, WorldObject& chest, ItemType type, int n, bo
     auto const kept = chest.storage.find(type);
     int const room = INT_MAX - (kept == chest.storage.end() ? 0 : std::max(0, kept->second));
     if (std::min(n, player.itemCount(type)) >= 1 && room < 1) {
-        showFull(game, type);
+        showInventoryFull(game.hud, type);
         return 0;
     }
     // Only what the chest still holds leaves the backpack.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/saturate.h"
+#include "game/game_model.h"
 #include "game/items/item_type.h"
 #include "game/max_health.h"
 #include "game/player.h"
@@ -86,6 +87,17 @@ bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected) {
     player.recalcStats();
     player.health = std::min(player.health, maxHealth(player));
     return true;
+}
+
+RuleOutcome takeOffGear(GameModel& game, EquipSlot slot) {
+    RuleOutcome out;
+    if (!game.player) return out;
+    auto const worn = game.player->equipment.find(slot);
+    if (worn == game.player->equipment.end() || !worn->second) return out;
+    game.player->unequip(slot);
+    out.playSound("ui_close");
+    out.handled = true;
+    return out;
 }
 
 }  // namespace game

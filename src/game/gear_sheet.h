@@ -8,9 +8,11 @@
 
 #include "game/item_instance.h"
 #include "game/kinds/types.h"
+#include "game/rule_outcome.h"
 
 namespace game {
 
+class GameModel;
 class Player;
 
 struct GearEntry {
@@ -54,5 +56,10 @@ int defencePercent(int defence);
 // end of the bag; totals are recomputed and health capped. False, changing
 // nothing, for a type without a slot or a plain item no longer held.
 bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected);
+
+// Takes the piece worn in the slot off (Player::unequip: to the end of the
+// bag, totals recomputed, health capped); handled, with "ui_close", when one
+// was worn there, else nothing happens.
+RuleOutcome takeOffGear(GameModel& game, EquipSlot slot);
 
 }  // namespace game

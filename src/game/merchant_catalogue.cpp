@@ -9,6 +9,7 @@
 #include "core/strings.h"
 #include "game/banner_colours.h"
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/item_instance.h"
 #include "game/items/building_item.h"
 #include "game/items/item_registry.h"
@@ -342,15 +343,13 @@ TradeResult executeSell(GameModel& game, MerchantKind kind, ItemType item, int b
     }
     int const sold = count - remaining;
     if (sold < 1) {
-        game.hud.showBanner(i18n::tr("inv.full", "{{icon}} Voll — mehr passt nicht!",
-                                     {{"icon", itemInfo(ItemType::COIN).icon}}),
-                            kInfoColour);
+        showInventoryFull(game.hud, ItemType::COIN);
         return {};
     }
-    int const earned = saturate(total);
+    int earned = saturate(total);
     {
         Player::Reason const reason(player, i18n::tr("log.sold", "verkauft"));
-        player.addItem(ItemType::COIN, earned);
+        earned = player.addWhatFits(ItemType::COIN, earned);  // all of it: only what fits was sold
     }
     registerSpent(game, kind, earned);
     game.achievements.onCoinsChanged(player.itemCount(ItemType::COIN));

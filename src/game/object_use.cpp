@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/rng.h"
@@ -11,6 +12,7 @@
 #include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/hotbar.h"
+#include "game/inventory_full.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_kinds.h"
 #include "game/merchants.h"
@@ -90,23 +92,37 @@ void fillCanAtWell(GameModel& game) {
     game.hud.showBanner(i18n::tr("water.no_can", "Keine Gießkanne in der Hotbar!"), kInfoColour);
 }
 
+// What the backpack holds of each row leaves the bag; a bag with a rest
+// left stays where it is, holding only that rest.
 void emptyLootBag(GameModel& game, RuleOutcome& out, WorldObject& bag) {
     Player& player = *game.player;
     std::string list;
+    std::map<ItemType, int> rest;
     {
         Player::Reason reason(player, i18n::tr("log.loot", "Beute"));
         // A bag read from a save may hold rows that are no items or no
         // count; they would take from the backpack instead of giving.
         for (auto const& [item, count] : bag.loot) {
             if (static_cast<int>(item) < 0 || static_cast<int>(item) >= kItemCount || count <= 0) continue;
-            player.addItem(item, count);
+            int const given = player.addWhatFits(item, count);
+            if (given < count) rest[item] = count - given;
+            if (given < 1) continue;
             if (!list.empty()) list += ", ";
-            list += std::string(itemInfo(item).icon) + " " + itemName(item) + " ×" + std::to_string(count);
+            list += std::string(itemInfo(item).icon) + " " + itemName(item) + " ×" + std::to_string(given);
         }
     }
-    game.world->objects.remove(&bag);
-    out.playSound("complete");
-    game.hud.showBanner(i18n::tr("loot.found", "Beute: {{what}}", {{"what", list}}), kLootColour);
+    // An empty bag (one read from a save) still goes with its sound and banner.
+    if (!list.empty() || rest.empty()) {
+        out.playSound("complete");
+        game.hud.showBanner(i18n::tr("loot.found", "Beute: {{what}}", {{"what", list}}), kLootColour);
+    }
+    if (rest.empty()) {
+        game.world->objects.remove(&bag);
+        return;
+    }
+    ItemType const first = rest.begin()->first;
+    bag.loot = std::move(rest);
+    showInventoryFull(game.hud, first);
 }
 
 // Ripe trees are picked, growing ones tell their days, young ones want water.

@@ -18,9 +18,14 @@ constexpr int kBeekeepingXpPerHoney = 3;
 
 }  // namespace
 
-PenOutcome buyPenEnclosure(GameModel& game, bool& owned, int price, std::string const& boughtBanner,
+int enclosurePrice(ObjectType building) {
+    return building == ObjectType::HORSE_STABLE ? kPaddockPrice : kEnclosurePrice;
+}
+
+PenOutcome buyPenEnclosure(GameModel& game, ObjectType building, bool& owned, std::string const& boughtBanner,
                            std::uint32_t boughtColour) {
     Player& player = *game.player;
+    int const price = enclosurePrice(building);
     if (player.itemCount(ItemType::COIN) < price) {
         game.hud.showBanner(
             i18n::tr("pen.not_enough_coins", "Nicht genug Münzen! ({{a}} G nötig)", {{"a", core::str(price)}}),

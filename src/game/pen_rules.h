@@ -17,6 +17,7 @@
 namespace game {
 
 class WorldObject;
+enum class ObjectType : int;
 
 inline constexpr std::uint32_t kPenInfoColour = 0xffffe650u;
 
@@ -32,10 +33,14 @@ struct PenOutcome {
     char const* sound = nullptr;
 };
 
-// Buys the enclosure and troughs: `price` COIN under the reason "Tier
-// gekauft", then `owned` is set and `boughtBanner` shown. Too few coins only
-// tell the price.
-PenOutcome buyPenEnclosure(GameModel& game, bool& owned, int price, std::string const& boughtBanner,
+// What a building of the kind asks for its enclosure and troughs: the horse
+// stable its paddock (kPaddockPrice), the barns and the sheep pen
+// kEnclosurePrice.
+int enclosurePrice(ObjectType building);
+// Buys the building's enclosure and troughs: its enclosurePrice in COIN
+// under the reason "Tier gekauft", then `owned` is set and `boughtBanner`
+// shown. Too few coins only tell the price.
+PenOutcome buyPenEnclosure(GameModel& game, ObjectType building, bool& owned, std::string const& boughtBanner,
                            std::uint32_t boughtColour);
 // Moves up to five HAY from the backpack into the trough, never past capacity.
 PenOutcome addTroughHay(GameModel& game, int& hay, int capacity);

@@ -107,6 +107,12 @@ void Player::addItem(ItemType type, int n) {
 
 int Player::roomFor(ItemType type) const { return INT_MAX - std::max(0, itemCount(type)); }
 
+int Player::addWhatFits(ItemType type, int n) {
+    int const fits = std::clamp(n, 0, roomFor(type));
+    if (fits > 0) addItem(type, fits);
+    return fits;
+}
+
 bool Player::removeItem(ItemType type, int n) {
     if (n < 0) return false;  // a removal never adds
     auto it = inventory.find(type);

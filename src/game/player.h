@@ -131,6 +131,10 @@ public:
     void addItem(ItemType type, int n);
     // How many more of the type the inventory holds before its count stops.
     int roomFor(ItemType type) const;
+    // Adds as many of n as the count still holds (roomFor); returns how many
+    // went in. Every hand-over of coins or goods that must not be lost past
+    // the end of int goes through here and leaves the rest where it was.
+    int addWhatFits(ItemType type, int n);
     // False, changing nothing, when fewer than n are held or n is negative.
     bool removeItem(ItemType type, int n);
     // From the inventory first, then the first matching bag pieces.

@@ -9,6 +9,7 @@
 #include "core/strings.h"
 #include "game/banner_colours.h"
 #include "game/hud.h"
+#include "game/inventory_full.h"
 #include "game/items/price.h"
 #include "game/player.h"
 #include "game/world/count_limits.h"
@@ -153,18 +154,27 @@ void QuestManager::cancelActive(Quest const& quest) {
 
 bool QuestManager::handIn(Quest const& quest, Player& player, HUD& hud) {
     if (!quest.canComplete(player)) return false;
+    // A reward is paid whole with its delivery: one the backpack cannot take
+    // all of stays with the quest, and the goods with the player.
+    int const n = countUp(completed, 1, kMaxTally);
+    bool const chest = n % 5 == 0 && (n / 5 + 1) % 10 == 0;
+    if (quest.rewardCoins > player.roomFor(ItemType::COIN) ||
+        (chest && player.roomFor(ItemType::TREASURE_CHEST) < 1)) {
+        showInventoryFull(hud, quest.rewardCoins > player.roomFor(ItemType::COIN) ? ItemType::COIN
+                                                                                   : ItemType::TREASURE_CHEST);
+        return false;
+    }
     // The caller usually passes an element of the active list, which the end
     // of this function removes: keep what is needed after that.
     Quest const delivered = quest;
     for (QuestRequirement const& req : delivered.requirements) player.removeFromAll(req.item, req.count);
-    player.addItem(ItemType::COIN, delivered.rewardCoins);
-    completed = countUp(completed, 1, kMaxTally);
-    int n = completed;
+    player.addWhatFits(ItemType::COIN, delivered.rewardCoins);
+    completed = n;
     std::string coins = std::to_string(delivered.rewardCoins);
     if (n % 5 == 0) {
         int level = n / 5 + 1;
         if (level % 10 == 0) {
-            player.addItem(ItemType::TREASURE_CHEST, 1);
+            player.addWhatFits(ItemType::TREASURE_CHEST, 1);
             hud.showBanner("🤖 " + i18n::tr("quest.levelup_chest", "Blechbüchse Lv{{a}}! +{{b}} G + 📦 Schatztruhe!",
                                            {{"a", std::to_string(level)}, {"b", coins}}),
                            kLevelUpColour);

@@ -64,7 +64,9 @@ public:
     void cancelActive(Quest const& quest);
     // Takes the pieces (inventory first, then bag pieces), pays the reward,
     // counts the hand-in, shows the banner and drops the quest from the
-    // active list. False, changing nothing, when the player lacks pieces.
+    // active list. False, changing nothing, when the player lacks pieces;
+    // false too when the backpack cannot take the whole reward (the coins,
+    // and the giver's chest at a tenth level), which "inv.full" then says.
     bool handIn(Quest const& quest, Player& player, HUD& hud);
 
     // "ITEM:count:SAMMELN|HERSTELLEN,...|reward"; the id is not written.

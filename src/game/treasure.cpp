@@ -4,6 +4,7 @@
 
 #include "game/game_model.h"
 #include "game/hotbar.h"
+#include "game/inventory_full.h"
 #include "game/items/crafting_recipe.h"
 #include "game/player.h"
 #include "game/stat_roll.h"
@@ -124,13 +125,25 @@ TreasureHandOver handOverTreasure(GameModel& game, int hotbarSlot, TreasureLoot 
     TreasureHandOver out;
     if (!game.player) return out;
     Player& player = *game.player;
+    // The loot is rolled on opening and kept nowhere else: a chest whose
+    // goods do not all fit stays closed in the backpack, all of them in it.
+    if (player.itemCount(ItemType::TREASURE_CHEST) >= 1) {
+        ItemType overflow = kNoItem;
+        for (auto const& [type, count] : loot.materials)
+            if (overflow == kNoItem && count > player.roomFor(type)) overflow = type;
+        if (overflow == kNoItem && loot.coins > player.roomFor(ItemType::COIN)) overflow = ItemType::COIN;
+        if (overflow != kNoItem) {
+            showInventoryFull(game.hud, overflow);
+            return out;
+        }
+    }
     if (!useUpTreasureChest(player, hotbarSlot)) {
         game.hud.showBanner(i18n::tr("treasure.gone", "Keine Schatztruhe mehr im Rucksack!"), kTreasureGoneColour);
         return out;
     }
     Player::Reason reason(player, i18n::tr("log.treasure", "Schatztruhe"));
-    for (auto const& [type, count] : loot.materials) player.addItem(type, count);
-    player.addItem(ItemType::COIN, loot.coins);
+    for (auto const& [type, count] : loot.materials) player.addWhatFits(type, count);
+    player.addWhatFits(ItemType::COIN, loot.coins);
     for (auto const& piece : loot.gear) player.bag.push_back(piece);
     game.hud.showBanner("📦 " + i18n::tr("treasure.collected", "Schatztruhe eingesammelt!"), kTreasureCollectedColour);
     for (LootEntry const& entry : loot.entries) game.hud.showBanner(lootBannerText(entry), kTreasureRowColour);

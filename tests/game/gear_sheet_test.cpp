@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "game/game_model.h"
 #include "game/gear_sheet.h"
 #include "game/item_instance.h"
 #include "game/player.h"
 #include "support/gear_pieces.h"
+#include "support/outcome_sounds.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -137,6 +140,34 @@ TEST(GearSheetTest, WearingAPieceSwapsTheWornOneIntoTheBagAndCapsHealth) {
     EXPECT_EQ(p.life, 2);
     EXPECT_EQ(p.defense, 6);
     EXPECT_EQ(p.health, 102);
+}
+
+TEST(GearSheetTest, TakingOffPutsThePieceAtTheBagsEndAndCapsHealthAnEmptySlotDoesNothing) {
+    game::GameModel model{testsupport::makeTempDir("gear")};
+    model.player = std::make_unique<Player>(0, 0);
+    Player& p = *model.player;
+    auto hat = gearPiece(ItemType::BEAR_HAT, {0, 3, 40, 0});
+    auto other = gearPiece(ItemType::SWORD, {});
+    p.equipment[EquipSlot::HEAD] = hat;
+    p.recalcStats();
+    p.health = 140;
+    p.bag = {other};
+
+    game::RuleOutcome const off = game::takeOffGear(model, EquipSlot::HEAD);
+    EXPECT_TRUE(off.handled);
+    EXPECT_EQ(testsupport::soundNames(off), std::vector<std::string>{"ui_close"});
+    EXPECT_FALSE(p.equipment.contains(EquipSlot::HEAD));
+    EXPECT_EQ(p.bag, (std::vector<std::shared_ptr<game::ItemInstance>>{other, hat}));
+    EXPECT_EQ(p.life, 0);
+    EXPECT_EQ(p.defense, 0);
+    EXPECT_EQ(p.health, 100);
+
+    for (EquipSlot slot : {EquipSlot::HEAD, EquipSlot::FEET}) {
+        game::RuleOutcome const none = game::takeOffGear(model, slot);
+        EXPECT_FALSE(none.handled);
+        EXPECT_TRUE(testsupport::soundNames(none).empty());
+    }
+    EXPECT_EQ(p.bag.size(), 2u);
 }
 
 TEST(GearSheetTest, RingsGoRightOnlyWithTheRightSlotSelected) {

@@ -455,6 +455,40 @@ TEST_F(ObjectUseTest, ALootBagGivesEverythingUnderOneReasonAndOneBanner) {
     EXPECT_TRUE(world().objects.all().empty());
 }
 
+TEST_F(ObjectUseTest, ALootBagGivesWhatTheBackpackHoldsAndKeepsTheRest) {
+    player().addItem(ItemType::COIN, 2147483642);
+    WorldObject* bag = put(ObjectType::LOOT_BAG);
+    bag->loot = {{ItemType::BONE, 2}, {ItemType::COIN, 1000}};
+    use(ObjectType::LOOT_BAG);
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647);
+    EXPECT_EQ(player().itemCount(ItemType::BONE), 2);
+    ASSERT_EQ(world().objects.all().size(), 1u) << "the bag stays with the rest";
+    EXPECT_EQ(world().objects.all().front()->loot, (std::map<ItemType, int>{{ItemType::COIN, 995}}));
+    EXPECT_EQ(banners(), (std::vector<std::pair<std::string, std::uint32_t>>{
+                             {"Beute: G Münzen ×5, 🦴 Knochen ×2", 0xffffdc50u},
+                             {"G Voll — mehr passt nicht!", 0xffffe650u}}));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
+    expectDoneAlone("loot bag");
+
+    // With nothing more going in, the bag only says so.
+    fresh();
+    use(ObjectType::LOOT_BAG);
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647);
+    ASSERT_EQ(world().objects.all().size(), 1u);
+    EXPECT_EQ(world().objects.all().front()->loot.at(ItemType::COIN), 995);
+    EXPECT_EQ(banners(),
+              (std::vector<std::pair<std::string, std::uint32_t>>{{"G Voll — mehr passt nicht!", 0xffffe650u}}));
+    EXPECT_TRUE(sounds().empty());
+
+    // Once there is room again the rest comes out and the bag goes.
+    ASSERT_TRUE(player().removeItem(ItemType::COIN, 2000));
+    fresh();
+    use(ObjectType::LOOT_BAG);
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647 - 2000 + 995);
+    EXPECT_TRUE(world().objects.all().empty());
+    EXPECT_EQ(banners(), (std::vector<std::pair<std::string, std::uint32_t>>{{"Beute: G Münzen ×995", 0xffffdc50u}}));
+}
+
 TEST_F(ObjectUseTest, ARipeFruitTreeIsPickedAndGoesBackToGrowing) {
     struct Case {
         ObjectType tree;

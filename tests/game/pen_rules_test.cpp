@@ -35,6 +35,28 @@ TEST(PenYieldBonusTest, OneUnitPerFiveLevelsAboveTheFirstWithinTheLevelRange) {
         EXPECT_EQ(game::penYieldBonus(c.level), c.bonus) << c.level;
 }
 
+// The building decides what its enclosure costs, not the screen.
+TEST_F(PenRulesTest, TheEnclosureCostsWhatItsBuildingAsks) {
+    struct Case {
+        game::ObjectType building;
+        int price;
+    };
+    for (Case const c : {Case{game::ObjectType::COW_BARN, 1000}, Case{game::ObjectType::PIG_BARN, 1000},
+                         Case{game::ObjectType::SHEEP_PEN, 1000}, Case{game::ObjectType::HORSE_STABLE, 1500}}) {
+        EXPECT_EQ(game::enclosurePrice(c.building), c.price);
+        bool owned = false;
+        player().inventory[game::ItemType::COIN] = c.price - 1;
+        game::buyPenEnclosure(model, c.building, owned, "gebaut", 0xff00ff00u);
+        EXPECT_FALSE(owned);
+        EXPECT_EQ(banner(), "Nicht genug Münzen! (" + std::to_string(c.price) + " G nötig)");
+        player().inventory[game::ItemType::COIN] = c.price + 7;
+        game::buyPenEnclosure(model, c.building, owned, "gebaut", 0xff00ff00u);
+        EXPECT_TRUE(owned);
+        EXPECT_EQ(player().itemCount(game::ItemType::COIN), 7);
+        EXPECT_EQ(banner(), "gebaut");
+    }
+}
+
 TEST_F(PenRulesTest, TroughLevelsOutsideTheirRangeAreFilledFromZeroOrRefusedAsFull) {
     player().addItem(ItemType::HAY, 10);
     int hay = -3;

@@ -191,12 +191,12 @@ TEST_F(QuestManagerTest, HandInTakesInventoryFirstThenBagPieces) {
 }
 
 TEST_F(QuestManagerTest, HandInNeverWrapsACount) {
-    // Inventory counts come from the save as well: the reward stops at the
-    // top of int, and so does the count of a piece held in both places.
+    // Inventory counts come from the save as well: a reward may just reach
+    // the top of int, and the count of a piece held in both places stops there.
     player.addItem(ItemType::COIN, 2147483600);
     player.addItem(ItemType::SHIRT, 2147483647);
     player.bag = {game::makeItemInstance(ItemType::SHIRT, game::StatRoll{})};
-    Quest q = quest(1, {{ItemType::SHIRT, 2147483647, kCraft}}, 500);
+    Quest q = quest(1, {{ItemType::SHIRT, 2147483647, kCraft}}, 47);
     EXPECT_EQ(player.totalCount(ItemType::SHIRT), 2147483647);
     ASSERT_TRUE(quests.handIn(q, player, hud));
     EXPECT_EQ(player.itemCount(ItemType::COIN), 2147483647);
@@ -208,6 +208,35 @@ TEST_F(QuestManagerTest, HandInNeverWrapsACount) {
         quests.completed = before;
         ASSERT_TRUE(quests.handIn(quest(2, {}, 0), player, hud));
         EXPECT_EQ(quests.completed, game::kMaxTally);
+    }
+}
+
+// A reward is paid whole: one the backpack cannot take stays with the quest,
+// which stays active with the goods still in the backpack.
+TEST_F(QuestManagerTest, AHandInWhoseRewardDoesNotFitChangesNothingButSaysSo) {
+    struct Case {
+        char const* what;
+        int completed;
+        ItemType full;
+        int held;
+    };
+    for (Case const c : {Case{"coins", 3, ItemType::COIN, 2147483642},
+                         Case{"the giver's chest", 44, ItemType::TREASURE_CHEST, 2147483647}}) {
+        QuestManager m;
+        Player p(0, 0);
+        game::HUD h;
+        m.completed = c.completed;
+        p.addItem(c.full, c.held);
+        p.addItem(ItemType::STONE, 3);
+        ASSERT_TRUE(m.accept(quest(7, {{ItemType::STONE, 3, kCollect}}, 150)));
+        EXPECT_FALSE(m.handIn(m.active[0], p, h)) << c.what;
+        EXPECT_EQ(p.itemCount(c.full), c.held) << c.what;
+        EXPECT_EQ(p.itemCount(ItemType::STONE), 3) << c.what;
+        EXPECT_EQ(m.completed, c.completed) << c.what;
+        ASSERT_EQ(m.active.size(), 1u) << c.what;
+        EXPECT_EQ(m.active[0].rewardCoins, 150) << c.what;
+        ASSERT_EQ(h.banners.size(), 1u) << c.what;
+        EXPECT_EQ(h.banners[0].text, std::string(game::itemInfo(c.full).icon) + " Voll — mehr passt nicht!");
     }
 }
 

@@ -280,6 +280,40 @@ TEST_F(TreasureHandOverTest, TheLootComesWithTheChestAndTheCellEmptiesWithTheLas
     }
 }
 
+// The loot lives only in the opened chest: what the backpack cannot all take
+// leaves the chest closed in the backpack, every piece of the loot with it.
+TEST_F(TreasureHandOverTest, AChestWhoseLootDoesNotAllFitStaysWithAllOfIt) {
+    struct Case {
+        char const* what;
+        ItemType full;
+        int held;
+    };
+    for (Case const c : {Case{"coins", ItemType::COIN, 2147483642}, Case{"a material", ItemType::COAL, 2147483640}}) {
+        SetUp();
+        player().addItem(ItemType::TREASURE_CHEST, 1);
+        player().addItem(c.full, c.held);
+        bookings.clear();
+        game::TreasureHandOver const out = game::handOverTreasure(model, kSlot, someLoot());
+        EXPECT_FALSE(out.granted) << c.what;
+        EXPECT_EQ(out.sound, nullptr) << c.what;
+        EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST), 1) << c.what;
+        EXPECT_EQ(player().hotbar[kCell], ItemType::TREASURE_CHEST) << c.what;
+        EXPECT_EQ(player().itemCount(c.full), c.held) << c.what;
+        EXPECT_TRUE(player().bag.empty()) << c.what;
+        EXPECT_TRUE(bookings.empty()) << c.what;
+        ASSERT_EQ(model.hud.banners.size(), 1u) << c.what;
+        EXPECT_EQ(model.hud.banners[0].text, std::string(game::itemInfo(c.full).icon) + " Voll — mehr passt nicht!");
+    }
+
+    // Just room enough: the whole loot goes.
+    SetUp();
+    player().addItem(ItemType::TREASURE_CHEST, 1);
+    player().addItem(ItemType::COIN, 2147483647 - 120);
+    EXPECT_TRUE(game::handOverTreasure(model, kSlot, someLoot()).granted);
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647);
+    EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST), 0);
+}
+
 // A chest that left the backpack while its screen was open pays nothing.
 TEST_F(TreasureHandOverTest, WithoutAChestThereIsNoLootOnlyTheEmptiedCellAndAWord) {
     game::TreasureHandOver const out = game::handOverTreasure(model, kSlot, someLoot());

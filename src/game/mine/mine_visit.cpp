@@ -7,6 +7,7 @@
 
 #include "core/rng.h"
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/max_health.h"
 #include "game/mine/mine_loot.h"
 #include "game/player.h"
@@ -413,10 +414,15 @@ MineOutcome collectMineLoot(GameModel& game, MineVisit& visit, core::Rng& rng) {
     MineOutcome out;
     if (!mineLootReady(visit)) return out;
     out.rule.playSound("craft_done");
+    // What the backpack cannot take stays behind in the vein; the visit's
+    // totals count what was carried off.
+    ItemType overflow = kNoItem;
     for (auto const& [type, count] : visit.loot) {
-        if (!isGem(type) && game.player) game.player->addItem(type, count);
+        int taken = count;
+        if (!isGem(type) && game.player) taken = game.player->addWhatFits(type, count);
+        if (taken < count && overflow == kNoItem) overflow = type;
         int& total = visit.visitTotals[type];
-        total = count > 0 && total > INT32_MAX - count ? INT32_MAX : total + count;
+        total = taken > 0 && total > INT32_MAX - taken ? INT32_MAX : total + taken;
     }
     for (auto const& gem : visit.oreGems) {
         if (game.player) game.player->bag.push_back(gem);
@@ -426,6 +432,7 @@ MineOutcome collectMineLoot(GameModel& game, MineVisit& visit, core::Rng& rng) {
     visit.loot.clear();
     out.rule.playSound("level_up");
     game.hud.showBanner(i18n::tr("mine.ore_collected", "Erz eingesammelt!"), kCollectedColour);
+    if (overflow != kNoItem) showInventoryFull(game.hud, overflow);
     if (visit.oresMined < visit.oreTotal) {
         visit.phase = MinePhase::Play;
         if (!visit.goldGoblinSpawned && rng.nextFloat() < 0.15f) spawnGoldGoblin(game, visit, rng, out);
@@ -468,14 +475,16 @@ void settleMineFight(GameModel& game, MineVisit& visit, core::Rng& rng, MineFigh
             }
             std::int64_t const coins =
                 (static_cast<std::int64_t>(rng.next() % 200u) + 20LL * (worldDay(game) / 20) + 220) / 100 * 100;
-            int const paid = static_cast<int>(std::min<std::int64_t>(coins, 1'000'000'000));
+            int const won = static_cast<int>(std::min<std::int64_t>(coins, 1'000'000'000));
+            int paid = 0;
             {
                 Player::Reason reason(winner, i18n::tr("log.mine", "Mine"));
-                winner.addItem(ItemType::COIN, paid);
+                paid = winner.addWhatFits(ItemType::COIN, won);
             }
             game.hud.showBanner(
                 i18n::tr("mine.gold_goblin_win", "Gold-Goblin besiegt! +{{a}} G!", {{"a", std::to_string(paid)}}),
                 kGoldColour);
+            if (paid < won) showInventoryFull(game.hud, ItemType::COIN);
             return;
         }
         case FightEnd::Flee:

@@ -133,8 +133,9 @@ void closeMineEffect(MineVisit& visit);
 
 // The loot's lines are all revealed and the collect button shows.
 bool mineLootReady(MineVisit const& visit);
-// Collects the vein's loot once it is ready: the items to the player, the
-// gems to the bag, the visit's totals, then back to play (maybe with the
+// Collects the vein's loot once it is ready: the items to the player as far
+// as the backpack takes them (the rest stays in the vein, "inv.full" says
+// so), the gems to the bag, the visit's totals of what was taken, then back to play (maybe with the
 // gold goblin) or, after the last vein, the completion with its MINING
 // experience. Nothing before it is ready.
 MineOutcome collectMineLoot(GameModel& game, MineVisit& visit, core::Rng& rng);

@@ -85,9 +85,7 @@ private:
         }
     }
 
-    void levelReached() override {
-        if (level >= 10) view.achievements.unlock("memory_10");
-    }
+    RoundGame roundGame() const override { return RoundGame::Pairs; }
 
     int pairsOfLevel() const { return pairsForLevel(level); }
     int maxMistakes() const { return pairsMaxMistakes(view); }

@@ -109,7 +109,6 @@ struct BarnLook {
     std::uint32_t doubleXpColor;
     std::vector<BarnBasket> baskets;  // tested in this order
     bool enclosure = true;            // the enclosure and its troughs below the baskets
-    int enclosurePrice = kEnclosurePrice;
     std::uint32_t troughBar, troughHeading, troughBoughtColor;
     PenText0 troughHeadingText = barnTroughHeading;
     PenText1 troughBuy = barnTroughBuy;    // with the price
@@ -259,7 +258,7 @@ public:
         float const yt = basketRects.empty() ? y : basketRects.back().bottom() + 2 * u;
         float end = yt + u;
         if (look_.enclosure) {
-            penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(), &troughHits);
+            penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(*o), &troughHits);
             end = yt + (o->pen.troughs ? 25 : 15) * u;
         }
         if (pickerOpen && !look_.pickerOverPanel) drawPicker(canvas, paint);
@@ -299,7 +298,7 @@ public:
             pickerOpen = false;
             return true;
         }
-        if (look_.enclosure && penui::handleTroughTouch(view, troughRefs(*o), troughStyle(), troughHits, x, y))
+        if (look_.enclosure && penui::handleTroughTouch(view, troughRefs(*o), troughStyle(*o), troughHits, x, y))
             return true;
         for (std::size_t i = 0; i < slotRects.size(); ++i) {
             if (!slotRects[i].contains(x, y)) continue;
@@ -385,15 +384,15 @@ private:
     }
 
     penui::TroughRefs troughRefs(WorldObject& o) const {
-        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, look_.enclosurePrice, kTroughCapacity};
+        return {&o.pen.troughs, &o.pen.hay, &o.pen.water, o.type, kTroughCapacity};
     }
 
-    penui::TroughStyle troughStyle() const {
+    penui::TroughStyle troughStyle(WorldObject const& o) const {
         penui::TroughStyle s;
         s.barColor = look_.troughBar;
         s.headingColor = look_.troughHeading;
         s.heading = look_.troughHeadingText();
-        s.buyLabel = look_.troughBuy(look_.enclosurePrice);
+        s.buyLabel = look_.troughBuy(enclosurePrice(o.type));
         s.boughtBanner = look_.troughBuilt();
         s.boughtBannerColor = look_.troughBoughtColor;
         s.hint = look_.troughHint();

@@ -67,12 +67,7 @@ void RoundScreen::endRound(bool won, int paid) {
 }
 
 void RoundScreen::continueAfterResult() {
-    if (phase == Won) {
-        ++level;
-        levelReached();
-    } else {
-        level = 1;
-    }
+    level = climbRoundLadder(view, roundGame(), level, phase == Won).level;
     phase = Bet;
 }
 

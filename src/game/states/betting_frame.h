@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/betting.h"
 #include "game/gui/target.h"
 #include "game/view/game_state.h"
 #include "game/view/overlay_panel.h"
@@ -63,9 +64,8 @@ protected:
 };
 
 // The rounds of the pairs and fuse games: a stake starts a board, the board
-// ends won or lost, the result waits kResultWait before a tap goes on, and a
-// win climbs a level (levelReached names its achievements) while a loss
-// starts again at level 1.
+// ends won or lost, the result waits kResultWait before a tap goes on, and
+// the model's ladder (climbRoundLadder) takes the level on from the result.
 class RoundScreen : public BettingScreen {
 public:
     enum Phase : int { Bet = 0, Playing = 1, Won = 2, Lost = 3 };
@@ -79,8 +79,8 @@ public:
 protected:
     // The screen's own part of a frame.
     virtual void step(float dt) = 0;
-    // After a won round: the level just reached.
-    virtual void levelReached() {}
+    // Whose ladder the rounds climb.
+    virtual RoundGame roundGame() const = 0;
 
     void enterBet() override { phase = Bet; }
     void startRound(int amount);

@@ -17,6 +17,7 @@
 #include "game/item_instance.h"
 #include "game/player.h"
 #include "game/states/panel_styles.h"
+#include "game/states/requested_screen.h"
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
@@ -122,9 +123,8 @@ void CharacterState::onDown(float x, float y) {
     for (gui::Target<EquipSlot> const& r : slotRects) {
         if (!r.contains(x, y)) continue;
         if (r.value == selectedSlot && worn(r.value)) {
-            player().unequip(r.value);
+            playOutcomeSounds(view, takeOffGear(view, r.value));
             selectedSlot = kNoEquipSlot;
-            view.soundManager.play("ui_close");
         } else if (r.value == selectedSlot) {
             selectedSlot = kNoEquipSlot;
             scroll.reset();

@@ -92,7 +92,6 @@ BarnLook stableLook() {
     l.countColor = 0xffb48c37u;
     l.grid = {2, 14.0f, 2.5f, 0xff2d2312u, 0xff64461eu, 0xff1c160cu, 0xff64461eu, 0xff503c19u};
     l.firstLineOffset = 1.0f;
-    l.enclosurePrice = kPaddockPrice;
     l.troughBar = 0xff463214u;
     l.troughHeading = 0xffb48c37u;
     l.troughBoughtColor = 0xffb4963cu;

@@ -109,10 +109,7 @@ private:
         }
     }
 
-    void levelReached() override {
-        if (level >= 5) view.achievements.unlock("fuse_5");
-        if (level >= 10) view.achievements.unlock("fuse_10");
-    }
+    RoundGame roundGame() const override { return RoundGame::Fuse; }
 
     int bombsOfLevel() const { return fuseBombCount(level, board.cols, board.rows); }
 

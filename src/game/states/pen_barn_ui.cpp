@@ -133,7 +133,7 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
 
     if (!*refs.owned) {
         hits->buy = {px + (pw - 32 * u) / 2, y + 5.5f * u, 32 * u, 6.5f * u};
-        bool const affordable = player.itemCount(ItemType::COIN) >= refs.price;
+        bool const affordable = player.itemCount(ItemType::COIN) >= enclosurePrice(refs.building);
         button(canvas, paint, hits->buy, affordable ? 0xff285a28u : 0xff231c19u, style.buyLabel,
                affordable ? 0xff64c850u : 0xff64503cu, 2 * u, u);
         float const below = hits->buy.bottom();
@@ -179,7 +179,7 @@ bool handleTroughTouch(GameView& view, TroughRefs const& refs, TroughStyle const
                        float x, float y) {
     if (!*refs.owned) {
         if (!hits.buy.contains(x, y)) return false;
-        buyPenEnclosure(view, *refs.owned, refs.price, style.boughtBanner, style.boughtBannerColor);
+        buyPenEnclosure(view, refs.building, *refs.owned, style.boughtBanner, style.boughtBannerColor);
         return true;
     }
     if (hits.addHay.contains(x, y)) {

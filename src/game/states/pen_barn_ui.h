@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/gui/rect.h"
+#include "game/kinds/object_type.h"
 
 namespace gfx {
 class Canvas;
@@ -28,8 +29,8 @@ struct TroughRefs {
     bool* owned = nullptr;  // enclosure and troughs bought
     int* hay = nullptr;
     int* water = nullptr;
-    int price = 0;     // coins the enclosure costs
-    int capacity = 0;  // of each trough
+    ObjectType building{};  // whose enclosure: the model picks its price
+    int capacity = 0;       // of each trough
 };
 
 // One building's look and texts of its trough section.

@@ -26,7 +26,7 @@ void PlayingState::openFight(FightRequest const& f) {
 void PlayingState::performAttackDeer(Creature* deer) {
     if (!deer) return;
     RuleOutcome const outcome = strikeDeer(view, core::rng(), *deer);
-    if (outcome.finished) deerTarget = nullptr;
+    if (outcome.finished) deerTargetId = 0;
     act(outcome);
 }
 

@@ -149,17 +149,17 @@ void PlayingState::runPlayerFrame(float dt) {
 void PlayingState::runGuardDog(float dt) { act(advanceGuardDog(view, dt)); }
 
 void PlayingState::runDeerAttack(float dt) {
-    if (!deerTarget) return;
-    bool const present = view.world->wildlife.holds(deerTarget);
-    if (!present) {
-        deerTarget = nullptr;
-    } else if (deerTarget->dead) {
-        deerTarget = nullptr;
+    if (deerTargetId == 0) return;
+    Creature* const deer = view.world->wildlife.byId(deerTargetId);
+    if (!deer) {
+        deerTargetId = 0;
+    } else if (deer->dead) {
+        deerTargetId = 0;
         deerAttackTimer = 0.0f;
     } else {
         deerAttackTimer -= dt;
         if (deerAttackTimer > 0.0f) return;
-        performAttackDeer(deerTarget);
+        performAttackDeer(deer);
         deerAttackTimer = kDeerBlowSeconds;
     }
 }
@@ -209,8 +209,8 @@ void PlayingState::finishActivity(std::unique_ptr<SubState> finished) {
         startIdle();
         return;
     }
-    if (idle->selected) {
-        select(idle->selected);
+    if (idle->selectedId != 0) {
+        select(view.world ? view.world->objects.byId(idle->selectedId) : nullptr);
         startIdle();
     } else if (idle->pendingScreen) {
         // A fresh idle player waits before the screen opens, so the first

@@ -145,7 +145,9 @@ public:
     std::vector<Drop> snow;  // screen pixels
     std::vector<Leaf> leaves;
     std::vector<Footprint> footprints;
-    Creature* deerTarget = nullptr;
+    // The hunted deer by its id (Creature::id), 0 for none: the creature step
+    // may free it and place a newcomer in its memory.
+    std::uint64_t deerTargetId = 0;
     // A press on the zoomed-in minimap pans it instead of walking.
     bool minimapDragging = false;
     float minimapLastX = 0.0f;

@@ -178,7 +178,7 @@ void PlayingState::quickLoad() {
     }
     // The load may have built a new world: nothing may point into the old one.
     select(nullptr);
-    deerTarget = nullptr;
+    deerTargetId = 0;
     view.pendingTimeOfDay = view.timeOfDay;
     view.hud.showBanner(i18n::tr("save.loaded", "💾 Geladen"), kInfoColour);
     view.soundManager.play("complete");
@@ -351,7 +351,7 @@ bool PlayingState::pressDeer(float x, float y) {
             view.hud.showBanner(i18n::tr("combat.too_far", "Zu weit entfernt! Näher rangehen."), kTooFarColour);
             if (debug) std::printf("[TAP] → Reh getroffen, aber %.1f Felder entfernt (max %.1f)\n", d, kDeerReachTiles);
         } else {
-            deerTarget = deer;
+            deerTargetId = deer->id();
             deerAttackTimer = 0.0f;
             if (debug)
                 std::printf("[TAP] → Reh angegriffen, Feld (%d,%d), Abstand %.1f Felder\n", deer->tileX, deer->tileY, d);

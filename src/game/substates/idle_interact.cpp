@@ -19,7 +19,7 @@ void IdleSubState::interact(ObjectType kind, int x, int y) {
     } else if (outcome.selected) {
         next.reset();
         pendingScreen.reset();
-        selected = outcome.selected;
+        selectedId = outcome.selected->id();
     }
     act(outcome);
 }

@@ -324,14 +324,14 @@ void IdleSubState::faceToward(int x, int y) { game::faceToward(*view.player, x, 
 
 void IdleSubState::follow(std::unique_ptr<SubState> activity) {
     pendingScreen.reset();
-    selected = nullptr;
+    selectedId = 0;
     next = std::move(activity);
     done = true;
 }
 
 void IdleSubState::openScreen(std::unique_ptr<GameState> screen) {
     next.reset();
-    selected = nullptr;
+    selectedId = 0;
     pendingScreen = std::move(screen);
     done = true;
 }

@@ -4,6 +4,7 @@
 // play screen takes the outcome on its next update.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "game/rule_outcome.h"
@@ -43,10 +44,12 @@ public:
     // longer way, so equal distances and the own tile face sideways.
     void faceToward(int x, int y);
 
-    // At most one of the three is filled, and only together with done.
+    // At most one of the three is filled, and only together with done. The
+    // pick is read a frame later, after the day's jobs may have freed the
+    // object: it is named by its id (WorldObject::id), 0 for none.
     std::unique_ptr<SubState> next;
     std::unique_ptr<GameState> pendingScreen;
-    WorldObject* selected = nullptr;
+    std::uint64_t selectedId = 0;
     GameView& view;
 
 private:

@@ -112,6 +112,10 @@ public:
     bool hitTest(float sx, float sy, float camX, float camY) const;
     // Chasing or biting the player.
     bool hunting() const { return aiState == 1 || aiState == 2; }
+    // Given by the wildlife when the creature joins it, never the same twice
+    // in a run; 0 before. Whoever keeps a creature past the frame (the play
+    // screen's hunted deer) holds this instead of a pointer (Wildlife::byId).
+    std::uint64_t id() const { return id_; }
 
     const CreatureKind kind;
     int level;
@@ -130,9 +134,13 @@ public:
     float hitFlash = 0.0f;
 
 private:
+    friend class Wildlife;
+
     // Per axis +1, -1 or 0 toward the pixel point, ignoring the last fifth
     // of a tile either way.
     int axisToward(float from, float to) const;
+
+    std::uint64_t id_ = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/world/night_mobs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -26,7 +27,7 @@ constexpr int kMaxLiveMobs = 3;
 using IT = ItemType;
 
 // The rows, in kind order.
-NightMobKindInfo const kNightMobKinds[kNightMobKindCount] = {
+constexpr NightMobKindInfo kNightMobKinds[kNightMobKindCount] = {
     {kSkeletonStats, 5, 1.5f, 8.0f, 6.0f, 20, true, 0, 12, 1,
      {{IT::BONE, 1.0f, 1, 0, true}, {IT::COIN, 0.15f, 10, 30}, {}, {}},
      "prey.skeleton", "Skelett", 0xffe6e1c8u, EnemyType::Skeleton, 25, 8, 1},
@@ -34,6 +35,28 @@ NightMobKindInfo const kNightMobKinds[kNightMobKindCount] = {
      {{IT::BONE, 1.0f, 2, 3}, {IT::COIN, 0.35f, 25, 45}, {IT::LINEN_FABRIC, 0.2f}, {IT::TREASURE_CHEST, 0.08f}},
      "prey.zombie", "Zombie", 0xff82b46eu, EnemyType::Zombie, 60, 12, 2},
 };
+
+// The zap column names each turn 0 .. count - 1 once, so the coils' order
+// lists every kind.
+constexpr bool zapTurnsListEveryKind() {
+    bool taken[kNightMobKindCount] = {};
+    for (NightMobKindInfo const& row : kNightMobKinds) {
+        if (row.zapTurn < 0 || row.zapTurn >= kNightMobKindCount || taken[row.zapTurn]) return false;
+        taken[row.zapTurn] = true;
+    }
+    return true;
+}
+static_assert(zapTurnsListEveryKind(), "each night mob kind needs its own zap turn 0 .. kNightMobKindCount - 1");
+
+constexpr std::array<NightMobKind, kNightMobKindCount> zapOrderOf(NightMobKindInfo const (&rows)[kNightMobKindCount]) {
+    std::array<NightMobKind, kNightMobKindCount> order{};
+    for (int k = 0; k < kNightMobKindCount; ++k) order[static_cast<std::size_t>(k)] = static_cast<NightMobKind>(k);
+    for (int k = 0; k < kNightMobKindCount; ++k)
+        if (int const turn = rows[k].zapTurn; turn >= 0 && turn < kNightMobKindCount)
+            order[static_cast<std::size_t>(turn)] = static_cast<NightMobKind>(k);
+    return order;
+}
+constexpr std::array<NightMobKind, kNightMobKindCount> kZapOrder = zapOrderOf(kNightMobKinds);
 
 // Keeps a far-off pixel position (a rider's) a finite tile number.
 long long pixelToTile(float p, float t) {
@@ -96,6 +119,8 @@ bool findNightMobTile(Surroundings const& around, core::Rng& rng, float playerX,
 }
 
 }  // namespace
+
+std::array<NightMobKind, kNightMobKindCount> const& nightMobZapOrder() { return kZapOrder; }
 
 NightMobKindInfo const& nightMobKind(NightMobKind kind) {
     auto const i = static_cast<std::size_t>(kind);

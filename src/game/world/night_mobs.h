@@ -50,6 +50,8 @@ struct NightMobKindInfo {
 };
 
 NightMobKindInfo const& nightMobKind(NightMobKind kind);
+// The kinds in the order the tesla coils go for them, by the rows' zapTurn.
+std::array<NightMobKind, kNightMobKindCount> const& nightMobZapOrder();
 
 // Watches the world's objects: a mob lets go of a building that leaves.
 class NightMobs : public ObjectWatcher {

@@ -37,12 +37,6 @@ NightMob* nearestInReach(NightMobs const& mobs, NightMobKind kind, float cx, flo
 
 bool World::updateTeslaCoils(float dt) {
     bool zapped = false;
-    // The kinds in their zap turn.
-    NightMobKind zapOrder[kNightMobKindCount];
-    for (int k = 0; k < kNightMobKindCount; ++k) {
-        int const turn = nightMobKind(static_cast<NightMobKind>(k)).zapTurn;
-        if (turn >= 0 && turn < kNightMobKindCount) zapOrder[turn] = static_cast<NightMobKind>(k);
-    }
     float const t = static_cast<float>(tileSize);
     float const half = 0.5f * t;
     // By index: a kill drops a loot bag, which grows the list (the objects
@@ -60,7 +54,7 @@ bool World::updateTeslaCoils(float dt) {
         float const cy = static_cast<float>(coil.y()) * t;
         float const reach = spec.rangeTiles * t;
         NightMob* mob = nullptr;
-        for (NightMobKind const kind : zapOrder) {
+        for (NightMobKind const kind : nightMobZapOrder()) {
             float bestSq = reach * reach;
             if ((mob = nearestInReach(nightMobs, kind, cx, cy, half, bestSq))) break;
         }

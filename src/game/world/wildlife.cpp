@@ -68,7 +68,18 @@ bool Wildlife::holds(Creature const* c) const {
     return std::any_of(creatures_.begin(), creatures_.end(), [c](auto const& e) { return e.get() == c; });
 }
 
+Creature* Wildlife::byId(std::uint64_t id) const {
+    if (id == 0) return nullptr;
+    for (auto const& c : creatures_)
+        if (c->id_ == id) return c.get();
+    return nullptr;
+}
+
 Creature& Wildlife::add(std::unique_ptr<Creature> c) {
+    // One count for the whole run, so that an id kept across a new world or
+    // a load finds nothing rather than a newcomer in the freed memory.
+    static std::uint64_t lastId = 0;
+    c->id_ = ++lastId;
     creatures_.push_back(std::move(c));
     return *creatures_.back();
 }
@@ -82,7 +93,7 @@ void Wildlife::spawn(CreatureKind kind, Surroundings const& around, core::Rng& r
     int x = 0, y = 0;
     if (!findCreatureSpawnTile(around, rng, playerPx, playerPy, x, y)) return;
     int const level = std::max(1, day / kLevelDays + 1);
-    creatures_.push_back(std::make_unique<Creature>(kind, x, y, around, level));
+    add(std::make_unique<Creature>(kind, x, y, around, level));
 }
 
 int Wildlife::update(Surroundings const& around, core::Rng& rng, Season season, int day, float dt, float playerPx,

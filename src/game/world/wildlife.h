@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,9 @@ public:
     std::size_t count(CreatureKind kind) const;
     // Whether the creature is still in the list.
     bool holds(Creature const* c) const;
-    // Appends the creature; returns it.
+    // The listed creature with this id; null once it is gone.
+    Creature* byId(std::uint64_t id) const;
+    // Appends the creature with a fresh id; returns it.
     Creature& add(std::unique_ptr<Creature> c);
     // Frees every creature of the kind.
     void clear(CreatureKind kind);

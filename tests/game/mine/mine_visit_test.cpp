@@ -473,6 +473,37 @@ TEST_F(MineVisitTest, AWonFightPaysExperienceAndTheGoldGoblinCoins) {
     EXPECT_EQ(player().itemCount(ItemType::COIN), static_cast<int>((r.next() % 200u + 100 + 220) / 100 * 100));
 }
 
+// Near the top of int the backpack takes what fits; the rest stays in the
+// mine, and the visit goes on.
+TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
+    stage({"@O...."});
+    mineVein(seedWithLines(5));
+    visit.loot = {{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 1000}};
+    visit.oreGems.clear();
+    player().addItem(ItemType::COIN, 2147483642);
+    collect();
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647);
+    EXPECT_EQ(player().itemCount(ItemType::COPPER_ORE), 3);
+    EXPECT_EQ(visit.visitTotals, (std::map<ItemType, int>{{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 5}}));
+    EXPECT_EQ(visit.phase, MinePhase::Complete);
+    std::vector<std::string> said;
+    for (auto const& b : model.hud.banners) said.push_back(b.text);
+    auto const collected = std::find(said.begin(), said.end(), "Erz eingesammelt!");
+    ASSERT_NE(collected, said.end());
+    ASSERT_NE(collected + 1, said.end());
+    EXPECT_EQ(collected[1], "G Voll — mehr passt nicht!");
+
+    // The gold goblin's coins the same way.
+    player().inventory[ItemType::COIN] = 2147483642;
+    stage({"@G"}, {{{1, 0}, 3}});
+    MineOutcome const out = right();
+    game::mine::settleMineFight(model, visit, rng, out.fight, game::FightEnd::Win);
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647);
+    ASSERT_GE(model.hud.banners.size(), 2u);
+    EXPECT_EQ(model.hud.banners[model.hud.banners.size() - 2].text, "Gold-Goblin besiegt! +5 G!");
+    EXPECT_EQ(lastBanner(), "G Voll — mehr passt nicht!");
+}
+
 TEST_F(MineVisitTest, ALostFightEjectsAndNoStepFollows) {
     stage({"@G."});
     MineOutcome const out = right();

@@ -181,7 +181,7 @@ struct TroughTest : PenWidgetTest {
             bookings.emplace_back(t, n, reason);
         };
     }
-    game::penui::TroughRefs refs() { return {&owned, &hay, &water, 1000, 20}; }
+    game::penui::TroughRefs refs() { return {&owned, &hay, &water, game::ObjectType::COW_BARN, 20}; }
     static game::penui::TroughStyle style() {
         game::penui::TroughStyle s;
         s.barColor = 0xff503214u;

@@ -145,7 +145,7 @@ struct DeerHuntTest : PlayingCombatTest {
 TEST_F(DeerHuntTest, ATapWithinReachStartsBlowsEvery1Point2SecondsUntilTheDeerRunsOff) {
     deer->health = 1000;  // lives through the blows
     tapDeer();
-    EXPECT_EQ(play->deerTarget, deer);
+    EXPECT_EQ(play->deerTargetId, deer->id());
     EXPECT_EQ(play->deerAttackTimer, 0.0f);
     player().skills.get(SkillType::COMBAT).xp = 20 * 100 * 100;  // level 100: no misses
     view.update(kFrame);
@@ -159,32 +159,54 @@ TEST_F(DeerHuntTest, ATapWithinReachStartsBlowsEvery1Point2SecondsUntilTheDeerRu
     std::size_t const banners = view.hud.log.entries.size();
     deer->pixelX = 12.3f * t;  // fled to 2.3 tiles
     for (int i = 0; i < 77; ++i) view.update(kFrame);
-    EXPECT_EQ(play->deerTarget, nullptr);
+    EXPECT_EQ(play->deerTargetId, 0u);
     EXPECT_EQ(view.hud.log.entries.size(), banners) << "without a message";
 }
 
 TEST_F(DeerHuntTest, ATapBeyondReachSaysSoAndADeadOrVanishedTargetIsDropped) {
     deer->pixelX = 12.3f * t;
     tapDeer();
-    EXPECT_EQ(play->deerTarget, nullptr);
+    EXPECT_EQ(play->deerTargetId, 0u);
     EXPECT_EQ(logged("Zu weit entfernt! Näher rangehen.", 0xffffb432u), 1);
 
     deer->pixelX = 12.0f * t;
     tapDeer();
-    ASSERT_EQ(play->deerTarget, deer);
+    ASSERT_EQ(play->deerTargetId, deer->id());
     // Under a panel the creature step leaves the dead deer in its list.
     view.states.push(game::makePausedState(view));
     deer->dead = true;
     play->deerAttackTimer = 0.5f;
     view.update(kFrame);
     view.states.pop();
-    EXPECT_EQ(play->deerTarget, nullptr);
+    EXPECT_EQ(play->deerTargetId, 0u);
     EXPECT_EQ(play->deerAttackTimer, 0.0f);
 
-    play->deerTarget = deer;
+    play->deerTargetId = deer->id();
     world().wildlife.clear(game::CreatureKind::Deer);
     view.update(kFrame);
-    EXPECT_EQ(play->deerTarget, nullptr);
+    EXPECT_EQ(play->deerTargetId, 0u);
+}
+
+// The hunted deer is held by its id: a newcomer the allocator places in the
+// gone deer's memory is not struck in its stead.
+TEST_F(DeerHuntTest, ADeerBornWhereTheHuntedOneWasIsNotItsTarget) {
+    player().skills.get(SkillType::COMBAT).xp = 20 * 100 * 100;  // level 100: no misses
+    tapDeer();
+    game::Creature const* const gone = deer;
+    world().wildlife.clear(game::CreatureKind::Deer);
+    // Made while the earlier tries stand, until one lands in the same memory.
+    game::Creature* newcomer = nullptr;
+    for (int i = 0; i < 64 && !newcomer; ++i) {
+        game::Creature& d = put(game::CreatureKind::Deer, 12, 10, 0.1f);
+        d.stepTimer = 1e9f;
+        d.health = 1000;
+        if (&d == gone) newcomer = &d;
+    }
+    ASSERT_NE(newcomer, nullptr) << "the allocator never handed out the old memory";
+    int const huntingXp = player().skills.get(SkillType::HUNTING).xp;
+    for (int i = 0; i < 80; ++i) view.update(kFrame);
+    EXPECT_EQ(newcomer->health, 1000);
+    EXPECT_EQ(player().skills.get(SkillType::HUNTING).xp, huntingXp);
 }
 
 TEST_F(PlayingCombatTest, AnOwnedDogIsMadeAtItsHomeAndItsBarkIsHeardOnlyNearTheView) {

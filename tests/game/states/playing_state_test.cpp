@@ -328,13 +328,13 @@ TEST_F(PlayingStateTest, AnIdleActivityWithAScreenIsFollowedByAFreshIdleBeforeTh
 
 TEST_F(PlayingStateTest, AnIdleActivityThatSelectedAnObjectHandsItOver) {
     game::WorldObject* fence = view.world->objects.add(game::ObjectType::FENCE, 20, 20);
-    idle()->selected = fence;
+    idle()->selectedId = fence->id();
     idle()->done = true;
     view.update(kFrame);
     EXPECT_EQ(play->selected, fence);
     ASSERT_NE(idle(), nullptr);
     EXPECT_FALSE(idle()->isDone());
-    EXPECT_EQ(idle()->selected, nullptr);
+    EXPECT_EQ(idle()->selectedId, 0u);
     EXPECT_EQ(view.states.size(), 1);
 
     view.update(kFrame);
@@ -343,6 +343,27 @@ TEST_F(PlayingStateTest, AnIdleActivityThatSelectedAnObjectHandsItOver) {
     view.world->objects.add(game::ObjectType::FENCE, 20, 20);  // may even reuse its memory
     view.update(kFrame);
     EXPECT_EQ(play->selected, nullptr) << "a selection never outlives its object";
+}
+
+// The idle activity hands its pick over a frame later, and the day's jobs
+// may free the object between: the object is named by its id, so a newcomer
+// in the freed memory is not taken for it.
+TEST_F(PlayingStateTest, APickWhoseObjectWentBeforeTheHandOverSelectsNothing) {
+    game::WorldObject* const fence = view.world->objects.add(game::ObjectType::FENCE, 20, 20);
+    ASSERT_NE(idle(), nullptr);
+    idle()->interact(game::ObjectType::FENCE, 20, 20);
+    ASSERT_TRUE(idle()->isDone());
+    view.world->objects.remove(fence);
+    // Made while the earlier tries stand, until one lands in the same memory.
+    game::WorldObject* newcomer = nullptr;
+    for (int i = 0; i < 64 && !newcomer; ++i) {
+        game::WorldObject* o = view.world->objects.add(game::ObjectType::FENCE, 21 + i % 8, 22 + i / 8);
+        if (o == fence) newcomer = o;
+    }
+    ASSERT_NE(newcomer, nullptr) << "the allocator never handed out the old memory";
+    view.update(kFrame);
+    EXPECT_EQ(play->selected, nullptr);
+    EXPECT_EQ(play->selectedObject(), nullptr);
 }
 
 TEST_F(PlayingStateTest, AnIdleActivityWithANextOneMakesItCurrent) {

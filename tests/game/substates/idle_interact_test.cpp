@@ -61,7 +61,7 @@ struct InteractTest : ::testing::Test {
     WorldObject* put(ObjectType kind) { return world().objects.add(kind, 10, 6); }
     void use(ObjectType kind) { idle->interact(kind, 10, 6); }
     std::vector<std::string> sounds() { return game::SoundManagerProbe::playing(view.soundManager); }
-    bool nothingLeft() const { return !idle->next && !idle->pendingScreen && !idle->selected; }
+    bool nothingLeft() const { return !idle->next && !idle->pendingScreen && idle->selectedId == 0; }
 };
 
 TEST_F(InteractTest, EachOutcomeIsTakenUp) {
@@ -96,7 +96,7 @@ TEST_F(InteractTest, EachOutcomeIsTakenUp) {
     fresh();
     use(ObjectType::WALL_GATE);
     EXPECT_TRUE(idle->isDone());
-    EXPECT_EQ(idle->selected, gate);
+    EXPECT_EQ(idle->selectedId, gate->id());
     EXPECT_EQ(idle->next, nullptr);
     EXPECT_EQ(idle->pendingScreen, nullptr);
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_open"});

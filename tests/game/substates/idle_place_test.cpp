@@ -99,7 +99,7 @@ struct PlaceTest : ::testing::Test {
         EXPECT_FALSE(idle->isDone()) << what;
         EXPECT_EQ(idle->next, nullptr) << what;
         EXPECT_EQ(idle->pendingScreen, nullptr) << what;
-        EXPECT_EQ(idle->selected, nullptr) << what;
+        EXPECT_EQ(idle->selectedId, 0u) << what;
     }
     // A walk to a tile next to (x, y) that uses (x, y) on arrival.
     void expectWalkBeside(int x, int y, char const* what) {

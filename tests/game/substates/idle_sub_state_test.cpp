@@ -43,7 +43,7 @@ TEST(IdleSubStateTest, StartsWaitingAndStopsTheWalkWhenEntered) {
     EXPECT_FALSE(idle.isDone());
     EXPECT_EQ(idle.next, nullptr);
     EXPECT_EQ(idle.pendingScreen, nullptr);
-    EXPECT_EQ(idle.selected, nullptr);
+    EXPECT_EQ(idle.selectedId, 0u);
 
     view.player->walking = true;
     idle.onEnter();

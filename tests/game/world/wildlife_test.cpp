@@ -758,6 +758,9 @@ TEST(WildlifeRows, EveryKindHasItsRowInKindOrderWithSaneNumbers) {
         zaps.insert(game::nightMobKind(kind).zapTurn);
     }
     EXPECT_EQ(zaps.size(), static_cast<std::size_t>(game::kNightMobKindCount));
+    // The coils' order lists each kind at its turn.
+    for (int turn = 0; turn < game::kNightMobKindCount; ++turn)
+        EXPECT_EQ(game::nightMobKind(game::nightMobZapOrder()[static_cast<std::size_t>(turn)]).zapTurn, turn);
 }
 
 TEST(WildlifeRows, OneKindsRoundLeavesTheOtherKindsAlone) {
