@@ -32,7 +32,10 @@ float MerchantState::drawHeader(gfx::Canvas& canvas, gfx::Paint& paint) {
     paint.textSize = 0.6f * hh;
     float const s = 0.55f * hh;
     float const ix = panel.x + panel.w - paint.measureText(coinText) - uu - s - 2.0f * uu;
-    drawItemIcon(canvas, paint, ItemType::COIN, ix + s / 2.0f, top + 0.65f * hh, s);
+    {
+        auto coin = gui::textBox(canvas, header);
+        drawItemIcon(canvas, paint, ItemType::COIN, ix + s / 2.0f, top + 0.65f * hh, s);
+    }
     paint.textSize = 0.6f * hh;
     text(canvas, paint, header, coinText, ix + s + uu, baseline, theme.priceColor, gfx::Paint::Left);
 
@@ -149,6 +152,7 @@ void MerchantState::drawBuyList(gfx::Canvas& canvas, gfx::Paint& paint) {
         int const unit = buyUnit(row.price, d);
         bool const affordable = unit <= held;
         drawRowBackground(canvas, paint, s.row, static_cast<int>(k));
+        auto rowBox = gui::textBox(canvas, s.row);  // its icon too
         drawRowButton(canvas, paint, {bx, y + 0.06f * rh, bw, 0.5f * rh}, affordable ? theme.buyFill : kOffFill,
                       affordable ? theme.buyBorder : kOffBorder, i18n::tr("merchant.tab_buy", "Kaufen"),
                       affordable ? kWhite : kOffText, 0.2f * rh, 0.09f * rh);
@@ -208,6 +212,7 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
         bool const held = count >= 1;
         int const alpha = held ? 255 : 120;
         drawRowBackground(canvas, paint, s.row, static_cast<int>(k));
+        auto rowBox = gui::textBox(canvas, s.row);  // its icon too
         drawRowButton(canvas, paint, {bx, rowY + 0.06f * rh, bw, 0.5f * rh}, held ? kSellFill : kOffFill,
                       held ? kSellBorder : kOffBorder, i18n::tr("merchant.sell_short", "Verk."),
                       held ? kWhite : kOffText, 0.2f * rh, 0.09f * rh);
@@ -270,6 +275,7 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
         bool const owned = isRecipeUnlocked(*view.recipeBook, kind, &recipe);
         bool const affordable = held >= row.price;
         drawRowBackground(canvas, paint, s.row, static_cast<int>(k));
+        auto rowBox = gui::textBox(canvas, s.row);  // its icon too
         gui::Rect const button{bx, rowY + 0.06f * rh, bw, 0.35f * rh};
         std::string under;
         std::uint32_t underColour = theme.priceColor;
