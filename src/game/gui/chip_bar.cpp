@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gui/fit_text.h"
+#include "game/gui/text_box.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -76,10 +78,13 @@ void ChipBar::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
         paint.color = isSelected ? selectedBorder : chipBorder;
         canvas.drawRect(cx, y, cx + chipWidth, y + h, paint);
         paint.style = gfx::Paint::Fill;
-        paint.textSize = 0.45f * h;
+        std::string const label = fitLabel(paint, chips[i].shown(), 0.45f * h, 0.94f * chipWidth, 0.3f * h);
         paint.color = isSelected ? selectedText : chipText;
         paint.align = gfx::Paint::Center;
-        canvas.drawText(chips[i].shown(), cx + chipWidth / 2.0f, y + 0.67f * h, paint);
+        {
+            auto box = textBox(canvas, Rect{cx, y, chipWidth, h});
+            canvas.drawText(label, cx + chipWidth / 2.0f, y + 0.67f * h, paint);
+        }
         paint.align = gfx::Paint::Left;
         chipRects.push_back(Rect{cx, y, chipWidth, h});
     }
@@ -87,6 +92,8 @@ void ChipBar::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
     if (maxScroll <= 0) return;
     paint.color = kArrowColor;
     paint.textSize = 0.5f * h;
+    // The arrows sit in the bar's padding at either end.
+    auto box = textBox(canvas, Rect{x, y, width, h});
     if (scroll > 1) {
         paint.align = gfx::Paint::Left;
         canvas.drawText("\u2039", x + 0.3f * pad, y + 0.7f * h, paint);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gui/text_box.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
@@ -68,6 +69,7 @@ void ScrollGrid::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui)
         paint.color = item.selected ? kSelectedBorder : item.border;
         canvas.drawRect(cx, cy, cx + c, cy + c, paint);
         paint.style = gfx::Paint::Fill;
+        auto box = textBox(canvas, Rect{cx, cy, c, c});
         if (item.draw) {
             item.draw(canvas, paint, cx, cy, c);
             continue;

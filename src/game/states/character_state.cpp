@@ -12,6 +12,7 @@
 #include "game/gear_sheet.h"
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/gui/scroll_helper.h"
 #include "game/gui/target.h"
 #include "game/item_instance.h"
@@ -153,6 +154,8 @@ void CharacterState::onUp(float x, float y) {
 void CharacterState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const top = panel.drawPanel(canvas, paint);
     if (!view.player) return;
+    // Texts that belong to no card or button stay inside the border.
+    auto body = gui::textBox(canvas, panel.bodyRect());
     float const px = panel.x, py = panel.y, pw = panel.w, ph = panel.h;
     float const u = panel.ui.unit, t = view.uiUnit;
     float const yB = drawHeader(canvas, paint, top);

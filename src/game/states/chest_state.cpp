@@ -13,6 +13,7 @@
 #include "game/gui/fit_text.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/gui/scroll_helper.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/panel_styles.h"
@@ -151,6 +152,8 @@ public:
         }
 
         paint.style = gfx::Paint::Fill;
+        // The title and the column heads belong to the panel's body.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         shapes::text(canvas, paint,
                      i18n::tr("chest.title", "📦 Kiste ({{c}}, {{r}})",
                               {{"c", std::to_string(box->x())}, {"r", std::to_string(box->y())}}),
@@ -210,7 +213,8 @@ private:
         canvas.save();
         canvas.clipRect(area.x, area.y, area.right(), area.bottom());
         if (rows.empty()) {
-            shapes::text(canvas, paint, i18n::tr("chest.empty", "(leer)"), emptyX, listTop + 4 * u, 2 * u, 0xff4b3c23u);
+            shapes::text(canvas, paint, area, i18n::tr("chest.empty", "(leer)"), emptyX, listTop + 4 * u, 2 * u,
+                         0xff4b3c23u);
         } else {
             float const bandBottom = listTop + listHeight;
             float const w = splitX - 3 * u - t;
@@ -234,6 +238,7 @@ private:
         gui::Rect const& r = cell.rect;
         framedBox(canvas, paint, r, look.fill, look.border, 0.8f * t);
         paint.align = gfx::Paint::Left;
+        auto box = gui::textBox(canvas, r);
 
         float const size = 2.1f * panel.ui.unit;
         std::string const label = std::string(itemInfo(cell.type).icon) + " " + itemName(cell.type);
@@ -310,6 +315,7 @@ private:
         ItemType const type = static_cast<ItemType>(popupType);
         std::string const& direction =
             popupFromChest ? i18n::tr("chest.take", "aus Kiste nehmen") : i18n::tr("chest.put", "in Kiste legen");
+        auto box = gui::textBox(canvas, p);
         shapes::text(canvas, paint,
                      std::string(itemInfo(type).icon) + " " + itemName(type) + " ×" + std::to_string(popupCount) +
                          " — " + direction,
@@ -330,7 +336,7 @@ private:
             gui::Rect const& r = button.rect;
             bool const cancel = button.amount < 1;
             framedBox(canvas, paint, r, cancel ? 0xff502018u : 0xff284b20u, cancel ? 0xffbe4637u : 0xff64b446u, t);
-            shapes::text(canvas, paint, button.label, r.x + r.w / 2, r.y + 0.66f * r.h, std::min(0.28f * bw, 2 * u),
+            shapes::text(canvas, paint, r, button.label, r.x + r.w / 2, r.y + 0.66f * r.h, std::min(0.28f * bw, 2 * u),
                          0xffffffffu, gfx::Paint::Center);
         }
     }

@@ -18,6 +18,7 @@
 #include "game/crafting_rules.h"
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/gui/scroll_helper.h"
 #include "game/gui/ui_scale.h"
 #include "game/items/crafting_recipe.h"
@@ -294,9 +295,11 @@ public:
         dimAround(canvas, paint, W, H, panel, kDim);
         fillPanelAroundList(canvas, paint);
         strokeRect(canvas, paint, panel, kPanelBorder, b);
+        // Texts that belong to no button, row or card stay inside the border.
+        auto body = gui::textBox(canvas, {panel.x + b, panel.y + b, panel.w - 2.0f * b, panel.h - 2.0f * b});
 
         fillRect(canvas, paint, close, closePressed ? kClosePressedFill : kCloseFill);
-        text(canvas, paint, "✕", close.x + side / 2.0f, close.y + 0.73f * side, 0.55f * side, kWhite,
+        text(canvas, paint, close, "✕", close.x + side / 2.0f, close.y + 0.73f * side, 0.55f * side, kWhite,
              gfx::Paint::Center);
 
         move = {};
@@ -307,7 +310,7 @@ public:
             float const mw = std::min(15.0f * u, 0.22f * panel.w);
             move = {close.x - mw - 1.5f * u, close.y, mw, side};
             fillRect(canvas, paint, move, movePressed ? kMovePressedFill : kMoveFill);
-            text(canvas, paint, i18n::tr("panel.move", "↕ Verschieben"), move.x + mw / 2.0f, move.y + 0.7f * side,
+            text(canvas, paint, move, i18n::tr("panel.move", "↕ Verschieben"), move.x + mw / 2.0f, move.y + 0.7f * side,
                  0.4f * side, kMoveText, gfx::Paint::Center);
         }
 

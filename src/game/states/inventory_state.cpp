@@ -21,6 +21,7 @@
 #include "game/gui/label.h"
 #include "game/gui/rect.h"
 #include "game/gui/scroll_grid.h"
+#include "game/gui/text_box.h"
 #include "game/gui/view.h"
 #include "game/hotbar.h"
 #include "game/player.h"
@@ -120,6 +121,7 @@ struct CellLook {
 
 void drawCell(gfx::Canvas& canvas, gfx::Paint& paint, CellLook const& look, float x, float y, float s) {
     float const t = look.t;
+    auto box = gui::textBox(canvas, {x, y, s, s});
     paint.style = gfx::Paint::Fill;
     drawItemIcon(canvas, paint, look.type, x + 0.5f * s, y + 0.42f * s, 0.55f * s);
     if (look.locked) {
@@ -161,7 +163,8 @@ void drawButtonBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, s
     paint.color = 0xffffffffu;
     paint.textSize = textSize;
     paint.align = gfx::Paint::Center;
-    canvas.drawText(label, r.x + r.w / 2.0f, baseline, paint);
+    auto box = gui::textBox(canvas, r);
+    canvas.drawText(gui::ellipsize(paint, label, 0.96f * r.w), r.x + r.w / 2.0f, baseline, paint);
     paint.align = gfx::Paint::Left;
 }
 
@@ -320,6 +323,7 @@ public:
             paint.color = kEmptyColour;
             paint.textSize = 2.0f * u;
             paint.align = gfx::Paint::Center;
+            auto box = gui::textBox(canvas, panel.bodyRect());
             canvas.drawText(i18n::tr("inv.empty", "Noch nichts gesammelt…"), panel.x + panel.w / 2.0f,
                             grid->y + 0.4f * grid->height, paint);
             paint.align = gfx::Paint::Left;
@@ -500,6 +504,7 @@ private:
             paint.color = kEmptySlotDash;
             paint.textSize = 0.35f * h;
             paint.align = gfx::Paint::Center;
+            auto box = gui::textBox(canvas, {x, y, w, h});
             canvas.drawText("—", x + w / 2.0f, y + 0.65f * h, paint);
             paint.align = gfx::Paint::Left;
             return;
@@ -538,6 +543,8 @@ private:
         paint.color = kCooldownText;
         paint.textSize = 1.8f * c;
         paint.align = gfx::Paint::Center;
+        // The count-down hangs under the button.
+        auto box = gui::textBox(canvas, {x - 0.5f * s, y, 2.0f * s, 1.35f * s});
         canvas.drawText(cooldownText(cooldown), x + s / 2.0f, y + 1.2f * s, paint);
         paint.align = gfx::Paint::Left;
     }
@@ -562,6 +569,7 @@ private:
         paint.color = kDialogOutline;
         canvas.drawRect(bx, by, bx + bw, by + 4.5f * r, paint);
         paint.style = gfx::Paint::Fill;
+        auto box = gui::textBox(canvas, {bx, by, bw, 4.5f * r});
 
         std::string const title =
             std::string(itemInfo(item).icon) + " " + itemName(item) + " ×" + std::to_string(pendingDeleteCount);

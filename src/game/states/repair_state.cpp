@@ -7,6 +7,7 @@
 
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_type.h"
 #include "game/player.h"
@@ -73,26 +74,30 @@ public:
         paint.color = kTitle;
         gui::fitTextSize(paint, title, 0.08f * ph, pw - 2 * m, 0.04f * ph, 0.92f);
         paint.align = gfx::Paint::Center;
+        // Every line of the panel stays inside its border.
+        auto box = gui::textBox(canvas, panel);
         canvas.drawText(title, cx, top + m + 0.08f * ph, paint);
 
         paint.color = kOutOfOrder;
-        paint.textSize = 0.06f * ph;
-        canvas.drawText("⚠ " + i18n::tr("repair.out_of_order", "Außer Betrieb — 0 / {{a}} HP",
-                                        {{"a", std::to_string(buildingMaxHealth(type))}}),
-                        cx, top + m + 0.2f * ph, paint);
+        std::string const status = "⚠ " + i18n::tr("repair.out_of_order", "Außer Betrieb — 0 / {{a}} HP",
+                                                   {{"a", std::to_string(buildingMaxHealth(type))}});
+        canvas.drawText(gui::fitLabel(paint, status, 0.06f * ph, pw - 2 * m, 0.04f * ph), cx, top + m + 0.2f * ph,
+                        paint);
         paint.align = gfx::Paint::Left;
 
+        // The heading sits clear of the status line's descenders ("Epäkunnossa").
         paint.color = kHeading;
         paint.textSize = 0.055f * ph;
-        canvas.drawText(i18n::tr("repair.needed", "Benötigt:"), left + m, top + 0.3f * ph, paint);
+        canvas.drawText(gui::ellipsize(paint, i18n::tr("repair.needed", "Benötigt:"), pw - 2 * m), left + m,
+                        top + 0.32f * ph, paint);
 
         Player const* player = view.player.get();
         auto held = [&](ItemType item) { return player ? player->itemCount(item) : 0; };
         paint.textSize = 0.05f * ph;
-        float baseline = top + 0.38f * ph;
+        float baseline = top + 0.395f * ph;
         auto row = [&](bool enough, std::string const& text) {
             paint.color = enough ? kHeld : kMissing;
-            canvas.drawText((enough ? "✓" : "✗") + text, left + m, baseline, paint);
+            canvas.drawText(gui::ellipsize(paint, (enough ? "✓" : "✗") + text, pw - 2 * m), left + m, baseline, paint);
             baseline += 0.065f * ph;
         };
         for (auto const& [item, need] : price.materials) {
@@ -151,9 +156,10 @@ private:
         canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
         stroke(canvas, paint, r, look.border, line);
         paint.color = look.label;
-        paint.textSize = 0.4f * r.h;
+        std::string const shown = gui::fitLabel(paint, label, 0.4f * r.h, 0.9f * r.w, 0.25f * r.h);
         paint.align = gfx::Paint::Center;
-        canvas.drawText(label, r.x + r.w / 2, r.y + 0.62f * r.h, paint);
+        auto box = gui::textBox(canvas, r);
+        canvas.drawText(shown, r.x + r.w / 2, r.y + 0.62f * r.h, paint);
         paint.align = gfx::Paint::Left;
     }
 

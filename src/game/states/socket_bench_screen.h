@@ -15,6 +15,7 @@
 #include "game/disenchanting.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/gui/target.h"
 #include "game/item_instance.h"
 #include "game/player.h"
@@ -168,6 +169,8 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const ct = panel.drawPanel(canvas, paint);
+        // Texts that belong to no card or button stay inside the border.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         float const px = panel.x, py = panel.y, pw = panel.w, ph = panel.h;
         float const u = panel.ui.unit;
         float const s = 0.035f * (py + ph - ct);

@@ -6,6 +6,7 @@
 
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
@@ -72,10 +73,13 @@ public:
         drawBox(canvas, paint, moveRect, moveLook, 0.4f * u);
         std::string const moveLabel =
             city ? i18n::tr("teleporter.city_portal", "Stadtportal") : i18n::tr("house.move", "Verschieben");
-        gui::fitTextSize(paint, moveLabel, 0.28f * bh, 0.88f * bw, 0.14f * bh);
+        std::string const moveShown = gui::fitLabel(paint, moveLabel, 0.28f * bh, 0.88f * bw, 0.14f * bh);
         paint.color = moveLook.text;
         paint.align = gfx::Paint::Center;
-        canvas.drawText(moveLabel, moveRect.x + bw / 2.0f, top + 0.58f * bh, paint);
+        {
+            auto box = gui::textBox(canvas, moveRect);
+            canvas.drawText(moveShown, moveRect.x + bw / 2.0f, top + 0.58f * bh, paint);
+        }
 
         bool const ready = own && view.world && view.player && teleportTarget(*view.world, *own) &&
                            view.player->itemCount(ItemType::COIN) >= kTeleportFare;
@@ -83,8 +87,10 @@ public:
         drawBox(canvas, paint, jumpRect, jumpLook, 0.4f * u);
         paint.align = gfx::Paint::Center;
         paint.color = jumpLook.text;
-        paint.textSize = 0.28f * bh;
-        canvas.drawText(i18n::tr("teleporter.jump", "Teleport"), jumpRect.x + bw / 2.0f, top + 0.4f * bh, paint);
+        auto box = gui::textBox(canvas, jumpRect);
+        std::string const jump = gui::fitLabel(paint, i18n::tr("teleporter.jump", "Teleport"), 0.28f * bh, 0.88f * bw,
+                                               0.14f * bh);
+        canvas.drawText(jump, jumpRect.x + bw / 2.0f, top + 0.4f * bh, paint);
         paint.color = ready ? kFareColour : kFareOffColour;
         paint.textSize = 0.22f * bh;
         canvas.drawText(std::to_string(kTeleportFare) + " G", jumpRect.x + bw / 2.0f, top + 0.72f * bh, paint);

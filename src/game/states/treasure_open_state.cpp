@@ -11,6 +11,7 @@
 
 #include "core/rng.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/gui/scroll_helper.h"
 #include "game/player.h"
 #include "game/states/panel_styles.h"
@@ -132,6 +133,8 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         panel.drawPanel(canvas, paint);
+        // Lines that belong to no row or button stay inside the panel's body.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         paint.style = gfx::Paint::Fill;
         float const u = panel.ui.unit;
         float const px = panel.x, py = panel.y, pw = panel.w, ph = panel.h;
@@ -240,6 +243,7 @@ private:
             if (!(yi + rh > listTop - rh && yi < listBottom + rh)) continue;
             LootEntry const& e = loot.entries[i];
             fill(canvas, paint, px + 4 * u, yi, px + pw - 4 * u, yi + rh, 0xff231e12u);
+            auto row = gui::textBox(canvas, {px + 4 * u, yi, pw - 8 * u, rh});
             paint.color = 0xffffffffu;
             paint.textSize = 3 * u;
             canvas.drawText(e.icon, px + 6 * u, yi + 0.65f * rh, paint);
@@ -270,6 +274,7 @@ private:
         fill(canvas, paint, b.x - 0.6f * u, b.y - 0.6f * u, b.right() + 0.6f * u, b.bottom() + 0.6f * u,
              gfx::argb(255, 0x32, v / 2 + 80, 0x32));
         fill(canvas, paint, b.x, b.y, b.right(), b.bottom(), 0xff32963cu);
+        auto box = gui::textBox(canvas, b);
         centredText(canvas, paint, i18n::tr("treasure.collect", "Einsammeln"), cx, b.y + 0.64f * h, 1.1f * 2.8f * u,
                     0xffdcffdcu);
     }

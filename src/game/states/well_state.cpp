@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "game/gui/fit_text.h"
+#include "game/gui/text_box.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
@@ -45,15 +47,21 @@ public:
         paint.style = gfx::Paint::Fill;
         paint.align = gfx::Paint::Center;
         paint.color = 0xff64b4f0u;
-        paint.textSize = 2.5f * u;
-        canvas.drawText("💧 " + i18n::tr("well.active", "Brunnen aktiv"), cx, y0 + 2.5f * u, paint);
+        // The lines belong to the panel's body and shrink, then cut, to its width.
+        auto box = gui::textBox(canvas, panel.bodyRect());
+        float const room = panel.bodyRect().w - 2.0f * u;
+        float const floor = gui::kReadableUnits * view.uiUnit;
+        canvas.drawText(gui::fitLabel(paint, "💧 " + i18n::tr("well.active", "Brunnen aktiv"), 2.5f * u, room, floor), cx, y0 + 2.5f * u, paint);
         paint.color = 0xff8caac8u;
-        paint.textSize = 2.0f * u;
-        canvas.drawText(i18n::tr("well.sprinklers", "{{a}} Sprinkler verbunden (max. {{b}} Felder)",
-                                 {{"a", std::to_string(reached)}, {"b", "10"}}),
+        canvas.drawText(gui::fitLabel(paint,
+                                      i18n::tr("well.sprinklers", "{{a}} Sprinkler verbunden (max. {{b}} Felder)",
+                                               {{"a", std::to_string(reached)}, {"b", "10"}}),
+                                      2.0f * u, room, floor),
                         cx, y0 + 6.5f * u, paint);
         paint.color = 0xff7896b4u;
-        canvas.drawText(i18n::tr("well.move_hint", "Verschieben-Knopf oben rechts"), cx, y0 + 10.5f * u, paint);
+        canvas.drawText(gui::fitLabel(paint, i18n::tr("well.move_hint", "Verschieben-Knopf oben rechts"), 2.0f * u,
+                                      room, floor),
+                        cx, y0 + 10.5f * u, paint);
         paint.align = gfx::Paint::Left;
     }
 

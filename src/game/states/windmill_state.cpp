@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
@@ -85,6 +86,8 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
+        // Lines that belong to no button stay inside the panel's body.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         WorldObject const* mill = windmill();
         if (!mill) {
             addOneRect = addTenRect = addMaxRect = collectRect = {};
@@ -161,12 +164,12 @@ public:
         if (flour < 1) {
             fillRect(canvas, paint, collectRect, 0xff282319u);
             strokeRect(canvas, paint, collectRect, 0xff504632u, 2.0f);
-            shapes::text(canvas, paint, i18n::tr("mill.no_flour", "Kein Mehl bereit"), cx, collectTop + 3.4f * u, 2.1f * u,
+            shapes::text(canvas, paint, collectRect, i18n::tr("mill.no_flour", "Kein Mehl bereit"), cx, collectTop + 3.4f * u, 2.1f * u,
                  0xff786e5au, gfx::Paint::Center);
         } else {
             fillRect(canvas, paint, collectRect, collectPulse(mill->animClock));
             strokeRect(canvas, paint, collectRect, 0xff50dc50u, 2.0f);
-            shapes::text(canvas, paint,
+            shapes::text(canvas, paint, collectRect,
                  i18n::tr("mill.collect", "Mehl einsammeln ({{a}})", {{"a", std::to_string(flour)}}), cx,
                  collectTop + 3.4f * u, 2.1f * u, 0xffffffffu, gfx::Paint::Center);
         }
@@ -210,7 +213,7 @@ private:
         float const u = panel.ui.unit;
         fillRect(canvas, paint, r, enabled ? 0xff503c19u : 0xff231e16u);
         strokeRect(canvas, paint, r, enabled ? 0xffdcb43cu : 0xff504632u, kOutline);
-        shapes::text(canvas, paint, label, r.x + r.w / 2, r.y + 2.72f * u, 2 * u, enabled ? 0xffffffffu : 0xff6e6450u,
+        shapes::text(canvas, paint, r, label, r.x + r.w / 2, r.y + 2.72f * u, 2 * u, enabled ? 0xffffffffu : 0xff6e6450u,
              gfx::Paint::Center);
     }
 

@@ -19,6 +19,7 @@
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
+#include "i18n/i18n.h"
 #include "panel_screen_fixture.h"
 #include "support/temp_home.h"
 #include "text_ink.h"
@@ -31,8 +32,8 @@ using game::ObjectType;
 // At 1280 x 720 the panel is 468 x 397.8 at (406, 161.1), its margin 18.72;
 // Cancel is 205.92 x 63.648 at (424.72, 476.532) and Repair as large at
 // (649.36, 476.532). A windmill's repair takes 7 planks, 9 stone bricks, 1
-// iron ingot, 3 linen and 250 gold; the rows' baselines are 312.264 +
-// 25.857 k, their text 19.89 px high.
+// iron ingot, 3 linen and 250 gold; the heading's baseline is 288.396, the
+// rows' 318.231 + 25.857 k, their text 19.89 px high.
 constexpr int kW = screentest::kPanelW, kH = screentest::kPanelH;
 constexpr float kLeft = 406.0f, kTop = 161.1f, kPw = 468.0f, kPh = 397.8f, kM = 18.72f;
 constexpr float kCancelX = 424.72f, kRepairX = 649.36f, kButtonY = 476.532f, kBw = 205.92f, kBh = 63.648f;
@@ -40,7 +41,7 @@ constexpr std::uint32_t kFill = 0xff1e140eu;
 constexpr std::uint32_t kHeld = 0xff82d278u;
 constexpr std::uint32_t kMissing = 0xffdc6e5au;
 
-float rowBaseline(int k) { return kTop + 0.38f * kPh + 0.065f * kPh * static_cast<float>(k); }
+float rowBaseline(int k) { return kTop + 0.395f * kPh + 0.065f * kPh * static_cast<float>(k); }
 
 struct RepairScreenTest : screentest::PanelScreenTest {
     game::WorldObject* mill = nullptr;
@@ -96,13 +97,13 @@ TEST_F(RepairScreenTest, ThePanelNamesTheBuildingAndListsThePriceAgainstWhatIsHe
     inktest::expectText(px, kW, kH,
                         Text{"⚠ Außer Betrieb — 0 / 200 HP", cx, kTop + kM + 0.2f * kPh, 0.06f * kPh, 1, 0xffc83c32u},
                         {440, 232, 860, 263});
-    inktest::expectText(px, kW, kH, Text{"Benötigt:", kLeft + kM, kTop + 0.3f * kPh, 0.055f * kPh, 0, 0xffe6d2a0u},
-                        {420, 262, 860, 286});
+    inktest::expectText(px, kW, kH, Text{"Benötigt:", kLeft + kM, kTop + 0.32f * kPh, 0.055f * kPh, 0, 0xffe6d2a0u},
+                        {420, 268, 860, 294});
     inktest::expectText(px, kW, kH,
                         Text{"✗ 🧱 Steinziegel: 8 / 9", kLeft + kM, rowBaseline(1), 0.05f * kPh, 0, kMissing},
-                        {420, 320, 860, 343});
+                        {420, 326, 860, 349});
     inktest::expectText(px, kW, kH, Text{"✓ 🪙 Gold: 300 / 250 G", kLeft + kM, rowBaseline(4), 0.05f * kPh, 0, kHeld},
-                        {420, 398, 860, 420});
+                        {420, 404, 860, 426});
 
     // Rows in item order, each in its colour.
     struct Row {
@@ -126,6 +127,32 @@ TEST_F(RepairScreenTest, ThePanelNamesTheBuildingAndListsThePriceAgainstWhatIsHe
     std::vector<std::uint32_t> const ready = draw();
     EXPECT_EQ(at(ready, kRepairX + 10.0f, kButtonY + 10.0f), 0xff326e37u);
     EXPECT_EQ(inRow(ready, 1, kMissing), 0);
+}
+
+// Finnish "Epäkunnossa" hangs its p below the status line: a row of bare
+// panel still parts it from the heading "Tarvitaan:".
+TEST_F(RepairScreenTest, TheHeadingStaysClearOfTheStatusLinesDescenders) {
+    i18n::setLanguage("fi");
+    hold(7, 8, 1, 5, 300);
+    open();
+    std::vector<std::uint32_t> const px = draw("repair_panel_fi.png");
+    i18n::setLanguage("de");
+    ASSERT_FALSE(px.empty());
+    auto bare = [&](int y) {
+        for (int x = static_cast<int>(kLeft + kM); x < static_cast<int>(kLeft + kPw - kM); ++x)
+            if (gfxtest::at(px, kW, x, y) != kFill) return false;
+        return true;
+    };
+    auto heading = [&](int y) {
+        for (int x = static_cast<int>(kLeft + kM); x < static_cast<int>(kLeft + kPw - kM); ++x)
+            if (gfxtest::channelDiff(gfxtest::at(px, kW, x, y), 0xffe6d2a0u) <= 40) return true;
+        return false;
+    };
+    // Down from the status line's baseline to the heading's first ink.
+    int gap = 0, y = static_cast<int>(kTop + kM + 0.2f * kPh);
+    for (; y < kH && !heading(y); ++y) gap += bare(y) ? 1 : 0;
+    EXPECT_LT(y, static_cast<int>(rowBaseline(0))) << "the heading is drawn";
+    EXPECT_GE(gap, 2) << "rows of bare panel between the status line and the heading";
 }
 
 TEST_F(RepairScreenTest, RepairIsRefusedWithoutTheWholePriceAndChangesNothing) {
