@@ -532,7 +532,8 @@ TEST_F(SlotScreenTest, TheArmedRowsPromptStaysInItsRowBeforeTheButtons) {
         gfx::setTextReport(false);
         // The prompt, cut or not, starts with its first word.
         std::string const first = std::string(c.prompt).substr(0, 6);
-        for (std::string const& e : entries) EXPECT_EQ(e.find("\"" + first), std::string::npos) << c.language << ": " << e;
+        for (std::string const& e : entries)
+            EXPECT_EQ(e.find("\"" + first), std::string::npos) << c.language << ": " << e;
         view.onKeyDown(input::kKeyEscape);
     }
 }
