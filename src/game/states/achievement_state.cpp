@@ -14,6 +14,7 @@
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
@@ -106,10 +107,11 @@ void AchievementState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     auto const& all = achievement::all();
     float const y1 = top + 2.0f * u;
     bool const everything = unlockedCount >= static_cast<int>(all.size());
-    text(canvas, paint,
-         i18n::tr("achievements.count", "{{a}} / {{b}} freigeschaltet",
-                  {{"a", std::to_string(unlockedCount)}, {"b", std::to_string(all.size())}}),
-         px + pw / 2.0f, y1, 1.75f * u, everything ? kGold : kMuted, gfx::Paint::Center);
+    float const floor = gui::kReadableUnits * view.uiUnit;
+    boxed::line(canvas, paint, {px + 4.0f * u, top, pw - 8.0f * u, y1 + 1.25f * u - top},
+                i18n::tr("achievements.count", "{{a}} / {{b}} freigeschaltet",
+                         {{"a", std::to_string(unlockedCount)}, {"b", std::to_string(all.size())}}),
+                px + pw / 2.0f, y1, 1.75f * u, everything ? kGold : kMuted, gfx::Paint::Center, floor);
     fillBox(canvas, paint, kFrameGold, px + 4.0f * u, y1 + 1.25f * u, px + pw - 4.0f * u, y1 + 1.75f * u);
 
     float const L = px + 3.0f * u, R = px + pw - 3.0f * u, T = y1 + 3.0f * u, B = py + ph - 2.5f * u;
@@ -137,8 +139,9 @@ void AchievementState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
             CategoryStyle const& style = categoryStyle(a.categoryKey);
             fillBox(canvas, paint, (style.accent & 0x00ffffffu) | 0x3c000000u, L, y, R, y + 5.0f * u);
             fillBox(canvas, paint, style.accent, L, y, L + u, y + 5.0f * u);
-            text(canvas, paint, std::string(style.icon) + " " + i18n::tr(a.categoryKey, a.categoryDe), L + 2.0f * u,
-                 y + 3.3f * u, 1.9f * u, style.accent);
+            boxed::line(canvas, paint, {L + u, y, R - L - u, 5.0f * u},
+                        std::string(style.icon) + " " + i18n::tr(a.categoryKey, a.categoryDe), L + 2.0f * u,
+                        y + 3.3f * u, 1.9f * u, style.accent, gfx::Paint::Left, floor);
             y += 5.0f * u;
         }
         if (y + 9.0f * u >= T - 9.0f * u && y <= B + 9.0f * u) drawCard(canvas, paint, a, L, R, y);
@@ -161,19 +164,24 @@ void AchievementState::drawCard(gfx::Canvas& canvas, gfx::Paint& paint, Achievem
     float const bx = L + 2.5f * u, by = y + 2.0f * u;
     fillBox(canvas, paint, done ? 0xff322a0au : 0xff1c202au, bx, by, bx + 5.0f * u, by + 5.0f * u);
     if (done) fillBox(canvas, paint, 0xffb49628u, bx, by, bx + 5.0f * u, by + 0.5f * u);
-    text(canvas, paint, a.icon, bx + 2.5f * u, by + 3.4f * u, 2.75f * u, done ? 0xffffffffu : 0xff3c414bu,
-         gfx::Paint::Center);
-    text(canvas, paint, i18n::tr(a.nameKey, a.nameDe), L + 10.0f * u, y + 3.5f * u, 1.9f * u,
-         done ? 0xffffe164u : 0xff5a6478u);
-    text(canvas, paint, i18n::tr(a.descKey, a.descDe), L + 10.0f * u, y + 6.25f * u, 1.5f * u,
-         done ? 0xffa0b48cu : 0xff3c4452u);
+    float const floor = gui::kReadableUnits * view.uiUnit;
+    text(canvas, paint, {bx, by, 5.0f * u, 5.0f * u}, a.icon, bx + 2.5f * u, by + 3.4f * u, 2.75f * u,
+         done ? 0xffffffffu : 0xff3c414bu, gfx::Paint::Center);
+    // The name ends before the badge on its right; the description runs
+    // below the badge to the card's edge.
+    boxed::line(canvas, paint, {L + 9.0f * u, y, R - 13.0f * u - L - 9.0f * u, 4.5f * u},
+                i18n::tr(a.nameKey, a.nameDe), L + 10.0f * u, y + 3.5f * u, 1.9f * u,
+                done ? 0xffffe164u : 0xff5a6478u, gfx::Paint::Left, floor);
+    boxed::line(canvas, paint, {L + 9.0f * u, y + 4.5f * u, R - u - L - 9.0f * u, 4.5f * u},
+                i18n::tr(a.descKey, a.descDe), L + 10.0f * u, y + 6.25f * u, 1.5f * u,
+                done ? 0xffa0b48cu : 0xff3c4452u, gfx::Paint::Left, floor);
 
     fillBox(canvas, paint, done ? 0xff28501eu : 0xff1e2028u, R - 12.0f * u, y + 3.0f * u, R - 2.0f * u, y + 6.0f * u);
     fillBox(canvas, paint, done ? 0xff50c83cu : 0xff373a44u, R - 12.0f * u, y + 3.0f * u, R - 2.0f * u, y + 3.5f * u);
     std::string const badge = done ? "✓ " + i18n::tr("achievements.done", "Geschafft!")
                                    : "🔒 " + i18n::tr("achievements.locked", "Gesperrt");
-    text(canvas, paint, badge, R - 7.0f * u, y + 5.1f * u, 1.5f * u, done ? 0xff8cff78u : 0xff505564u,
-         gfx::Paint::Center);
+    boxed::line(canvas, paint, {R - 12.0f * u, y + 3.0f * u, 10.0f * u, 3.0f * u}, badge, R - 7.0f * u, y + 5.1f * u,
+                1.5f * u, done ? 0xff8cff78u : 0xff505564u, gfx::Paint::Center, floor);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "game/gui/rect.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
@@ -69,15 +70,16 @@ public:
         // A long question flows on below the box rather than shrink.
         float const size = 0.036f * m;
         paint.textSize = size;
-        float baseline = top + 0.3f * dh;
-        for (std::string const& line : gfx::wrapText(paint, question, 0.86f * dw)) {
-            shapes::text(canvas, paint, line, left + dw / 2.0f, baseline, size, 0xffeee4c8u, gfx::Paint::Center);
-            baseline += 1.25f * size;
-        }
-
         float const buttonH = 0.24f * dh;
         float const buttonW = 0.36f * dw;
         float const buttonY = bottom - buttonH - 0.12f * dh;
+        float baseline = top + 0.3f * dh;
+        gui::Rect const body{left + 0.07f * dw, top, 0.86f * dw, H - top};
+        for (std::string const& line : gfx::wrapText(paint, question, 0.86f * dw)) {
+            shapes::text(canvas, paint, body, line, left + dw / 2.0f, baseline, size, 0xffeee4c8u, gfx::Paint::Center);
+            baseline += 1.25f * size;
+        }
+
         noBox = {left + 0.08f * dw, buttonY, buttonW, buttonH};
         yesBox = {right - buttonW - 0.08f * dw, buttonY, buttonW, buttonH};
         drawButton(canvas, paint, noBox, 0xff3a3428u, i18n::tr("common.no", "Nein"), m);
@@ -96,8 +98,8 @@ private:
     static void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& b, std::uint32_t fill,
                            std::string const& label, float m) {
         shapes::fillBox(canvas, paint, fill, b.x, b.y, b.right(), b.bottom());
-        shapes::text(canvas, paint, label, b.x + b.w / 2.0f, b.y + 0.66f * b.h, 0.032f * m, 0xfff0e8d2u,
-                     gfx::Paint::Center);
+        boxed::line(canvas, paint, b, label, b.x + b.w / 2.0f, b.y + 0.66f * b.h, 0.032f * m, 0xfff0e8d2u,
+                    gfx::Paint::Center, 0.02f * m);
     }
 
     GameView& view;

@@ -9,6 +9,7 @@
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
@@ -49,20 +50,23 @@ public:
         int const centre = gfx::Paint::Center;
 
         shapes::fillBox(canvas, paint, 0xdc0a0000u, 0.0f, 0.0f, W, H);
-        shapes::text(canvas, paint, i18n::tr("gameover.title", "GAME OVER"), cx, 0.32f * H, 10.0f * v, 0xffd22319u,
-                     centre);
+        float const floor = gui::kReadableUnits * view.uiUnit;
+        gui::Rect const band{0.02f * W, 0.18f * H, 0.96f * W, 0.17f * H};
+        boxed::line(canvas, paint, band, i18n::tr("gameover.title", "GAME OVER"), cx, 0.32f * H, 10.0f * v,
+                    0xffd22319u, centre, floor);
         shapes::fillBox(canvas, paint, 0xff8c190fu, 0.2f * W, 0.35f * H, 0.8f * W, 0.35f * H + 0.75f * ui.unit);
-        shapes::text(canvas, paint, i18n::tr("gameover.subtitle", "Du wurdest besiegt …"), cx, 0.44f * H, 5.0f * v,
-                     0xffc89b73u, centre);
-        shapes::text(canvas, paint, i18n::tr("gameover.hint", "Letzter Spielstand wird geladen"), cx, 0.52f * H,
-                     3.5f * v, 0xff8c6e50u, centre);
+        gui::Rect const lines{0.02f * W, 0.36f * H, 0.96f * W, 0.6f * H - 0.36f * H};
+        boxed::line(canvas, paint, lines, i18n::tr("gameover.subtitle", "Du wurdest besiegt …"), cx, 0.44f * H,
+                    5.0f * v, 0xffc89b73u, centre, floor);
+        boxed::line(canvas, paint, lines, i18n::tr("gameover.hint", "Letzter Spielstand wird geladen"), cx, 0.52f * H,
+                    3.5f * v, 0xff8c6e50u, centre, floor);
 
         continueBox = {(W - 40.0f * v) / 2.0f, 0.6f * H, 40.0f * v, 10.0f * v};
         gui::Rect const& b = continueBox;
         shapes::fillBox(canvas, paint, 0xff234b23u, b.x, b.y, b.right(), b.bottom());
         shapes::outlineBox(canvas, paint, 0xff469646u, ui.borderWidth, b.x, b.y, b.right(), b.bottom());
-        shapes::text(canvas, paint, i18n::tr("gameover.continue", "Weiterspielen"), cx, b.y + 6.6f * v,
-                     4.5f * v, 0xffffffffu, centre);
+        boxed::line(canvas, paint, {b.x + v, b.y, b.w - 2.0f * v, b.h}, i18n::tr("gameover.continue", "Weiterspielen"),
+                    cx, b.y + 6.6f * v, 4.5f * v, 0xffffffffu, centre, floor);
     }
 
 private:

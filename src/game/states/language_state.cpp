@@ -10,6 +10,7 @@
 #include "game/gui/scroll_helper.h"
 #include "game/states/panel_styles.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/panel_screen.h"
@@ -105,11 +106,16 @@ public:
             paint.textSize = 2.4f * u;
             paint.color = isCurrent ? 0xffffffffu : 0xffc8e1f5u;
             paint.align = gfx::Paint::Left;
-            canvas.drawText(language.nativeName, x + 2.0f * u, y + 3.6f * u, paint);
-            paint.textSize = 1.56f * u;
-            paint.color = 0xff82a0beu;
-            paint.align = gfx::Paint::Right;
-            canvas.drawText(language.englishName, x + w - 2.0f * u, y + 3.48f * u, paint);
+            float const englishSize = 1.56f * u;
+            float const nativeSize = paint.textSize;
+            paint.textSize = englishSize;
+            float const englishW = std::min(paint.measureText(language.englishName), 0.45f * w);
+            float const floor = gui::kReadableUnits * view.uiUnit;
+            boxed::line(canvas, paint, {x, y, w - 3.5f * u - englishW, boxH}, language.nativeName, x + 2.0f * u,
+                        y + 3.6f * u, nativeSize, paint.color, gfx::Paint::Left, floor);
+            boxed::line(canvas, paint, {x + w - 2.0f * u - englishW, y, englishW + 2.0f * u, boxH},
+                        language.englishName, x + w - 2.0f * u, y + 3.48f * u, englishSize, 0xff82a0beu,
+                        gfx::Paint::Right, floor);
             paint.align = gfx::Paint::Left;
         }
         canvas.restore();

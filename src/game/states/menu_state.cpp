@@ -15,6 +15,7 @@
 #include "game/gui/rect.h"
 #include "game/states/logo_badge.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/world_draw.h"
 #include "game/world/world.h"
@@ -125,7 +126,14 @@ public:
         float const titleSize = 0.085f * m;
         float const titleW = titleWidth(paint, titleSize);
         float const cx = 0.5f * w + 0.7f * titleSize;
-        drawTitle(canvas, paint, cx, 0.22f * h, titleSize, time_, 255, t);
+        {
+            // The letters of the name, their glow and outline bob within a
+            // band of their own.
+            float const pad = 0.3f * titleSize;
+            auto box = gui::textBox(canvas, {cx - titleW / 2.0f - pad, 0.22f * h - 1.2f * titleSize - 3.0f * t,
+                                             titleW + 2.0f * pad, 1.6f * titleSize + 6.0f * t});
+            drawTitle(canvas, paint, cx, 0.22f * h, titleSize, time_, 255, t);
+        }
         drawAppIconLeft(canvas, paint, cx - titleW / 2.0f - 0.2f * titleSize, 0.22f * h - 0.35f * titleSize,
                         1.2f * titleSize, static_cast<int>(255.0f * fade_));
 
@@ -133,18 +141,22 @@ public:
         paint.align = gfx::Paint::Center;
         paint.textSize = 0.025f * m;
         paint.color = withAlpha(a, 0x967841u);
-        canvas.drawText(i18n::tr("menu.tagline", "Baue deine Farm von Grund auf"), 0.5f * w, 0.3f * h, paint);
+        float const floor = gui::kReadableUnits * t;
+        gui::Rect const lines{0.02f * w, 0.3f * h - 0.035f * m, 0.96f * w, 0.078f * h + 0.045f * m};
+        boxed::paintLine(canvas, paint, lines, i18n::tr("menu.tagline", "Baue deine Farm von Grund auf"), 0.5f * w,
+                         0.3f * h, floor);
 
         bool const tampered = view_.saveManager.tampered();
         if (tampered) {
             paint.textSize = 0.02f * m;
             paint.color = withAlpha(a, 0xd2785au);
-            canvas.drawText(i18n::tr("save.unreadable", "⚠ Ein Spielstand ließ sich nicht lesen."), 0.5f * w,
-                            0.345f * h, paint);
+            boxed::paintLine(canvas, paint, lines, i18n::tr("save.unreadable", "⚠ Ein Spielstand ließ sich nicht lesen."),
+                             0.5f * w, 0.345f * h, floor);
             paint.textSize = 0.016f * m;
             paint.color = withAlpha(static_cast<int>(200.0f * fade_), 0xaa8c78u);
-            canvas.drawText(i18n::tr("save.unreadable_hint", "Er wurde beiseitegelegt, nicht gelöscht."), 0.5f * w,
-                            0.378f * h, paint);
+            boxed::paintLine(canvas, paint, lines,
+                             i18n::tr("save.unreadable_hint", "Er wurde beiseitegelegt, nicht gelöscht."), 0.5f * w,
+                             0.378f * h, floor);
         }
         paint.align = gfx::Paint::Left;
 
@@ -154,10 +166,12 @@ public:
         paint.align = gfx::Paint::Center;
         paint.color = 0xe6ffffffu;
         paint.textSize = std::max(11.0f, 0.013f * m);
-        canvas.drawText("By Orrin Pellam", 0.5f * w, h - 1.2f * v - 1.55f * v, paint);
+        gui::Rect const footer{0.0f, h - 4.2f * v, w, 4.2f * v};
+        boxed::paintLine(canvas, paint, footer, "By Orrin Pellam", 0.5f * w, h - 1.2f * v - 1.55f * v, 0.0f);
         paint.textSize = v;
-        canvas.drawText(std::string("v") + core::kVersion + " · Build " + std::to_string(core::kBuild), 0.5f * w,
-                        h - 1.2f * v, paint);
+        boxed::paintLine(canvas, paint, footer,
+                         std::string("v") + core::kVersion + " · Build " + std::to_string(core::kBuild), 0.5f * w,
+                         h - 1.2f * v, 0.0f);
         paint.align = gfx::Paint::Left;
     }
 
@@ -248,6 +262,7 @@ private:
             paint.color = text;
             paint.textSize = 0.42f * bh;
             paint.align = gfx::Paint::Left;
+            auto box = gui::textBox(canvas, b);
             canvas.drawText(button.icon, b.x + 0.35f * bh, b.y + 0.66f * bh, paint);
             std::string const& label = i18n::tr(button.key, button.fallback);
             float const room = bw - 2.2f * bh;

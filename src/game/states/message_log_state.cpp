@@ -14,6 +14,7 @@
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/log_line_cache.h"
 #include "game/view/overlay_panel.h"
@@ -97,17 +98,18 @@ void MessageLogState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     std::size_t const n = log.entries.size();
 
     float const y1 = top + 2.0f * u;
-    text(canvas, paint,
-         i18n::tr("log.count", "{{a}} von höchstens {{b}} Meldungen",
-                  {{"a", i18n::formatInt(static_cast<std::int64_t>(n))}, {"b", i18n::formatInt(kShownMax)}}),
-         px + pw / 2.0f, y1, 1.75f * u, 0xff8c9bb4u, gfx::Paint::Center);
+    float const floor = gui::kReadableUnits * view.uiUnit;
+    boxed::line(canvas, paint, {px + 4.0f * u, top, pw - 8.0f * u, y1 + 1.25f * u - top},
+                i18n::tr("log.count", "{{a}} von höchstens {{b}} Meldungen",
+                         {{"a", i18n::formatInt(static_cast<std::int64_t>(n))}, {"b", i18n::formatInt(kShownMax)}}),
+                px + pw / 2.0f, y1, 1.75f * u, 0xff8c9bb4u, gfx::Paint::Center, floor);
     fillBox(canvas, paint, 0xff7896c8u, px + 4.0f * u, y1 + 1.25f * u, px + pw - 4.0f * u, y1 + 1.6f * u);
 
     clearRect = {px + pw / 2.0f - 8.5f * u, py + ph - 6.5f * u, 17.0f * u, 4.5f * u};
     float const T = y1 + 3.0f * u, L = px + 3.0f * u, R = px + pw - 3.5f * u, B = clearRect.y - 1.5f * u;
     if (n == 0) {
-        text(canvas, paint, i18n::tr("log.empty", "Noch nichts passiert."), px + pw / 2.0f, T + 5.0f * u, 1.8f * u,
-             0xff5a6478u, gfx::Paint::Center);
+        boxed::line(canvas, paint, {L, T, R - L, B - T}, i18n::tr("log.empty", "Noch nichts passiert."),
+                    px + pw / 2.0f, T + 5.0f * u, 1.8f * u, 0xff5a6478u, gfx::Paint::Center, floor);
         scroll.maxOffset = 0.0f;
         scroll.offset = 0.0f;
         drawClearButton(canvas, paint, true);
@@ -132,9 +134,12 @@ void MessageLogState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
             fillBox(canvas, paint, i % 2 == 0 ? 0x5a161c28u : 0x5a10141eu, L, yr, R, yr + h);
             fillBox(canvas, paint, e.colour, L, yr, L + 0.6f * u, yr + h);
             float const base = yr + pd + 0.78f * lh;
-            text(canvas, paint, stamp(e), L + 1.25f * u, base, 1.45f * u, 0xff6e7d96u);
+            // The stamp keeps to its column left of the wrapped lines.
+            boxed::line(canvas, paint, {L + 0.6f * u, yr, xt - u - L - 0.6f * u, h}, stamp(e), L + 1.25f * u, base,
+                        1.45f * u, 0xff6e7d96u, gfx::Paint::Left, floor);
+            gui::Rect const body{xt - 0.5f * u, yr, R - xt + 0.5f * u, h};
             for (std::size_t k = 0; k < lines.size(); ++k)
-                text(canvas, paint, lines[k], xt, base + static_cast<float>(k) * lh, size, e.colour);
+                text(canvas, paint, body, lines[k], xt, base + static_cast<float>(k) * lh, size, e.colour);
         }
         yr += h + g;
         if (yr > B) break;  // rows below the visible band are not visited
@@ -154,8 +159,8 @@ void MessageLogState::drawClearButton(gfx::Canvas& canvas, gfx::Paint& paint, bo
     else if (clearPressed) fill = 0xff5a2828u;
     fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
     outlineBox(canvas, paint, empty ? 0xff373c46u : 0xffbe6e64u, 0.25f * u, r.x, r.y, r.right(), r.bottom());
-    text(canvas, paint, "🗑 " + i18n::tr("log.clear", "Leeren"), r.x + r.w / 2.0f, r.y + 3.06f * u, 1.7f * u,
-         empty ? 0xff505864u : 0xffebafa5u, gfx::Paint::Center);
+    boxed::line(canvas, paint, r, "🗑 " + i18n::tr("log.clear", "Leeren"), r.x + r.w / 2.0f, r.y + 3.06f * u,
+                1.7f * u, empty ? 0xff505864u : 0xffebafa5u, gfx::Paint::Center, gui::kReadableUnits * view.uiUnit);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
 #include "game/teleporters.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/panel_screen.h"
@@ -129,19 +130,21 @@ public:
         shapes::fillBox(canvas, paint, 0xff1e140au, left, top, left + L, bottom);
         shapes::innerFrame(canvas, paint, 0xffa07832u, ui.borderWidth, left, top, left + L, bottom);
 
-        shapes::text(canvas, paint, i18n::tr("pause.title", "Pause"), left + L / 2.0f, top + 0.08f * L, 0.06f * L,
-                     0xffffffffu, gfx::Paint::Center);
-        shapes::text(canvas, paint, i18n::tr("pause.volume", "🎚  Lautstärke"), left + 0.08f * L, top + 0.148f * L,
-                     0.036f * L, 0xb4c8aa64u);
+        float const floor = gui::kReadableUnits * view.uiUnit;
+        boxed::line(canvas, paint, {left + 0.04f * L, top, 0.92f * L, 0.1f * L}, i18n::tr("pause.title", "Pause"),
+                    left + L / 2.0f, top + 0.08f * L, 0.06f * L, 0xffffffffu, gfx::Paint::Center, floor);
+        boxed::line(canvas, paint, {left + 0.04f * L, top + 0.1f * L, 0.92f * L, 0.062f * L},
+                    i18n::tr("pause.volume", "🎚  Lautstärke"), left + 0.08f * L, top + 0.148f * L, 0.036f * L,
+                    0xb4c8aa64u, gfx::Paint::Left, floor);
 
         float const firstRow = top + 0.208f * L;
         for (std::size_t i = 0; i < sliders.size(); ++i)
-            drawSliderRow(canvas, paint, sliders[i], left, firstRow + 0.12f * L * static_cast<float>(i), L, lw);
+            drawSliderRow(canvas, paint, sliders[i], left, firstRow + 0.12f * L * static_cast<float>(i), L, lw, floor);
 
         float by = firstRow + 0.12f * L * n + 0.04f * L;
         for (PauseButton& b : buttons) {
             b.box = {(W - 0.75f * L) / 2.0f, by, 0.75f * L, 0.08f * L};
-            drawButton(canvas, paint, b, L, lw);
+            drawButton(canvas, paint, b, L, lw, floor);
             by += 0.098f * L;
         }
 
@@ -153,9 +156,8 @@ public:
                                                  : i18n::tr("pause.saved", "Gespeichert!");
             // Inside the panel, under the last button: below the panel it
             // would lie over the hotbar's item label of the play screen.
-            gfx::TextBox box(canvas, left, bottom - 0.058f * L, left + L, bottom);
-            shapes::text(canvas, paint, line, W / 2.0f, bottom - 0.018f * L, 0.04f * L, alpha << 24 | rgb,
-                         gfx::Paint::Center);
+            boxed::line(canvas, paint, {left, bottom - 0.058f * L, L, 0.058f * L}, line, W / 2.0f,
+                        bottom - 0.018f * L, 0.04f * L, alpha << 24 | rgb, gfx::Paint::Center, floor);
         }
     }
 
@@ -225,10 +227,12 @@ private:
     }
 
     static void drawSliderRow(gfx::Canvas& canvas, gfx::Paint& paint, Slider& s, float left, float rowTop, float L,
-                              float lw) {
+                              float lw, float floor) {
         shapes::fillBox(canvas, paint, 0x5014230cu, left + 0.04f * L, rowTop, left + 0.96f * L, rowTop + 0.1f * L);
-        shapes::text(canvas, paint, std::string(s.icon) + "  " + s.label, left + 0.08f * L, rowTop + 0.055f * L,
-                     0.035f * L, 0xffd2b98cu);
+        // The name ends before the track, the percentage inside the row.
+        boxed::line(canvas, paint, {left + 0.04f * L, rowTop, 0.37f * L, 0.1f * L},
+                    std::string(s.icon) + "  " + s.label, left + 0.08f * L, rowTop + 0.055f * L, 0.035f * L,
+                    0xffd2b98cu, gfx::Paint::Left, floor);
 
         s.x = left + 0.426f * L;
         s.y = rowTop + 0.0325f * L;
@@ -242,11 +246,13 @@ private:
         float const knobX = std::clamp(fillEnd - 0.0075f * L, s.x, s.x + s.w - knobW);
         shapes::fillBox(canvas, paint, 0xffd2b98cu, knobX, s.y - lw, knobX + knobW, s.y + s.h + lw);
 
-        shapes::text(canvas, paint, core::str(static_cast<int>(std::lround(100.0f * s.value))) + "%",
-                     s.x + s.w + 0.04f * L, rowTop + 0.06f * L, 0.028f * L, 0xff967846u);
+        boxed::line(canvas, paint, {s.x + s.w + 0.02f * L, rowTop, left + 0.96f * L - s.x - s.w - 0.02f * L, 0.1f * L},
+                    core::str(static_cast<int>(std::lround(100.0f * s.value))) + "%", s.x + s.w + 0.04f * L,
+                    rowTop + 0.06f * L, 0.028f * L, 0xff967846u, gfx::Paint::Left, floor);
     }
 
-    static void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, PauseButton const& b, float L, float lw) {
+    static void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, PauseButton const& b, float L, float lw,
+                           float floor) {
         std::uint32_t fill = 0xff3c5028u, outline = 0xff648c3cu;
         if (b.action == PauseAction::Save) {
             fill = 0xff32506eu;
@@ -258,8 +264,8 @@ private:
         gui::Rect const& r = b.box;
         shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
         shapes::outlineBox(canvas, paint, outline, lw, r.x, r.y, r.right(), r.bottom());
-        shapes::text(canvas, paint, b.label, r.x + r.w / 2.0f, r.y + 0.052f * L, 0.04f * L, 0xffffffffu,
-                     gfx::Paint::Center);
+        boxed::line(canvas, paint, {r.x + 0.02f * L, r.y, r.w - 0.04f * L, r.h}, b.label, r.x + r.w / 2.0f,
+                    r.y + 0.052f * L, 0.04f * L, 0xffffffffu, gfx::Paint::Center, floor);
     }
 
     std::vector<PauseButton> buttons;

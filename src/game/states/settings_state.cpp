@@ -13,6 +13,7 @@
 #include "game/gui/rect.h"
 #include "game/gui/ui_scale.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/panel_screen.h"
 #include "game/view/screen_close.h"
@@ -137,7 +138,9 @@ public:
 
         paint.color = 0xff96cdf0u;
         paint.textSize = 5.0f * s;
-        canvas.drawText(i18n::tr("settings.title", "⚙  Einstellungen"), px + 3.0f * s, py + 8.0f * s * k, paint);
+        float const floor = gui::kReadableUnits * t;
+        boxed::paintLine(canvas, paint, {px + s, py + 1.75f * s, pw - 2.0f * s, 9.25f * s * k},
+                         i18n::tr("settings.title", "⚙  Einstellungen"), px + 3.0f * s, py + 8.0f * s * k, floor);
         float const line = py + 11.0f * s * k;
         paint.color = 0x503c6e96u;
         canvas.drawRect(px + 2.0f * s, line, px + pw - 2.0f * s, line + t, paint);
@@ -164,14 +167,16 @@ public:
         gui::fitTextSize(paint, deleteText, 0.38f * buttonH, 0.92f * rw, 0.18f * buttonH);
         paint.color = deleteAllArmed ? 0xffff503cu : 0xffdc9682u;
         paint.align = gfx::Paint::Center;
-        canvas.drawText(deleteText, rx + rw / 2.0f, deleteAllRect.y + 0.65f * buttonH, paint);
+        boxed::paintLine(canvas, paint, deleteAllRect, deleteText, rx + rw / 2.0f, deleteAllRect.y + 0.65f * buttonH,
+                         floor);
 
         backRect = {rx, deleteAllRect.y + buttonH + 1.6f * s * k, rw, buttonH};
         drawBox(canvas, paint, backRect, backPressed ? 0xff28465fu : 0xff162634u, 0xff5a96c8u, 0.5f * s);
         paint.color = 0xffc8e1f5u;
         paint.textSize = 3.0f * s * k;
         paint.align = gfx::Paint::Center;
-        canvas.drawText(i18n::tr("settings.back", "↩  Zurück"), rx + rw / 2.0f, backRect.y + 0.68f * buttonH, paint);
+        boxed::paintLine(canvas, paint, backRect, i18n::tr("settings.back", "↩  Zurück"), rx + rw / 2.0f,
+                         backRect.y + 0.68f * buttonH, floor);
         paint.align = gfx::Paint::Left;
     }
 
@@ -247,11 +252,7 @@ private:
         paint.textSize = 0.3f * r.h;
         paint.color = 0xffc8e1f5u;
         std::string const label = i == kInterfaceSize ? "🔍 " + sliderLabel(i) : sliderLabel(i);
-        canvas.drawText(label, r.x + 2.0f * s, r.y + 0.36f * r.h, paint);
-        paint.color = 0xff8cc8ffu;
-        paint.align = gfx::Paint::Right;
-        canvas.drawText(valueText(i), r.x + r.w - 2.0f * s, r.y + 0.36f * r.h, paint);
-        paint.align = gfx::Paint::Left;
+        twoEnds(canvas, paint, r, label, valueText(i), r.y + 0.36f * r.h, s);
 
         float const v = std::clamp(shownValue(i), 0.0f, 1.0f);
         float const left = r.x + 2.0f * s;
@@ -271,7 +272,8 @@ private:
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.34f * r.h;
         paint.color = 0xffc8e1f5u;
-        canvas.drawText(i18n::tr("settings.night", "Tag-Nacht-Zyklus"), r.x + 2.0f * s, r.y + 0.6f * r.h, paint);
+        boxed::paintLine(canvas, paint, {r.x, r.y, r.w - 11.5f * s, r.h}, i18n::tr("settings.night", "Tag-Nacht-Zyklus"),
+                         r.x + 2.0f * s, r.y + 0.6f * r.h, gui::kReadableUnits * view.uiUnit);
 
         bool const on = view.darknessEnabled;
         float const sh = 0.42f * r.h;
@@ -291,11 +293,23 @@ private:
         drawBox(canvas, paint, r, 0xff14202cu, 0xff4678a0u, 0.5f * s);
         paint.textSize = 0.34f * r.h;
         paint.color = 0xffc8e1f5u;
-        canvas.drawText(i18n::tr("settings.language", "Sprache"), r.x + 2.0f * s, r.y + 0.6f * r.h, paint);
-        paint.color = 0xff8cc8ffu;
-        paint.align = gfx::Paint::Right;
-        canvas.drawText(nativeName(i18n::currentLanguage()), r.x + r.w - 2.0f * s, r.y + 0.6f * r.h, paint);
-        paint.align = gfx::Paint::Left;
+        twoEnds(canvas, paint, r, i18n::tr("settings.language", "Sprache"), nativeName(i18n::currentLanguage()),
+                r.y + 0.6f * r.h, s);
+    }
+
+    // A row's name from the left and its value from the right, at the
+    // paint's size, each fitted into its share of the row: the value keeps
+    // its width, the name the rest.
+    void twoEnds(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& name,
+                 std::string const& value, float baseline, float s) const {
+        float const size = paint.textSize;
+        float const floor = gui::kReadableUnits * view.uiUnit;
+        float const inner = r.w - 4.0f * s;
+        float const valueW = std::min(paint.measureText(value), 0.5f * inner);
+        boxed::line(canvas, paint, {r.x, r.y, r.w - 2.0f * s - valueW - 1.5f * s, r.h}, name, r.x + 2.0f * s,
+                    baseline, size, paint.color, gfx::Paint::Left, floor);
+        boxed::line(canvas, paint, {r.right() - 2.0f * s - valueW, r.y, valueW + 2.0f * s, r.h}, value,
+                    r.right() - 2.0f * s, baseline, size, 0xff8cc8ffu, gfx::Paint::Right, floor);
     }
 
     void release(float x, float y) {

@@ -14,6 +14,7 @@
 #include "game/states/scrolled_panel_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_state.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
@@ -132,13 +133,20 @@ void SkillsState::drawRow(gfx::Canvas& canvas, gfx::Paint& paint, SkillType type
     int const level = skill.level();
     bool const top = level >= kMaxSkillLevel;
     std::uint32_t const colour = skillColour(type);
-    text(canvas, paint, skillIcon(type), listLeft + 0.385f * r, yr + 0.62f * r, 0.55f * r, colour, gfx::Paint::Center);
+    float const floor = gui::kReadableUnits * view.uiUnit;
+    text(canvas, paint, {listLeft, yr, 0.77f * r, r}, skillIcon(type), listLeft + 0.385f * r, yr + 0.62f * r,
+         0.55f * r, colour, gfx::Paint::Center);
     float const xn = listLeft + 0.825f * r;
-    text(canvas, paint, skillName(type), xn, yr + 0.38f * r, 0.32f * r, 0xffe6dcb4u);
     std::string levelText = i18n::tr("skills.level", "Lv {{a}}", {{"a", std::to_string(level)}});
     if (top) levelText += "  " + i18n::tr("skills.max", "MAX");
-    text(canvas, paint, levelText, listRight - 1.5f * u, yr + 0.38f * r, 0.3f * r, top ? kGold : 0xffb4c882u,
-         gfx::Paint::Right);
+    // The level keeps its width at the right; the name has the rest.
+    float const end = listRight - 1.5f * u;
+    paint.textSize = 0.3f * r;
+    float const levelW = std::min(paint.measureText(levelText), 0.4f * (end - xn));
+    boxed::line(canvas, paint, {end - levelW, yr, levelW, 0.5f * r}, levelText, end, yr + 0.38f * r, 0.3f * r,
+                top ? kGold : 0xffb4c882u, gfx::Paint::Right, floor);
+    boxed::line(canvas, paint, {xn, yr, std::max(0.0f, end - levelW - u - xn), 0.5f * r}, skillName(type), xn,
+                yr + 0.38f * r, 0.32f * r, 0xffe6dcb4u, gfx::Paint::Left, floor);
 
     float const b = listRight - xn - 1.5f * u;
     float const progress = std::clamp(skill.levelProgress(), 0.0f, 1.0f);
@@ -152,7 +160,8 @@ void SkillsState::drawRow(gfx::Canvas& canvas, gfx::Paint& paint, SkillType type
                        {{"a", std::to_string(skill.xpInCurrentLevel())},
                         {"b", std::to_string(skill.xpSpanCurrentLevel())},
                         {"c", std::to_string(skill.xpToNext())}});
-    text(canvas, paint, xp, xn, yr + 0.95f * r, 0.22f * r, 0xffa0966eu);
+    boxed::line(canvas, paint, {xn, yr + 0.68f * r, end - xn, 0.32f * r + 0.5f * u}, xp, xn, yr + 0.95f * r, 0.22f * r,
+                0xffa0966eu, gfx::Paint::Left, floor);
 }
 
 }  // namespace
