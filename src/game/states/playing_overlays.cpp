@@ -81,6 +81,7 @@ PlayingState::PanelArrows drawPiecePanel(gfx::Canvas& canvas, gfx::Paint& paint,
     float const py = top + 0.05f * b;
     float const ps = 0.9f * b;
     {
+        auto box = gui::textBox(canvas, gui::square(px, py, ps));
         WorldObject preview(row.preview, 0, 0);
         preview.fenceDir = row.connection;
         preview.constructionDaysLeft = 0;
