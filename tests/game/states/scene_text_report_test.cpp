@@ -35,12 +35,13 @@ constexpr Orientation kLandscape{"Landscape", 1280, 720};
 constexpr Orientation kPortrait{"Portrait", 720, 1280};
 
 // Findings the game still shows, each with its reason: a scene and the
-// translation key of the text the entry names (its text in the test's
-// language, up to the first placeholder). Remove a line once its finding
-// is gone.
+// text the entry names, by its translation key (its text in the test's
+// language, up to the first placeholder) or, for a text made by the code (a
+// number, an icon), the text itself. Remove a line once its finding is gone.
 struct KnownFinding {
     char const* scene;
-    char const* key;
+    char const* key;   // a catalogue key, or null
+    char const* text;  // a text no catalogue holds, or null
     char const* reason;
 };
 
@@ -57,6 +58,8 @@ bool excused(std::string const& scene, std::string const& entry) {
     std::string const text = namedText(entry);
     for (KnownFinding const& known : kKnownFindings) {
         if (scene != known.scene) continue;
+        if (known.text && text == known.text) return true;
+        if (!known.key) continue;
         std::string shown = i18n::tr(known.key, "");
         shown = shown.substr(0, shown.find("{{"));
         if (!shown.empty() && text.rfind(shown, 0) == 0) return true;
