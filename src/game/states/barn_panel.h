@@ -198,6 +198,9 @@ public:
         float const c = panel.drawPanel(canvas, paint);
         panel.beginScroll(canvas);
         float const u = panel.ui.unit;
+        // Nothing of the body over the panel's bottom border.
+        gui::Rect const body = penui::scrolledBody(panel);
+        canvas.clipRect(panel.x, body.y, panel.x + panel.w, body.bottom());
         float const px = panel.x;
         float const pw = panel.w;
         float const mid = px + pw / 2;

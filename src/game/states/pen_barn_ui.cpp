@@ -69,6 +69,10 @@ void bodyText(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel,
               float y, float size, std::uint32_t colour, bool centred) {
     float const u = panel.ui.unit;
     gui::Rect const body = scrolledBody(panel);
+    // A line shows only whole: one the body's edges would cut (its
+    // descenders on the border) waits until scrolling brings it in.
+    float const seenTop = panel.contentTop - 2.5f * u + panel.scrollOffset;
+    if (y - size < seenTop - 0.5f * u || y + 0.3f * size > body.bottom()) return;
     float const room = centred ? 2.0f * std::min(x - body.x, body.right() - x) - 2.0f * u : body.right() - u - x;
     fitted(canvas, paint, body, room, s, x, y, size, colour, centred, u);
 }
