@@ -21,6 +21,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/gui/text_box.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -58,6 +59,8 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
+        // Texts that belong to no button or card belong to the panel's body.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         drawGameTitle(canvas, paint, panel, i18n::tr("arcade.title", "🎰 MEMORY ARCADE"), kTitleColour, 1.0f);
         if (phase == Bet) {
             drawBetPhase(canvas, paint, c);
@@ -168,6 +171,7 @@ private:
         float const cx = r.x + r.w / 2.0f;
         int const face = std::clamp(board.cards[card], 0, kFaceCount - 1);
         float const right = r.x + r.w, bottom = r.y + r.h;
+        auto box = gui::textBox(canvas, r);
         if (board.matched[card]) {
             shapes::fillBox(canvas, paint, kMatchedFill, r.x, r.y, right, bottom);
             shapes::text(canvas, paint, kSymbols[face].symbol, cx, r.y + 0.62f * r.h, 0.5f * s, kMatchedFace,

@@ -21,6 +21,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/gui/text_box.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -63,6 +64,8 @@ public:
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
         layoutCourt(game, panel.x, panel.y, panel.w, panel.h, panel.closeY, panel.closeSize, panel.ui.unit);
+        // Texts that belong to no button or card belong to the panel's body.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         drawGameTitle(canvas, paint, panel, i18n::tr("basket.title", "BASKETBALL"), kTitleColour, 2.0f);
         if (game.phase == BasketballGame::Bet) {
             drawBetPhase(canvas, paint, c);

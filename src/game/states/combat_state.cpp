@@ -18,6 +18,8 @@
 #include "core/rng.h"
 #include "core/strings.h"
 #include "game/combat_rules.h"
+#include "game/gui/fit_text.h"
+#include "game/gui/text_box.h"
 #include "game/max_health.h"
 #include "game/states/combat_layout.h"
 #include "game/states/combat_state.h"
@@ -76,6 +78,16 @@ void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x,
     paint.bold = bold;
     canvas.drawText(s, x, y, paint);
     paint.bold = false;
+}
+
+// The same line drawn for its box (a card, a button, the arena): shrunk
+// from size toward floor, then cut with "…", while it is wider than the box.
+void text(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, std::string const& s, float x, float y,
+          float size, float floor, std::uint32_t colour, int align = gfx::Paint::Center, bool bold = false) {
+    auto guard = gui::textBox(canvas, box);
+    paint.bold = bold;
+    std::string const shown = gui::fitLabel(paint, s, size, 0.96f * box.w, std::min(size, floor));
+    text(canvas, paint, shown, x, y, paint.textSize, colour, align, bold);
 }
 
 class CombatState : public GameState, public CombatScreen {
@@ -163,6 +175,8 @@ private:
     Player& player() { return *view_.player; }
 
     std::string levelText(int level) const { return "Lv." + std::to_string(level); }
+    // The smallest size a fitted line shrinks to: 9 px at 1280x720.
+    float readable() const { return 0.0125f * std::min(view_.viewWidth, view_.viewHeight); }
     std::string weaponText() const {
         return fight_.weapon == kNoItem ? i18n::tr("combat.no_weapon_short", "Keine Waffe") : itemName(fight_.weapon);
     }
@@ -181,7 +195,8 @@ private:
     // Returns the bottom of the fighters.
     float drawLandscapeFighters(gfx::Canvas& canvas, gfx::Paint& paint, float px, float pw, float y0, float u) {
         float const w = (pw - 4.5f * u) / 2.0f;
-        float const h = 18.0f * u;
+        // Deep enough for the weapon or hint line under the health bar.
+        float const h = 19.5f * u;
         float const pl = px + 1.5f * u;
         float const el = px + 3.0f * u + w;
         shapes::fillBox(canvas, paint, overBody(0x501e325au), pl, y0, pl + w, y0 + h);
@@ -201,7 +216,8 @@ private:
         labelLine(canvas, paint, levelText(p.skills.level(SkillType::COMBAT)), cx, y0 + 14.5f * u, 1.8f * u,
                   0xff8cb4ffu, pl, y0 + 12.8f * u, pl + w, y0 + 14.95f * u);
         drawHpBar(canvas, paint, cx, y0 + 14.9f * u, 0.85f * w, 1.6f * u, u, p.health, maxHealth(p), true);
-        text(canvas, paint, weaponText(), cx, y0 + 18.5f * u, 1.8f * u, 0xffb4a078u);
+        text(canvas, paint, {pl, y0 + 16.6f * u, w, h - 16.6f * u}, weaponText(), cx, y0 + 18.5f * u, 1.8f * u,
+             readable(), 0xffb4a078u);
 
         float const bob = std::sin(2.0f * fight_.enemyAnimTime) * 0.2f * u;
         drawEnemySprite(canvas, paint, ex + enemyShake(u), y0 + 0.5f * u + bob, 0.55f * u);
@@ -214,9 +230,10 @@ private:
                   el, y0 + 12.8f * u, el + w, y0 + 14.95f * u);
         float const barTop = y0 + 14.9f * u;
         drawHpBar(canvas, paint, ex, barTop, 0.85f * w, 1.6f * u, u, fight_.enemyHp, fight_.maxHp, false);
-        text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, y0 + 18.5f * u, 1.8f * u, 0xffa08c78u);
+        text(canvas, paint, {el, y0 + 16.6f * u, w, h - 16.6f * u}, i18n::tr(look.hintKey, look.hint), ex,
+             y0 + 18.5f * u, 1.8f * u, readable(), 0xffa08c78u);
 
-        text(canvas, paint, "VS", px + pw / 2.0f, y0 + 8.1f * u, 3.5f * u, 0xffc83c3cu);
+        text(canvas, paint, {px, y0, pw, h}, "VS", px + pw / 2.0f, y0 + 8.1f * u, 3.5f * u, 3.5f * u, 0xffc83c3cu);
         return y0 + h;
     }
 
@@ -234,31 +251,36 @@ private:
 
         drawFigure(canvas, paint, px + 3.45f * u, y0 + 1.6f * u, u);
         float const tx = px + 12.0f * u;
-        text(canvas, paint, i18n::tr("combat.player", "Spieler") + " " + levelText(p.skills.level(SkillType::COMBAT)),
-             tx, y0 + 4.0f * u, 3.5f * u, 0xffc8d2e6u, gfx::Paint::Left);
+        gui::Rect const playerText{tx, y0, right - tx - u, h};
+        text(canvas, paint, playerText,
+             i18n::tr("combat.player", "Spieler") + " " + levelText(p.skills.level(SkillType::COMBAT)), tx,
+             y0 + 4.0f * u, 3.5f * u, readable(), 0xffc8d2e6u, gfx::Paint::Left);
         float const barR = right - 2.0f * u;
         drawHpBar(canvas, paint, (tx + barR) / 2.0f, y0 + 5.5f * u, barR - tx, 2.8f * u, u, p.health, maxHealth(p),
                   true);
-        text(canvas, paint, weaponText(), tx, y0 + 12.0f * u, 2.8f * u, 0xffb4a078u, gfx::Paint::Left);
+        text(canvas, paint, playerText, weaponText(), tx, y0 + 12.0f * u, 2.8f * u, readable(), 0xffb4a078u,
+             gfx::Paint::Left);
         layout_.playerAnchor = {left + 0.3f * rw, y0};
 
         float const mid = px + pw / 2.0f;
         float const vsY = y0 + 17.5f * u;
         line(canvas, paint, left, vsY - 2.0f * u, mid - 7.0f * u, vsY - 2.0f * u, 0x50c83c3cu, 0.4f * u);
         line(canvas, paint, mid + 7.0f * u, vsY - 2.0f * u, right, vsY - 2.0f * u, 0x50c83c3cu, 0.4f * u);
-        text(canvas, paint, "VS", mid, vsY, 5.0f * u, 0xffc83c3cu);
+        text(canvas, paint, {left, vsY - 5.5f * u, rw, 7.0f * u}, "VS", mid, vsY, 5.0f * u, 5.0f * u, 0xffc83c3cu);
 
         float const bob = std::sin(2.0f * fight_.enemyAnimTime) * 0.3f * u;
         drawEnemySprite(canvas, paint, right - 5.3f * u + enemyShake(u), er + 1.376f * u + bob, 0.55f * u);
         Look const& look = lookOf(fight_.type);
         float const ex = px + 3.0f * u;
-        text(canvas, paint, fight_.enemyName + " " + levelText(fight_.level), ex, er + 4.0f * u, 3.5f * u,
-             look.nameColour, gfx::Paint::Left);
+        // Left of the enemy's figure.
+        gui::Rect const enemyText{ex, er, right - 10.6f * u - ex, h};
+        text(canvas, paint, enemyText, fight_.enemyName + " " + levelText(fight_.level), ex, er + 4.0f * u, 3.5f * u,
+             readable(), look.nameColour, gfx::Paint::Left);
         float const ebarR = right - 12.0f * u;
         drawHpBar(canvas, paint, (ex + ebarR) / 2.0f, er + 5.5f * u, ebarR - ex, 2.8f * u, u, fight_.enemyHp,
                   fight_.maxHp, false);
-        text(canvas, paint, i18n::tr(look.hintKey, look.hint), ex, er + 11.5f * u, 2.2f * u, 0xffa08c78u,
-             gfx::Paint::Left);
+        text(canvas, paint, enemyText, i18n::tr(look.hintKey, look.hint), ex, er + 11.5f * u, 2.2f * u, readable(),
+             0xffa08c78u, gfx::Paint::Left);
         layout_.enemyAnchor = {left + 0.7f * rw, er};
         return er + h;
     }
@@ -266,8 +288,7 @@ private:
     // A centred line in the area the card keeps for it.
     static void labelLine(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float cx, float baseline,
                           float size, std::uint32_t colour, float l, float t, float r, float b) {
-        gfx::TextBox box(canvas, l, t, r, b);
-        text(canvas, paint, s, cx, baseline, size, colour);
+        text(canvas, paint, {l, t, r - l, b - t}, s, cx, baseline, size, size, colour);
     }
 
     void drawHpBar(gfx::Canvas& canvas, gfx::Paint& paint, float cx, float y, float w, float h, float u, int hp,
@@ -281,8 +302,9 @@ private:
         else
             colour = f > 0.5f ? 0xffc83228u : f > 0.25f ? 0xffdc821eu : 0xff641e1eu;
         if (f > 0.0f) shapes::fillBox(canvas, paint, colour, l, y, l + w * f, y + h);
-        text(canvas, paint, std::to_string(hp) + "/" + std::to_string(max), cx, y + h - 0.2f * u, 1.6f * u,
-             0xffffffffu);
+        // The numbers stand a little taller than the bar they label.
+        text(canvas, paint, {l, y - 0.5f * u, w, h + u}, std::to_string(hp) + "/" + std::to_string(max), cx, y + h - 0.2f * u, 1.6f * u,
+             1.6f * u, 0xffffffffu);
     }
 
     void drawMiddle(gfx::Canvas& canvas, gfx::Paint& paint, float px, float py, float pw, float ph, float fighters,
@@ -327,7 +349,9 @@ private:
         default:
             break;
         }
-        if (!status.empty()) text(canvas, paint, status, cx, t + 4.5f * u, 3.5f * u, colour);
+        gui::Rect const arena{l, t, r - l, b - t};
+        auto arenaBox = gui::textBox(canvas, arena);
+        if (!status.empty()) text(canvas, paint, arena, status, cx, t + 4.5f * u, 3.5f * u, readable(), colour);
 
         drawArenaAnimations(canvas, paint, px, pw, cx, t + 0.4f * boxH, boxH, u);
 
@@ -340,6 +364,8 @@ private:
                  gfx::withAlpha(0xd2d2beu, alphas[i]));
         }
 
+        // The rising words start over the fighters' cards: the panel is theirs.
+        auto floatBox = gui::textBox(canvas, {px, py, pw, ph});
         for (CombatLayout::FloatingText const& f : layout_.floatingTexts) {
             int const a = std::clamp(static_cast<int>(f.life / 1.2f * 255.0f), 0, 255);
             float const size = (f.bold ? 5.0f : 3.5f) * u;
@@ -363,8 +389,8 @@ private:
         switch (fight_.phase) {
         case CombatPhase::Choose: {
             int const a = static_cast<int>((0.7f + 0.3f * std::sin(3.0f * fight_.animTime)) * 80.0f);
-            text(canvas, paint, i18n::tr("combat.choose", "Wähle eine Aktion"), cx, cy + 1.4f * u, 4.0f * u,
-                 gfx::withAlpha(0x50c850u, a));
+            text(canvas, paint, {panelX, cy - 4.0f * u, panelW, 8.0f * u}, i18n::tr("combat.choose", "Wähle eine Aktion"),
+                 cx, cy + 1.4f * u, 4.0f * u, readable(), gfx::withAlpha(0x50c850u, a));
             break;
         }
         case CombatPhase::PlayerRoll:
@@ -471,7 +497,8 @@ private:
         shapes::fillBox(canvas, paint, 0x78000000u, x - h + u, y - h + u, x + h + u, y + h + u);
         shapes::fillBox(canvas, paint, 0xfff5f0e6u, x - h, y - h, x + h, y + h);
         shapes::outlineBox(canvas, paint, 0xff3c3228u, 0.5f * u, x - h, y - h, x + h, y + h);
-        text(canvas, paint, std::to_string(fight_.diceFace), x, y + 3.0f * u, 8.4f * u, 0xff1e1914u);
+        text(canvas, paint, {x - h, y - h, 2.0f * h, 2.0f * h}, std::to_string(fight_.diceFace), x, y + 3.0f * u,
+             8.4f * u, 8.4f * u, 0xff1e1914u);
         auto pip = [&](float px, float py) {
             shapes::fillBox(canvas, paint, 0xffb43228u, px - 0.6f * u, py - 0.6f * u, px + 0.6f * u, py + 0.6f * u);
         };
@@ -541,14 +568,16 @@ private:
             shapes::fillBox(canvas, paint, dark, l, t + h - bevel, l + w, t + h);
             shapes::fillBox(canvas, paint, dark, l + w - bevel, t, l + w, t + h - bevel);
             std::uint32_t const label = b.on ? b.labelOn : b.labelOff;
-            text(canvas, paint, b.label, l + w / 2.0f, t + 0.42f * h, 3.2f * u, label);
-            text(canvas, paint, b.numbers, l + w / 2.0f, t + 0.75f * h, 2.2f * u,
+            gui::Rect const face{l, t, w, h};
+            text(canvas, paint, face, b.label, l + w / 2.0f, t + 0.42f * h, 3.2f * u, readable(), label);
+            text(canvas, paint, face, b.numbers, l + w / 2.0f, t + 0.75f * h, 2.2f * u, readable(),
                  gfx::withAlpha(label, b.on ? 0xc8 : 0x64));
         }
     }
 
     void drawEndOverlay(gfx::Canvas& canvas, gfx::Paint& paint, float px, float py, float pw, float ph, float u) {
         float const cx = px + pw / 2.0f;
+        auto panelBox = gui::textBox(canvas, {px, py, pw, ph});
         if (fight_.phase == CombatPhase::Won) {
             int const veil = static_cast<int>(std::min(150.0f, fight_.endTimer * 2.0f * 150.0f));
             shapes::fillBox(canvas, paint, gfx::withAlpha(0xff000000u, veil), px, py, px + pw, py + ph);

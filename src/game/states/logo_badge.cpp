@@ -11,6 +11,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 #include "platform/assets.h"
 
 namespace game {
@@ -152,6 +153,9 @@ void drawTitle(gfx::Canvas& canvas, gfx::Paint& paint, float centreX, float base
     float const left = centreX - total / 2.0f;
     for (float& c : centres) c += left;
     float const y = baselineY + 2.5f * bob * std::sin(1.4f * time);
+    // The title's own box: its letters with their glow, outline and shadow.
+    float const pad = 0.15f * textSize;
+    gfx::TextBox box(canvas, left - pad, y - 1.2f * textSize, left + total + pad, y + 0.45f * textSize);
 
     auto allLetters = [&](float dx, float dy) {
         for (int i = 0; i < kLetterCount; ++i) canvas.drawText(kTitleLetters[i], centres[i] + dx, y + dy, paint);

@@ -21,6 +21,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/gui/text_box.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -48,6 +49,8 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const c = panel.drawPanel(canvas, paint);
+        // Texts that belong to no button or card belong to the panel's body.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         drawGameTitle(canvas, paint, panel, i18n::tr("mine_game.title", "💣 ZÜNDSCHNUR"), 0xffffdc3cu, 2.0f);
         if (phase == Bet) {
             drawBetPhase(canvas, paint, c);

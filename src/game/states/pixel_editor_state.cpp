@@ -83,7 +83,9 @@ public:
         std::string const hint = i18n::tr("pixed.hint", "Klicken/ziehen = rot markieren  ({{n}} Punkte)",
                                           {{"n", std::to_string(marked.size())}});
         std::string const shownHint = gui::fitLabel(paint, hint, 0.025f * H, W - f.left - 4.0f, 0.012f * H);
-        shapes::text(canvas, paint, shownHint, f.left, hintBaseline, paint.textSize, kWhite);
+        float const hintSize = paint.textSize;
+        gui::Rect const hintRow{f.left, hintBaseline - 1.1f * hintSize, std::max(0.0f, W - f.left - 2.0f), 1.45f * hintSize};
+        shapes::text(canvas, paint, hintRow, shownHint, f.left, hintBaseline, hintSize, kWhite);
 
         buttonWidth = 0.18f * W;
         buttonHeight = 0.05f * H;

@@ -23,6 +23,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/gui/text_box.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
@@ -58,6 +59,8 @@ public:
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         panel.drawPanel(canvas, paint);
+        // Texts that belong to no button or card belong to the panel's body.
+        auto body = gui::textBox(canvas, panel.bodyRect());
         drawGameTitle(canvas, paint, panel, i18n::tr("slot.title", "EINARMIGER BANDIT"), 0xffffdc3cu, 2.0f);
         if (phase == Bet) {
             drawBetPhase(canvas, paint);
@@ -161,6 +164,8 @@ private:
         float const middle = top + H / 2.0f;
         canvas.save();
         canvas.clipRect(l, top, l + rw, top + H);
+        // The reel is its symbols' box: those rolling past its ends are cut.
+        auto reelBox = gui::textBox(canvas, {l, top, rw, H});
         for (int j = -2; j <= 2; ++j) {
             int const index = (((whole - j) % kSlotSymbolCount) + kSlotSymbolCount) % kSlotSymbolCount;
             float const centre = top + 1.5f * V - static_cast<float>(j) * V + frac * V;
@@ -190,6 +195,7 @@ private:
         float const bw = 0.9f * rw, bh = 5.0f * u;
         float const bl = l + (rw - bw) / 2.0f, top = reelBottom + 6.0f * u;
         float const cx = l + rw / 2.0f;
+        auto box = gui::textBox(canvas, {bl, top, bw, bh});
         if (spin.stopped[i]) {
             shapes::text(canvas, paint, "✓", cx, top + 3.25f * u, 1.75f * u, 0xff32b432u, gfx::Paint::Center);
             return;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "core/rng.h"
+#include "game/gui/fit_text.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
+#include "gfx/text.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -91,13 +94,18 @@ public:
         if (maker > 0.0f) {
             paint.textSize = 0.035f * m;
             paint.color = faded(maker, 190, 0xa08c55u);
-            canvas.drawText("Corvane Software", 0.5f * w, 0.55f * h + (1.0f - maker) * 0.07f * m, paint);
+            float const y = 0.55f * h + (1.0f - maker) * 0.07f * m;
+            gfx::TextBox box(canvas, 0.0f, y - 0.05f * m, w, y + 0.02f * m);
+            canvas.drawText("Corvane Software", 0.5f * w, y, paint);
         }
         float const hint = easeOut((e - 1.8f) * 2.0f);
         if (hint > 0.0f) {
             paint.textSize = 0.025f * m;
             paint.color = faded(hint, 100, 0x788c64u);
-            canvas.drawText(i18n::tr("splash.skip", "Zum Überspringen klicken"), 0.5f * w, 0.88f * h, paint);
+            std::string const skip = i18n::tr("splash.skip", "Zum Überspringen klicken");
+            gui::scaleTextToWidth(paint, skip, 0.025f * m, 0.96f * w);
+            gfx::TextBox box(canvas, 0.0f, 0.88f * h - 0.035f * m, w, 0.88f * h + 0.012f * m);
+            canvas.drawText(skip, 0.5f * w, 0.88f * h, paint);
         }
         paint.align = gfx::Paint::Left;
     }

@@ -89,10 +89,26 @@ private:
     int miningLevel() const { return game.player ? game.player->skills.level(SkillType::MINING) : 0; }
 
     static std::uint32_t withAlpha(float alpha, std::uint32_t rgb) { return gfx::withAlpha(rgb, gfx::channel(alpha)); }
-    // A button's label: centred, its baseline at `baseline` of the height.
-    static void label(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& s, float size,
-                      float baseline, std::uint32_t colour = 0xffffffffu) {
-        shapes::text(canvas, paint, s, r.x + r.w / 2, r.y + baseline * r.h, size, colour, gfx::Paint::Center);
+    // The smallest size a fitted line shrinks to before it is cut.
+    float readable() const { return 0.0125f * std::min(viewW, viewH); }
+    gui::Rect view() const { return {0.0f, 0.0f, viewW, viewH}; }
+    // A band of the view across its width, from top to bottom (fractions of
+    // the height), for a line that belongs to no button or panel.
+    gui::Rect band(float top, float bottom) const { return {0.02f * viewW, top * viewH, 0.96f * viewW, (bottom - top) * viewH}; }
+    // A button's label: centred, its baseline at `baseline` of the height,
+    // shrunk toward the readable size and then cut to the button's width.
+    void label(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& s, float size,
+               float baseline, std::uint32_t colour = 0xffffffffu, float dx = 0.0f, float dy = 0.0f) const {
+        std::string const shown = gui::fitLabel(paint, s, size, 0.92f * r.w, std::min(size, readable()));
+        shapes::text(canvas, paint, r, shown, r.x + r.w / 2 + dx, r.y + baseline * r.h + dy, paint.textSize, colour,
+                     gfx::Paint::Center);
+    }
+    // A free line of the view centred at cx, its baseline at y, shrunk and
+    // cut to fit `width`; drawn for the box it is fitted to.
+    void line(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, std::string const& s, float x, float y,
+              float size, std::uint32_t colour, int align) const {
+        std::string const shown = gui::fitLabel(paint, s, size, box.w, std::min(size, readable()));
+        shapes::text(canvas, paint, box, shown, x, y, paint.textSize, colour, align);
     }
 
     std::string mineName() const {
@@ -106,13 +122,14 @@ private:
     void drawIntro(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = viewW, H = viewH;
         std::uint32_t const colour = v.kind == 0 ? 0xffdc8c32u : (v.kind == 1 ? 0xffbec8dcu : 0xfff0d23cu);
-        shapes::text(canvas, paint, mineName(), 0.5f * W, 0.4f * H, 0.06f * H, colour, gfx::Paint::Center);
-        shapes::text(canvas, paint, i18n::tr("mine.level", "Stufe {{a}}", {{"a", std::to_string(mine::mineCreatureLevel(game))}}),
-                     0.5f * W, 0.48f * H, 0.035f * H, 0xffb4aa8cu, gfx::Paint::Center);
+        line(canvas, paint, band(0.32f, 0.42f), mineName(), 0.5f * W, 0.4f * H, 0.06f * H, colour, gfx::Paint::Center);
+        line(canvas, paint, band(0.43f, 0.495f),
+             i18n::tr("mine.level", "Stufe {{a}}", {{"a", std::to_string(mine::mineCreatureLevel(game))}}), 0.5f * W,
+             0.48f * H, 0.035f * H, 0xffb4aa8cu, gfx::Paint::Center);
         // Upright, the longer languages' hint is narrowed to the picture.
         std::string const hint = i18n::tr("mine.hint", "Schiebe Kisten, um an das Erz zu gelangen!");
-        shapes::text(canvas, paint, hint, 0.5f * W, 0.56f * H, gui::scaleTextToWidth(paint, hint, 0.025f * H, 0.96f * W),
-                     0xff8c826eu, gfx::Paint::Center);
+        shapes::text(canvas, paint, band(0.52f, 0.575f), hint, 0.5f * W, 0.56f * H,
+                     gui::scaleTextToWidth(paint, hint, 0.025f * H, 0.96f * W), 0xff8c826eu, gfx::Paint::Center);
     }
 
     void drawPuzzle(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -156,14 +173,16 @@ private:
             drawPlayer(*game.player, heal, canvas, paint, l + (c - 10.0f * unit) / 2, t, unit);
         }
         // Header and buttons.
-        shapes::text(canvas, paint, mineName() + " Lv." + std::to_string(mine::mineCreatureLevel(game)), 0.02f * W, 0.04f * H,
-                     0.028f * H, 0xffc8b478u, gfx::Paint::Left);
-        shapes::text(canvas, paint,
-                     i18n::tr("mine.ore_count", "Erz: {{a}}/{{b}}",
-                              {{"a", std::to_string(v.oresMined)}, {"b", std::to_string(v.oreTotal)}}),
-                     0.02f * W, 0.07f * H, 0.028f * H, 0xffa0c878u, gfx::Paint::Left);
-        shapes::text(canvas, paint, i18n::tr("mine.steps", "Schritte: {{a}}", {{"a", std::to_string(v.steps)}}),
-                     0.02f * W, 0.1f * H, 0.028f * H, 0xff8c8c78u, gfx::Paint::Left);
+        // The header's three lines, left of the buttons.
+        gui::Rect const head{0.02f * W, 0.0f, std::max(0.0f, lay.undoBtn.x - 0.04f * W), 0.11f * H};
+        line(canvas, paint, head, mineName() + " Lv." + std::to_string(mine::mineCreatureLevel(game)), 0.02f * W,
+             0.04f * H, 0.028f * H, 0xffc8b478u, gfx::Paint::Left);
+        line(canvas, paint, head,
+             i18n::tr("mine.ore_count", "Erz: {{a}}/{{b}}",
+                      {{"a", std::to_string(v.oresMined)}, {"b", std::to_string(v.oreTotal)}}),
+             0.02f * W, 0.07f * H, 0.028f * H, 0xffa0c878u, gfx::Paint::Left);
+        line(canvas, paint, head, i18n::tr("mine.steps", "Schritte: {{a}}", {{"a", std::to_string(v.steps)}}),
+             0.02f * W, 0.1f * H, 0.028f * H, 0xff8c8c78u, gfx::Paint::Left);
         shapes::fillBox(canvas, paint, v.undoStack.empty() ? 0xff32323cu : 0xff50508cu, lay.undoBtn.x, lay.undoBtn.y,
                         lay.undoBtn.right(), lay.undoBtn.bottom());
         label(canvas, paint, lay.undoBtn, i18n::tr("mine.undo", "Zurück"), 0.022f * H, 0.7f);
@@ -184,13 +203,14 @@ private:
             if (beyond != MineTile::Floor && beyond != MineTile::Ore && beyond != MineTile::Goblin) continue;
             any = true;
             float const alpha = (0.7f + 0.3f * std::sin(4.0f * animTime)) * 200;
-            shapes::text(canvas, paint, kArrows[i], lay.boardX + (static_cast<float>(cx) + 0.5f) * c,
+            gui::Rect const cell{lay.boardX + static_cast<float>(cx) * c, lay.boardY + static_cast<float>(cy) * c, c, c};
+            shapes::text(canvas, paint, cell, kArrows[i], lay.boardX + (static_cast<float>(cx) + 0.5f) * c,
                          lay.boardY + (static_cast<float>(cy) + 0.5f + 0.2f) * c, 0.6f * c, withAlpha(alpha, 0xffdc50u),
                          gfx::Paint::Center);
         }
         if (any) {
             std::string const hint = i18n::tr("mine.push_hint", "Tippe in Richtung der Pfeile, um zu schieben");
-            shapes::text(canvas, paint, hint, 0.5f * viewW, 0.98f * viewH,
+            shapes::text(canvas, paint, band(0.955f, 1.0f), hint, 0.5f * viewW, 0.98f * viewH,
                          gui::scaleTextToWidth(paint, hint, 0.02f * viewH, 0.96f * viewW), 0xb4ffdc50u,
                          gfx::Paint::Center);
         }
@@ -222,10 +242,9 @@ private:
         float const barL = 0.3f * W, barR = 0.7f * W, barT = 0.52f * H, barB = 0.56f * H;
         shapes::fillBox(canvas, paint, 0xff28231cu, barL, barT, barR, barB);
         shapes::fillBox(canvas, paint, 0xffdca03cu, barL, barT, barL + (barR - barL) * p, barB);
-        shapes::text(
-            canvas, paint,
-            i18n::tr("mine.mining", "Erz abbauen … {{a}} %", {{"a", std::to_string(static_cast<int>(p * 100))}}),
-            0.5f * W, 0.61f * H, 0.025f * H, 0xffe6dcb4u, gfx::Paint::Center);
+        line(canvas, paint, band(0.57f, 0.63f),
+             i18n::tr("mine.mining", "Erz abbauen … {{a}} %", {{"a", std::to_string(static_cast<int>(p * 100))}}),
+             0.5f * W, 0.61f * H, 0.025f * H, 0xffe6dcb4u, gfx::Paint::Center);
     }
 
     static std::uint32_t lootColor(ItemType type) {
@@ -251,9 +270,13 @@ private:
             shapes::text(canvas, paint, std::to_string(count) + " G", right, y, size, colour, gfx::Paint::Right);
             return;
         }
-        shapes::text(canvas, paint, std::string(itemInfo(type).icon) + " " + itemName(type), left, y, size, colour,
-                     gfx::Paint::Left);
-        shapes::text(canvas, paint, "×" + std::to_string(count), right, y, size, colour, gfx::Paint::Right);
+        std::string const amount = "×" + std::to_string(count);
+        paint.textSize = size;
+        float const room = std::max(0.0f, right - left - paint.measureText(amount) - 0.5f * size);
+        std::string const name = gui::fitLabel(paint, std::string(itemInfo(type).icon) + " " + itemName(type), size,
+                                               room, std::min(size, readable()));
+        shapes::text(canvas, paint, name, left, y, paint.textSize, colour, gfx::Paint::Left);
+        shapes::text(canvas, paint, amount, right, y, size, colour, gfx::Paint::Right);
     }
 
     static std::string gemLine(ItemInstance const& gem) {
@@ -293,7 +316,9 @@ private:
                 for (auto const& gem : gems)
                     if (gem->type == type) {
                         y += st.gemPitch * H;
-                        shapes::text(canvas, paint, gemLine(*gem), px + 0.14f * pw, y, st.gemSize * H,
+                        std::string const gemText = gui::fitLabel(paint, gemLine(*gem), st.gemSize * H, 0.8f * pw,
+                                                                  std::min(st.gemSize * H, readable()));
+                        shapes::text(canvas, paint, gemText, px + 0.14f * pw, y, paint.textSize,
                                      withAlpha(st.gemAlpha * fade, 0xb4b48cu), gfx::Paint::Left);
                     }
             y += st.pitch * H;
@@ -311,8 +336,10 @@ private:
         shapes::fillBox(canvas, paint, withAlpha(glow, glowRgb), px - 6, py - 6, px + pw + 6, py + ph + 6);
         shapes::fillBox(canvas, paint, 0xff1c1610u, px, py, px + pw, py + ph);
         shapes::outlineBox(canvas, paint, 0xff000000u | glowRgb, 3, px, py, px + pw, py + ph);
-        shapes::text(canvas, paint, i18n::tr("mine.ore_mined", "Erz abgebaut!"), px + pw / 2, py + 0.055f * H,
-                     0.04f * H, 0xffffe678u, gfx::Paint::Center);
+        gui::Rect const panel{px, py, pw, ph};
+        auto box = gui::textBox(canvas, panel);
+        line(canvas, paint, {px + 0.04f * pw, py, 0.92f * pw, 0.075f * H}, i18n::tr("mine.ore_mined", "Erz abgebaut!"),
+             px + pw / 2, py + 0.055f * H, 0.04f * H, 0xffffe678u, gfx::Paint::Center);
         RevealStyle style;
         style.flashRgb = glowRgb;
         drawReveal(canvas, paint, v.loot, v.oreGems, style, t, px, pw, py + 0.11f * H);
@@ -356,10 +383,13 @@ private:
             gfx::argb(255, static_cast<int>(220 * g), static_cast<int>(190 * g), static_cast<int>(50 * g)), 4, px, py,
             px + pw, py + ph);
         float const pop = t < 1.0f ? 1.3f - 0.3f * t : 1.0f;
-        shapes::text(canvas, paint, i18n::tr("mine.complete", "Mine abgeschlossen!"), px + pw / 2, py + 0.06f * H,
-                     0.045f * H * pop, 0xffffdc32u, gfx::Paint::Center);
-        shapes::text(canvas, paint, "⛏ Lv." + std::to_string(miningLevel()), px + pw / 2, py + 0.1f * H, 0.025f * H,
-                     0xffb4aa82u, gfx::Paint::Center);
+        gui::Rect const panel{px, py, pw, ph};
+        auto box = gui::textBox(canvas, panel);
+        line(canvas, paint, {px + 0.04f * pw, py, 0.92f * pw, 0.075f * H},
+             i18n::tr("mine.complete", "Mine abgeschlossen!"), px + pw / 2, py + 0.06f * H, 0.045f * H * pop,
+             0xffffdc32u, gfx::Paint::Center);
+        shapes::text(canvas, paint, {px, py + 0.075f * H, pw, 0.035f * H}, "⛏ Lv." + std::to_string(miningLevel()),
+                     px + pw / 2, py + 0.1f * H, 0.025f * H, 0xffb4aa82u, gfx::Paint::Center);
         std::vector<std::pair<ItemType, int>> entries(v.visitTotals.begin(), v.visitTotals.end());
         std::stable_sort(entries.begin(), entries.end(),
                          [](auto const& a, auto const& b) { return a.second > b.second; });
@@ -376,10 +406,10 @@ private:
     void drawEjected(gfx::Canvas& canvas, gfx::Paint& paint) {
         float const W = viewW, H = viewH;
         shapes::fillBox(canvas, paint, 0xb4000000u, 0, 0, W, H);
-        shapes::text(canvas, paint, i18n::tr("mine.ejected", "Aus der Mine geworfen!"), 0.5f * W, 0.35f * H, 0.05f * H,
-                     0xffc83c28u, gfx::Paint::Center);
-        shapes::text(canvas, paint, i18n::tr("mine.ejected_hint", "Der Goblin war zu stark …"), 0.5f * W, 0.43f * H,
-                     0.028f * H, 0xffa08c6eu, gfx::Paint::Center);
+        line(canvas, paint, band(0.29f, 0.37f), i18n::tr("mine.ejected", "Aus der Mine geworfen!"), 0.5f * W, 0.35f * H,
+             0.05f * H, 0xffc83c28u, gfx::Paint::Center);
+        line(canvas, paint, band(0.4f, 0.445f), i18n::tr("mine.ejected_hint", "Der Goblin war zu stark …"), 0.5f * W,
+             0.43f * H, 0.028f * H, 0xffa08c6eu, gfx::Paint::Center);
         shapes::fillBox(canvas, paint, 0xff3c6432u, lay.leaveBtn.x, lay.leaveBtn.y, lay.leaveBtn.right(), lay.leaveBtn.bottom());
         label(canvas, paint, lay.leaveBtn, "OK", 0.03f * H, 0.68f);
     }
@@ -411,11 +441,19 @@ private:
         canvas.drawRadialGlow(0.5f * W, 0.3f * H, 0.3f * H, withAlpha(glowAlpha * w, glowRgb));
         drawMineHazard(canvas, paint, static_cast<int>(v.effectKind), 0.5f * W, 0.24f * H, 0.08f * H, effectTimer);
         float const s = rise < 1 ? 1 + 0.6f * (1 - rise) : 1 + 0.04f * std::sin(3.0f * effectTimer);
-        shapes::text(canvas, paint, title, 0.5f * W + 3, 0.4f * H + 3, 0.075f * H * s, 0xff000000u, gfx::Paint::Center);
-        shapes::text(canvas, paint, title, 0.5f * W, 0.4f * H, 0.075f * H * s, titleColour, gfx::Paint::Center);
-        shapes::text(canvas, paint, subtitle, 0.5f * W + 2, 0.485f * H + 2, 0.055f * H, 0xff000000u,
+        // Each line over its black shadow, fitted once for both.
+        gui::Rect const titleBand = band(0.31f, 0.43f), subBand = band(0.44f, 0.505f);
+        std::string const titleShown = gui::fitLabel(paint, title, 0.075f * H * s, titleBand.w - 3, readable());
+        float const titleSize = paint.textSize;
+        std::string const subShown = gui::fitLabel(paint, subtitle, 0.055f * H, subBand.w - 2, readable());
+        float const subSize = paint.textSize;
+        shapes::text(canvas, paint, titleBand, titleShown, 0.5f * W + 3, 0.4f * H + 3, titleSize, 0xff000000u,
                      gfx::Paint::Center);
-        shapes::text(canvas, paint, subtitle, 0.5f * W, 0.485f * H, 0.055f * H, subColour, gfx::Paint::Center);
+        shapes::text(canvas, paint, subBand, subShown, 0.5f * W + 2, 0.485f * H + 2, subSize, 0xff000000u,
+                     gfx::Paint::Center);
+        shapes::text(canvas, paint, titleBand, titleShown, 0.5f * W, 0.4f * H, titleSize, titleColour,
+                     gfx::Paint::Center);
+        shapes::text(canvas, paint, subBand, subShown, 0.5f * W, 0.485f * H, subSize, subColour, gfx::Paint::Center);
         if (v.effectKind == MineEffect::Fairy) {
             // Sparkles round the title, placed anew four times a second.
             core::Rng sparkle(static_cast<std::uint32_t>(effectTimer * 4) + 1);
@@ -433,8 +471,7 @@ private:
                         b.x, b.y, b.right(), b.bottom());
         shapes::outlineBox(canvas, paint, 0xff50dc50u, 3, b.x, b.y, b.right(), b.bottom());
         std::string const caption = i18n::tr("mine.continue", "Weiter");
-        shapes::text(canvas, paint, caption, b.x + b.w / 2 + 2, b.y + 0.68f * b.h + 2, 0.05f * H, 0xff000000u,
-                     gfx::Paint::Center);
+        label(canvas, paint, b, caption, 0.05f * H, 0.68f, 0xff000000u, 2, 2);
         label(canvas, paint, b, caption, 0.05f * H, 0.68f);
     }
 
@@ -443,7 +480,7 @@ private:
         std::uint32_t const bar = withAlpha((0.7f + 0.3f * std::sin(4.0f * animTime)) * 30, 0x3cc850u);
         shapes::fillBox(canvas, paint, bar, 0, 0, W, 0.04f * H);
         shapes::fillBox(canvas, paint, bar, 0, H - 0.04f * H, W, H);
-        shapes::text(canvas, paint,
+        shapes::text(canvas, paint, {0.5f * W, 0.0f, 0.5f * W, 0.04f * H},
                      i18n::tr("mine.poison_hud", "Gift  {{a}}× -{{b}} HP",
                               {{"a", std::to_string(v.poisonTicks)}, {"b", std::to_string(mine::kPoisonDamage)}}),
                      0.98f * W, 0.035f * H, 0.025f * H, 0xff78e650u, gfx::Paint::Right);
@@ -458,15 +495,33 @@ MineLayout mineLayout(mine::MineVisit const& visit, float w, float h) {
     MineLayout lay;
     float const W = w, H = h;
     float const margin = 0.12f * H;
+    bool const upright = H > W;
     mine::MineLevel const& level = visit.level;
     if (level.width > 0 && level.height > 0) {
-        lay.cellSize = std::min((H - 2 * margin) / static_cast<float>(level.height),
-                                (W - 2 * margin) / static_cast<float>(level.width));
-        lay.boardY = margin;
+        if (!upright) {
+            lay.cellSize = std::min((H - 2 * margin) / static_cast<float>(level.height),
+                                    (W - 2 * margin) / static_cast<float>(level.width));
+            lay.boardY = margin;
+        } else {
+            // Upright the width is the narrow side: the cave spans it less a
+            // slim edge and sits in the middle of the room between the header
+            // and the push hint at the bottom.
+            float const top = margin, bottom = 0.95f * H;
+            lay.cellSize = std::min((bottom - top) / static_cast<float>(level.height),
+                                    0.96f * W / static_cast<float>(level.width));
+            lay.boardY = top + (bottom - top - static_cast<float>(level.height) * lay.cellSize) / 2;
+        }
         lay.boardX = (W - static_cast<float>(level.width) * lay.cellSize) / 2;
     }
-    lay.undoBtn = {0.73f * W, 0.02f * H, 0.1f * W, 0.05f * H};
-    lay.quitBtn = {0.86f * W, 0.02f * H, 0.12f * W, 0.05f * H};
+    if (!upright) {
+        lay.undoBtn = {0.73f * W, 0.02f * H, 0.1f * W, 0.05f * H};
+        lay.quitBtn = {0.86f * W, 0.02f * H, 0.12f * W, 0.05f * H};
+    } else {
+        // A tenth of the narrow width holds no word: upright the two buttons
+        // share the header's right half.
+        lay.undoBtn = {0.5f * W, 0.02f * H, 0.22f * W, 0.05f * H};
+        lay.quitBtn = {0.74f * W, 0.02f * H, 0.24f * W, 0.05f * H};
+    }
     if (visit.effectShown) lay.effectCloseBtn = {0.3f * W, 0.72f * H, 0.4f * W, 0.1f * H};
     if (mine::mineLootReady(visit)) {
         float const t = visit.revealTimer;

@@ -1,0 +1,155 @@
+// The mine, the fight and the little games drawn over the play screen with
+// the text report on, at the size and in the language a fault showed in:
+// the report counts their texts inside their boxes and names none of those
+// that once overflowed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/mine/mine_visit.h"
+#include "game/states/mine_state.h"
+#include "game/states/state_by_name.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/view/mine_draw.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/gfx_test_env.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
+#include "play_screen_probes.h"
+#include "support/temp_home.h"
+
+namespace {
+
+struct Size {
+    int w, h;
+};
+
+struct GameSceneTexts {
+    gfxtest::Env env;
+    game::GameView view{testsupport::makeTempDir("data"), nullptr};
+    Size size;
+
+    GameSceneTexts(Size s, char const* lang) : env(false, s.w, s.h), size(s) {
+        gfx::setTextReport(true);
+        i18n::setLanguage(lang);
+        view.onResize(static_cast<float>(s.w), static_cast<float>(s.h));
+        view.resetWorld();
+        game::SoundManagerProbe::holdStill(view.soundManager);
+        view.states.replaceAll(game::makePlayingState(view));
+    }
+    ~GameSceneTexts() {
+        gfx::setTextReport(false);
+        i18n::setLanguage("de");
+    }
+
+    game::GameState* open(std::string const& scene) {
+        auto screen = game::makeStateByName(view, scene);
+        EXPECT_TRUE(screen) << scene;
+        if (!screen) return nullptr;
+        view.states.push(std::move(screen));
+        for (int frame = 0; frame < 10; ++frame) view.update(0.05f);
+        return view.states.top();
+    }
+    // One frame drawn with the report on; returns its overflow entries.
+    std::vector<std::string> report() {
+        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(size.w, size.h));
+        gfx::beginOverflowFrame();
+        {
+            gfx::Canvas canvas = bitmap->beginDraw();
+            gfx::Paint paint;
+            view.draw(canvas, paint);
+        }
+        gfx::beginOverflowFrame();
+        return {gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end()};
+    }
+    // The report's entries (overflows and unboxed texts) naming a text that
+    // starts with one of `texts`.
+    std::vector<std::string> about(std::vector<std::string> const& texts) {
+        std::vector<std::string> all = report();
+        for (std::string const& e : gfx::unboxedLastFrame()) all.push_back(e);
+        std::vector<std::string> found;
+        for (std::string const& entry : all)
+            for (std::string const& t : texts)
+                if (entry.find("\"" + t) != std::string::npos) found.push_back(entry);
+        return found;
+    }
+};
+
+std::string joined(std::vector<std::string> const& entries) {
+    std::string out;
+    for (std::string const& e : entries) out += "\n    " + e;
+    return out;
+}
+
+}  // namespace
+
+// Upright the mine's two buttons were a tenth of the width each: "Kumoa"
+// and "Luovuta", "Πίσω" and "Παραίτηση" ran out of them into each other.
+TEST(GameSceneTextsTest, TheUprightMinesButtonsHoldTheirWords) {
+    struct Case {
+        char const* lang;
+        std::vector<std::string> words;
+    };
+    for (Case const& c : {Case{"de", {"Zurück", "Aufgeben"}}, Case{"fi", {"Kumoa", "Luovuta"}},
+                          Case{"el", {"Πίσω", "Παραίτηση"}}}) {
+        SCOPED_TRACE(c.lang);
+        GameSceneTexts s({720, 1280}, c.lang);
+        auto* mine = dynamic_cast<game::MineScreen*>(s.open("mine"));
+        ASSERT_NE(mine, nullptr);
+        game::mine::endMineIntro(mine->mineVisit());
+        std::vector<std::string> const entries = s.about(c.words);
+        EXPECT_TRUE(entries.empty()) << joined(entries);
+        // The words are drawn, and both buttons lie inside the view apart.
+        EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
+        game::MineLayout const lay = game::mineLayout(mine->mineVisit(), 720.0f, 1280.0f);
+        EXPECT_LE(lay.undoBtn.right(), lay.quitBtn.x);
+        EXPECT_LE(lay.quitBtn.right(), 720.0f);
+    }
+}
+
+// Upright the cave used only the top third of the screen: it spans the
+// width now and fills the room below the header.
+TEST(GameSceneTextsTest, TheUprightCaveFillsTheRoomBelowItsHeader) {
+    GameSceneTexts s({720, 1280}, "de");
+    auto* mine = dynamic_cast<game::MineScreen*>(s.open("mine"));
+    ASSERT_NE(mine, nullptr);
+    game::mine::MineVisit const& visit = mine->mineVisit();
+    ASSERT_GT(visit.level.width, 0);
+    game::MineLayout const lay = game::mineLayout(visit, 720.0f, 1280.0f);
+    float const boardW = static_cast<float>(visit.level.width) * lay.cellSize;
+    float const boardH = static_cast<float>(visit.level.height) * lay.cellSize;
+    // Either side reaches (almost) across its room.
+    EXPECT_TRUE(boardW >= 0.9f * 720.0f || boardH >= 0.75f * 1280.0f) << boardW << " x " << boardH;
+    EXPECT_GE(lay.boardY, 0.11f * 1280.0f);
+    EXPECT_LE(lay.boardY + boardH, 0.96f * 1280.0f);
+    EXPECT_GE(lay.boardX, 0.0f);
+    EXPECT_LE(lay.boardX + boardW, 720.0f);
+    // Lying across, the cave keeps its place.
+    game::MineLayout const wide = game::mineLayout(visit, 1280.0f, 720.0f);
+    EXPECT_FLOAT_EQ(wide.boardY, 0.12f * 720.0f);
+    EXPECT_FLOAT_EQ(wide.undoBtn.x, 0.73f * 1280.0f);
+}
+
+// The fight cards' weapon and hint lines ("Keine Waffe", "Aggressiv") sat
+// on the cards' bottom border at 1280x720: they lie inside their cards now.
+TEST(GameSceneTextsTest, TheFightCardsLinesStayInsideTheirCards) {
+    GameSceneTexts s({1280, 720}, "de");
+    ASSERT_NE(s.open("kampf"), nullptr);
+    std::vector<std::string> const entries = s.about({"Keine Waffe", "Aggressiv", "Spieler", "Wolf", "VS"});
+    EXPECT_TRUE(entries.empty()) << joined(entries);
+}
+
+// The splash screen's title is set letter by letter: its letters are
+// drawn inside a box of their own.
+TEST(GameSceneTextsTest, TheSplashsLetterByLetterTitleIsBoxed) {
+    GameSceneTexts s({1280, 720}, "de");
+    s.view.states.replaceAll(game::makeSplashState(s.view));
+    for (int frame = 0; frame < 60; ++frame) s.view.update(0.05f);
+    s.report();
+    EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
+    EXPECT_TRUE(gfx::unboxedLastFrame().empty()) << *gfx::unboxedLastFrame().begin();
+}
