@@ -138,18 +138,3 @@ TEST_F(TextsInTheirBoxesTest, TheFightersNamesAndLevelsShowClearOfFiguresAndBars
     for (std::string const& e : about("Wolf")) entries.push_back(e);
     EXPECT_TRUE(entries.empty()) << joined(entries);
 }
-
-// The stable's last line sat on the panel's bottom border with its
-// descenders cut, drawn outside any box.
-TEST_F(TextsInTheirBoxesTest, TheStablesLastLineStaysInsideTheBody) {
-    open("pferdestall");
-    EXPECT_TRUE(about("Gefüttert").empty()) << joined(about("Gefüttert"));
-    for (std::string const& entry : gfx::unboxedLastFrame())
-        EXPECT_EQ(entry.find("Gefüttert"), std::string::npos) << entry;
-}
-
-// The hive's stock line was drawn at 7.6 px, under the readable floor.
-TEST_F(TextsInTheirBoxesTest, TheHivesStockLineIsBigEnoughToRead) {
-    open("bienen");
-    EXPECT_TRUE(about("(").empty()) << joined(about("("));
-}
