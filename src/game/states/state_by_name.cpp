@@ -557,6 +557,8 @@ std::unique_ptr<GameState> horseStable(GameView& view) {
 struct Entry {
     char const* name;
     Factory make;
+    // The scene is staged on the play screen and opens no screen of its own.
+    bool onPlayScreen = false;
 };
 
 constexpr Entry kEntries[] = {
@@ -567,12 +569,12 @@ constexpr Entry kEntries[] = {
     {"fertigkeiten", makeSkillsState},
     {"erfolge", makeAchievementState},
     {"gesperrt", skillLocks},
-    {"abwehr", teslaDefence},
-    {"nachtangriff", nightAttack},
-    {"mauerabriss", wallDemolition},
-    {"mauerbau", wallBuildingKit},
-    {"mauern", wallRings},
-    {"mauernrundreise", wallRoundTrip},
+    {"abwehr", teslaDefence, true},
+    {"nachtangriff", nightAttack, true},
+    {"mauerabriss", wallDemolition, true},
+    {"mauerbau", wallBuildingKit, true},
+    {"mauern", wallRings, true},
+    {"mauernrundreise", wallRoundTrip, true},
     {"auftraege", makeQuestState},
     {"jobboerse", makeJobBoardState},
     {"auftragslog", makeQuestLogState},
@@ -587,18 +589,18 @@ constexpr Entry kEntries[] = {
     {"basketball", makeBasketballState},
     {"pixeleditor", makePixelEditorState},
     {"zaun", fenceScene},
-    {"reiten", ridingScene},
-    {"felder", farmFields},
-    {"reh", deerHunt},
-    {"schnee", snowfall},
-    {"eis", frozenLake},
-    {"auftrag_an", questAccepted},
-    {"auftrag_zaehlen", questCount},
-    {"wachhund", guardDogScene},
-    {"huhn", wildChickens},
-    {"vielebauten", manyStations},
-    {"gehege", stockedPens},
-    {"hai", sharkLake},
+    {"reiten", ridingScene, true},
+    {"felder", farmFields, true},
+    {"reh", deerHunt, true},
+    {"schnee", snowfall, true},
+    {"eis", frozenLake, true},
+    {"auftrag_an", questAccepted, true},
+    {"auftrag_zaehlen", questCount, true},
+    {"wachhund", guardDogScene, true},
+    {"huhn", wildChickens, true},
+    {"vielebauten", manyStations, true},
+    {"gehege", stockedPens, true},
+    {"hai", sharkLake, true},
     {"tod", makeGameOverState},
     {"brunnen", wellScene},
     {"haus", houseMenuScene},
@@ -645,6 +647,11 @@ std::vector<std::string> stateNames() {
 }
 
 bool stateNameKnown(std::string const& name) { return findEntry(name) != nullptr; }
+
+bool sceneOnPlayScreen(std::string const& name) {
+    Entry const* entry = findEntry(name);
+    return entry && entry->onPlayScreen;
+}
 
 std::unique_ptr<GameState> makeStateByName(GameView& view, std::string const& name) {
     Entry const* entry = findEntry(name);

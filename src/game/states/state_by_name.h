@@ -14,6 +14,8 @@ class GameView;
 
 std::vector<std::string> stateNames();
 bool stateNameKnown(std::string const& name);
+// A scene staged on the play screen alone: its factory opens no screen.
+bool sceneOnPlayScreen(std::string const& name);
 // Null for an unknown name. A known one first gives the player 5000 coins and
 // five of every other item, then builds the scene (null when the scene was
 // prepared on the play screen alone).

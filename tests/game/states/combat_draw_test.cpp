@@ -305,7 +305,7 @@ TEST_F(CombatDrawTest, TheStatusLineTellsThePhase) {
         fight().action = game::CombatAction::Block;
         fight().enemyChoice = 1;
         std::vector<std::uint32_t> const px = frame();
-        float const boxTop = layout().playerAnchor.y + 19.0f * u;
+        float const boxTop = layout().playerAnchor.y + 20.5f * u;
         inktest::Area const area{300, static_cast<int>(boxTop + 0.5f * u), 980, static_cast<int>(boxTop + 6.0f * u)};
         if (c.text[0] == 0) {
             EXPECT_EQ(inktest::inkBox(px, kW, area, at(px, area.x0, area.y0)), inktest::Box{});

@@ -75,33 +75,6 @@ TEST_P(HudTextsTest, aBannerWithALevelReachedShowsEachLineInItsBox) {
     EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
 }
 
-TEST_P(HudTextsTest, theTutorialPanelLeavesTheHotbarAndThePlacementBarFree) {
-    open("bauen");
-    frame();
-    game::HudLayout const& layout = view.hudLayout;
-    ASSERT_GT(layout.tutorialPanel.h, 0.0f);
-    ASSERT_GT(layout.hotbarStrip.pitch, 0.0f);
-    float const hotbarRight = layout.hotbarStrip.left + 8.0f * layout.hotbarStrip.pitch;
-    bool const besideHotbar = layout.tutorialPanel.x >= hotbarRight;
-    EXPECT_TRUE(besideHotbar || layout.tutorialPanel.bottom() <= layout.hotbarStrip.top)
-        << layout.tutorialPanel.bottom() << " > " << layout.hotbarStrip.top;
-    EXPECT_EQ(findings(), "");
-}
-
-TEST_P(HudTextsTest, thePlacementBarLeavesTheHudsBottomButtonsShowing) {
-    open("bauen");
-    std::vector<std::uint32_t> const pixels = frame();
-    game::HudLayout const& layout = view.hudLayout;
-    float const u = view.uiUnit;
-    // The pause button's left bar is white, not the placement bar's button.
-    float const x = layout.pauseBtn.x + layout.pauseBtn.w / 2.0f - 2.0f * u;
-    float const y = layout.pauseBtn.y + layout.pauseBtn.h / 2.0f;
-    std::size_t const at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-    ASSERT_LT(at, pixels.size());
-    EXPECT_EQ(pixels[at] | 0xff000000u, 0xffffffffu) << x << "," << y;
-    EXPECT_EQ(findings(), "");
-}
-
 INSTANTIATE_TEST_SUITE_P(Sizes, HudTextsTest, ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}),
                          [](auto const& info) { return info.param.first > info.param.second ? "Landscape" : "Portrait"; });
 

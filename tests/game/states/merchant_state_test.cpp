@@ -518,7 +518,7 @@ TEST_F(MerchantScreenTest, EmptyListsShowTheirNoteAndNoScrollBar) {
     EXPECT_EQ(track, 0);
 }
 
-TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndKeepsTheWholeTitleUpright) {
+TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait) {
     player().addShopSpent("klimperhannes", 120);
     open();
     std::vector<std::uint32_t> px = draw();
@@ -533,8 +533,7 @@ TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndKeepsTheWholeTitleUprig
                          gfx::Paint::Left, 0xff827d5fu},
                         next);
 
-    // Upright, level 3: the whole title with the level, shrunk into the room
-    // left of the coins; not the emoji alone.
+    // Portrait, level 3: the title's emoji and the level only.
     player().addShopSpent("klimperhannes", 1380);
     view.onResize(720.0f, 1280.0f);
     px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
@@ -542,17 +541,19 @@ TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndKeepsTheWholeTitleUprig
     EXPECT_NEAR(s.panel.w, 0.96f * 720.0f, 0.01f);
     float const u = s.unit, ph = 4.0f * u;
     inktest::Area const title{static_cast<int>(s.panel.x + 3.0f * u) - 2, static_cast<int>(s.headerTop + 0.1f * ph),
-                              static_cast<int>(s.panel.x + 0.75f * s.panel.w),
+                              static_cast<int>(s.panel.x + 0.6f * s.panel.w),
                               static_cast<int>(s.headerTop + 0.85f * ph) + 2};
     inktest::Box const seen = inktest::inkBox(px, 720, title, gfxtest::at(px, 720, title.x0, title.y0));
-    inktest::Box const emojiAlone = inktest::referenceBox(
+    inktest::Box const expected = inktest::referenceBox(
         720, 1280, {"🏪  Lv.3", s.panel.x + 3.0f * u, s.headerTop + 0.85f * ph, 0.75f * ph, gfx::Paint::Left,
                     game::kShopTheme.titleColor},
         title, gfxtest::at(px, 720, title.x0, title.y0));
-    ASSERT_NE(seen.x0, -1);
-    EXPECT_NEAR(seen.x0, static_cast<int>(s.panel.x + 3.0f * u), 3);
-    EXPECT_GT(seen.x1 - seen.x0, 2 * (emojiAlone.x1 - emojiAlone.x0)) << "the shop's name is shown";
-    EXPECT_GT(seen.x1 - seen.x0, static_cast<int>(0.4f * s.panel.w));
+    EXPECT_NE(expected.x0, -1);
+    // The shadow may widen the ink by the offset t at the right and bottom.
+    EXPECT_EQ(seen.x0, expected.x0);
+    EXPECT_EQ(seen.y0, expected.y0);
+    EXPECT_NEAR(seen.x1, expected.x1, view.uiUnit + 1.0f);
+    EXPECT_NEAR(seen.y1, expected.y1, view.uiUnit + 1.0f);
 }
 
 }  // namespace

@@ -657,7 +657,10 @@ TEST_F(PlayingOverlaysTest, TutorialPanelSizesAndButtons) {
             EXPECT_NEAR(r.h, 8.0f * u, 1e-3f);
         }
         EXPECT_NEAR(r.x, c.vw - c.width - 3.0f * u, 1e-3f);
-        EXPECT_NEAR(r.y, c.vh - r.h - 18.0f * u, 1e-3f);
+        // Above the bottom-right buttons; upright, also clear of the hotbar.
+        float bottom = c.vh - 18.0f * u;
+        if (c.vh > c.vw && hud.hotbarStrip.pitch > 0.0f) bottom = std::min(bottom, hud.hotbarStrip.top - 7.0f * u);
+        EXPECT_NEAR(r.y, bottom - r.h, 1e-3f);
         float const b = 3.8f * u;
         float const by = r.y + 0.8f * u;
         EXPECT_NEAR(hud.tutorialCloseBtn.x, r.x + r.w - b - u, 1e-3f);

@@ -114,10 +114,11 @@ TEST_P(SceneTextReport, EveryTextReadableInsideItsBox) {
         view.resetWorld();
         view.states.replaceAll(game::makePlayingState(view));
         if (!name.empty()) {
+            // Only a scene staged on the play screen may open no screen.
             auto screen = game::makeStateByName(view, name);
-            EXPECT_TRUE(screen) << scene << " makes no screen";
-            if (!screen) continue;
-            view.states.push(std::move(screen));
+            EXPECT_EQ(screen == nullptr, game::sceneOnPlayScreen(name)) << scene << (screen ? " opens" : " makes no")
+                                                                         << " screen";
+            if (screen) view.states.push(std::move(screen));
         }
         // Half a second, as a player first sees it: slides and fades settle.
         for (int frame = 0; frame < 10; ++frame) view.update(0.05f);

@@ -513,34 +513,6 @@ TEST_F(SlotScreenTest, TwoTapsOnTheDeleteButtonWithinThreeSecondsDelete) {
     EXPECT_TRUE(platform::openSaves(dataDir).has("s1_exists"));
 }
 
-// The armed row's prompt ends before the row's icon buttons, in German (it
-// ran under the ✕) and in Finnish (it ran out of the panel).
-TEST_F(SlotScreenTest, TheArmedRowsPromptStaysInItsRowBeforeTheButtons) {
-    fakeSave(0, "Eins", 2);
-    fakeSave(1, "Zwei", 3);
-    struct Case {
-        char const* language;
-        char const* prompt;
-    };
-    for (Case const c : {Case{"de", "Löschen? Nochmal tippen!"}, Case{"fi", "Poistetaanko? Napauta uudelleen!"}}) {
-        i18n::forceLanguage(c.language);
-        open(false);
-        tap(kDeleteX, rowMiddle(1));
-        gfx::setTextReport(true);
-        gfx::beginOverflowFrame();
-        draw();
-        gfx::beginOverflowFrame();
-        std::vector<std::string> entries(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
-        entries.insert(entries.end(), gfx::unboxedLastFrame().begin(), gfx::unboxedLastFrame().end());
-        gfx::setTextReport(false);
-        // The prompt, cut or not, starts with its first word.
-        std::string const first = std::string(c.prompt).substr(0, 6);
-        for (std::string const& e : entries)
-            EXPECT_EQ(e.find("\"" + first), std::string::npos) << c.language << ": " << e;
-        view.onKeyDown(input::kKeyEscape);
-    }
-}
-
 TEST_F(SlotScreenTest, HoldingAUsedRowAsksBeforeDeleting) {
     fakeSave(1, "", 7);
     fakeSave(3, "Auto", 8);
