@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "game/states/state_by_name.h"
@@ -610,6 +611,14 @@ struct TextReportOn {
     TextReportOn& operator=(TextReportOn const&) = delete;
 };
 
+// While it lives, the game finds no sound driver and runs silently.
+struct NoSoundDevice {
+    NoSoundDevice() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "keiner", SDL_HINT_OVERRIDE); }
+    ~NoSoundDevice() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+    NoSoundDevice(NoSoundDevice const&) = delete;
+    NoSoundDevice& operator=(NoSoundDevice const&) = delete;
+};
+
 std::string joined(std::vector<std::string> const& entries) {
     std::string out;
     for (std::string const& e : entries) out += "\n    " + e;
@@ -632,6 +641,9 @@ TEST_P(SceneTextReport, EveryTextReadableInsideItsBox) {
     std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(size.width, size.height));
     ASSERT_TRUE(bitmap);
     gfx::Paint paint;
+    // Silent: a fresh game a scene would open the sound device and render
+    // the music each time, which the report does not need.
+    NoSoundDevice silent;
     std::vector<std::string> names = game::stateNames();
     names.insert(names.begin(), "");  // the play screen alone, as after --play
     for (std::string const& name : names) {
