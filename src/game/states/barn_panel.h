@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/coop_stable_rules.h"
+#include "game/gui/scroll_helper.h"
 #include "game/items/item_type.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
@@ -174,12 +175,16 @@ public:
             return;
         }
         if (look_.animated) time += dt;
+        if (pickerOpen) pickerScroll.update(dt);
     }
 
     void onEnter() override { panel.playOpenSound(); }
 
     bool onScroll(float amount, float, float) override {
-        if (!(look_.pickerOverPanel && pickerOpen)) panel.onWheel(amount);
+        if (!(look_.pickerOverPanel && pickerOpen))
+            panel.onWheel(amount);
+        else
+            pickerScroll.onWheel(amount);
         return true;
     }
 
@@ -264,7 +269,11 @@ public:
     bool onTouch(input::MotionEvent const& event) override {
         WorldObject* const o = building();
         if (pickerOpen && look_.pickerOverPanel) {
-            if (event.action != input::kActionUp) return true;
+            // While its cards scroll, a drag moves them and only a release
+            // that never travelled picks; else every release picks.
+            bool const scrolls = pickerScroll.maxOffset > 0;
+            if (scrolls ? !pickerScroll.tapped(event.action, event.y()) : event.action != input::kActionUp)
+                return true;
             if (o) pick(*o, event.x(), event.y());
             pickerOpen = false;
             return true;
@@ -293,7 +302,10 @@ public:
             return true;
         for (std::size_t i = 0; i < slotRects.size(); ++i) {
             if (!slotRects[i].contains(x, y)) continue;
-            if (tapSlot(*o, i) == PenTap::OpenPicker) pickerOpen = true;
+            if (tapSlot(*o, i) == PenTap::OpenPicker) {
+                pickerOpen = true;
+                pickerScroll.reset();
+            }
             return true;
         }
         return true;
@@ -404,6 +416,8 @@ public:
     penui::TroughHits troughHits;
     float time = 0.0f;
     bool pickerOpen = false;
+    // The scroll of a picker over the panel; its drawing sets maxOffset.
+    ScrollHelper pickerScroll;
 };
 
 }  // namespace game

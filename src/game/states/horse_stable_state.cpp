@@ -162,7 +162,8 @@ private:
 
     // The cards in rows of as many as the box holds, each row centred; the
     // box grows down by a row's pitch for each row after the first and moves
-    // up when that would pass the panel's bottom.
+    // up when that would pass the panel's bottom. Rows beyond the panel's
+    // height scroll within the box.
     void drawPicker(gfx::Canvas& canvas, gfx::Paint& paint) override {
         float const u = panel.ui.unit;
         float const t = view.uiUnit;
@@ -176,22 +177,31 @@ private:
         std::size_t const perRow = std::max<std::size_t>(1, static_cast<std::size_t>((bw + gap) / (cw + gap)));
         std::size_t const rows = std::max<std::size_t>(1, (pickerEntries.size() + perRow - 1) / perRow);
         float const pitch = ch + gap;
-        float const extra = static_cast<float>(rows - 1) * pitch;
+        float const allRows = static_cast<float>(rows - 1) * pitch;
+        float const extra = std::min(allRows, std::max(0.0f, panel.h - 25 * u));
+        pickerScroll.maxOffset = allRows - extra;
+        pickerScroll.offset = std::clamp(pickerScroll.offset, 0.0f, pickerScroll.maxOffset);
         float by = panel.y + 0.45f * panel.h;
         float const overflow = by + 12.5f * u + extra - (panel.y + panel.h);
         if (overflow > 0) by = std::max(panel.y + 12.5f * u, by - overflow);
         gui::Rect const box{bx - bw / 2, by - 12.5f * u, bw, 25 * u + extra};
         penui::drawFramedBox(canvas, paint, box, 0xff1e160au, 0xff8c6428u, 2 * t);
         text(canvas, paint, i18n::tr("stable.pick", "Pferd wählen"), bx, by - 8.75f * u, 2.25f * u, 0xffc8a046u);
+        // Between the title and the hint: the cards scroll here.
+        pickerBand = {box.x, by - 6 * u, bw, extra + 14 * u};
         if (pickerEntries.empty()) {
             text(canvas, paint, i18n::tr("stable.none", "Kein Pferd verfügbar!"), bx, by + u, 1.9f * u, 0xff785a28u);
         } else {
+            canvas.save();
+            canvas.clipRect(pickerBand.x, pickerBand.y, pickerBand.right(), pickerBand.bottom());
             for (std::size_t k = 0; k < pickerEntries.size(); ++k) {
                 std::size_t const row = k / perRow;
+                // the row's centre line
+                float const cy = by + static_cast<float>(row) * pitch - pickerScroll.offset;
+                if (cy - 4.5f * u + ch < pickerBand.y || cy - 4.5f * u > pickerBand.bottom()) continue;
                 std::size_t const inRow = std::min(perRow, pickerEntries.size() - row * perRow);
                 float const n = static_cast<float>(inRow);
                 float const first = bx - (n * cw + (n - 1) * gap) / 2;
-                float const cy = by + static_cast<float>(row) * pitch;  // the row's centre line
                 PickerEntry& e = pickerEntries[k];
                 e.card = {first + static_cast<float>(k % perRow) * (cw + gap), cy - 4.5f * u, cw, ch};
                 float const x = e.card.x;
@@ -203,12 +213,17 @@ private:
                 text(canvas, paint, horseColorName(e.color), x + cw / 2, cy + 4.5f * u, 1.5f * u, 0xffffffffu);
                 text(canvas, paint, e.label, x + cw / 2, cy + 6.25f * u, 1.25f * u, 0xffb4a064u);
             }
+            canvas.restore();
+            if (pickerScroll.maxOffset > 0)
+                pickerScroll.drawIndicator(canvas, paint, box.right() - 1.5f * u, pickerBand.y, u, pickerBand.h,
+                                           pickerBand.h + pickerScroll.maxOffset, 0x96c8a046u, 0x32ffffffu, -1.0f);
         }
         text(canvas, paint, i18n::tr("stable.cancel_hint", "Tippe außerhalb zum Abbrechen"), bx,
              by + 10.5f * u + extra, 1.5f * u, 0xff645028u);
     }
 
     void pick(WorldObject& o, float x, float y) override {
+        if (!pickerBand.contains(x, y)) return;
         for (PickerEntry const& e : pickerEntries) {
             if (!e.card.contains(x, y)) continue;
             stableHorse(view, o, e.color);
@@ -216,6 +231,7 @@ private:
         }
     }
 
+    gui::Rect pickerBand;  // where the cards show, as last drawn
     std::vector<PickerEntry> pickerEntries;  // in the view's coordinates
 };
 

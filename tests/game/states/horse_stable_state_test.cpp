@@ -277,4 +277,57 @@ TEST_F(HorseStableTest, ManyChoicesWrapInsideThePickerBoxAndEachCardStablesItsHo
     }
 }
 
+// A thousand carried horses give far more rows than the panel holds: the
+// cards scroll inside the box, by wheel or drag, and the last one stables
+// the last horse carried.
+TEST_F(HorseStableTest, AThousandCarriedHorsesScrollInsideThePanel) {
+    for (int i = 0; i < 999; ++i) player().horseBag.push_back(horse(HorseColor::BROWN, 2));
+    player().horseBag.push_back(horse(HorseColor::WHITE, 7));
+    // A carried horse goes in only with its item.
+    player().addItem(ItemType::HORSE_BROWN, 999);
+    player().addItem(ItemType::HORSE_WHITE, 1);
+    for (bool byWheel : {true, false}) {
+        SCOPED_TRACE(byWheel);
+        open();
+        tapSlot(0);
+        std::vector<std::uint32_t> px = draw();
+        ASSERT_TRUE(pickerShown(px));
+        std::vector<game::gui::Rect> cards = pickerCards(px);
+        ASSERT_FALSE(cards.empty());
+        float const firstTop = cards.front().y;
+        for (game::gui::Rect const& card : cards) {
+            EXPECT_GE(card.y, 36.0f);
+            EXPECT_LE(card.bottom(), 36.0f + 648);
+        }
+        if (byWheel) {
+            view.states.top()->onScroll(-1000.0f, 640, 360);
+        } else {
+            // Drags of a few rows each, each release keeping the picker open.
+            for (int drag = 0; drag < 200; ++drag) {
+                touch(input::kActionDown, 640, 600);
+                touch(input::kActionMove, 640, 400);
+                touch(input::kActionMove, 640, 100);
+                touch(input::kActionUp, 640, 100);
+                ASSERT_TRUE(pickerShown(draw())) << drag;
+            }
+        }
+        px = draw(byWheel ? "horse_stable_picker_scrolled.png" : nullptr);
+        ASSERT_TRUE(pickerShown(px));
+        cards = pickerCards(px);
+        ASSERT_FALSE(cards.empty());
+        EXPECT_GT(std::abs(cards.front().y - firstTop), 1.0f) << "the cards moved";
+        for (game::gui::Rect const& card : cards) EXPECT_LE(card.bottom(), 36.0f + 648);
+        game::gui::Rect const last = cards.back();
+        tap(last.x + last.w / 2, last.y + last.h / 2);
+        ASSERT_EQ(stable->horses.size(), 1u);
+        EXPECT_EQ(stable->horses[0].color, HorseColor::WHITE);
+        EXPECT_EQ(stable->horses[0].level, 7);
+        // Back to the bag's end for the second way.
+        player().horseBag.push_back(stable->horses[0]);
+        player().addItem(ItemType::HORSE_WHITE, 1);
+        stable->horses.clear();
+        view.states.pop();
+    }
+}
+
 }  // namespace
