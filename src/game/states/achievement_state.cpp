@@ -180,8 +180,9 @@ void AchievementState::drawCard(gfx::Canvas& canvas, gfx::Paint& paint, Achievem
     fillBox(canvas, paint, done ? 0xff50c83cu : 0xff373a44u, R - 12.0f * u, y + 3.0f * u, R - 2.0f * u, y + 3.5f * u);
     std::string const badge = done ? "✓ " + i18n::tr("achievements.done", "Geschafft!")
                                    : "🔒 " + i18n::tr("achievements.locked", "Gesperrt");
+    // The badge's word shrinks no smaller than readable in the panel's units.
     boxed::line(canvas, paint, {R - 12.0f * u, y + 3.0f * u, 10.0f * u, 3.0f * u}, badge, R - 7.0f * u, y + 5.1f * u,
-                1.5f * u, done ? 0xff8cff78u : 0xff505564u, gfx::Paint::Center, floor);
+                1.5f * u, done ? 0xff8cff78u : 0xff505564u, gfx::Paint::Center, gui::kReadableUnits * u);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ constexpr std::array<std::uint32_t, 7> kTierFill{0xff14120eu, 0xff1c1a18u, 0xff0
                                                  0xff1e0a28u, 0xff2d2305u, 0xff321905u};
 constexpr std::uint32_t kDivider = 0x50644b1eu;
 constexpr std::uint32_t kGemGold = 0xffffd76eu;
+// The gap between grid cards, in panel units.
+constexpr float kCardGap = 0.75f;
 
 std::uint32_t ratingColour(int total) {
     if (total >= 200) return 0xffffb914u;
@@ -95,7 +97,17 @@ private:
     void onDown(float x, float y);
     void onUp(float x, float y);
     float drawHeader(gfx::Canvas& canvas, gfx::Paint& paint, float top);
-    void drawPaperdoll(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h);
+    // k lets the cells outgrow the height share (1.3 upright, where the
+    // panel's width governs them).
+    void drawPaperdoll(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h, float k);
+    // The side of a grid card in n columns across w.
+    float gridCard(float w, int n) const {
+        float const u = panel.ui.unit, g = kCardGap * u;
+        return std::min(17.0f * u, (w - static_cast<float>(n + 1) * g) / static_cast<float>(n));
+    }
+    // The smallest size a cell's fitted line shrinks to: the cell's own
+    // floor, but no smaller than readable.
+    float cellFloor(float own) const { return std::max(own, gui::kReadableUnits * panel.ui.unit); }
     void drawSlotCell(gfx::Canvas& canvas, gfx::Paint& paint, EquipSlot slot, float xc, float yc, float c);
     void drawGrid(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h);
     void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, GearEntry const& e, float xc, float yc, float c);
@@ -161,11 +173,16 @@ void CharacterState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const yB = drawHeader(canvas, paint, top);
     float const H = py + ph - yB - 1.5f * u;
     if (!panel.portrait) {
-        drawPaperdoll(canvas, paint, px, yB, 0.47f * pw, H);
+        drawPaperdoll(canvas, paint, px, yB, 0.47f * pw, H, 1.0f);
         drawGrid(canvas, paint, px + 0.47f * pw + t, yB, pw - 0.47f * pw - 1.5f * u, H);
     } else {
-        float const P = 4.0f * (pw - 4.0f * u) / 3.0f + 6.0f * u;
-        drawPaperdoll(canvas, paint, px + 0.5f * u, yB, pw - u, P);
+        // A paperdoll as wide as the panel, unless that leaves the grid below
+        // it less than its heading and a row of cards: then the paperdoll
+        // gives up the height and its cells fit the height it keeps.
+        float const full = 4.0f * (pw - 4.0f * u) / 3.0f + 6.0f * u;
+        float const card = gridCard(pw - u, 3);
+        float const P = std::min(full, H - u - (2.0f * u + card + 2.0f * kCardGap * u));
+        drawPaperdoll(canvas, paint, px + 0.5f * u, yB, pw - u, P, P < full ? 1.0f : 1.3f);
         drawGrid(canvas, paint, px + 0.5f * u, yB + P + u, pw - u, H - P - u);
     }
 }
@@ -219,10 +236,10 @@ float CharacterState::drawHeader(gfx::Canvas& canvas, gfx::Paint& paint, float t
     return end;
 }
 
-void CharacterState::drawPaperdoll(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h) {
+void CharacterState::drawPaperdoll(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h,
+                                   float k) {
     float const u = panel.ui.unit, t = view.uiUnit;
     slotRects.clear();
-    float const k = panel.portrait ? 1.3f : 1.0f;
     float const c = std::min((w - 4.0f * u) / 3.0f, k * (h - 7.5f * u) / 4.0f);
     if (!panel.portrait) fillBox(canvas, paint, kDivider, x + w - t, y, x + w, y + h);
     float const gx = x + (w - 3.0f * c - 2.0f * u) / 2.0f, gy = y + u;
@@ -256,13 +273,15 @@ void CharacterState::drawSlotCell(gfx::Canvas& canvas, gfx::Paint& paint, EquipS
 
     canvas.save();
     canvas.clipRect(xc, yc, xc + c, yc + c);
+    auto box = gui::textBox(canvas, gui::square(xc, yc, c));
     float const cx = xc + 0.5f * c;
     std::string const name = equipSlotName(slot);
     if (!piece) {
         text(canvas, paint, equipSlotInfo(slot).icon, cx, yc + 0.5f * c, 0.38f * c,
              selected ? 0x78c8b98cu : 0x3cc8b98cu, gfx::Paint::Center);
-        float const s = gui::fitTextSize(paint, name, 0.144f * c, 0.94f * c, 0.07f * c);
-        text(canvas, paint, name, cx, yc + 0.88f * c, s, selected ? 0xff00d2d2u : 0xff4b412du, gfx::Paint::Center);
+        std::string const shown = gui::fitLabel(paint, name, 0.144f * c, 0.94f * c, cellFloor(0.07f * c));
+        text(canvas, paint, shown, cx, yc + 0.88f * c, paint.textSize, selected ? 0xff00d2d2u : 0xff4b412du,
+             gfx::Paint::Center);
     } else {
         std::uint32_t const accent = kTierAccent[tier];
         text(canvas, paint, tierLabel(tier), xc + 0.04f * c, yc + 0.198f * c, 0.18f * c, accent);
@@ -270,12 +289,12 @@ void CharacterState::drawSlotCell(gfx::Canvas& canvas, gfx::Paint& paint, EquipS
             text(canvas, paint, piece->socketLabel(), xc + 0.96f * c, yc + 0.198f * c, 0.18f * c, kGemGold,
                  gfx::Paint::Right);
         drawItemIcon(canvas, paint, piece->type, cx, yc + 0.4f * c, 0.36f * c);
-        std::string const stats = piece->totalStatLine();
-        float const s = gui::fitTextSize(paint, stats, 0.14f * c, 0.94f * c, 0.06f * c);
-        text(canvas, paint, stats, cx, yc + 0.7f * c, s, piece->filledSockets() > 0 ? 0xffb4dc82u : 0xff82b982u,
-             gfx::Paint::Center);
-        float const n = gui::fitTextSize(paint, name, 0.144f * c, 0.94f * c, 0.07f * c);
-        text(canvas, paint, name, cx, yc + 0.92f * c, n, accent, gfx::Paint::Center);
+        std::string const stats =
+            gui::fitLabel(paint, piece->totalStatLine(), 0.14f * c, 0.94f * c, cellFloor(0.06f * c));
+        text(canvas, paint, stats, cx, yc + 0.7f * c, paint.textSize,
+             piece->filledSockets() > 0 ? 0xffb4dc82u : 0xff82b982u, gfx::Paint::Center);
+        std::string const shown = gui::fitLabel(paint, name, 0.144f * c, 0.94f * c, cellFloor(0.07f * c));
+        text(canvas, paint, shown, cx, yc + 0.92f * c, paint.textSize, accent, gfx::Paint::Center);
     }
     canvas.restore();
 }
@@ -306,8 +325,8 @@ void CharacterState::drawGrid(gfx::Canvas& canvas, gfx::Paint& paint, float x, f
         return;
     }
     int const n = panel.portrait ? 3 : 2;
-    float const g = 0.75f * u;
-    float const c = std::min(17.0f * u, (w - static_cast<float>(n + 1) * g) / static_cast<float>(n));
+    float const g = kCardGap * u;
+    float const c = gridCard(w, n);
     std::size_t const rows = (entries.size() + static_cast<std::size_t>(n) - 1) / static_cast<std::size_t>(n);
     float const content = static_cast<float>(rows) * (c + g) + g;
     scroll.maxOffset = std::max(0.0f, content - height);
@@ -330,8 +349,8 @@ void CharacterState::drawGrid(gfx::Canvas& canvas, gfx::Paint& paint, float x, f
         if (selectedSlot != kNoEquipSlot) {
             int const d = (e.instance ? totalSum(*e.instance) : 0) - wornSum;
             if (d != 0)
-                text(canvas, paint, d > 0 ? "+" + std::to_string(d) : std::to_string(d), xc + 0.96f * c,
-                     yc + 0.14f * c, 0.13f * c, d > 0 ? 0xff28c83cu : 0xffdc3c28u, gfx::Paint::Right);
+                text(canvas, paint, gui::square(xc, yc, c), d > 0 ? "+" + std::to_string(d) : std::to_string(d),
+                     xc + 0.96f * c, yc + 0.14f * c, 0.13f * c, d > 0 ? 0xff28c83cu : 0xffdc3c28u, gfx::Paint::Right);
         }
         listRects.push_back({e, gui::square(xc, yc, c)});
     }
@@ -352,6 +371,7 @@ void CharacterState::drawCard(gfx::Canvas& canvas, gfx::Paint& paint, GearEntry 
 
     canvas.save();
     canvas.clipRect(xc, yc, xc + c, yc + c);
+    auto box = gui::textBox(canvas, gui::square(xc, yc, c));
     if (!e.instance) {
         text(canvas, paint, i18n::tr("character.base", "Basis"), xc + 0.06f * c, yc + 0.221f * c, 0.17f * c,
              0xff645a46u);
@@ -363,14 +383,14 @@ void CharacterState::drawCard(gfx::Canvas& canvas, gfx::Paint& paint, GearEntry 
     }
     float const cx = xc + 0.5f * c;
     drawItemIcon(canvas, paint, e.type, cx, yc + 0.42f * c, 0.44f * c);
-    std::string const name = itemName(e.type);
-    float const ns = gui::fitTextSize(paint, name, 0.15f * c, 0.92f * c, 0.08f * c);
-    text(canvas, paint, name, cx, yc + 0.76f * c, ns, 0xff8c7846u, gfx::Paint::Center);
-    std::string const stats = e.instance ? e.instance->totalStatLine() : i18n::tr("character.no_stats", "keine Werte");
+    std::string const name = gui::fitLabel(paint, itemName(e.type), 0.15f * c, 0.92f * c, cellFloor(0.08f * c));
+    text(canvas, paint, name, cx, yc + 0.76f * c, paint.textSize, 0xff8c7846u, gfx::Paint::Center);
+    std::string const stats = gui::fitLabel(
+        paint, e.instance ? e.instance->totalStatLine() : i18n::tr("character.no_stats", "keine Werte"), 0.14f * c,
+        0.94f * c, cellFloor(0.06f * c));
     std::uint32_t const statColour =
         !e.instance ? 0x8c8c8264u : (e.instance->filledSockets() > 0 ? 0xffaadc6eu : 0xff6eaa6eu);
-    float const ss = gui::fitTextSize(paint, stats, 0.14f * c, 0.94f * c, 0.06f * c);
-    text(canvas, paint, stats, cx, yc + 0.9f * c, ss, statColour, gfx::Paint::Center);
+    text(canvas, paint, stats, cx, yc + 0.9f * c, paint.textSize, statColour, gfx::Paint::Center);
     canvas.restore();
 }
 

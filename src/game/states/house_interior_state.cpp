@@ -14,6 +14,7 @@
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
 #include "game/gui/target.h"
+#include "game/gui/text_box.h"
 #include "game/gui/ui_scale.h"
 #include "game/house_room.h"
 #include "game/items/item_type.h"
@@ -22,7 +23,9 @@
 #include "game/states/house_interior_state.h"
 #include "game/states/states.h"
 #include "game/view/furniture_draw.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/panel_screen.h"
 #include "game/view/player_figure.h"
 #include "game/world/house_furniture.h"
@@ -61,6 +64,11 @@ constexpr std::uint32_t kSideButton = 0xff322a1cu;
 constexpr std::uint32_t kSideButtonTop = 0xff504123u;
 constexpr std::uint32_t kSideName = 0xffdcc896u;
 constexpr std::uint32_t kSideCount = 0xffa09164u;
+
+// The smallest text the room draws, in pixels: what the text report still
+// calls readable. The door's sign, the counts and the narrow sidebar's names
+// come up to it where the room's own sizes fall below it.
+constexpr float kSmallestText = 9.0f;
 
 class HouseInteriorState : public PanelScreen, public HouseRoomScreen {
 public:
@@ -153,6 +161,7 @@ private:
     }
 
     void drawRoom(gfx::Canvas& canvas, gfx::Paint& paint, float u) const;
+    static void drawDoorSign(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& d);
     void drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, float u, float W, float H);
     void drawActions(gfx::Canvas& canvas, gfx::Paint& paint, float u);
 
@@ -275,13 +284,11 @@ void HouseInteriorState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     drawSidebar(canvas, paint, u, W, H);
     drawActions(canvas, paint, u);
 
+    // The title stands in the band above the floor, its descent on the wall.
     float const wall = 0.25f * R;
-    paint.color = kTitle;
-    paint.textSize = 2.0f * u;
-    paint.align = gfx::Paint::Center;
-    canvas.drawText("🏠 " + i18n::tr("house.your_home", "Dein Zuhause"), roomX + floor / 2, roomY - wall - 0.5f * u,
-                    paint);
-    paint.align = gfx::Paint::Left;
+    boxed::line(canvas, paint, {roomX, 0.0f, floor, roomY}, "🏠 " + i18n::tr("house.your_home", "Dein Zuhause"),
+                roomX + floor / 2, roomY - wall - 0.5f * u, 2.0f * u, kTitle, gfx::Paint::Center,
+                gui::kReadableUnits * u);
 }
 
 void HouseInteriorState::drawRoom(gfx::Canvas& canvas, gfx::Paint& paint, float u) const {
@@ -323,13 +330,9 @@ void HouseInteriorState::drawRoom(gfx::Canvas& canvas, gfx::Paint& paint, float 
     canvas.drawRect(d.x, d.y, d.right(), d.y + 0.08f * d.h, paint);
     canvas.drawRect(d.x, d.y, d.x + 0.06f * d.w, d.bottom(), paint);
     canvas.drawRect(d.right() - 0.06f * d.w, d.y, d.right(), d.bottom(), paint);
-    paint.color = kDoorText;
-    paint.align = gfx::Paint::Center;
-    paint.textSize = 0.35f * d.h;
-    canvas.drawText(i18n::tr("house.exit", "Rausgehen"), d.x + d.w / 2, d.y + 0.65f * d.h, paint);
-    paint.textSize = 0.45f * d.h;
-    canvas.drawText("▼", d.x + d.w / 2, d.y + 0.95f * d.h, paint);
-    paint.align = gfx::Paint::Left;
+    // The hint bar lies over the door and says what a tap does now.
+    bool const hinting = placingType != kNoItem || movingPiece >= 0;
+    if (!hinting) drawDoorSign(canvas, paint, d);
 
     WorldObject const* home = house();
     if (home) {
@@ -347,18 +350,24 @@ void HouseInteriorState::drawRoom(gfx::Canvas& canvas, gfx::Paint& paint, float 
         }
     }
 
-    if (placingType != kNoItem || movingPiece >= 0) {
+    if (hinting) {
         float const top = bottom + 0.075f * R;
         paint.color = kHintBar;
         canvas.drawRect(roomX, top, right, top + 3.0f * u, paint);
-        paint.color = kHintText;
-        paint.textSize = 1.8f * u;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(movingPiece >= 0 ? i18n::tr("house.tap_new_pos", "Tippe auf die neue Stelle")
-                                         : i18n::tr("house.tap_free_cell", "Tippe auf eine freie Stelle zum Hinstellen"),
-                        roomX + floor / 2, top + 2.0f * u, paint);
-        paint.align = gfx::Paint::Left;
+        boxed::line(canvas, paint, {roomX, top, floor, 3.0f * u},
+                    movingPiece >= 0 ? i18n::tr("house.tap_new_pos", "Tippe auf die neue Stelle")
+                                     : i18n::tr("house.tap_free_cell", "Tippe auf eine freie Stelle zum Hinstellen"),
+                    roomX + floor / 2, top + 2.0f * u, 1.8f * u, kHintText, gfx::Paint::Center,
+                    gui::kReadableUnits * u);
     }
+}
+
+void HouseInteriorState::drawDoorSign(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& d) {
+    // The door is a low strip (0.6 of a cell): the word and the arrow share
+    // one line on it, at 0.35 of its height but no smaller than readable.
+    float const size = std::max(0.35f * d.h, kSmallestText);
+    shapes::textIn(canvas, paint, d, "▼ " + i18n::tr("house.exit", "Rausgehen"), size, kDoorText, gfx::Paint::Center,
+                   size, 0.06f * d.w);
 }
 
 void HouseInteriorState::drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, float u, float W, float H) {
@@ -368,11 +377,9 @@ void HouseInteriorState::drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, flo
     canvas.drawRect(A, 0, W, H, paint);
     paint.color = kSidebarEdge;
     canvas.drawRect(A, 0, A + 0.15f * u, H, paint);
-    paint.color = kTitle;
-    paint.textSize = 1.6f * u;
-    paint.align = gfx::Paint::Center;
-    canvas.drawText(i18n::tr("house.furniture", "Möbel"), A + S / 2, 2.5f * u, paint);
-    paint.align = gfx::Paint::Left;
+    // The title has the band above the first button.
+    boxed::line(canvas, paint, {A, 0.0f, S, 4.0f * u}, i18n::tr("house.furniture", "Möbel"), A + S / 2, 2.5f * u,
+                1.6f * u, kTitle, gfx::Paint::Center, gui::kReadableUnits * u);
 
     sidebarButtons.clear();
     if (!view.player) return;
@@ -387,14 +394,15 @@ void HouseInteriorState::drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, flo
         canvas.drawRect(bx, by, bx + bw, by + bh, paint);
         paint.color = kSideButtonTop;
         canvas.drawRect(bx, by, bx + bw, by + 0.1f * u, paint);
-        paint.color = kSideName;
+        gui::Rect const button{bx, by, bw, bh};
         std::string const label = std::string(itemInfo(type).icon) + " " + itemName(type);
-        // A narrow sidebar (a portrait window) shrinks the longer names to fit.
-        gui::fitTextSize(paint, label, 1.3f * u, bw - 0.8f * u, 0.7f * u);
-        canvas.drawText(label, bx + 0.4f * u, by + 0.45f * bh, paint);
-        paint.color = kSideCount;
-        paint.textSize = u;
-        canvas.drawText("×" + std::to_string(held), bx + 0.4f * u, by + 0.8f * bh, paint);
+        // A narrow sidebar (a portrait window) shrinks the longer names to
+        // fit, then cuts them; never below the smallest readable size.
+        std::string const shown =
+            gui::fitLabel(paint, label, 1.3f * u, bw - 0.8f * u, std::max(0.7f * u, kSmallestText));
+        shapes::text(canvas, paint, button, shown, bx + 0.4f * u, by + 0.45f * bh, paint.textSize, kSideName);
+        shapes::text(canvas, paint, button, "×" + std::to_string(held), bx + 0.4f * u, by + 0.8f * bh,
+                     std::max(u, kSmallestText), kSideCount);
         sidebarButtons.push_back({type, {bx, by, bw, bh}});
         by += bh + 0.5f * u;
     }
@@ -426,13 +434,10 @@ void HouseInteriorState::drawActions(gfx::Canvas& canvas, gfx::Paint& paint, flo
         *a.rect = {x, top, w, h};
         paint.color = a.colour;
         canvas.drawRect(x, top, x + w, top + h, paint);
-        paint.color = 0xffffffffu;
-        paint.textSize = 1.4f * u;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(a.label, x + w / 2, top + 0.65f * h, paint);
+        boxed::line(canvas, paint, *a.rect, a.label, x + w / 2, top + 0.65f * h, 1.4f * u, 0xffffffffu,
+                    gfx::Paint::Center, gui::kReadableUnits * u);
         x += w + g;
     }
-    paint.align = gfx::Paint::Left;
 }
 
 }  // namespace

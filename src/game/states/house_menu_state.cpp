@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
 #include "game/kinds/object_type.h"
 #include "game/states/dimmed_screen.h"
@@ -12,6 +13,7 @@
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/panel_button_pair.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
@@ -65,11 +67,10 @@ private:
     static void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, BoxLook const& look,
                        std::string const& label, float stroke) {
         drawBox(canvas, paint, r, look, stroke);
-        paint.color = look.text;
-        paint.textSize = 0.28f * r.h;
-        paint.align = gfx::Paint::Center;
-        canvas.drawText(label, r.x + r.w / 2, r.y + 0.58f * r.h, paint);
-        paint.align = gfx::Paint::Left;
+        // A long word shrinks to half its size, then is cut, inside the button.
+        std::string const shown = gui::fitLabel(paint, label, 0.28f * r.h, 0.88f * r.w, 0.14f * r.h);
+        shapes::text(canvas, paint, r, shown, r.x + r.w / 2, r.y + 0.58f * r.h, paint.textSize, look.text,
+                     gfx::Paint::Center);
     }
 
     OverlayPanel panel;

@@ -61,6 +61,10 @@ constexpr std::uint32_t kItemFill = 0xff2d2312u, kItemBorder = 0xff644b23u;
 constexpr std::uint32_t kLockCover = 0x78140c08u;
 constexpr std::uint32_t kLockPlate = 0xc8000000u;
 constexpr std::uint32_t kLockText = 0xffffbe78u;
+// The lock badge's size and baseline, in cells: its letters end above the
+// item icon's (drawn at 0.55 of the cell about 0.42 down).
+constexpr float kLockSize = 0.24f;
+constexpr float kLockBaseline = 0.225f;
 constexpr std::uint32_t kCountStrip = 0xb4000000u;
 constexpr std::uint32_t kToolCount = 0xffc8aaffu;
 constexpr std::uint32_t kCountColour = 0xfffff050u;
@@ -127,21 +131,26 @@ void drawCell(gfx::Canvas& canvas, gfx::Paint& paint, CellLook const& look, floa
     if (look.locked) {
         paint.color = kLockCover;
         canvas.drawRect(x, y, x + s, y + s, paint);
+        // The badge stands in the band above the icon, small enough that the
+        // two never cross; beside the hotbar badge it keeps to the left.
         std::string const badge = "🔒" + std::to_string(look.level);
-        paint.textSize = 0.34f * s;
+        paint.textSize = kLockSize * s;
         float const tw = paint.measureText(badge);
-        float const cx = x + s / 2.0f;
+        float const cx = look.badgeRow < 0 ? x + s / 2.0f : x + 2.0f * t + tw / 2.0f;
+        float const baseline = y + kLockBaseline * s;
         paint.color = kLockPlate;
-        canvas.drawRect(cx - tw / 2.0f - t, y + 0.3f * s, cx + tw / 2.0f + t, y + 0.64f * s, paint);
+        canvas.drawRect(cx - tw / 2.0f - t, baseline - 0.765f * kLockSize * s, cx + tw / 2.0f + t,
+                        baseline + 0.235f * kLockSize * s, paint);
         paint.color = kLockText;
-        canvas.drawText(badge, cx - tw / 2.0f, y + 0.56f * s, paint);
+        canvas.drawText(badge, cx - tw / 2.0f, baseline, paint);
     }
     paint.color = kCountStrip;
     canvas.drawRect(x, y + 0.7f * s, x + s, y + s, paint);
+    // Raised from the cell's foot so the letters' descent stays in the cell.
     paint.color = look.tool ? kToolCount : kCountColour;
     paint.textSize = 0.26f * s;
     paint.align = gfx::Paint::Center;
-    canvas.drawText(look.count, x + 0.5f * s, y + 0.96f * s, paint);
+    canvas.drawText(look.count, x + 0.5f * s, y + 0.92f * s, paint);
     paint.align = gfx::Paint::Left;
     if (look.badgeRow < 0) return;
     std::string const badge = std::to_string(look.badgeRow + 1) + "-" + std::to_string(look.badgeSlot + 1);

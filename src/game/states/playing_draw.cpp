@@ -27,6 +27,7 @@
 #include "gfx/canvas.h"
 #include "gfx/color.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 
 namespace game {
 
@@ -263,6 +264,10 @@ void PlayingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
         auto mapBox = gui::textBox(canvas, {0.0f, 0.0f, v.width, v.height});
         subState->draw(canvas, paint);
     }
+    // The HUD lies over the map as a screen over the one below: a map label
+    // under a button or the hotbar is hidden on purpose, and the two never
+    // crowd each other's letters.
+    gfx::beginTextLayer();
     drawHud(view.hud, canvas, paint, view);
     drawFenceBuildHUD(canvas, paint);
     drawWallBuildHUD(canvas, paint);

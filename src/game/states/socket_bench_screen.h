@@ -13,6 +13,7 @@
 
 #include "core/rng.h"
 #include "game/disenchanting.h"
+#include "game/gui/fit_text.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
 #include "game/gui/text_box.h"
@@ -25,6 +26,7 @@
 #include "game/states/panel_styles.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/item_icons.h"
 #include "game/view/overlay_panel.h"
@@ -174,16 +176,19 @@ public:
         float const px = panel.x, py = panel.y, pw = panel.w, ph = panel.h;
         float const u = panel.ui.unit;
         float const s = 0.035f * (py + ph - ct);
-        shapes::text(canvas, paint, i18n::tr("socket.subtitle", "Sockeln + Entzaubern von Ausrüstung"), px + pw / 2,
-                     ct + 1.2f * s, s, 0xffa08c64u, gfx::Paint::Center);
+        // Lines of the whole panel fit between its borders.
+        gui::Rect const bodyBox = panel.bodyRect();
+        float const floor = gui::kReadableUnits * u;
+        boxed::line(canvas, paint, bodyBox, i18n::tr("socket.subtitle", "Sockeln + Entzaubern von Ausrüstung"),
+                    px + pw / 2, ct + 1.2f * s, s, 0xffa08c64u, gfx::Paint::Center, floor);
         float const B = ct + 2 * s;
         float const H = py + ph - B;
         itemRects.assign(items.size(), Rect{});
         socketRects.clear();
         disenchantRect = {};
         if (items.empty()) {
-            shapes::text(canvas, paint, i18n::tr("socket.no_gear", "Keine Ausrüstung im Rucksack"), px + pw / 2,
-                         B + 0.4f * H, 1.1f * s, 0xff8c826eu, gfx::Paint::Center);
+            boxed::line(canvas, paint, bodyBox, i18n::tr("socket.no_gear", "Keine Ausrüstung im Rucksack"),
+                        px + pw / 2, B + 0.4f * H, 1.1f * s, 0xff8c826eu, gfx::Paint::Center, floor);
         } else {
             float const split = px + kListSplit * pw;
             shapes::fillBox(canvas, paint, 0xff504123u, split - 0.25f * u, B, split + 0.25f * u, py + ph);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/view/map_label.h"
 #include "game/view/object_frame.h"
 #include "game/world/creature.h"
 #include "gfx/bitmap.h"
@@ -370,7 +371,7 @@ void drawCreature(Creature const& creature, gfx::Canvas& canvas, gfx::Paint& pai
         paint.color = kLevelText;
         paint.textSize = 0.18f * t;
         paint.align = gfx::Paint::Right;
-        canvas.drawText("Lv" + std::to_string(creature.level), right, top - 0.02f * t, paint);
+        maplabel::draw(canvas, paint, "Lv" + std::to_string(creature.level), right, top - 0.02f * t);
         paint.align = gfx::Paint::Left;
     }
 

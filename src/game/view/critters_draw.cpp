@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/view/map_label.h"
 #include "game/view/object_frame.h"
 #include "game/view/world_figures.h"
 #include "game/world/critters.h"
@@ -145,7 +146,7 @@ void drawChicken(Chicken const& chicken, gfx::Canvas& canvas, gfx::Paint& paint,
         paint.textSize = 0.35f * t;
         paint.align = gfx::Paint::Center;
         paint.color = gfx::withAlpha(kTwinkle, gfx::channel((0.7f + 0.3f * std::sin(4.0f * clock)) * 220.0f));
-        canvas.drawText("✦", x + 0.5f * t, y - 0.1f * t, paint);
+        maplabel::draw(canvas, paint, "✦", x + 0.5f * t, y - 0.1f * t);
         paint.align = gfx::Paint::Left;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "game/view/map_label.h"
 #include "game/view/tile_twelfths.h"
 #include "game/view/world_figures.h"
 #include "game/world/guard_dog.h"
@@ -54,7 +55,7 @@ void drawBarkBubble(gfx::Canvas& canvas, gfx::Paint& paint, float sx, float sy, 
     paint.color = kBarkText;
     paint.textSize = 0.32f * t;
     paint.align = gfx::Paint::Center;
-    canvas.drawText(i18n::tr("dog.bark", "WUFF!"), left + 0.5f * w, top + 0.72f * h, paint);
+    maplabel::draw(canvas, paint, i18n::tr("dog.bark", "WUFF!"), left + 0.5f * w, top + 0.72f * h);
     paint.align = gfx::Paint::Left;
 }
 

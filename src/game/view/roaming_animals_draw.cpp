@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/view/map_label.h"
 #include "game/view/object_frame.h"
 #include "game/view/world_figures.h"
 #include "game/world/roaming_animals.h"
@@ -71,7 +72,7 @@ void twinkle(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float t, 
     paint.textSize = kStarSize * t;
     paint.align = gfx::Paint::Center;
     paint.color = gfx::withAlpha(kStar, gfx::channel((0.7f + 0.3f * std::sin(3.0f * animTime)) * 230.0f));
-    canvas.drawText("★", x + 0.5f * t, y - lift * t, paint);
+    maplabel::draw(canvas, paint, "★", x + 0.5f * t, y - lift * t);
     paint.align = gfx::Paint::Left;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/view/map_label.h"
 #include "game/view/world_draw.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
@@ -53,7 +54,7 @@ struct Plot {
     void mark(std::string const& glyph, float size, float baseline) const {
         paint.textSize = size * s;
         paint.color = 0xffffffffu;
-        canvas.drawText(glyph, sx + (s - paint.measureText(glyph)) / 2.0f, sy + baseline * s, paint);
+        maplabel::draw(canvas, paint, glyph, sx + (s - paint.measureText(glyph)) / 2.0f, sy + baseline * s);
     }
 };
 
@@ -169,7 +170,7 @@ void drawDaysLabel(Plot const& p, FarmTile const& tile, std::uint32_t textColour
     float const w = p.paint.measureText(label);
     p.fill(p.sx + 0.04f * s, p.sy + 0.04f * s, p.sx + 0.06f * s + w, p.sy + 0.04f * s + 1.1f * 0.2f * s, 0xa00a0a0au);
     p.paint.color = textColour;
-    p.canvas.drawText(label, p.sx + 0.05f * s, p.sy + 0.24f * s, p.paint);
+    maplabel::draw(p.canvas, p.paint, label, p.sx + 0.05f * s, p.sy + 0.24f * s);
 }
 
 void drawGrowthBar(Plot const& p, float j, std::uint32_t fillColour) {

@@ -1,6 +1,7 @@
 // The object entry point and its dispatch: the range diamond of sprinklers,
 // the one drawer of each kind, the generic snow band and name sign, and the
 // wrench over broken buildings. Also the looks of kinds that share a drawer.
+#include "game/view/map_label.h"
 #include "game/view/world_object_draw.h"
 
 #include <algorithm>
@@ -334,9 +335,9 @@ void drawOutOfOrderOverlay(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint
     paint.align = gfx::Paint::Center;
     paint.textSize = 1.25f * z;
     paint.color = 0xc8000000u;
-    canvas.drawText(kWrench, x + 0.5f * s + 0.025f * s, y - lift + 0.025f * s, paint);
+    maplabel::draw(canvas, paint, kWrench, x + 0.5f * s + 0.025f * s, y - lift + 0.025f * s);
     paint.color = 0xffffc878u;
-    canvas.drawText(kWrench, x + 0.5f * s, y - lift, paint);
+    maplabel::draw(canvas, paint, kWrench, x + 0.5f * s, y - lift);
     paint.align = gfx::Paint::Left;
 }
 

@@ -2,6 +2,7 @@
 // rectangles laid out in one of three frames (the station box, the tile,
 // twelfths of a tile), with the stations' animations read off the object's
 // clock.
+#include "game/view/map_label.h"
 #include "game/view/world_object_draw_buildings.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ struct Frame {
         paint.color = colour;
         paint.textSize = size;
         paint.align = gfx::Paint::Center;
-        canvas.drawText(text, left + a * unit, top + b * unit, paint);
+        maplabel::draw(canvas, paint, text, left + a * unit, top + b * unit);
         paint.align = gfx::Paint::Left;
     }
 };

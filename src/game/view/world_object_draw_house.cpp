@@ -1,6 +1,7 @@
 // The house, the windmill and the bee hive: axis-aligned rectangles in units
 // of the building's width (house 3 tiles, hive 2) or of the tile (windmill),
 // with the windmill's sails turned about their hub.
+#include "game/view/map_label.h"
 #include "game/view/world_object_draw_house.h"
 
 #include <algorithm>
@@ -345,9 +346,9 @@ void drawWindmill(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, 
         paint.align = gfx::Paint::Center;
         float const lx = x + xc * s, ly = y + (yt - 1.45f) * s;
         paint.color = 0xdc000000u;  // the shadow sits one screen pixel off at any size
-        canvas.drawText(label, lx + 1.0f, ly + 1.0f, paint);
+        maplabel::draw(canvas, paint, label, lx + 1.0f, ly + 1.0f);
         paint.color = 0xfffff0b4u;
-        canvas.drawText(label, lx, ly, paint);
+        maplabel::draw(canvas, paint, label, lx, ly);
         paint.align = gfx::Paint::Left;
     }
 }

@@ -4,6 +4,7 @@
 // bench's round gems) laid out in each drawer's own unit; the animations
 // read the object's clock and nothing else, so an object whose clock stands
 // still (a hotbar icon, a preview) shows one still frame.
+#include "game/view/map_label.h"
 #include "game/view/world_object_draw_machines.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ struct Upright {
         paint.color = colour;
         paint.textSize = sizePx;
         paint.align = gfx::Paint::Center;
-        canvas.drawText(text, cx, gy - up * f, paint);
+        maplabel::draw(canvas, paint, text, cx, gy - up * f);
         paint.align = gfx::Paint::Left;
     }
 };

@@ -4,6 +4,7 @@
 // its own frame and a tree for a keeper. All of it is axis-aligned filled
 // rectangles apart from the jeweler's diamond panes, the robot's turning
 // chest glyph and the few texts.
+#include "game/view/map_label.h"
 #include "game/view/world_object_draw_npcs.h"
 
 #include <algorithm>
@@ -291,10 +292,10 @@ void drawNeonSign(Frame const& f, float t) {
     paint.align = gfx::Paint::Left;
     paint.textSize = size * (14.0f / 13.0f);
     paint.color = withAlpha(static_cast<float>(level) * 0.35f, 0xff3cffu);
-    canvas.drawText(kName, tx - 0.02f * sh, by, paint);
+    maplabel::draw(canvas, paint, kName, tx - 0.02f * sh, by);
     paint.textSize = size;
     paint.color = neon;
-    canvas.drawText(kName, tx, by, paint);
+    maplabel::draw(canvas, paint, kName, tx, by);
 }
 
 // A diamond window pane: a square turned 45 degrees about its centre.
@@ -492,13 +493,13 @@ void drawWoodNpc(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
         float const w = 0.5f + 0.5f * std::sin(3.0f * t + 0.7f * static_cast<float>(j));
         paint.textSize = 0.38f * s * k;
         paint.color = static_cast<std::uint32_t>(std::min(255, static_cast<int>(175.0f * w) + 80)) << 24 | 0xffc832u;
-        canvas.drawText(letter, cx, baseline, paint);
+        maplabel::draw(canvas, paint, letter, cx, baseline);
         int const c = std::min(255, static_cast<int>(75.0f * w) + 180);
         paint.textSize = 0.32f * s * k;
         paint.color = 0xff000000u | static_cast<std::uint32_t>(c) << 16 |
                       static_cast<std::uint32_t>(std::min(255, static_cast<int>(0.9f * static_cast<float>(c)))) << 8 |
                       static_cast<std::uint32_t>(std::min(255, static_cast<int>(0.4f * static_cast<float>(c))));
-        canvas.drawText(letter, cx, baseline, paint);
+        maplabel::draw(canvas, paint, letter, cx, baseline);
     }
 
     // The tree keeper: the crown sways over a still trunk.
@@ -590,10 +591,10 @@ void drawQuestRobot(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint
     paint.align = gfx::Paint::Center;
     paint.textSize = 0.22f * s;
     paint.color = 0xff28c8a0u;
-    canvas.drawText(i18n::tr("quest.robot", "Die Blechbüchse"), cx, g - 24.0f * u, paint);
+    maplabel::draw(canvas, paint, i18n::tr("quest.robot", "Die Blechbüchse"), cx, g - 24.0f * u);
     paint.textSize = 0.2f * s;
     paint.color = 0xffffd700u;
-    canvas.drawText(i18n::tr("sprite.quest_marker", "[ ! Auftrag ]"), cx, g - 21.5f * u, paint);
+    maplabel::draw(canvas, paint, i18n::tr("sprite.quest_marker", "[ ! Auftrag ]"), cx, g - 21.5f * u);
     paint.align = gfx::Paint::Left;
 }
 

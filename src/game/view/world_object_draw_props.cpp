@@ -1,6 +1,7 @@
 // Torch, bonfire, street lamps, sprinklers and the loot bag: rectangles in
 // fractions of the tile (sprinkler in twelfths, loot bag in tenths) with
 // flames, spray and sparkle read off the object's clock.
+#include "game/view/map_label.h"
 #include "game/view/world_object_draw_props.h"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ void drawLootBag(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
     paint.align = gfx::Paint::Center;
     paint.textSize = 0.3f * s;
     paint.color = withAlpha(static_cast<int>(200.0f * (0.88f + 0.12f * std::sin(3.0f * o.animClock))), 0xffe650u);
-    canvas.drawText(kSparkle, x + 0.5f * s, y + 0.2f * s, paint);
+    maplabel::draw(canvas, paint, kSparkle, x + 0.5f * s, y + 0.2f * s);
 
     // The counts come from saves: added without wrapping round.
     int total = 0;
@@ -185,7 +186,7 @@ void drawLootBag(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
     if (total > 0) {
         paint.textSize = 0.22f * s;
         paint.color = 0xfffff064u;
-        canvas.drawText("\u00d7" + std::to_string(total), x + 0.5f * s, y + 1.05f * s, paint);
+        maplabel::draw(canvas, paint, "\u00d7" + std::to_string(total), x + 0.5f * s, y + 1.05f * s);
     }
     paint.align = gfx::Paint::Left;
 }

@@ -1,6 +1,7 @@
 // The three traps, all on twelfths of the tile from the anchor's corner.
 // The highlight frames tell the player at a glance that a trap holds
 // something: steady on the box trap, pulsing on the bear trap.
+#include "game/view/map_label.h"
 #include "game/view/world_object_draw_traps.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void drawFishTrap(WorldObject const& trap, gfx::Canvas& canvas, gfx::Paint& pain
     paint.textSize = 0.28f * s;
     paint.color = static_cast<std::uint32_t>(alpha) << 24 | 0x64dcffu;
     paint.align = gfx::Paint::Center;
-    canvas.drawText(label, x + 0.5f * s, yb + u, paint);
+    maplabel::draw(canvas, paint, label, x + 0.5f * s, yb + u);
     paint.align = gfx::Paint::Left;
 }
 

@@ -1,5 +1,6 @@
 // The house menu and the house room at 1280 x 720: their layouts, the taps
 // that furnish the room, the walking figure, and leaving with a save.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <cstdint>
@@ -336,7 +337,8 @@ TEST_F(HouseRoomTest, TheFloorWallsDoorAndSidebarFollowTheViewSize) {
                         {1055, 0, 1275, 24});
 
     // One button per held kind in catalogue order, 0.85 of the sidebar wide
-    // from 4u' down, 0.5u' apart, with the count below the name.
+    // from 4u' down, 0.5u' apart, with the count below the name: at u', but
+    // no smaller than 9 px, the smallest readable size.
     ASSERT_EQ(l.sidebar.size(), 2u);
     EXPECT_EQ(sidebarTypes(), (std::vector<int>{static_cast<int>(ItemType::FURNITURE_CHAIR),
                                                 static_cast<int>(ItemType::FURNITURE_STOVE)}));
@@ -351,8 +353,8 @@ TEST_F(HouseRoomTest, TheFloorWallsDoorAndSidebarFollowTheViewSize) {
         EXPECT_EQ(at(px, b.x + b.w - 3, b.y + b.h - 2), 0xff322a1cu);
         ItemType const type = static_cast<ItemType>(b.type);
         inktest::expectText(px, kW, kH,
-                            {"×" + std::to_string(player().itemCount(type)), bx + 0.4f * kU, b.y + 0.8f * bh, kU,
-                             gfx::Paint::Left, 0xffa09164u},
+                            {"×" + std::to_string(player().itemCount(type)), bx + 0.4f * kU, b.y + 0.8f * bh,
+                             std::max(kU, 9.0f), gfx::Paint::Left, 0xffa09164u},
                             {static_cast<int>(bx) + 1, static_cast<int>(b.y + 0.56f * bh),
                              static_cast<int>(bx + bw) - 1, static_cast<int>(b.y + bh) - 1});
     }

@@ -179,12 +179,17 @@ TEST_F(InventoryScreenTest, CellsShowToolsLocksAndTheFirstHotbarPosition) {
                         static_cast<int>(x1 + kCell), static_cast<int>(kGridTop + 12.0f), 60),
               3);
     EXPECT_TRUE(near(at(px, x1 + 3.0f, kGridTop + kCell - 2.0f), gfxtest::over(0xb4000000u, 0xff2d2312u)));
-    // The locked rod: its own fill under the cover, whatever its category.
+    // The locked rod: its own fill under the cover, whatever its category,
+    // and the lock badge in the band above its icon.
     EXPECT_TRUE(near(at(px, x2 + 4.0f, kGridTop + 4.0f), gfxtest::over(0x78140c08u, 0xff2e221eu)));
-    EXPECT_GT(countNear(px, 0xffffbe78u, static_cast<int>(x2), static_cast<int>(kGridTop + 16.0f),
-                        static_cast<int>(x2 + kCell), static_cast<int>(kGridTop + 35.0f)),
+    EXPECT_GT(countNear(px, 0xffffbe78u, static_cast<int>(x2), static_cast<int>(kGridTop),
+                        static_cast<int>(x2 + kCell), static_cast<int>(kGridTop + 0.28f * kCell)),
               3)
         << "lock badge text";
+    EXPECT_EQ(countNear(px, 0xffffbe78u, static_cast<int>(x2), static_cast<int>(kGridTop + 0.35f * kCell),
+                        static_cast<int>(x2 + kCell), static_cast<int>(kGridTop + kCell)),
+              0)
+        << "nothing of the badge over the icon";
 
     // On another row the badge turns grey-blue.
     player().hotbarRow = 0;
