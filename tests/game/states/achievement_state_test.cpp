@@ -16,6 +16,7 @@
 #include "gfx/paint.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
+#include "scene_report_frame.h"
 
 namespace {
 
@@ -156,6 +157,14 @@ TEST_F(AchievementStateTest, ADragAnywhereScrollsAndItsReleaseNeverCloses) {
     tap(cx, cy);
     EXPECT_EQ(top(), "Below");
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
+}
+
+
+// Polish "🔒 Zablokowane" is wider than its badge: it shrinks no further
+// than 9 px at 1280x720 and is cut there.
+TEST(AchievementTextsTest, ALockedBadgeStaysReadable) {
+    reporttest::Frame const frame = reporttest::sceneFrame("erfolge", "pl", 1280, 720);
+    EXPECT_TRUE(frame.all().empty()) << reporttest::joined(frame.all());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/item_instance.h"
@@ -15,6 +16,7 @@
 #include "gfx/input.h"
 #include "gfx/paint.h"
 #include "panel_screen_fixture.h"
+#include "scene_report_frame.h"
 #include "support/gear_pieces.h"
 #include "text_ink.h"
 
@@ -341,6 +343,35 @@ TEST_F(CharacterStateTest, PortraitLaysThreeColumnsUnderThePaperdoll) {
         most = std::max(most, runs);
     }
     EXPECT_EQ(most, 3);
+}
+
+
+// The sheet of a fresh game (plain weapons in the bag): upright at 720x1280
+// the grid and its heading stand inside the panel under a paperdoll that
+// gives them room, and at 1280x720 a card cut by the grid's foot keeps its
+// name in its card.
+TEST(CharacterTextsTest, EveryTextInsideItsCellCardOrThePanel) {
+    for (char const* language : {"de", "it", "ar"}) {
+        for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+            reporttest::Frame const frame = reporttest::sceneFrame("ausruestung", language, w, h);
+            EXPECT_TRUE(frame.all().empty())
+                << language << " " << w << "x" << h << reporttest::joined(frame.all());
+        }
+    }
+}
+
+// Upright the paperdoll's cells shrink so that the grid keeps its heading
+// and a row of cards: the first card's fill shows above the panel's foot.
+TEST_F(CharacterStateTest, UprightTheGridKeepsARowOfCardsInsideThePanel) {
+    player().inventory[ItemType::SWORD] = 1;
+    view.onResize(720.0f, 1280.0f);
+    view.states.push(game::makeCharacterState(view));
+    std::vector<std::uint32_t> const p = screentest::drawView(view, 720, 1280, "character_upright.png");
+    int lowest = -1;
+    for (int y = 0; y < 1280; ++y)
+        if (gfxtest::at(p, 720, 100, y) == kPlainCard) lowest = y;
+    ASSERT_NE(lowest, -1) << "no card in sight";
+    EXPECT_LT(lowest, 1223) << "the card ends above the panel's border";
 }
 
 }  // namespace

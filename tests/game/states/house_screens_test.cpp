@@ -30,6 +30,7 @@
 #include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "text_ink.h"
+#include "scene_report_frame.h"
 
 namespace {
 
@@ -685,6 +686,24 @@ TEST_F(HouseRoomTest, InAPortraitWindowTheLongerNamesShrinkIntoTheirButtons) {
             }
         EXPECT_GT(inside, 0) << b.type;
         EXPECT_EQ(beyond, 0) << b.type;
+    }
+}
+
+
+// The house's menu and its room in both window shapes: every text in its
+// button, band or door, none under 9 px at 1280x720 (the door's word and
+// the sidebar's counts came out at 5.6 and 7.7 px), the CJK room title
+// inside the band above the floor.
+TEST(HouseTextsTest, MenuAndRoomDrawEachTextInItsBoxAndReadable) {
+    for (char const* scene : {"haus", "hausinnen"}) {
+        for (char const* language : {"de", "fi", "ja"}) {
+            for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+                reporttest::Frame const frame = reporttest::sceneFrame(scene, language, w, h);
+                EXPECT_GT(frame.drawn, 0);
+                EXPECT_TRUE(frame.all().empty())
+                    << scene << " " << language << " " << w << "x" << h << reporttest::joined(frame.all());
+            }
+        }
     }
 }
 

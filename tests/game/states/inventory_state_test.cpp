@@ -24,6 +24,7 @@
 #include "i18n/i18n.h"
 #include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
+#include "scene_report_frame.h"
 
 namespace {
 
@@ -647,6 +648,22 @@ TEST_F(HotbarEditorTest, APressOnTheButtonCallsHome) {
     EXPECT_EQ(player().tileY, 9);
     EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
     EXPECT_EQ(view.hud.banners.back().text, "✨ Nach Hause gerufen");
+}
+
+
+// The backpack with seven tools, most locked behind a skill: each cell's
+// count stays above the cell's foot and each lock badge clear of its icon,
+// in a row cut by the grid's bottom too. The languages sort the grid
+// differently, so each puts other cells in the cut row.
+TEST(InventoryTextsTest, LockBadgesAndCountsKeepToTheirCells) {
+    for (char const* language : {"de", "en", "cs", "tr"}) {
+        for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+            reporttest::Frame const frame = reporttest::sceneFrame("gesperrt", language, w, h);
+            EXPECT_GT(frame.drawn, 0);
+            EXPECT_TRUE(frame.all().empty())
+                << language << " " << w << "x" << h << reporttest::joined(frame.all());
+        }
+    }
 }
 
 }  // namespace

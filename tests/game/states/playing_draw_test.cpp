@@ -12,6 +12,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/texture_cache.h"
+#include "scene_report_frame.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -863,6 +865,25 @@ TEST_F(PlayingDrawPicturesProbe, Pictures) {
             v.play->animTime = kClock;
             std::string const name = std::string("riding_") + view.name + (walking ? "_walking.png" : "_standing.png");
             v.frame(name.c_str());
+        }
+    }
+}
+
+
+// Scenes on the play screen: the village teleporter's name at the picture's
+// foot (1280x720), the golden rooster's sparkle at its right edge and the
+// machines' signs under the hotbar (720x1280), a sword and tesla coils in
+// the hotbar. A label the edge would cut is left out, one under the HUD is
+// hidden by it, and the hotbar's icons belong to their slots.
+TEST(PlayScreenTextsTest, MapLabelsAtTheEdgesAndHotbarIconsAreInPlace) {
+    for (char const* scene : {"", "hai", "huhn", "reh", "abwehr"}) {
+        for (char const* language : {"de", "el"}) {
+            for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+                reporttest::Frame const frame = reporttest::sceneFrame(scene, language, w, h);
+                EXPECT_GT(frame.drawn, 0);
+                EXPECT_TRUE(frame.all().empty())
+                    << "'" << scene << "' " << language << " " << w << "x" << h << reporttest::joined(frame.all());
+            }
         }
     }
 }

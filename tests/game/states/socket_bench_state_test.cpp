@@ -21,6 +21,7 @@
 #include "panel_screen_fixture.h"
 #include "support/gear_pieces.h"
 #include "text_ink.h"
+#include "scene_report_frame.h"
 
 namespace {
 
@@ -803,6 +804,16 @@ TEST_F(DisenchantBenchTest, APickerLeftOpenStaysAndItsRowsDoNothing) {
     EXPECT_EQ(at(draw(), kRowX + 2, pickerRowTop(0) + kRowH / 2), 0xffdc282du) << "and so does the picker";
     tapAndDraw(kBoxX + kBoxW / 2, kBoxY + 10);
     EXPECT_NE(at(draw(), kRowX + 2, pickerRowTop(0) + kRowH / 2), 0xffdc282du) << "closed by a tap outside";
+}
+
+
+// Upright in Italian the subtitle and the empty bag's line are wider than
+// the panel at their sizes: they shrink to fit between its borders.
+TEST(SocketBenchTextsTest, TheSubtitleAndTheEmptyLineFitThePanelUpright) {
+    for (char const* language : {"it", "de", "fi"}) {
+        reporttest::Frame const frame = reporttest::sceneFrame("sockelbank", language, 720, 1280);
+        EXPECT_TRUE(frame.all().empty()) << language << reporttest::joined(frame.all());
+    }
 }
 
 }  // namespace
