@@ -16,7 +16,7 @@
 #include "gfx/paint.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
-#include "scene_report_frame.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -163,8 +163,10 @@ TEST_F(AchievementStateTest, ADragAnywhereScrollsAndItsReleaseNeverCloses) {
 // Polish "🔒 Zablokowane" is wider than its badge: it shrinks no further
 // than 9 px at 1280x720 and is cut there.
 TEST(AchievementTextsTest, ALockedBadgeStaysReadable) {
-    reporttest::Frame const frame = reporttest::sceneFrame("erfolge", "pl", 1280, 720);
-    EXPECT_TRUE(frame.all().empty()) << reporttest::joined(frame.all());
+    texttest::ReportedScene shown(1280, 720, "pl");
+    shown.open("erfolge");
+    std::vector<std::string> const found = shown.report();
+    EXPECT_TRUE(found.empty()) << texttest::joined(found);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "gfx/input.h"
 #include "gfx/paint.h"
 #include "panel_screen_fixture.h"
-#include "scene_report_frame.h"
+#include "text_report_scene.h"
 #include "support/gear_pieces.h"
 #include "text_ink.h"
 
@@ -353,9 +353,10 @@ TEST_F(CharacterStateTest, PortraitLaysThreeColumnsUnderThePaperdoll) {
 TEST(CharacterTextsTest, EveryTextInsideItsCellCardOrThePanel) {
     for (char const* language : {"de", "it", "ar"}) {
         for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
-            reporttest::Frame const frame = reporttest::sceneFrame("ausruestung", language, w, h);
-            EXPECT_TRUE(frame.all().empty())
-                << language << " " << w << "x" << h << reporttest::joined(frame.all());
+            texttest::ReportedScene shown(w, h, language);
+            shown.open("ausruestung");
+            std::vector<std::string> const found = shown.report();
+            EXPECT_TRUE(found.empty()) << language << " " << w << "x" << h << texttest::joined(found);
         }
     }
 }

@@ -30,7 +30,7 @@
 #include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "text_ink.h"
-#include "scene_report_frame.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -698,10 +698,12 @@ TEST(HouseTextsTest, MenuAndRoomDrawEachTextInItsBoxAndReadable) {
     for (char const* scene : {"haus", "hausinnen"}) {
         for (char const* language : {"de", "fi", "ja"}) {
             for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
-                reporttest::Frame const frame = reporttest::sceneFrame(scene, language, w, h);
-                EXPECT_GT(frame.drawn, 0);
-                EXPECT_TRUE(frame.all().empty())
-                    << scene << " " << language << " " << w << "x" << h << reporttest::joined(frame.all());
+                texttest::ReportedScene shown(w, h, language);
+                shown.open(scene);
+                std::vector<std::string> const found = shown.report();
+                EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
+                EXPECT_TRUE(found.empty()) << scene << " " << language << " " << w << "x" << h
+                                           << texttest::joined(found);
             }
         }
     }

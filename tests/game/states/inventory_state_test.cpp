@@ -24,7 +24,7 @@
 #include "i18n/i18n.h"
 #include "panel_screen_fixture.h"
 #include "play_screen_probes.h"
-#include "scene_report_frame.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -658,10 +658,11 @@ TEST_F(HotbarEditorTest, APressOnTheButtonCallsHome) {
 TEST(InventoryTextsTest, LockBadgesAndCountsKeepToTheirCells) {
     for (char const* language : {"de", "en", "cs", "tr"}) {
         for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
-            reporttest::Frame const frame = reporttest::sceneFrame("gesperrt", language, w, h);
-            EXPECT_GT(frame.drawn, 0);
-            EXPECT_TRUE(frame.all().empty())
-                << language << " " << w << "x" << h << reporttest::joined(frame.all());
+            texttest::ReportedScene shown(w, h, language);
+            shown.open("gesperrt");
+            std::vector<std::string> const found = shown.report();
+            EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
+            EXPECT_TRUE(found.empty()) << language << " " << w << "x" << h << texttest::joined(found);
         }
     }
 }

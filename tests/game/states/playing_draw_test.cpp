@@ -33,8 +33,8 @@
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/texture_cache.h"
-#include "scene_report_frame.h"
 #include "support/temp_home.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -879,10 +879,16 @@ TEST(PlayScreenTextsTest, MapLabelsAtTheEdgesAndHotbarIconsAreInPlace) {
     for (char const* scene : {"", "hai", "huhn", "reh", "abwehr"}) {
         for (char const* language : {"de", "el"}) {
             for (auto const& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
-                reporttest::Frame const frame = reporttest::sceneFrame(scene, language, w, h);
-                EXPECT_GT(frame.drawn, 0);
-                EXPECT_TRUE(frame.all().empty())
-                    << "'" << scene << "' " << language << " " << w << "x" << h << reporttest::joined(frame.all());
+                texttest::ReportedScene shown(w, h, language);
+                // These scenes stage the play screen and open no screen.
+                if (*scene) {
+                    EXPECT_FALSE(game::makeStateByName(shown.view, scene));
+                }
+                shown.settle();
+                std::vector<std::string> const found = shown.report();
+                EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
+                EXPECT_TRUE(found.empty()) << "'" << scene << "' " << language << " " << w << "x" << h
+                                           << texttest::joined(found);
             }
         }
     }

@@ -21,7 +21,7 @@
 #include "panel_screen_fixture.h"
 #include "support/gear_pieces.h"
 #include "text_ink.h"
-#include "scene_report_frame.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -811,8 +811,10 @@ TEST_F(DisenchantBenchTest, APickerLeftOpenStaysAndItsRowsDoNothing) {
 // the panel at their sizes: they shrink to fit between its borders.
 TEST(SocketBenchTextsTest, TheSubtitleAndTheEmptyLineFitThePanelUpright) {
     for (char const* language : {"it", "de", "fi"}) {
-        reporttest::Frame const frame = reporttest::sceneFrame("sockelbank", language, 720, 1280);
-        EXPECT_TRUE(frame.all().empty()) << language << reporttest::joined(frame.all());
+        texttest::ReportedScene shown(720, 1280, language);
+        shown.open("sockelbank");
+        std::vector<std::string> const found = shown.report();
+        EXPECT_TRUE(found.empty()) << language << texttest::joined(found);
     }
 }
 
