@@ -150,7 +150,7 @@ public:
         float const infoRoom = std::min(0.9f * pw, lines.w);
         paint.textSize = 2.0f * u * s;
         float const infoSize = std::max(std::min(paint.textSize, floor),
-                                        gui::scaleTextToWidth(paint, info, 2.0f * u * s, infoRoom));
+                                        gui::scaleTextToWidth(paint, info, 2.0f * u * s, infoRoom - 2.0f));
         boxed::line(canvas, paint, gui::Rect{cx - infoRoom / 2.0f, lines.y, infoRoom, lines.h + infoSize}, info, cx,
                     y3 + 0.8f * infoSize, infoSize, 0xffa08c50u, gfx::Paint::Center, infoSize);
         paint.align = gfx::Paint::Left;
@@ -234,7 +234,9 @@ private:
         float const size = std::max(std::min(2.8f, gui::kReadableUnits) * u,
                                     gui::scaleTextToWidth(paint, label, 2.8f * u, 0.8f * r.w));
         paint.textSize = size;
-        std::string const shown = gui::ellipsize(paint, label, 0.8f * r.w);
+        // Two pixels spare: a size scaled to the width measures a pixel
+        // either way of it.
+        std::string const shown = gui::ellipsize(paint, label, 0.8f * r.w + 2.0f);
         shapes::text(canvas, paint, r, shown, r.x + r.w / 2.0f, r.y + 0.64f * r.h, size, labelColour,
                      gfx::Paint::Center);
     }
@@ -307,7 +309,15 @@ private:
         RepeatMode const current = modes[type];
         float const chipW = 1.6f * cW, chipH = 0.85f * cW;
         float const chipTop = y + 0.4f * h;
-        float const chipsLeft = x + (w - (3.0f * chipW + 2.0f * u)) / 2.0f;
+        // The chips are centred in the row; where the run-count stepper would
+        // then reach past the row's end (upright), the chips and the
+        // stepper's room are centred together, whichever mode is chosen, so
+        // a chip does not move under the finger that chooses it.
+        float const chipsWidth = 3.0f * chipW + 2.0f * u;
+        float const stepperWidth = 2.0f * u + 3.0f * chipH + 1.2f * u;
+        float chipsLeft = x + (w - chipsWidth) / 2.0f;
+        if (chipsLeft + chipsWidth + stepperWidth > x + w - u)
+            chipsLeft = x + (w - chipsWidth - stepperWidth) / 2.0f;
         for (int i = 0; i < 3; ++i) {
             RepeatMode const mode = static_cast<RepeatMode>(i);
             gui::Rect const chip{chipsLeft + static_cast<float>(i) * (chipW + u), chipTop, chipW, chipH};

@@ -10,6 +10,8 @@
 #include "game/job_board.h"
 #include "game/states/states.h"
 #include "gfx/input.h"
+#include "i18n/i18n.h"
+#include "frame_report.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
 
@@ -104,6 +106,89 @@ TEST_F(JobBoardScreenTest, HeaderShowsCoinsLevelActiveJobsAndTheDiscountFromOneP
         EXPECT_EQ(at(px, 640.0f + 2.5f * 12.288f, 76.032f + 1.2f * 12.288f), 0xfff05050u);
         view.states.pop();
     }
+}
+
+// Every row of the board, hired and available, scrolled through in long
+// and right-to-left languages and upright, with a discount in the info
+// line and a run count on show: every text lies inside its box, clear of
+// the others and readable.
+// Upright (720 x 1280, rows from x 52.8 to 667.2), choosing N× on the
+// watering row shows its run-count stepper: both boxes, "−" and "+", are
+// drawn whole inside the row, not past its end and the panel's.
+TEST_F(JobBoardScreenTest, UprightTheRunCountStepperStaysInsideTheRow) {
+    constexpr int kW = 720, kH = 1280;
+    constexpr float kRowLeft = 52.8f, kRowRight = 667.2f;
+    constexpr std::uint32_t kStepperFill = 0xff3c3228u;
+    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
+    view.states.push(game::makeJobBoardState(view));
+    std::vector<std::uint32_t> px = screentest::drawView(view, kW, kH);
+    ASSERT_EQ(px.size(), static_cast<std::size_t>(kW) * kH);
+    // The runs of a colour along pixel row y, as [first, last] columns.
+    auto runsOf = [&](int y, std::uint32_t colour) {
+        std::vector<std::pair<int, int>> out;
+        for (int x = 0; x < kW; ++x) {
+            if (gfxtest::at(px, kW, x, y) != colour) continue;
+            if (!out.empty() && out.back().second == x - 1)
+                out.back().second = x;
+            else
+                out.push_back({x, x});
+        }
+        return out;
+    };
+    // The first row's chips: the chosen 1× and the two others beside it.
+    int chipY = -1;
+    for (int y = 0; y < kH && chipY < 0; ++y)
+        if (runsOf(y, kChosenChip).size() == 1 && runsOf(y, kOtherChip).size() == 2) chipY = y + 4;  // above the signs
+    ASSERT_GT(chipY, 0);
+    std::vector<std::pair<int, int>> const others = runsOf(chipY, kOtherChip);
+    ASSERT_EQ(others.size(), 2u);
+    tap(static_cast<float>(others[0].first + others[0].second) / 2.0f, static_cast<float>(chipY));
+    px = screentest::drawView(view, kW, kH);
+    std::vector<std::pair<int, int>> const boxes = runsOf(chipY, kStepperFill);
+    ASSERT_EQ(boxes.size(), 2u) << "the − and + boxes";
+    for (auto const& [first, last] : boxes) {
+        EXPECT_GE(static_cast<float>(first), kRowLeft);
+        EXPECT_LE(static_cast<float>(last), kRowRight);
+        EXPECT_NEAR(last - first + 1, 0.85f * 5.5f * 12.8f, 2.0f) << "drawn whole";
+    }
+}
+
+TEST_F(JobBoardScreenTest, EveryTextStaysInItsBoxOnEveryRow) {
+    player().inventory[game::ItemType::COIN] = 123456789;
+    setManagement(40);
+    struct Size {
+        int w, h;
+    };
+    auto check = [&](char const* what) {
+        for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
+            view.onResize(static_cast<float>(size.w), static_cast<float>(size.h));
+            for (char const* language : {"de", "fi", "el", "ar", "ru"}) {
+                i18n::setLanguage(language);
+                view.onScroll(1000.0f, 300.0f, 400.0f);
+                // Down the list by five wheel steps a frame, past its end.
+                for (int step = 0; step < 20; ++step) {
+                    std::vector<std::string> const found = screentest::reportOfFrame(view, size.w, size.h);
+                    EXPECT_TRUE(found.empty()) << what << " " << language << " " << size.w << "x" << size.h
+                                               << " at step " << step << screentest::joinedLines(found);
+                    view.onScroll(-5.0f, 300.0f, 400.0f);
+                }
+            }
+        }
+        i18n::setLanguage("de");
+        view.onResize(static_cast<float>(kPanelW), static_cast<float>(kPanelH));
+    };
+
+    // The watering row counting runs.
+    open();
+    tap(kChipX[1], rowStart(0) + kChipY);
+    check("run count");
+    view.states.pop();
+
+    board().jobs = {{JobType::AUTO_WATER, RepeatMode::TIMES, 12, 3, true},
+                    {JobType::AUTO_TREASURE, RepeatMode::INFINITE, 1, 4321, true},
+                    {JobType::AUTO_MILL, RepeatMode::ONCE, 1, 0, true}};
+    open();
+    check("hired");
 }
 
 TEST_F(JobBoardScreenTest, ChipsAndStepperChooseHowOftenAndEveryVisitStartsAtOnceAndThree) {

@@ -14,6 +14,7 @@
 #include "game/states/states.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
+#include "frame_report.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
 
@@ -261,6 +262,38 @@ TEST_F(QuestScreenTest, UprightTheNameLevelAndCountLinesKeepApartInArabic) {
         EXPECT_GT(above, 0) << "the name stands above the level line";
         EXPECT_GT(below, 0) << "the count stands below it";
     }
+}
+
+// Both screens with a quest in every state (ready, taken, given up for a
+// full list, waiting), in long and right-to-left languages and upright:
+// every text lies inside its box, clear of the others and readable.
+TEST_F(QuestScreenTest, EveryTextStaysInItsBoxWithQuestsInEveryState) {
+    clearPieces();
+    quests().completed = 123456;
+    quests().active = {quest(500, {{ItemType::BREAD, 3}, {ItemType::WOOD, 20}}, 120),
+                       quest(800, {{ItemType::BEAR_COAT, 1}}, 9999999)};
+    fillActive(8);
+    player().addItem(ItemType::BREAD, 3);
+    player().addItem(ItemType::WOOD, 20);
+    player().addItem(ItemType::BEAR_COAT, 1);
+    struct Size {
+        int w, h;
+    };
+    for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
+        view.onResize(static_cast<float>(size.w), static_cast<float>(size.h));
+        for (char const* language : {"de", "fi", "el", "ar", "ru", "hu"}) {
+            i18n::setLanguage(language);
+            for (bool log : {false, true}) {
+                view.states.push(log ? game::makeQuestLogState(view) : game::makeQuestState(view));
+                if (!log) offerFour();
+                std::vector<std::string> const found = screentest::reportOfFrame(view, size.w, size.h);
+                view.states.pop();
+                EXPECT_TRUE(found.empty()) << (log ? "log " : "giver ") << language << " " << size.w << "x"
+                                           << size.h << screentest::joinedLines(found);
+            }
+        }
+    }
+    i18n::setLanguage("de");
 }
 
 TEST_F(QuestScreenTest, AcceptingAnOfferAndTappingItAgain) {
