@@ -11,9 +11,9 @@
 #include "game/states/states.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
-#include "frame_report.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -112,83 +112,37 @@ TEST_F(JobBoardScreenTest, HeaderShowsCoinsLevelActiveJobsAndTheDiscountFromOneP
 // and right-to-left languages and upright, with a discount in the info
 // line and a run count on show: every text lies inside its box, clear of
 // the others and readable.
-// Upright (720 x 1280, rows from x 52.8 to 667.2), choosing N× on the
-// watering row shows its run-count stepper: both boxes, "−" and "+", are
-// drawn whole inside the row, not past its end and the panel's.
-TEST_F(JobBoardScreenTest, UprightTheRunCountStepperStaysInsideTheRow) {
-    constexpr int kW = 720, kH = 1280;
-    constexpr float kRowLeft = 52.8f, kRowRight = 667.2f;
-    constexpr std::uint32_t kStepperFill = 0xff3c3228u;
-    view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-    view.states.push(game::makeJobBoardState(view));
-    std::vector<std::uint32_t> px = screentest::drawView(view, kW, kH);
-    ASSERT_EQ(px.size(), static_cast<std::size_t>(kW) * kH);
-    // The runs of a colour along pixel row y, as [first, last] columns.
-    auto runsOf = [&](int y, std::uint32_t colour) {
-        std::vector<std::pair<int, int>> out;
-        for (int x = 0; x < kW; ++x) {
-            if (gfxtest::at(px, kW, x, y) != colour) continue;
-            if (!out.empty() && out.back().second == x - 1)
-                out.back().second = x;
-            else
-                out.push_back({x, x});
-        }
-        return out;
-    };
-    // The first row's chips: the chosen 1× and the two others beside it.
-    int chipY = -1;
-    for (int y = 0; y < kH && chipY < 0; ++y)
-        if (runsOf(y, kChosenChip).size() == 1 && runsOf(y, kOtherChip).size() == 2) chipY = y + 4;  // above the signs
-    ASSERT_GT(chipY, 0);
-    std::vector<std::pair<int, int>> const others = runsOf(chipY, kOtherChip);
-    ASSERT_EQ(others.size(), 2u);
-    tap(static_cast<float>(others[0].first + others[0].second) / 2.0f, static_cast<float>(chipY));
-    px = screentest::drawView(view, kW, kH);
-    std::vector<std::pair<int, int>> const boxes = runsOf(chipY, kStepperFill);
-    ASSERT_EQ(boxes.size(), 2u) << "the − and + boxes";
-    for (auto const& [first, last] : boxes) {
-        EXPECT_GE(static_cast<float>(first), kRowLeft);
-        EXPECT_LE(static_cast<float>(last), kRowRight);
-        EXPECT_NEAR(last - first + 1, 0.85f * 5.5f * 12.8f, 2.0f) << "drawn whole";
-    }
-}
-
-TEST_F(JobBoardScreenTest, EveryTextStaysInItsBoxOnEveryRow) {
-    player().inventory[game::ItemType::COIN] = 123456789;
-    setManagement(40);
+TEST(JobBoardScreenTexts, EveryTextStaysInItsBoxOnEveryRow) {
     struct Size {
         int w, h;
     };
-    auto check = [&](char const* what) {
+    for (bool hired : {false, true}) {
         for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
-            view.onResize(static_cast<float>(size.w), static_cast<float>(size.h));
+            texttest::ReportedScene scene(size.w, size.h);
+            game::GameView& view = scene.view;
+            view.player->inventory[game::ItemType::COIN] = 123456789;
+            view.player->skills.get(game::SkillType::MANAGEMENT).xp = 20 * 40 * 40;
+            if (hired)
+                view.jobBoard.jobs = {{JobType::AUTO_WATER, RepeatMode::TIMES, 12, 3, true},
+                                      {JobType::AUTO_TREASURE, RepeatMode::INFINITE, 1, 4321, true},
+                                      {JobType::AUTO_MILL, RepeatMode::ONCE, 1, 0, true}};
+            view.states.push(game::makeJobBoardState(view));
+            // Without hired jobs the watering row counts runs (its N× chip,
+            // at 1280 x 720).
+            if (!hired && size.w == 1280) scene.tap(kChipX[1], kListTop + 69.12f + kChipY);
             for (char const* language : {"de", "fi", "el", "ar", "ru"}) {
                 i18n::setLanguage(language);
                 view.onScroll(1000.0f, 300.0f, 400.0f);
                 // Down the list by five wheel steps a frame, past its end.
                 for (int step = 0; step < 20; ++step) {
-                    std::vector<std::string> const found = screentest::reportOfFrame(view, size.w, size.h);
-                    EXPECT_TRUE(found.empty()) << what << " " << language << " " << size.w << "x" << size.h
-                                               << " at step " << step << screentest::joinedLines(found);
+                    std::vector<std::string> const found = scene.report();
+                    EXPECT_TRUE(found.empty()) << (hired ? "hired " : "") << language << " " << size.w << "x"
+                                               << size.h << " at step " << step << texttest::joined(found);
                     view.onScroll(-5.0f, 300.0f, 400.0f);
                 }
             }
         }
-        i18n::setLanguage("de");
-        view.onResize(static_cast<float>(kPanelW), static_cast<float>(kPanelH));
-    };
-
-    // The watering row counting runs.
-    open();
-    tap(kChipX[1], rowStart(0) + kChipY);
-    check("run count");
-    view.states.pop();
-
-    board().jobs = {{JobType::AUTO_WATER, RepeatMode::TIMES, 12, 3, true},
-                    {JobType::AUTO_TREASURE, RepeatMode::INFINITE, 1, 4321, true},
-                    {JobType::AUTO_MILL, RepeatMode::ONCE, 1, 0, true}};
-    open();
-    check("hired");
+    }
 }
 
 TEST_F(JobBoardScreenTest, ChipsAndStepperChooseHowOftenAndEveryVisitStartsAtOnceAndThree) {

@@ -14,9 +14,9 @@
 #include "game/states/states.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
-#include "frame_report.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -267,33 +267,37 @@ TEST_F(QuestScreenTest, UprightTheNameLevelAndCountLinesKeepApartInArabic) {
 // Both screens with a quest in every state (ready, taken, given up for a
 // full list, waiting), in long and right-to-left languages and upright:
 // every text lies inside its box, clear of the others and readable.
-TEST_F(QuestScreenTest, EveryTextStaysInItsBoxWithQuestsInEveryState) {
-    clearPieces();
-    quests().completed = 123456;
-    quests().active = {quest(500, {{ItemType::BREAD, 3}, {ItemType::WOOD, 20}}, 120),
-                       quest(800, {{ItemType::BEAR_COAT, 1}}, 9999999)};
-    fillActive(8);
-    player().addItem(ItemType::BREAD, 3);
-    player().addItem(ItemType::WOOD, 20);
-    player().addItem(ItemType::BEAR_COAT, 1);
+TEST(QuestScreenTexts, EveryTextStaysInItsBoxWithQuestsInEveryState) {
     struct Size {
         int w, h;
     };
     for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
-        view.onResize(static_cast<float>(size.w), static_cast<float>(size.h));
+        texttest::ReportedScene scene(size.w, size.h);
+        game::GameView& view = scene.view;
+        view.player->inventory.clear();
+        view.player->bag.clear();
+        view.quests.completed = 123456;
+        view.quests.active = {quest(500, {{ItemType::BREAD, 3}, {ItemType::WOOD, 20}}, 120),
+                              quest(800, {{ItemType::BEAR_COAT, 1}}, 9999999)};
+        for (int i = 0; i < 8; ++i) view.quests.active.push_back(quest(700 + i, {{ItemType::GOLD_INGOT, 50}}, 10));
+        view.player->addItem(ItemType::BREAD, 3);
+        view.player->addItem(ItemType::WOOD, 20);
+        view.player->addItem(ItemType::BEAR_COAT, 1);
         for (char const* language : {"de", "fi", "el", "ar", "ru", "hu"}) {
             i18n::setLanguage(language);
             for (bool log : {false, true}) {
                 view.states.push(log ? game::makeQuestLogState(view) : game::makeQuestState(view));
-                if (!log) offerFour();
-                std::vector<std::string> const found = screentest::reportOfFrame(view, size.w, size.h);
+                // The giver's offers, the first of them taken already.
+                if (!log)
+                    view.quests.offered = {quest(500, {{ItemType::BREAD, 3}, {ItemType::WOOD, 20}}, 120),
+                                           quest(501, {{ItemType::STONE, 10}, {ItemType::ROPE, 2}}, 90)};
+                std::vector<std::string> const found = scene.report();
                 view.states.pop();
                 EXPECT_TRUE(found.empty()) << (log ? "log " : "giver ") << language << " " << size.w << "x"
-                                           << size.h << screentest::joinedLines(found);
+                                           << size.h << texttest::joined(found);
             }
         }
     }
-    i18n::setLanguage("de");
 }
 
 TEST_F(QuestScreenTest, AcceptingAnOfferAndTappingItAgain) {
