@@ -133,8 +133,9 @@ TEST(JobBoardScreenTexts, EveryTextStaysInItsBoxOnEveryRow) {
             for (char const* language : {"de", "fi", "el", "ar", "ru"}) {
                 i18n::setLanguage(language);
                 view.onScroll(1000.0f, 300.0f, 400.0f);
-                // Down the list by five wheel steps a frame, past its end.
-                for (int step = 0; step < 20; ++step) {
+                // Down the list by five wheel steps a frame, past its end
+                // (with hired jobs, past those rows: the others are as above).
+                for (int step = 0; step < (hired ? 5 : 20); ++step) {
                     std::vector<std::string> const found = scene.report();
                     EXPECT_TRUE(found.empty()) << (hired ? "hired " : "") << language << " " << size.w << "x"
                                                << size.h << " at step " << step << texttest::joined(found);
