@@ -20,8 +20,8 @@
 #include "game/states/quest_rows.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
-#include "game/view/game_view.h"
 #include "game/view/boxed_line.h"
+#include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
@@ -125,13 +125,12 @@ public:
 
         // The header's lines belong to the body above the list.
         gui::Rect const body = panel.bodyRect();
-        gui::Rect const header{body.x + u, body.y, body.w - 2.0f * u, 0.0f};
         float const floor = gui::kReadableUnits * u;
         float const y0 = top + 9.0f * m;
         float const y1 = y0 + 4.0f * u * s + 0.6f * u;
         float const y2 = y1 + 2.0f * u * s + u;
         float const y3 = y2 + 3.1f * u;
-        gui::Rect const lines{header.x, header.y, header.w, y3 + 3.0f * u * s - header.y};
+        gui::Rect const lines{body.x + u, body.y, body.w - 2.0f * u, y3 + 3.0f * u * s - body.y};
         boxed::line(canvas, paint, lines, i18n::tr("jobboard.title", "Minkas Jobbörse"), cx, y0 + 3.2f * u * s,
                     4.4f * u * s, kBrass, gfx::Paint::Center, floor);
         boxed::line(canvas, paint, lines, i18n::tr("jobboard.subtitle", "Beauftrage mich für deine täglichen Aufgaben"),
@@ -290,7 +289,7 @@ private:
 
         // The name keeps left of the cost on its line.
         float const floor = gui::kReadableUnits * u;
-        gui::Rect const texts{x + 1.2f * u, y, w - 1.2f * u, h};
+        float const textsLeft = x + 1.2f * u;  // right of the accent strip
         float const nameY = y + 0.06f * h + 2.5f * u;
         std::string const costText = info.perTile ? std::to_string(info.cost) + " G×" + std::to_string(tiles) +
                                                         " = " + std::to_string(cost) + " G"
@@ -299,10 +298,10 @@ private:
         boxed::line(canvas, paint, costBox, costText, x + w - 2.0f * u, nameY, 2.25f * u, kGold, gfx::Paint::Right,
                     floor);
         float const costWidth = std::min(paint.measureText(costText), costBox.w);
-        gui::Rect const nameBox{texts.x, y, x + w - 2.0f * u - costWidth - u - texts.x, h};
+        gui::Rect const nameBox{textsLeft, y, x + w - 2.0f * u - costWidth - u - textsLeft, h};
         boxed::line(canvas, paint, nameBox, std::string(info.icon) + " " + jobTypeName(type), x + 4.0f * u, nameY,
                     2.5f * u, 0xfff0e6c8u, gfx::Paint::Left, floor);
-        gui::Rect const descBox{texts.x, y, w - 4.0f * u - 1.2f * u, h};
+        gui::Rect const descBox{textsLeft, y, x + w - 4.0f * u - textsLeft, h};
         boxed::line(canvas, paint, descBox, jobTypeDescription(type), x + 4.0f * u, nameY + 2.2f * u, 1.8f * u,
                     0xffa09678u, gfx::Paint::Left, floor);
 

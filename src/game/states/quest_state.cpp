@@ -17,8 +17,8 @@
 #include "game/states/list_panel.h"
 #include "game/states/quest_rows.h"
 #include "game/states/states.h"
-#include "game/view/game_view.h"
 #include "game/view/boxed_line.h"
+#include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "gfx/canvas.h"
@@ -272,7 +272,8 @@ private:
 
         static constexpr questrows::LineStyle kLines{4.5f, 4.5f, 1.9f, 1.6f, 1.4f, 0xff96a5c3u, 0xff161e2du};
         float const lineEnd = button.x - 1.5f * u;
-        gui::Rect const row{x, y, right - x, height};
+        // The row's texts keep left of its button.
+        gui::Rect const row{x, y, button.x - u - x, height};
         auto box = gui::textBox(canvas, row);
         float const after = questrows::drawRequirementLines(canvas, paint, quest, *view.player, kind == Kind::Ready,
                                                             x, lineEnd, y + 2.0f * u, u, kLines);
