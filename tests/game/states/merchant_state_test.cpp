@@ -24,6 +24,8 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
 
@@ -518,11 +520,11 @@ TEST_F(MerchantScreenTest, EmptyListsShowTheirNoteAndNoScrollBar) {
     EXPECT_EQ(track, 0);
 }
 
-TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait) {
+TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZero) {
     player().addShopSpent("klimperhannes", 120);
     open();
-    std::vector<std::uint32_t> px = draw();
-    game::MerchantShown s = shown();
+    std::vector<std::uint32_t> const px = draw();
+    game::MerchantShown const s = shown();
     float const hh = 6.0f * kU;
     float const left = s.panel.x + 3.0f * kU;
     inktest::Area const next{static_cast<int>(left) - 2, static_cast<int>(s.headerTop + 1.5f * hh),
@@ -532,28 +534,56 @@ TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait)
                         {"Nächstes Level (Lv.1) in 380 G Umsatz", left, s.headerTop + 1.8f * hh, 0.3f * hh,
                          gfx::Paint::Left, 0xff827d5fu},
                         next);
+}
 
-    // Portrait, level 3: the title's emoji and the level only.
-    player().addShopSpent("klimperhannes", 1380);
+// Upright at level 3 the general shop and the armourer once showed their
+// icon and level alone: the title is kept whole, shrunk into the room left
+// of the coins, in German and in Finnish.
+TEST_F(MerchantScreenTest, UprightTheHeaderKeepsTheMerchantsNameBesideItsIcon) {
+    struct Case {
+        MerchantKind kind;
+        char const* iconAndLevel;  // what was left of the title
+        std::uint32_t colour;
+    };
+    Case const cases[] = {{MerchantKind::Shop, "🏪  Lv.3", game::kShopTheme.titleColor},
+                          {MerchantKind::Armorer, "⚔  Lv.3", game::kArmorerTheme.titleColor}};
     view.onResize(720.0f, 1280.0f);
-    px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
-    s = shown();
-    EXPECT_NEAR(s.panel.w, 0.96f * 720.0f, 0.01f);
-    float const u = s.unit, ph = 4.0f * u;
-    inktest::Area const title{static_cast<int>(s.panel.x + 3.0f * u) - 2, static_cast<int>(s.headerTop + 0.1f * ph),
-                              static_cast<int>(s.panel.x + 0.6f * s.panel.w),
-                              static_cast<int>(s.headerTop + 0.85f * ph) + 2};
-    inktest::Box const seen = inktest::inkBox(px, 720, title, gfxtest::at(px, 720, title.x0, title.y0));
-    inktest::Box const expected = inktest::referenceBox(
-        720, 1280, {"🏪  Lv.3", s.panel.x + 3.0f * u, s.headerTop + 0.85f * ph, 0.75f * ph, gfx::Paint::Left,
-                    game::kShopTheme.titleColor},
-        title, gfxtest::at(px, 720, title.x0, title.y0));
-    EXPECT_NE(expected.x0, -1);
-    // The shadow may widen the ink by the offset t at the right and bottom.
-    EXPECT_EQ(seen.x0, expected.x0);
-    EXPECT_EQ(seen.y0, expected.y0);
-    EXPECT_NEAR(seen.x1, expected.x1, view.uiUnit + 1.0f);
-    EXPECT_NEAR(seen.y1, expected.y1, view.uiUnit + 1.0f);
+    for (char const* language : {"de", "fi"}) {
+        i18n::forceLanguage(language);
+        for (Case const& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + game::merchantDef(c.kind).loyaltyId);
+            player().shopSpent.clear();
+            player().addShopSpent(game::merchantDef(c.kind).loyaltyId, 1500);
+            view.states.replaceAll(std::make_unique<screentest::GreyScreen>());
+            view.states.push(game::makeMerchantState(view, c.kind));
+            gfx::setTextReport(true);
+            gfx::beginOverflowFrame();
+            std::vector<std::uint32_t> const px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
+            gfx::endOverflowFrame();
+            std::vector<std::string> const findings(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
+            gfx::setTextReport(false);
+            EXPECT_TRUE(findings.empty()) << findings.front();
+
+            game::MerchantShown const s = shown();
+            float const u = s.unit, ph = 4.0f * u, left = s.panel.x + 3.0f * u;
+            inktest::Area const title{static_cast<int>(left) - 2, static_cast<int>(s.headerTop + 0.1f * ph),
+                                      static_cast<int>(s.panel.x + 0.75f * s.panel.w),
+                                      static_cast<int>(s.headerTop + 0.85f * ph) + 2};
+            std::uint32_t const background = gfxtest::at(px, 720, title.x0, title.y0);
+            inktest::Box const seen = inktest::inkBox(px, 720, title, background);
+            inktest::Box const cut = inktest::referenceBox(
+                720, 1280, {c.iconAndLevel, left, s.headerTop + 0.85f * ph, 0.75f * ph, gfx::Paint::Left, c.colour},
+                title, background);
+            ASSERT_NE(seen.x0, -1);
+            ASSERT_NE(cut.x0, -1);
+            // At the title's place: a smaller icon starts no later than the
+            // full-size one.
+            EXPECT_GE(seen.x0, static_cast<int>(left) - 1);
+            EXPECT_LE(seen.x0, cut.x0 + 1);
+            EXPECT_GT(seen.x1 - seen.x0, 2 * (cut.x1 - cut.x0)) << "the merchant's name is shown";
+            EXPECT_GT(seen.x1 - seen.x0, static_cast<int>(0.4f * s.panel.w));
+        }
+    }
 }
 
 }  // namespace
