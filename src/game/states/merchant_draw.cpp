@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/states/merchant_screen.h"
+#include "game/view/boxed_line.h"
+#include "gfx/text.h"
 
 namespace game::merchant_screen {
 
@@ -115,9 +117,12 @@ void MerchantState::drawGroupHeader(gfx::Canvas& canvas, gfx::Paint& paint, floa
 }
 
 void MerchantState::drawEmptyNote(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& note) {
-    paint.textSize = 0.04f * panel.h;
-    text(canvas, paint, {panel.x, listTop, panel.w, listHeight}, note, panel.x + 0.5f * panel.w, listTop + 0.4f * listHeight, kEmptyNote,
-         gfx::Paint::Center);
+    // Upright the note's size (4 % of a tall panel) outgrows the panel's
+    // width in long languages: it shrinks to fit between the rows' edges.
+    float const size = 0.04f * panel.h;
+    boxed::line(canvas, paint, {panel.x + 2.5f * u(), listTop, panel.w - 5.0f * u(), listHeight}, note,
+                panel.x + 0.5f * panel.w, listTop + 0.4f * listHeight, size, kEmptyNote, gfx::Paint::Center,
+                readableFloor(size));
     scroll.maxOffset = 0;
     scroll.offset = 0;
 }
@@ -329,30 +334,35 @@ void MerchantState::drawDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const dh = (valued > 0 ? 0.66f : 0.55f) * H;
     float const dx = (W - dw) / 2.0f, dy = (H - dh) / 2.0f, m = 0.06f * dw;
 
+    // The dialog lies over the shop as a screen of its own would: its veil
+    // hides the shop's texts on purpose.
+    gfx::beginTextLayer();
     fillRect(canvas, paint, {0, 0, W, H}, kDialogVeil);
     gui::Rect const dialog{dx, dy, dw, dh};
     boxRect(canvas, paint, dialog, theme.dialogFill, theme.dialogBorder, uu);
+    // The lines across the dialog keep within its margins; upright, where
+    // the dialog is tall and its sizes with it, long names shrink to fit.
+    gui::Rect const lines{dx + m, dy, dw - 2.0f * m, dh};
 
     float const fs = 0.07f * dh;
     i18n::Arg const icon{"icon", itemInfo(dialogItem).icon};
     i18n::Arg const what{"what", itemName(dialogItem)};
-    paint.textSize = fs;
-    text(canvas, paint, dialog,
-         dialogBuy ? i18n::tr("merchant.qty_buy_title", "{{icon}} {{what}} kaufen", {icon, what})
-                   : i18n::tr("merchant.qty_sell_title", "{{icon}} {{what}} verkaufen", {icon, what}),
-         W / 2.0f, dy + m + 0.85f * fs, theme.dialogTitle, gfx::Paint::Center);
+    boxed::line(canvas, paint, lines,
+                dialogBuy ? i18n::tr("merchant.qty_buy_title", "{{icon}} {{what}} kaufen", {icon, what})
+                          : i18n::tr("merchant.qty_sell_title", "{{icon}} {{what}} verkaufen", {icon, what}),
+                W / 2.0f, dy + m + 0.85f * fs, fs, theme.dialogTitle, gfx::Paint::Center, readableFloor(fs));
     float e = 0;
     if (valued > 0) {
         float const s = 0.7f + 0.3f * std::sin(4.0f * animTime);
         std::uint32_t const pulse = 0xffff0000u | (static_cast<std::uint32_t>(static_cast<int>(180.0f * s)) << 8) |
                                     static_cast<std::uint32_t>(static_cast<int>(60.0f * s));
-        paint.textSize = 0.55f * fs;
-        text(canvas, paint, dialog,
-             i18n::tr("merchant.gem_warning", "⚠ {{n}}× {{what}} mit Werten!", {{"n", std::to_string(valued)}, what}),
-             W / 2.0f, dy + m + 1.95f * fs, pulse, gfx::Paint::Center);
-        paint.textSize = 0.45f * fs;
-        text(canvas, paint, dialog, i18n::tr("merchant.gem_hint", "Schwächere werden zuerst verkauft"), W / 2.0f,
-             dy + m + 2.65f * fs, kGemHint, gfx::Paint::Center);
+        boxed::line(canvas, paint, lines,
+                    i18n::tr("merchant.gem_warning", "⚠ {{n}}× {{what}} mit Werten!",
+                             {{"n", std::to_string(valued)}, what}),
+                    W / 2.0f, dy + m + 1.95f * fs, 0.55f * fs, pulse, gfx::Paint::Center, readableFloor(0.55f * fs));
+        boxed::line(canvas, paint, lines, i18n::tr("merchant.gem_hint", "Schwächere werden zuerst verkauft"),
+                    W / 2.0f, dy + m + 2.65f * fs, 0.45f * fs, kGemHint, gfx::Paint::Center,
+                    readableFloor(0.45f * fs));
         e = 1.6f * fs;
     }
 
@@ -371,25 +381,29 @@ void MerchantState::drawDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
     plusRect = {x + 2.0f * (bt + q), rowY, bt, bh};
     stepper(minusRect, "−", dialogQty < 2);
     stepper(plusRect, "+", dialogQty >= dialogMax);
-    paint.textSize = 0.72f * bh;
-    text(canvas, paint, {x + bt + q, rowY, bt, bh}, std::to_string(dialogQty), x + bt + q + bt / 2.0f, rowY + bh / 2.0f + 0.35f * paint.textSize,
+    // The quantity between the two: upright its third is narrow for four
+    // digits at this size, so it shrinks into the third, still centred.
+    std::string const qty = std::to_string(dialogQty);
+    float const qtySize = gui::scaleTextToWidth(paint, qty, 0.72f * bh, 0.92f * bt);
+    text(canvas, paint, {x + bt + q, rowY, bt, bh}, qty, x + bt + q + bt / 2.0f, rowY + bh / 2.0f + 0.35f * qtySize,
          kWhite, gfx::Paint::Center);
 
     maxRect = {x, rowY + bh + q, iw, 0.8f * bh};
     boxRect(canvas, paint, maxRect, theme.maxFill, theme.maxBorder, 0.6f * uu);
-    paint.textSize = 0.44f * bh;
-    text(canvas, paint, maxRect, i18n::tr("craft.qty_max", "MAX") + " (" + std::to_string(dialogMax) + ")",
-         x + iw / 2.0f, maxRect.y + maxRect.h / 2.0f + 0.35f * paint.textSize, kWhite, gfx::Paint::Center);
+    std::string const maxLabel = i18n::tr("craft.qty_max", "MAX") + " (" + std::to_string(dialogMax) + ")";
+    float const maxSize = gui::scaleTextToWidth(paint, maxLabel, 0.44f * bh, 0.92f * iw);
+    text(canvas, paint, maxRect, maxLabel, x + iw / 2.0f, maxRect.y + maxRect.h / 2.0f + 0.35f * maxSize, kWhite,
+         gfx::Paint::Center);
 
     float const totalSize = 0.06f * dh;
-    paint.textSize = totalSize;
     int const total = dialogBuy ? sellTotal(dialogPrice, dialogQty)
                                 : sellTotal(sellUnit(player, kind, dialogItem, dialogPrice), dialogQty);
     std::string const c = std::to_string(total);
-    text(canvas, paint, dialog,
-         dialogBuy ? i18n::tr("merchant.total_cost", "Kosten: {{c}} G", {{"c", c}})
-                   : i18n::tr("merchant.total_earn", "Erlös: {{c}} G", {{"c", c}}),
-         W / 2.0f, maxRect.bottom() + 0.6f * m + 0.85f * totalSize, theme.priceColor, gfx::Paint::Center);
+    boxed::line(canvas, paint, lines,
+                dialogBuy ? i18n::tr("merchant.total_cost", "Kosten: {{c}} G", {{"c", c}})
+                          : i18n::tr("merchant.total_earn", "Erlös: {{c}} G", {{"c", c}}),
+                W / 2.0f, maxRect.bottom() + 0.6f * m + 0.85f * totalSize, totalSize, theme.priceColor,
+                gfx::Paint::Center, readableFloor(totalSize));
 
     float const bh2 = 0.13f * dh;
     float const hw = (iw - 0.6f * m) / 2.0f;
@@ -400,7 +414,8 @@ void MerchantState::drawDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
                       std::uint32_t colour) {
         boxRect(canvas, paint, r, fill, border, 0.6f * uu);
         float const size = gui::fitTextSize(paint, label, 0.55f * bh2, 0.9f * hw, 0.25f * bh2, 0.92f);
-        text(canvas, paint, r, label, r.x + r.w / 2.0f, r.y + r.h / 2.0f + 0.35f * size, colour, gfx::Paint::Center);
+        text(canvas, paint, r, gui::ellipsize(paint, label, 0.96f * hw), r.x + r.w / 2.0f,
+             r.y + r.h / 2.0f + 0.35f * size, colour, gfx::Paint::Center);
     };
     button(confirmRect, kConfirmFill, kConfirmBorder,
            "✓ " + (dialogBuy ? i18n::tr("merchant.do_buy", "Kaufen") : i18n::tr("merchant.do_sell", "Verkaufen")),
@@ -467,9 +482,9 @@ void MerchantState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
         gui::Rect const box{panel.x + 0.1f * panel.w, panel.y + 0.4f * panel.h, 0.8f * panel.w, 6.0f * uu};
         boxRect(canvas, paint, box, withAlpha(0x0f4619u, static_cast<int>(0.85f * static_cast<float>(a))),
                 withAlpha(0x3cdc50u, a), 2.0f * t);
-        paint.textSize = 2.25f * uu;
-        text(canvas, paint, box, flashText, box.x + box.w / 2.0f, box.y + 3.9f * uu, withAlpha(kWhite, a),
-             gfx::Paint::Center);
+        gui::Rect const inside{box.x + 2.0f * t, box.y, box.w - 4.0f * t, box.h};
+        boxed::line(canvas, paint, inside, flashText, box.x + box.w / 2.0f, box.y + 3.9f * uu, 2.25f * uu,
+                    withAlpha(kWhite, a), gfx::Paint::Center, readableFloor(2.25f * uu));
     }
 
     if (dialogOpen) drawDialog(canvas, paint);

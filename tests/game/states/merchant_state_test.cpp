@@ -84,7 +84,43 @@ struct MerchantScreenTest : screentest::PanelScreenTest {
         press(r);
         release(r);
     }
+    // The shop of this kind alone over the grey screen, in a view of w x h.
+    void openAt(MerchantKind kind, int w, int h) {
+        view.onResize(static_cast<float>(w), static_cast<float>(h));
+        view.states.replaceAll(std::make_unique<screentest::GreyScreen>());
+        view.states.push(game::makeMerchantState(view, kind));
+        screentest::drawView(view, w, h);
+    }
+    // Taps the button of the item's row on the current tab, its row wheeled
+    // to the top of the list first.
+    void tapButtonOf(ItemType item, int w, int h) {
+        int const row = rowOf(item);
+        ASSERT_GE(row, 0);
+        view.onScroll(-(shown().rows[static_cast<std::size_t>(row)].y - shown().listTop) / 48.0f, 10, 10);
+        screentest::drawView(view, w, h);
+        game::MerchantShown const s = shown();
+        float const column = s.panel.right() - 3.5f * s.unit - 0.16f * s.panel.w;
+        tap(column + 0.08f * s.panel.w, s.rows[static_cast<std::size_t>(row)].y + 0.2f * s.rows[0].h);
+    }
+    // What the text report finds in one frame of w x h: texts out of their
+    // box, over another text or too small, and texts drawn in no box.
+    std::vector<std::string> findings(int w, int h, char const* keepAs = nullptr) {
+        gfx::setTextReport(true);
+        gfx::beginOverflowFrame();
+        screentest::drawView(view, w, h, keepAs);
+        gfx::endOverflowFrame();
+        std::vector<std::string> found(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
+        for (std::string const& e : gfx::unboxedLastFrame()) found.push_back("in no box: " + e);
+        gfx::setTextReport(false);
+        return found;
+    }
 };
+
+std::string joined(std::vector<std::string> const& entries) {
+    std::string out;
+    for (std::string const& e : entries) out += "\n    " + e;
+    return out;
+}
 
 TEST_F(MerchantScreenTest, TheShopIsLaidOutInItsThemeAt1280x720) {
     player().addItem(ItemType::COIN, 5000);
@@ -547,22 +583,16 @@ TEST_F(MerchantScreenTest, UprightTheHeaderKeepsTheMerchantsNameBesideItsIcon) {
     };
     Case const cases[] = {{MerchantKind::Shop, "🏪  Lv.3", game::kShopTheme.titleColor},
                           {MerchantKind::Armorer, "⚔  Lv.3", game::kArmorerTheme.titleColor}};
-    view.onResize(720.0f, 1280.0f);
     for (char const* language : {"de", "fi"}) {
         i18n::forceLanguage(language);
         for (Case const& c : cases) {
             SCOPED_TRACE(std::string(language) + " " + game::merchantDef(c.kind).loyaltyId);
             player().shopSpent.clear();
             player().addShopSpent(game::merchantDef(c.kind).loyaltyId, 1500);
-            view.states.replaceAll(std::make_unique<screentest::GreyScreen>());
-            view.states.push(game::makeMerchantState(view, c.kind));
-            gfx::setTextReport(true);
-            gfx::beginOverflowFrame();
+            openAt(c.kind, 720, 1280);
+            std::vector<std::string> const found = findings(720, 1280);
+            EXPECT_TRUE(found.empty()) << joined(found);
             std::vector<std::uint32_t> const px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
-            gfx::endOverflowFrame();
-            std::vector<std::string> const findings(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
-            gfx::setTextReport(false);
-            EXPECT_TRUE(findings.empty()) << findings.front();
 
             game::MerchantShown const s = shown();
             float const u = s.unit, ph = 4.0f * u, left = s.panel.x + 3.0f * u;
@@ -582,6 +612,62 @@ TEST_F(MerchantScreenTest, UprightTheHeaderKeepsTheMerchantsNameBesideItsIcon) {
             EXPECT_LE(seen.x0, cut.x0 + 1);
             EXPECT_GT(seen.x1 - seen.x0, 2 * (cut.x1 - cut.x0)) << "the merchant's name is shown";
             EXPECT_GT(seen.x1 - seen.x0, static_cast<int>(0.4f * s.panel.w));
+        }
+    }
+}
+
+// The quantity dialog lies over the shop as a screen of its own, and its
+// lines keep inside it in long languages; upright its sizes grow with its
+// height: a long title, the gem warning and a four-digit quantity.
+TEST_F(MerchantScreenTest, TheQuantityDialogsTextsKeepInsideItInEitherOrientation) {
+    struct Size {
+        int w, h;
+    };
+    for (char const* language : {"de", "el", "ru", "fi"}) {
+        i18n::forceLanguage(language);
+        for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.w) + "x" + std::to_string(size.h));
+            player().inventory.clear();
+            player().bag.clear();
+            player().addItem(ItemType::COIN, 5000 * 1000);
+            openAt(MerchantKind::Shop, size.w, size.h);
+            tapButtonOf(ItemType::SAPLING_PEAR, size.w, size.h);
+            ASSERT_TRUE(shown().dialogOpen);
+            screentest::drawView(view, size.w, size.h);
+            tapRect(shown().max);
+            ASSERT_EQ(shown().dialogQty, 1000);
+            std::vector<std::string> found = findings(size.w, size.h, "merchant_dialog_buy.png");
+            EXPECT_TRUE(found.empty()) << joined(found);
+
+            player().bag.push_back(game::makeItemInstance(ItemType::RUBY, {0, 120, 0, 0}));
+            player().addItem(ItemType::RUBY, 2);
+            openAt(MerchantKind::Shop, size.w, size.h);
+            game::gui::Rect const sell = shown().tabs[1];
+            tap(sell.x + sell.w / 2.0f, sell.y + sell.h / 2.0f);
+            screentest::drawView(view, size.w, size.h);
+            tapButtonOf(ItemType::RUBY, size.w, size.h);
+            ASSERT_TRUE(shown().dialogOpen);
+            found = findings(size.w, size.h, "merchant_dialog_gems.png");
+            EXPECT_TRUE(found.empty()) << joined(found);
+        }
+    }
+}
+
+// Upright the empty lists' note, 4 % of the tall panel high, ran past the
+// panel's sides in long languages: it fits between the rows' edges.
+TEST_F(MerchantScreenTest, UprightAnEmptyListsNoteFitsTheList) {
+    for (char const* language : {"de", "hu", "el", "fi"}) {
+        i18n::forceLanguage(language);
+        for (MerchantKind const kind : {MerchantKind::Cook, MerchantKind::Armorer}) {
+            SCOPED_TRACE(std::string(language) + " " + game::merchantDef(kind).loyaltyId);
+            openAt(kind, 720, 1280);
+            for (int tab : {0, 2}) {  // nothing to buy, no recipes
+                game::gui::Rect const r = shown().tabs[tab];
+                tap(r.x + r.w / 2.0f, r.y + r.h / 2.0f);
+                std::vector<std::string> const found = findings(720, 1280);
+                EXPECT_TRUE(shown().rows.empty());
+                EXPECT_TRUE(found.empty()) << joined(found);
+            }
         }
     }
 }
