@@ -28,7 +28,8 @@ float MerchantState::drawHeader(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const titleX = panel.x + 3.0f * uu;
     float const baseline = top + 0.85f * hh;
     // The header's body: from the accent bar to the tabs, inside the border.
-    gui::Rect const header{panel.x + uu, panel.y + 1.75f * uu, panel.w - 2.0f * uu, top + 2.0f * hh - panel.y - 1.75f * uu};
+    gui::Rect const header{panel.x + uu, panel.y + 1.75f * uu, panel.w - 2.0f * uu,
+                           top + 2.0f * hh - panel.y - 1.75f * uu};
 
     std::string const coinText = std::to_string(coins());
     paint.textSize = 0.6f * hh;
@@ -58,9 +59,9 @@ float MerchantState::drawHeader(gfx::Canvas& canvas, gfx::Paint& paint) {
     gui::Rect const lines{titleX, top + hh, panel.x + panel.w - uu - titleX, hh};
     paint.textSize = 0.38f * hh;
     if (level == 0) {
-        std::string const invite =
-            gui::ellipsize(paint, i18n::tr("merchant.become_regular", "Kauf und verkauf hier, um Stammkunde zu werden!"),
-                           lines.w - uu);
+        std::string const invite = gui::ellipsize(
+            paint, i18n::tr("merchant.become_regular", "Kauf und verkauf hier, um Stammkunde zu werden!"),
+            lines.w - uu);
         text(canvas, paint, lines, invite, titleX, top + 1.45f * hh, kInviteColour, gfx::Paint::Left);
     } else {
         int const percent = static_cast<int>(discount() * 100.0f);
@@ -98,8 +99,8 @@ void MerchantState::drawTabs(gfx::Canvas& canvas, gfx::Paint& paint, float tabY)
         boxRect(canvas, paint, r, current ? theme.tabActiveFill : theme.tabFill,
                 current ? theme.tabActiveBorder : theme.tabBorder, 0.6f * uu);
         float const size = gui::fitTextSize(paint, labels[i], 0.48f * th, 0.92f * tw, 0.22f * th, 0.92f);
-        text(canvas, paint, r, gui::ellipsize(paint, labels[i], 0.96f * tw), r.x + tw / 2.0f, tabY + th / 2.0f + 0.35f * size,
-             current ? theme.tabActiveText : theme.tabText, gfx::Paint::Center);
+        text(canvas, paint, r, gui::ellipsize(paint, labels[i], 0.96f * tw), r.x + tw / 2.0f,
+             tabY + th / 2.0f + 0.35f * size, current ? theme.tabActiveText : theme.tabText, gfx::Paint::Center);
     }
 }
 
@@ -228,12 +229,12 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
         drawItemIcon(canvas, paint, row.item, x0 + 0.45f * rh, rowY + 0.38f * rh, 0.55f * rh);
         float const nameX = x0 + 0.9f * rh;
         paint.textSize = 0.26f * rh;
-        text(canvas, paint, s.row, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX, rowY + 0.34f * rh,
-             withAlpha(held ? theme.nameColor : theme.nameDim, alpha), gfx::Paint::Left);
+        text(canvas, paint, s.row, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX,
+             rowY + 0.34f * rh, withAlpha(held ? theme.nameColor : theme.nameDim, alpha), gfx::Paint::Left);
         std::string const stock = i18n::tr("merchant.stock", "Vorrat: {{n}}", {{"n", std::to_string(count)}});
         paint.textSize = 0.2f * rh;
-        text(canvas, paint, s.row, stock, nameX, rowY + 0.58f * rh, withAlpha(held ? theme.stockColor : theme.stockDim, alpha),
-             gfx::Paint::Left);
+        text(canvas, paint, s.row, stock, nameX, rowY + 0.58f * rh,
+             withAlpha(held ? theme.stockColor : theme.stockDim, alpha), gfx::Paint::Left);
         int const valued = countValuableGems(player, row.item);
         if (valued > 0) {
             text(canvas, paint, s.row,
@@ -298,7 +299,8 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
             under = std::to_string(row.price) + " G";
         }
         gui::fitTextSize(paint, under, 0.14f * rh, bw, 0.08f * rh, 0.9f);
-        text(canvas, paint, s.row, under, bx + bw / 2.0f, button.bottom() + 0.18f * rh, underColour, gfx::Paint::Center);
+        text(canvas, paint, s.row, under, bx + bw / 2.0f, button.bottom() + 0.18f * rh, underColour,
+             gfx::Paint::Center);
 
         drawItemIcon(canvas, paint, recipe.output, tx + 0.11f * rh, rowY + 0.2f * rh, 0.22f * rh);
         paint.textSize = 0.18f * rh;
