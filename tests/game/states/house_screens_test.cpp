@@ -709,4 +709,20 @@ TEST(HouseTextsTest, MenuAndRoomDrawEachTextInItsBoxAndReadable) {
     }
 }
 
+
+// While a piece waits for its cell the hint bar lies over the door: its line
+// is the one shown there, not crossed by the door's.
+TEST(HouseTextsTest, TheHintBarsLineIsTheOnlyTextOverTheDoor) {
+    texttest::ReportedScene shown(1280, 720);
+    auto const* room = dynamic_cast<game::HouseRoomScreen const*>(shown.open("hausinnen"));
+    ASSERT_TRUE(room);
+    shown.frame();  // the sidebar's buttons as drawn
+    ASSERT_FALSE(room->look().sidebar.empty());
+    auto const b = room->look().sidebar.front();
+    shown.tap(b.x + b.w / 2, b.y + b.h / 2);
+    ASSERT_NE(room->look().placingType, -1);
+    std::vector<std::string> const found = shown.report();
+    EXPECT_TRUE(found.empty()) << texttest::joined(found);
+}
+
 }  // namespace
