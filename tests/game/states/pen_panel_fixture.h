@@ -20,6 +20,7 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "play_screen_probes.h"
 #include "screen_shots.h"
@@ -86,7 +87,8 @@ struct PenPanelTest : ::testing::Test {
     std::uint32_t lastBannerColour() const { return view.hud.banners.empty() ? 0u : view.hud.banners.back().colour; }
     std::size_t bannerCount() const { return view.hud.banners.size(); }
 
-    // Lines centred on the view, each alone in its band of rows y0..y1.
+    // Lines centred on the view, each alone in its band of rows y0..y1, left
+    // of the scroll bar along the body's right edge.
     struct CentredLine {
         char const* text;
         float baseline, size;
@@ -96,13 +98,39 @@ struct PenPanelTest : ::testing::Test {
     void expectLines(std::vector<std::uint32_t> const& px, std::initializer_list<CentredLine> lines) {
         for (CentredLine const& l : lines)
             expectText(px, l.text, kW / 2.0f, l.baseline, l.size, gfx::Paint::Center, l.colour,
-                       {100, l.y0, 1180, l.y1});
+                       {100, l.y0, 1168, l.y1});
     }
 
     // The text drawn at that place, size and alignment in the area.
     void expectText(std::vector<std::uint32_t> const& px, std::string const& text, float x, float baseline, float size,
                     int align, std::uint32_t colour, inktest::Area area) {
         inktest::expectText(px, kW, kH, {text, x, baseline, size, align, colour}, area);
+    }
+    // The same, and drawn alone the text inks nothing below the area's
+    // bottom: it shows whole above it.
+    void expectWholeText(std::vector<std::uint32_t> const& px, std::string const& text, float x, float baseline,
+                         float size, int align, std::uint32_t colour, inktest::Area area) {
+        expectText(px, text, x, baseline, size, align, colour, area);
+        inktest::Area const below{area.x0, area.y0, area.x1, kH};
+        inktest::Box const alone = inktest::referenceBox(kW, kH, {text, x, baseline, size, align, colour}, below,
+                                                         gfxtest::at(px, kW, area.x0, area.y0));
+        EXPECT_LT(alone.y1, area.y1) << text << ": reaches below " << area.y1;
+    }
+
+    // One frame drawn with the text report on: the entries that name a text
+    // starting with `text`, out of its box, over another or too small to
+    // read, or drawn in no box at all.
+    std::vector<std::string> reportAbout(std::string const& text) {
+        gfx::setTextReport(true);
+        gfx::beginOverflowFrame();
+        draw();
+        gfx::endOverflowFrame();
+        gfx::setTextReport(false);
+        std::vector<std::string> found;
+        for (auto const* entries : {&gfx::overflowsLastFrame(), &gfx::unboxedLastFrame()})
+            for (std::string const& entry : *entries)
+                if (entry.rfind("\"" + text, 0) == 0) found.push_back(entry);
+        return found;
     }
 };
 
