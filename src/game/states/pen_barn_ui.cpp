@@ -151,8 +151,11 @@ void drawLevelBox(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
                   int level, std::uint32_t boxColor, std::uint32_t textColor) {
     gui::Rect const badge{x, y, 0.28f * size, 0.196f * size};
     fill(canvas, paint, badge, boxColor);
-    auto box = gui::textBox(canvas, badge);
-    text(canvas, paint, "L" + core::str(level), x + 0.25f * panel.ui.unit, y + 0.168f * size, 0.154f * size, textColor);
+    // Centred on the badge's height (its letters' descent stays inside),
+    // shrunk toward the readable floor when a long level is wider.
+    float const u = panel.ui.unit;
+    shapes::textIn(canvas, paint, badge, "L" + core::str(level), 0.154f * size, textColor, gfx::Paint::Left,
+                   gui::kReadableUnits * u, 0.25f * u);
 }
 
 void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,

@@ -163,7 +163,8 @@ TEST_F(CowBarnTest, AnOccupiedSlotShowsTheCowItsNameAndBadgesAndATopLevelCowHasA
     float const strip = kSlotTop + kS - 0.6f * kU;
     EXPECT_NEAR(countNear(px, 0xffc88c3cu, kSlotX[0], strip, kSlotX[0] + kS, strip + 1), kS, 1.5f) << "level 99";
     EXPECT_NEAR(countNear(px, 0xffc88c3cu, kSlotX[1], strip, kSlotX[1] + kS, strip + 1), kS / 2, 1.5f) << "20 of 40";
-    expectText(px, "L99", kSlotX[0] + 0.25f * kU, kSlotTop + 0.168f * kS, 0.154f * kS, gfx::Paint::Left, 0xffdca050u,
+    pentest::BadgeLabel const badge = pentest::badgeLabel("L99", kS);
+    expectText(px, "L99", kSlotX[0] + 0.25f * kU, kSlotTop + badge.baseline, badge.size, gfx::Paint::Left, 0xffdca050u,
                {static_cast<int>(kSlotX[0]) + 2, static_cast<int>(kSlotTop) + 2,
                 static_cast<int>(kSlotX[0] + 0.28f * kS) - 1, static_cast<int>(kSlotTop + 0.196f * kS) - 1});
     expectText(px, "Kühe: 2/2   (Platz antippen)", 640, 184.32f, 2.25f * kU, gfx::Paint::Center, 0xffa06428u,

@@ -3,6 +3,7 @@
 // taps, the banners posted and the sounds started.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gui/fit_text.h"
 #include "game/player.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -33,6 +35,18 @@ constexpr int kW = 1280, kH = 720;
 // At 1280 x 720 the unit u is 7.68 and the view's unit t is 4.
 constexpr float kU = 7.68f;
 constexpr std::uint32_t kInfo = 0xffffe650u;
+// A slot's level badge, 0.28 x 0.196 of the slot's side S: its label
+// starts 0.25u in, at 0.154 S or as much smaller as it needs to fit the
+// badge less 0.25u each side, and is centred on the badge's height.
+struct BadgeLabel {
+    float size, baseline;  // the baseline below the slot's top
+};
+inline BadgeLabel badgeLabel(std::string const& label, float S) {
+    gfx::Paint paint;
+    float const size = game::gui::fitTextSize(paint, label, 0.154f * S, 0.28f * S - 0.5f * kU,
+                                              std::min(0.154f * S, game::gui::kReadableUnits * kU));
+    return {size, 0.098f * S + 0.35f * size};
+}
 
 inline std::uint32_t at(std::vector<std::uint32_t> const& px, float x, float y) {
     return gfxtest::at(px, kW, static_cast<int>(x), static_cast<int>(y));
