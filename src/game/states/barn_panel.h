@@ -31,6 +31,7 @@
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -266,10 +267,18 @@ public:
             // room for the letters' descent and a margin over the border.
             end = yt + (o->pen.troughs ? 26.5f : 19.5f) * u;
         }
-        if (pickerOpen && !look_.pickerOverPanel) drawPicker(canvas, paint);
+        // The picker lies over the body as a screen of its own: what it
+        // covers or shades is behind it, not under its texts.
+        if (pickerOpen && !look_.pickerOverPanel) {
+            gfx::beginTextLayer();
+            drawPicker(canvas, paint);
+        }
         panel.endScroll(canvas, end);
         drawScrollBar(canvas, paint);
-        if (pickerOpen && look_.pickerOverPanel) drawPicker(canvas, paint);
+        if (pickerOpen && look_.pickerOverPanel) {
+            gfx::beginTextLayer();
+            drawPicker(canvas, paint);
+        }
     }
 
     bool onTouch(input::MotionEvent const& event) override {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/barn_panel.h"
 #include "game/states/states.h"
 #include "game/view/overlay_panel.h"
 #include "game/world/store_caps.h"
@@ -374,6 +375,67 @@ TEST_F(PenWidgetTest, FullBuildingsDrawEveryTextInItsBoxInEveryLanguage) {
                     for (auto const* entries : {&gfx::overflowsLastFrame(), &gfx::unboxedLastFrame()})
                         for (std::string const& entry : *entries) ADD_FAILURE() << where << ": " << entry;
                 }
+                view.states.pop();
+            }
+        }
+    }
+    gfx::setTextReport(false);
+}
+
+// The coop's and the stable's pickers with every kind to choose, carried
+// and held, in every language, upright and across: each card's texts, the
+// title and the hint inside their boxes.
+TEST_F(PenWidgetTest, OpenPickersDrawEveryTextInItsBoxInEveryLanguage) {
+    for (game::ItemType kind : {game::ItemType::CHICKEN_WHITE, game::ItemType::CHICKEN_RED,
+                                game::ItemType::CHICKEN_BLACK, game::ItemType::CHICKEN_GOLDEN}) {
+        game::CoopChicken hen;
+        hen.chickenType = kind;
+        hen.level = 99;
+        player().chickenBag.push_back(hen);
+        player().addItem(kind, 999);
+    }
+    for (game::HorseColor colour :
+         {game::HorseColor::BROWN, game::HorseColor::BLACK, game::HorseColor::WHITE, game::HorseColor::SPOTTED}) {
+        game::StableHorse horse;
+        horse.color = colour;
+        horse.level = 99;
+        player().horseBag.push_back(horse);
+    }
+    for (game::ItemType item : {game::ItemType::HORSE_BROWN, game::ItemType::HORSE_BLACK, game::ItemType::HORSE_WHITE,
+                                game::ItemType::HORSE_SPOTTED})
+        player().addItem(item, 999);
+    game::WorldObject* const coop = building(game::ObjectType::CHICKEN_COOP);
+    game::WorldObject* const stable = building(game::ObjectType::HORSE_STABLE);
+    ASSERT_TRUE(coop && stable);
+    // Opens the panel and its picker by a tap on its first slot.
+    auto openPicker = [&](auto* panel, std::unique_ptr<game::GameState> screen, int w, int h) {
+        panel = dynamic_cast<decltype(panel)>(screen.get());
+        ASSERT_NE(panel, nullptr);
+        view.states.push(std::move(screen));
+        screentest::drawView(view, w, h);
+        game::gui::Rect const slot = panel->slotRects.at(0);
+        tap(slot.x + slot.w / 2, slot.y + slot.h / 2);
+        ASSERT_TRUE(panel->pickerOpen);
+    };
+    gfx::setTextReport(true);
+    for (i18n::Language const& language : i18n::languages()) {
+        i18n::setLanguage(language.code);
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+            view.onResize(static_cast<float>(w), static_cast<float>(h));
+            for (int which = 0; which < 2; ++which) {
+                if (which == 0)
+                    openPicker(static_cast<game::BarnPanel<game::CoopChicken>*>(nullptr),
+                               game::makeChickenCoopState(view, coop), w, h);
+                else
+                    openPicker(static_cast<game::BarnPanel<game::StableHorse>*>(nullptr),
+                               game::makeHorseStableState(view, stable), w, h);
+                gfx::beginOverflowFrame();
+                screentest::drawView(view, w, h);
+                gfx::endOverflowFrame();
+                std::string const where = language.code + " " + std::to_string(w) + "x" + std::to_string(h) + " " +
+                                          view.states.top()->name();
+                for (auto const* entries : {&gfx::overflowsLastFrame(), &gfx::unboxedLastFrame()})
+                    for (std::string const& entry : *entries) ADD_FAILURE() << where << ": " << entry;
                 view.states.pop();
             }
         }
