@@ -97,8 +97,9 @@ private:
         float const cx = r.x + S / 2;
         slotText(canvas, paint, r, chickenLabel(hen.chickenType), cx, r.y + 0.78f * S, 0.2f * S, 0xffffffffu);
         if (hen.chickenType != ItemType::CHICKEN_GOLDEN)
-            slotText(canvas, paint, r, i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", core::str(hen.baseEggsPerDay())}}),
-                 cx, r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
+            slotText(canvas, paint, r,
+                     i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", core::str(hen.baseEggsPerDay())}}), cx,
+                     r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
         penui::drawLevelBox(canvas, paint, panel, r.x, r.y, S, hen.level, 0xff282850u, 0xffb4c8ffu);
     }
 
@@ -159,8 +160,8 @@ private:
             else
                 slotText(canvas, paint, card, i18n::tr("coop.new", "neu"), cx, r + 0.72f * S, 0.2f * S, 0xffa09678u);
             int const held = std::max(0, player.itemCount(kind));
-            slotText(canvas, paint, card, "×" + core::str(std::min(carried, 1000000) + std::min(held, 1000000000)), cx,
-                 r + 0.88f * S, 0.18f * S, 0xffc8b464u);
+            slotText(canvas, paint, card, "×" + core::str(std::min(carried, 1000000) + std::min(held, 1000000000)),
+                     cx, r + 0.88f * S, 0.18f * S, 0xffc8b464u);
         }
         text(canvas, paint, i18n::tr("coop.cancel_hint", "(Abbrechen: irgendwo anders tippen)"), W / 2,
              r + S + 3 * u, 1.75f * u, 0xff8c643cu);
