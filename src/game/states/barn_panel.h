@@ -31,6 +31,7 @@
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -202,6 +203,9 @@ public:
         float const c = panel.drawPanel(canvas, paint);
         panel.beginScroll(canvas);
         float const u = panel.ui.unit;
+        // Nothing of the body over the panel's bottom border.
+        gui::Rect const body = penui::scrolledBody(panel);
+        canvas.clipRect(panel.x, body.y, panel.x + panel.w, body.bottom());
         float const px = panel.x;
         float const pw = panel.w;
         float const mid = px + pw / 2;
@@ -259,11 +263,22 @@ public:
         float end = yt + u;
         if (look_.enclosure) {
             penui::drawTroughSection(canvas, paint, panel, view, yt, troughRefs(*o), troughStyle(*o), &troughHits);
-            end = yt + (o->pen.troughs ? 25 : 15) * u;
+            // Down to below the section's last line or its troughs, with
+            // room for the letters' descent and a margin over the border.
+            end = yt + (o->pen.troughs ? 26.5f : 19.5f) * u;
         }
-        if (pickerOpen && !look_.pickerOverPanel) drawPicker(canvas, paint);
+        // The picker lies over the body as a screen of its own: what it
+        // covers or shades is behind it, not under its texts.
+        if (pickerOpen && !look_.pickerOverPanel) {
+            gfx::beginTextLayer();
+            drawPicker(canvas, paint);
+        }
         panel.endScroll(canvas, end);
-        if (pickerOpen && look_.pickerOverPanel) drawPicker(canvas, paint);
+        drawScrollBar(canvas, paint);
+        if (pickerOpen && look_.pickerOverPanel) {
+            gfx::beginTextLayer();
+            drawPicker(canvas, paint);
+        }
     }
 
     bool onTouch(input::MotionEvent const& event) override {
@@ -314,9 +329,15 @@ public:
 protected:
     WorldObject* building() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
-    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-                     std::uint32_t colour) {
-        shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
+    // A line of the body centred on x, fitted into the body.
+    void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
+              std::uint32_t colour) {
+        penui::bodyText(canvas, paint, panel, s, x, y, size, colour, true);
+    }
+    // A line of a slot or card centred on x, fitted into it.
+    void slotText(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& s, float x, float y,
+                  float size, std::uint32_t colour) {
+        penui::boxText(canvas, paint, panel, r, s, x, y, size, colour);
     }
 
     // What a building may do its own way. The lines under the grid, the
@@ -349,16 +370,17 @@ protected:
         float const v = 0.06f * S;
         float const bob = look_.animated ? 0.3f * v * std::sin(4 * time + 2 * static_cast<float>(i)) : 0.0f;
         if (stock_.head) stock_.head(canvas, paint, cx, r.y + 0.26f * S, v, bob);
-        text(canvas, paint, look_.animalName(), cx, r.y + look_.nameAt * S, look_.nameSize * S, 0xffffffffu);
+        slotText(canvas, paint, r, look_.animalName(), cx, r.y + look_.nameAt * S, look_.nameSize * S, 0xffffffffu);
         SlotLine const& line = look_.yield;
         if (stock_.yield) {
             int const made = (animal.*stock_.yield)() + bonus;
-            text(canvas, paint, line.text(made), cx, r.y + line.at * S, line.size * S, line.color);
+            slotText(canvas, paint, r, line.text(made), cx, r.y + line.at * S, line.size * S, line.color);
         }
         if (stock_.secondYield && look_.secondYield.text) {
             int const second = (animal.*stock_.secondYield)();
             SlotLine const& more = look_.secondYield;
-            if (second > 0) text(canvas, paint, more.text(second), cx, r.y + more.at * S, more.size * S, more.color);
+            if (second > 0)
+                slotText(canvas, paint, r, more.text(second), cx, r.y + more.at * S, more.size * S, more.color);
         }
         penui::drawSlotBadges(canvas, paint, panel, r.x, r.y, S, animal.level, animal.xp, animal.xpPerLevel(),
                               PenAnimal::kMaxLevel, look_.badgeBox, look_.badgeText, look_.badgeFill);
@@ -378,6 +400,23 @@ protected:
     virtual void pick(WorldObject&, float, float) {}
 
 private:
+    // While the body is longer than the panel: a thin bar along the body's
+    // right edge, its thumb showing the part in sight.
+    void drawScrollBar(gfx::Canvas& canvas, gfx::Paint& paint) {
+        if (panel.maxScroll <= 0) return;
+        gui::Rect const body = panel.bodyRect();
+        float const top = panel.contentTop;
+        float const track = body.bottom() - top;
+        if (track <= 0) return;
+        float const wide = 0.6f * panel.ui.unit;
+        float const x = body.right() - wide - 0.3f * panel.ui.unit;
+        shapes::fillBox(canvas, paint, 0x50ffffffu, x, top, x + wide, body.bottom());
+        float const seen = track / (track + panel.maxScroll);
+        float const thumb = std::max(2.0f * panel.ui.unit, seen * track);
+        float const at = top + (track - thumb) * (panel.scrollOffset / panel.maxScroll);
+        shapes::fillBox(canvas, paint, look_.levelFill | 0xff000000u, x, at, x + wide, at + thumb);
+    }
+
     void frame(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill, std::uint32_t outline) {
         shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
         shapes::outlineBox(canvas, paint, outline, view.uiUnit, r.x, r.y, r.right(), r.bottom());

@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
 #include "game/states/panel_styles.h"
+#include "game/states/pen_barn_ui.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -70,9 +71,9 @@ public:
             bool const bees = i < o->beeCount;
             framed(canvas, paint, box, bees ? 0xff3c3214u : 0xff231e12u, bees ? 0xffc8aa3cu : 0xff50411eu, 0.12f * u);
             if (bees)
-                text(canvas, paint, "🐝", box.x + J / 2, yb + 0.65f * J, 0.55f * J, 0xfff0d228u);
+                text(canvas, paint, box, "🐝", box.x + J / 2, yb + 0.65f * J, 0.55f * J, 0xfff0d228u);
             else
-                text(canvas, paint, i18n::tr("hive.empty", "leer"), box.x + J / 2, yb + 0.6f * J, 0.3f * J,
+                text(canvas, paint, box, i18n::tr("hive.empty", "leer"), box.x + J / 2, yb + 0.6f * J, 0.3f * J,
                      0xff504123u);
         }
 
@@ -93,14 +94,15 @@ public:
         framed(canvas, paint, addRect, canAdd ? 0xff32501eu : 0xff232819u, canAdd ? 0xff50a032u : 0xff323c23u,
                0.1f * u);
         float const addMid = addRect.x + addRect.w / 2;
-        text(canvas, paint, "+ " + i18n::tr("hive.colony", "Volk"), addMid, yy + 0.42f * bh, 0.3f * bh,
+        text(canvas, paint, addRect, "+ " + i18n::tr("hive.colony", "Volk"), addMid, yy + 0.42f * bh, 0.3f * bh,
              canAdd ? 0xffb4e68cu : 0xff505a3cu);
-        text(canvas, paint, i18n::tr("hive.in_stock", "({{a}} vorrätig)", {{"a", core::str(stock)}}), addMid, yy + 0.75f * bh,
-             0.22f * bh, canAdd ? 0xff8cb464u : 0xff3c462du);
+        // The stock line at the readable floor (0.27 of the button's height).
+        text(canvas, paint, addRect, i18n::tr("hive.in_stock", "({{a}} vorrätig)", {{"a", core::str(stock)}}), addMid,
+             yy + 0.78f * bh, 0.27f * bh, canAdd ? 0xff8cb464u : 0xff3c462du);
         bool const honey = o->honeyStored >= 1;
         framed(canvas, paint, collectRect, honey ? 0xff503c0fu : 0xff282312u, honey ? 0xffc8aa32u : 0xff3c3219u,
                0.1f * u);
-        text(canvas, paint, "🍯 " + i18n::tr("hive.collect", "Einsammeln"), collectRect.x + collectRect.w / 2,
+        text(canvas, paint, collectRect, "🍯 " + i18n::tr("hive.collect", "Einsammeln"), collectRect.x + collectRect.w / 2,
              yy + 0.55f * bh, 0.3f * bh, honey ? 0xffffdc50u : 0xff504628u);
     }
 
@@ -127,9 +129,15 @@ public:
 private:
     WorldObject* hive() const { return view.world ? view.world->objects.byId(objectId) : nullptr; }
 
-    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-                     std::uint32_t colour) {
-        shapes::text(canvas, paint, s, x, y, size, colour, gfx::Paint::Center);
+    // A line of the body centred on x, fitted into it.
+    void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
+              std::uint32_t colour) {
+        penui::bodyText(canvas, paint, panel, s, x, y, size, colour, true);
+    }
+    // A line of a button or colony box centred on x, fitted into it.
+    void text(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, std::string const& s, float x, float y,
+              float size, std::uint32_t colour) {
+        penui::boxText(canvas, paint, panel, box, s, x, y, size, colour);
     }
 
     static void framed(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,

@@ -95,10 +95,11 @@ private:
         float const S = r.w;
         drawHen(canvas, paint, r.x + 0.55f * S, r.y + 0.44f * S, 0.3f * S, chickenType(hen.chickenType));
         float const cx = r.x + S / 2;
-        text(canvas, paint, chickenLabel(hen.chickenType), cx, r.y + 0.78f * S, 0.2f * S, 0xffffffffu);
+        slotText(canvas, paint, r, chickenLabel(hen.chickenType), cx, r.y + 0.78f * S, 0.2f * S, 0xffffffffu);
         if (hen.chickenType != ItemType::CHICKEN_GOLDEN)
-            text(canvas, paint, i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", core::str(hen.baseEggsPerDay())}}),
-                 cx, r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
+            slotText(canvas, paint, r,
+                     i18n::tr("coop.eggs_per_day", "{{a}} Ei/T", {{"a", core::str(hen.baseEggsPerDay())}}), cx,
+                     r.y + 0.93f * S, 0.18f * S, 0xffffe664u);
         penui::drawLevelBox(canvas, paint, panel, r.x, r.y, S, hen.level, 0xff282850u, 0xffb4c8ffu);
     }
 
@@ -147,7 +148,7 @@ private:
             pickerRects[k] = card;
             penui::drawFramedBox(canvas, paint, card, 0xff325028u, 0xffa0823cu, t);
             float const cx = card.x + S / 2;
-            text(canvas, paint, itemInfo(kind).icon, cx, r + 0.48f * S, 0.36f * S, 0xffffffffu);
+            slotText(canvas, paint, card, itemInfo(kind).icon, cx, r + 0.48f * S, 0.36f * S, 0xffffffffu);
             int best = 0, carried = 0;
             for (CoopChicken const& hen : player.chickenBag) {
                 if (hen.chickenType != kind) continue;
@@ -155,12 +156,12 @@ private:
                 best = std::max(best, hen.level);
             }
             if (best >= 2)
-                text(canvas, paint, "Lv" + core::str(best), cx, r + 0.72f * S, 0.2f * S, 0xffffd700u);
+                slotText(canvas, paint, card, "Lv" + core::str(best), cx, r + 0.72f * S, 0.2f * S, 0xffffd700u);
             else
-                text(canvas, paint, i18n::tr("coop.new", "neu"), cx, r + 0.72f * S, 0.2f * S, 0xffa09678u);
+                slotText(canvas, paint, card, i18n::tr("coop.new", "neu"), cx, r + 0.72f * S, 0.2f * S, 0xffa09678u);
             int const held = std::max(0, player.itemCount(kind));
-            text(canvas, paint, "×" + core::str(std::min(carried, 1000000) + std::min(held, 1000000000)), cx,
-                 r + 0.88f * S, 0.18f * S, 0xffc8b464u);
+            slotText(canvas, paint, card, "×" + core::str(std::min(carried, 1000000) + std::min(held, 1000000000)),
+                     cx, r + 0.88f * S, 0.18f * S, 0xffc8b464u);
         }
         text(canvas, paint, i18n::tr("coop.cancel_hint", "(Abbrechen: irgendwo anders tippen)"), W / 2,
              r + S + 3 * u, 1.75f * u, 0xff8c643cu);

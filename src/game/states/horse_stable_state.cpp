@@ -131,12 +131,14 @@ private:
         float const m = 0.3f * std::sin(3.3f * time + 1.5f * i);
         float const l = 0.4f * std::sin(5 * time + 2 * i);
         float const k = 0.6f * std::sin(2.9f * time + 1.2f * i);
-        drawHorse(canvas, paint, cx, r.y + 0.22f * S, 0.05f * S, horseColorInfo(horse.color), m, l, k);
-        text(canvas, paint, horseColorName(horse.color), cx, r.y + 0.76f * S, 0.13f * S, 0xffffffffu);
-        text(canvas, paint,
-             i18n::tr("stable.speed", "+{{a}} % Tempo",
-                      {{"a", core::str(static_cast<int>((horse.speedMultiplier() - 1) * 100))}}),
-             cx, r.y + 0.87f * S, 0.12f * S, 0xffb4dc8cu);
+        // The horse stands in the slot's top two thirds (its hooves above
+        // 0.64 of the side), clear of the name and speed lines below it.
+        drawHorse(canvas, paint, cx, r.y + 0.18f * S, 0.04f * S, horseColorInfo(horse.color), m, l, k);
+        slotText(canvas, paint, r, horseColorName(horse.color), cx, r.y + 0.76f * S, 0.13f * S, 0xffffffffu);
+        slotText(canvas, paint, r,
+                 i18n::tr("stable.speed", "+{{a}} % Tempo",
+                          {{"a", core::str(static_cast<int>((horse.speedMultiplier() - 1) * 100))}}),
+                 cx, r.y + 0.87f * S, 0.12f * S, 0xffb4dc8cu);
         penui::drawSlotBadges(canvas, paint, panel, r.x, r.y, S, horse.level, horse.xp, horse.xpPerLevel(),
                               PenAnimal::kMaxLevel, 0xff231908u, 0xffc8a046u, 0xffbe963cu);
     }
@@ -186,11 +188,13 @@ private:
         if (overflow > 0) by = std::max(panel.y + 12.5f * u, by - overflow);
         gui::Rect const box{bx - bw / 2, by - 12.5f * u, bw, 25 * u + extra};
         penui::drawFramedBox(canvas, paint, box, 0xff1e160au, 0xff8c6428u, 2 * t);
-        text(canvas, paint, i18n::tr("stable.pick", "Pferd wählen"), bx, by - 8.75f * u, 2.25f * u, 0xffc8a046u);
+        penui::boxText(canvas, paint, panel, box, i18n::tr("stable.pick", "Pferd wählen"), bx, by - 8.75f * u, 2.25f * u,
+                       0xffc8a046u);
         // Between the title and the hint: the cards scroll here.
         pickerBand = {box.x, by - 6 * u, bw, extra + 14 * u};
         if (pickerEntries.empty()) {
-            text(canvas, paint, i18n::tr("stable.none", "Kein Pferd verfügbar!"), bx, by + u, 1.9f * u, 0xff785a28u);
+            penui::boxText(canvas, paint, panel, box, i18n::tr("stable.none", "Kein Pferd verfügbar!"), bx, by + u,
+                           1.9f * u, 0xff785a28u);
         } else {
             canvas.save();
             canvas.clipRect(pickerBand.x, pickerBand.y, pickerBand.right(), pickerBand.bottom());
@@ -198,11 +202,14 @@ private:
                 std::size_t const row = k / perRow;
                 // the row's centre line
                 float const cy = by + static_cast<float>(row) * pitch - pickerScroll.offset;
-                if (cy - 4.5f * u + ch < pickerBand.y || cy - 4.5f * u > pickerBand.bottom()) continue;
+                PickerEntry& e = pickerEntries[k];
+                if (cy - 4.5f * u + ch < pickerBand.y || cy - 4.5f * u > pickerBand.bottom()) {
+                    e.card = {};  // out of sight: no tap may find it where it was
+                    continue;
+                }
                 std::size_t const inRow = std::min(perRow, pickerEntries.size() - row * perRow);
                 float const n = static_cast<float>(inRow);
                 float const first = bx - (n * cw + (n - 1) * gap) / 2;
-                PickerEntry& e = pickerEntries[k];
                 e.card = {first + static_cast<float>(k % perRow) * (cw + gap), cy - 4.5f * u, cw, ch};
                 float const x = e.card.x;
                 penui::drawFramedBox(canvas, paint, e.card, 0xff322612u, 0xff6e501eu, t);
@@ -210,16 +217,17 @@ private:
                 shapes::fillBox(canvas, paint, info.body, x + 0.2f * cw, cy - 3 * u, x + 0.8f * cw, cy + 1.25f * u);
                 shapes::fillBox(canvas, paint, info.mane, x + 0.3f * cw, cy - 3.75f * u, x + 0.5f * cw,
                                 cy - 1.5f * u);
-                text(canvas, paint, horseColorName(e.color), x + cw / 2, cy + 4.5f * u, 1.5f * u, 0xffffffffu);
-                text(canvas, paint, e.label, x + cw / 2, cy + 6.25f * u, 1.25f * u, 0xffb4a064u);
+                slotText(canvas, paint, e.card, horseColorName(e.color), x + cw / 2, cy + 4.5f * u, 1.5f * u,
+                         0xffffffffu);
+                slotText(canvas, paint, e.card, e.label, x + cw / 2, cy + 6.25f * u, 1.25f * u, 0xffb4a064u);
             }
             canvas.restore();
             if (pickerScroll.maxOffset > 0)
                 pickerScroll.drawIndicator(canvas, paint, box.right() - 1.5f * u, pickerBand.y, u, pickerBand.h,
                                            pickerBand.h + pickerScroll.maxOffset, 0x96c8a046u, 0x32ffffffu, -1.0f);
         }
-        text(canvas, paint, i18n::tr("stable.cancel_hint", "Tippe außerhalb zum Abbrechen"), bx,
-             by + 10.5f * u + extra, 1.5f * u, 0xff645028u);
+        penui::boxText(canvas, paint, panel, box, i18n::tr("stable.cancel_hint", "Tippe außerhalb zum Abbrechen"), bx,
+                       by + 10.5f * u + extra, 1.5f * u, 0xff645028u);
     }
 
     void pick(WorldObject& o, float x, float y) override {

@@ -4,6 +4,7 @@
 
 #include "core/strings.h"
 #include "game/gui/fit_text.h"
+#include "game/gui/text_box.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/view/game_view.h"
@@ -38,6 +39,14 @@ void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x,
     shapes::text(canvas, paint, s, x, y, size, colour, centred ? gfx::Paint::Center : gfx::Paint::Left);
 }
 
+// The shrunk and cut line in room, drawn for box.
+void fitted(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, float room, std::string const& s, float x,
+            float y, float size, std::uint32_t colour, bool centred, float u) {
+    std::string const shown = gui::fitLabel(paint, s, size, room, std::min(size, gui::kReadableUnits * u));
+    shapes::text(canvas, paint, box, shown, x, y, paint.textSize, colour,
+                 centred ? gfx::Paint::Center : gfx::Paint::Left);
+}
+
 // A button filled in `body` with its label centred at 0.72 of its height,
 // shrunk (and only then cut) to 0.9 of its width; u is the panel's unit.
 void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t body, std::string const& label,
@@ -50,11 +59,35 @@ void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uin
 
 }  // namespace
 
+gui::Rect scrolledBody(OverlayPanel const& panel) {
+    gui::Rect b = panel.bodyRect();
+    b.y += panel.scrollOffset;
+    return b;
+}
+
+void bodyText(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& s, float x,
+              float y, float size, std::uint32_t colour, bool centred) {
+    float const u = panel.ui.unit;
+    gui::Rect const body = scrolledBody(panel);
+    // A line shows only whole: one the body's edges would cut (its
+    // descenders on the border) waits until scrolling brings it in.
+    float const seenTop = panel.contentTop - 2.5f * u + panel.scrollOffset;
+    if (y - size < seenTop - 0.5f * u || y + 0.3f * size > body.bottom()) return;
+    float const room = centred ? 2.0f * std::min(x - body.x, body.right() - x) - 2.0f * u : body.right() - u - x;
+    fitted(canvas, paint, body, room, s, x, y, size, colour, centred, u);
+}
+
+void boxText(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, gui::Rect const& box,
+             std::string const& s, float x, float y, float size, std::uint32_t colour) {
+    float const u = panel.ui.unit;
+    fitted(canvas, paint, box, box.w - u, s, x, y, size, colour, true, u);
+}
+
 float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, std::string const& label,
                    int level, int xp, int xpPerLevel, int maxLevel, std::uint32_t textColor, std::uint32_t backColor,
                    std::uint32_t fillColor) {
     float const u = panel.ui.unit;
-    text(canvas, paint, label, panel.x + panel.w / 2, y, 1.9f * u, textColor, true);
+    bodyText(canvas, paint, panel, label, panel.x + panel.w / 2, y, 1.9f * u, textColor, true);
     gui::Rect const bar{panel.x + 2 * u, y + 1.5f * u, panel.w - 4 * u, 1.75f * u};
     fill(canvas, paint, bar, backColor);
     float const share = levelShare(level, xp, xpPerLevel, maxLevel);
@@ -71,8 +104,9 @@ gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel
     if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, colours.accent);
     {
         gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
-        text(canvas, paint, label, r.x + r.w / 2, r.y + 0.68f * r.h, 2.25f * u, full ? kWhite : colours.emptyText,
-             true);
+        std::string const shown = gui::fitLabel(paint, label, 2.25f * u, 0.95f * r.w, gui::kReadableUnits * u);
+        text(canvas, paint, shown, r.x + r.w / 2, r.y + 0.68f * r.h, paint.textSize,
+             full ? kWhite : colours.emptyText, true);
     }
     shapes::outlineBox(canvas, paint, full ? colours.outline : colours.emptyOutline, view.uiUnit, r.x, r.y, r.right(),
                        r.bottom());
@@ -81,7 +115,11 @@ gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel
 
 void drawEmptySlot(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float size, std::uint32_t color,
                    float textShare) {
-    text(canvas, paint, i18n::tr("hive.empty", "leer"), x + size / 2, y + 0.6f * size, textShare * size, color, true);
+    gui::Rect const slot{x, y, size, size};
+    auto box = gui::textBox(canvas, slot);
+    std::string const shown =
+        gui::fitLabel(paint, i18n::tr("hive.empty", "leer"), textShare * size, 0.9f * size, 0.6f * textShare * size);
+    text(canvas, paint, shown, x + size / 2, y + 0.6f * size, paint.textSize, color, true);
 }
 
 void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, int daysLeft,
@@ -89,13 +127,18 @@ void drawConstruction(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const
     float const u = panel.ui.unit;
     float const done =
         totalDays > 0 ? std::clamp((totalDays - static_cast<float>(daysLeft)) / totalDays, 0.0f, 1.0f) : 1.0f;
-    text(canvas, paint, i18n::tr("pen.under_construction", "Im Bau — noch {{a}} Tag(e)", {{"a", core::str(daysLeft)}}),
-         panel.x + 2 * u, y + 2 * u, 2.5f * u, textColor);
+    bodyText(canvas, paint, panel,
+             i18n::tr("pen.under_construction", "Im Bau — noch {{a}} Tag(e)", {{"a", core::str(daysLeft)}}),
+             panel.x + 2 * u, y + 2 * u, 2.5f * u, textColor, false);
     gui::Rect const bar{panel.x + 2 * u, y + 4 * u, panel.w - 4 * u, 5 * u};
     fill(canvas, paint, bar, 0xff323232u);
     if (done > 0) fill(canvas, paint, {bar.x, bar.y, bar.w * done, bar.h}, 0xff50c850u);
-    text(canvas, paint, i18n::tr("pen.percent_done", "{{a}} % fertig", {{"a", core::str(static_cast<int>(done * 100))}}),
-         bar.x + u, bar.y + 3.6f * u, 2 * u, kWhite);
+    {
+        auto box = gui::textBox(canvas, bar);
+        text(canvas, paint,
+             i18n::tr("pen.percent_done", "{{a}} % fertig", {{"a", core::str(static_cast<int>(done * 100))}}),
+             bar.x + u, bar.y + 3.6f * u, 2 * u, kWhite);
+    }
 }
 
 void drawFramedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
@@ -106,8 +149,13 @@ void drawFramedBox(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, s
 
 void drawLevelBox(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
                   int level, std::uint32_t boxColor, std::uint32_t textColor) {
-    fill(canvas, paint, {x, y, 0.28f * size, 0.196f * size}, boxColor);
-    text(canvas, paint, "L" + core::str(level), x + 0.25f * panel.ui.unit, y + 0.168f * size, 0.154f * size, textColor);
+    gui::Rect const badge{x, y, 0.28f * size, 0.196f * size};
+    fill(canvas, paint, badge, boxColor);
+    // Centred on the badge's height (its letters' descent stays inside),
+    // shrunk toward the readable floor when a long level is wider.
+    float const u = panel.ui.unit;
+    shapes::textIn(canvas, paint, badge, "L" + core::str(level), 0.154f * size, textColor, gfx::Paint::Left,
+                   gui::kReadableUnits * u, 0.25f * u);
 }
 
 void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,
@@ -129,7 +177,7 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
     float const pw = panel.w;
     Player const& player = *view.player;
     fill(canvas, paint, {px + 2 * u, y, pw - 4 * u, u}, style.barColor);
-    text(canvas, paint, style.heading, px + 2 * u, y + 4 * u, 2.25f * u, style.headingColor);
+    bodyText(canvas, paint, panel, style.heading, px + 2 * u, y + 4 * u, 2.25f * u, style.headingColor, false);
 
     if (!*refs.owned) {
         hits->buy = {px + (pw - 32 * u) / 2, y + 5.5f * u, 32 * u, 6.5f * u};
@@ -137,15 +185,15 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
         button(canvas, paint, hits->buy, affordable ? 0xff285a28u : 0xff231c19u, style.buyLabel,
                affordable ? 0xff64c850u : 0xff64503cu, 2 * u, u);
         float const below = hits->buy.bottom();
-        text(canvas, paint, style.hint, px + 2 * u, below + 2.5f * u, 1.6f * u, kHintColour);
-        text(canvas, paint, i18n::tr("pen.fed_double_xp", "Gefüttert & getränkt → 2× schnelleres Leveln"), px + 2 * u,
-             below + 5 * u, 1.6f * u, kHintColour);
+        bodyText(canvas, paint, panel, style.hint, px + 2 * u, below + 2.5f * u, 1.6f * u, kHintColour, false);
+        bodyText(canvas, paint, panel, i18n::tr("pen.fed_double_xp", "Gefüttert & getränkt → 2× schnelleres Leveln"),
+                 px + 2 * u, below + 5 * u, 1.6f * u, kHintColour, false);
         return;
     }
 
-    text(canvas, paint, style.dailyText, px + 2 * u, y + 7.5f * u, 1.65f * u, kDailyColour);
-    text(canvas, paint, i18n::tr("pen.fed_is_double_xp", "Gefüttert & getränkt = 2× XP"), px + 2 * u, y + 10.5f * u,
-         1.65f * u, kDailyColour);
+    bodyText(canvas, paint, panel, style.dailyText, px + 2 * u, y + 7.5f * u, 1.65f * u, kDailyColour, false);
+    bodyText(canvas, paint, panel, i18n::tr("pen.fed_is_double_xp", "Gefüttert & getränkt = 2× XP"), px + 2 * u,
+             y + 10.5f * u, 1.65f * u, kDailyColour, false);
     float const r = y + 13.5f * u;
     float const hw = (pw - 6 * u) / 2;
     gui::Rect const hayBox{px + 2 * u, r, hw, 11 * u};
@@ -156,14 +204,16 @@ void drawTroughSection(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel cons
     int const water = *refs.water;
     int const held = player.itemCount(ItemType::HAY);
     std::string const cap = core::str(refs.capacity);
-    text(canvas, paint, "🌿 " + i18n::tr("pen.hay_trough", "Heutrog: {{a}}/{{b}}", {{"a", core::str(hay)}, {"b", cap}}),
-         hayBox.x + u, r + 3.5f * u, 1.9f * u, 0xffa06e2du);
-    text(canvas, paint, i18n::tr("pen.in_bag_hay", "Rucksack: {{a}} 🌿", {{"a", core::str(held)}}), hayBox.x + u, r + 6 * u,
-         1.5f * u, 0xff645028u);
-    text(canvas, paint, "💧 " + i18n::tr("pen.water_trough", "Wasser: {{a}}/{{b}}", {{"a", core::str(water)}, {"b", cap}}),
-         waterBox.x + u, r + 3.5f * u, 1.9f * u, 0xff468cd2u);
-    text(canvas, paint, i18n::tr("pen.water_free", "(kostet nichts)"), waterBox.x + u, r + 6 * u, 1.5f * u,
-         0xff325a82u);
+    fitted(canvas, paint, hayBox, hw - 2 * u,
+           "🌿 " + i18n::tr("pen.hay_trough", "Heutrog: {{a}}/{{b}}", {{"a", core::str(hay)}, {"b", cap}}),
+           hayBox.x + u, r + 3.5f * u, 1.9f * u, 0xffa06e2du, false, u);
+    fitted(canvas, paint, hayBox, hw - 2 * u, i18n::tr("pen.in_bag_hay", "Rucksack: {{a}} 🌿", {{"a", core::str(held)}}),
+           hayBox.x + u, r + 6 * u, 1.5f * u, 0xff645028u, false, u);
+    fitted(canvas, paint, waterBox, hw - 2 * u,
+           "💧 " + i18n::tr("pen.water_trough", "Wasser: {{a}}/{{b}}", {{"a", core::str(water)}, {"b", cap}}),
+           waterBox.x + u, r + 3.5f * u, 1.9f * u, 0xff468cd2u, false, u);
+    fitted(canvas, paint, waterBox, hw - 2 * u, i18n::tr("pen.water_free", "(kostet nichts)"), waterBox.x + u,
+           r + 6 * u, 1.5f * u, 0xff325a82u, false, u);
 
     hits->addHay = {hayBox.x, r + 6.5f * u, hw - 2 * u, 5 * u};
     hits->addWater = {waterBox.x, r + 6.5f * u, hw - 2 * u, 5 * u};

@@ -63,6 +63,19 @@ struct TroughHits {
     gui::Rect addWater;
 };
 
+// The panel body in the scrolled body's coordinates: the box of the lines
+// that belong to no button, slot or card.
+gui::Rect scrolledBody(OverlayPanel const& panel);
+// A line of the scrolled body with its baseline at y, left-aligned from x or
+// centred on x: shrunk toward the readable floor, then cut with "…", so it
+// stays inside the body (centred: as far from x as the nearer edge allows).
+void bodyText(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, std::string const& s, float x,
+              float y, float size, std::uint32_t colour, bool centred);
+// A line of a box (a slot, a card) centred on x, fitted the same way to the
+// box's width less half a unit each side.
+void boxText(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, gui::Rect const& box,
+             std::string const& s, float x, float y, float size, std::uint32_t colour);
+
 // The label centred at y, the bar below it; full at maxLevel whatever xp is.
 // Returns the y below the bar (y + 5.75u).
 float drawLevelBar(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float y, std::string const& label,

@@ -383,7 +383,8 @@ void troughRect(Pixels const& px, TroughBox const& b, float l, float r, float t,
 
 void drawTroughLabel(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& text, TroughBox const& b, float s,
                      std::uint32_t colour) {
-    paint.textSize = 0.17f * s;
+    // A fifth of a tile: 9 pixels, the readable floor, at 1280x720.
+    paint.textSize = 0.2f * s;
     paint.align = gfx::Paint::Center;
     paint.color = colour;
     canvas.drawText(text, b.tx + 0.5f * b.tw, b.ty - 0.04f * s, paint);

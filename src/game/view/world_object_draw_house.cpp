@@ -384,7 +384,8 @@ void drawBeeHive(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint, f
     if (o.honeyStored > 0)
         f.text(i18n::tr("sprite.honey", "Ho×{{n}}", {{"n", std::to_string(o.honeyStored)}}),
                0.28f * s * (0.8f + 0.2f * std::sin(3.0f * t)), 0.5f, 0.15f, 0xffffc828u);
-    f.text(i18n::tr("hive.title", "Bienenstock"), 0.07f * f.unit, 0.5f, 0.99f, 0xff3c2814u);
+    // A tenth of the hive: 9 pixels, the readable floor, at 1280x720.
+    f.text(i18n::tr("hive.title", "Bienenstock"), 0.1f * f.unit, 0.5f, 0.99f, 0xff3c2814u);
 }
 
 }  // namespace game

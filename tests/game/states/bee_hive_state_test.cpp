@@ -30,11 +30,12 @@ struct BeeHiveTest : pentest::BuildingPanelTest<ObjectType::BEE_HIVE, game::make
     void tapAdd() { tap(kAddX + 100, kButtonTop + 15); }
     void tapCollect() { tap(kCollectX + 100, kButtonTop + 15); }
     int beekeepingXp() { return player().skills.get(game::SkillType::BEEKEEPING).xp; }
-    // The add button's line of colonies in the backpack.
+    // The add button's line of colonies in the backpack, at the readable
+    // floor (0.27 of the button's height).
     void expectStock(std::vector<std::uint32_t> const& px, char const* line) {
-        expectText(px, line, kAddX + kButtonW / 2, kButtonTop + 0.75f * kButtonH, 0.22f * kButtonH, gfx::Paint::Center,
+        expectText(px, line, kAddX + kButtonW / 2, kButtonTop + 0.78f * kButtonH, 0.27f * kButtonH, gfx::Paint::Center,
                    0xff8cb464u,
-                   {static_cast<int>(kAddX) + 2, static_cast<int>(kButtonTop + 0.58f * kButtonH),
+                   {static_cast<int>(kAddX) + 2, static_cast<int>(kButtonTop + 0.55f * kButtonH),
                     static_cast<int>(kAddX + kButtonW) - 2, static_cast<int>(kButtonTop + kButtonH) - 1});
     }
 };
@@ -76,6 +77,14 @@ TEST_F(BeeHiveTest, AStockedHiveShowsItsLevelBoxesHoneyAndButtons) {
     EXPECT_EQ(at(px, kCollectX + 3, kButtonTop + 3), 0xff503c0fu);
     EXPECT_EQ(at(px, kCollectX - 3, kButtonTop + 10), kFill);
     expectStock(px, "(3 vorrätig)");
+}
+
+// The stock line under "+ Volk" was drawn 7.6 px high, too small to read.
+TEST_F(BeeHiveTest, TheStockLineIsBigEnoughToRead) {
+    player().addItem(ItemType::BEE_COLONY, 3);
+    open();
+    std::vector<std::string> const entries = reportAbout("(3 vorrätig)");
+    EXPECT_TRUE(entries.empty()) << entries.front();
 }
 
 TEST_F(BeeHiveTest, UnderConstructionOnlyTheDaysShowAndNoTapReachesAButton) {

@@ -143,7 +143,8 @@ TEST_F(ChickenCoopTest, FourKindsWithAGoldenHenShowTheirColoursLabelsEggsLevelsA
             EXPECT_EQ(countNear(px, 0xffffe664u, slotX(i), slotY(i) + 0.8f * kS, slotX(i) + kS, slotY(i) + kS), 0);
         // The level box without an XP strip below.
         EXPECT_EQ(at(px, slotX(i) + 0.27f * kS, slotY(i) + 1), 0xff282850u);
-        expectText(px, s.level, slotX(i) + 0.25f * kU, slotY(i) + 0.168f * kS, 0.154f * kS, gfx::Paint::Left,
+        pentest::BadgeLabel const badge = pentest::badgeLabel(s.level, kS);
+        expectText(px, s.level, slotX(i) + 0.25f * kU, slotY(i) + badge.baseline, badge.size, gfx::Paint::Left,
                    0xffb4c8ffu,
                    {static_cast<int>(slotX(i)) + 2, static_cast<int>(slotY(i)) + 2,
                     static_cast<int>(slotX(i) + 0.28f * kS) - 1, static_cast<int>(slotY(i) + 0.196f * kS) - 1});

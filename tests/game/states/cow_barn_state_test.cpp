@@ -73,9 +73,9 @@ TEST_F(CowBarnTest, ANewBarnShowsItsLevelTwoEmptySlotsTheLinesTheBucketAndTheBuy
     expectText(px, "Kuhstall", 96 + 2 * kU, 105.6f, 4 * kU, gfx::Paint::Left, 0xffdc8c3cu, {100, 60, 500, 118});
 
     expectText(px, "Stallstufe 1/99   Tierhaltung Lv 0", 640, 140.16f, 1.9f * kU, gfx::Paint::Center, 0xffa05a1eu,
-               {100, 124, 1180, 150});
+               {100, 124, 1168, 150});
     expectText(px, "Kühe: 0/2   (Platz antippen)", 640, 184.32f, 2.25f * kU, gfx::Paint::Center, 0xffa06428u,
-               {100, 167, 1180, 204});
+               {100, 167, 1168, 204});
 
     // Two empty slots, 122.88 wide, outlined t wide about their edges.
     for (float x : kSlotX) {
@@ -135,7 +135,7 @@ TEST_F(CowBarnTest, TheBonusLineGrowsEveryFiveBarnLevelsAndTheCowsYieldWithIt) {
         std::vector<std::uint32_t> const px = draw();
         view.states.pop();
         expectText(px, c.bonus, 640, kL1 + 3.5f * kU, 1.6f * kU, gfx::Paint::Center, 0xffa06428u,
-                   {100, 361, 1180, 376});
+                   {100, 361, 1168, 376});
         expectText(px, c.yield, kSlotX[0] + kS / 2, kSlotTop + 0.87f * kS, 0.13f * kS, gfx::Paint::Center, 0xffb4e1ffu,
                    {static_cast<int>(kSlotX[0]) + 3, static_cast<int>(kSlotTop + 0.8f * kS),
                     static_cast<int>(kSlotX[0] + kS) - 3, static_cast<int>(kSlotTop + kS - 1.3f * kU)});
@@ -163,11 +163,12 @@ TEST_F(CowBarnTest, AnOccupiedSlotShowsTheCowItsNameAndBadgesAndATopLevelCowHasA
     float const strip = kSlotTop + kS - 0.6f * kU;
     EXPECT_NEAR(countNear(px, 0xffc88c3cu, kSlotX[0], strip, kSlotX[0] + kS, strip + 1), kS, 1.5f) << "level 99";
     EXPECT_NEAR(countNear(px, 0xffc88c3cu, kSlotX[1], strip, kSlotX[1] + kS, strip + 1), kS / 2, 1.5f) << "20 of 40";
-    expectText(px, "L99", kSlotX[0] + 0.25f * kU, kSlotTop + 0.168f * kS, 0.154f * kS, gfx::Paint::Left, 0xffdca050u,
+    pentest::BadgeLabel const badge = pentest::badgeLabel("L99", kS);
+    expectText(px, "L99", kSlotX[0] + 0.25f * kU, kSlotTop + badge.baseline, badge.size, gfx::Paint::Left, 0xffdca050u,
                {static_cast<int>(kSlotX[0]) + 2, static_cast<int>(kSlotTop) + 2,
                 static_cast<int>(kSlotX[0] + 0.28f * kS) - 1, static_cast<int>(kSlotTop + 0.196f * kS) - 1});
     expectText(px, "Kühe: 2/2   (Platz antippen)", 640, 184.32f, 2.25f * kU, gfx::Paint::Center, 0xffa06428u,
-               {100, 167, 1180, 204});
+               {100, 167, 1168, 204});
 }
 
 // The grass's rows in a slot, as the mean y of its pixels.
@@ -205,7 +206,7 @@ TEST_F(CowBarnTest, UnderConstructionOnlyTheLevelAndTheProgressShowAndEveryTapIs
     std::vector<std::uint32_t> const px = open("cow_barn_building.png");
     float const y1 = 184.32f;
     expectText(px, "Im Bau — noch 3 Tag(e)", 96 + 2 * kU, y1 + 2 * kU, 2.5f * kU, gfx::Paint::Left, 0xffb46428u,
-               {100, 167, 1180, static_cast<int>(y1 + 4 * kU) - 1});
+               {100, 167, 1168, static_cast<int>(y1 + 4 * kU) - 1});
     expectText(px, "57 % fertig", 96 + 3 * kU, y1 + 7.6f * kU, 2 * kU, gfx::Paint::Left, 0xffffffffu,
                {115, static_cast<int>(y1 + 4 * kU) + 1, 300, static_cast<int>(y1 + 9 * kU) - 1});
     EXPECT_EQ(countNear(px, kEmptyFill, 96, 240, 1184, 684), 0) << "no slots";

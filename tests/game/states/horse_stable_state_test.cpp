@@ -133,6 +133,33 @@ TEST_F(HorseStableTest, TwoHorsesShowTheirSpeedNamesAndBadgesAndTheLinesFollowTh
     }
 }
 
+// Each colour's name stands under its horse's hooves, whatever step the
+// legs are in, and inside its slot: "Schimmel" lay over the legs and
+// "Schwarzes Pferd" ran past both sides of its slot.
+TEST_F(HorseStableTest, EachNameStandsClearOfItsHorsesLegsAndInsideItsSlot) {
+    HorseColor const colours[] = {HorseColor::BROWN, HorseColor::BLACK, HorseColor::WHITE, HorseColor::SPOTTED};
+    for (HorseColor colour : colours) stable->horses.push_back(horse(colour, 1));
+    open();
+    // The name's letters from the capitals' top to the baseline.
+    float const nameTop = 0.76f * kS - 0.75f * 0.13f * kS, nameBottom = 0.76f * kS;
+    for (float t : {0.0f, 0.15f, 0.3f, 0.45f, 0.6f}) {
+        SCOPED_TRACE(t);
+        view.states.top()->update(t);
+        std::vector<std::uint32_t> const px = draw("horse_stable_four.png");
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            std::uint32_t const legs = game::horseColorInfo(colours[i]).accent;
+            EXPECT_EQ(countNear(px, legs, slotX(i) + 2, slotY(i) + nameTop, slotX(i) + kS - 2, slotY(i) + nameBottom),
+                      0)
+                << "the legs reach into the name";
+        }
+        for (HorseColor colour : colours) {
+            std::vector<std::string> const entries = reportAbout(game::horseColorName(colour));
+            EXPECT_TRUE(entries.empty()) << entries.front();
+        }
+    }
+}
+
 TEST_F(HorseStableTest, UnderConstructionItShowsTheProgressOfEightDaysAndNoPicker) {
     struct Case {
         int daysLeft;
@@ -169,6 +196,24 @@ TEST_F(HorseStableTest, ThePaddockCostsFifteenHundredCoins) {
     EXPECT_EQ(player().itemCount(ItemType::COIN), 0);
     EXPECT_EQ(lastBanner(), "🐴 Außengatter gebaut!");
     EXPECT_EQ(lastBannerColour(), 0xffb4963cu);
+}
+
+// The stable's last line sat on the panel's bottom border with its
+// descenders cut: the body ends 19.5u below the paddock section's top, so
+// scrolled to its end the line shows whole above the border, and until
+// then it waits below the body, out of sight.
+TEST_F(HorseStableTest, TheLastLineShowsWholeAboveTheBottomBorder) {
+    std::string const last = "Gefüttert & getränkt → 2× schnelleres Leveln";
+    float const yt = kL1 + 10.5f * kU;
+    float const bodyBottom = 684 - 4;  // inside the border
+    open();
+    EXPECT_TRUE(reportAbout("Gefüttert").empty()) << reportAbout("Gefüttert").front();
+    view.onScroll(-10.0f, 640, 400);
+    std::vector<std::uint32_t> const px = draw("horse_stable_scrolled.png");
+    float const scrolled = yt + 19.5f * kU - 684;
+    expectWholeText(px, last, 96 + 2 * kU, yt + 17 * kU - scrolled, 1.6f * kU, gfx::Paint::Left, 0xff78552du,
+                    {100, static_cast<int>(yt + 15 * kU - scrolled), 1000, static_cast<int>(bodyBottom)});
+    EXPECT_TRUE(reportAbout("Gefüttert").empty()) << reportAbout("Gefüttert").front();
 }
 
 TEST_F(HorseStableTest, TakingOutGivesHorseAndItemAndThePickerTakesEveryEventUntilTheNextTouchUp) {

@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/states/barn_panel.h"
+#include "game/states/states.h"
 #include "game/view/overlay_panel.h"
+#include "game/world/store_caps.h"
 #include "pen_panel_fixture.h"
 
 namespace {
@@ -148,7 +152,8 @@ TEST_F(PenWidgetTest, SlotBadgesShowTheLevelAndAnXpStripAlongTheBottom) {
         EXPECT_EQ(pentest::at(px, x + 0.27f * S, y + 0.01f * S), kBox);
         EXPECT_EQ(pentest::at(px, x + 0.29f * S, y + 0.01f * S), kFill);
         EXPECT_EQ(pentest::at(px, x + 0.27f * S, y + 0.2f * S), kFill);
-        expectText(px, "L" + std::to_string(c.level), x + 0.25f * kU, y + 0.168f * S, 0.154f * S, gfx::Paint::Left,
+        pentest::BadgeLabel const badge = pentest::badgeLabel("L" + std::to_string(c.level), S);
+        expectText(px, "L" + std::to_string(c.level), x + 0.25f * kU, y + badge.baseline, badge.size, gfx::Paint::Left,
                    kText,
                    {static_cast<int>(x) + 1, static_cast<int>(y) + 1, static_cast<int>(x + 0.28f * S) - 1,
                     static_cast<int>(y + 0.196f * S) - 1});
@@ -298,6 +303,144 @@ TEST_F(TroughTest, WaterIsFreeAndStopsAtTheCapacity) {
     game::gui::Rect const between{hits.addHay.right() + 2, hits.addHay.y, 1, 1};
     EXPECT_FALSE(tapOn(between)) << "between the two buttons";
     EXPECT_EQ(sounds(), std::vector<std::string>{});
+}
+
+// Every animal building full, its stores and troughs filled and bought, in
+// every language, upright and across, at opening and scrolled to the end:
+// each text lies inside its box, over no other and, across, big enough to
+// read. The scene report sees these panels only empty.
+TEST_F(PenWidgetTest, FullBuildingsDrawEveryTextInItsBoxInEveryLanguage) {
+    using Factory = std::unique_ptr<game::GameState> (*)(game::GameView&, game::WorldObject*);
+    struct Building {
+        game::ObjectType type;
+        Factory make;
+    };
+    Building const buildings[] = {
+        {game::ObjectType::CHICKEN_COOP, game::makeChickenCoopState},
+        {game::ObjectType::COW_BARN, game::makeCowBarnState},
+        {game::ObjectType::PIG_BARN, game::makePigBarnState},
+        {game::ObjectType::SHEEP_PEN, game::makeSheepPenState},
+        {game::ObjectType::HORSE_STABLE, game::makeHorseStableState},
+        {game::ObjectType::BEE_HIVE, game::makeBeeHiveState},
+    };
+    player().addItem(game::ItemType::HAY, 9999);
+    player().addItem(game::ItemType::BEE_COLONY, 999);
+    std::vector<game::WorldObject*> full;
+    for (Building const& b : buildings) {
+        game::WorldObject* o = building(b.type);
+        ASSERT_NE(o, nullptr);
+        o->pen.level = 99;
+        o->pen.troughs = true;
+        o->pen.hay = o->pen.water = 20;
+        for (std::size_t i = 0; i < game::kCoopPlaces; ++i) {
+            game::CoopChicken hen;
+            hen.level = 99;
+            hen.chickenType = i == 0 ? game::ItemType::CHICKEN_GOLDEN : game::ItemType::CHICKEN_WHITE;
+            o->chickens.push_back(hen);
+        }
+        o->eggsStored = 50;
+        o->cows.resize(game::kCowBarnPlaces);
+        o->milkStored = 30;
+        o->pigs.resize(game::kPigBarnPlaces);
+        o->porkStored = 30;
+        o->sheep.resize(game::kSheepPenPlaces);
+        for (game::PenSheep& sheep : o->sheep) sheep.level = 99;
+        o->woolStored = 80;
+        o->sheepMilkStored = 20;
+        for (game::HorseColor colour :
+             {game::HorseColor::BROWN, game::HorseColor::BLACK, game::HorseColor::WHITE, game::HorseColor::SPOTTED}) {
+            game::StableHorse horse;
+            horse.color = colour;
+            horse.level = 99;
+            o->horses.push_back(horse);
+        }
+        o->beeCount = 4;
+        o->honeyStored = 40;
+        full.push_back(o);
+    }
+    gfx::setTextReport(true);
+    for (i18n::Language const& language : i18n::languages()) {
+        i18n::setLanguage(language.code);
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+            view.onResize(static_cast<float>(w), static_cast<float>(h));
+            for (std::size_t b = 0; b < full.size(); ++b) {
+                view.states.push(buildings[b].make(view, full[b]));
+                for (bool scrolled : {false, true}) {
+                    if (scrolled) view.onScroll(-100.0f, w / 2.0f, h / 2.0f);
+                    gfx::beginOverflowFrame();
+                    screentest::drawView(view, w, h);
+                    gfx::endOverflowFrame();
+                    std::string const where = language.code + " " + std::to_string(w) + "x" + std::to_string(h) +
+                                              " " + view.states.top()->name() + (scrolled ? " scrolled" : "");
+                    for (auto const* entries : {&gfx::overflowsLastFrame(), &gfx::unboxedLastFrame()})
+                        for (std::string const& entry : *entries) ADD_FAILURE() << where << ": " << entry;
+                }
+                view.states.pop();
+            }
+        }
+    }
+    gfx::setTextReport(false);
+}
+
+// The coop's and the stable's pickers with every kind to choose, carried
+// and held, in every language, upright and across: each card's texts, the
+// title and the hint inside their boxes.
+TEST_F(PenWidgetTest, OpenPickersDrawEveryTextInItsBoxInEveryLanguage) {
+    for (game::ItemType kind : {game::ItemType::CHICKEN_WHITE, game::ItemType::CHICKEN_RED,
+                                game::ItemType::CHICKEN_BLACK, game::ItemType::CHICKEN_GOLDEN}) {
+        game::CoopChicken hen;
+        hen.chickenType = kind;
+        hen.level = 99;
+        player().chickenBag.push_back(hen);
+        player().addItem(kind, 999);
+    }
+    for (game::HorseColor colour :
+         {game::HorseColor::BROWN, game::HorseColor::BLACK, game::HorseColor::WHITE, game::HorseColor::SPOTTED}) {
+        game::StableHorse horse;
+        horse.color = colour;
+        horse.level = 99;
+        player().horseBag.push_back(horse);
+    }
+    for (game::ItemType item : {game::ItemType::HORSE_BROWN, game::ItemType::HORSE_BLACK, game::ItemType::HORSE_WHITE,
+                                game::ItemType::HORSE_SPOTTED})
+        player().addItem(item, 999);
+    game::WorldObject* const coop = building(game::ObjectType::CHICKEN_COOP);
+    game::WorldObject* const stable = building(game::ObjectType::HORSE_STABLE);
+    ASSERT_TRUE(coop && stable);
+    // Opens the panel and its picker by a tap on its first slot.
+    auto openPicker = [&](auto* panel, std::unique_ptr<game::GameState> screen, int w, int h) {
+        panel = dynamic_cast<decltype(panel)>(screen.get());
+        ASSERT_NE(panel, nullptr);
+        view.states.push(std::move(screen));
+        screentest::drawView(view, w, h);
+        game::gui::Rect const slot = panel->slotRects.at(0);
+        tap(slot.x + slot.w / 2, slot.y + slot.h / 2);
+        ASSERT_TRUE(panel->pickerOpen);
+    };
+    gfx::setTextReport(true);
+    for (i18n::Language const& language : i18n::languages()) {
+        i18n::setLanguage(language.code);
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+            view.onResize(static_cast<float>(w), static_cast<float>(h));
+            for (int which = 0; which < 2; ++which) {
+                if (which == 0)
+                    openPicker(static_cast<game::BarnPanel<game::CoopChicken>*>(nullptr),
+                               game::makeChickenCoopState(view, coop), w, h);
+                else
+                    openPicker(static_cast<game::BarnPanel<game::StableHorse>*>(nullptr),
+                               game::makeHorseStableState(view, stable), w, h);
+                gfx::beginOverflowFrame();
+                screentest::drawView(view, w, h);
+                gfx::endOverflowFrame();
+                std::string const where = language.code + " " + std::to_string(w) + "x" + std::to_string(h) + " " +
+                                          view.states.top()->name();
+                for (auto const* entries : {&gfx::overflowsLastFrame(), &gfx::unboxedLastFrame()})
+                    for (std::string const& entry : *entries) ADD_FAILURE() << where << ": " << entry;
+                view.states.pop();
+            }
+        }
+    }
+    gfx::setTextReport(false);
 }
 
 }  // namespace

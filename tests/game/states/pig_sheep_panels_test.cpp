@@ -1,9 +1,11 @@
 // The pig barn's and the sheep pen's panels: what tells them from the cow
 // barn's (their colours, texts, products and animals), the sheep pen's grid
 // of four, its two baskets and its second product line.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ TEST_F(PigBarnTest, ThePigBarnHasItsColoursTextsAndMeatBasket) {
     EXPECT_EQ(at(px, 96, 400), 0xffa07341u) << "the border";
     expectText(px, "Schweinestall", 96 + 2 * kU, 105.6f, 4 * kU, gfx::Paint::Left, 0xffe6a578u, {100, 60, 500, 118});
     expectText(px, "Schweine: 1/2   (Platz antippen)", 640, 184.32f, 2.25f * kU, gfx::Paint::Center, 0xffa06428u,
-               {100, 167, 1180, 204});
+               {100, 167, 1168, 204});
 
     float const x = kPigSlotX[0];
     EXPECT_EQ(at(px, x + kPigS - 6, kPigTop + 0.5f * kPigS), 0xff372616u);
@@ -199,7 +201,7 @@ TEST_F(SheepPenTest, FourSlotsInAGridTheLinesAndTheTwoBaskets) {
     EXPECT_EQ(at(px, 100, 600), 0xff100e08u);
     expectText(px, "Schafstall", 96 + 2 * kU, 105.6f, 4 * kU, gfx::Paint::Left, 0xffc8b450u, {100, 60, 500, 118});
     expectText(px, "Schafe: 2/4   (Platz antippen)", 640, 184.32f, 2.25f * kU, gfx::Paint::Center, 0xffa08c32u,
-               {100, 167, 1180, 204});
+               {100, 167, 1168, 204});
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         float const x = kSheepX[i % 2], y = kSheepY[i / 2];
@@ -240,7 +242,7 @@ TEST_F(SheepPenTest, TheWoolBasketIsTestedFirstAndAnEmptyMilkBucketIgnoresTaps) 
     open();
     view.onScroll(-10.0f, 640, 400);
     draw("sheep_pen_baskets_scrolled.png");
-    float const scrolled = 137.76f;  // the body's end: the section's top + 15u
+    float const scrolled = 137.76f + 4.5f * kU;  // the body's end: the section's top + 19.5u
     tap(640, kMilkTop - scrolled + 20);
     EXPECT_EQ(pen->woolStored, 5);
     EXPECT_EQ(bannerCount(), 0u);
@@ -259,6 +261,37 @@ TEST_F(SheepPenTest, TheWoolBasketIsTestedFirstAndAnEmptyMilkBucketIgnoresTaps) 
     EXPECT_EQ(lastBanner(), "🥛 3 Schafsmilch eingesammelt!");
     EXPECT_EQ(lastBannerColour(), 0xffc8ebffu);
     EXPECT_EQ(player().itemCount(ItemType::WOOL), 5);
+}
+
+// The pen's body is longer than the panel: a bar along the body's right
+// edge shows that it scrolls, its thumb at the top on opening and at the
+// bottom at the end, and the body scrolls on until its last line shows
+// whole above the bottom border (it stopped with that line below it).
+TEST_F(SheepPenTest, TheBodyScrollsToItsLastLineAndABarShowsThatItDoes) {
+    constexpr std::uint32_t kThumb = 0xffb4a03cu;
+    std::vector<std::uint32_t> const first = open();
+    auto thumbRows = [](std::vector<std::uint32_t> const& px) {
+        std::pair<int, int> rows{pentest::kH, -1};
+        for (int y = 120; y < 684; ++y)
+            if (countNear(px, kThumb, 1170, static_cast<float>(y), 1182, static_cast<float>(y + 1)) > 0)
+                rows = {std::min(rows.first, y), std::max(rows.second, y)};
+        return rows;
+    };
+    auto const atFirst = thumbRows(first);
+    ASSERT_GE(atFirst.second, 0) << "no scroll bar";
+    EXPECT_LT(atFirst.first, 140);
+    EXPECT_LT(atFirst.second, 600);
+
+    view.onScroll(-10.0f, 640, 400);
+    std::vector<std::uint32_t> const px = draw("sheep_pen_scrolled_to_end.png");
+    auto const atEnd = thumbRows(px);
+    EXPECT_GT(atEnd.first, 200);
+    EXPECT_GT(atEnd.second, 670);
+    float const section = kMilkTop + 9 * kU;
+    float const scrolled = section + 19.5f * kU - 684;
+    expectWholeText(px, "Gefüttert & getränkt → 2× schnelleres Leveln", 96 + 2 * kU, section + 17 * kU - scrolled,
+                    1.6f * kU, gfx::Paint::Left, 0xff78552du,
+                    {100, static_cast<int>(section + 15 * kU - scrolled), 1000, 680});
 }
 
 TEST_F(SheepPenTest, TakingTheSecondOfThreeSheepMovesTheThirdUpAndFreesTheThirdSlot) {
@@ -314,8 +347,8 @@ TEST_F(SheepPenTest, TheSheepPenIsBuiltInSixDaysAndItsTroughsAreItsOwn) {
     open();
     view.onScroll(-10.0f, 640, 400);
     std::vector<std::uint32_t> const px = draw();
-    // The section from 706.56, scrolled up by the body's 137.76 + 10u.
-    float const section = 706.56f - (706.56f + 25 * kU - 684.0f);
+    // The section from 706.56, scrolled up to the body's end 26.5u below it.
+    float const section = 706.56f - (706.56f + 26.5f * kU - 684.0f);
     expectText(px, "Tröge max. 20 — täglich 1 pro Schaf verbraucht", 96 + 2 * kU, section + 7.5f * kU, 1.65f * kU,
                gfx::Paint::Left, 0xff8c6428u,
                {100, static_cast<int>(section + 5 * kU), 800, static_cast<int>(section + 8.6f * kU)});

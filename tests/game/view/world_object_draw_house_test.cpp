@@ -21,7 +21,11 @@
 #include "game/world/calendar.h"
 #include "game/world/house_furniture.h"
 #include "game/world/world.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
 
 namespace {
 
@@ -479,6 +483,27 @@ TEST_F(HouseDrawTest, Texts) {
     }
     EXPECT_EQ(drawn(*make({ObjectType::BEE_HIVE, 3, 0, 0, 0, 7})).px, drawn(*make({ObjectType::BEE_HIVE, 3})).px)
         << "no honey on the site";
+}
+
+// At 1280x720 (tiles of 45 pixels) the hive's name was 6.3 pixels high,
+// under the readable floor.
+TEST_F(HouseDrawTest, TheHivesNameIsBigEnoughToReadAt1280x720) {
+    std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(1280, 720));
+    ASSERT_TRUE(bitmap);
+    std::unique_ptr<WorldObject> const hive = make({ObjectType::BEE_HIVE});
+    gfx::setTextReport(true);
+    gfx::beginOverflowFrame();
+    {
+        gfx::Canvas canvas = bitmap->beginDraw();
+        gfx::Paint paint;
+        gfx::TextBox const map(canvas, 0, 0, 1280, 720);
+        game::drawBeeHive(*hive, canvas, paint, 600, 300, 45);
+    }
+    gfx::endOverflowFrame();
+    gfx::setTextReport(false);
+    std::string const name = "\"" + i18n::tr("hive.title", "Bienenstock") + "\"";
+    for (std::string const& entry : gfx::overflowsLastFrame()) EXPECT_EQ(entry.find(name), std::string::npos) << entry;
+    EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
 }
 
 // Each drawer sets its own style and leaves the paint at fill and left
