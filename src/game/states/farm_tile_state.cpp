@@ -172,9 +172,11 @@ public:
             float const f = footerHeight();
             paint.color = kPanelFill;
             canvas.drawRect(px + bw, py + ph - f, px + pw - bw, py + ph - bw, paint);
-            boxed::line(canvas, paint, {px + bw, py + ph - f, pw - 2.0f * bw, f - bw}, i18n::tr("ui.scroll", "↕ Scrollen"),
-                        px + pw / 2.0f, py + ph - f + 0.68f * f, 1.25f * u, kScrollHint, gfx::Paint::Center,
-                        gui::kReadableUnits * t);
+            // The strip down to the panel's outer edge: tall scripts reach
+            // into the border.
+            gui::Rect const footer{px + bw, py + ph - f, pw - 2.0f * bw, f};
+            boxed::line(canvas, paint, footer, i18n::tr("ui.scroll", "↕ Scrollen"), px + pw / 2.0f,
+                        py + ph - f + 0.68f * f, 1.25f * u, kScrollHint, gfx::Paint::Center, gui::kReadableUnits * t);
         }
 
         paint.color = kCloseFill;
