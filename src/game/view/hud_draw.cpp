@@ -184,6 +184,7 @@ void drawSlot(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Player con
     if (selected && item == ItemType::FENCE) {
         drawFencePreview(canvas, paint, fenceVariant, x, top, m);
     } else {
+        // An item's icon is a glyph: it belongs to its slot.
         auto box = gui::textBox(canvas, slot);
         paint.color = kWhite;
         drawItemIcon(canvas, paint, item, x + m / 2.0f, top + m / 2.0f, 0.6f * m);
