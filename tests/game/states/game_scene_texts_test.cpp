@@ -2,7 +2,6 @@
 // the text report on, at the size and in the language a fault showed in:
 // the report counts their texts inside their boxes and names none of those
 // that once overflowed.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,80 +9,13 @@
 
 #include "game/mine/mine_visit.h"
 #include "game/states/mine_state.h"
-#include "game/states/state_by_name.h"
-#include "game/states/states.h"
-#include "game/view/game_view.h"
 #include "game/view/mine_draw.h"
-#include "gfx/bitmap.h"
-#include "gfx/canvas.h"
-#include "gfx/gfx_test_env.h"
-#include "gfx/text.h"
-#include "i18n/i18n.h"
-#include "play_screen_probes.h"
-#include "support/temp_home.h"
+#include "text_report_scene.h"
 
 namespace {
 
-struct Size {
-    int w, h;
-};
-
-struct GameSceneTexts {
-    gfxtest::Env env;
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
-    Size size;
-
-    GameSceneTexts(Size s, char const* lang) : env(false, s.w, s.h), size(s) {
-        gfx::setTextReport(true);
-        i18n::setLanguage(lang);
-        view.onResize(static_cast<float>(s.w), static_cast<float>(s.h));
-        view.resetWorld();
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.replaceAll(game::makePlayingState(view));
-    }
-    ~GameSceneTexts() {
-        gfx::setTextReport(false);
-        i18n::setLanguage("de");
-    }
-
-    game::GameState* open(std::string const& scene) {
-        auto screen = game::makeStateByName(view, scene);
-        EXPECT_TRUE(screen) << scene;
-        if (!screen) return nullptr;
-        view.states.push(std::move(screen));
-        for (int frame = 0; frame < 10; ++frame) view.update(0.05f);
-        return view.states.top();
-    }
-    // One frame drawn with the report on; returns its overflow entries.
-    std::vector<std::string> report() {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(size.w, size.h));
-        gfx::beginOverflowFrame();
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        gfx::beginOverflowFrame();
-        return {gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end()};
-    }
-    // The report's entries (overflows and unboxed texts) naming a text that
-    // starts with one of `texts`.
-    std::vector<std::string> about(std::vector<std::string> const& texts) {
-        std::vector<std::string> all = report();
-        for (std::string const& e : gfx::unboxedLastFrame()) all.push_back(e);
-        std::vector<std::string> found;
-        for (std::string const& entry : all)
-            for (std::string const& t : texts)
-                if (entry.find("\"" + t) != std::string::npos) found.push_back(entry);
-        return found;
-    }
-};
-
-std::string joined(std::vector<std::string> const& entries) {
-    std::string out;
-    for (std::string const& e : entries) out += "\n    " + e;
-    return out;
-}
+using texttest::joined;
+using GameSceneTexts = texttest::ReportedScene;
 
 }  // namespace
 
@@ -97,11 +29,11 @@ TEST(GameSceneTextsTest, TheUprightMinesButtonsHoldTheirWords) {
     for (Case const& c : {Case{"de", {"Zurück", "Aufgeben"}}, Case{"fi", {"Kumoa", "Luovuta"}},
                           Case{"el", {"Πίσω", "Παραίτηση"}}}) {
         SCOPED_TRACE(c.lang);
-        GameSceneTexts s({720, 1280}, c.lang);
+        GameSceneTexts s(720, 1280, c.lang);
         auto* mine = dynamic_cast<game::MineScreen*>(s.open("mine"));
         ASSERT_NE(mine, nullptr);
         game::mine::endMineIntro(mine->mineVisit());
-        std::vector<std::string> const entries = s.about(c.words);
+        std::vector<std::string> const entries = s.aboutAny(c.words);
         EXPECT_TRUE(entries.empty()) << joined(entries);
         // The words are drawn, and both buttons lie inside the view apart.
         EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
@@ -114,7 +46,7 @@ TEST(GameSceneTextsTest, TheUprightMinesButtonsHoldTheirWords) {
 // Upright the cave used only the top third of the screen: it spans the
 // width now and fills the room below the header.
 TEST(GameSceneTextsTest, TheUprightCaveFillsTheRoomBelowItsHeader) {
-    GameSceneTexts s({720, 1280}, "de");
+    GameSceneTexts s(720, 1280);
     auto* mine = dynamic_cast<game::MineScreen*>(s.open("mine"));
     ASSERT_NE(mine, nullptr);
     game::mine::MineVisit const& visit = mine->mineVisit();
@@ -137,19 +69,19 @@ TEST(GameSceneTextsTest, TheUprightCaveFillsTheRoomBelowItsHeader) {
 // The fight cards' weapon and hint lines ("Keine Waffe", "Aggressiv") sat
 // on the cards' bottom border at 1280x720: they lie inside their cards now.
 TEST(GameSceneTextsTest, TheFightCardsLinesStayInsideTheirCards) {
-    GameSceneTexts s({1280, 720}, "de");
+    GameSceneTexts s(1280, 720);
     ASSERT_NE(s.open("kampf"), nullptr);
-    std::vector<std::string> const entries = s.about({"Keine Waffe", "Aggressiv", "Spieler", "Wolf", "VS"});
+    std::vector<std::string> const entries = s.aboutAny({"Keine Waffe", "Aggressiv", "Spieler", "Wolf", "VS"});
     EXPECT_TRUE(entries.empty()) << joined(entries);
 }
 
 // The splash screen's title is set letter by letter: its letters are
 // drawn inside a box of their own.
 TEST(GameSceneTextsTest, TheSplashsLetterByLetterTitleIsBoxed) {
-    GameSceneTexts s({1280, 720}, "de");
+    GameSceneTexts s(1280, 720);
     s.view.states.replaceAll(game::makeSplashState(s.view));
     for (int frame = 0; frame < 60; ++frame) s.view.update(0.05f);
-    s.report();
+    s.frame();
     EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
     EXPECT_TRUE(gfx::unboxedLastFrame().empty()) << *gfx::unboxedLastFrame().begin();
 }

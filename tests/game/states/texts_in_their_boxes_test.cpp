@@ -1,85 +1,26 @@
 // Screens whose texts once left the boxes they are drawn for, lay over other
 // texts or were too small to read, drawn at 1280x720 in German over the play
 // screen with the text report on: the report names none of those texts now.
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/player.h"
-#include "game/states/state_by_name.h"
-#include "game/states/states.h"
-#include "game/view/game_view.h"
-#include "gfx/bitmap.h"
-#include "gfx/canvas.h"
-#include "gfx/gfx_test_env.h"
-#include "gfx/input.h"
-#include "gfx/text.h"
-#include "i18n/i18n.h"
-#include "play_screen_probes.h"
-#include "support/temp_home.h"
+#include "text_report_scene.h"
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
+using texttest::joined;
 
-struct TextsInTheirBoxesTest : ::testing::Test {
-    gfxtest::Env env{false, kW, kH};
-    game::GameView view{testsupport::makeTempDir("data"), nullptr};
-
-    void SetUp() override {
-        ASSERT_TRUE(env.renderer);
-        gfx::setTextReport(true);
-        i18n::setLanguage("de");
-        view.onResize(static_cast<float>(kW), static_cast<float>(kH));
-        view.resetWorld();
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        view.states.replaceAll(game::makePlayingState(view));
-    }
-    void TearDown() override { gfx::setTextReport(false); }
-
-    void open(std::string const& scene) {
-        auto screen = game::makeStateByName(view, scene);
-        ASSERT_TRUE(screen) << scene;
-        view.states.push(std::move(screen));
-        settle();
-    }
-    // Half a second: slides and fades settle.
-    void settle() {
-        for (int frame = 0; frame < 10; ++frame) view.update(0.05f);
-    }
-    void tap(float x, float y) {
-        view.onTouch(input::MotionEvent(input::kActionDown, x, y));
-        view.onTouch(input::MotionEvent(input::kActionUp, x, y));
-    }
-    // The report's entries for one frame drawn between two rotations.
-    std::vector<std::string> report() {
-        std::unique_ptr<gfx::Bitmap> bitmap(gfx::Bitmap::create(kW, kH));
-        gfx::beginOverflowFrame();
-        {
-            gfx::Canvas canvas = bitmap->beginDraw();
-            gfx::Paint paint;
-            view.draw(canvas, paint);
-        }
-        gfx::beginOverflowFrame();
-        return {gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end()};
-    }
-    // The entries that name a text starting with `text`.
-    std::vector<std::string> about(std::string const& text) {
-        std::vector<std::string> found;
-        for (std::string const& entry : report())
-            if (entry.find("\"" + text) != std::string::npos) found.push_back(entry);
-        return found;
-    }
+struct TextsInTheirBoxesTest : ::testing::Test, texttest::ReportedScene {
+    TextsInTheirBoxesTest() : ReportedScene(1280, 720) {}
+    void SetUp() override { ASSERT_TRUE(env.renderer); }
+    // Out of place only: the boxes of some of these screens are checked by
+    // the scene report.
+    std::vector<std::string> about(std::string const& text) { return aboutAny({text}, false); }
+    std::vector<std::string> report() { return ReportedScene::report(false); }
 };
-
-std::string joined(std::vector<std::string> const& entries) {
-    std::string out;
-    for (std::string const& e : entries) out += "\n    " + e;
-    return out;
-}
 
 }  // namespace
 
