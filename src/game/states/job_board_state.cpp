@@ -20,6 +20,7 @@
 #include "game/states/quest_rows.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
@@ -122,15 +123,20 @@ public:
         for (BoardJob const& job : view.jobBoard.jobs)
             if (job.active) ++activeJobs;
 
-        paint.align = gfx::Paint::Center;
+        // The header's lines belong to the body above the list.
+        gui::Rect const body = panel.bodyRect();
+        float const floor = gui::kReadableUnits * u;
         float const y0 = top + 9.0f * m;
-        text(canvas, paint, i18n::tr("jobboard.title", "Minkas Jobbörse"), cx, y0 + 3.2f * u * s, 4.4f * u * s, kBrass);
         float const y1 = y0 + 4.0f * u * s + 0.6f * u;
-        text(canvas, paint, i18n::tr("jobboard.subtitle", "Beauftrage mich für deine täglichen Aufgaben"), cx,
-             y1 + 2.0f * u * s, 2.0f * u * s, 0xff8c7850u);
         float const y2 = y1 + 2.0f * u * s + u;
-        text(canvas, paint, std::to_string(coins) + " G", cx, y2 + 2.0f * u, 2.5f * u, kGold);
         float const y3 = y2 + 3.1f * u;
+        gui::Rect const lines{body.x + u, body.y, body.w - 2.0f * u, y3 + 3.0f * u * s - body.y};
+        boxed::line(canvas, paint, lines, i18n::tr("jobboard.title", "Minkas Jobbörse"), cx, y0 + 3.2f * u * s,
+                    4.4f * u * s, kBrass, gfx::Paint::Center, floor);
+        boxed::line(canvas, paint, lines, i18n::tr("jobboard.subtitle", "Beauftrage mich für deine täglichen Aufgaben"),
+                    cx, y1 + 2.0f * u * s, 2.0f * u * s, 0xff8c7850u, gfx::Paint::Center, floor);
+        boxed::line(canvas, paint, lines, std::to_string(coins) + " G", cx, y2 + 2.0f * u, 2.5f * u, kGold,
+                    gfx::Paint::Center, floor);
         int const percent = static_cast<int>(discount * 100.0f);
         std::string const info = i18n::tr(
             "jobboard.info", "📋 Lv{{a}} · {{b}}/{{c}} Jobs{{d}}",
@@ -139,9 +145,13 @@ public:
              {"c", std::to_string(JobBoard::maxJobs(level))},
              {"d", percent >= 1 ? i18n::tr("jobboard.discount", " · {{a}} % Rabatt", {{"a", std::to_string(percent)}})
                                 : std::string()}});
-        float const infoSize = gui::scaleTextToWidth(paint, info, 2.0f * u * s, 0.9f * pw);
-        paint.color = 0xffa08c50u;
-        canvas.drawText(info, cx, y3 + 0.8f * infoSize, paint);
+        // Shrunk to 0.9 of the panel, no further than the readable floor.
+        float const infoRoom = std::min(0.9f * pw, lines.w);
+        paint.textSize = 2.0f * u * s;
+        float const infoSize = std::max(std::min(paint.textSize, floor),
+                                        gui::scaleTextToWidth(paint, info, 2.0f * u * s, infoRoom - 2.0f));
+        boxed::line(canvas, paint, gui::Rect{cx - infoRoom / 2.0f, lines.y, infoRoom, lines.h + infoSize}, info, cx,
+                    y3 + 0.8f * infoSize, infoSize, 0xffa08c50u, gfx::Paint::Center, infoSize);
         paint.align = gfx::Paint::Left;
 
         float const listTop = y3 + infoSize + u;
@@ -176,8 +186,8 @@ public:
         canvas.clipRect(px, listTop, px + pw, listBottom);
         float y = listTop - scroll.offset;
         if (!hired.empty()) {
-            text(canvas, paint, "▸ " + i18n::tr("jobboard.active", "Aktive Aufträge"), px + 3.0f * u, y + 3.0f * u,
-                 3.0f * u, 0xff64c878u);
+            sectionHeader(canvas, paint, "▸ " + i18n::tr("jobboard.active", "Aktive Aufträge"), px, pw, y, u,
+                          0xff64c878u);
             y += 5.0f * u;
             for (BoardJob const* job : hired) {
                 if (y + hiredH >= listTop && y <= listBottom) {
@@ -189,8 +199,8 @@ public:
         }
         if (!available.empty()) {
             y += 4.0f * u;
-            text(canvas, paint, "▸ " + i18n::tr("jobboard.available", "Verfügbare Aufträge"), px + 3.0f * u,
-                 y + 3.0f * u, 3.0f * u, 0xffb4a064u);
+            sectionHeader(canvas, paint, "▸ " + i18n::tr("jobboard.available", "Verfügbare Aufträge"), px, pw, y, u,
+                          0xffb4a064u);
             y += 5.0f * u;
             for (JobType type : available) {
                 if (y + availableH >= listTop && y <= listBottom) {
@@ -204,26 +214,30 @@ public:
     }
 
 private:
-    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-                     std::uint32_t colour) {
-        paint.textSize = size;
-        paint.color = colour;
-        canvas.drawText(s, x, y, paint);
+    // A list's header line at (px + 3u, y + 3u), fitted to the rows' width.
+    static void sectionHeader(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& title, float px, float pw,
+                              float y, float u, std::uint32_t colour) {
+        gui::Rect const band{px + 3.0f * u, y, pw - 6.0f * u, 5.0f * u};
+        boxed::line(canvas, paint, band, title, band.x, y + 3.0f * u, 3.0f * u, colour, gfx::Paint::Left,
+                    gui::kReadableUnits * u);
     }
 
     // A filled box with a centred label at 0.64 of its height, 2.8u reduced
-    // to fit 0.8 of its width.
+    // to fit 0.8 of its width, no smaller than the readable floor (then cut).
     static void box(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t fill,
                     std::string const& label, std::uint32_t labelColour, float u) {
         paint.style = gfx::Paint::Fill;
         paint.color = fill;
         canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
-        gui::scaleTextToWidth(paint, label, 2.8f * u, 0.8f * r.w);
-        paint.color = labelColour;
-        paint.align = gfx::Paint::Center;
-        gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
-        canvas.drawText(label, r.x + r.w / 2.0f, r.y + 0.64f * r.h, paint);
-        paint.align = gfx::Paint::Left;
+        paint.textSize = 2.8f * u;
+        float const size = std::max(std::min(2.8f, gui::kReadableUnits) * u,
+                                    gui::scaleTextToWidth(paint, label, 2.8f * u, 0.8f * r.w));
+        paint.textSize = size;
+        // Two pixels spare: a size scaled to the width measures a pixel
+        // either way of it.
+        std::string const shown = gui::ellipsize(paint, label, 0.8f * r.w + 2.0f);
+        shapes::text(canvas, paint, r, shown, r.x + r.w / 2.0f, r.y + 0.64f * r.h, size, labelColour,
+                     gfx::Paint::Center);
     }
 
     void drawActiveJobRow(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui, float px, float pw, float y,
@@ -239,20 +253,23 @@ private:
         paint.color = 0xff50b450u;
         canvas.drawRect(x, y, x + 1.2f * u, y + h, paint);
 
-        text(canvas, paint, std::string(info.icon) + " " + jobTypeName(job.type), x + 4.0f * u, y + 0.28f * h, 3.0f * u,
-             0xffdcdcc8u);
+        // The texts keep left of the cancel button.
+        gui::Rect const cancel{x + w - 14.0f * u, y + (h - cW) / 2.0f, 12.0f * u, cW};
+        gui::Rect const texts{x + 1.2f * u, y, cancel.x - u - x - 1.2f * u, h};
+        float const floor = gui::kReadableUnits * u;
+        boxed::line(canvas, paint, texts, std::string(info.icon) + " " + jobTypeName(job.type), x + 4.0f * u,
+                    y + 0.28f * h, 3.0f * u, 0xffdcdcc8u, gfx::Paint::Left, floor);
         std::string const costText =
             info.perTile ? std::to_string(cost) + " G (" + std::to_string(tiles) + "×" + std::to_string(info.cost) +
                                " G)"
                          : std::to_string(cost) + " G/" + i18n::tr("jobboard.day", "Tag");
         std::string const status = job.remainingRuns() + "  ·  " + costText;
-        gui::scaleTextToWidth(paint, status, 2.5f * u, w - 8.0f * u);
-        paint.color = 0xff8caa8cu;
-        canvas.drawText(status, x + 4.0f * u, y + 0.55f * h, paint);
-        text(canvas, paint, i18n::tr("jobboard.completed", "{{a}}× erledigt", {{"a", std::to_string(job.done)}}),
-             x + 4.0f * u, y + 0.8f * h, 2.0f * u, 0xff648264u);
+        boxed::line(canvas, paint, texts, status, x + 4.0f * u, y + 0.55f * h, 2.5f * u, 0xff8caa8cu,
+                    gfx::Paint::Left, floor);
+        boxed::line(canvas, paint, texts,
+                    i18n::tr("jobboard.completed", "{{a}}× erledigt", {{"a", std::to_string(job.done)}}),
+                    x + 4.0f * u, y + 0.8f * h, 2.0f * u, 0xff648264u, gfx::Paint::Left, floor);
 
-        gui::Rect const cancel{x + w - 14.0f * u, y + (h - cW) / 2.0f, 12.0f * u, cW};
         box(canvas, paint, cancel, 0xff8c3232u, i18n::tr("jobboard.cancel", "Kündigen"), 0xffffc8c8u, u);
         jobBtns.push_back({job.type, cancel});
     }
@@ -270,26 +287,36 @@ private:
         paint.color = kBrass;
         canvas.drawRect(x, y, x + 1.2f * u, y + h, paint);
 
+        // The name keeps left of the cost on its line.
+        float const floor = gui::kReadableUnits * u;
+        float const textsLeft = x + 1.2f * u;  // right of the accent strip
         float const nameY = y + 0.06f * h + 2.5f * u;
-        text(canvas, paint, std::string(info.icon) + " " + jobTypeName(type), x + 4.0f * u, nameY, 2.5f * u,
-             0xfff0e6c8u);
         std::string const costText = info.perTile ? std::to_string(info.cost) + " G×" + std::to_string(tiles) +
                                                         " = " + std::to_string(cost) + " G"
                                                   : std::to_string(cost) + " G";
-        gui::scaleTextToWidth(paint, costText, 2.25f * u, 0.4f * w);
-        paint.color = kGold;
-        paint.align = gfx::Paint::Right;
-        canvas.drawText(costText, x + w - 2.0f * u, nameY, paint);
-        paint.align = gfx::Paint::Left;
-        std::string const desc = jobTypeDescription(type);
-        gui::scaleTextToWidth(paint, desc, 1.8f * u, w - 8.0f * u);
-        paint.color = 0xffa09678u;
-        canvas.drawText(desc, x + 4.0f * u, nameY + 2.2f * u, paint);
+        gui::Rect const costBox{x + 0.6f * w - 2.0f * u, y, 0.4f * w, h};
+        boxed::line(canvas, paint, costBox, costText, x + w - 2.0f * u, nameY, 2.25f * u, kGold, gfx::Paint::Right,
+                    floor);
+        float const costWidth = std::min(paint.measureText(costText), costBox.w);
+        gui::Rect const nameBox{textsLeft, y, x + w - 2.0f * u - costWidth - u - textsLeft, h};
+        boxed::line(canvas, paint, nameBox, std::string(info.icon) + " " + jobTypeName(type), x + 4.0f * u, nameY,
+                    2.5f * u, 0xfff0e6c8u, gfx::Paint::Left, floor);
+        gui::Rect const descBox{textsLeft, y, x + w - 4.0f * u - textsLeft, h};
+        boxed::line(canvas, paint, descBox, jobTypeDescription(type), x + 4.0f * u, nameY + 2.2f * u, 1.8f * u,
+                    0xffa09678u, gfx::Paint::Left, floor);
 
         RepeatMode const current = modes[type];
         float const chipW = 1.6f * cW, chipH = 0.85f * cW;
         float const chipTop = y + 0.4f * h;
-        float const chipsLeft = x + (w - (3.0f * chipW + 2.0f * u)) / 2.0f;
+        // The chips are centred in the row; where the run-count stepper would
+        // then reach past the row's end (upright), the chips and the
+        // stepper's room are centred together, whichever mode is chosen, so
+        // a chip does not move under the finger that chooses it.
+        float const chipsWidth = 3.0f * chipW + 2.0f * u;
+        float const stepperWidth = 2.0f * u + 3.0f * chipH + 1.2f * u;
+        float chipsLeft = x + (w - chipsWidth) / 2.0f;
+        if (chipsLeft + chipsWidth + stepperWidth > x + w - u)
+            chipsLeft = x + (w - chipsWidth - stepperWidth) / 2.0f;
         for (int i = 0; i < 3; ++i) {
             RepeatMode const mode = static_cast<RepeatMode>(i);
             gui::Rect const chip{chipsLeft + static_cast<float>(i) * (chipW + u), chipTop, chipW, chipH};
@@ -310,10 +337,10 @@ private:
             gui::Rect const plus{minusLeft + 2.0f * (side + 0.6f * u), chipTop, side, side};
             box(canvas, paint, minus, 0xff3c3228u, "−", 0xfffff0c8u, u);
             box(canvas, paint, plus, 0xff3c3228u, "+", 0xfffff0c8u, u);
-            paint.align = gfx::Paint::Center;
-            text(canvas, paint, std::to_string(counts[type]) + "×", minusLeft + 0.6f * u + 1.5f * side,
-                 chipTop + 0.65f * side, 2.5f * u, 0xfffff0c8u);
-            paint.align = gfx::Paint::Left;
+            gui::Rect const between{minus.right(), chipTop, plus.x - minus.right(), side};
+            boxed::line(canvas, paint, between, std::to_string(counts[type]) + "×",
+                        minusLeft + 0.6f * u + 1.5f * side, chipTop + 0.65f * side, 2.5f * u, 0xfffff0c8u,
+                        gfx::Paint::Center, gui::kReadableUnits * u);
             countBtns.push_back({type, -1, minus});
             countBtns.push_back({type, +1, plus});
         }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/states/merchant_screen.h"
+#include "game/view/boxed_line.h"
+#include "gfx/text.h"
 
 namespace game::merchant_screen {
 
@@ -23,45 +25,63 @@ float MerchantState::drawHeader(gfx::Canvas& canvas, gfx::Paint& paint) {
     canvas.drawRect(panel.x + uu, panel.y + uu, panel.closeX - 0.5f * uu, panel.y + 1.75f * uu, paint);
 
     float const top = panel.closeY + panel.closeSize + 0.5f * uu;
-    std::string title = i18n::tr(def->titleKey, def->titleDe);
-    if (portrait) {
-        std::size_t const cut = title.find("  ");
-        if (cut != std::string::npos) title.resize(cut);
-    }
-    if (level > 0) title += "  Lv." + std::to_string(level);
-    gui::fitTextSize(paint, title, 0.75f * hh, 0.55f * panel.w, 0.4f * hh, 0.92f);
     float const titleX = panel.x + 3.0f * uu;
     float const baseline = top + 0.85f * hh;
-    text(canvas, paint, title, titleX + t, baseline + t, kTitleShadow, gfx::Paint::Left);
-    text(canvas, paint, title, titleX, baseline, theme.titleColor, gfx::Paint::Left);
+    // The header's body: from the accent bar to the tabs, inside the border.
+    gui::Rect const header{panel.x + uu, panel.y + 1.75f * uu, panel.w - 2.0f * uu,
+                           top + 2.0f * hh - panel.y - 1.75f * uu};
 
     std::string const coinText = std::to_string(coins());
     paint.textSize = 0.6f * hh;
     float const s = 0.55f * hh;
     float const ix = panel.x + panel.w - paint.measureText(coinText) - uu - s - 2.0f * uu;
-    drawItemIcon(canvas, paint, ItemType::COIN, ix + s / 2.0f, top + 0.65f * hh, s);
+    {
+        auto coin = gui::textBox(canvas, header);
+        drawItemIcon(canvas, paint, ItemType::COIN, ix + s / 2.0f, top + 0.65f * hh, s);
+    }
     paint.textSize = 0.6f * hh;
-    text(canvas, paint, coinText, ix + s + uu, baseline, theme.priceColor, gfx::Paint::Left);
+    text(canvas, paint, header, coinText, ix + s + uu, baseline, theme.priceColor, gfx::Paint::Left);
 
+    // Upright the whole title is kept (an emoji alone names no shop): it
+    // shrinks into the room left of the coins and is cut there with "…".
+    std::string title = i18n::tr(def->titleKey, def->titleDe);
+    if (level > 0) title += "  Lv." + std::to_string(level);
+    float const room = portrait ? std::max(0.0f, ix - uu - titleX) : 0.55f * panel.w;
+    gui::fitTextSize(paint, title, 0.75f * hh, room, 0.4f * hh, 0.92f);
+    if (portrait) {
+        float const fitted = paint.textSize;
+        title = gui::ellipsize(paint, title, room);
+        paint.textSize = fitted;
+    }
+    text(canvas, paint, header, title, titleX + t, baseline + t, kTitleShadow, gfx::Paint::Left);
+    text(canvas, paint, header, title, titleX, baseline, theme.titleColor, gfx::Paint::Left);
+
+    gui::Rect const lines{titleX, top + hh, panel.x + panel.w - uu - titleX, hh};
     paint.textSize = 0.38f * hh;
     if (level == 0) {
-        text(canvas, paint, i18n::tr("merchant.become_regular", "Kauf und verkauf hier, um Stammkunde zu werden!"),
-             titleX, top + 1.45f * hh, kInviteColour, gfx::Paint::Left);
+        std::string const invite = gui::ellipsize(
+            paint, i18n::tr("merchant.become_regular", "Kauf und verkauf hier, um Stammkunde zu werden!"),
+            lines.w - uu);
+        text(canvas, paint, lines, invite, titleX, top + 1.45f * hh, kInviteColour, gfx::Paint::Left);
     } else {
         int const percent = static_cast<int>(discount() * 100.0f);
-        text(canvas, paint,
-             i18n::tr("merchant.regular", "⭐ Stammkunde Lv.{{lv}}: {{p}} % Rabatt",
-                      {{"lv", std::to_string(level)}, {"p", std::to_string(percent)}}),
-             titleX, top + 1.45f * hh, kRegularColour, gfx::Paint::Left);
+        std::string const regular = gui::ellipsize(
+            paint,
+            i18n::tr("merchant.regular", "⭐ Stammkunde Lv.{{lv}}: {{p}} % Rabatt",
+                     {{"lv", std::to_string(level)}, {"p", std::to_string(percent)}}),
+            lines.w - uu);
+        text(canvas, paint, lines, regular, titleX, top + 1.45f * hh, kRegularColour, gfx::Paint::Left);
     }
     auto const spent = player.shopSpent.find(def->loyaltyId);
     long long const turnover = spent == player.shopSpent.end() ? 0 : spent->second;
     long long const missing = std::max(0LL, (static_cast<long long>(level) + 1) * 500 - turnover);
     paint.textSize = 0.3f * hh;
-    text(canvas, paint,
-         i18n::tr("merchant.next_at", "Nächstes Level (Lv.{{lv}}) in {{n}} G Umsatz",
-                  {{"lv", std::to_string(level + 1)}, {"n", std::to_string(missing)}}),
-         titleX, top + 1.8f * hh, kNextColour, gfx::Paint::Left);
+    std::string const next = gui::ellipsize(
+        paint,
+        i18n::tr("merchant.next_at", "Nächstes Level (Lv.{{lv}}) in {{n}} G Umsatz",
+                 {{"lv", std::to_string(level + 1)}, {"n", std::to_string(missing)}}),
+        lines.w - uu);
+    text(canvas, paint, lines, next, titleX, top + 1.8f * hh, kNextColour, gfx::Paint::Left);
     return top;
 }
 
@@ -79,8 +99,8 @@ void MerchantState::drawTabs(gfx::Canvas& canvas, gfx::Paint& paint, float tabY)
         boxRect(canvas, paint, r, current ? theme.tabActiveFill : theme.tabFill,
                 current ? theme.tabActiveBorder : theme.tabBorder, 0.6f * uu);
         float const size = gui::fitTextSize(paint, labels[i], 0.48f * th, 0.92f * tw, 0.22f * th, 0.92f);
-        text(canvas, paint, labels[i], r.x + tw / 2.0f, tabY + th / 2.0f + 0.35f * size,
-             current ? theme.tabActiveText : theme.tabText, gfx::Paint::Center);
+        text(canvas, paint, r, gui::ellipsize(paint, labels[i], 0.96f * tw), r.x + tw / 2.0f,
+             tabY + th / 2.0f + 0.35f * size, current ? theme.tabActiveText : theme.tabText, gfx::Paint::Center);
     }
 }
 
@@ -93,14 +113,17 @@ void MerchantState::drawGroupHeader(gfx::Canvas& canvas, gfx::Paint& paint, floa
     MerchGroupInfo const& info = recipes ? recipeGroupInfo(group) : itemGroupInfo(group);
     fillRect(canvas, paint, {x0, y, w, h}, blendedOver(withAlpha(theme.panelBorder, 0xb4), theme.panelFill));
     paint.textSize = 0.55f * h;
-    text(canvas, paint, "— " + i18n::tr(info.key, info.label) + " —", x0 + 2.0f * u(), y + 0.68f * h,
+    text(canvas, paint, {x0, y, w, h}, "— " + i18n::tr(info.key, info.label) + " —", x0 + 2.0f * u(), y + 0.68f * h,
          brighter(theme.panelBorder), gfx::Paint::Left);
 }
 
 void MerchantState::drawEmptyNote(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& note) {
-    paint.textSize = 0.04f * panel.h;
-    text(canvas, paint, note, panel.x + 0.5f * panel.w, listTop + 0.4f * listHeight, kEmptyNote,
-         gfx::Paint::Center);
+    // Upright the note's size (4 % of a tall panel) outgrows the panel's
+    // width in long languages: it shrinks to fit between the rows' edges.
+    float const size = 0.04f * panel.h;
+    boxed::line(canvas, paint, {panel.x + 2.5f * u(), listTop, panel.w - 5.0f * u(), listHeight}, note,
+                panel.x + 0.5f * panel.w, listTop + 0.4f * listHeight, size, kEmptyNote, gfx::Paint::Center,
+                readableFloor(size));
     scroll.maxOffset = 0;
     scroll.offset = 0;
 }
@@ -109,8 +132,8 @@ void MerchantState::drawRowButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::R
                                   std::uint32_t border, std::string const& label, std::uint32_t labelColour,
                                   float size, float floor) {
     boxRect(canvas, paint, r, fill, border, 0.4f * u());
-    gui::fitTextSize(paint, label, size, 0.88f * r.w, floor, 0.9f);
-    text(canvas, paint, label, r.x + r.w / 2.0f, r.y + 0.62f * r.h, labelColour, gfx::Paint::Center);
+    std::string const shown = gui::fitLabel(paint, label, size, 0.88f * r.w, floor);
+    text(canvas, paint, r, shown, r.x + r.w / 2.0f, r.y + 0.62f * r.h, labelColour, gfx::Paint::Center);
 }
 
 void MerchantState::drawBuyList(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -135,17 +158,18 @@ void MerchantState::drawBuyList(gfx::Canvas& canvas, gfx::Paint& paint) {
         int const unit = buyUnit(row.price, d);
         bool const affordable = unit <= held;
         drawRowBackground(canvas, paint, s.row, static_cast<int>(k));
+        auto rowBox = gui::textBox(canvas, s.row);  // its icon too
         drawRowButton(canvas, paint, {bx, y + 0.06f * rh, bw, 0.5f * rh}, affordable ? theme.buyFill : kOffFill,
                       affordable ? theme.buyBorder : kOffBorder, i18n::tr("merchant.tab_buy", "Kaufen"),
                       affordable ? kWhite : kOffText, 0.2f * rh, 0.09f * rh);
         std::string const price = std::to_string(unit) + " G";
         gui::fitTextSize(paint, price, 0.22f * rh, bw, 0.12f * rh, 0.9f);
         std::uint32_t const priceColour = unit < row.price ? kDiscountGreen : affordable ? theme.priceColor : kPriceOff;
-        text(canvas, paint, price, bx + bw / 2.0f, y + 0.8f * rh, priceColour, gfx::Paint::Center);
+        text(canvas, paint, s.row, price, bx + bw / 2.0f, y + 0.8f * rh, priceColour, gfx::Paint::Center);
         drawItemIcon(canvas, paint, row.item, x0 + 0.45f * rh, y + 0.38f * rh, 0.55f * rh);
         paint.textSize = 0.28f * rh;
         float const nameX = x0 + 0.9f * rh;
-        text(canvas, paint, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX, y + 0.42f * rh,
+        text(canvas, paint, s.row, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX, y + 0.42f * rh,
              affordable ? theme.nameColor : theme.nameDim, gfx::Paint::Left);
     }
 }
@@ -194,25 +218,26 @@ void MerchantState::drawSellList(gfx::Canvas& canvas, gfx::Paint& paint) {
         bool const held = count >= 1;
         int const alpha = held ? 255 : 120;
         drawRowBackground(canvas, paint, s.row, static_cast<int>(k));
+        auto rowBox = gui::textBox(canvas, s.row);  // its icon too
         drawRowButton(canvas, paint, {bx, rowY + 0.06f * rh, bw, 0.5f * rh}, held ? kSellFill : kOffFill,
                       held ? kSellBorder : kOffBorder, i18n::tr("merchant.sell_short", "Verk."),
                       held ? kWhite : kOffText, 0.2f * rh, 0.09f * rh);
         std::string const price = sellPriceText(player, kind, row);
         gui::fitTextSize(paint, price, 0.22f * rh, 1.3f * bw, 0.12f * rh, 0.9f);
-        text(canvas, paint, price, bx + bw / 2.0f, rowY + 0.8f * rh, withAlpha(theme.priceColor, alpha),
+        text(canvas, paint, s.row, price, bx + bw / 2.0f, rowY + 0.8f * rh, withAlpha(theme.priceColor, alpha),
              gfx::Paint::Center);
         drawItemIcon(canvas, paint, row.item, x0 + 0.45f * rh, rowY + 0.38f * rh, 0.55f * rh);
         float const nameX = x0 + 0.9f * rh;
         paint.textSize = 0.26f * rh;
-        text(canvas, paint, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX, rowY + 0.34f * rh,
-             withAlpha(held ? theme.nameColor : theme.nameDim, alpha), gfx::Paint::Left);
+        text(canvas, paint, s.row, gui::cutToWidth(paint, itemName(row.item), bx - nameX - uu), nameX,
+             rowY + 0.34f * rh, withAlpha(held ? theme.nameColor : theme.nameDim, alpha), gfx::Paint::Left);
         std::string const stock = i18n::tr("merchant.stock", "Vorrat: {{n}}", {{"n", std::to_string(count)}});
         paint.textSize = 0.2f * rh;
-        text(canvas, paint, stock, nameX, rowY + 0.58f * rh, withAlpha(held ? theme.stockColor : theme.stockDim, alpha),
-             gfx::Paint::Left);
+        text(canvas, paint, s.row, stock, nameX, rowY + 0.58f * rh,
+             withAlpha(held ? theme.stockColor : theme.stockDim, alpha), gfx::Paint::Left);
         int const valued = countValuableGems(player, row.item);
         if (valued > 0) {
-            text(canvas, paint,
+            text(canvas, paint, s.row,
                  i18n::tr("merchant.valuable_badge", "✨ {{n}} wertvoll", {{"n", std::to_string(valued)}}),
                  nameX + paint.measureText(stock + "   "), rowY + 0.58f * rh, kValuableColour, gfx::Paint::Left);
         }
@@ -256,6 +281,7 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
         bool const owned = isRecipeUnlocked(*view.recipeBook, kind, &recipe);
         bool const affordable = held >= row.price;
         drawRowBackground(canvas, paint, s.row, static_cast<int>(k));
+        auto rowBox = gui::textBox(canvas, s.row);  // its icon too
         gui::Rect const button{bx, rowY + 0.06f * rh, bw, 0.35f * rh};
         std::string under;
         std::uint32_t underColour = theme.priceColor;
@@ -273,17 +299,18 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
             under = std::to_string(row.price) + " G";
         }
         gui::fitTextSize(paint, under, 0.14f * rh, bw, 0.08f * rh, 0.9f);
-        text(canvas, paint, under, bx + bw / 2.0f, button.bottom() + 0.18f * rh, underColour, gfx::Paint::Center);
+        text(canvas, paint, s.row, under, bx + bw / 2.0f, button.bottom() + 0.18f * rh, underColour,
+             gfx::Paint::Center);
 
         drawItemIcon(canvas, paint, recipe.output, tx + 0.11f * rh, rowY + 0.2f * rh, 0.22f * rh);
         paint.textSize = 0.18f * rh;
         float const nameX = tx + 0.22f * rh;
-        text(canvas, paint, gui::cutToWidth(paint, recipeDisplayName(recipe), bx - tx - uu - 0.22f * rh), nameX,
+        text(canvas, paint, s.row, gui::cutToWidth(paint, recipeDisplayName(recipe), bx - tx - uu - 0.22f * rh), nameX,
              rowY + 0.28f * rh, owned ? theme.ownedText : affordable ? theme.recipeName : theme.recipeNameDim,
              gfx::Paint::Left);
         paint.textSize = 0.14f * rh;
         std::string const station = std::string(stationIcon(recipe.station)) + " " + stationName(recipe.station);
-        text(canvas, paint, gui::cutToWidth(paint, station, bx - tx - uu), tx, rowY + 0.58f * rh, kStationColour,
+        text(canvas, paint, s.row, gui::cutToWidth(paint, station, bx - tx - uu), tx, rowY + 0.58f * rh, kStationColour,
              gfx::Paint::Left);
         paint.textSize = 0.13f * rh;
         float sx = tx;
@@ -292,7 +319,7 @@ void MerchantState::drawRecipesList(gfx::Canvas& canvas, gfx::Paint& paint) {
             int const have = player.itemCount(ing.item);
             std::string const seg = std::string(itemInfo(ing.item).icon) + std::to_string(have) + "/" +
                                     std::to_string(ing.count) + "  ";
-            text(canvas, paint, seg, sx, rowY + 0.84f * rh, have >= ing.count ? kEnoughColour : kShortColour,
+            text(canvas, paint, s.row, seg, sx, rowY + 0.84f * rh, have >= ing.count ? kEnoughColour : kShortColour,
                  gfx::Paint::Left);
             sx += paint.measureText(seg);
             if (sx > limit) break;
@@ -309,29 +336,35 @@ void MerchantState::drawDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const dh = (valued > 0 ? 0.66f : 0.55f) * H;
     float const dx = (W - dw) / 2.0f, dy = (H - dh) / 2.0f, m = 0.06f * dw;
 
+    // The dialog lies over the shop as a screen of its own would: its veil
+    // hides the shop's texts on purpose.
+    gfx::beginTextLayer();
     fillRect(canvas, paint, {0, 0, W, H}, kDialogVeil);
-    boxRect(canvas, paint, {dx, dy, dw, dh}, theme.dialogFill, theme.dialogBorder, uu);
+    gui::Rect const dialog{dx, dy, dw, dh};
+    boxRect(canvas, paint, dialog, theme.dialogFill, theme.dialogBorder, uu);
+    // The lines across the dialog keep within its margins; upright, where
+    // the dialog is tall and its sizes with it, long names shrink to fit.
+    gui::Rect const lines{dx + m, dy, dw - 2.0f * m, dh};
 
     float const fs = 0.07f * dh;
     i18n::Arg const icon{"icon", itemInfo(dialogItem).icon};
     i18n::Arg const what{"what", itemName(dialogItem)};
-    paint.textSize = fs;
-    text(canvas, paint,
-         dialogBuy ? i18n::tr("merchant.qty_buy_title", "{{icon}} {{what}} kaufen", {icon, what})
-                   : i18n::tr("merchant.qty_sell_title", "{{icon}} {{what}} verkaufen", {icon, what}),
-         W / 2.0f, dy + m + 0.85f * fs, theme.dialogTitle, gfx::Paint::Center);
+    boxed::line(canvas, paint, lines,
+                dialogBuy ? i18n::tr("merchant.qty_buy_title", "{{icon}} {{what}} kaufen", {icon, what})
+                          : i18n::tr("merchant.qty_sell_title", "{{icon}} {{what}} verkaufen", {icon, what}),
+                W / 2.0f, dy + m + 0.85f * fs, fs, theme.dialogTitle, gfx::Paint::Center, readableFloor(fs));
     float e = 0;
     if (valued > 0) {
         float const s = 0.7f + 0.3f * std::sin(4.0f * animTime);
         std::uint32_t const pulse = 0xffff0000u | (static_cast<std::uint32_t>(static_cast<int>(180.0f * s)) << 8) |
                                     static_cast<std::uint32_t>(static_cast<int>(60.0f * s));
-        paint.textSize = 0.55f * fs;
-        text(canvas, paint,
-             i18n::tr("merchant.gem_warning", "⚠ {{n}}× {{what}} mit Werten!", {{"n", std::to_string(valued)}, what}),
-             W / 2.0f, dy + m + 1.95f * fs, pulse, gfx::Paint::Center);
-        paint.textSize = 0.45f * fs;
-        text(canvas, paint, i18n::tr("merchant.gem_hint", "Schwächere werden zuerst verkauft"), W / 2.0f,
-             dy + m + 2.65f * fs, kGemHint, gfx::Paint::Center);
+        boxed::line(canvas, paint, lines,
+                    i18n::tr("merchant.gem_warning", "⚠ {{n}}× {{what}} mit Werten!",
+                             {{"n", std::to_string(valued)}, what}),
+                    W / 2.0f, dy + m + 1.95f * fs, 0.55f * fs, pulse, gfx::Paint::Center, readableFloor(0.55f * fs));
+        boxed::line(canvas, paint, lines, i18n::tr("merchant.gem_hint", "Schwächere werden zuerst verkauft"),
+                    W / 2.0f, dy + m + 2.65f * fs, 0.45f * fs, kGemHint, gfx::Paint::Center,
+                    readableFloor(0.45f * fs));
         e = 1.6f * fs;
     }
 
@@ -343,32 +376,36 @@ void MerchantState::drawDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
         boxRect(canvas, paint, r, atLimit ? theme.stepOffFill : theme.stepFill,
                 atLimit ? theme.stepOffBorder : theme.stepBorder, 0.6f * uu);
         paint.textSize = 0.58f * bh;
-        text(canvas, paint, sign, r.x + r.w / 2.0f, r.y + r.h / 2.0f + 0.35f * paint.textSize,
+        text(canvas, paint, r, sign, r.x + r.w / 2.0f, r.y + r.h / 2.0f + 0.35f * paint.textSize,
              atLimit ? theme.stepOffText : kWhite, gfx::Paint::Center);
     };
     minusRect = {x, rowY, bt, bh};
     plusRect = {x + 2.0f * (bt + q), rowY, bt, bh};
     stepper(minusRect, "−", dialogQty < 2);
     stepper(plusRect, "+", dialogQty >= dialogMax);
-    paint.textSize = 0.72f * bh;
-    text(canvas, paint, std::to_string(dialogQty), x + bt + q + bt / 2.0f, rowY + bh / 2.0f + 0.35f * paint.textSize,
+    // The quantity between the two: upright its third is narrow for four
+    // digits at this size, so it shrinks into the third, still centred.
+    std::string const qty = std::to_string(dialogQty);
+    float const qtySize = gui::scaleTextToWidth(paint, qty, 0.72f * bh, 0.92f * bt);
+    text(canvas, paint, {x + bt + q, rowY, bt, bh}, qty, x + bt + q + bt / 2.0f, rowY + bh / 2.0f + 0.35f * qtySize,
          kWhite, gfx::Paint::Center);
 
     maxRect = {x, rowY + bh + q, iw, 0.8f * bh};
     boxRect(canvas, paint, maxRect, theme.maxFill, theme.maxBorder, 0.6f * uu);
-    paint.textSize = 0.44f * bh;
-    text(canvas, paint, i18n::tr("craft.qty_max", "MAX") + " (" + std::to_string(dialogMax) + ")",
-         x + iw / 2.0f, maxRect.y + maxRect.h / 2.0f + 0.35f * paint.textSize, kWhite, gfx::Paint::Center);
+    std::string const maxLabel = i18n::tr("craft.qty_max", "MAX") + " (" + std::to_string(dialogMax) + ")";
+    float const maxSize = gui::scaleTextToWidth(paint, maxLabel, 0.44f * bh, 0.92f * iw);
+    text(canvas, paint, maxRect, maxLabel, x + iw / 2.0f, maxRect.y + maxRect.h / 2.0f + 0.35f * maxSize, kWhite,
+         gfx::Paint::Center);
 
     float const totalSize = 0.06f * dh;
-    paint.textSize = totalSize;
     int const total = dialogBuy ? sellTotal(dialogPrice, dialogQty)
                                 : sellTotal(sellUnit(player, kind, dialogItem, dialogPrice), dialogQty);
     std::string const c = std::to_string(total);
-    text(canvas, paint,
-         dialogBuy ? i18n::tr("merchant.total_cost", "Kosten: {{c}} G", {{"c", c}})
-                   : i18n::tr("merchant.total_earn", "Erlös: {{c}} G", {{"c", c}}),
-         W / 2.0f, maxRect.bottom() + 0.6f * m + 0.85f * totalSize, theme.priceColor, gfx::Paint::Center);
+    boxed::line(canvas, paint, lines,
+                dialogBuy ? i18n::tr("merchant.total_cost", "Kosten: {{c}} G", {{"c", c}})
+                          : i18n::tr("merchant.total_earn", "Erlös: {{c}} G", {{"c", c}}),
+                W / 2.0f, maxRect.bottom() + 0.6f * m + 0.85f * totalSize, totalSize, theme.priceColor,
+                gfx::Paint::Center, readableFloor(totalSize));
 
     float const bh2 = 0.13f * dh;
     float const hw = (iw - 0.6f * m) / 2.0f;
@@ -379,7 +416,8 @@ void MerchantState::drawDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
                       std::uint32_t colour) {
         boxRect(canvas, paint, r, fill, border, 0.6f * uu);
         float const size = gui::fitTextSize(paint, label, 0.55f * bh2, 0.9f * hw, 0.25f * bh2, 0.92f);
-        text(canvas, paint, label, r.x + r.w / 2.0f, r.y + r.h / 2.0f + 0.35f * size, colour, gfx::Paint::Center);
+        text(canvas, paint, r, gui::ellipsize(paint, label, 0.96f * hw), r.x + r.w / 2.0f,
+             r.y + r.h / 2.0f + 0.35f * size, colour, gfx::Paint::Center);
     };
     button(confirmRect, kConfirmFill, kConfirmBorder,
            "✓ " + (dialogBuy ? i18n::tr("merchant.do_buy", "Kaufen") : i18n::tr("merchant.do_sell", "Verkaufen")),
@@ -446,9 +484,9 @@ void MerchantState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
         gui::Rect const box{panel.x + 0.1f * panel.w, panel.y + 0.4f * panel.h, 0.8f * panel.w, 6.0f * uu};
         boxRect(canvas, paint, box, withAlpha(0x0f4619u, static_cast<int>(0.85f * static_cast<float>(a))),
                 withAlpha(0x3cdc50u, a), 2.0f * t);
-        paint.textSize = 2.25f * uu;
-        text(canvas, paint, flashText, box.x + box.w / 2.0f, box.y + 3.9f * uu, withAlpha(kWhite, a),
-             gfx::Paint::Center);
+        gui::Rect const inside{box.x + 2.0f * t, box.y, box.w - 4.0f * t, box.h};
+        boxed::line(canvas, paint, inside, flashText, box.x + box.w / 2.0f, box.y + 3.9f * uu, 2.25f * uu,
+                    withAlpha(kWhite, a), gfx::Paint::Center, readableFloor(2.25f * uu));
     }
 
     if (dialogOpen) drawDialog(canvas, paint);

@@ -15,6 +15,7 @@
 #include "game/gui/fit_text.h"
 #include "game/gui/rect.h"
 #include "game/gui/scroll_helper.h"
+#include "game/gui/text_box.h"
 #include "game/item_instance.h"
 #include "game/merchant_catalogue.h"
 #include "game/merchants.h"
@@ -114,8 +115,11 @@ inline void boxRect(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, 
     paint.style = gfx::Paint::Fill;
 }
 
-inline void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float baseline,
-          std::uint32_t colour, int align) {
+// A line drawn for its box (a tab, row, button or the header): the text
+// report names it when it leaves the box.
+inline void text(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, std::string const& s, float x,
+                 float baseline, std::uint32_t colour, int align) {
+    auto guard = gui::textBox(canvas, box);
     paint.color = colour;
     paint.align = align;
     canvas.drawText(s, x, baseline, paint);
@@ -275,6 +279,11 @@ private:
     float repeatTimer = 0;
 
     float u() const { return panel.ui.unit; }
+    // How far a line fitted to its box may shrink: to half its size, but
+    // not below the smallest readable size (nor above its own).
+    float readableFloor(float size) const {
+        return std::min(size, std::max(0.5f * size, gui::kReadableUnits * view.uiUnit));
+    }
     float discount() const { return view.player->shopDiscount(def->loyaltyId); }
     int coins() const { return view.player->itemCount(ItemType::COIN); }
 

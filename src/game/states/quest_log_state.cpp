@@ -10,17 +10,20 @@
 
 #include "game/gui/fit_text.h"
 #include "game/gui/scroll_helper.h"
+#include "game/gui/text_box.h"
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
 #include "game/states/list_panel.h"
 #include "game/states/quest_rows.h"
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "gfx/canvas.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -67,19 +70,28 @@ public:
         QuestManager const& quests = view.quests;
         int const activeCount = static_cast<int>(quests.active.size());
 
+        // The header's lines belong to the body above the rule; the title
+        // keeps clear of the close button.
+        gui::Rect const body = panel.bodyRect();
+        float const floor = gui::kReadableUnits * u;
+        float const closeLeft = panel.closeRect().empty() ? body.right() : panel.closeRect().x - u;
+        gui::Rect const header{body.x, body.y, body.w, contentTop + 6.5f * u - body.y};
+        float const titleWidth = 2.0f * std::max(0.0f, closeLeft - cx);
         paint.style = gfx::Paint::Fill;
-        paint.align = gfx::Paint::Center;
-        text(canvas, paint, i18n::tr("questlog.title", "Auftragslog"), cx, contentTop, 2.25f * u, 0xff28c8a0u);
-        text(canvas, paint, i18n::tr("questlog.subtitle", "[ Die Blechbüchse, der Auftragsroboter ]"), cx,
-             contentTop + 1.75f * u, gui::kReadableUnits * u, 0xff4e6280u);
-        text(canvas, paint,
-             i18n::tr("quest.active_count", "{{a}} / {{b}} aktive Aufträge",
-                      {{"a", std::to_string(activeCount)}, {"b", std::to_string(QuestManager::kMaxActive)}}),
-             cx, contentTop + 3.75f * u, 1.4f * u, countColour(activeCount));
-        text(canvas, paint,
-             "✓ " + i18n::tr("questlog.completed", "{{a}} Aufträge erledigt",
-                             {{"a", std::to_string(quests.completed)}}),
-             cx, contentTop + 5.5f * u, gui::kReadableUnits * u, 0xff3cc878u);
+        boxed::line(canvas, paint, gui::Rect{cx - titleWidth / 2.0f, body.y, titleWidth, header.h},
+                    i18n::tr("questlog.title", "Auftragslog"), cx, contentTop, 2.25f * u, 0xff28c8a0u,
+                    gfx::Paint::Center, floor);
+        boxed::line(canvas, paint, header, i18n::tr("questlog.subtitle", "[ Die Blechbüchse, der Auftragsroboter ]"),
+                    cx, contentTop + 1.75f * u, floor, 0xff4e6280u, gfx::Paint::Center, floor);
+        boxed::line(canvas, paint, header,
+                    i18n::tr("quest.active_count", "{{a}} / {{b}} aktive Aufträge",
+                             {{"a", std::to_string(activeCount)}, {"b", std::to_string(QuestManager::kMaxActive)}}),
+                    cx, contentTop + 3.75f * u, 1.4f * u, countColour(activeCount), gfx::Paint::Center, floor);
+        boxed::line(canvas, paint, header,
+                    "✓ " + i18n::tr("questlog.completed", "{{a}} Aufträge erledigt",
+                                    {{"a", std::to_string(quests.completed)}}),
+                    cx, contentTop + 5.5f * u, floor, 0xff3cc878u, gfx::Paint::Center, floor);
+        paint.style = gfx::Paint::Fill;
         paint.color = 0xff1c2a3au;
         canvas.drawRect(px + 3.0f * u, contentTop + 6.5f * u, px + pw - 3.0f * u, contentTop + 7.25f * u, paint);
 
@@ -92,9 +104,17 @@ public:
 
         if (quests.active.empty()) {
             float const y = listTop + 0.38f * viewHeight;
-            text(canvas, paint, i18n::tr("questlog.none", "Kein aktiver Auftrag."), cx, y, 2.0f * u, 0xff556480u);
-            text(canvas, paint, i18n::tr("questlog.hint", "Sprich mit der Blechbüchse für neue Aufträge."), cx,
-                 y + 5.0f * u, 1.5f * u, 0xff3c4b64u);
+            gui::Rect const list{px + 1.5f * u, listTop, pw - 3.0f * u, viewHeight};
+            boxed::line(canvas, paint, list, i18n::tr("questlog.none", "Kein aktiver Auftrag."), cx, y, 2.0f * u,
+                        0xff556480u, gfx::Paint::Center, floor);
+            // The hint wraps onto a second line rather than shrinking.
+            paint.textSize = 1.5f * u;
+            std::vector<std::string> hint =
+                gfx::wrapText(paint, i18n::tr("questlog.hint", "Sprich mit der Blechbüchse für neue Aufträge."),
+                              list.w - 2.0f * u);
+            for (std::size_t i = 0; i < hint.size(); ++i)
+                boxed::line(canvas, paint, list, hint[i], cx, y + 5.0f * u + 2.0f * u * static_cast<float>(i),
+                            1.5f * u, 0xff3c4b64u, gfx::Paint::Center, floor);
             paint.align = gfx::Paint::Left;
             scroll.maxOffset = 0.0f;
             scroll.offset = 0.0f;
@@ -134,13 +154,6 @@ private:
         return 5.5f * u + 4.25f * u * static_cast<float>(q.requirements.size()) + (ready ? 2.0f * u : 0.0f);
     }
 
-    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-                     std::uint32_t colour) {
-        paint.textSize = size;
-        paint.color = colour;
-        canvas.drawText(s, x, y, paint);
-    }
-
     void drawRow(gfx::Canvas& canvas, gfx::Paint& paint, Quest const& quest, bool ready, float y, float h,
                  float u) {
         float const left = panel.x + 2.5f * u;
@@ -165,15 +178,18 @@ private:
         }
 
         static constexpr questrows::LineStyle kLines{4.25f, 4.25f, 1.75f, 1.5f, 1.25f, 0xff91a2c3u, 0xff141c2cu};
+        // The row's texts keep left of its button.
+        gui::Rect const row{left, y, button.x - u - left, h};
+        auto box = gui::textBox(canvas, row);
         float const after = questrows::drawRequirementLines(canvas, paint, quest, *view.player, false, left,
                                                             button.x - 1.5f * u, y + 2.0f * u, u, kLines);
-        paint.align = gfx::Paint::Left;
-        text(canvas, paint,
-             i18n::tr("quest.reward", "G {{a}} Münzen", {{"a", std::to_string(quest.rewardCoins)}}),
-             left + 2.0f * u, after + 0.5f * u, 1.4f * u, 0xffffd700u);
+        float const floor = gui::kReadableUnits * u;
+        boxed::line(canvas, paint, row,
+                    i18n::tr("quest.reward", "G {{a}} Münzen", {{"a", std::to_string(quest.rewardCoins)}}),
+                    left + 2.0f * u, after + 0.5f * u, 1.4f * u, 0xffffd700u, gfx::Paint::Left, floor);
         if (ready)
-            text(canvas, paint, "✓ " + i18n::tr("questlog.ready", "Bereit zum Abliefern!"), left + 2.0f * u,
-                 after + 2.0f * u, 1.25f * u, 0xff3cdc64u);
+            boxed::line(canvas, paint, row, "✓ " + i18n::tr("questlog.ready", "Bereit zum Abliefern!"),
+                        left + 2.0f * u, after + 2.0f * u, 1.25f * u, 0xff3cdc64u, gfx::Paint::Left, floor);
     }
 
     std::vector<QuestButton> handInButtons;

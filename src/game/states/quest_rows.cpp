@@ -4,6 +4,7 @@
 
 #include "game/gui/fit_text.h"
 #include "game/gui/scroll_helper.h"
+#include "game/gui/text_box.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "game/view/overlay_panel.h"
@@ -33,8 +34,11 @@ float drawRequirementLines(gfx::Canvas& canvas, gfx::Paint& paint, Quest const& 
         paint.color = 0xffffffffu;
         canvas.drawText(itemInfo(req.item).icon, x + 2.0f * u, lineY, paint);
 
-        std::string const name = itemName(req.item);
-        gui::fitTextSize(paint, name, style.nameSize * u, 0.55f * areaWidth, 0.9f * u);
+        // Shrunk toward the readable floor, then cut at its end, so a long
+        // name keeps its start (also of a right-to-left name) clear of the
+        // progress text.
+        std::string const name = gui::fitLabel(paint, itemName(req.item), style.nameSize * u, 0.55f * areaWidth,
+                                               std::min(style.nameSize, gui::kReadableUnits) * u);
         paint.color = met ? 0xff50dc78u : 0xffc3d0e4u;
         canvas.drawText(name, areaLeft, lineY, paint);
 
@@ -68,11 +72,11 @@ void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std:
         paint.color = look.strip;
         canvas.drawRect(r.x, r.y, r.right(), r.y + look.stripHeight * u, paint);
     }
-    gui::fitTextSize(paint, label, 1.4f * u, look.fitFrac * r.w, 0.75f * u);
+    std::string const shown = gui::fitLabel(paint, label, 1.4f * u, look.fitFrac * r.w, gui::kReadableUnits * u);
     paint.color = look.labelColour;
     paint.align = gfx::Paint::Center;
-    gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
-    canvas.drawText(label, r.x + r.w / 2.0f, r.y + look.labelFrac * r.h, paint);
+    auto box = gui::textBox(canvas, r);
+    canvas.drawText(shown, r.x + r.w / 2.0f, r.y + look.labelFrac * r.h, paint);
     paint.align = gfx::Paint::Left;
 }
 

@@ -52,14 +52,15 @@ struct LineStyle {
 };
 
 // The lines of quest's requirements from baseline lineY; the area runs from
-// x + textLeft to areaRight. A line counts as met when the player holds the
+// x + textLeft to areaRight. The caller holds the row's text box. A line counts as met when the player holds the
 // count, or always with allMet. Returns the baseline after the last line.
 float drawRequirementLines(gfx::Canvas& canvas, gfx::Paint& paint, Quest const& quest, Player const& player,
                            bool allMet, float x, float areaRight, float lineY, float u, LineStyle const& style);
 
 // A filled button with an optional top strip and a centred label that
 // starts at 1.4u and shrinks by 0.9 while wider than fitFrac of the button
-// and above 0.75u; its baseline lies at labelFrac of the height.
+// and above the readable floor, then is cut with "…"; its baseline lies at
+// labelFrac of the height, and the label is drawn for the button's box.
 struct ButtonLook {
     std::uint32_t fill;
     std::uint32_t strip;  // 0: none

@@ -11,11 +11,13 @@
 
 #include "game/gui/fit_text.h"
 #include "game/gui/scroll_helper.h"
+#include "game/gui/text_box.h"
 #include "game/quest_hand_in.h"
 #include "game/quest_manager.h"
 #include "game/states/list_panel.h"
 #include "game/states/quest_rows.h"
 #include "game/states/states.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
@@ -97,29 +99,44 @@ public:
         std::string const level = i18n::tr("quest.robot_level", "Lv {{a}}  ({{b}} Aufträge)",
                                            {{"a", std::to_string(quests.completed / 5 + 1)},
                                             {"b", std::to_string(quests.completed)}});
+        // The header's lines belong to the body above the rule; the name and
+        // the level line keep clear of the close button.
+        gui::Rect const body = panel.bodyRect();
+        float const closeLeft = panel.closeRect().empty() ? body.right() : panel.closeRect().x - u;
+        float const floor = gui::kReadableUnits * u;
         float y;
         paint.style = gfx::Paint::Fill;
         if (portrait) {
+            // Each line starts below the one above it: a name's descenders
+            // (Arabic, Greek) and the level's brackets clear the next line.
             float const below = top + 9.5f * 0.8f * u;
-            paint.align = gfx::Paint::Center;
-            text(canvas, paint, robotName, cx, below + 2.0f * u, 2.25f * u, kTeal);
-            text(canvas, paint, level, cx, below + 3.5f * u, 1.4f * u, 0xff78b4dcu);
-            y = below + 3.5f * u + 1.75f * u;
+            gui::Rect const header{body.x, body.y, body.w, below + 9.5f * u - body.y};
+            boxed::line(canvas, paint, header, robotName, cx, below + 2.0f * u, 2.25f * u, kTeal, gfx::Paint::Center,
+                        floor);
+            boxed::line(canvas, paint, header, level, cx, below + 4.5f * u, 1.4f * u, 0xff78b4dcu, gfx::Paint::Center,
+                        floor);
+            y = below + 4.5f * u + 2.0f * u;
         } else {
-            paint.align = gfx::Paint::Left;
-            text(canvas, paint, robotName, px + 19.0f * u, contentTop + u, 4.0f * u, kTeal);
-            text(canvas, paint, level, px + 19.0f * u, contentTop + 3.0f * u, 2.0f * u, 0xff78b4dcu);
+            // The name stands high enough that its descenders clear the
+            // level line below it.
+            float const left = px + 19.0f * u;
+            gui::Rect const column{left, body.y, closeLeft - left, contentTop + 4.0f * u - body.y};
+            boxed::line(canvas, paint, column, robotName, left, contentTop - 0.5f * u, 4.0f * u, kTeal,
+                        gfx::Paint::Left, floor);
+            boxed::line(canvas, paint, column, level, left, contentTop + 3.0f * u, 2.0f * u, 0xff78b4dcu,
+                        gfx::Paint::Left, floor);
             y = contentTop + 5.0f * u;
         }
-        paint.align = gfx::Paint::Center;
         float const mid = px + 0.5f * pw;
-        text(canvas, paint,
-             i18n::tr("quest.active_count", "{{a}} / {{b}} aktive Aufträge",
-                      {{"a", std::to_string(activeCount)}, {"b", std::to_string(QuestManager::kMaxActive)}}),
-             mid, y, 1.4f * u, activeCount >= QuestManager::kMaxActive ? 0xffdc503cu : kTeal);
+        gui::Rect const lines{px + 2.0f * u, y - 2.0f * u, pw - 4.0f * u, 3.5f * u + 1.25f * u};
+        boxed::line(canvas, paint, lines,
+                    i18n::tr("quest.active_count", "{{a}} / {{b}} aktive Aufträge",
+                             {{"a", std::to_string(activeCount)}, {"b", std::to_string(QuestManager::kMaxActive)}}),
+                    mid, y, 1.4f * u, activeCount >= QuestManager::kMaxActive ? 0xffdc503cu : kTeal,
+                    gfx::Paint::Center, floor);
         y += 1.75f * u;
-        text(canvas, paint, i18n::tr("quest.tagline", "BZZT … Frische Aufträge — such dir was aus!"), mid, y,
-             gui::kReadableUnits * u, 0xff8296b9u);
+        boxed::line(canvas, paint, lines, i18n::tr("quest.tagline", "BZZT … Frische Aufträge — such dir was aus!"),
+                    mid, y, floor, 0xff8296b9u, gfx::Paint::Center, floor);
         paint.align = gfx::Paint::Left;
         y += 1.25f * u;
         paint.color = kRuleColour;
@@ -183,17 +200,13 @@ private:
         return 4.5f * u * static_cast<float>(q.requirements.size()) + 6.0f * u;
     }
 
-    static void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x, float y, float size,
-                     std::uint32_t colour) {
-        paint.textSize = size;
-        paint.color = colour;
-        canvas.drawText(s, x, y, paint);
-    }
-
+    // A section's title above its line, fitted to the row width.
     static void sectionHeader(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& title, float left,
                               float right, float y, float u, std::uint32_t colour, std::uint32_t line) {
-        paint.align = gfx::Paint::Left;
-        text(canvas, paint, title, left + u, y + 2.0f * u, 1.5f * u, colour);
+        gui::Rect const band{left, y, right - left, 2.75f * u};
+        boxed::line(canvas, paint, band, title, left + u, y + 2.0f * u, 1.5f * u, colour, gfx::Paint::Left,
+                    gui::kReadableUnits * u);
+        paint.style = gfx::Paint::Fill;
         paint.color = line;
         canvas.drawRect(left, y + 2.75f * u, right, y + 3.0f * u, paint);
     }
@@ -259,17 +272,25 @@ private:
 
         static constexpr questrows::LineStyle kLines{4.5f, 4.5f, 1.9f, 1.6f, 1.4f, 0xff96a5c3u, 0xff161e2du};
         float const lineEnd = button.x - 1.5f * u;
+        // The row's texts keep left of its button.
+        gui::Rect const row{x, y, button.x - u - x, height};
+        auto box = gui::textBox(canvas, row);
         float const after = questrows::drawRequirementLines(canvas, paint, quest, *view.player, kind == Kind::Ready,
                                                             x, lineEnd, y + 2.0f * u, u, kLines);
-        paint.align = gfx::Paint::Left;
-        text(canvas, paint,
-             i18n::tr("quest.reward", "G {{a}} Münzen", {{"a", std::to_string(quest.rewardCoins)}}), x + 2.0f * u,
-             after, 1.5f * u, 0xffffd700u);
+        // The reward keeps left of the ready mark on the same line.
+        float rewardEnd = lineEnd;
         if (kind == Kind::Ready) {
-            paint.align = gfx::Paint::Right;
-            text(canvas, paint, "✓ " + i18n::tr("quest.ready", "Bereit!"), lineEnd, after, 1.25f * u, 0xff3cdc64u);
-            paint.align = gfx::Paint::Left;
+            float const room = 0.5f * (lineEnd - x - 2.0f * u);
+            gui::Rect const mark{lineEnd - room, y, room, height};
+            std::string const ready = "✓ " + i18n::tr("quest.ready", "Bereit!");
+            boxed::line(canvas, paint, mark, ready, lineEnd, after, 1.25f * u, 0xff3cdc64u, gfx::Paint::Right,
+                        gui::kReadableUnits * u);
+            rewardEnd = lineEnd - std::min(paint.measureText(ready), room) - u;
         }
+        gui::Rect const reward{x, y, rewardEnd - x, height};
+        boxed::line(canvas, paint, reward,
+                    i18n::tr("quest.reward", "G {{a}} Münzen", {{"a", std::to_string(quest.rewardCoins)}}),
+                    x + 2.0f * u, after, 1.5f * u, 0xffffd700u, gfx::Paint::Left, gui::kReadableUnits * u);
     }
 
     float time = 0.0f;  // seconds, in [0, 100)

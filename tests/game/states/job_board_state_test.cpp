@@ -10,8 +10,10 @@
 #include "game/job_board.h"
 #include "game/states/states.h"
 #include "gfx/input.h"
+#include "i18n/i18n.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -103,6 +105,44 @@ TEST_F(JobBoardScreenTest, HeaderShowsCoinsLevelActiveJobsAndTheDiscountFromOneP
         // Minka's bow beside her hair.
         EXPECT_EQ(at(px, 640.0f + 2.5f * 12.288f, 76.032f + 1.2f * 12.288f), 0xfff05050u);
         view.states.pop();
+    }
+}
+
+// Every row of the board, hired and available, scrolled through in long
+// and right-to-left languages and upright, with a discount in the info
+// line and a run count on show: every text lies inside its box, clear of
+// the others and readable.
+TEST(JobBoardScreenTexts, EveryTextStaysInItsBoxOnEveryRow) {
+    struct Size {
+        int w, h;
+    };
+    for (bool hired : {false, true}) {
+        for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
+            texttest::ReportedScene scene(size.w, size.h);
+            game::GameView& view = scene.view;
+            view.player->inventory[game::ItemType::COIN] = 123456789;
+            view.player->skills.get(game::SkillType::MANAGEMENT).xp = 20 * 40 * 40;
+            if (hired)
+                view.jobBoard.jobs = {{JobType::AUTO_WATER, RepeatMode::TIMES, 12, 3, true},
+                                      {JobType::AUTO_TREASURE, RepeatMode::INFINITE, 1, 4321, true},
+                                      {JobType::AUTO_MILL, RepeatMode::ONCE, 1, 0, true}};
+            view.states.push(game::makeJobBoardState(view));
+            // Without hired jobs the watering row counts runs (its N× chip,
+            // at 1280 x 720).
+            if (!hired && size.w == 1280) scene.tap(kChipX[1], kListTop + 69.12f + kChipY);
+            for (char const* language : {"de", "fi", "el", "ar", "ru"}) {
+                i18n::setLanguage(language);
+                view.onScroll(1000.0f, 300.0f, 400.0f);
+                // Down the list by five wheel steps a frame, past its end
+                // (with hired jobs, past those rows: the others are as above).
+                for (int step = 0; step < (hired ? 5 : 20); ++step) {
+                    std::vector<std::string> const found = scene.report();
+                    EXPECT_TRUE(found.empty()) << (hired ? "hired " : "") << language << " " << size.w << "x"
+                                               << size.h << " at step " << step << texttest::joined(found);
+                    view.onScroll(-5.0f, 300.0f, 400.0f);
+                }
+            }
+        }
     }
 }
 

@@ -24,6 +24,8 @@
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
+#include "i18n/i18n.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
 
@@ -82,7 +84,43 @@ struct MerchantScreenTest : screentest::PanelScreenTest {
         press(r);
         release(r);
     }
+    // The shop of this kind alone over the grey screen, in a view of w x h.
+    void openAt(MerchantKind kind, int w, int h) {
+        view.onResize(static_cast<float>(w), static_cast<float>(h));
+        view.states.replaceAll(std::make_unique<screentest::GreyScreen>());
+        view.states.push(game::makeMerchantState(view, kind));
+        screentest::drawView(view, w, h);
+    }
+    // Taps the button of the item's row on the current tab, its row wheeled
+    // to the top of the list first.
+    void tapButtonOf(ItemType item, int w, int h) {
+        int const row = rowOf(item);
+        ASSERT_GE(row, 0);
+        view.onScroll(-(shown().rows[static_cast<std::size_t>(row)].y - shown().listTop) / 48.0f, 10, 10);
+        screentest::drawView(view, w, h);
+        game::MerchantShown const s = shown();
+        float const column = s.panel.right() - 3.5f * s.unit - 0.16f * s.panel.w;
+        tap(column + 0.08f * s.panel.w, s.rows[static_cast<std::size_t>(row)].y + 0.2f * s.rows[0].h);
+    }
+    // What the text report finds in one frame of w x h: texts out of their
+    // box, over another text or too small, and texts drawn in no box.
+    std::vector<std::string> findings(int w, int h, char const* keepAs = nullptr) {
+        gfx::setTextReport(true);
+        gfx::beginOverflowFrame();
+        screentest::drawView(view, w, h, keepAs);
+        gfx::endOverflowFrame();
+        std::vector<std::string> found(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
+        for (std::string const& e : gfx::unboxedLastFrame()) found.push_back("in no box: " + e);
+        gfx::setTextReport(false);
+        return found;
+    }
 };
+
+std::string joined(std::vector<std::string> const& entries) {
+    std::string out;
+    for (std::string const& e : entries) out += "\n    " + e;
+    return out;
+}
 
 TEST_F(MerchantScreenTest, TheShopIsLaidOutInItsThemeAt1280x720) {
     player().addItem(ItemType::COIN, 5000);
@@ -518,11 +556,11 @@ TEST_F(MerchantScreenTest, EmptyListsShowTheirNoteAndNoScrollBar) {
     EXPECT_EQ(track, 0);
 }
 
-TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait) {
+TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZero) {
     player().addShopSpent("klimperhannes", 120);
     open();
-    std::vector<std::uint32_t> px = draw();
-    game::MerchantShown s = shown();
+    std::vector<std::uint32_t> const px = draw();
+    game::MerchantShown const s = shown();
     float const hh = 6.0f * kU;
     float const left = s.panel.x + 3.0f * kU;
     inktest::Area const next{static_cast<int>(left) - 2, static_cast<int>(s.headerTop + 1.5f * hh),
@@ -532,28 +570,106 @@ TEST_F(MerchantScreenTest, TheHeaderInvitesAtLevelZeroAndCutsTheTitleInPortrait)
                         {"Nächstes Level (Lv.1) in 380 G Umsatz", left, s.headerTop + 1.8f * hh, 0.3f * hh,
                          gfx::Paint::Left, 0xff827d5fu},
                         next);
+}
 
-    // Portrait, level 3: the title's emoji and the level only.
-    player().addShopSpent("klimperhannes", 1380);
-    view.onResize(720.0f, 1280.0f);
-    px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
-    s = shown();
-    EXPECT_NEAR(s.panel.w, 0.96f * 720.0f, 0.01f);
-    float const u = s.unit, ph = 4.0f * u;
-    inktest::Area const title{static_cast<int>(s.panel.x + 3.0f * u) - 2, static_cast<int>(s.headerTop + 0.1f * ph),
-                              static_cast<int>(s.panel.x + 0.6f * s.panel.w),
-                              static_cast<int>(s.headerTop + 0.85f * ph) + 2};
-    inktest::Box const seen = inktest::inkBox(px, 720, title, gfxtest::at(px, 720, title.x0, title.y0));
-    inktest::Box const expected = inktest::referenceBox(
-        720, 1280, {"🏪  Lv.3", s.panel.x + 3.0f * u, s.headerTop + 0.85f * ph, 0.75f * ph, gfx::Paint::Left,
-                    game::kShopTheme.titleColor},
-        title, gfxtest::at(px, 720, title.x0, title.y0));
-    EXPECT_NE(expected.x0, -1);
-    // The shadow may widen the ink by the offset t at the right and bottom.
-    EXPECT_EQ(seen.x0, expected.x0);
-    EXPECT_EQ(seen.y0, expected.y0);
-    EXPECT_NEAR(seen.x1, expected.x1, view.uiUnit + 1.0f);
-    EXPECT_NEAR(seen.y1, expected.y1, view.uiUnit + 1.0f);
+// Upright at level 3 the general shop and the armourer once showed their
+// icon and level alone: the title is kept whole, shrunk into the room left
+// of the coins, in German and in Finnish.
+TEST_F(MerchantScreenTest, UprightTheHeaderKeepsTheMerchantsNameBesideItsIcon) {
+    struct Case {
+        MerchantKind kind;
+        char const* iconAndLevel;  // what was left of the title
+        std::uint32_t colour;
+    };
+    Case const cases[] = {{MerchantKind::Shop, "🏪  Lv.3", game::kShopTheme.titleColor},
+                          {MerchantKind::Armorer, "⚔  Lv.3", game::kArmorerTheme.titleColor}};
+    for (char const* language : {"de", "fi"}) {
+        i18n::forceLanguage(language);
+        for (Case const& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + game::merchantDef(c.kind).loyaltyId);
+            player().shopSpent.clear();
+            player().addShopSpent(game::merchantDef(c.kind).loyaltyId, 1500);
+            openAt(c.kind, 720, 1280);
+            std::vector<std::string> const found = findings(720, 1280);
+            EXPECT_TRUE(found.empty()) << joined(found);
+            std::vector<std::uint32_t> const px = screentest::drawView(view, 720, 1280, "merchant_shop_portrait.png");
+
+            game::MerchantShown const s = shown();
+            float const u = s.unit, ph = 4.0f * u, left = s.panel.x + 3.0f * u;
+            inktest::Area const title{static_cast<int>(left) - 2, static_cast<int>(s.headerTop + 0.1f * ph),
+                                      static_cast<int>(s.panel.x + 0.75f * s.panel.w),
+                                      static_cast<int>(s.headerTop + 0.85f * ph) + 2};
+            std::uint32_t const background = gfxtest::at(px, 720, title.x0, title.y0);
+            inktest::Box const seen = inktest::inkBox(px, 720, title, background);
+            inktest::Box const cut = inktest::referenceBox(
+                720, 1280, {c.iconAndLevel, left, s.headerTop + 0.85f * ph, 0.75f * ph, gfx::Paint::Left, c.colour},
+                title, background);
+            ASSERT_NE(seen.x0, -1);
+            ASSERT_NE(cut.x0, -1);
+            // At the title's place: a smaller icon starts no later than the
+            // full-size one.
+            EXPECT_GE(seen.x0, static_cast<int>(left) - 1);
+            EXPECT_LE(seen.x0, cut.x0 + 1);
+            EXPECT_GT(seen.x1 - seen.x0, 2 * (cut.x1 - cut.x0)) << "the merchant's name is shown";
+            EXPECT_GT(seen.x1 - seen.x0, static_cast<int>(0.4f * s.panel.w));
+        }
+    }
+}
+
+// The quantity dialog lies over the shop as a screen of its own, and its
+// lines keep inside it in long languages; upright its sizes grow with its
+// height: a long title, the gem warning and a four-digit quantity.
+TEST_F(MerchantScreenTest, TheQuantityDialogsTextsKeepInsideItInEitherOrientation) {
+    struct Size {
+        int w, h;
+    };
+    for (char const* language : {"de", "el", "ru", "fi"}) {
+        i18n::forceLanguage(language);
+        for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.w) + "x" + std::to_string(size.h));
+            player().inventory.clear();
+            player().bag.clear();
+            player().addItem(ItemType::COIN, 5000 * 1000);
+            openAt(MerchantKind::Shop, size.w, size.h);
+            tapButtonOf(ItemType::SAPLING_PEAR, size.w, size.h);
+            ASSERT_TRUE(shown().dialogOpen);
+            screentest::drawView(view, size.w, size.h);
+            tapRect(shown().max);
+            ASSERT_EQ(shown().dialogQty, 1000);
+            std::vector<std::string> found = findings(size.w, size.h, "merchant_dialog_buy.png");
+            EXPECT_TRUE(found.empty()) << joined(found);
+
+            player().bag.push_back(game::makeItemInstance(ItemType::RUBY, {0, 120, 0, 0}));
+            player().addItem(ItemType::RUBY, 2);
+            openAt(MerchantKind::Shop, size.w, size.h);
+            game::gui::Rect const sell = shown().tabs[1];
+            tap(sell.x + sell.w / 2.0f, sell.y + sell.h / 2.0f);
+            screentest::drawView(view, size.w, size.h);
+            tapButtonOf(ItemType::RUBY, size.w, size.h);
+            ASSERT_TRUE(shown().dialogOpen);
+            found = findings(size.w, size.h, "merchant_dialog_gems.png");
+            EXPECT_TRUE(found.empty()) << joined(found);
+        }
+    }
+}
+
+// Upright the empty lists' note, 4 % of the tall panel high, ran past the
+// panel's sides in long languages: it fits between the rows' edges.
+TEST_F(MerchantScreenTest, UprightAnEmptyListsNoteFitsTheList) {
+    for (char const* language : {"de", "hu", "el", "fi"}) {
+        i18n::forceLanguage(language);
+        for (MerchantKind const kind : {MerchantKind::Cook, MerchantKind::Armorer}) {
+            SCOPED_TRACE(std::string(language) + " " + game::merchantDef(kind).loyaltyId);
+            openAt(kind, 720, 1280);
+            for (int tab : {0, 2}) {  // nothing to buy, no recipes
+                game::gui::Rect const r = shown().tabs[tab];
+                tap(r.x + r.w / 2.0f, r.y + r.h / 2.0f);
+                std::vector<std::string> const found = findings(720, 1280);
+                EXPECT_TRUE(shown().rows.empty());
+                EXPECT_TRUE(found.empty()) << joined(found);
+            }
+        }
+    }
 }
 
 }  // namespace

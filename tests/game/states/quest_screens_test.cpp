@@ -16,6 +16,7 @@
 #include "i18n/i18n.h"
 #include "panel_screen_fixture.h"
 #include "text_ink.h"
+#include "text_report_scene.h"
 
 namespace {
 
@@ -183,6 +184,120 @@ TEST_F(QuestScreenTest, RobotLightsPulseAndTheHeaderShowsLevelAndCount) {
                         Text{"BZZT … Frische Aufträge — such dir was aus!", 640.0f, 195.648f, 9.216f,
                              gfx::Paint::Center, 0xff8296b9u},
                         {400, 187, 880, 199});
+}
+
+// The pixel rows of the area holding a colour's ink (within 16 on every
+// channel, so the tagline's grey-blue is not the level line's), top to
+// bottom.
+std::vector<int> inkRows(std::vector<std::uint32_t> const& px, int width, inktest::Area a, std::uint32_t colour) {
+    std::vector<int> rows;
+    for (int y = a.y0; y < a.y1; ++y)
+        for (int x = a.x0; x < a.x1; ++x)
+            if (gfxtest::channelDiff(gfxtest::at(px, width, x, y), colour) <= 16) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+constexpr std::uint32_t kRobotTeal = 0xff28c8a0u, kLevelBlue = 0xff78b4dcu;
+
+// Greek and Arabic names hang below their baseline ("Τενεκές", the
+// Arabic ح): at 1280 x 720 the name's lowest ink still lies above the level
+// line's highest, with bare panel between. Left of x 490 and above the
+// active count (baseline 182.2) only the name and the level line, both
+// left-aligned at x 248.32 (px + 19u), are drawn.
+TEST_F(QuestScreenTest, TheRobotsNameClearsItsLevelLineInGreekAndArabic) {
+    for (char const* language : {"de", "el", "ar"}) {
+        SCOPED_TRACE(language);
+        i18n::setLanguage(language);
+        std::vector<std::uint32_t> const px = openGiver();
+        view.states.pop();
+        i18n::setLanguage("de");
+        inktest::Area const column{249, 100, 490, 172};
+        std::vector<int> const name = inkRows(px, kPanelW, column, kRobotTeal);
+        std::vector<int> const level = inkRows(px, kPanelW, column, kLevelBlue);
+        ASSERT_FALSE(name.empty());
+        ASSERT_FALSE(level.empty());
+        EXPECT_LT(name.back() + 1, level.front()) << "the name reaches into the level line";
+    }
+}
+
+// Upright, the name, the level line and the active count stand centred one
+// below the other: in Arabic each line's ink ends above the next one's,
+// from the robot's foot down to the rule.
+TEST_F(QuestScreenTest, UprightTheNameLevelAndCountLinesKeepApartInArabic) {
+    view.onResize(720.0f, 1280.0f);
+    for (char const* language : {"de", "ar"}) {
+        SCOPED_TRACE(language);
+        i18n::setLanguage(language);
+        view.states.push(game::makeQuestState(view));
+        std::vector<std::uint32_t> const px = screentest::drawView(view, 720, 1280);
+        view.states.pop();
+        i18n::setLanguage("de");
+        ASSERT_EQ(px.size(), 720u * 1280u);
+        // From below the robot's body to the rule under the header.
+        int top = -1, rule = -1;
+        for (int y = 0; y < 1280; ++y) {
+            std::uint32_t const c = gfxtest::at(px, 720, 360, y);
+            if (c == 0xff4e5c73u) top = y + 1;
+            if (top >= 0 && y > top && c == 0xff1c2a3au) {
+                rule = y;
+                break;
+            }
+        }
+        ASSERT_GT(top, 0);
+        ASSERT_GT(rule, top);
+        inktest::Area const lines{160, top, 560, rule};
+        std::vector<int> const teal = inkRows(px, 720, lines, kRobotTeal);  // the name and the count
+        std::vector<int> const level = inkRows(px, 720, lines, kLevelBlue);
+        ASSERT_FALSE(level.empty());
+        int above = 0, below = 0;
+        for (int y : teal) {
+            EXPECT_TRUE(y < level.front() - 1 || y > level.back() + 1) << "teal ink at row " << y
+                                                                       << " meets the level line's rows "
+                                                                       << level.front() << ".." << level.back();
+            (y < level.front() ? above : below) += 1;
+        }
+        EXPECT_GT(above, 0) << "the name stands above the level line";
+        EXPECT_GT(below, 0) << "the count stands below it";
+    }
+}
+
+// Both screens with a quest in every state (ready, taken, given up for a
+// full list, waiting), in long and right-to-left languages and upright:
+// every text lies inside its box, clear of the others and readable.
+TEST(QuestScreenTexts, EveryTextStaysInItsBoxWithQuestsInEveryState) {
+    struct Size {
+        int w, h;
+    };
+    for (Size const size : {Size{1280, 720}, Size{720, 1280}}) {
+        texttest::ReportedScene scene(size.w, size.h);
+        game::GameView& view = scene.view;
+        view.player->inventory.clear();
+        view.player->bag.clear();
+        view.quests.completed = 123456;
+        view.quests.active = {quest(500, {{ItemType::BREAD, 3}, {ItemType::WOOD, 20}}, 120),
+                              quest(800, {{ItemType::BEAR_COAT, 1}}, 9999999)};
+        for (int i = 0; i < 8; ++i) view.quests.active.push_back(quest(700 + i, {{ItemType::GOLD_INGOT, 50}}, 10));
+        view.player->addItem(ItemType::BREAD, 3);
+        view.player->addItem(ItemType::WOOD, 20);
+        view.player->addItem(ItemType::BEAR_COAT, 1);
+        for (char const* language : {"de", "fi", "el", "ar", "ru", "hu"}) {
+            i18n::setLanguage(language);
+            for (bool log : {false, true}) {
+                view.states.push(log ? game::makeQuestLogState(view) : game::makeQuestState(view));
+                // The giver's offers, the first of them taken already.
+                if (!log)
+                    view.quests.offered = {quest(500, {{ItemType::BREAD, 3}, {ItemType::WOOD, 20}}, 120),
+                                           quest(501, {{ItemType::STONE, 10}, {ItemType::ROPE, 2}}, 90)};
+                std::vector<std::string> const found = scene.report();
+                view.states.pop();
+                EXPECT_TRUE(found.empty()) << (log ? "log " : "giver ") << language << " " << size.w << "x"
+                                           << size.h << texttest::joined(found);
+            }
+        }
+    }
 }
 
 TEST_F(QuestScreenTest, AcceptingAnOfferAndTappingItAgain) {
