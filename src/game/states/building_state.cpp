@@ -257,7 +257,9 @@ void BuildingState::drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect
     float const t = view.uiUnit;
     fillBox(canvas, paint, look.fill, r.x, r.y, r.right(), r.bottom());
     outlineBox(canvas, paint, look.border, 1.5f * t, r.x, r.y, r.right(), r.bottom());
-    text(canvas, paint, label, r.x + r.w / 2.0f, r.y + labelAt * r.h, 3.5f * t, look.label, gfx::Paint::Center);
+    std::string const shown = gui::fitLabel(paint, label, 3.5f * t, r.w - 2.0f * t, kHudReadableUnits * t);
+    text(canvas, paint, r, shown, r.x + r.w / 2.0f, r.y + labelAt * r.h, paint.textSize, look.label,
+         gfx::Paint::Center);
 }
 
 void BuildingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -271,17 +273,28 @@ void BuildingState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const barTop = h - barH;
     fillBox(canvas, paint, kBarFill, 0.0f, barTop, w, h);
 
-    std::string const line = barText();
-    float const size = gui::fitTextSize(paint, line, 2.5f * u, 0.68f * w, 0.85f * 2.0f * u, 0.92f);
-    text(canvas, paint, line, 1.5f * u, barTop + 0.45f * barH, size, kTextColour);
-    text(canvas, paint, i18n::tr("build.hint", "Feld antippen zum Platzieren"), 1.5f * u, barTop + 0.88f * barH,
-         2.0f * u, kHintColour);
-
     float const top = barTop + kButtonTop * barH;
     float const bh = kButtonHeight * barH;
     float const bw = kButtonWidth * w;
-    confirmRect = {w - bw - u, top, bw, bh};
+    // The HUD's save, exit and pause buttons keep the bar's right end: the
+    // bar's buttons stand left of them, the texts left of the buttons. Before
+    // the HUD's first draw its buttons are taken where it puts them: three
+    // of 12 units, each followed by 2.
+    HudLayout const& hud = view.hudLayout;
+    float const right = hud.saveBtn.w > 0.0f ? std::min(w, hud.saveBtn.x) : w - 3.0f * 14.0f * view.uiUnit;
+    confirmRect = {right - bw - u, top, bw, bh};
     cancelRect = {confirmRect.x - bw - u, top, bw, bh};
+    float const buttonsLeft = turnsWithRotation(type) ? cancelRect.x - kRotateWidth * w - u : cancelRect.x;
+
+    std::string const line = barText();
+    float const room = std::min(0.68f * w, buttonsLeft - 3.0f * u);
+    float const size = gui::fitTextSize(paint, line, 2.5f * u, room, 0.85f * 2.0f * u, 0.92f);
+    gui::Rect const lines{0.0f, barTop, std::max(0.0f, buttonsLeft - u), barH};
+    text(canvas, paint, lines, gui::ellipsize(paint, line, room), 1.5f * u, barTop + 0.45f * barH, size, kTextColour);
+    std::string const hint = gui::fitLabel(paint, i18n::tr("build.hint", "Feld antippen zum Platzieren"), 2.0f * u,
+                                           room, kHudReadableUnits * view.uiUnit);
+    text(canvas, paint, lines, hint, 1.5f * u, barTop + 0.88f * barH, paint.textSize, kHintColour);
+
     bool const active = canPlace && hoverX >= 0;
     drawButton(canvas, paint, confirmRect, active ? kOkActive : kOkInactive, "✓ OK", 0.65f);
     drawButton(canvas, paint, cancelRect, kCancelLook, "✕", 0.65f);

@@ -19,6 +19,7 @@
 #include "core/rng.h"
 #include "game/banner_colours.h"
 #include "game/field_clearing.h"
+#include "game/gui/fit_text.h"
 #include "game/gui/list_band.h"
 #include "game/gui/rect.h"
 #include "game/gui/scroll_helper.h"
@@ -30,8 +31,10 @@
 #include "game/states/requested_screen.h"
 #include "game/states/states.h"
 #include "game/tile_planting.h"
+#include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
 #include "game/view/overlay_panel.h"
+#include "game/view/paint_shapes.h"
 #include "game/view/panel_screen.h"
 #include "game/view/screen_close.h"
 #include "game/watering_cans.h"
@@ -136,16 +139,15 @@ public:
         canvas.drawRect(px, py, px + pw, py + ph, paint);
         paint.style = gfx::Paint::Fill;
 
-        paint.align = gfx::Paint::Left;
-        paint.textSize = 3.0f * u;
-        paint.color = kTitleColour;
-        canvas.drawText(i18n::tr("farmtile.title", "Feld ({{c}},{{r}})",
-                                 {{"c", std::to_string(column)}, {"r", std::to_string(row)}}),
-                        px + 2.0f * u, py + 3.2f * u, paint);
+        // The title's line: from the panel's left edge to the close button.
+        gui::Rect const titleBox{px, py, closeBox.x - u - px, 4.0f * u};
+        boxed::line(canvas, paint, titleBox,
+                    i18n::tr("farmtile.title", "Feld ({{c}},{{r}})",
+                             {{"c", std::to_string(column)}, {"r", std::to_string(row)}}),
+                    px + 2.0f * u, py + 3.2f * u, 3.0f * u, kTitleColour, gfx::Paint::Left, gui::kReadableUnits * t);
 
         canvas.save();
         canvas.clipRect(px, band.top, px + pw, band.bottom);
-        paint.textSize = 2.5f * u;
         for (Btn const& btn : buttons) {
             gui::Rect const& b = btn.box;
             if (b.y + b.h < py || b.y > py + ph) continue;
@@ -158,8 +160,11 @@ public:
             paint.color = acts ? kActionOutline : kInfoOutline;
             canvas.drawRect(b.x, b.y, b.x + b.w, b.y + b.h, paint);
             paint.style = gfx::Paint::Fill;
-            paint.color = acts ? kActionText : kInfoText;
-            canvas.drawText(btn.label, b.x + 1.5f * u, b.y + 0.63f * b.h, paint);
+            // Shrunk, then cut at its end: a right-to-left line keeps its
+            // start (the item's name) as a left-to-right one does.
+            gui::Rect const label{b.x, b.y, b.w - 1.5f * u, b.h};
+            boxed::line(canvas, paint, label, btn.label, b.x + 1.5f * u, b.y + 0.63f * b.h, 2.5f * u,
+                        acts ? kActionText : kInfoText, gfx::Paint::Left, gui::kReadableUnits * t);
         }
         canvas.restore();
 
@@ -167,18 +172,17 @@ public:
             float const f = footerHeight();
             paint.color = kPanelFill;
             canvas.drawRect(px + bw, py + ph - f, px + pw - bw, py + ph - bw, paint);
-            paint.textSize = 1.25f * u;
-            paint.color = kScrollHint;
-            paint.align = gfx::Paint::Center;
-            canvas.drawText(i18n::tr("ui.scroll", "↕ Scrollen"), px + pw / 2.0f, py + ph - f + 0.68f * f, paint);
-            paint.align = gfx::Paint::Left;
+            // The strip down to the panel's outer edge: tall scripts reach
+            // into the border.
+            gui::Rect const footer{px + bw, py + ph - f, pw - 2.0f * bw, f};
+            boxed::line(canvas, paint, footer, i18n::tr("ui.scroll", "↕ Scrollen"), px + pw / 2.0f,
+                        py + ph - f + 0.68f * f, 1.25f * u, kScrollHint, gfx::Paint::Center, gui::kReadableUnits * t);
         }
 
         paint.color = kCloseFill;
         canvas.drawRect(closeBox.x, closeBox.y, closeBox.right(), closeBox.bottom(), paint);
-        paint.textSize = 3.0f * u;
-        paint.color = 0xffffffffu;
-        canvas.drawText("X", closeBox.x + u, closeBox.y + 0.75f * closeBox.h, paint);
+        shapes::text(canvas, paint, closeBox, "X", closeBox.x + u, closeBox.y + 0.75f * closeBox.h, 3.0f * u,
+                     0xffffffffu);
     }
 
     int tileX() const override { return column; }
@@ -519,16 +523,19 @@ private:
         float const u = unit();
         float const bh = (W >= H ? 8.0f : 5.5f) * u * 1.2f;
         float const step = bh + 1.5f * u;
-        float const content = static_cast<float>(buttons.size()) * step + 8.0f * u;
+        // The rows start below the close button, which stands in the
+        // panel's top right corner.
+        float const top = 9.0f * u;
+        float const content = static_cast<float>(buttons.size()) * step + top + 4.0f * u;
         pw = 0.7f * W;
         px = 0.15f * W;
         ph = std::min(0.85f * H, content);
         py = (H - ph) / 2.0f;
         scroll.maxOffset = std::max(0.0f, content - ph);
         scroll.offset = std::clamp(scroll.offset, 0.0f, scroll.maxOffset);
-        band = {py + 2.0f * u, py + ph - footerHeight()};
+        band = {py + top - 0.5f * u, py + ph - footerHeight()};
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            buttons[i].box = {px + 2.0f * u, py + 4.0f * u + static_cast<float>(i) * step - scroll.offset,
+            buttons[i].box = {px + 2.0f * u, py + top + static_cast<float>(i) * step - scroll.offset,
                               pw - 4.0f * u, bh};
         closeBox = gui::square(px + pw - 8.0f * u, py + u, 7.0f * u);
     }

@@ -2,6 +2,8 @@
 // backup lists and the restore dialog.
 #include "game/states/slot_select_screen.h"
 
+#include "game/view/boxed_line.h"
+
 namespace game::slot_select {
 
 void SlotSelectState::drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint, SlotLayout const& layout) {
@@ -16,8 +18,12 @@ void SlotSelectState::drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint, SlotL
 
     std::string const& title = saveMode ? i18n::tr("slots.title_save", "💾  Spielstand speichern")
                                         : i18n::tr("slots.title_load", "💾  Spielstand wählen");
-    shapes::text(canvas, paint, title, px + 3.4f * s, py + 8.4f * s, 5.0f * s, 0x320a2805u, gfx::Paint::Left);
-    shapes::text(canvas, paint, title, px + 3.0f * s, py + 8.0f * s, 5.0f * s, 0xff9bd755u, gfx::Paint::Left);
+    float const floor = gui::kReadableUnits * t;
+    Rect const header{px + s, py + s, pw - 2.0f * s, 10.0f * s};
+    float const titleSize = boxed::line(canvas, paint, header, title, px + 3.4f * s, py + 8.4f * s, 5.0f * s,
+                                        0x320a2805u, gfx::Paint::Left, floor);
+    boxed::line(canvas, paint, header, title, px + 3.0f * s, py + 8.0f * s, titleSize, 0xff9bd755u, gfx::Paint::Left,
+                floor);
     paint.color = 0x50508232u;
     canvas.drawRect(px + 2.0f * s, py + 11.0f * s, px + pw - 2.0f * s, py + 11.0f * s + t, paint);
 
@@ -25,8 +31,8 @@ void SlotSelectState::drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint, SlotL
         std::string const current = i18n::tr("slots.current", "Aktueller Stand:  Tag {{d}}  ·  {{c}}G",
                                              {{"d", core::str(view.hud.day)},
                                               {"c", core::str(view.player->itemCount(ItemType::COIN))}});
-        shapes::text(canvas, paint, current, px + pw / 2.0f, py + 15.6f * s, 3.2f * s, 0xffdcc864u,
-                     gfx::Paint::Center);
+        boxed::line(canvas, paint, {px + 2.0f * s, py + 11.0f * s + t, pw - 4.0f * s, 6.0f * s}, current,
+                    px + pw / 2.0f, py + 15.6f * s, 3.2f * s, 0xffdcc864u, gfx::Paint::Center, floor);
     }
 
     for (int j = 0; j < rowCount(); ++j) drawSlotRow(canvas, paint, j, layout.infos[j], j == layout.highlighted);
@@ -41,15 +47,15 @@ void SlotSelectState::drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint, SlotL
             allCountChanges = made.changes();
         }
         std::size_t const count = *allCount;
-        shapes::text(canvas, paint,
-                     i18n::tr("slots.all_backups", "🛡  Alle Sicherungen ({{n}})",
-                              {{"n", core::str(static_cast<long long>(count))}}),
-                     px + 4.0f * s, allBackupsRect.y + 6.2f * s, 3.8f * s, 0xffe6be5au, gfx::Paint::Left);
+        boxed::line(canvas, paint, allBackupsRect,
+                    i18n::tr("slots.all_backups", "🛡  Alle Sicherungen ({{n}})",
+                             {{"n", core::str(static_cast<long long>(count))}}),
+                    px + 4.0f * s, allBackupsRect.y + 6.2f * s, 3.8f * s, 0xffe6be5au, gfx::Paint::Left, floor);
     }
 
     drawBox(canvas, paint, backRect, backPressed ? 0xff3c5028u : 0xff1e2d16u, 0xff78a050u, 0.5f * s);
-    shapes::text(canvas, paint, i18n::tr("slots.back", "↩  Zurück"), px + pw / 2.0f, backRect.y + 4.08f * s,
-                 3.0f * s, 0xffc8dcaau, gfx::Paint::Center);
+    boxed::line(canvas, paint, backRect, i18n::tr("slots.back", "↩  Zurück"), px + pw / 2.0f, backRect.y + 4.08f * s,
+                3.0f * s, 0xffc8dcaau, gfx::Paint::Center, floor);
 }
 
 void SlotSelectState::drawSlotRow(gfx::Canvas& canvas, gfx::Paint& paint, int j, SlotInfo const& info, bool highlighted) {
@@ -76,25 +82,42 @@ void SlotSelectState::drawSlotRow(gfx::Canvas& canvas, gfx::Paint& paint, int j,
     drawBox(canvas, paint, r, fill, border, borderWidth);
 
     fillRect(canvas, paint, {r.x, r.y, 1.2f * rh, rh}, info.exists ? 0xff234123u : 0x3c1e2814u);
-    shapes::text(canvas, paint, automatic ? std::string("A") : core::str(j + 1), r.x + 0.6f * rh, r.y + 0.68f * rh,
-                 0.55f * rh, info.exists ? 0xff78c864u : 0xff647846u, gfx::Paint::Center);
+    float const floor = gui::kReadableUnits * view.uiUnit;
+    shapes::text(canvas, paint, {r.x, r.y, 1.2f * rh, rh}, automatic ? std::string("A") : core::str(j + 1),
+                 r.x + 0.6f * rh, r.y + 0.68f * rh, 0.55f * rh, info.exists ? 0xff78c864u : 0xff647846u,
+                 gfx::Paint::Center);
 
+    // The row's lines end half a unit before its first icon button.
     float const tx = r.x + 1.2f * rh + 2.0f * s;
+    float textRight = r.right() - 2.0f * s;
+    for (Rect const* icon : {&deleteRects[j], &backupRects[j]})
+        if (icon->w > 0.0f) textRight = std::min(textRight, icon->x - 0.5f * s);
+    Rect const lines{tx, r.y, std::max(0.0f, textRight - tx), rh};
     if (armed) {
-        shapes::text(canvas, paint, i18n::tr("slots.delete_confirm", "Löschen? Nochmal tippen!"), tx,
-                     r.y + 0.62f * rh, 0.38f * rh, 0xffff6e6eu, gfx::Paint::Left);
+        boxed::line(canvas, paint, lines, i18n::tr("slots.delete_confirm", "Löschen? Nochmal tippen!"), tx,
+                    r.y + 0.62f * rh, 0.38f * rh, 0xffff6e6eu, gfx::Paint::Left, floor);
     } else if (info.exists) {
         std::string const first = automatic ? i18n::tr("save.auto_name", "Auto-Speichern") : slotTitle(info);
-        shapes::text(canvas, paint, first, tx, r.y + 0.4f * rh, 0.38f * rh, 0xffdcd2b4u, gfx::Paint::Left);
-        shapes::text(canvas, paint, info.date, tx, r.y + 0.75f * rh, 0.28f * rh, 0xff82b478u, gfx::Paint::Left);
-        if (highlighted)
-            shapes::text(canvas, paint, i18n::tr("slots.continue", "▶ Weiterspielen"), r.right() - rh - 2.0f * s,
-                         r.y + 0.35f * rh, 0.24f * rh, 0xff64dc50u, gfx::Paint::Right);
+        Rect title = lines;
+        if (highlighted) {
+            float const right = std::min(textRight, r.right() - rh - 2.0f * s);
+            float const shown = boxed::line(canvas, paint, lines, i18n::tr("slots.continue", "▶ Weiterspielen"),
+                                            right, r.y + 0.35f * rh, 0.24f * rh, 0xff64dc50u, gfx::Paint::Right,
+                                            floor);
+            paint.textSize = shown;
+            float const used = paint.measureText(i18n::tr("slots.continue", "▶ Weiterspielen"));
+            title.w = std::max(0.0f, right - std::min(used, right - tx) - 1.5f * s - tx);
+        }
+        boxed::line(canvas, paint, title, first, tx, r.y + 0.4f * rh, 0.38f * rh, 0xffdcd2b4u, gfx::Paint::Left,
+                    floor);
+        boxed::line(canvas, paint, lines, info.date, tx, r.y + 0.75f * rh, 0.28f * rh, 0xff82b478u, gfx::Paint::Left,
+                    floor);
     } else {
         std::string const& empty = automatic  ? i18n::tr("slots.auto_empty", "Automatisch — noch leer")
                                    : saveMode ? i18n::tr("slots.save_here", "Hier speichern")
                                               : i18n::tr("slots.start_new", "Neues Spiel starten");
-        shapes::text(canvas, paint, empty, tx, r.y + 0.62f * rh, 0.34f * rh, 0xff6e8250u, gfx::Paint::Left);
+        boxed::line(canvas, paint, lines, empty, tx, r.y + 0.62f * rh, 0.34f * rh, 0xff6e8250u, gfx::Paint::Left,
+                    floor);
     }
 
     if (backupRects[j].w > 0.0f) drawIconButton(canvas, paint, backupRects[j], 0xa0192d46u, "🕒", 0xff96bee6u);
@@ -104,7 +127,7 @@ void SlotSelectState::drawSlotRow(gfx::Canvas& canvas, gfx::Paint& paint, int j,
 void SlotSelectState::drawIconButton(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::uint32_t fill,
                            char const* glyph, std::uint32_t colour) {
     fillRect(canvas, paint, r, fill);
-    shapes::text(canvas, paint, glyph, r.x + r.w / 2.0f, r.y + 0.72f * r.h, 0.6f * r.w, colour, gfx::Paint::Center);
+    shapes::text(canvas, paint, r, glyph, r.x + r.w / 2.0f, r.y + 0.72f * r.h, 0.6f * r.w, colour, gfx::Paint::Center);
 }
 
 void SlotSelectState::drawBackupList(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& panel) {
@@ -122,12 +145,13 @@ void SlotSelectState::drawBackupList(gfx::Canvas& canvas, gfx::Paint& paint, Rec
             : i18n::tr("backup.title_slot", "🕒  Sicherungen für Platz {{n}}", {{"n", core::str(listMode + 1)}});
     paint.textSize = 2.25f * s;
     gui::fitTextSize(paint, title, paint.textSize, 0.82f * lw, 1.25f * s, 0.92f);
-    shapes::text(canvas, paint, title, lx + lw / 2.0f, ly + 3.6f * s, paint.textSize, 0xffaac8ebu,
-                 gfx::Paint::Center);
+    // The title keeps clear of the close button on its right.
+    boxed::line(canvas, paint, {lx + 5.5f * s, ly, lw - 11.0f * s, 5.0f * s}, title, lx + lw / 2.0f, ly + 3.6f * s,
+                paint.textSize, 0xffaac8ebu, gfx::Paint::Center, 1.25f * s);
     listCloseRect = {lx + lw - 5.0f * s, ly + 0.5f * s, 4.0f * s, 4.0f * s};
     fillRect(canvas, paint, listCloseRect, 0xff3c1212u);
-    shapes::text(canvas, paint, "×", listCloseRect.x + 2.0f * s, listCloseRect.y + 3.0f * s, 2.8f * s, 0xfff0aaaau,
-                 gfx::Paint::Center);
+    shapes::text(canvas, paint, listCloseRect, "×", listCloseRect.x + 2.0f * s, listCloseRect.y + 3.0f * s, 2.8f * s,
+                 0xfff0aaaau, gfx::Paint::Center);
     paint.color = 0xff4682c8u;
     canvas.drawRect(lx + 2.0f * s, ly + 5.0f * s, lx + lw - 2.0f * s, ly + 5.3f * s, paint);
 
@@ -160,8 +184,9 @@ void SlotSelectState::drawBackupList(gfx::Canvas& canvas, gfx::Paint& paint, Rec
     scroll.drawIndicator(canvas, paint, lx + lw - s, ya, 0.75f * s, yb - ya, content, 0xb44682c8u, 0x32ffffffu,
                          -1.0f);
     if (backups.empty())
-        shapes::text(canvas, paint, i18n::tr("backup.none", "Keine Sicherungen vorhanden"), lx + lw / 2.0f,
-                     (ya + yb) / 2.0f, 2.0f * s, 0xff8ca0b4u, gfx::Paint::Center);
+        boxed::line(canvas, paint, {lx, ya, lw, yb - ya}, i18n::tr("backup.none", "Keine Sicherungen vorhanden"),
+                    lx + lw / 2.0f, (ya + yb) / 2.0f, 2.0f * s, 0xff8ca0b4u, gfx::Paint::Center,
+                    gui::kReadableUnits * view.uiUnit);
 }
 
 void SlotSelectState::drawBackupRow(gfx::Canvas& canvas, gfx::Paint& paint, BackupInfo const& b, Rect const& row, bool odd) {
@@ -181,7 +206,7 @@ void SlotSelectState::drawBackupRow(gfx::Canvas& canvas, gfx::Paint& paint, Back
     } else {
         fillRect(canvas, paint, thumb, 0xff232d3cu);
         float const size = 0.4f * thumb.h;
-        shapes::text(canvas, paint, "—", thumb.x + thumb.w / 2.0f, thumb.y + thumb.h / 2.0f + 0.35f * size, size,
+        shapes::text(canvas, paint, thumb, "—", thumb.x + thumb.w / 2.0f, thumb.y + thumb.h / 2.0f + 0.35f * size, size,
                      0xff506478u, gfx::Paint::Center);
     }
 
@@ -199,12 +224,10 @@ void SlotSelectState::drawBackupRow(gfx::Canvas& canvas, gfx::Paint& paint, Back
         {"🪙 " + core::str(preview.coins) + "  ·  ⚔ " + core::str(preview.rating), 0.85f, 0.22f, 0.14f,
          0xffffd750u},
     };
-    for (Line const& line : lines) {
-        paint.textSize = line.size * rh;
-        gui::fitTextSize(paint, line.text, paint.textSize, room, line.floor * rh, 0.92f);
-        shapes::text(canvas, paint, line.text, tx, row.y + line.baseline * rh, paint.textSize, line.colour,
-                     gfx::Paint::Left);
-    }
+    Rect const box{row.x, row.y, tx + room - row.x, rh};
+    for (Line const& line : lines)
+        boxed::line(canvas, paint, box, line.text, tx, row.y + line.baseline * rh, line.size * rh, line.colour,
+                    gfx::Paint::Left, line.floor * rh);
 }
 
 void SlotSelectState::drawRestoreDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -221,16 +244,13 @@ void SlotSelectState::drawRestoreDialog(gfx::Canvas& canvas, gfx::Paint& paint) 
     drawBox(canvas, paint, {dx, dy, dw, dh}, 0xff121922u, 0xff50a0e6u, 0.9f * s);
 
     float const cx = dx + dw / 2.0f;
-    std::string const& question = i18n::tr("backup.where", "Wo soll die Sicherung hin?");
-    paint.textSize = 0.11f * dh;
-    gui::fitTextSize(paint, question, paint.textSize, 0.92f * dw, 0.06f * dh, 0.92f);
-    shapes::text(canvas, paint, question, cx, dy + 0.12f * dh, paint.textSize, 0xffb4dcffu, gfx::Paint::Center);
-    std::string const when = restoreChoice.dateLabel() + "  ·  " + dayText(restoreChoice.day);
-    paint.textSize = 0.09f * dh;
-    gui::fitTextSize(paint, when, paint.textSize, 0.92f * dw, 0.05f * dh, 0.92f);
-    shapes::text(canvas, paint, when, cx, dy + 0.24f * dh, paint.textSize, 0xffe6ebf5u, gfx::Paint::Center);
-    shapes::text(canvas, paint, "[" + restoreChoice.slotLabel() + "]  " + restoreChoice.reasonLabel(), cx,
-                 dy + 0.33f * dh, 0.075f * dh, 0xffb48c64u, gfx::Paint::Center);
+    Rect const lines{dx + 0.04f * dw, dy, 0.92f * dw, 0.42f * dh};
+    boxed::line(canvas, paint, lines, i18n::tr("backup.where", "Wo soll die Sicherung hin?"), cx, dy + 0.12f * dh,
+                0.11f * dh, 0xffb4dcffu, gfx::Paint::Center, 0.06f * dh);
+    boxed::line(canvas, paint, lines, restoreChoice.dateLabel() + "  ·  " + dayText(restoreChoice.day), cx,
+                dy + 0.24f * dh, 0.09f * dh, 0xffe6ebf5u, gfx::Paint::Center, 0.05f * dh);
+    boxed::line(canvas, paint, lines, "[" + restoreChoice.slotLabel() + "]  " + restoreChoice.reasonLabel(), cx,
+                dy + 0.33f * dh, 0.075f * dh, 0xffb48c64u, gfx::Paint::Center, 0.05f * dh);
 
     float const bw = (dw - 6.0f * s) / 3.0f;
     float const bh = 0.15f * dh;
@@ -251,8 +271,8 @@ void SlotSelectState::drawButtonLabel(gfx::Canvas& canvas, gfx::Paint& paint, Re
                             std::uint32_t colour, float sizeFactor, bool fit) {
     paint.textSize = sizeFactor * r.h;
     if (fit) gui::fitTextSize(paint, text, paint.textSize, 0.9f * r.w, 0.2f * r.h, 0.9f);
-    shapes::text(canvas, paint, text, r.x + r.w / 2.0f, r.y + 0.65f * r.h, paint.textSize, colour,
-                 gfx::Paint::Center);
+    boxed::line(canvas, paint, {r.x + 0.05f * r.w, r.y, 0.9f * r.w, r.h}, text, r.x + r.w / 2.0f, r.y + 0.65f * r.h,
+                paint.textSize, colour, gfx::Paint::Center, paint.textSize);
 }
 
 void SlotSelectState::drawDeleteDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -283,12 +303,10 @@ void SlotSelectState::drawDeleteDialog(gfx::Canvas& canvas, gfx::Paint& paint) {
          0.4f, 0.12f, 0.07f, 0xffdcc8a0u},
         {info.date, 0.52f, 0.1f, 0.06f, 0xffb48c64u},
     };
-    for (Line const& line : lines) {
-        paint.textSize = line.size * dh;
-        gui::fitTextSize(paint, line.text, paint.textSize, 0.9f * dw, line.floor * dh, 0.92f);
-        shapes::text(canvas, paint, line.text, cx, dy + line.baseline * dh, paint.textSize, line.colour,
-                     gfx::Paint::Center);
-    }
+    Rect const box{dx + 0.05f * dw, dy, 0.9f * dw, 0.6f * dh};
+    for (Line const& line : lines)
+        boxed::line(canvas, paint, box, line.text, cx, dy + line.baseline * dh, line.size * dh, line.colour,
+                    gfx::Paint::Center, line.floor * dh);
 
     float const bw = (dw - 5.0f * s) / 2.0f;
     float const bh = 0.22f * dh;

@@ -1,7 +1,7 @@
 // The placement mode in a 1280 x 720 view (u = 7.68, t = 4, tiles of 45 px):
-// the bar from y 669.6, OK at (1118.72, 677.16) 153.6 x 35.28, cancel at
-// x 957.44, rotate 179.2 wide at x 770.56; the map takes touches above
-// y 658.56. Over the play screen on a small grass world with the camera at
+// the bar from y 669.6, OK at (950.72, 677.16) 153.6 x 35.28 ending u left
+// of the HUD's save button at x 1112, cancel at x 789.44, rotate 179.2 wide
+// at x 602.56; the map takes touches above y 658.56. Over the play screen on a small grass world with the camera at
 // its corner, or over a grey stand-in where a text's pixels are read.
 #include <cstdint>
 #include <map>
@@ -22,6 +22,7 @@
 #include "game/world/world.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
+#include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "screen_shots.h"
 #include "support/temp_home.h"
@@ -38,7 +39,7 @@ constexpr int kW = 1280, kH = 720;
 constexpr float kU = 7.68f, kT = 4.0f;
 constexpr float kBarTop = 669.6f;
 constexpr float kButtonTop = 677.16f, kButtonH = 35.28f;
-constexpr float kOkX = 1118.72f, kCancelX = 957.44f, kRotateX = 770.56f;
+constexpr float kOkX = 950.72f, kCancelX = 789.44f, kRotateX = 602.56f;
 constexpr float kButtonW = 153.6f, kRotateW = 179.2f;
 constexpr std::uint32_t kInfo = 0xffffe650u;
 constexpr std::uint32_t kRefusal = 0xffff643cu;
@@ -436,7 +437,7 @@ struct BuildingTextTest : BuildingStateTest {
         std::vector<std::uint32_t> const px = draw();
         ASSERT_FALSE(px.empty());
         inktest::expectText(px, kW, kH, {text, 1.5f * kU, kBarTop + 0.45f * 50.4f, size, 0, 0xffc8b450u},
-                            {0, 671, 760, 694});
+                            {0, 671, static_cast<int>(kRotateX) - 5, 694});
     }
     void expectLabel(std::string const& text, float x, float w, float at) {
         std::vector<std::uint32_t> const px = draw();
@@ -467,7 +468,7 @@ TEST_F(BuildingTextTest, TheBarTellsWhatThePlacementCosts) {
     expectBarText(cost, 2.5f * kU);
     std::vector<std::uint32_t> const px = draw();
     inktest::expectText(px, kW, kH, {"Feld antippen zum Platzieren", 1.5f * kU, kBarTop + 0.88f * 50.4f, 2.0f * kU, 0, 0xffb4a050u},
-                        {0, 696, 900, 719});
+                        {0, 696, static_cast<int>(kCancelX) - 5, 719});
     view.states.pop();
 
     player().addItem(ItemType::FENCE, 7);
@@ -475,13 +476,15 @@ TEST_F(BuildingTextTest, TheBarTellsWhatThePlacementCosts) {
     expectBarText("Vorrat: 7 — Tippe zum Platzieren", 2.5f * kU);
     view.states.pop();
 
-    // A long list shrinks until it fits into 0.68 W.
+    // A long list shrinks, then loses its end, and stops left of the
+    // buttons.
     open(ObjectType::CHEST, {{ItemType::WOOD, 500}, {ItemType::STONE, 300}, {ItemType::IRON_INGOT, 200},
                              {ItemType::GOLD_INGOT, 100}, {ItemType::COPPER_INGOT, 50}, {ItemType::SILVER_INGOT, 20}});
     std::vector<std::uint32_t> const shrunk = draw();
-    inktest::Box const box = inktest::inkBox(shrunk, kW, {0, 671, kW - 400, 694}, gfxtest::at(shrunk, kW, 0, 671));
+    inktest::Box const box =
+        inktest::inkBox(shrunk, kW, {0, 671, static_cast<int>(kCancelX) - 5, 694}, gfxtest::at(shrunk, kW, 0, 671));
     EXPECT_GT(box.x1, 400);
-    EXPECT_LE(box.x1, static_cast<int>(0.68f * kW + 1.5f * kU) + 1);
+    EXPECT_LE(box.x1, static_cast<int>(kCancelX - 1.5f * kU) + 1);
 }
 
 TEST_F(BuildingTextTest, TheButtonsAndTheTurnGlyphs) {
@@ -531,5 +534,89 @@ TEST_F(BuildingStateTest, PlacingANewObjectStaysOpen) {
     view.update(0.016f);
     EXPECT_EQ(top(), "Building");
 }
+
+// ---- The bar over a fresh game's HUD, in both orientations ---------------------
+
+struct BuildingOverHudTest : ::testing::TestWithParam<std::pair<int, int>> {
+    int w = GetParam().first, h = GetParam().second;
+    gfxtest::Env env{false, GetParam().first, GetParam().second};
+    game::GameView view{testsupport::makeTempDir("data"), nullptr};
+
+    void SetUp() override {
+        ASSERT_TRUE(env.renderer);
+        i18n::setLanguage("de");
+        view.onResize(static_cast<float>(w), static_cast<float>(h));
+        view.resetWorld();
+        game::SoundManagerProbe::holdStill(view.soundManager);
+        view.states.replaceAll(game::makePlayingState(view));
+    }
+    void open(ObjectType type) {
+        view.states.push(game::makeBuildingState(view, type, {}, nullptr, false));
+        for (int frame = 0; frame < 10; ++frame) view.update(0.05f);
+    }
+    // One frame with the text report on; its pixels, and the report's
+    // entries in `named`.
+    std::vector<std::uint32_t> frame() {
+        gfx::setTextReport(true);
+        gfx::beginOverflowFrame();
+        std::vector<std::uint32_t> px = screentest::drawView(view, w, h);
+        gfx::endOverflowFrame();
+        gfx::setTextReport(false);
+        named.clear();
+        for (std::string const& e : gfx::overflowsLastFrame()) named += "\n    " + e;
+        for (std::string const& e : gfx::unboxedLastFrame()) named += "\n    unboxed " + e;
+        return px;
+    }
+    game::BuildingShown shown() const {
+        auto const* placing = dynamic_cast<game::BuildingScreen const*>(view.states.top());
+        return placing ? placing->shown() : game::BuildingShown{};
+    }
+    std::string named;
+};
+
+bool overlap(game::gui::Rect const& a, game::gui::Rect const& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The dimmed OK lay over the HUD's save, exit and pause buttons.
+TEST_P(BuildingOverHudTest, TheBarsButtonsLeaveTheHudsSaveExitAndPauseButtonsShowing) {
+    open(ObjectType::GATE);
+    std::vector<std::uint32_t> const px = frame();
+    EXPECT_EQ(named, "");
+    game::HudLayout const& hud = view.hudLayout;
+    game::BuildingShown const bar = shown();
+    for (game::gui::Rect const* button : {&bar.confirm, &bar.cancel, &bar.rotate}) {
+        ASSERT_GT(button->w, 0.0f);
+        for (game::gui::Rect const* kept : {&hud.saveBtn, &hud.exitBtn, &hud.pauseBtn}) {
+            ASSERT_GT(kept->w, 0.0f);
+            EXPECT_FALSE(overlap(*button, *kept)) << button->x << " over " << kept->x;
+        }
+    }
+    // The pause button's white left bar shows under the bar's dim, with no
+    // OK button between them.
+    float const u = view.uiUnit;
+    int const x = static_cast<int>(hud.pauseBtn.x + hud.pauseBtn.w / 2.0f - 2.0f * u);
+    int const y = static_cast<int>(hud.pauseBtn.y + hud.pauseBtn.h / 2.0f);
+    EXPECT_LE(gfxtest::channelDiff(gfxtest::at(px, w, x, y), gfxtest::over(kBarFill, 0xffffffffu)), 1) << x << "," << y;
+}
+
+// Upright the tutorial panel's last line ran under the bar.
+TEST_P(BuildingOverHudTest, TheTutorialPanelLeavesTheHotbarAndTheBarFree) {
+    open(ObjectType::CHEST);
+    frame();
+    EXPECT_EQ(named, "");
+    game::HudLayout const& hud = view.hudLayout;
+    ASSERT_GT(hud.tutorialPanel.h, 0.0f);
+    ASSERT_GT(hud.hotbarStrip.pitch, 0.0f);
+    game::BuildingShown const bar = shown();
+    EXPECT_LE(hud.tutorialPanel.bottom(), bar.cancel.y);
+    float const hotbarRight = hud.hotbarStrip.left + 8.0f * hud.hotbarStrip.pitch;
+    EXPECT_TRUE(hud.tutorialPanel.x >= hotbarRight || hud.tutorialPanel.bottom() <= hud.hotbarStrip.top)
+        << hud.tutorialPanel.bottom() << " > " << hud.hotbarStrip.top;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BuildingOverHudTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}),
+                         [](auto const& info) { return info.param.first > info.param.second ? "Landscape" : "Portrait"; });
 
 }  // namespace

@@ -44,9 +44,10 @@ constexpr std::uint32_t kPanelFill = 0xff120e06u;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // At 1280 x 720 the unit u is 7.68 and t is 4. A row is 73.728 high and the
-// rows lie 85.248 apart from 4u below the panel's top; the panel is 896 wide
-// from x 192, and n rows make it n x 85.248 + 61.44 high, centred, at most
-// 612 (then the list scrolls and the footer is 2.5u).
+// rows lie 85.248 apart from 9u below the panel's top, under the close
+// square; the panel is 896 wide from x 192, and n rows make it
+// n x 85.248 + 99.84 high, centred, at most 612 (then the list scrolls and
+// the footer is 2.5u).
 constexpr float kU = 7.68f;
 constexpr float kRowH = 73.728f;
 constexpr float kStep = 85.248f;

@@ -16,6 +16,7 @@
 #include "game/states/playing_state.h"
 #include "game/substates/farming_sub_state.h"
 #include "game/substates/idle_sub_state.h"
+#include "gfx/text.h"
 
 namespace {
 
@@ -152,23 +153,24 @@ TEST_F(FarmTileScreenTest, TheLayoutOfATwoRowListAt1280x720) {
     std::vector<FarmTileRow> const r = rows();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_NEAR(r[0].x, 207.36f, 1e-3f);
-    EXPECT_NEAR(r[0].y, 274.752f, 1e-3f);
+    EXPECT_NEAR(r[0].y, 293.952f, 1e-3f);
     EXPECT_NEAR(r[0].w, 865.28f, 1e-3f);
     EXPECT_NEAR(r[0].h, kRowH, 1e-3f);
     EXPECT_NEAR(r[1].x, 207.36f, 1e-3f);
-    EXPECT_NEAR(r[1].y, 274.752f + kStep, 1e-3f);
+    EXPECT_NEAR(r[1].y, 293.952f + kStep, 1e-3f);
     EXPECT_NEAR(r[1].h, kRowH, 1e-3f);
 
-    // The view dimmed, the panel from (192, 244.032), 896 x 231.936.
+    // The view dimmed, the panel from (192, 224.832), 896 x 270.336.
     EXPECT_LE(gfxtest::channelDiff(at(px, 50.0f, 50.0f), gfxtest::over(0xa0000000u, kBelowColour)), 1);
     EXPECT_EQ(at(px, 600.0f, 460.0f), kPanelFill);
-    EXPECT_EQ(at(px, 600.0f, 240.0f), at(px, 50.0f, 50.0f)) << "above the panel";
-    EXPECT_EQ(at(px, 600.0f, 479.0f), at(px, 50.0f, 50.0f)) << "below the panel";
+    EXPECT_EQ(at(px, 600.0f, 221.0f), at(px, 50.0f, 50.0f)) << "above the panel";
+    EXPECT_EQ(at(px, 600.0f, 499.0f), at(px, 50.0f, 50.0f)) << "below the panel";
     EXPECT_EQ(at(px, 192.0f, 400.0f), 0xff96732du) << "the panel's outline";
     EXPECT_EQ(at(px, 190.0f, 400.0f), 0xff96732du);
     EXPECT_EQ(at(px, 195.0f, 400.0f), kPanelFill);
     // Both rows act: green with a light green outline t wide.
-    for (float y : {300.0f, 300.0f + kStep}) {
+    for (FarmTileRow const& row : r) {
+        float const y = row.y + row.h / 2.0f;
         EXPECT_EQ(at(px, 700.0f, y), 0xff2d411cu) << y;
         EXPECT_EQ(at(px, 206.0f, y), 0xff6eaa41u) << y;
         EXPECT_EQ(at(px, 208.0f, y), 0xff6eaa41u) << y;
@@ -177,15 +179,17 @@ TEST_F(FarmTileScreenTest, TheLayoutOfATwoRowListAt1280x720) {
         EXPECT_GT(countNear(px, 0xffffffffu, 215, static_cast<int>(y) - 20, 400, static_cast<int>(y) + 20), 5)
             << "white text";
     }
-    // The close square, 53.76 wide at (1026.56, 251.712), red under a white X.
-    EXPECT_EQ(at(px, 1027.0f, 252.0f), 0xff822319u);
-    EXPECT_EQ(at(px, 1079.0f, 304.0f), 0xff822319u);
-    EXPECT_EQ(at(px, 1025.0f, 270.0f), kPanelFill);
-    EXPECT_EQ(at(px, 1082.0f, 260.0f), kPanelFill);
-    EXPECT_GT(countNear(px, 0xffffffffu, 1027, 252, 1080, 305), 10);
+    // The close square, 53.76 wide at (1026.56, 232.512), red under a white
+    // X, ends above the first row.
+    EXPECT_EQ(at(px, 1027.0f, 233.0f), 0xff822319u);
+    EXPECT_EQ(at(px, 1079.0f, 285.0f), 0xff822319u);
+    EXPECT_EQ(at(px, 1025.0f, 250.0f), kPanelFill);
+    EXPECT_EQ(at(px, 1082.0f, 240.0f), kPanelFill);
+    EXPECT_EQ(at(px, 1050.0f, 290.0f), kPanelFill);
+    EXPECT_GT(countNear(px, 0xffffffffu, 1027, 233, 1080, 286), 10);
     // The list fits: below the last row only the panel's fill, down to a
     // footer u high without a hint.
-    EXPECT_EQ(countNear(px, kPanelFill, 196, 438, 1084, 472), 888 * 34);
+    EXPECT_EQ(countNear(px, kPanelFill, 196, 457, 1084, 491), 888 * 34);
 
     // Upright, u is 12.8 and the rows are 5.5u x 1.2 high.
     view.onResize(720.0f, 1280.0f);
@@ -194,6 +198,46 @@ TEST_F(FarmTileScreenTest, TheLayoutOfATwoRowListAt1280x720) {
     EXPECT_NEAR(rows()[0].h, 84.48f, 1e-3f);
     EXPECT_NEAR(rows()[0].x, 133.6f, 1e-3f);
     EXPECT_NEAR(rows()[1].y - rows()[0].y, 84.48f + 19.2f, 1e-3f);
+}
+
+// Long rows shrink and then lose their end, never their start: upright the
+// sprinkler rows ran past the row ("Messingsprinkler (4 Felde"), and in
+// Arabic the item's name at the line's start was lost. In every size the
+// close square keeps off the first row.
+TEST_F(FarmTileScreenTest, RowsKeepTheirLabelsInsideAndClearOfTheCloseSquare) {
+    for (ItemType item : {ItemType::SPRINKLER, ItemType::BRASS_SPRINKLER, ItemType::GOLD_SPRINKLER})
+        player().addItem(item, 5);
+    world().ground.setTile(8, 8, TileType::Grass);
+    struct Case {
+        char const* language;
+        int w, h;
+    };
+    for (Case const c : {Case{"de", 720, 1280}, Case{"ar", 720, 1280}, Case{"fi", 720, 1280},
+                         Case{"de", 1280, 720}, Case{"el", 1280, 720}}) {
+        std::string const where = std::string(c.language) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+        i18n::setLanguage(c.language);
+        view.onResize(static_cast<float>(c.w), static_cast<float>(c.h));
+        view.states.push(game::makeFarmTileState(view, 8, 8));
+        gfx::setTextReport(true);
+        gfx::beginOverflowFrame();
+        std::vector<std::uint32_t> const px = screentest::drawView(view, c.w, c.h);
+        gfx::endOverflowFrame();
+        gfx::setTextReport(false);
+        std::vector<std::string> entries(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
+        entries.insert(entries.end(), gfx::unboxedLastFrame().begin(), gfx::unboxedLastFrame().end());
+        std::string named;
+        for (std::string const& e : entries) named += "\n  " + e;
+        EXPECT_TRUE(entries.empty()) << where << named;
+
+        std::vector<FarmTileRow> const r = rows();
+        ASSERT_EQ(r.size(), 5u) << where;
+        int red = 0;
+        for (int y = static_cast<int>(r[0].y); y < static_cast<int>(r[0].y + r[0].h); ++y)
+            for (int x = static_cast<int>(r[0].x); x < static_cast<int>(r[0].x + r[0].w); ++x)
+                if (gfxtest::at(px, c.w, x, y) == 0xff822319u) ++red;
+        EXPECT_EQ(red, 0) << where << ": the close square over the first row";
+        view.states.pop();
+    }
 }
 
 TEST_F(FarmTileScreenTest, TheTitleNamesTheTilesColumnAndRow) {
@@ -210,14 +254,14 @@ TEST_F(FarmTileScreenTest, TheTitleNamesTheTilesColumnAndRow) {
             canvas.drawRect(0.0f, 0.0f, static_cast<float>(kW), static_cast<float>(kH), paint);
             paint.color = 0xffd2b446u;
             paint.textSize = 3.0f * kU;
-            canvas.drawText(text, 192.0f + 2.0f * kU, 244.032f + 3.2f * kU, paint);
+            canvas.drawText(text, 192.0f + 2.0f * kU, 224.832f + 3.2f * kU, paint);
         }
         return bitmap->readPixels();
     };
     // Between the panel's outline, the close square and the first row.
     auto differing = [&px](std::vector<std::uint32_t> const& ref) {
         int n = 0;
-        for (int y = 247; y < 271; ++y)
+        for (int y = 228; y < 290; ++y)
             for (int x = 195; x < 1020; ++x)
                 if (gfxtest::channelDiff(gfxtest::at(px, kW, x, y), gfxtest::at(ref, kW, x, y)) > 1) ++n;
         return n;
@@ -269,9 +313,9 @@ TEST_F(FarmTileScreenTest, TheCloseSquareEscapeAndBackCloseWithTheirSound) {
     EXPECT_FALSE(request().posted);
 }
 
-// Eight kinds of seed make ten rows: 913.92 of content in a panel of 612
-// from y 54, so the list scrolls by up to 301.92 and its band runs from
-// y 69.36 to 646.8. Row i lies at y 84.72 + 85.248 i - offset.
+// Eight kinds of seed make ten rows: 952.32 of content in a panel of 612
+// from y 54, so the list scrolls by up to 340.32 and its band runs from
+// y 119.28 to 646.8. Row i lies at y 123.12 + 85.248 i - offset.
 struct ScrollingListTest : FarmTileScreenTest {
     void SetUp() override {
         FarmTileScreenTest::SetUp();
@@ -279,7 +323,7 @@ struct ScrollingListTest : FarmTileScreenTest {
             player().addItem(static_cast<ItemType>(s), 2);
         world().ground.setTile(5, 5, TileType::Tilled);
     }
-    static float rowTop(int i, float offset) { return 84.72f + kStep * static_cast<float>(i) - offset; }
+    static float rowTop(int i, float offset) { return 123.12f + kStep * static_cast<float>(i) - offset; }
     float offset() const { return rowTop(0, 0.0f) - rows().front().y; }
 };
 
@@ -295,8 +339,8 @@ TEST_F(ScrollingListTest, TheWheelMovesTheList48PixelsAStepWithinItsRange) {
         float amount;
         float offset;
     };
-    for (Step s : {Step{-1.0f, 48.0f}, Step{-2.5f, 168.0f}, Step{1.0f, 120.0f}, Step{-10.0f, 301.92f},
-                   Step{-1.0f, 301.92f}, Step{20.0f, 0.0f}}) {
+    for (Step s : {Step{-1.0f, 48.0f}, Step{-2.5f, 168.0f}, Step{1.0f, 120.0f}, Step{-10.0f, 340.32f},
+                   Step{-1.0f, 340.32f}, Step{20.0f, 0.0f}}) {
         EXPECT_TRUE(view.onScroll(s.amount, 600.0f, 300.0f));
         draw();
         EXPECT_NEAR(offset(), s.offset, 1e-3f) << s.amount;
@@ -319,7 +363,7 @@ TEST_F(ScrollingListTest, ATouchTapsUntilItTravelsMoreThanFivePixelsUpOrDown) {
         {"six up", {{600.0f, 394.0f}}, 394.0f, false, 6.0f},
         {"there and back", {{600.0f, 380.0f}, {600.0f, 400.0f}}, 400.0f, false, 0.0f},
         {"down at the top", {{600.0f, 430.0f}}, 430.0f, false, 0.0f},
-        {"far up", {{600.0f, 300.0f}, {600.0f, 50.0f}}, 50.0f, false, 301.92f},
+        {"far up", {{600.0f, 300.0f}, {600.0f, 50.0f}}, 50.0f, false, 340.32f},
     };
     for (Case const& c : cases) {
         open(5, 5);
@@ -344,17 +388,17 @@ TEST_F(ScrollingListTest, RowsTakeTapsOnlyWhereTheListShowsThem) {
     open(5, 5);
     view.onScroll(-1.0f, 600.0f, 300.0f);
     draw();
-    // Row 0 now spans y 36.72 to 110.448, under the title above 69.36.
-    tap(600.0f, 60.0f);
+    // Row 0 now spans y 75.12 to 148.848, under the title above 119.28.
+    tap(600.0f, 100.0f);
     EXPECT_EQ(top(), "FarmTile");
     EXPECT_FALSE(request().posted);
-    tap(600.0f, 75.0f);
+    tap(600.0f, 125.0f);
     Request r = request();
     EXPECT_TRUE(r.posted);
     EXPECT_EQ(r.seed, ItemType::SEED_WHEAT);
 
     // At rest, row 6 (onion) runs under the footer from 646.8 and row 7
-    // (leek) lies wholly below the band, partly beyond the panel.
+    // (leek) lies wholly below the panel.
     open(5, 5);
     tap(600.0f, 655.0f);
     tap(600.0f, 700.0f);

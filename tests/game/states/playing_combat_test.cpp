@@ -202,6 +202,10 @@ TEST_F(DeerHuntTest, ADeerBornWhereTheHuntedOneWasIsNotItsTarget) {
         d.health = 1000;
         if (&d == gone) newcomer = &d;
     }
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed memory back, so the case cannot arise.
+    if (!newcomer) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+#endif
     ASSERT_NE(newcomer, nullptr) << "the allocator never handed out the old memory";
     int const huntingXp = player().skills.get(SkillType::HUNTING).xp;
     for (int i = 0; i < 80; ++i) view.update(kFrame);

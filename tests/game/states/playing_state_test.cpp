@@ -360,6 +360,10 @@ TEST_F(PlayingStateTest, APickWhoseObjectWentBeforeTheHandOverSelectsNothing) {
         game::WorldObject* o = view.world->objects.add(game::ObjectType::FENCE, 21 + i % 8, 22 + i / 8);
         if (o == fence) newcomer = o;
     }
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed memory back, so the case cannot arise.
+    if (!newcomer) GTEST_SKIP() << "freed memory is held back under the address sanitizer";
+#endif
     ASSERT_NE(newcomer, nullptr) << "the allocator never handed out the old memory";
     view.update(kFrame);
     EXPECT_EQ(play->selected, nullptr);

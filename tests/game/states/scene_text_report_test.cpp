@@ -35,92 +35,6 @@ struct Orientation {
 constexpr Orientation kLandscape{"Landscape", 1280, 720};
 constexpr Orientation kPortrait{"Portrait", 720, 1280};
 
-// Findings the game still shows, each with its reason: a scene and the
-// text the entry names, by its translation key (the entry's text starts
-// with the key's text in the test's language, up to the first placeholder,
-// or holds it after an icon) or, for a text made by the code (a number, a
-// price, an icon), the text itself. Remove a line once its finding is gone.
-struct KnownFinding {
-    char const* scene;
-    char const* key;   // a catalogue key, or null
-    char const* text;  // a text no catalogue holds, or null
-    char const* reason;
-};
-
-// What the screens still show before every text has its box and its fit;
-// each row names its scene and its text.
-std::vector<KnownFinding> const kKnownFindings = {
-    {"acker", "farmtile.till", nullptr, "drawn in no box yet"},
-    {"acker", "farmtile.title", nullptr, "drawn in no box yet"},
-    {"acker", "item.brass_sprinkler", nullptr, "drawn in no box yet"},
-    {"acker", "item.copper_sprinkler", nullptr, "drawn in no box yet"},
-    {"acker", "item.gold_sprinkler", nullptr, "drawn in no box yet"},
-    {"acker", "item.sapling_apple", nullptr, "drawn in no box yet"},
-    {"acker", "item.sapling_cherry", nullptr, "drawn in no box yet"},
-    {"acker", "item.sapling_pear", nullptr, "drawn in no box yet"},
-    {"acker", "item.sapling_plum", nullptr, "drawn in no box yet"},
-    {"acker", "item.silver_sprinkler", nullptr, "drawn in no box yet"},
-    {"acker", "item.sprinkler", nullptr, "drawn in no box yet"},
-    {"acker", "sprinkler.no_well_suffix", nullptr, "drawn in no box yet"},
-    {"acker", "ui.scroll", nullptr, "drawn in no box yet"},
-    {"bauen", "build.hint", nullptr, "drawn in no box yet"},
-    {"laden", "backup.title_all", nullptr, "drawn in no box yet"},
-    {"laden", "settings.back", nullptr, "drawn in no box yet"},
-    {"laden", "slots.auto_empty", nullptr, "drawn in no box yet"},
-    {"laden", "slots.start_new", nullptr, "drawn in no box yet"},
-    {"laden", "slots.title_load", nullptr, "drawn in no box yet"},
-    {"speichern", "settings.back", nullptr, "drawn in no box yet"},
-    {"speichern", "slots.current", nullptr, "drawn in no box yet"},
-    {"speichern", "slots.save_here", nullptr, "drawn in no box yet"},
-    {"speichern", "slots.title_save", nullptr, "drawn in no box yet"},
-    {"acker", nullptr, "X", "drawn in no box yet"},
-    {"bauen", nullptr, "✓ OK", "drawn in no box yet"},
-    {"bauen", nullptr, "✕", "drawn in no box yet"},
-    {"laden", nullptr, "1", "drawn in no box yet"},
-    {"laden", nullptr, "2", "drawn in no box yet"},
-    {"laden", nullptr, "3", "drawn in no box yet"},
-    {"laden", nullptr, "A", "drawn in no box yet"},
-    {"laden", nullptr, "🕒", "drawn in no box yet"},
-    {"mauerabriss", nullptr, "🧱", "drawn in no box yet"},
-    {"mauerbau", nullptr, "🚪", "drawn in no box yet"},
-    {"mauerbau", nullptr, "🧱", "drawn in no box yet"},
-    {"speichern", nullptr, "1", "drawn in no box yet"},
-    {"speichern", nullptr, "2", "drawn in no box yet"},
-    {"speichern", nullptr, "3", "drawn in no box yet"},
-    {"vielebauten", nullptr, "⚒", "not yet fitted to its place"},
-    {"zaun", nullptr, "5", "not yet fitted to its place"},
-    {"zaun", nullptr, "5010", "not yet fitted to its place"},
-    {"zaun", nullptr, "6", "not yet fitted to its place"},
-    {"zaun", nullptr, "7", "not yet fitted to its place"},
-    {"zaun", nullptr, "8", "not yet fitted to its place"},
-    {"zaun", nullptr, "🔒12", "not yet fitted to its place"},
-    {"zaun", nullptr, "🔒15", "not yet fitted to its place"},
-    {"zaun", nullptr, "🔒20", "not yet fitted to its place"},
-    {"zaun", nullptr, "🔒30", "not yet fitted to its place"},
-    {"zaun", nullptr, "🔒5", "not yet fitted to its place"},
-};
-
-// The text an entry names: between its first two quotes.
-std::string namedText(std::string const& entry) {
-    if (entry.empty() || entry[0] != '"') return {};
-    std::size_t const end = entry.find('"', 1);
-    return end == std::string::npos ? std::string() : entry.substr(1, end - 1);
-}
-
-bool excused(std::string const& scene, std::string const& entry) {
-    std::string const text = namedText(entry);
-    for (KnownFinding const& known : kKnownFindings) {
-        if (scene != known.scene) continue;
-        if (known.text && text == known.text) return true;
-        if (!known.key) continue;
-        std::string shown = i18n::tr(known.key, "");
-        shown = shown.substr(0, shown.find("{{"));
-        if (shown.empty()) continue;
-        if (text.rfind(shown, 0) == 0 || (shown.size() >= 4 && text.find(shown) != std::string::npos)) return true;
-    }
-    return false;
-}
-
 std::vector<std::string> languageCodes() {
     std::vector<std::string> codes;
     for (i18n::Language const& language : i18n::languages()) codes.push_back(language.code);
@@ -196,18 +110,12 @@ TEST_P(SceneTextReport, EveryTextReadableInsideItsBox) {
         std::string const where = scene + " (" + language + ", " + std::to_string(size.width) + "x" +
                                   std::to_string(size.height) + ")";
         EXPECT_GT(gfx::textsDrawnLastFrame(), 0) << where << " draws no text";
-        std::vector<std::string> unboxed;
-        for (std::string const& entry : gfx::unboxedLastFrame()) {
-            if (!excused(scene, entry)) unboxed.push_back(entry);
-        }
+        std::vector<std::string> const unboxed(gfx::unboxedLastFrame().begin(), gfx::unboxedLastFrame().end());
         EXPECT_TRUE(unboxed.empty()) << where << " draws texts outside any box:" << joined(unboxed);
         EXPECT_TRUE(gfx::untranslatedLastFrame().empty())
             << where << " shows German text:"
             << joined({gfx::untranslatedLastFrame().begin(), gfx::untranslatedLastFrame().end()});
-        std::vector<std::string> findings;
-        for (std::string const& entry : gfx::overflowsLastFrame()) {
-            if (!excused(scene, entry)) findings.push_back(entry);
-        }
+        std::vector<std::string> const findings(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
         EXPECT_TRUE(findings.empty()) << where << " draws text out of place:" << joined(findings);
     }
 }

@@ -497,10 +497,18 @@ TEST_F(SlotScreenTest, TwoTapsOnTheDeleteButtonWithinThreeSecondsDelete) {
     EXPECT_FALSE(platform::openSaves(dataDir).has("s0_exists")) << "committed";
     EXPECT_EQ(top(), "SlotSelect");
 
-    // The armed row asks for the second tap.
+    // The armed row asks for the second tap, in red from the row's text
+    // column to half a unit before the delete button at 812.8.
     tap(kDeleteX, rowMiddle(1));
-    expectText(draw(), {"Löschen? Nochmal tippen!", 485.2f, rowTop(1) + 44.64f, 27.36f, 0, 0xffff6e6eu, 0xff500f0fu,
-                        480, iy(rowTop(1)) + 20, 810, iy(rowTop(1)) + 52});
+    std::vector<std::uint32_t> const armed = draw();
+    auto const [first, last] = inkColumns(armed, 0xff500f0fu, 480, iy(rowTop(1)) + 14, 812, iy(rowTop(1)) + 58);
+    EXPECT_NEAR(first, 487, 3);
+    EXPECT_GT(last, 700);
+    EXPECT_LE(last, 809);
+    int red = 0;
+    for (int y = iy(rowTop(1)) + 14; y < iy(rowTop(1)) + 58; ++y)
+        for (int x = 480; x < 812; ++x) red += gfxtest::channelDiff(gfxtest::at(armed, kW, x, y), 0xffff6e6eu) <= 1;
+    EXPECT_GT(red, 50);
 
     // A failed commit is reported; in memory the slot is gone.
     ASSERT_TRUE(platform::fs::ensureDir(view.saveManager.savePath() + ".tmp/blocked"));
@@ -511,6 +519,34 @@ TEST_F(SlotScreenTest, TwoTapsOnTheDeleteButtonWithinThreeSecondsDelete) {
     EXPECT_EQ(lastBanner(), "⚠ Löschen fehlgeschlagen!");
     EXPECT_EQ(lastBannerColour(), kFailure);
     EXPECT_TRUE(platform::openSaves(dataDir).has("s1_exists"));
+}
+
+// The armed row's prompt ends before the row's icon buttons, in German (it
+// ran under the ✕) and in Finnish (it ran out of the panel).
+TEST_F(SlotScreenTest, TheArmedRowsPromptStaysInItsRowBeforeTheButtons) {
+    fakeSave(0, "Eins", 2);
+    fakeSave(1, "Zwei", 3);
+    struct Case {
+        char const* language;
+        char const* prompt;
+    };
+    for (Case const c : {Case{"de", "Löschen? Nochmal tippen!"}, Case{"fi", "Poistetaanko? Napauta uudelleen!"}}) {
+        i18n::forceLanguage(c.language);
+        open(false);
+        tap(kDeleteX, rowMiddle(1));
+        gfx::setTextReport(true);
+        gfx::beginOverflowFrame();
+        draw();
+        gfx::endOverflowFrame();
+        std::vector<std::string> entries(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
+        entries.insert(entries.end(), gfx::unboxedLastFrame().begin(), gfx::unboxedLastFrame().end());
+        gfx::setTextReport(false);
+        // The prompt, cut or not, starts with its first word.
+        std::string const first = std::string(c.prompt).substr(0, 6);
+        for (std::string const& e : entries)
+            EXPECT_EQ(e.find("\"" + first), std::string::npos) << c.language << ": " << e;
+        view.onKeyDown(input::kKeyEscape);
+    }
 }
 
 TEST_F(SlotScreenTest, HoldingAUsedRowAsksBeforeDeleting) {

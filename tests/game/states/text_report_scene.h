@@ -74,18 +74,17 @@ struct ReportedScene {
         return bitmap->readPixels();
     }
     // What the report names of one frame: the texts out of place, then
-    // (unless left out) those drawn in no box.
-    std::vector<std::string> report(bool unboxedToo = true) {
+    // those drawn in no box.
+    std::vector<std::string> report() {
         frame();
         std::vector<std::string> all(gfx::overflowsLastFrame().begin(), gfx::overflowsLastFrame().end());
-        if (unboxedToo)
-            for (std::string const& e : gfx::unboxedLastFrame()) all.push_back("unboxed " + e);
+        for (std::string const& e : gfx::unboxedLastFrame()) all.push_back("unboxed " + e);
         return all;
     }
     // The entries of one frame that name a text starting with one of these.
-    std::vector<std::string> aboutAny(std::vector<std::string> const& texts, bool unboxedToo = true) {
+    std::vector<std::string> aboutAny(std::vector<std::string> const& texts) {
         std::vector<std::string> found;
-        for (std::string const& entry : report(unboxedToo))
+        for (std::string const& entry : report())
             for (std::string const& t : texts)
                 if (entry.find("\"" + t) != std::string::npos) found.push_back(entry);
         return found;

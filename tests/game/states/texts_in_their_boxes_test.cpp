@@ -16,10 +16,6 @@ using texttest::joined;
 struct TextsInTheirBoxesTest : ::testing::Test, texttest::ReportedScene {
     TextsInTheirBoxesTest() : ReportedScene(1280, 720) {}
     void SetUp() override { ASSERT_TRUE(env.renderer); }
-    // Out of place only: the boxes of some of these screens are checked by
-    // the scene report.
-    std::vector<std::string> about(std::string const& text) { return aboutAny({text}, false); }
-    std::vector<std::string> report() { return ReportedScene::report(false); }
 };
 
 }  // namespace
