@@ -465,7 +465,8 @@ void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx
     canvas.restore();
 }
 
-void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit) {
+void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit,
+                 gui::Rect const& buttons) {
     constexpr float kShowSeconds = 2.7f;
     constexpr float kSlideSeconds = 0.2f;
     constexpr float kFadeSeconds = 0.3f;
@@ -504,7 +505,8 @@ void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float v
     float const lineH = 1.8f * paint.textSize;
     float const pitch = 1.3f * paint.textSize;
     float const h = lineH + static_cast<float>(lines.size() - 1) * pitch;
-    float const top = 18.0f * unit - (1.0f - slide) * 1.5f * lineH;
+    float top = 18.0f * unit - (1.0f - slide) * 1.5f * lineH;
+    if (buttons.w > 0.0f && buttons.x < left + width) top = std::max(top, buttons.bottom() + unit);
     std::uint32_t const rgb = hud.bannerColor & 0xffffffu;
     std::uint32_t const line = static_cast<std::uint32_t>(lineAlpha) << 24 | rgb;
 
@@ -554,7 +556,12 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
     drawClock(hud, layout.coins, canvas, paint, vw, u);
     if (view.player) drawSkillsPanel(hud, layout, canvas, paint, *view.player, u, vh);
     drawMinimap(hud, canvas, paint, view, vw, u);
-    if (!view.playScreenCovered()) drawBanners(hud, canvas, paint, vw, u);
+    if (!view.playScreenCovered()) {
+        // The top row from the leftmost button (the log's) to the view's edge.
+        gui::Rect const buttons =
+            hidden ? gui::Rect{} : gui::Rect{layout.logBtn.x, layout.logBtn.y, vw - layout.logBtn.x, layout.logBtn.h};
+        drawBanners(hud, canvas, paint, vw, u, buttons);
+    }
     drawBottomButtons(hud, layout, canvas, paint, vw, vh, u);
     drawTutorial(hud, canvas, paint, view, vw, vh, u);
     if (hud.showFps) drawFrameRate(hud, canvas, paint, u);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/gui/rect.h"
 #include "game/kinds/object_type.h"
 
 namespace gfx {
@@ -57,8 +58,11 @@ void drawMinimapObject(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType kind, 
 
 // The banner on screen, a dark box with an outline and text in the banner's
 // colour at the top centre: it drops in over 0.2 s and fades over its last
-// 0.3 s. viewWidth in pixels, unit the interface unit.
-void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
+// 0.3 s. viewWidth in pixels, unit the interface unit. `buttons` is the
+// HUD's row of top buttons as drawn (empty when none shows): dropping in, a
+// banner that would cross the row stays below it.
+void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit,
+                 gui::Rect const& buttons = {});
 
 // The tutorial panel at the bottom right, expanded or collapsed, with its
 // paging, collapse and close buttons; drawHud draws it after the

@@ -27,6 +27,19 @@ TEST_P(HudTextsTest, aBannerWithALevelReachedShowsEachLineInItsBox) {
     EXPECT_GT(gfx::textsDrawnLastFrame(), 0);
 }
 
+// Upright the top buttons reach the middle of the view: an attack banner
+// dropping in from above passed over the log button's glyph.
+TEST_P(HudTextsTest, aBannerDroppingInStaysBelowTheTopButtons) {
+    ASSERT_TRUE(s.env.renderer);
+    for (float age : {0.0f, 0.05f, 0.1f, 0.15f}) {
+        SCOPED_TRACE(age);
+        s.view.hud.bannerText = "⚔ Angriff im Osten: Ziegelmauer!";
+        s.view.hud.bannerColor = 0xffff5050u;
+        s.view.hud.bannerTimer = 2.7f - age;
+        EXPECT_EQ(joined(s.report()), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HudTextsTest, ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}),
                          [](auto const& info) { return info.param.first > info.param.second ? "Landscape" : "Portrait"; });
 
