@@ -20,6 +20,7 @@ namespace {
 constexpr char const* kLoadWants = "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch)";
 constexpr char const* kWindowWants = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
 constexpr char const* kSecondsWants = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
+constexpr char const* kPngWants = "--png braucht einen Dateinamen";
 
 std::string langWants() { return "--lang braucht einen bekannten Sprachcode (" + i18n::knownLanguageCodes() + ")"; }
 
@@ -95,6 +96,7 @@ Options parseCommandLine(int argc, char const* const* argv) {
             takeWord(&o.sceneName);
         } else if (!std::strcmp(a, "--png")) {
             takeWord(&o.pngPath);
+            if (o.error.empty() && o.pngPath.empty()) o.error = refusal(kPngWants, o.pngPath);
         } else if (!std::strcmp(a, "--lang")) {
             takeWord(&o.language);
             if (o.error.empty() && !i18n::knownLanguage(o.language)) o.error = refusal(langWants().c_str(), o.language);
@@ -102,6 +104,8 @@ Options parseCommandLine(int argc, char const* const* argv) {
             o.stats = true;
         } else if (!std::strcmp(a, "--novsync")) {
             o.noVsync = true;
+        } else {
+            o.error = std::string("Unbekannte Option: ") + a + " (--help listet die Optionen).";
         }
     }
     if (!o.error.empty()) {
@@ -124,7 +128,7 @@ std::string helpText() {
            "  --headless          ohne Fenster starten, ein Bild zeichnen, beenden\n"
            "  --play              Titelbild und Menue ueberspringen, neues Spiel\n"
            "  --seconds N         nach N Sekunden von selbst beenden (fuer Tests)\n"
-           "  --state NAME        einen Schirm direkt oeffnen (--state ? listet sie)\n"
+           "  --state NAME        einen Schirm direkt oeffnen, speichert nur auf Wunsch (--state ? listet sie)\n"
            "  --load N            Spielstand N laden (0-2 von Hand, 3 automatisch)\n"
            "  --png DATEI         danach ein Bildschirmfoto schreiben\n"
            "  --stats             Bildzeiten messen und am Ende auswerten\n"

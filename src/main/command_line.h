@@ -28,15 +28,14 @@ struct Options {
     bool noVsync = false;
     bool help = false;  // --help was seen; nothing after it was examined
     // The console line refusing the command line, empty when it is fine: an
-    // option without its values, or a value outside what the option takes.
-    // The program ends with it rather than start on a guess.
+    // unknown option, an option without its values, or a value outside what
+    // the option takes. The program ends with it rather than start on a guess.
     std::string error;
 };
 
 inline constexpr float kLongestRun = 86400.0f;  // --seconds: one day at most
 
-// Left to right, up to --help or the first refused option (see error);
-// unknown words are passed over.
+// Left to right, up to --help or the first refused option (see error).
 Options parseCommandLine(int argc, char const* const* argv);
 std::string helpText();
 // The console line for a store file that is there but cannot be read: it is

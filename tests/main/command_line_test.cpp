@@ -44,6 +44,7 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
     std::string const load = "--load braucht eine Spielstandnummer (0-2 von Hand, 3 automatisch)";
     std::string const window = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
     std::string const seconds = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
+    std::string const png = "--png braucht einen Dateinamen";
     std::string const lang = "--lang braucht einen bekannten Sprachcode (de, en, fr, es, it, pt, nl, pl, cs, hu, ro, sv, "
                              "da, fi, el, tr, ru, ja, zh, ko, ar, he)";
     struct Case {
@@ -79,6 +80,7 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
         {{"--lang", "DE"}, lang, ", nicht \"DE\"."},
         {{"--lang", "de_DE"}, lang, ", nicht \"de_DE\"."},
         {{"--play", "--lang", "xx", "--lang", "de"}, lang, ", nicht \"xx\"."},
+        {{"--png", ""}, png, ", nicht \"\"."},
     };
     for (Case const& c : cases) {
         std::string shown;
@@ -100,9 +102,10 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
     EXPECT_TRUE(parse({"--help", "--load", "9"}).error.empty());
 }
 
-TEST(CommandLineTest, EveryOptionAndUnknownWords) {
+TEST(CommandLineTest, EveryOption) {
     app::Options o = parse({"--fullscreen", "--headless", "--seconds", "2.5", "--state", "mine", "--png", "a.png",
-                            "--lang", "fr", "--stats", "--novsync", "--bogus", "word"});
+                            "--lang", "fr", "--stats", "--novsync"});
+    EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.headless);
     EXPECT_FLOAT_EQ(o.seconds, 2.5f);
@@ -114,6 +117,36 @@ TEST(CommandLineTest, EveryOptionAndUnknownWords) {
     EXPECT_FALSE(o.help);
 }
 
+// A word that names no option ends the parse with a line naming it; nothing
+// of that command line is acted on. Names are compared exactly.
+TEST(CommandLineTest, UnknownWordsAreRefusedWithALine) {
+    struct Case {
+        std::vector<char const*> args;
+        char const* word;
+    };
+    std::vector<Case> const cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--play", "--load", "1", "--bogus", "--window", "800", "600"}, "--bogus"},
+        {{"word"}, "word"},
+        {{""}, ""},
+        {{"--PLAY"}, "--PLAY"},
+        {{"-play"}, "-play"},
+        {{"--play=1"}, "--play=1"},
+        {{"--window", "800", "600", "700"}, "700"},
+        {{"--bogus", "--help"}, "--bogus"},  // the fault comes first
+    };
+    for (Case const& c : cases) {
+        std::string shown;
+        for (char const* word : c.args) shown += std::string(" ") + word;
+        app::Options o = parse(c.args);
+        EXPECT_EQ(o.error, std::string("Unbekannte Option: ") + c.word + " (--help listet die Optionen).") << shown;
+        EXPECT_FALSE(o.help) << shown;
+        EXPECT_FALSE(o.play) << shown;
+        EXPECT_FALSE(o.windowGiven) << shown;
+        EXPECT_EQ(o.loadSlot, -1) << shown;
+    }
+}
+
 TEST(CommandLineTest, HelpStopsTheParse) {
     app::Options o = parse({"--play", "--help", "--state"});
     EXPECT_TRUE(o.help);
@@ -122,6 +155,10 @@ TEST(CommandLineTest, HelpStopsTheParse) {
     EXPECT_EQ(help.rfind("Tarrowby 1.0.8 (Bau 2733)\n\n", 0), 0u);
     EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 16);
     EXPECT_NE(help.find("  --window B H        Fenstergroesse (Vorgabe 1280×720)\n"), std::string::npos);
+    EXPECT_NE(help.find("  --state NAME        einen Schirm direkt oeffnen, speichert nur auf Wunsch (--state ? listet "
+                        "sie)\n"),
+              std::string::npos)
+        << "a scene run saves nothing of its own accord";
     EXPECT_NE(help.find("\nIm Spiel: F3 Bildrate · F5 speichern · F9 laden · F11 Zustand · F12 Foto\n"),
               std::string::npos);
 }
