@@ -34,6 +34,9 @@ void GameModel::resetWorld() {
     newPlayer();
     timeOfDay = kNewGameTimeOfDay;
     pendingTimeOfDay = -1.0f;
+    savesOnRequestOnly = false;
+    farmRequestPending = false;
+    teleportPending = false;
     particles.clear();
     hud.reset();
     recipeBook = std::make_unique<RecipeBook>(itemRegistry);
@@ -50,6 +53,14 @@ void GameModel::resetWorld() {
     player->addItem(ItemType::SEED_CARROT, 2);
     player->addItem(ItemType::SEED_POTATO, 1);
     player->addItem(ItemType::COIN, 10);
+}
+
+bool GameModel::loadSavedGame(int slot) {
+    if (!saveManager.hasSave(slot)) return false;
+    resetWorld();
+    if (!saveManager.load(*this, slot, &timeOfDay)) return false;
+    saveSlot = saveManager.slotToSaveInto(slot);
+    return true;
 }
 
 bool GameModel::captureThumbnail(std::string const&, int) { return false; }

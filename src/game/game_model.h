@@ -54,6 +54,11 @@ public:
     // (day 1, no hand crafting, no jobs, fresh quest offers, no achievements,
     // no absence to replay); then the starter kit booked in the message log.
     void resetWorld();
+    // Starts the game saved in the slot, as every way of loading does: a
+    // fresh game (resetWorld) with the slot read into it, its time of day in
+    // timeOfDay and its saves going where SaveManager::slotToSaveInto says.
+    // False, with the running game untouched, when the slot holds no save.
+    bool loadSavedGame(int slot);
     // Replaces only the world, by one of w x h tiles at the current tile size.
     void recreateWorld(int w, int h);
     // Books every inventory change of the player in the message log.
@@ -70,10 +75,14 @@ public:
     float dayLengthInUse() const;
 
     int saveSlot = 0;
+    // A scene run (--state) stages a game to look at one screen: it is saved
+    // only when the player asks, never of its own accord. A fresh game
+    // (resetWorld, and so every load) is a real one again.
+    bool savesOnRequestOnly = false;
     // The time of day of the game in the view: a new game's start, the
     // saved one after a load, and the play screen's clock while it runs. A
     // play screen starts its clock here; one already running takes a time
-    // from pendingTimeOfDay (a quick load) at its next frame.
+    // from pendingTimeOfDay (a staged scene) at its next frame.
     float timeOfDay = kNewGameTimeOfDay;
     float pendingTimeOfDay = -1.0f;
     bool darknessEnabled = true;

@@ -15,6 +15,7 @@ namespace game {
 
 namespace {
 
+constexpr char const* kAutoSaveSourceKey = "auto_save_source_slot";
 constexpr int kStartMapTiles = 240;
 // Saves made before the map size was stored come from 240-tile worlds when
 // the player stood beyond tile 119, else from the 120-tile worlds of old.
@@ -128,12 +129,24 @@ bool SaveManager::autoSave(GameModel& game, float dayTimer) {
     // A dead player is never saved: loading it would end the game at once.
     if (!game.player || game.player->health <= 0 || !game.player->alive) return false;
     bool const saved = save(game, dayTimer, kAutoSlot, i18n::tr("save.auto_name", "Auto-Speichern"));
-    store_.putInt("auto_save_source_slot", game.saveSlot);
+    store_.putInt(kAutoSaveSourceKey, game.saveSlot);
     bool const committed = commitSave();
     if (saved && !committed)
         std::fprintf(stderr, "Warnung: %s wurde nach dem automatischen Speichern nicht geschrieben.\n",
                      store_.path().c_str());
     return saved && committed;
+}
+
+bool SaveManager::autoSaveUnasked(GameModel& game, float dayTimer) {
+    if (game.savesOnRequestOnly) return false;
+    return autoSave(game, dayTimer);
+}
+
+int SaveManager::slotToSaveInto(int slot) const {
+    if (slot != kAutoSlot) return slot;
+    int const source = store_.getInt(kAutoSaveSourceKey, -1);
+    if (source < 0 || source >= kAutoSlot || !hasSave(source)) return slot;
+    return source;
 }
 
 bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {

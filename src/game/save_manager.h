@@ -71,6 +71,15 @@ public:
     // use) and commits again. True only when something was written and the
     // last commit succeeded.
     bool autoSave(GameModel& game, float dayTimer);
+    // The automatic save the game makes of its own accord (every minute, at
+    // the day change, at exit): none for a game that saves only on request
+    // (a scene run); otherwise autoSave.
+    bool autoSaveUnasked(GameModel& game, float dayTimer);
+    // The slot a game loaded from `slot` saves on into. A game from the
+    // automatic slot goes on in the hand slot it was saved from, when the
+    // store names one ("auto_save_source_slot", 0 to 2) that holds a save,
+    // so the hand slot keeps the newest game; any other slot is its own.
+    int slotToSaveInto(int slot) const;
     // The absence to replay once, for the play screen's entry: returns
     // secondsSinceSave and sets it to 0, so a later entry replays nothing.
     float takeSecondsSinceSave();

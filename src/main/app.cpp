@@ -328,21 +328,17 @@ int run(int argc, char** argv) {
     // a fresh game played in its place would put its exit save over slot 3.
     bool loadRefused = false;
     if (!options.sceneName.empty() || options.loadSlot >= 0 || options.play) {
-        view->resetWorld();
         // Loaded before the play screen is entered, so that entering replays
         // the time since the save from the new screen's clock.
-        if (options.loadSlot >= 0) {
-            float dayTimer = 0.0f;
-            if (view->saveManager.load(*view, options.loadSlot, &dayTimer)) {
-                view->saveSlot = options.loadSlot;
-                view->timeOfDay = dayTimer;
-                std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
-                            view->player->tileX, view->player->tileY, static_cast<double>(view->player->pixelX),
-                            static_cast<double>(view->player->pixelY));
-            } else {
-                std::fprintf(stderr, "Spielstand %d liess sich nicht laden.\n", options.loadSlot);
-                loadRefused = true;
-            }
+        if (options.loadSlot < 0) {
+            view->resetWorld();
+        } else if (view->loadSavedGame(options.loadSlot)) {
+            std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
+                        view->player->tileX, view->player->tileY, static_cast<double>(view->player->pixelX),
+                        static_cast<double>(view->player->pixelY));
+        } else {
+            std::fprintf(stderr, "Spielstand %d liess sich nicht laden.\n", options.loadSlot);
+            loadRefused = true;
         }
         if (!loadRefused) {
             view->states.replaceAll(game::makePlayingState(*view));
@@ -457,7 +453,7 @@ int run(int argc, char** argv) {
 
     // Shut-down.
     if (options.stats && !loadRefused) printStats(frameTimes, drawCallSum, elapsed);
-    if (game::isPlaying(*view) && view->saveManager.autoSave(*view, view->timeOfDay))
+    if (game::isPlaying(*view) && view->saveManager.autoSaveUnasked(*view, view->timeOfDay))
         std::printf("Beim Beenden automatisch gesichert.\n");
     // A picture asked for and not written fails the run.
     int exitCode = loadRefused ? 1 : 0;

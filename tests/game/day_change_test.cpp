@@ -253,6 +253,14 @@ TEST_F(DayChangeTest, ADeadPlayerGetsNoSaveButTheDayStillComes) {
     EXPECT_FLOAT_EQ(model.hud.saveIconTimer, 2.0f);
 }
 
+TEST_F(DayChangeTest, AGameThatSavesOnlyOnRequestGetsNoSaveButTheDayStillComes) {
+    model.savesOnRequestOnly = true;
+    DayChangeReport const r = game::runDayChange(model, clock);
+    EXPECT_FALSE(r.autoSaved);
+    EXPECT_FALSE(model.saveManager.hasSave(game::SaveManager::kAutoSlot));
+    EXPECT_EQ(model.hud.day, 6);
+}
+
 TEST_F(DayChangeTest, WithoutAWorldNothingHappens) {
     model.world.reset();
     DayChangeReport const r = game::runDayChange(model, clock);

@@ -18,6 +18,7 @@
 #include "game/save_header.h"
 #include "game/save_test_game.h"
 #include "game/world/count_limits.h"
+#include "game/world/guard_dog.h"
 #include "game/world/world.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
@@ -208,6 +209,126 @@ TEST(AutoSaveTest, TheAutomaticSlotGetsTheGameAndTheSlotInUseIsNoted) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(g.saveManager.autoSave(g, 0.0f)) << "nothing reached the disk";
     testing::internal::GetCapturedStderr();
+}
+
+// A game that saves only on request (a scene run) makes no automatic save of
+// its own accord, while a save asked for still saves; a fresh game is a real
+// one again.
+TEST(AutoSaveTest, AGameThatSavesOnlyOnRequestIsNotSavedOfItsOwnAccord) {
+    Game g;
+    g.saveSlot = 1;
+    g.savesOnRequestOnly = true;
+    EXPECT_FALSE(g.saveManager.autoSaveUnasked(g, 321.0f));
+    EXPECT_TRUE(g.inMemory("").empty());
+    EXPECT_FALSE(platform::fs::isFile(g.dataDir + "/saves.dat")) << "no commit";
+    EXPECT_TRUE(g.saveManager.backups.listBackups(3).empty());
+
+    ASSERT_TRUE(g.saveManager.save(g, 321.0f, 1, "")) << "a save asked for";
+    EXPECT_TRUE(g.saveManager.autoSave(g, 321.0f)) << "as is the automatic save that goes with saving and quitting";
+
+    g.resetWorld();
+    EXPECT_FALSE(g.savesOnRequestOnly);
+    g.saveManager.store().removePrefix("s3_");
+    EXPECT_TRUE(g.saveManager.autoSaveUnasked(g, 10.0f));
+    EXPECT_TRUE(g.saveManager.hasSave(3));
+}
+
+// Where a loaded game saves on: a hand slot is its own; the automatic slot
+// passes on to the hand slot its game came from when that is a hand slot
+// holding a save, and stays itself for anything else the store says.
+TEST(LoadSavedGameTest, TheAutomaticSlotSavesOnIntoTheHandSlotItsGameCameFrom) {
+    struct Case {
+        char const* source;  // "auto_save_source_slot"; null: none stored
+        int loaded;
+        int savesInto;
+    };
+    Case const cases[] = {
+        {"1", 3, 1}, {"0", 3, 0},  {nullptr, 3, 3}, {"2", 3, 3} /* slot 2 holds no save */,
+        {"3", 3, 3}, {"-1", 3, 3}, {"7", 3, 3},     {"eins", 3, 3}, {"99999999999", 3, 3},
+        {"1", 0, 0}, {"0", 1, 1},
+    };
+    for (Case const& c : cases) {
+        Game g;
+        for (int slot : {0, 1, 3}) ASSERT_TRUE(g.saveManager.save(g, 0.0f, slot, ""));
+        if (c.source) g.saveManager.store().putString("auto_save_source_slot", c.source);
+        EXPECT_EQ(g.saveManager.slotToSaveInto(c.loaded), c.savesInto)
+            << (c.source ? c.source : "none") << ", slot " << c.loaded;
+    }
+}
+
+// Slot 1 holds the game at 28 wood; the automatic save took it on to 56.
+// Continuing the newest game, the automatic one, plays on in slot 1, so the
+// next save by hand brings slot 1 up to date.
+TEST(LoadSavedGameTest, AGameContinuedFromTheAutomaticSlotIsSavedIntoItsHandSlot) {
+    std::string const dir = testsupport::makeTempDir("data");
+    {
+        Game g(dir);
+        g.saveSlot = 1;
+        g.player->addItem(ItemType::WOOD, 28);
+        ASSERT_TRUE(g.saveManager.save(g, 700.0f, 1, ""));
+        g.player->addItem(ItemType::WOOD, 28);
+        ASSERT_TRUE(g.saveManager.autoSave(g, 800.0f));
+    }
+    Game g(dir);
+    int const newest = g.saveManager.mostRecentSlot();
+    ASSERT_EQ(newest, 3);
+    ASSERT_TRUE(g.loadSavedGame(newest));
+    EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 56);
+    EXPECT_EQ(g.timeOfDay, 800.0f);
+    EXPECT_EQ(g.saveSlot, 1);
+    ASSERT_TRUE(g.saveManager.save(g, g.timeOfDay, g.saveSlot, ""));
+    Game again(dir);
+    ASSERT_TRUE(again.loadSavedGame(1));
+    EXPECT_EQ(again.player->itemCount(ItemType::WOOD), 56);
+
+    EXPECT_FALSE(g.loadSavedGame(2)) << "an empty slot";
+    EXPECT_EQ(g.saveSlot, 1) << "the running game stays as it was";
+    EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 56);
+}
+
+// What the running game holds beyond its save (a guard dog bought since,
+// chips in the air, a teleport asked for, staged riches) does not outlive a
+// load: the game is the one a load into a fresh game gives.
+TEST(LoadSavedGameTest, NothingOfTheRunningGameOutlivesALoad) {
+    std::string const dir = testsupport::makeTempDir("data");
+    Game g(dir);
+    g.saveSlot = 1;
+    g.hud.day = 4;
+    ASSERT_TRUE(g.saveManager.save(g, 900.0f, 1, ""));
+
+    int const coins = g.player->itemCount(ItemType::COIN);
+    g.player->hasGuardDog = true;
+    g.world->guardDog = std::make_unique<game::GuardDog>(20, 10, g.world->surroundings(), g.world->wildlife);
+    g.player->addItem(ItemType::COIN, 5000);
+    g.particles.emplace_back(10.0f, 10.0f, 1.0f, 1.0f, 0xffffffffu, 2.0f, 2.0f, 1.0f);
+    g.requestTeleport(40, 40);
+    g.hud.day = 9;
+    g.timeOfDay = 100.0f;
+    g.savesOnRequestOnly = true;
+    ASSERT_TRUE(g.loadSavedGame(1));
+    EXPECT_FALSE(g.player->hasGuardDog);
+    EXPECT_EQ(g.world->guardDog, nullptr);
+    EXPECT_EQ(g.player->itemCount(ItemType::COIN), coins);
+    EXPECT_TRUE(g.particles.empty());
+    int x = 0, y = 0;
+    EXPECT_FALSE(g.takeTeleportRequest(&x, &y));
+    EXPECT_EQ(g.hud.day, 4);
+    EXPECT_EQ(g.timeOfDay, 900.0f);
+    EXPECT_FALSE(g.savesOnRequestOnly);
+    EXPECT_EQ(g.saveSlot, 1);
+
+    // Saved again, it holds what a game loaded at the start of a run holds.
+    Game fresh(dir);
+    fresh.resetWorld();
+    ASSERT_TRUE(fresh.saveManager.load(fresh, 1, &fresh.timeOfDay));
+    auto resaved = [](Game& game) {
+        EXPECT_TRUE(game.saveManager.save(game, game.timeOfDay, 2, ""));
+        std::map<std::string, std::string> entries = game.inMemory("s2_");
+        entries.erase("s2_date");
+        entries.erase("s2_timestamp");
+        return entries;
+    };
+    EXPECT_EQ(resaved(g), resaved(fresh));
 }
 
 TEST(LoadTest, TheTimeSinceTheSaveIsSetBeforeTheSlotIsLookedAt) {

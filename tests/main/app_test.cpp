@@ -178,6 +178,38 @@ TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
     EXPECT_EQ(reasons, (std::vector<std::string>{"autosave.bak", "autosave.png", "premigration.bak"}));
 }
 
+// A scene run is a look at one screen: whether over a loaded slot or a new
+// game, it leaves the saves as they were, where its exit used to put the
+// staged coins and items into the automatic slot.
+TEST(AppTest, SceneRunsLeaveTheSavesAsTheyWere) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.args = {"--play", "--headless", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string const saves = o.dataHome + "/Tarrowby/saves.dat";
+    std::string before;
+    ASSERT_TRUE(platform::fs::readFile(saves, &before));
+    ASSERT_FALSE(before.empty());
+    std::vector<std::vector<std::string>> const runs = {
+        {"--load", "3", "--state", "einstellungen"},
+        {"--load", "3", "--state", "felder"},
+        {"--state", "mine"},
+        {"--state", "hausinnen"},
+    };
+    for (auto const& run : runs) {
+        o.args = run;
+        for (char const* arg : {"--headless", "--window", "320", "200"}) o.args.push_back(arg);
+        r = runGame(o);
+        std::string const shown = run[0] + " " + run[1];
+        ASSERT_EQ(r.status, 0) << shown << ": " << r.err;
+        EXPECT_FALSE(contains(r.out, "automatisch gesichert")) << shown << ": " << r.out;
+        std::string after;
+        ASSERT_TRUE(platform::fs::readFile(saves, &after));
+        EXPECT_TRUE(after == before) << shown << ": saves.dat changed";
+    }
+}
+
 TEST(AppTest, ShortRunRecordsNoStats) {
     RunOptions o;
     o.args = {"--seconds", "0.3", "--stats", "--novsync", "--window", "320", "200"};
@@ -373,7 +405,7 @@ TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
         {"--load", "x"},          {"--load"},           {"--load", "-1"},           {"--load", "4"},
         {"--window", "abc", "def"}, {"--window", "0", "0"}, {"--seconds", "abc"},    {"--seconds", "-1"},
         {"--seconds", "nan"},     {"--seconds", "inf"}, {"--seconds", "1e30"}, {"--lang", "xx"},
-        {"--lang", ""},
+        {"--lang", ""},           {"--png", ""},
     };
     for (auto const& args : lines) {
         RunOptions o;
@@ -394,6 +426,24 @@ TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
     o.args = {"--lang", "xx"};
     EXPECT_EQ(runGame(o).err, "--lang braucht einen bekannten Sprachcode (de, en, fr, es, it, pt, nl, pl, cs, hu, ro, sv, "
                               "da, fi, el, tr, ru, ja, zh, ko, ar, he), nicht \"xx\".\n");
+    o.args = {"--png", ""};
+    EXPECT_EQ(runGame(o).err, "--png braucht einen Dateinamen, nicht \"\".\n");
+}
+
+// An option the game does not know ends the run as a bad value does, with a
+// line naming it, before anything is created.
+TEST(AppTest, AnUnknownOptionEndsWithALineNamingItAndStatusOne) {
+    for (char const* word : {"--bogus", "-play", "spielen"}) {
+        RunOptions o;
+        o.dataHome = testsupport::makeTempDir("data");
+        o.args = {"--play", word, "--seconds", "0.3"};
+        o.timeoutMs = 30000;
+        auto r = runGame(o);
+        EXPECT_EQ(r.status, 1) << word;
+        EXPECT_EQ(r.err, std::string("Unbekannte Option: ") + word + " (--help listet die Optionen).\n") << word;
+        EXPECT_EQ(r.out, "") << word;
+        EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty()) << word;
+    }
 }
 
 // A picture that was asked for and could not be written fails the run.

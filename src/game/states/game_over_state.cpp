@@ -76,10 +76,8 @@ private:
             view.states.replaceAll(makeMenuState(view));
             return;
         }
-        view.saveSlot = slot;
-        view.resetWorld();
-        if (!view.saveManager.load(view, slot, &view.timeOfDay)) {
-            // The fresh game stays in the view; the menu offers the way on.
+        if (!view.loadSavedGame(slot)) {
+            // The menu offers the way on.
             view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
             view.states.replaceAll(makeMenuState(view));
             return;

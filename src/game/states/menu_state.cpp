@@ -296,14 +296,12 @@ private:
     void continueGame() {
         int const slot = view_.saveManager.mostRecentSlot();
         if (slot < 0) return;
-        view_.saveSlot = slot;
-        view_.resetWorld();
-        if (view_.saveManager.load(view_, slot, &view_.timeOfDay)) {
+        if (view_.loadSavedGame(slot)) {
             view_.achievements.retroCheck(*view_.world, *view_.player);
             view_.states.replaceAll(makePlayingState(view_));
             return;
         }
-        // The menu stays; the view keeps the fresh game and the chosen slot.
+        // The menu stays over the game the view held.
         view_.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
     }
 

@@ -102,7 +102,7 @@ void PlayingState::update(float dt) {
 }
 
 void PlayingState::actOnPlayStep(PlayStep const& step) {
-    if (step.autosaveDue) view.saveManager.autoSave(view, clock.timeOfDay);
+    if (step.autosaveDue) view.saveManager.autoSaveUnasked(view, clock.timeOfDay);
 }
 
 void PlayingState::runWeather(float dt) {

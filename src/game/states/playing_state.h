@@ -224,7 +224,8 @@ private:
     bool saveIntoSlotInUse(float dayTimer);
     // The same, telling the player of success too (F5, the HUD button).
     bool quickSave(float dayTimer);
-    // F9: the slot in use back into the running game.
+    // F9: the game saved in the slot in use, played on a new play screen as
+    // a load from the menu plays it.
     void quickLoad();
     // What is drawn over the HUD, in this order. Each stores the rectangles
     // of what it drew; the wall panel also holds the wall piece selector to

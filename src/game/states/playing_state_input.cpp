@@ -172,17 +172,21 @@ bool PlayingState::quickSave(float dayTimer) {
 }
 
 void PlayingState::quickLoad() {
-    if (!view.saveManager.load(view, view.saveSlot, &view.timeOfDay)) {
+    if (!view.saveManager.hasSave(view.saveSlot)) {
         view.hud.showBanner(i18n::tr("save.none", "Kein Spielstand da"), kInfoColour);
         return;
     }
-    // The load may have built a new world: nothing may point into the old one.
-    select(nullptr);
-    deerTargetId = 0;
-    view.pendingTimeOfDay = view.timeOfDay;
+    // The activity ends with the game it belongs to.
+    replaceWithIdle();
+    // The same game as a load from the menu: a fresh one with the slot read
+    // into it, on a play screen of its own. The game was played up to now,
+    // so there is no absence to replay.
+    if (!view.loadSavedGame(view.saveSlot)) return;
+    view.saveManager.takeSecondsSinceSave();
+    view.achievements.retroCheck(*view.world, *view.player);
     view.hud.showBanner(i18n::tr("save.loaded", "💾 Geladen"), kInfoColour);
     view.soundManager.play("complete");
-    replaceWithIdle();
+    view.states.replaceAll(makePlayingState(view));
 }
 
 void PlayingState::pressObjectBar(float x, float y) {

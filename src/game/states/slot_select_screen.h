@@ -283,16 +283,14 @@ private:
     }
 
     // Loads the slot into a fresh game and plays it; on failure the screen
-    // stays over the fresh game. The reset empties the HUD's banners, so a
-    // banner that goes with the load is shown after it.
+    // stays. The fresh game starts with an empty HUD, so a banner that goes
+    // with the load is shown after it.
     void playSlot(int slot, std::string const& banner = {}) {
-        view.saveSlot = slot;
-        view.resetWorld();
-        if (!banner.empty()) view.hud.showBanner(banner, kInfoColour);
-        if (!view.saveManager.load(view, slot, &view.timeOfDay)) {
+        if (!view.loadSavedGame(slot)) {
             view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
             return;
         }
+        if (!banner.empty()) view.hud.showBanner(banner, kInfoColour);
         view.achievements.retroCheck(*view.world, *view.player);
         view.soundManager.play("complete");
         view.states.replaceAll(makePlayingState(view));

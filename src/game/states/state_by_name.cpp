@@ -656,6 +656,8 @@ bool sceneOnPlayScreen(std::string const& name) {
 std::unique_ptr<GameState> makeStateByName(GameView& view, std::string const& name) {
     Entry const* entry = findEntry(name);
     if (!entry) return nullptr;
+    // The staged riches are no game to keep.
+    view.savesOnRequestOnly = true;
     if (view.player) {
         view.player->addItem(ItemType::COIN, 5000);
         for (int t = 1; t < kItemCount; ++t) view.player->addItem(static_cast<ItemType>(t), 5);

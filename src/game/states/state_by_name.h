@@ -17,8 +17,9 @@ bool stateNameKnown(std::string const& name);
 // A scene staged on the play screen alone: its factory opens no screen.
 bool sceneOnPlayScreen(std::string const& name);
 // Null for an unknown name. A known one first gives the player 5000 coins and
-// five of every other item, then builds the scene (null when the scene was
-// prepared on the play screen alone).
+// five of every other item and marks the game as one that saves only on
+// request, then builds the scene (null when the scene was prepared on the
+// play screen alone).
 std::unique_ptr<GameState> makeStateByName(GameView& view, std::string const& name);
 
 }  // namespace game

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_model.h"
+#include "game/items/item_type.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -164,6 +166,35 @@ TEST(MenuStateTest, ContinuePlaysOnAtTheSavedTimeOfDay) {
     EXPECT_LT(m.view.timeOfDay, 1560.0f);
     EXPECT_NEAR(m.view.hud.dayFraction, m.view.timeOfDay / 2400.0f, 1e-4f);
     EXPECT_EQ(m.view.hud.day, 9);
+}
+
+// Slot 1 holds the game at 28 wood, the automatic slot the same game later
+// at 56. Continue plays the newest game on in slot 1: F5 brings slot 1 up
+// to date, as every later save by hand does.
+TEST(MenuStateTest, AGameContinuedFromTheAutomaticSlotSavesIntoItsOwnSlot) {
+    gfxtest::Env env;
+    ASSERT_TRUE(env.renderer);
+    MenuView m;
+    game::GameView& view = m.view;
+    view.resetWorld();
+    view.saveSlot = 1;
+    view.player->addItem(game::ItemType::WOOD, 28);
+    ASSERT_TRUE(view.saveManager.save(view, 1500.0f, 1, ""));
+    view.player->addItem(game::ItemType::WOOD, 28);
+    ASSERT_TRUE(view.saveManager.autoSave(view, 1600.0f));
+    view.resetWorld();
+    view.saveSlot = 0;
+
+    ASSERT_FALSE(m.openFaded().empty());
+    ASSERT_TRUE(view.onKeyDown(input::kKeyEnter));
+    ASSERT_STREQ(m.top(), "Playing");
+    EXPECT_EQ(view.player->itemCount(game::ItemType::WOOD), 56) << "the newest game";
+    EXPECT_EQ(view.saveSlot, 1);
+    ASSERT_TRUE(view.onKeyDown(input::kKeyF5));
+    game::GameModel next(view.saveManager.dataDir());  // the next start
+    next.resetWorld();
+    ASSERT_TRUE(next.saveManager.load(next, 1, nullptr));
+    EXPECT_EQ(next.player->itemCount(game::ItemType::WOOD), 56);
 }
 
 TEST(MenuStateTest, TheButtonsAreFixedWhenTheMenuIsEntered) {

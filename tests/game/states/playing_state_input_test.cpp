@@ -489,48 +489,61 @@ TEST_F(SaveKeysTest, SaveAndQuitSavesThenSavesAutomaticallyThenAsksToQuit) {
     EXPECT_EQ(view.states.size(), 1);
 }
 
-TEST_F(SaveKeysTest, F9WithNothingSavedChangesNothingButTheAbsence) {
+TEST_F(SaveKeysTest, F9WithNothingSavedChangesNothing) {
     view.saveManager.store().putInt("s1_timestamp", static_cast<int>(std::time(nullptr)) - 600);
     view.hud.day = 6;
     WorldObject* const fence = world().objects.add(ObjectType::FENCE, 30, 20);
     play->select(fence);
     Toucher* const activity = useToucher("Walking");
+    game::World const* const before = view.world.get();
     EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
     EXPECT_EQ(logged("Kein Spielstand da", kInfo), 1);
-    EXPECT_NEAR(view.saveManager.secondsSinceSave, 600.0f, 5.0f);
+    EXPECT_EQ(view.saveManager.secondsSinceSave, 0.0f);
     EXPECT_EQ(view.hud.day, 6);
-    EXPECT_EQ(view.pendingTimeOfDay, -1.0f);
+    EXPECT_EQ(view.world.get(), before);
+    EXPECT_EQ(view.states.top(), play);
     EXPECT_EQ(play->selectedObject(), fence);
     EXPECT_EQ(play->subState.get(), activity);
 }
 
-TEST_F(SaveKeysTest, F9LoadsTheSlotInUseIntoTheRunningScreen) {
-    view.world = std::make_unique<game::World>(96, 96, kT, game::World::BareGround{});
+// F9 ends with the game a load of the slot from the menu gives: a fresh game
+// with the slot read into it, on a new play screen at the saved time of day.
+// What the game gained since the save (a guard dog, a fence) is gone, and the
+// time since the save, which was played, is not replayed.
+TEST_F(SaveKeysTest, F9PlaysTheSlotInUseAsALoadFromTheMenuDoes) {
     view.hud.day = 9;
     view.timeOfDay = 1234.0f;
     ASSERT_TRUE(view.saveManager.save(view, view.timeOfDay, 1, ""));
-    game::World const* const world = view.world.get();
+    view.saveManager.store().putInt("s1_timestamp", static_cast<int>(std::time(nullptr)) - 600);
 
     view.hud.day = 11;
     view.timeOfDay = 10.0f;
+    player().hasGuardDog = true;
+    view.update(kFrame);
+    ASSERT_NE(world().guardDog, nullptr) << "the dog comes with the purchase";
     play->select(view.world->objects.add(ObjectType::FENCE, 30, 20));
     useToucher("Fishing");
     game::SoundManagerProbe::silence(view.soundManager);
     EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
-    EXPECT_EQ(view.world.get(), world) << "the same size: the world stays";
+    EXPECT_EQ(log, (std::vector<std::string>{"Fishing:exit", "Fishing:deleted"}));
+    ASSERT_EQ(view.states.size(), 1);
+    ASSERT_EQ(top(), "Playing");
+    auto* const loaded = static_cast<PlayingState*>(view.states.top());
+    EXPECT_NE(loaded, play) << "a play screen of its own";
+    play = loaded;
+    EXPECT_FALSE(player().hasGuardDog);
+    EXPECT_EQ(world().guardDog, nullptr);
+    EXPECT_EQ(world().objects.objectAt(30, 20), nullptr);
+    EXPECT_EQ(play->selectedObject(), nullptr);
+    EXPECT_STREQ(play->subState->name(), "Idle");
     EXPECT_EQ(view.hud.day, 9);
-    EXPECT_EQ(view.timeOfDay, 1234.0f);
-    EXPECT_EQ(view.pendingTimeOfDay, 1234.0f);
+    EXPECT_EQ(view.saveSlot, 1);
     EXPECT_EQ(logged("💾 Geladen", kInfo), 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
-    EXPECT_EQ(log, (std::vector<std::string>{"Fishing:exit", "Fishing:deleted"}));
-    EXPECT_STREQ(play->subState->name(), "Idle");
-    EXPECT_EQ(play->selected, nullptr);
-    EXPECT_EQ(play->selectedObject(), nullptr);
 
     view.update(kFrame);
-    EXPECT_FLOAT_EQ(play->clock.timeOfDay, 1234.0f + kFrame) << "the next frame runs from the loaded time";
-    EXPECT_EQ(view.pendingTimeOfDay, -1.0f);
+    EXPECT_FLOAT_EQ(play->clock.timeOfDay, 1234.0f + kFrame) << "on from the loaded time, nothing replayed";
+    EXPECT_EQ(world().guardDog, nullptr) << "the loaded game owns no dog";
 }
 
 TEST_F(InputTest, TheBuildPanelArrowsStepTheirPieceAndAPressBesideThemFallsThrough) {

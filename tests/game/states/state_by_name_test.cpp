@@ -17,6 +17,7 @@
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/input.h"
+#include "platform/fs.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -109,6 +110,27 @@ TEST(StateByNameTest, EveryScenePreparesAndDrawsOverThePlayScreen) {
         s.view.draw(canvas, paint);
         EXPECT_GE(s.view.states.size(), 1) << name;
     }
+}
+
+// A scene is a look at one screen: the staged game makes no save of its own
+// accord, not even after a minute of play, while F5 still saves. A fresh
+// game is saved automatically again.
+TEST(StateByNameTest, AScenesGameIsSavedOnlyOnRequest) {
+    SceneView s;
+    game::GameView& view = s.view;
+    EXPECT_FALSE(game::makeStateByName(view, "felder"));
+    EXPECT_TRUE(view.savesOnRequestOnly);
+    for (int i = 0; i < 250; ++i) view.update(0.25f);
+    EXPECT_FALSE(view.saveManager.hasSave(game::SaveManager::kAutoSlot)) << "no timed save";
+    EXPECT_FALSE(platform::fs::isFile(view.saveManager.savePath()));
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF5));
+    EXPECT_TRUE(view.saveManager.hasSave(view.saveSlot)) << "a save asked for";
+    EXPECT_FALSE(view.saveManager.hasSave(game::SaveManager::kAutoSlot));
+
+    view.resetWorld();
+    view.states.replaceAll(game::makePlayingState(view));
+    for (int i = 0; i < 250; ++i) view.update(0.25f);
+    EXPECT_TRUE(view.saveManager.hasSave(game::SaveManager::kAutoSlot));
 }
 
 // The four stocked buildings of "gehege" in a row six tiles above the
