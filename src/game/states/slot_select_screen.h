@@ -283,14 +283,15 @@ private:
     }
 
     // Loads the slot into a fresh game and plays it; on failure the screen
-    // stays. The fresh game starts with an empty HUD, so a banner that goes
-    // with the load is shown after it.
+    // stays over the running game. The fresh game starts with an empty HUD,
+    // so a banner that goes with the load is shown after it.
     void playSlot(int slot, std::string const& banner = {}) {
-        if (!view.loadSavedGame(slot)) {
+        bool const loaded = view.loadSavedGame(slot);
+        if (!banner.empty()) view.hud.showBanner(banner, kInfoColour);
+        if (!loaded) {
             view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
             return;
         }
-        if (!banner.empty()) view.hud.showBanner(banner, kInfoColour);
         view.achievements.retroCheck(*view.world, *view.player);
         view.soundManager.play("complete");
         view.states.replaceAll(makePlayingState(view));

@@ -887,7 +887,7 @@ TEST_F(SlotScreenTest, DragsScrollTheListAndTapsPickTheRowUnderThem) {
         EXPECT_EQ(view.hud.banners[1].text, "Spielstand ließ sich nicht lesen.") << c.how;
         EXPECT_EQ(view.hud.banners[1].colour, kFailure);
         EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"}) << c.how;
-        EXPECT_EQ(view.saveSlot, c.target);
+        EXPECT_EQ(view.saveSlot, 0) << "the running game stays, and so does its slot";
         EXPECT_EQ(top(), "SlotSelect") << "the failed load keeps the screen, its list closed";
         EXPECT_NE(at(draw(), 215, 300), 0xff0f161eu) << c.how;
     }
