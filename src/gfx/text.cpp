@@ -104,8 +104,12 @@ std::vector<DrawnText> g_drawnThisFrame;
 int g_textLayer = 0;
 
 // The smallest size in pixels a text may be drawn at in a picture of at
-// least 1280x720.
+// least 1280x720, across or upright.
 constexpr double kSmallestReadable = 9.0;
+
+bool checksTextSize(float width, float height) {
+    return std::min(width, height) >= 720.0f && std::max(width, height) >= 1280.0f;
+}
 
 // One UTF-8 sequence at pos; advances pos. Stray continuation bytes are
 // their own code points; a sequence cut off by the end returns what was read.
@@ -422,7 +426,7 @@ void Canvas::reportPlacement(std::string const& text, float x, float top, float 
     }
 
     // A twentieth of a pixel below the floor is rounding, not a choice.
-    if (pixels < kSmallestReadable - 0.05 && width_ >= 1280.0f && height_ >= 720.0f) {
+    if (pixels < kSmallestReadable - 0.05 && checksTextSize(width_, height_)) {
         std::snprintf(line, sizeof line, "\"%s\"  %.1f px hoch, unter %.0f px  y %.0f  (Sprache %s)", text.c_str(),
                       pixels, kSmallestReadable, static_cast<double>(y0), language.c_str());
         g_overflowThisFrame.insert(line);

@@ -514,18 +514,29 @@ TEST(TextTest, ReportNamesTextsPastTheirBoxOverOtherTextsHiddenOrTooSmall) {
     for (std::string const& e : gfx::overflowsLastFrame()) EXPECT_NE(e.find("(Sprache de)"), std::string::npos) << e;
 }
 
-// The size floor holds for pictures of 1280x720 and more only.
-TEST(TextTest, SmallTextsCountOnlyInPicturesOfAtLeast1280x720) {
-    Env env(false, 720, 1280);
+// The size floor holds for pictures of at least 1280x720, across or upright
+// (9 pixels are as small in a tall window as in a wide one); smaller
+// pictures are not held to it.
+TEST(TextTest, SmallTextsCountInPicturesOfAtLeast1280x720EitherWay) {
+    Env env;
     ReportOn on;
-    BitmapPtr tall(gfx::Bitmap::create(720, 1280));
-    gfx::beginOverflowFrame();
-    {
-        gfx::Canvas c = tall->beginDraw();
-        c.drawText("Winzig", 100, 600, textPaint(8));
+    struct Case {
+        int w, h;
+        bool checked;
+    };
+    for (Case const k : {Case{1280, 720, true}, Case{720, 1280, true}, Case{1920, 1080, true}, Case{1080, 1920, true},
+                         Case{800, 600, false}, Case{600, 1280, false}, Case{1280, 600, false}}) {
+        BitmapPtr bm(gfx::Bitmap::create(k.w, k.h));
+        gfx::beginOverflowFrame();
+        {
+            gfx::Canvas c = bm->beginDraw();
+            c.drawText("Winzig", 100, 300, textPaint(8));
+            c.drawText("Lesbar", 100, 400, textPaint(9));
+        }
+        gfx::beginOverflowFrame();
+        EXPECT_EQ(entriesFor("Winzig", "8.0 px hoch, unter 9 px"), k.checked ? 1 : 0) << k.w << "x" << k.h;
+        EXPECT_EQ(entriesFor("Lesbar", ""), 0) << k.w << "x" << k.h;
     }
-    gfx::beginOverflowFrame();
-    EXPECT_TRUE(gfx::overflowsLastFrame().empty());
 }
 
 TEST(TextTest, SteadyScreenMakesNoNewTextTexture) {

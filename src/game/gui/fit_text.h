@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "game/gui/ui_scale.h"
+
 namespace gfx {
 class Paint;
 }
@@ -17,9 +19,14 @@ namespace game::gui {
 float fitTextSize(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor,
                   float factor = 0.9f);
 
-// The smallest text size, in interface units, a fitted text shrinks to:
-// 9 pixels at 1280x720.
-inline constexpr float kReadableUnits = 1.2f;
+// The smallest text size a fitted text shrinks to, in units of a panel's
+// UiScale (UiScale::unit), never in the game view's tile-based unit: 9
+// pixels at 1280x720, about 15 upright at 720x1280.
+inline constexpr float kReadablePanelUnits = 1.2f;
+
+// The smallest size, in pixels, a text fitted on a screen of this scale
+// shrinks to; every screen takes its floor from here.
+inline float smallestTextSize(UiScale const& ui) { return kReadablePanelUnits * ui.unit; }
 
 // The text cut at a code point and ended with "…" so that it measures no
 // wider than maxWidth at paint's size; the text itself when it fits. A

@@ -107,7 +107,7 @@ void AchievementState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     auto const& all = achievement::all();
     float const y1 = top + 2.0f * u;
     bool const everything = unlockedCount >= static_cast<int>(all.size());
-    float const floor = gui::kReadableUnits * view.uiUnit;
+    float const floor = gui::smallestTextSize(panel.ui);
     boxed::line(canvas, paint, {px + 4.0f * u, top, pw - 8.0f * u, y1 + 1.25f * u - top},
                 i18n::tr("achievements.count", "{{a}} / {{b}} freigeschaltet",
                          {{"a", std::to_string(unlockedCount)}, {"b", std::to_string(all.size())}}),
@@ -164,7 +164,7 @@ void AchievementState::drawCard(gfx::Canvas& canvas, gfx::Paint& paint, Achievem
     float const bx = L + 2.5f * u, by = y + 2.0f * u;
     fillBox(canvas, paint, done ? 0xff322a0au : 0xff1c202au, bx, by, bx + 5.0f * u, by + 5.0f * u);
     if (done) fillBox(canvas, paint, 0xffb49628u, bx, by, bx + 5.0f * u, by + 0.5f * u);
-    float const floor = gui::kReadableUnits * view.uiUnit;
+    float const floor = gui::smallestTextSize(panel.ui);
     text(canvas, paint, {bx, by, 5.0f * u, 5.0f * u}, a.icon, bx + 2.5f * u, by + 3.4f * u, 2.75f * u,
          done ? 0xffffffffu : 0xff3c414bu, gfx::Paint::Center);
     // The name ends before the badge on its right; the description runs
@@ -182,7 +182,7 @@ void AchievementState::drawCard(gfx::Canvas& canvas, gfx::Paint& paint, Achievem
                                    : "🔒 " + i18n::tr("achievements.locked", "Gesperrt");
     // The badge's word shrinks no smaller than readable in the panel's units.
     boxed::line(canvas, paint, {R - 12.0f * u, y + 3.0f * u, 10.0f * u, 3.0f * u}, badge, R - 7.0f * u, y + 5.1f * u,
-                1.5f * u, done ? 0xff8cff78u : 0xff505564u, gfx::Paint::Center, gui::kReadableUnits * u);
+                1.5f * u, done ? 0xff8cff78u : 0xff505564u, gfx::Paint::Center, gui::kReadablePanelUnits * u);
 }
 
 }  // namespace

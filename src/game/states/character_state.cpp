@@ -107,7 +107,7 @@ private:
     }
     // The smallest size a cell's fitted line shrinks to: the cell's own
     // floor, but no smaller than readable.
-    float cellFloor(float own) const { return std::max(own, gui::kReadableUnits * panel.ui.unit); }
+    float cellFloor(float own) const { return std::max(own, gui::kReadablePanelUnits * panel.ui.unit); }
     void drawSlotCell(gfx::Canvas& canvas, gfx::Paint& paint, EquipSlot slot, float xc, float yc, float c);
     void drawGrid(gfx::Canvas& canvas, gfx::Paint& paint, float x, float y, float w, float h);
     void drawCard(gfx::Canvas& canvas, gfx::Paint& paint, GearEntry const& e, float xc, float yc, float c);

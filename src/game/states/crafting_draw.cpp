@@ -84,7 +84,7 @@ void CraftingState::drawRows(gfx::Canvas& canvas, gfx::Paint& paint, float u) {
             // The label shrinks to the button's width, and only then is cut.
             gfx::TextBox labelBox(canvas, box.x, box.y, box.right(), box.bottom());
             std::string const label = gui::fitLabel(paint, buttonLabel(state), (isNarrow ? 1.6f : 1.9f) * u,
-                                                    0.9f * box.w, gui::kReadableUnits * u);
+                                                    0.9f * box.w, gui::kReadablePanelUnits * u);
             text(canvas, paint, label, box.x + box.w / 2.0f, box.y + (isNarrow ? 0.68f : 0.65f) * bh,
                  paint.textSize, kWhite, gfx::Paint::Center);
         }

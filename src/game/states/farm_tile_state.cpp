@@ -144,7 +144,7 @@ public:
         boxed::line(canvas, paint, titleBox,
                     i18n::tr("farmtile.title", "Feld ({{c}},{{r}})",
                              {{"c", std::to_string(column)}, {"r", std::to_string(row)}}),
-                    px + 2.0f * u, py + 3.2f * u, 3.0f * u, kTitleColour, gfx::Paint::Left, gui::kReadableUnits * t);
+                    px + 2.0f * u, py + 3.2f * u, 3.0f * u, kTitleColour, gfx::Paint::Left, gui::smallestTextSize(viewScale()));
 
         canvas.save();
         canvas.clipRect(px, band.top, px + pw, band.bottom);
@@ -164,7 +164,7 @@ public:
             // start (the item's name) as a left-to-right one does.
             gui::Rect const label{b.x, b.y, b.w - 1.5f * u, b.h};
             boxed::line(canvas, paint, label, btn.label, b.x + 1.5f * u, b.y + 0.63f * b.h, 2.5f * u,
-                        acts ? kActionText : kInfoText, gfx::Paint::Left, gui::kReadableUnits * t);
+                        acts ? kActionText : kInfoText, gfx::Paint::Left, gui::smallestTextSize(viewScale()));
         }
         canvas.restore();
 
@@ -176,7 +176,7 @@ public:
             // into the border.
             gui::Rect const footer{px + bw, py + ph - f, pw - 2.0f * bw, f};
             boxed::line(canvas, paint, footer, i18n::tr("ui.scroll", "↕ Scrollen"), px + pw / 2.0f,
-                        py + ph - f + 0.68f * f, 1.25f * u, kScrollHint, gfx::Paint::Center, gui::kReadableUnits * t);
+                        py + ph - f + 0.68f * f, 1.25f * u, kScrollHint, gfx::Paint::Center, gui::smallestTextSize(viewScale()));
         }
 
         paint.color = kCloseFill;
@@ -514,7 +514,7 @@ private:
         view.states.pop();
     }
 
-    float unit() const { return UiScale(view.viewWidth, view.viewHeight, view.uiUnit).unit; }
+    float unit() const { return viewScale().unit; }
     float footerHeight() const { return (scroll.maxOffset > 0.0f ? 2.5f : 1.0f) * unit(); }
 
     void layOut() {

@@ -50,7 +50,7 @@ public:
         int const centre = gfx::Paint::Center;
 
         shapes::fillBox(canvas, paint, 0xdc0a0000u, 0.0f, 0.0f, W, H);
-        float const floor = gui::kReadableUnits * view.uiUnit;
+        float const floor = gui::smallestTextSize(ui);
         gui::Rect const band{0.02f * W, 0.18f * H, 0.96f * W, 0.17f * H};
         boxed::line(canvas, paint, band, i18n::tr("gameover.title", "GAME OVER"), cx, 0.32f * H, 10.0f * v,
                     0xffd22319u, centre, floor);

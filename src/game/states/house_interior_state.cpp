@@ -288,7 +288,7 @@ void HouseInteriorState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     float const wall = 0.25f * R;
     boxed::line(canvas, paint, {roomX, 0.0f, floor, roomY}, "🏠 " + i18n::tr("house.your_home", "Dein Zuhause"),
                 roomX + floor / 2, roomY - wall - 0.5f * u, 2.0f * u, kTitle, gfx::Paint::Center,
-                gui::kReadableUnits * u);
+                gui::kReadablePanelUnits * u);
 }
 
 void HouseInteriorState::drawRoom(gfx::Canvas& canvas, gfx::Paint& paint, float u) const {
@@ -358,7 +358,7 @@ void HouseInteriorState::drawRoom(gfx::Canvas& canvas, gfx::Paint& paint, float 
                     movingPiece >= 0 ? i18n::tr("house.tap_new_pos", "Tippe auf die neue Stelle")
                                      : i18n::tr("house.tap_free_cell", "Tippe auf eine freie Stelle zum Hinstellen"),
                     roomX + floor / 2, top + 2.0f * u, 1.8f * u, kHintText, gfx::Paint::Center,
-                    gui::kReadableUnits * u);
+                    gui::kReadablePanelUnits * u);
     }
 }
 
@@ -379,7 +379,7 @@ void HouseInteriorState::drawSidebar(gfx::Canvas& canvas, gfx::Paint& paint, flo
     canvas.drawRect(A, 0, A + 0.15f * u, H, paint);
     // The title has the band above the first button.
     boxed::line(canvas, paint, {A, 0.0f, S, 4.0f * u}, i18n::tr("house.furniture", "Möbel"), A + S / 2, 2.5f * u,
-                1.6f * u, kTitle, gfx::Paint::Center, gui::kReadableUnits * u);
+                1.6f * u, kTitle, gfx::Paint::Center, gui::kReadablePanelUnits * u);
 
     sidebarButtons.clear();
     if (!view.player) return;
@@ -435,7 +435,7 @@ void HouseInteriorState::drawActions(gfx::Canvas& canvas, gfx::Paint& paint, flo
         paint.color = a.colour;
         canvas.drawRect(x, top, x + w, top + h, paint);
         boxed::line(canvas, paint, *a.rect, a.label, x + w / 2, top + 0.65f * h, 1.4f * u, 0xffffffffu,
-                    gfx::Paint::Center, gui::kReadableUnits * u);
+                    gfx::Paint::Center, gui::kReadablePanelUnits * u);
         x += w + g;
     }
 }

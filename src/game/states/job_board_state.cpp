@@ -125,7 +125,7 @@ public:
 
         // The header's lines belong to the body above the list.
         gui::Rect const body = panel.bodyRect();
-        float const floor = gui::kReadableUnits * u;
+        float const floor = gui::kReadablePanelUnits * u;
         float const y0 = top + 9.0f * m;
         float const y1 = y0 + 4.0f * u * s + 0.6f * u;
         float const y2 = y1 + 2.0f * u * s + u;
@@ -219,7 +219,7 @@ private:
                               float y, float u, std::uint32_t colour) {
         gui::Rect const band{px + 3.0f * u, y, pw - 6.0f * u, 5.0f * u};
         boxed::line(canvas, paint, band, title, band.x, y + 3.0f * u, 3.0f * u, colour, gfx::Paint::Left,
-                    gui::kReadableUnits * u);
+                    gui::kReadablePanelUnits * u);
     }
 
     // A filled box with a centred label at 0.64 of its height, 2.8u reduced
@@ -230,7 +230,7 @@ private:
         paint.color = fill;
         canvas.drawRect(r.x, r.y, r.right(), r.bottom(), paint);
         paint.textSize = 2.8f * u;
-        float const size = std::max(std::min(2.8f, gui::kReadableUnits) * u,
+        float const size = std::max(std::min(2.8f, gui::kReadablePanelUnits) * u,
                                     gui::scaleTextToWidth(paint, label, 2.8f * u, 0.8f * r.w));
         paint.textSize = size;
         // Two pixels spare: a size scaled to the width measures a pixel
@@ -256,7 +256,7 @@ private:
         // The texts keep left of the cancel button.
         gui::Rect const cancel{x + w - 14.0f * u, y + (h - cW) / 2.0f, 12.0f * u, cW};
         gui::Rect const texts{x + 1.2f * u, y, cancel.x - u - x - 1.2f * u, h};
-        float const floor = gui::kReadableUnits * u;
+        float const floor = gui::kReadablePanelUnits * u;
         boxed::line(canvas, paint, texts, std::string(info.icon) + " " + jobTypeName(job.type), x + 4.0f * u,
                     y + 0.28f * h, 3.0f * u, 0xffdcdcc8u, gfx::Paint::Left, floor);
         std::string const costText =
@@ -288,7 +288,7 @@ private:
         canvas.drawRect(x, y, x + 1.2f * u, y + h, paint);
 
         // The name keeps left of the cost on its line.
-        float const floor = gui::kReadableUnits * u;
+        float const floor = gui::kReadablePanelUnits * u;
         float const textsLeft = x + 1.2f * u;  // right of the accent strip
         float const nameY = y + 0.06f * h + 2.5f * u;
         std::string const costText = info.perTile ? std::to_string(info.cost) + " G×" + std::to_string(tiles) +
@@ -340,7 +340,7 @@ private:
             gui::Rect const between{minus.right(), chipTop, plus.x - minus.right(), side};
             boxed::line(canvas, paint, between, std::to_string(counts[type]) + "×",
                         minusLeft + 0.6f * u + 1.5f * side, chipTop + 0.65f * side, 2.5f * u, 0xfffff0c8u,
-                        gfx::Paint::Center, gui::kReadableUnits * u);
+                        gfx::Paint::Center, gui::kReadablePanelUnits * u);
             countBtns.push_back({type, -1, minus});
             countBtns.push_back({type, +1, plus});
         }

@@ -110,7 +110,7 @@ public:
             float const nativeSize = paint.textSize;
             paint.textSize = englishSize;
             float const englishW = std::min(paint.measureText(language.englishName), 0.45f * w);
-            float const floor = gui::kReadableUnits * view.uiUnit;
+            float const floor = gui::smallestTextSize(panel.ui);
             boxed::line(canvas, paint, {x, y, w - 3.5f * u - englishW, boxH}, language.nativeName, x + 2.0f * u,
                         y + 3.6f * u, nativeSize, paint.color, gfx::Paint::Left, floor);
             boxed::line(canvas, paint, {x + w - 2.0f * u - englishW, y, englishW + 2.0f * u, boxH},

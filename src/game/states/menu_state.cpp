@@ -141,7 +141,7 @@ public:
         paint.align = gfx::Paint::Center;
         paint.textSize = 0.025f * m;
         paint.color = withAlpha(a, 0x967841u);
-        float const floor = gui::kReadableUnits * t;
+        float const floor = gui::smallestTextSize(UiScale(w, h, t));
         gui::Rect const lines{0.02f * w, 0.3f * h - 0.035f * m, 0.96f * w, 0.078f * h + 0.045f * m};
         boxed::paintLine(canvas, paint, lines, i18n::tr("menu.tagline", "Baue deine Farm von Grund auf"), 0.5f * w,
                          0.3f * h, floor);

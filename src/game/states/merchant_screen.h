@@ -282,7 +282,7 @@ private:
     // How far a line fitted to its box may shrink: to half its size, but
     // not below the smallest readable size (nor above its own).
     float readableFloor(float size) const {
-        return std::min(size, std::max(0.5f * size, gui::kReadableUnits * view.uiUnit));
+        return std::min(size, std::max(0.5f * size, gui::smallestTextSize(panel.ui)));
     }
     float discount() const { return view.player->shopDiscount(def->loyaltyId); }
     int coins() const { return view.player->itemCount(ItemType::COIN); }

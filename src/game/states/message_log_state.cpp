@@ -98,7 +98,7 @@ void MessageLogState::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     std::size_t const n = log.entries.size();
 
     float const y1 = top + 2.0f * u;
-    float const floor = gui::kReadableUnits * view.uiUnit;
+    float const floor = gui::smallestTextSize(panel.ui);
     boxed::line(canvas, paint, {px + 4.0f * u, top, pw - 8.0f * u, y1 + 1.25f * u - top},
                 i18n::tr("log.count", "{{a}} von höchstens {{b}} Meldungen",
                          {{"a", i18n::formatInt(static_cast<std::int64_t>(n))}, {"b", i18n::formatInt(kShownMax)}}),
@@ -160,7 +160,7 @@ void MessageLogState::drawClearButton(gfx::Canvas& canvas, gfx::Paint& paint, bo
     fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
     outlineBox(canvas, paint, empty ? 0xff373c46u : 0xffbe6e64u, 0.25f * u, r.x, r.y, r.right(), r.bottom());
     boxed::line(canvas, paint, r, "🗑 " + i18n::tr("log.clear", "Leeren"), r.x + r.w / 2.0f, r.y + 3.06f * u,
-                1.7f * u, empty ? 0xff505864u : 0xffebafa5u, gfx::Paint::Center, gui::kReadableUnits * view.uiUnit);
+                1.7f * u, empty ? 0xff505864u : 0xffebafa5u, gfx::Paint::Center, gui::smallestTextSize(panel.ui));
 }
 
 }  // namespace

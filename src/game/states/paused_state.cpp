@@ -130,7 +130,7 @@ public:
         shapes::fillBox(canvas, paint, 0xff1e140au, left, top, left + L, bottom);
         shapes::innerFrame(canvas, paint, 0xffa07832u, ui.borderWidth, left, top, left + L, bottom);
 
-        float const floor = gui::kReadableUnits * view.uiUnit;
+        float const floor = gui::smallestTextSize(ui);
         boxed::line(canvas, paint, {left + 0.04f * L, top, 0.92f * L, 0.1f * L}, i18n::tr("pause.title", "Pause"),
                     left + L / 2.0f, top + 0.08f * L, 0.06f * L, 0xffffffffu, gfx::Paint::Center, floor);
         boxed::line(canvas, paint, {left + 0.04f * L, top + 0.1f * L, 0.92f * L, 0.062f * L},

@@ -42,7 +42,7 @@ void text(gfx::Canvas& canvas, gfx::Paint& paint, std::string const& s, float x,
 // The shrunk and cut line in room, drawn for box.
 void fitted(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, float room, std::string const& s, float x,
             float y, float size, std::uint32_t colour, bool centred, float u) {
-    std::string const shown = gui::fitLabel(paint, s, size, room, std::min(size, gui::kReadableUnits * u));
+    std::string const shown = gui::fitLabel(paint, s, size, room, std::min(size, gui::kReadablePanelUnits * u));
     shapes::text(canvas, paint, box, shown, x, y, paint.textSize, colour,
                  centred ? gfx::Paint::Center : gfx::Paint::Left);
 }
@@ -53,7 +53,7 @@ void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uin
             std::uint32_t labelColour, float size, float u) {
     fill(canvas, paint, r, body);
     gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
-    std::string const shown = gui::fitLabel(paint, label, size, 0.9f * r.w, std::min(size, gui::kReadableUnits * u));
+    std::string const shown = gui::fitLabel(paint, label, size, 0.9f * r.w, std::min(size, gui::kReadablePanelUnits * u));
     text(canvas, paint, shown, r.x + r.w / 2, r.y + 0.72f * r.h, paint.textSize, labelColour, true);
 }
 
@@ -104,7 +104,7 @@ gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel
     if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, colours.accent);
     {
         gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
-        std::string const shown = gui::fitLabel(paint, label, 2.25f * u, 0.95f * r.w, gui::kReadableUnits * u);
+        std::string const shown = gui::fitLabel(paint, label, 2.25f * u, 0.95f * r.w, gui::kReadablePanelUnits * u);
         text(canvas, paint, shown, r.x + r.w / 2, r.y + 0.68f * r.h, paint.textSize,
              full ? kWhite : colours.emptyText, true);
     }
@@ -155,7 +155,7 @@ void drawLevelBox(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& pa
     // shrunk toward the readable floor when a long level is wider.
     float const u = panel.ui.unit;
     shapes::textIn(canvas, paint, badge, "L" + core::str(level), 0.154f * size, textColor, gfx::Paint::Left,
-                   gui::kReadableUnits * u, 0.25f * u);
+                   gui::kReadablePanelUnits * u, 0.25f * u);
 }
 
 void drawSlotBadges(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel const& panel, float x, float y, float size,

@@ -73,7 +73,7 @@ public:
         // The header's lines belong to the body above the rule; the title
         // keeps clear of the close button.
         gui::Rect const body = panel.bodyRect();
-        float const floor = gui::kReadableUnits * u;
+        float const floor = gui::kReadablePanelUnits * u;
         float const closeLeft = panel.closeRect().empty() ? body.right() : panel.closeRect().x - u;
         gui::Rect const header{body.x, body.y, body.w, contentTop + 6.5f * u - body.y};
         float const titleWidth = 2.0f * std::max(0.0f, closeLeft - cx);
@@ -183,7 +183,7 @@ private:
         auto box = gui::textBox(canvas, row);
         float const after = questrows::drawRequirementLines(canvas, paint, quest, *view.player, false, left,
                                                             button.x - 1.5f * u, y + 2.0f * u, u, kLines);
-        float const floor = gui::kReadableUnits * u;
+        float const floor = gui::kReadablePanelUnits * u;
         boxed::line(canvas, paint, row,
                     i18n::tr("quest.reward", "G {{a}} Münzen", {{"a", std::to_string(quest.rewardCoins)}}),
                     left + 2.0f * u, after + 0.5f * u, 1.4f * u, 0xffffd700u, gfx::Paint::Left, floor);

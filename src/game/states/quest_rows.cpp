@@ -38,7 +38,7 @@ float drawRequirementLines(gfx::Canvas& canvas, gfx::Paint& paint, Quest const& 
         // name keeps its start (also of a right-to-left name) clear of the
         // progress text.
         std::string const name = gui::fitLabel(paint, itemName(req.item), style.nameSize * u, 0.55f * areaWidth,
-                                               std::min(style.nameSize, gui::kReadableUnits) * u);
+                                               std::min(style.nameSize, gui::kReadablePanelUnits) * u);
         paint.color = met ? 0xff50dc78u : 0xffc3d0e4u;
         canvas.drawText(name, areaLeft, lineY, paint);
 
@@ -72,7 +72,7 @@ void drawButton(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std:
         paint.color = look.strip;
         canvas.drawRect(r.x, r.y, r.right(), r.y + look.stripHeight * u, paint);
     }
-    std::string const shown = gui::fitLabel(paint, label, 1.4f * u, look.fitFrac * r.w, gui::kReadableUnits * u);
+    std::string const shown = gui::fitLabel(paint, label, 1.4f * u, look.fitFrac * r.w, gui::kReadablePanelUnits * u);
     paint.color = look.labelColour;
     paint.align = gfx::Paint::Center;
     auto box = gui::textBox(canvas, r);

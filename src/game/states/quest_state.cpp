@@ -103,7 +103,7 @@ public:
         // the level line keep clear of the close button.
         gui::Rect const body = panel.bodyRect();
         float const closeLeft = panel.closeRect().empty() ? body.right() : panel.closeRect().x - u;
-        float const floor = gui::kReadableUnits * u;
+        float const floor = gui::kReadablePanelUnits * u;
         float y;
         paint.style = gfx::Paint::Fill;
         if (portrait) {
@@ -205,7 +205,7 @@ private:
                               float right, float y, float u, std::uint32_t colour, std::uint32_t line) {
         gui::Rect const band{left, y, right - left, 2.75f * u};
         boxed::line(canvas, paint, band, title, left + u, y + 2.0f * u, 1.5f * u, colour, gfx::Paint::Left,
-                    gui::kReadableUnits * u);
+                    gui::kReadablePanelUnits * u);
         paint.style = gfx::Paint::Fill;
         paint.color = line;
         canvas.drawRect(left, y + 2.75f * u, right, y + 3.0f * u, paint);
@@ -284,13 +284,13 @@ private:
             gui::Rect const mark{lineEnd - room, y, room, height};
             std::string const ready = "✓ " + i18n::tr("quest.ready", "Bereit!");
             boxed::line(canvas, paint, mark, ready, lineEnd, after, 1.25f * u, 0xff3cdc64u, gfx::Paint::Right,
-                        gui::kReadableUnits * u);
+                        gui::kReadablePanelUnits * u);
             rewardEnd = lineEnd - std::min(paint.measureText(ready), room) - u;
         }
         gui::Rect const reward{x, y, rewardEnd - x, height};
         boxed::line(canvas, paint, reward,
                     i18n::tr("quest.reward", "G {{a}} Münzen", {{"a", std::to_string(quest.rewardCoins)}}),
-                    x + 2.0f * u, after, 1.5f * u, 0xffffd700u, gfx::Paint::Left, gui::kReadableUnits * u);
+                    x + 2.0f * u, after, 1.5f * u, 0xffffd700u, gfx::Paint::Left, gui::kReadablePanelUnits * u);
     }
 
     float time = 0.0f;  // seconds, in [0, 100)

@@ -138,7 +138,7 @@ public:
 
         paint.color = 0xff96cdf0u;
         paint.textSize = 5.0f * s;
-        float const floor = gui::kReadableUnits * t;
+        float const floor = gui::smallestTextSize(viewScale());
         boxed::paintLine(canvas, paint, {px + s, py + 1.75f * s, pw - 2.0f * s, 9.25f * s * k},
                          i18n::tr("settings.title", "⚙  Einstellungen"), px + 3.0f * s, py + 8.0f * s * k, floor);
         float const line = py + 11.0f * s * k;
@@ -273,7 +273,7 @@ private:
         paint.textSize = 0.34f * r.h;
         paint.color = 0xffc8e1f5u;
         boxed::paintLine(canvas, paint, {r.x, r.y, r.w - 11.5f * s, r.h}, i18n::tr("settings.night", "Tag-Nacht-Zyklus"),
-                         r.x + 2.0f * s, r.y + 0.6f * r.h, gui::kReadableUnits * view.uiUnit);
+                         r.x + 2.0f * s, r.y + 0.6f * r.h, gui::smallestTextSize(viewScale()));
 
         bool const on = view.darknessEnabled;
         float const sh = 0.42f * r.h;
@@ -303,7 +303,7 @@ private:
     void twoEnds(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::string const& name,
                  std::string const& value, float baseline, float s) const {
         float const size = paint.textSize;
-        float const floor = gui::kReadableUnits * view.uiUnit;
+        float const floor = gui::smallestTextSize(viewScale());
         float const inner = r.w - 4.0f * s;
         float const valueW = std::min(paint.measureText(value), 0.5f * inner);
         boxed::line(canvas, paint, {r.x, r.y, r.w - 2.0f * s - valueW - 1.5f * s, r.h}, name, r.x + 2.0f * s,

@@ -133,7 +133,7 @@ void SkillsState::drawRow(gfx::Canvas& canvas, gfx::Paint& paint, SkillType type
     int const level = skill.level();
     bool const top = level >= kMaxSkillLevel;
     std::uint32_t const colour = skillColour(type);
-    float const floor = gui::kReadableUnits * view.uiUnit;
+    float const floor = gui::smallestTextSize(panel.ui);
     text(canvas, paint, {listLeft, yr, 0.77f * r, r}, skillIcon(type), listLeft + 0.385f * r, yr + 0.62f * r,
          0.55f * r, colour, gfx::Paint::Center);
     float const xn = listLeft + 0.825f * r;

@@ -18,7 +18,7 @@ void SlotSelectState::drawSlotList(gfx::Canvas& canvas, gfx::Paint& paint, SlotL
 
     std::string const& title = saveMode ? i18n::tr("slots.title_save", "💾  Spielstand speichern")
                                         : i18n::tr("slots.title_load", "💾  Spielstand wählen");
-    float const floor = gui::kReadableUnits * t;
+    float const floor = gui::smallestTextSize(viewScale());
     Rect const header{px + s, py + s, pw - 2.0f * s, 10.0f * s};
     float const titleSize = boxed::line(canvas, paint, header, title, px + 3.4f * s, py + 8.4f * s, 5.0f * s,
                                         0x320a2805u, gfx::Paint::Left, floor);
@@ -82,7 +82,7 @@ void SlotSelectState::drawSlotRow(gfx::Canvas& canvas, gfx::Paint& paint, int j,
     drawBox(canvas, paint, r, fill, border, borderWidth);
 
     fillRect(canvas, paint, {r.x, r.y, 1.2f * rh, rh}, info.exists ? 0xff234123u : 0x3c1e2814u);
-    float const floor = gui::kReadableUnits * view.uiUnit;
+    float const floor = gui::smallestTextSize(viewScale());
     shapes::text(canvas, paint, {r.x, r.y, 1.2f * rh, rh}, automatic ? std::string("A") : core::str(j + 1),
                  r.x + 0.6f * rh, r.y + 0.68f * rh, 0.55f * rh, info.exists ? 0xff78c864u : 0xff647846u,
                  gfx::Paint::Center);
@@ -186,7 +186,7 @@ void SlotSelectState::drawBackupList(gfx::Canvas& canvas, gfx::Paint& paint, Rec
     if (backups.empty())
         boxed::line(canvas, paint, {lx, ya, lw, yb - ya}, i18n::tr("backup.none", "Keine Sicherungen vorhanden"),
                     lx + lw / 2.0f, (ya + yb) / 2.0f, 2.0f * s, 0xff8ca0b4u, gfx::Paint::Center,
-                    gui::kReadableUnits * view.uiUnit);
+                    gui::smallestTextSize(viewScale()));
 }
 
 void SlotSelectState::drawBackupRow(gfx::Canvas& canvas, gfx::Paint& paint, BackupInfo const& b, Rect const& row, bool odd) {

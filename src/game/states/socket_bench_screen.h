@@ -178,7 +178,7 @@ public:
         float const s = 0.035f * (py + ph - ct);
         // Lines of the whole panel fit between its borders.
         gui::Rect const bodyBox = panel.bodyRect();
-        float const floor = gui::kReadableUnits * u;
+        float const floor = gui::kReadablePanelUnits * u;
         boxed::line(canvas, paint, bodyBox, i18n::tr("socket.subtitle", "Sockeln + Entzaubern von Ausrüstung"),
                     px + pw / 2, ct + 1.2f * s, s, 0xffa08c64u, gfx::Paint::Center, floor);
         float const B = ct + 2 * s;

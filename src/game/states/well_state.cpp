@@ -50,7 +50,7 @@ public:
         // The lines belong to the panel's body and shrink, then cut, to its width.
         auto box = gui::textBox(canvas, panel.bodyRect());
         float const room = panel.bodyRect().w - 2.0f * u;
-        float const floor = gui::kReadableUnits * view.uiUnit;
+        float const floor = gui::smallestTextSize(panel.ui);
         canvas.drawText(gui::fitLabel(paint, "💧 " + i18n::tr("well.active", "Brunnen aktiv"), 2.5f * u, room, floor), cx, y0 + 2.5f * u, paint);
         paint.color = 0xff8caac8u;
         canvas.drawText(gui::fitLabel(paint,

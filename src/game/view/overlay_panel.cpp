@@ -172,7 +172,7 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
         paint.color = titleColor;
         // A title wider than the body shrinks until it fits.
         float const room = centerTitle ? w - 2 * b - 2 * u : x + w - b - u - textX;
-        gui::fitTextSize(paint, title, 4 * u, room, gui::kReadableUnits * u);
+        gui::fitTextSize(paint, title, 4 * u, room, gui::kReadablePanelUnits * u);
         if (centerTitle) paint.align = gfx::Paint::Center;
         canvas.drawText(title, textX, line, paint);
         paint.align = gfx::Paint::Left;

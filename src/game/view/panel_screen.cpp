@@ -53,4 +53,6 @@ void PanelScreen::closeByKey() {
     view.states.pop();
 }
 
+UiScale PanelScreen::viewScale() const { return UiScale(view.viewWidth, view.viewHeight, view.uiUnit); }
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/gui/ui_scale.h"
 #include "game/view/game_state.h"
 #include "game/view/screen_close.h"
 
@@ -49,6 +50,9 @@ public:
 protected:
     // How a key closes the screen: by default the closing sound and a pop.
     virtual void closeByKey();
+    // The interface scale of the whole view, for a screen that draws its own
+    // frame instead of an OverlayPanel's.
+    UiScale viewScale() const;
 
     GameView& view;
     PopupStack popups;

@@ -176,7 +176,7 @@ void drawSlotReels(Upright const& u, float t) {
         }
         int const n = wrap(static_cast<int>((2.0f + 0.7f * static_cast<float>(i)) * t), 6);
         Upright const reel{u.canvas, u.paint, u.cx + (left + 0.8f) * u.f, u.gy, u.f};
-        reel.text(kReelSymbols[n].glyph, 14.5f - 0.58f * 4.5f, 1.8f * u.f, kReelSymbols[n].colour);
+        reel.text(kReelSymbols[n].glyph, 14.5f - 0.58f * 4.5f, 2.0f * u.f, kReelSymbols[n].colour);
     }
 }
 
@@ -210,8 +210,13 @@ void drawFuseScreen(Upright const& u) {
         case Cell::Empty: u.box(l, r, top, bottom, 0xff374130u); break;
         case Cell::Digit: {
             u.box(l, r, top, bottom, 0xff374130u);
-            Upright const column{u.canvas, u.paint, u.cx + (l + 0.5f * kSide) * u.f, u.gy, u.f};
-            column.text(cell.digit, top - 0.78f * kSide, 0.7f * kSide * u.f, cell.digitColour);
+            // A cell is a few pixels wide, too small for a readable numeral:
+            // its number shows as that many dots in the numeral's colour.
+            int const n = cell.digit[0] - '0';
+            for (int k = 0; k < n; ++k) {
+                float const dx = l + kSide * (0.5f + 0.3f * (static_cast<float>(k) - 0.5f * static_cast<float>(n - 1)));
+                u.square(dx, top - 0.5f * kSide, 0.1f * kSide, cell.digitColour);
+            }
             break;
         }
         case Cell::Bomb:
@@ -593,7 +598,7 @@ void drawTeleporter(WorldObject const& o, gfx::Canvas& canvas, gfx::Paint& paint
 
     u.text(i18n::tr("teleporter.title", "Teleporter"), 34.0f, 0.22f * s, 0xffbe9bffu);
     static std::string const kPrice = "150 G";
-    u.text(kPrice, 30.0f, 0.19f * s, 0xff50d2ffu);
+    u.text(kPrice, 30.0f, 0.2f * s, 0xff50d2ffu);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Cutting a text to a width with "…" behind it.
+// Cutting a text to a width with "…" behind it; the floor of a fitted text.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +43,22 @@ TEST(CutToWidth, KeptBlanksAndAShortestPart) {
     EXPECT_EQ(game::gui::cutToWidth(paint, name, withBlank + 0.1f, 4, false), "ab …");
     EXPECT_EQ(game::gui::cutToWidth(paint, name, withBlank + 0.1f), "ab…");
     EXPECT_EQ(game::gui::cutToWidth(paint, name, 1.0f, 4, false), "ab …");
+}
+
+// The floor of a fitted text follows the panel's unit, not the game view's
+// tile-based one: 9 pixels across at 1280x720, about 15 upright, and it grows
+// with the player's size factor as the panel does.
+TEST(SmallestTextSize, PanelUnitsAtBothWindowShapes) {
+    float const tileUnit = 45.0f / 11.25f;  // 4 px: the game view's unit in both shapes
+    struct Case {
+        float w, h, factor, pixels;
+    };
+    for (Case const k : {Case{1280, 720, 1.0f, 9.216f}, Case{720, 1280, 1.0f, 15.36f},
+                         Case{1920, 1080, 1.0f, 13.824f}, Case{1280, 720, 1.25f, 11.52f}}) {
+        game::UiScale const ui(k.w, k.h, tileUnit, k.factor);
+        EXPECT_NEAR(game::gui::smallestTextSize(ui), k.pixels, 0.01f) << k.w << "x" << k.h << " x" << k.factor;
+        EXPECT_GE(game::gui::smallestTextSize(ui), 9.0f) << k.w << "x" << k.h;
+    }
 }
 
 }  // namespace

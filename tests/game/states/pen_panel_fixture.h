@@ -44,7 +44,7 @@ struct BadgeLabel {
 inline BadgeLabel badgeLabel(std::string const& label, float S) {
     gfx::Paint paint;
     float const size = game::gui::fitTextSize(paint, label, 0.154f * S, 0.28f * S - 0.5f * kU,
-                                              std::min(0.154f * S, game::gui::kReadableUnits * kU));
+                                              std::min(0.154f * S, game::gui::kReadablePanelUnits * kU));
     return {size, 0.098f * S + 0.35f * size};
 }
 
