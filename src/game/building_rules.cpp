@@ -11,6 +11,7 @@
 #include "game/items/building_item.h"
 #include "game/kinds/object_kinds.h"
 #include "game/player.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -181,7 +182,7 @@ PlacementResult placeBuilding(GameModel& game, BuildOrder const& order, int x, i
         // The village portal counts: the player may add one of their own.
         auto const portals = std::count_if(world.objects.all().begin(), world.objects.all().end(),
                                            [](auto const& o) { return o->type == ObjectType::TELEPORTER; });
-        if (portals > 1) {
+        if (portals >= kMaxTeleporters) {
             game.hud.showBanner(
                 i18n::tr("build.teleporter_limit", "Du hast bereits einen Teleporter platziert!"), kInfoColour);
             result.end = PlacementEnd::Refused;

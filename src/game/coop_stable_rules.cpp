@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/strings.h"
+#include "game/inventory_full.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/world/chicken_types.h"
@@ -52,6 +53,10 @@ PenTap tapCoopSlot(GameModel& game, WorldObject& coop, std::size_t slot) {
     Player& player = *game.player;
     if (slot < coop.chickens.size()) {
         CoopChicken const hen = coop.chickens[slot];
+        if (!carriesRoom(player.chickenBag)) {
+            showInventoryFull(game.hud, hen.chickenType);
+            return PenTap::Nothing;
+        }
         coop.chickens.erase(coop.chickens.begin() + static_cast<std::ptrdiff_t>(slot));
         player.chickenBag.push_back(hen);
         info(game, henName(hen.chickenType) + " Lv" + core::str(hen.level) + " " +
@@ -120,6 +125,12 @@ PenTap tapStableSlot(GameModel& game, WorldObject& stable, std::size_t slot) {
     Player& player = *game.player;
     if (slot < stable.horses.size()) {
         StableHorse const horse = stable.horses[slot];
+        // Its horse item comes back with it and must fit the count too.
+        ItemType const item = stableHorseItem(horse.color);
+        if (!carriesRoom(player.horseBag) || player.roomFor(item) < 1) {
+            showInventoryFull(game.hud, item);
+            return PenTap::Nothing;
+        }
         stable.horses.erase(stable.horses.begin() + static_cast<std::ptrdiff_t>(slot));
         player.horseBag.push_back(horse);
         player.addItem(stableHorseItem(horse.color), 1);

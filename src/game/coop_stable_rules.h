@@ -28,7 +28,8 @@ enum class PenTap { Nothing, TakenOut, PutIn, OpenPicker };
 std::vector<ItemType> availableChickenKinds(Player const& player);
 // The coop's eggs into the backpack; an empty coop does nothing.
 int collectCoopEggs(GameModel& game, WorldObject& coop);
-// An occupied slot sends its hen to the end of the bag; an empty one puts
+// An occupied slot sends its hen to the end of the bag (with the bag at
+// kMaxCarriedAnimals the hen stays and "inv.full" shows); an empty one puts
 // in the only kind available, or asks for the picker when there are more.
 PenTap tapCoopSlot(GameModel& game, WorldObject& coop, std::size_t slot);
 // One hen of the kind into the coop: the first carried one, else a new
@@ -52,8 +53,9 @@ struct HorseChoice {
 std::vector<HorseChoice> horseChoices(Player const& player);
 
 // An occupied slot sends its horse to the end of the bag and gives one item
-// of its colour; an empty one stables the only horse available, or asks for
-// the picker when there are more.
+// of its colour (with the bag at kMaxCarriedAnimals, or no room for the item,
+// the horse stays and "inv.full" shows); an empty one stables the only horse
+// available, or asks for the picker when there are more.
 PenTap tapStableSlot(GameModel& game, WorldObject& stable, std::size_t slot);
 // Stables a horse of the colour: the first carried one, which takes one item
 // of its colour with it (without that item it stays in the bag), else a new

@@ -84,6 +84,15 @@ bool isGear(const CraftingRecipe& recipe) {
     return !info.isTool || info.equipSlot == EquipSlot::WEAPON;
 }
 
+// Whether a finished job waits in its queue: it makes gear and the bag has
+// no room left for it. Otherwise a gear job takes one place of the room.
+bool holdsForRoom(const CraftJob& job, std::size_t& gearRoom) {
+    if (!isGear(*job.recipe)) return false;
+    if (gearRoom == 0) return true;
+    --gearRoom;
+    return false;
+}
+
 // A leading decimal number of seconds; 0 for a text that starts with none,
 // and for a negative, unbounded or undefined time.
 float leadingSeconds(const std::string& text) {
@@ -238,13 +247,16 @@ void CraftManager::cancelAll(CraftingStation station) {
     pending.erase(station);
 }
 
-std::vector<CraftJob> CraftManager::update(float dt, const Skills& skills) {
+std::vector<CraftJob> CraftManager::update(float dt, const Skills& skills, std::size_t gearRoom) {
     std::vector<CraftJob> finished;
     for (auto it = active.begin(); it != active.end();) {
         auto& q = it->second;
         for (auto job = q.begin(); job != q.end();) {
             job->elapsed += dt;
-            if (job->isDone()) {
+            if (job->isDone() && holdsForRoom(*job, gearRoom)) {
+                job->elapsed = job->recipe->craftSeconds;
+                ++job;
+            } else if (job->isDone()) {
                 finished.push_back(*job);
                 job = q.erase(job);
             } else {
@@ -260,7 +272,7 @@ std::vector<CraftJob> CraftManager::update(float dt, const Skills& skills) {
     return finished;
 }
 
-std::vector<CraftJob> CraftManager::simulateOffline(float seconds) {
+std::vector<CraftJob> CraftManager::simulateOffline(float seconds, std::size_t gearRoom) {
     std::vector<CraftingStation> stations;
     for (const auto& [station, q] : active) stations.push_back(station);
     for (const auto& [station, q] : pending) {
@@ -271,21 +283,22 @@ std::vector<CraftJob> CraftManager::simulateOffline(float seconds) {
     for (CraftingStation station : stations) {
         auto& q = active[station];
         auto& waiting = pending[station];
+        // A save reads no more running jobs than kMaxSlots, so none more run here.
         auto moveUp = [&] {
+            if (waiting.empty() || q.size() >= static_cast<std::size_t>(kMaxSlots)) return false;
             q.push_back(waiting.front());
             waiting.pop_front();
+            return true;
         };
         // A step of 0 (a building, or a restored job already past its time)
         // still finishes jobs and moves one up; only a step that changes
         // nothing ends the station, so the whole absence is worked off.
         float left = seconds;
         while (left > 0.0f) {
-            if (q.empty()) {
-                if (waiting.empty()) break;
-                moveUp();
-            }
+            if (q.empty() && !moveUp()) break;
             float step = 1e9f;
             for (const CraftJob& job : q) {
+                if (job.isDone() && gearRoom == 0 && isGear(*job.recipe)) continue;  // waits for the bag, not the clock
                 float remaining = job.recipe != nullptr ? job.recipe->craftSeconds - job.elapsed : 0.0f;
                 step = std::min(step, remaining);
             }
@@ -296,15 +309,18 @@ std::vector<CraftJob> CraftManager::simulateOffline(float seconds) {
                 job->elapsed += step;
                 // The job that set the step finishes even when the float
                 // sum falls a hair short of its craft time.
-                if (job->recipe != nullptr && (reached || job->elapsed >= job->recipe->craftSeconds)) {
+                bool const done = job->recipe != nullptr && (reached || job->elapsed >= job->recipe->craftSeconds);
+                if (done && holdsForRoom(*job, gearRoom)) {
+                    job->elapsed = job->recipe->craftSeconds;
+                    ++job;
+                } else if (done) {
                     finished.push_back(*job);
                     job = q.erase(job);
                 } else {
                     ++job;
                 }
             }
-            const bool movedUp = !waiting.empty();
-            if (movedUp) moveUp();
+            const bool movedUp = moveUp();
             left -= step;
             if (step <= 0.0f && finished.size() == finishedBefore && !movedUp) break;
         }

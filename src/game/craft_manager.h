@@ -12,11 +12,11 @@
 #include "core/rng.h"
 #include "game/items/crafting_recipe.h"
 #include "game/items/item_registry.h"
+#include "game/player.h"
 #include "game/skills.h"
 
 namespace game {
 
-class Player;
 class World;
 
 struct CraftJob {
@@ -73,12 +73,15 @@ public:
     // Advances every active job by dt and returns the finished ones, station
     // by station in queue order. Afterwards waiting jobs move up while their
     // station runs fewer jobs than its slot limit (slotsFor the skills);
-    // a job that moved up gets no time in this call.
-    std::vector<CraftJob> update(float dt, const Skills& skills);
+    // a job that moved up gets no time in this call. Only gearRoom finished
+    // jobs that make gear are returned: the others stay in their place,
+    // done, until a later call finds room in the bag for them.
+    std::vector<CraftJob> update(float dt, const Skills& skills, std::size_t gearRoom = kMaxBagPieces);
     // Catch-up over the time the game was closed: per station, steps to the
-    // next finishing job, one waiting job moving up per step, no slot limit,
-    // until the time or the jobs run out.
-    std::vector<CraftJob> simulateOffline(float seconds);
+    // next finishing job, one waiting job moving up per step while the
+    // station runs fewer than kMaxSlots jobs, until the time or the jobs run
+    // out. Gear jobs beyond gearRoom stay done in their queue as in update.
+    std::vector<CraftJob> simulateOffline(float seconds, std::size_t gearRoom = kMaxBagPieces);
 
     // Books a finished job for the player: failure, rolled gear into the bag
     // or the output (with a possible bonus piece) into the inventory, skill

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/player.h"
 #include "game/skills.h"
 #include "game/socketing.h"
@@ -138,10 +139,32 @@ int disenchantBonusRolls(ItemInstance const& piece) {
     return std::max(0, std::min(piece.socketCount, kMaxSockets) - piece.filledSockets());
 }
 
+std::size_t disenchantMostGems(ItemInstance const& piece) {
+    std::size_t socketed = 0;
+    for (int i = 0; i < std::min(piece.socketCount, kMaxSockets); ++i)
+        if (piece.sockets[static_cast<std::size_t>(i)]) ++socketed;
+    if (statTotal(piece.stats) <= 0) return socketed;
+    return socketed + static_cast<std::size_t>(disenchantBonusRolls(piece));
+}
+
+bool disenchantFits(GameModel& game, ItemInstance const& piece) {
+    if (!game.player) return false;
+    Player const& player = *game.player;
+    bool const inBag =
+        std::any_of(player.bag.begin(), player.bag.end(), [&](auto const& p) { return p.get() == &piece; });
+    if (disenchantMostGems(piece) <= player.bagRoom() + (inBag ? 1 : 0)) return true;
+    showInventoryFull(game.hud, piece.type);
+    return false;
+}
+
 DisenchantResult commitDisenchant(GameModel& game, std::shared_ptr<ItemInstance> const& target, float failChance,
                                   core::Rng& rng) {
     DisenchantResult result;
     if (!target || !game.player) return result;
+    if (!disenchantFits(game, *target)) {
+        result.refused = true;
+        return result;
+    }
     Player& player = *game.player;
     ItemInstance const& piece = *target;
     result.label = std::string(itemInfo(piece.type).icon) + " " + itemName(piece.type);

@@ -2,6 +2,7 @@
 // faces, and the outcome that destroys the piece and may give gems back.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,10 +71,19 @@ StatRoll bonusGemStats(StatRoll const& own, core::Rng& rng);
 // Empty sockets, or for a piece without sockets its star tier, at least 1.
 int disenchantBonusRolls(ItemInstance const& piece);
 
+// The most gems a disenchant of the piece can give: every socketed gem back
+// and a gem from every bonus roll.
+std::size_t disenchantMostGems(ItemInstance const& piece);
+// Whether the bag takes every gem a disenchant of the piece may give, the
+// piece's own place counted when it lies in the bag; when not, "inv.full"
+// shows with the piece's icon and the piece stays as it is.
+bool disenchantFits(GameModel& game, ItemInstance const& piece);
+
 struct DisenchantResult {
     std::vector<std::shared_ptr<ItemInstance>> gained;  // new gem pieces, in the bag in this order
     std::string label;                                 // icon and name of the piece
     RuleOutcome outcome;
+    bool refused = false;  // the bag had no room for what it might give: nothing happened
 };
 // Destroys the piece (worn: its slot empties and the worn stats follow; in
 // the bag: it leaves the bag; no inventory report either way). One draw at
@@ -81,7 +91,7 @@ struct DisenchantResult {
 // chance as a new piece with its stats, and each bonus roll at the bonus
 // chance makes a gem from the piece's own stats. DISENCHANT experience 8
 // for nothing, else 25 + 4 per gem, its level-up text as a banner; the sound
-// says how much came back.
+// says how much came back. Refused, changing nothing, unless disenchantFits.
 DisenchantResult commitDisenchant(GameModel& game, std::shared_ptr<ItemInstance> const& target, float failChance,
                                   core::Rng& rng);
 

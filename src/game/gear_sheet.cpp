@@ -6,6 +6,7 @@
 
 #include "core/saturate.h"
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/items/item_type.h"
 #include "game/max_health.h"
 #include "game/player.h"
@@ -69,11 +70,33 @@ int defencePercent(int defence) {
     return static_cast<int>(d / (d + 100.0f) * 100.0f);
 }
 
-bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected) {
-    EquipSlot slot = itemInfo(entry.type).equipSlot;
-    if (slot == kNoEquipSlot) return false;
+namespace {
+
+// The slot a card's thing goes into: its catalogue slot, or the right ring
+// slot for a ring while that slot is selected.
+EquipSlot wearSlot(ItemType type, EquipSlot selected) {
+    EquipSlot const slot = itemInfo(type).equipSlot;
     if (slot == EquipSlot::RING_LEFT && (selected == EquipSlot::RING_LEFT || selected == EquipSlot::RING_RIGHT))
-        slot = selected;
+        return selected;
+    return slot;
+}
+
+// The piece worn in the slot when putting the card's thing on would send it
+// to a full bag: a piece out of the bag leaves its place there, a plain item
+// does not. Null when it fits.
+ItemInstance const* crowdedOut(Player const& player, GearEntry const& entry, EquipSlot slot) {
+    auto const worn = player.equipment.find(slot);
+    if (worn == player.equipment.end() || !worn->second || player.bagRoom() > 0) return nullptr;
+    bool const fromBag =
+        entry.instance && std::find(player.bag.begin(), player.bag.end(), entry.instance) != player.bag.end();
+    return fromBag ? nullptr : worn->second.get();
+}
+
+}  // namespace
+
+bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected) {
+    EquipSlot const slot = wearSlot(entry.type, selected);
+    if (slot == kNoEquipSlot || crowdedOut(player, entry, slot)) return false;
     std::shared_ptr<ItemInstance> piece = entry.instance;
     if (piece) {
         std::erase(player.bag, piece);
@@ -89,12 +112,26 @@ bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected) {
     return true;
 }
 
+bool wearGear(GameModel& game, GearEntry const& entry, EquipSlot selected) {
+    if (!game.player) return false;
+    if (ItemInstance const* worn = crowdedOut(*game.player, entry, wearSlot(entry.type, selected))) {
+        showInventoryFull(game.hud, worn->type);
+        return false;
+    }
+    return wearGearEntry(*game.player, entry, selected);
+}
+
 RuleOutcome takeOffGear(GameModel& game, EquipSlot slot) {
     RuleOutcome out;
     if (!game.player) return out;
     auto const worn = game.player->equipment.find(slot);
     if (worn == game.player->equipment.end() || !worn->second) return out;
-    game.player->unequip(slot);
+    // A full bag leaves the piece worn.
+    if (!game.player->unequip(slot)) {
+        showInventoryFull(game.hud, worn->second->type);
+        out.handled = true;
+        return out;
+    }
     out.playSound("ui_close");
     out.handled = true;
     return out;

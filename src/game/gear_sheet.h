@@ -54,12 +54,17 @@ int defencePercent(int defence);
 // Wears what a card shows in its catalogue slot (a ring in the right slot
 // only while that slot is selected). The piece worn there before goes to the
 // end of the bag; totals are recomputed and health capped. False, changing
-// nothing, for a type without a slot or a plain item no longer held.
+// nothing, for a type without a slot, a plain item no longer held, or a
+// plain item whose wearing would send the worn piece into a full bag.
 bool wearGearEntry(Player& player, GearEntry const& entry, EquipSlot selected);
+// wearGearEntry for the sheet: a refusal for the full bag shows "inv.full"
+// with the worn piece's icon.
+bool wearGear(GameModel& game, GearEntry const& entry, EquipSlot selected);
 
 // Takes the piece worn in the slot off (Player::unequip: to the end of the
 // bag, totals recomputed, health capped); handled, with "ui_close", when one
-// was worn there, else nothing happens.
+// was worn there, else nothing happens. With the bag full the piece stays
+// worn and "inv.full" shows: handled, without a sound.
 RuleOutcome takeOffGear(GameModel& game, EquipSlot slot);
 
 }  // namespace game

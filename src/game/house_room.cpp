@@ -79,7 +79,8 @@ RuleOutcome moveHousePiece(GameModel& game, WorldObject& house, int index, int x
 }
 
 RuleOutcome placeHousePiece(GameModel& game, WorldObject& house, ItemType type, int x, int y) {
-    if (!game.player || game.player->itemCount(type) <= 0) return {};
+    // The room holds furniture only, as a load reads it.
+    if (!game.player || game.player->itemCount(type) <= 0 || !HouseFurniture::isFurniture(type)) return {};
     HouseFurniture const piece{type, x, y, 0};
     if (!pieceStandsFree(house.furniture, piece, -1)) {
         game.hud.showBanner(i18n::tr("house.cannot_place", "Hier geht das nicht!"), kInfoColour);

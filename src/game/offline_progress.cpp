@@ -102,9 +102,10 @@ OfflineReport applyOfflineProgress(GameModel& game, float seconds, float& timeOf
     timeOfDay = t;
 
     int const quests = game.quests.completed;
-    countCrafts(game.craftManager.simulateOffline(seconds), player, quests, report);
+    countCrafts(game.craftManager.simulateOffline(seconds, player.bagRoom()), player, quests, report);
     for (auto const& object : world.objects.all())
-        if (object->craftManager) countCrafts(object->craftManager->simulateOffline(seconds), player, quests, report);
+        if (object->craftManager)
+            countCrafts(object->craftManager->simulateOffline(seconds, player.bagRoom()), player, quests, report);
 
     // The mills grind on through the rest of the last day too.
     if (t > 0.0f) world.simulateWindmillsOffline(t);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/items/item_type.h"
 #include "game/player.h"
 #include "i18n/i18n.h"
@@ -66,16 +67,21 @@ struct PenSlotTexts {
     PenText0 none;   // nothing to put in
 };
 
-enum class PenSlotResult { TakenOut, PutIn, NewFromItem, NoneToPutIn, Full };
+enum class PenSlotResult { TakenOut, PutIn, NewFromItem, NoneToPutIn, Full, BagFull };
 
 // A tap on slot `slot` of a building holding `herd` with `places` places:
 // an occupied slot sends its animal to the end of the bag (the ones behind
-// move up); an empty one takes the bag's first animal, else turns one `item`
-// into a new level-1 animal, else refuses.
+// move up) unless the bag carries kMaxCarriedAnimals already ("inv.full"
+// with the item's icon, the animal stays); an empty one takes the bag's
+// first animal, else turns one `item` into a new level-1 animal, else refuses.
 template <class Animal>
 PenSlotResult tapPenSlot(GameModel& game, std::vector<Animal>& herd, std::vector<Animal>& bag, std::size_t slot,
                          std::size_t places, ItemType item, PenSlotTexts const& texts) {
     Player& player = *game.player;
+    if (slot < herd.size() && !carriesRoom(bag)) {
+        showInventoryFull(game.hud, item);
+        return PenSlotResult::BagFull;
+    }
     if (slot < herd.size()) {
         Animal animal = herd[slot];
         herd.erase(herd.begin() + static_cast<std::ptrdiff_t>(slot));

@@ -4,6 +4,7 @@
 // the press or lets it pass to the next one.
 #include "game/placing_rules.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "game/items/building_item.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_kinds.h"
+#include "game/world/count_limits.h"
 #include "game/world/critters.h"
 #include "game/world/guard_dog.h"
 #include "game/world/roaming_animals.h"
@@ -298,11 +300,12 @@ bool Placer::placeHouse(TilePress const& p) {
     World& world = *model.world;
     Player& player = *model.player;
     if (p.hand != ItemType::HOUSE || p.target || !holds(player, p.hand) || p.ground != TileType::Grass) return false;
-    for (auto const& o : world.objects.all())
-        if (o->type == ObjectType::HOUSE) {
-            model.hud.showBanner(i18n::tr("house.already", "Du hast bereits ein Haus!"), kInfoColour);
-            return true;
-        }
+    auto const houses = std::count_if(world.objects.all().begin(), world.objects.all().end(),
+                                      [](auto const& o) { return o->type == ObjectType::HOUSE; });
+    if (houses >= kMaxHouses) {
+        model.hud.showBanner(i18n::tr("house.already", "Du hast bereits ein Haus!"), kInfoColour);
+        return true;
+    }
     if (!p.within(2)) {
         out.walkBeside(p.tx, p.ty);
         return true;

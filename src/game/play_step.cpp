@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/saturate.h"
 #include "game/banner_colours.h"
 #include "game/game_model.h"
+#include "game/inventory_full.h"
 #include "game/items/item_type.h"
 #include "game/kinds/object_kinds.h"
 #include "game/max_health.h"
@@ -193,6 +195,19 @@ std::string directionName(int dx, int dy) {
     return dy < 0 ? i18n::tr("dir.nw", "Nordwesten") : i18n::tr("dir.sw", "Südwesten");
 }
 
+// How many finished jobs still stand in the queues (gear waiting for room in
+// the bag); *output becomes the output of the last one.
+std::size_t finishedInQueue(CraftManager const& jobs, ItemType* output) {
+    std::size_t n = 0;
+    for (auto const& [station, queue] : jobs.active)
+        for (CraftJob const& job : queue)
+            if (job.isDone()) {
+                ++n;
+                *output = job.recipe->output;
+            }
+    return n;
+}
+
 void applyCraftResults(GameModel& game, core::Rng& rng, std::vector<CraftJob> const& jobs, int completedQuests,
                        std::vector<char const*>& sounds) {
     for (CraftJob const& job : jobs) {
@@ -306,11 +321,19 @@ std::vector<char const*> advanceCrafting(GameModel& game, core::Rng& rng, float 
     if (!game.player || !game.world) return sounds;
     Player& player = *game.player;
     int const quests = game.quests.completed;
-    applyCraftResults(game, rng, game.craftManager.update(dt, player.skills), quests, sounds);
+    // A finished piece of gear waits in its queue while the bag is full; the
+    // frame in which one more starts waiting says so.
+    auto run = [&](CraftManager& jobs) {
+        ItemType waiting = kNoItem;
+        std::size_t const before = finishedInQueue(jobs, &waiting);
+        applyCraftResults(game, rng, jobs.update(dt, player.skills, player.bagRoom()), quests, sounds);
+        if (finishedInQueue(jobs, &waiting) > before) showInventoryFull(game.hud, waiting);
+    };
+    run(game.craftManager);
     for (auto const& object : game.world->objects.all()) {
         if (!object->craftManager) continue;
         object->stationBusy = object->craftManager->hasAnyJob();
-        applyCraftResults(game, rng, object->craftManager->update(dt, player.skills), quests, sounds);
+        run(*object->craftManager);
     }
     return sounds;
 }

@@ -140,18 +140,22 @@ void Player::removeFromAll(ItemType type, int n) {
     }
 }
 
+std::size_t Player::bagRoom() const { return bag.size() >= kMaxBagPieces ? 0 : kMaxBagPieces - bag.size(); }
+
 ItemType Player::equippedType(EquipSlot slot) const {
     auto it = equipment.find(slot);
     return it == equipment.end() || !it->second ? kNoItem : it->second->type;
 }
 
-void Player::equip(std::shared_ptr<ItemInstance> const& piece) {
-    if (!piece) return;
+bool Player::equip(std::shared_ptr<ItemInstance> const& piece) {
+    if (!piece) return false;
     EquipSlot slot = itemInfo(piece->type).equipSlot;
-    if (slot == kNoEquipSlot) return;
+    if (slot == kNoEquipSlot) return false;
+    auto it = equipment.find(slot);
+    bool const swaps = it != equipment.end() && it->second && it->second != piece;
+    if (swaps && bagRoom() == 0 && std::find(bag.begin(), bag.end(), piece) == bag.end()) return false;
     std::shared_ptr<ItemInstance> keep = piece;  // the caller's pointer may live in the bag
     bag.erase(std::remove(bag.begin(), bag.end(), keep), bag.end());
-    auto it = equipment.find(slot);
     if (it != equipment.end()) {
         // Wearing what is already worn must not also leave a copy in the bag.
         if (it->second && it->second != keep) bag.push_back(it->second);
@@ -160,15 +164,18 @@ void Player::equip(std::shared_ptr<ItemInstance> const& piece) {
     equipment[slot] = keep;
     recalcStats();
     health = std::min(health, maxHealth(*this));
+    return true;
 }
 
-void Player::unequip(EquipSlot slot) {
+bool Player::unequip(EquipSlot slot) {
     auto it = equipment.find(slot);
-    if (it == equipment.end()) return;
-    if (it->second) bag.push_back(it->second);
+    if (it == equipment.end() || !it->second) return false;
+    if (bagRoom() == 0) return false;
+    bag.push_back(it->second);
     equipment.erase(it);
     recalcStats();
     health = std::min(health, maxHealth(*this));
+    return true;
 }
 
 void Player::recalcStats() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,6 +52,21 @@ struct ActiveBuff {
 
 inline constexpr int kHotbarSlots = 40;  // 5 rows of 8
 inline constexpr int kHotbarColumns = 8;
+
+// Loose gear and gems come one by one from crafting, chests, the mine and the
+// socket bench; ten thousand is far beyond a farm's life, yet keeps the bag's
+// lists quick. Play adds no piece past it and a load reads none past it.
+inline constexpr std::size_t kMaxBagPieces = 10000;
+// Carried animals come out of the buildings' few places each; a thousand of
+// one kind is far beyond a farm, yet keeps the lists and pickers small. Play
+// takes none out past it and a load reads none past it.
+inline constexpr std::size_t kMaxCarriedAnimals = 1000;
+
+// Whether a carried-animal bag takes one more.
+template <typename Animal>
+bool carriesRoom(std::vector<Animal> const& bag) {
+    return bag.size() < kMaxCarriedAnimals;
+}
 
 class Player {
 public:
@@ -140,10 +156,17 @@ public:
     // From the inventory first, then the first matching bag pieces.
     void removeFromAll(ItemType type, int n);
 
+    // How many more pieces the bag takes before kMaxBagPieces.
+    std::size_t bagRoom() const;
+
     ItemType equippedType(EquipSlot slot) const;
-    // Wears the piece in its catalogue slot; what was there goes to the end of the bag.
-    void equip(std::shared_ptr<ItemInstance> const& piece);
-    void unequip(EquipSlot slot);
+    // Wears the piece in its catalogue slot; what was there goes to the end of
+    // the bag. False, changing nothing, when that piece finds no room there
+    // (the new one did not come out of the bag) or the type has no slot.
+    bool equip(std::shared_ptr<ItemInstance> const& piece);
+    // Takes the piece off to the end of the bag; false, leaving it worn, when
+    // the bag is full or nothing is worn there.
+    bool unequip(EquipSlot slot);
     void recalcStats();
     bool hasIceSkates() const;
     // Damage after defence, at least 1; returns what was taken.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/save_ids.h"
 #include "game/save_text.h"
 #include "game/socketing.h"
+#include "game/teleporters.h"
 #include "game/world/count_limits.h"
 
 namespace game {
@@ -33,17 +35,10 @@ using save_text::split;
 using save_text::toFloat;
 using save_text::toInt;
 
-constexpr float kMaxHearthstoneSeconds = 30.0f;  // the cooldown after a use
 // Potions run three minutes; a day is far beyond any buff the game gives.
 constexpr float kMaxBuffSeconds = 86400.0f;
 // The strongest potion gives 4; beyond 100 a buff would break the game.
 constexpr float kMaxBuffValue = 100.0f;
-// Carried animals come out of the buildings' few places each; a thousand of
-// one kind is far beyond a farm, yet keeps the lists and pickers small.
-constexpr std::size_t kMaxCarriedAnimals = 1000;
-// Loose gear and gems come one by one from crafting, chests and the mine; ten
-// thousand is far beyond a farm's life, yet keeps the bag's lists quick.
-constexpr std::size_t kMaxBagPieces = 10000;
 
 std::string itemRecord(ItemType type, int n) { return std::string(itemInfo(type).id) + "," + core::intField(n); }
 
@@ -86,7 +81,7 @@ std::size_t readBag(std::string const& text, std::vector<Animal>& bag, Parse par
     Animal animal;  // the parser makes a new one for every record it takes
     for (std::string const& record : split(text, ';')) {
         if (record.empty() || !parse(record, &animal)) continue;
-        if (bag.size() < kMaxCarriedAnimals)
+        if (carriesRoom(bag))
             bag.push_back(animal);
         else
             ++leftOut;
@@ -145,7 +140,7 @@ void readPosition(SlotReader const& slot, Player& p, World const& world) {
     int const full = std::max(1, maxHealth(p));
     p.health = slot.getInt("px_health", full, 1, INT_MAX);
     p.alive = true;
-    p.hearthstoneCooldown = slot.getFloat("hearthstone_cd", 0.0f, 0.0f, kMaxHearthstoneSeconds);
+    p.hearthstoneCooldown = slot.getFloat("hearthstone_cd", 0.0f, 0.0f, kHearthCooldown);
 }
 
 void writeBuffs(SlotWriter& slot, Player const& p) {
@@ -210,23 +205,29 @@ bool wornIn(ItemType type, EquipSlot where) {
     return own == where || (own == EquipSlot::RING_LEFT && where == EquipSlot::RING_RIGHT);
 }
 
+// The bag holds what play puts there: wearable pieces (crafted, from chests,
+// taken off) and gems (the mine, the socket bench), their sockets holding
+// gems only, up to kMaxBagPieces. False, leaving the bag alone, for anything
+// else.
+bool putInBag(Player& p, std::shared_ptr<ItemInstance> piece) {
+    bool const kept = itemInfo(piece->type).equipSlot != kNoEquipSlot || isGem(piece->type);
+    if (!kept || !socketsHoldGems(*piece) || p.bagRoom() == 0) return false;
+    p.bag.push_back(std::move(piece));
+    return true;
+}
+
 void readGear(SlotReader const& slot, Player& p) {
     p.bag.clear();
     std::size_t leftOut = 0;
     for (std::string const& record : split(slot.getString("equip_bag"), ';')) {
         if (record.empty()) continue;
         // A full bag reads no further piece: counting it is enough.
-        if (p.bag.size() >= kMaxBagPieces) {
+        if (p.bagRoom() == 0) {
             ++leftOut;
             continue;
         }
         auto piece = ItemInstance::deserialize(record);
-        if (!piece) continue;
-        if (!socketsHoldGems(*piece)) {
-            ++leftOut;
-            continue;
-        }
-        p.bag.push_back(std::move(piece));
+        if (piece && !putInBag(p, std::move(piece))) ++leftOut;
     }
     p.equipment.clear();
     for (std::string const& record : split(slot.getString("equipment"), ';')) {
@@ -237,8 +238,10 @@ void readGear(SlotReader const& slot, Player& p) {
         if (where == kNoEquipSlot) continue;
         auto piece = ItemInstance::deserialize(record.substr(colon + 1));
         if (!piece) continue;
+        // A piece that cannot be worn there is still the player's: it goes
+        // to the bag when the bag would hold it.
         if (!wornIn(piece->type, where) || !socketsHoldGems(*piece)) {
-            ++leftOut;
+            if (!putInBag(p, std::move(piece))) ++leftOut;
             continue;
         }
         p.equipment[where] = std::move(piece);

@@ -32,13 +32,10 @@ using save_text::toInt;
 
 // A mine stays shut for a part of a day; a whole day is beyond any of them.
 constexpr int kMaxMineCooldownSeconds = 86400;
-constexpr int kMaxRoamingChickenLevel = 20;
 // The build panels' pieces turn through directions 0 to 7.
 constexpr int kMaxFenceDir = 7;
 constexpr int kMaxFishCaught = 2;
 constexpr int kMaxFruitDays = 7;
-constexpr int kMaxWindmillLevel = 20;
-constexpr int kMaxWindmillXp = 49;
 // A mine's cooldown is kept under its mine kind: copper, silver or gold.
 constexpr int kMineKinds = 3;
 
@@ -174,7 +171,7 @@ std::size_t readRoamingChickens(std::string const& text, World& world) {
         }
         // Kept: a golden rooster from a save does not run away.
         Chicken chicken(x, y, save_ids::chickenColorFromId(fields[0]), world.surroundings(), true);
-        if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kMaxRoamingChickenLevel);
+        if (fields.size() >= 4) chicken.level = toInt(fields[3], 1, 1, kTopChickenLevel);
         if (fields.size() >= 5) chicken.xp = toInt(fields[4], 0, 0, kMaxTally);
         world.herd.roamingChickens.push_back(chicken);
     }
@@ -390,7 +387,7 @@ std::size_t readAnimals(std::string const& text, std::vector<Animal>& animals, s
 
 // The five pen fields from p[first] on.
 void readPen(std::vector<std::string> const& p, std::size_t first, PenRecord& pen) {
-    pen.level = toInt(p[first], 1, 1, PenAnimal::kMaxLevel);
+    pen.level = toInt(p[first], 1, 1, kMaxPenLevel);
     pen.xp = toInt(p[first + 1], 0, 0, kMaxTally);
     pen.troughs = p[first + 2] == "1";
     pen.hay = toInt(p[first + 3], 0, 0, kMaxTally);
@@ -492,8 +489,8 @@ std::size_t readOptionalFields(std::vector<std::string> const& fields, WorldObje
                 o.beeCount = std::clamp(toInt(p[1], 0), 0, kMaxBeeColonies);
                 o.honeyStored = readStore(p[2], kHoneyCap);
             } else if (key == "mill" && enough(5)) {
-                o.windmillLevel = toInt(p[3], 1, 1, kMaxWindmillLevel);
-                o.windmillXp = toInt(p[4], 0, 0, kMaxWindmillXp);
+                o.windmillLevel = toInt(p[3], 1, 1, kTopWindmillLevel);
+                o.windmillXp = toInt(p[4], 0, 0, kWindmillXpPerLevel - 1);
                 o.wheatStored = toInt(p[0], 0, 0, o.windmillCapacity());
                 o.flourStored = toInt(p[1], 0, 0, kMaxTally);
                 o.grindProgress = toFloat(p[2], 0.0f, 0.0f, 1.0f);
@@ -532,8 +529,8 @@ std::size_t readOptionalFields(std::vector<std::string> const& fields, WorldObje
 // beside the player's one teleporter; 0 for no limit.
 int kindLimit(ObjectType type) {
     switch (type) {
-    case ObjectType::HOUSE: return 1;
-    case ObjectType::TELEPORTER: return 2;
+    case ObjectType::HOUSE: return kMaxHouses;
+    case ObjectType::TELEPORTER: return kMaxTeleporters;
     default: return 0;
     }
 }

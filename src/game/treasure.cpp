@@ -132,6 +132,8 @@ TreasureHandOver handOverTreasure(GameModel& game, int hotbarSlot, TreasureLoot 
         for (auto const& [type, count] : loot.materials)
             if (overflow == kNoItem && count > player.roomFor(type)) overflow = type;
         if (overflow == kNoItem && loot.coins > player.roomFor(ItemType::COIN)) overflow = ItemType::COIN;
+        if (overflow == kNoItem && loot.gear.size() > player.bagRoom())
+            overflow = loot.gear.front() ? loot.gear.front()->type : ItemType::TREASURE_CHEST;
         if (overflow != kNoItem) {
             showInventoryFull(game.hud, overflow);
             return out;
@@ -144,7 +146,8 @@ TreasureHandOver handOverTreasure(GameModel& game, int hotbarSlot, TreasureLoot 
     Player::Reason reason(player, i18n::tr("log.treasure", "Schatztruhe"));
     for (auto const& [type, count] : loot.materials) player.addWhatFits(type, count);
     player.addWhatFits(ItemType::COIN, loot.coins);
-    for (auto const& piece : loot.gear) player.bag.push_back(piece);
+    for (auto const& piece : loot.gear)
+        if (piece) player.bag.push_back(piece);
     game.hud.showBanner("📦 " + i18n::tr("treasure.collected", "Schatztruhe eingesammelt!"), kTreasureCollectedColour);
     for (LootEntry const& entry : loot.entries) game.hud.showBanner(lootBannerText(entry), kTreasureRowColour);
     out.granted = true;

@@ -80,8 +80,9 @@ struct TreasureHandOver {
 // "Schatztruhe" (materials, then gold; gear into the bag unreported) with a
 // banner for the chest and one per row. A chest that left the backpack
 // meanwhile gives nothing: the cell empties and a banner says so. A chest
-// whose materials or gold the backpack cannot all take stays there, used up
-// in nothing, and "inv.full" names the first that does not fit.
+// whose materials or gold the backpack, or whose gear the bag, cannot all
+// take stays there, used up in nothing, and "inv.full" names the first that
+// does not fit.
 TreasureHandOver handOverTreasure(GameModel& game, int hotbarSlot, TreasureLoot const& loot);
 
 // The clock of a chest's screen: the chest shakes until 1.2 s, flashes

@@ -25,6 +25,8 @@
 #include "game/save_player.h"
 #include "game/save_progression.h"
 #include "game/save_world.h"
+#include "game/socketing.h"
+#include "game/teleporters.h"
 #include "game/world/object_index.h"
 #include "game/world/roaming_animals.h"
 #include "game/world/store_caps.h"
@@ -147,14 +149,19 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
     fuzz::check(p.hotbarRow >= 0 && p.hotbarRow * game::kHotbarColumns < game::kHotbarSlots, "hotbar row");
     fuzz::check(p.health >= 1 && p.alive && p.health <= 100 + p.life, "a load gave a player dead or beyond health");
     fuzz::check(p.life >= 0 && p.defense >= 0, "negative life or defence from gear");
+    fuzz::check(p.bag.size() <= game::kMaxBagPieces, "more loose pieces than the bag holds");
     for (auto const& piece : p.bag)
-        if (piece) checkPiece(*piece);
+        if (piece) {
+            checkPiece(*piece);
+            fuzz::check(game::itemInfo(piece->type).equipSlot != game::kNoEquipSlot || game::isGem(piece->type),
+                        "a bag piece that is neither gear nor a gem");
+        }
     for (auto const& [slot, piece] : p.equipment)
         if (piece) checkPiece(*piece);
     for (auto const& [key, seconds] : p.mineCooldowns) fuzz::check(key >= 0 && key <= 2, "a key of no mine");
     for (std::size_t n : {p.chickenBag.size(), p.cowBag.size(), p.pigBag.size(), p.sheepBag.size(),
                           p.horseBag.size()})
-        fuzz::check(n <= 1000, "more carried animals than the limit");
+        fuzz::check(n <= game::kMaxCarriedAnimals, "more carried animals than the limit");
     fuzz::check(p.shopSpent.size() <= 5, "a merchant key of no merchant");
     fuzz::check(g.quests.active.size() <= static_cast<std::size_t>(game::QuestManager::kMaxActive),
                 "more active quests than play holds");
@@ -163,7 +170,8 @@ void checkRanges(game::Player const& p, game::World const& w, game::GameModel co
                     "a quest asking more than play asks");
     for (game::LogEntry const& e : g.hud.log.entries)
         fuzz::check(e.text.size() <= game::MessageLog::kMaxTextBytes, "a log line beyond its length");
-    fuzz::check(p.hearthstoneCooldown >= 0.0f && p.hearthstoneCooldown <= 30.0f, "hearthstone cooldown");
+    fuzz::check(p.hearthstoneCooldown >= 0.0f && p.hearthstoneCooldown <= game::kHearthCooldown,
+                "hearthstone cooldown");
     for (game::ActiveBuff const& b : p.buffs)
         fuzz::check(b.remaining >= 0.0f && b.value >= 0.0f && b.value <= 100.0f, "buff out of range");
     for (auto const& [type, n] : p.canWater) fuzz::check(n >= 0 && n <= p.maxWaterLevel(type), "can water");

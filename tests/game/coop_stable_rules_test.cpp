@@ -247,4 +247,36 @@ TEST_F(CoopStableRulesTest, ACarriedHorseGoesInOnlyWithItsItemSoNoRoundMakesHors
     }
 }
 
+// A load reads kMaxCarriedAnimals of a kind: at that many the hen or the
+// horse stays in its building and "full" says so; one place less and it comes.
+TEST_F(CoopStableRulesTest, ACarryingBagAtItsLimitLeavesTheAnimalInItsBuilding) {
+    coop->chickens = {hen(ItemType::CHICKEN_RED, 5)};
+    player().chickenBag.assign(game::kMaxCarriedAnimals, hen(ItemType::CHICKEN_WHITE, 1));
+    EXPECT_EQ(game::tapCoopSlot(model, *coop, 0), PenTap::Nothing);
+    EXPECT_EQ(coop->chickens.size(), 1u);
+    EXPECT_EQ(player().chickenBag.size(), game::kMaxCarriedAnimals);
+    EXPECT_EQ(banner(), std::string(game::itemInfo(ItemType::CHICKEN_RED).icon) + " Voll — mehr passt nicht!");
+
+    stable->horses = {horse(HorseColor::BLACK, 4)};
+    player().horseBag.assign(game::kMaxCarriedAnimals, horse(HorseColor::WHITE, 1));
+    EXPECT_EQ(game::tapStableSlot(model, *stable, 0), PenTap::Nothing);
+    EXPECT_EQ(stable->horses.size(), 1u);
+    EXPECT_EQ(player().itemCount(ItemType::HORSE_BLACK), 0) << "no item without the horse";
+    EXPECT_EQ(banner(), std::string(game::itemInfo(ItemType::HORSE_BLACK).icon) + " Voll — mehr passt nicht!");
+
+    // The horse item's count at the end of int leaves the horse in too.
+    player().horseBag.pop_back();
+    player().addItem(ItemType::HORSE_BLACK, 2147483647);
+    EXPECT_EQ(game::tapStableSlot(model, *stable, 0), PenTap::Nothing);
+    EXPECT_EQ(stable->horses.size(), 1u);
+    player().removeItem(ItemType::HORSE_BLACK, 1);
+    EXPECT_EQ(game::tapStableSlot(model, *stable, 0), PenTap::TakenOut);
+    EXPECT_EQ(player().horseBag.size(), game::kMaxCarriedAnimals);
+
+    player().chickenBag.pop_back();
+    EXPECT_EQ(game::tapCoopSlot(model, *coop, 0), PenTap::TakenOut);
+    EXPECT_EQ(player().chickenBag.size(), game::kMaxCarriedAnimals);
+    EXPECT_EQ(player().chickenBag.back().chickenType, ItemType::CHICKEN_RED);
+}
+
 }  // namespace

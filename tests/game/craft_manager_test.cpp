@@ -319,6 +319,63 @@ TEST_F(CraftManagerTest, OfflineCatchUpOrderAndStationsWithOnlyWaitingJobs) {
     EXPECT_EQ(zero.active.count(S::CARPENTER), 0u);
 }
 
+// A piece of gear finished while the bag has no room stays in its queue,
+// done and taking its slot, and is handed out by a later call with room;
+// other output never waits.
+TEST_F(CraftManagerTest, FinishedGearWaitsInItsQueueWhileTheBagHasNoRoom) {
+    const CraftingRecipe* hat = byId(reg, RecipeId::WOOL_HAT);
+    ASSERT_NE(hat, nullptr);
+    const game::Skills skills = skillsAt(SkillType::WEAVING, 20);  // two slots
+    CraftManager m;
+    ASSERT_TRUE(m.enqueue(hat, S::TEXTILE, 20));
+    ASSERT_TRUE(m.enqueue(hat, S::TEXTILE, 20));
+    m.enqueuePending(hat, S::TEXTILE);
+    CraftManager hand;
+    hand.enqueue(plank, S::CARPENTER, 0);
+
+    EXPECT_TRUE(m.update(hat->craftSeconds + 1.0f, skills, 0).empty());
+    ASSERT_EQ(m.usedSlots(S::TEXTILE), 2);
+    for (const CraftJob& job : m.queue(S::TEXTILE)) {
+        EXPECT_TRUE(job.isDone());
+        EXPECT_EQ(job.elapsed, hat->craftSeconds) << "it waits at its craft time";
+    }
+    EXPECT_EQ(m.pendingCount(S::TEXTILE), 1) << "the waiting job finds no free slot";
+    EXPECT_EQ(hand.update(10.0f, skills, 0).size(), 1u) << "planks need no room in the bag";
+
+    // Room for one: the first finished piece comes out and the waiting job moves up.
+    auto done = m.update(0.0f, skills, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].recipe, hat);
+    ASSERT_EQ(m.usedSlots(S::TEXTILE), 2);
+    EXPECT_TRUE(m.queue(S::TEXTILE)[0].isDone());
+    EXPECT_EQ(m.queue(S::TEXTILE)[1].elapsed, 0.0f);
+    EXPECT_EQ(m.update(0.0f, skills, 5).size(), 1u);
+
+    // The catch-up over a closed game holds them the same way.
+    CraftManager away;
+    for (int i = 0; i < 3; ++i) away.enqueueRestored(hat, S::TEXTILE, 0.0f);
+    away.enqueueRestored(plank, S::TEXTILE, 0.0f);
+    done = away.simulateOffline(10000.0f, 1);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].recipe, plank);
+    EXPECT_EQ(done[1].recipe, hat);
+    ASSERT_EQ(away.usedSlots(S::TEXTILE), 2);
+    EXPECT_TRUE(away.queue(S::TEXTILE)[0].isDone());
+    EXPECT_EQ(away.simulateOffline(10.0f, 2).size(), 2u);
+    EXPECT_FALSE(away.hasAnyJob());
+}
+
+// A save reads at most kMaxSlots running jobs of a queue: the catch-up moves
+// waiting jobs up only into those, even when no job finishes.
+TEST_F(CraftManagerTest, OfflineCatchUpRunsNoMoreJobsThanASaveKeeps) {
+    CraftManager m;
+    for (int i = 0; i < CraftManager::kMaxSlots; ++i) m.enqueueRestored(axe, S::WORKBENCH, 0.0f);
+    for (int i = 0; i < 3; ++i) m.enqueuePending(axe, S::WORKBENCH);
+    EXPECT_TRUE(m.simulateOffline(10.0f).empty());
+    EXPECT_EQ(m.usedSlots(S::WORKBENCH), CraftManager::kMaxSlots);
+    EXPECT_EQ(m.pendingCount(S::WORKBENCH), 3);
+}
+
 // ---- applyResult ----
 
 struct Booking {

@@ -309,4 +309,37 @@ TEST_F(CommitTest, APieceWithoutStatsGivesNoBonusAndALevelUpIsABanner) {
     EXPECT_FALSE(model.hud.banners.back().text.empty());
 }
 
+// A disenchant may give a gem for every socketed gem and every bonus roll;
+// the bag holds kMaxBagPieces, so a piece whose gems might not all fit is
+// refused before anything happens, its own place in the bag counted.
+TEST_F(CommitTest, APieceWhoseGemsMightNotFitTheBagIsLeftAsItIs) {
+    Piece const hat = gearPiece(ItemType::HAT, {10, 0, 0, 30}, 3);  // 1 gem back, 2 bonus rolls at most
+    hat->sockets[1] = gearPiece(ItemType::RUBY, {0, 7, 0, 0});
+    ASSERT_EQ(game::disenchantMostGems(*hat), 3u);
+    EXPECT_EQ(game::disenchantMostGems(*gearPiece(ItemType::SHIRT, {}, 0)), 0u) << "no stats, no bonus";
+    Piece const filler = gearPiece(ItemType::SHIRT, {});
+    player.equipment[game::EquipSlot::HEAD] = hat;
+    player.bag.assign(game::kMaxBagPieces - 2, filler);
+
+    core::Rng rng(5);
+    game::DisenchantResult const done = game::commitDisenchant(model, hat, 0.0f, rng);
+    EXPECT_TRUE(done.refused);
+    EXPECT_TRUE(done.gained.empty());
+    EXPECT_EQ(player.equipment[game::EquipSlot::HEAD], hat) << "still worn";
+    EXPECT_EQ(player.bag.size(), game::kMaxBagPieces - 2);
+    EXPECT_EQ(xp(), 0);
+    EXPECT_TRUE(testsupport::soundNames(done.outcome).empty());
+    EXPECT_EQ(rng.next(), core::Rng(5).next()) << "no draw";
+    ASSERT_EQ(model.hud.banners.size(), 1u);
+    EXPECT_EQ(model.hud.banners[0].text, "👒 Voll — mehr passt nicht!");
+    EXPECT_FALSE(game::disenchantFits(model, *hat));
+
+    // From the bag the piece frees its own place: two more and one of its own fit.
+    player.equipment.clear();
+    player.bag.back() = hat;
+    EXPECT_TRUE(game::disenchantFits(model, *hat));
+    EXPECT_FALSE(game::commitDisenchant(model, hat, 0.0f, rng).refused);
+    EXPECT_LE(player.bag.size(), game::kMaxBagPieces);
+}
+
 }  // namespace

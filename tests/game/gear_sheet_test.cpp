@@ -217,4 +217,53 @@ TEST(GearSheetTest, APlainItemLeavesTheInventoryAsAZeroStatPieceOrNothingHappens
     EXPECT_TRUE(q.bag.empty());
 }
 
+// The bag holds kMaxBagPieces: with it full, taking a piece off or putting
+// on a plain item over a worn piece leaves everything where it was and says
+// "full"; swapping in a piece from the bag still works, its place is freed.
+TEST(GearSheetTest, AFullBagKeepsTheWornPieceOnAndSaysSo) {
+    game::GameModel model{testsupport::makeTempDir("gear")};
+    model.player = std::make_unique<Player>(0, 0);
+    Player& p = *model.player;
+    p.bag.assign(game::kMaxBagPieces, nullptr);
+    for (auto& piece : p.bag) piece = gearPiece(ItemType::WOOL_HAT, {});
+    auto ring = gearPiece(ItemType::GOLD_RING, {0, 0, 0, 3});
+    p.equipment[EquipSlot::RING_LEFT] = ring;
+    p.recalcStats();
+    p.inventory = {{ItemType::SILVER_RING, 1}};
+    ASSERT_EQ(p.bagRoom(), 0u);
+
+    game::RuleOutcome const off = game::takeOffGear(model, EquipSlot::RING_LEFT);
+    EXPECT_TRUE(off.handled);
+    EXPECT_TRUE(testsupport::soundNames(off).empty());
+    EXPECT_EQ(p.equipment[EquipSlot::RING_LEFT], ring);
+    EXPECT_EQ(p.bag.size(), game::kMaxBagPieces);
+    EXPECT_EQ(p.luck, 3);
+    ASSERT_FALSE(model.hud.banners.empty());
+    EXPECT_EQ(model.hud.banners.back().text,
+              game::itemInfo(ItemType::GOLD_RING).icon + std::string(" Voll — mehr passt nicht!"));
+
+    model.hud.banners.clear();
+    EXPECT_FALSE(game::wearGear(model, {nullptr, ItemType::SILVER_RING}, kNoEquipSlot));
+    EXPECT_FALSE(game::wearGearEntry(p, {nullptr, ItemType::SILVER_RING}, kNoEquipSlot));
+    EXPECT_EQ(p.equipment[EquipSlot::RING_LEFT], ring);
+    EXPECT_EQ(p.itemCount(ItemType::SILVER_RING), 1);
+    EXPECT_EQ(model.hud.banners.size(), 1u);
+    EXPECT_FALSE(p.unequip(EquipSlot::RING_LEFT));
+    EXPECT_FALSE(p.equip(gearPiece(ItemType::SILVER_RING, {})));
+    EXPECT_EQ(p.equipment[EquipSlot::RING_LEFT], ring);
+
+    // A piece out of the bag takes the worn one's place there.
+    auto const silver = p.bag[17] = gearPiece(ItemType::SILVER_RING, {});
+    EXPECT_TRUE(game::wearGear(model, {silver, silver->type}, kNoEquipSlot));
+    EXPECT_EQ(p.equipment[EquipSlot::RING_LEFT], silver);
+    EXPECT_EQ(p.bag.back(), ring);
+    EXPECT_EQ(p.bag.size(), game::kMaxBagPieces);
+
+    // One place free: the piece comes off.
+    p.bag.pop_back();
+    EXPECT_TRUE(game::takeOffGear(model, EquipSlot::RING_LEFT).handled);
+    EXPECT_EQ(p.bag.back(), silver);
+    EXPECT_EQ(p.bag.size(), game::kMaxBagPieces);
+}
+
 }  // namespace

@@ -154,6 +154,12 @@ TEST_F(HouseRoomTest, PlacingTakesOneItemAndRefusalsKeepBoth) {
     model.player->removeItem(ItemType::FURNITURE_BED, 1);
     EXPECT_FALSE(game::placeHousePiece(model, *house, ItemType::FURNITURE_BED, 0, 0).handled) << "none held";
     EXPECT_EQ(house->furniture.size(), 1u);
+
+    // The room holds furniture only, as a load reads it.
+    model.player->addItem(ItemType::WOOD, 1);
+    EXPECT_FALSE(game::placeHousePiece(model, *house, ItemType::WOOD, 0, 0).handled);
+    EXPECT_EQ(house->furniture.size(), 1u);
+    EXPECT_EQ(model.player->itemCount(ItemType::WOOD), 1);
 }
 
 TEST_F(HouseRoomTest, AMovedPieceLandsOnAFreeSpotOrStaysWhereItWas) {

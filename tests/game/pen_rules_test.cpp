@@ -105,4 +105,22 @@ TEST_F(PenRulesTest, ABuildingHoldingMoreThanItsPlacesTakesNoneInButGivesOut) {
     EXPECT_EQ(bag.size(), 2u);
 }
 
+// A load reads kMaxCarriedAnimals of a kind, so taking one out stops there:
+// the animal stays in the building and "full" names its item.
+TEST_F(PenRulesTest, TakingOutStopsWhenTheBagCarriesItsLimit) {
+    game::PenSlotTexts const texts{[](int l) { return "back " + std::to_string(l); },
+                                   [](int l) { return "in " + std::to_string(l); }, [] { return std::string("new"); },
+                                   [] { return std::string("none"); }};
+    std::vector<game::PenSheep> herd(2);
+    std::vector<game::PenSheep> bag(game::kMaxCarriedAnimals);
+    EXPECT_EQ(game::tapPenSlot(model, herd, bag, 0, 4, ItemType::SHEEP_WHITE, texts), game::PenSlotResult::BagFull);
+    EXPECT_EQ(herd.size(), 2u);
+    EXPECT_EQ(bag.size(), game::kMaxCarriedAnimals);
+    EXPECT_EQ(banner(), std::string(game::itemInfo(ItemType::SHEEP_WHITE).icon) + " Voll — mehr passt nicht!");
+    // An empty slot still takes one from the full bag.
+    EXPECT_EQ(game::tapPenSlot(model, herd, bag, 3, 4, ItemType::SHEEP_WHITE, texts), game::PenSlotResult::PutIn);
+    EXPECT_EQ(game::tapPenSlot(model, herd, bag, 0, 4, ItemType::SHEEP_WHITE, texts), game::PenSlotResult::TakenOut);
+    EXPECT_EQ(bag.size(), game::kMaxCarriedAnimals);
+}
+
 }  // namespace

@@ -468,6 +468,33 @@ TEST_F(PlayRulesTest, AFinishedJobLeavesItsResultBannersAndSoundsAndStationsRepo
     EXPECT_EQ(count(0xffff503cu), 1);
 }
 
+// A finished piece of gear waits in its queue while the bag is full: "full"
+// once, in the frame it starts waiting, and the piece comes with room.
+TEST_F(PlayRulesTest, FinishedGearWaitsForRoomInTheBagAndSaysSoOnce) {
+    game::CraftingRecipe hat;
+    hat.output = game::ItemType::WOOL_HAT;
+    hat.craftSeconds = 1.0f;
+    hat.station = game::CraftingStation::HAND;
+    player().skills.get(game::SkillType::WEAVING).xp = 20 * 100 * 100;
+    player().skills.get(game::SkillType::CRAFTING).xp = 20 * 100 * 100;
+    player().bag.assign(game::kMaxBagPieces, game::makeItemInstance(game::ItemType::HAT, {}));
+    ASSERT_TRUE(model.craftManager.enqueue(&hat, game::CraftingStation::HAND, 100));
+    model.hud.banners.clear();
+    EXPECT_TRUE(game::advanceCrafting(model, core::rng(), 1.5f).empty());
+    EXPECT_TRUE(game::advanceCrafting(model, core::rng(), kFrame).empty());
+    EXPECT_EQ(player().bag.size(), game::kMaxBagPieces);
+    EXPECT_EQ(model.craftManager.usedSlots(game::CraftingStation::HAND), 1);
+    ASSERT_EQ(model.hud.banners.size(), 1u);
+    EXPECT_EQ(model.hud.banners[0].text,
+              std::string(game::itemInfo(game::ItemType::WOOL_HAT).icon) + " Voll — mehr passt nicht!");
+
+    player().bag.pop_back();
+    game::advanceCrafting(model, core::rng(), kFrame);
+    EXPECT_EQ(player().bag.size(), game::kMaxBagPieces);
+    EXPECT_EQ(player().bag.back()->type, game::ItemType::WOOL_HAT);
+    EXPECT_FALSE(model.craftManager.hasAnyJob());
+}
+
 TEST_F(PlayRulesTest, DeathAsksForTheGameOverScreenOncePerDeathAndFreezesThePlayer) {
     player().health = 0;
     player().healFlashTimer = 0.5f;

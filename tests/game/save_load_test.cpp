@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "core/rng.h"
+#include "game/coop_stable_rules.h"
+#include "game/craft_manager.h"
 #include "game/day_change.h"
 #include "game/game_model.h"
+#include "game/gear_sheet.h"
 #include "game/items/item_type.h"
 #include "game/save_header.h"
 #include "game/save_test_game.h"
@@ -546,6 +549,56 @@ TEST(LoadTest, ASaveAtTheTopOfItsRangesKeepsItsMeaningThroughADayASaveAndALoad) 
             ++cows;
         }
     EXPECT_GT(cows, 0);
+}
+
+// Play stops where a load stops reading: a bag of loose pieces at its limit
+// takes no worn piece off, a carrying bag at its limit takes no animal out
+// of its building, and the catch-up over a closed game runs no more jobs
+// than a queue's slots. What such play leaves is saved and loaded whole.
+TEST(LoadTest, PlayAtTheLimitsOfTheBagsAndQueuesLoadsBackWhole) {
+    Game g;
+    game::Player& p = *g.player;
+    for (std::size_t i = 0; i + 1 < game::kMaxBagPieces; ++i)
+        p.bag.push_back(game::makeItemInstance(ItemType::WOOL_HAT, {static_cast<int>(i % 40), 0, 0, 0}));
+    p.equipment[game::EquipSlot::RING_LEFT] = game::makeItemInstance(ItemType::GOLD_RING, {0, 0, 0, 3});
+    p.equipment[game::EquipSlot::HEAD] = game::makeItemInstance(ItemType::HAT, {0, 0, 2, 0});
+    game::takeOffGear(g, game::EquipSlot::RING_LEFT);
+    game::takeOffGear(g, game::EquipSlot::HEAD);
+    ASSERT_EQ(p.bag.size(), game::kMaxBagPieces);
+    ASSERT_TRUE(p.equipment.contains(game::EquipSlot::HEAD)) << "no room left for the hat";
+
+    game::WorldObject* coop = g.world->objects.add(game::ObjectType::CHICKEN_COOP, 20, 20);
+    coop->constructionDaysLeft = 0;
+    coop->chickens.resize(2);
+    p.chickenBag.resize(game::kMaxCarriedAnimals - 1);
+    EXPECT_EQ(game::tapCoopSlot(g, *coop, 0), game::PenTap::TakenOut);
+    EXPECT_EQ(game::tapCoopSlot(g, *coop, 0), game::PenTap::Nothing);
+    ASSERT_EQ(p.chickenBag.size(), game::kMaxCarriedAnimals);
+    ASSERT_EQ(coop->chickens.size(), 1u);
+
+    game::CraftingRecipe const* planks =
+        game::recipeForJob(g.itemRegistry, ItemType::PLANK, game::CraftingStation::HAND);
+    ASSERT_NE(planks, nullptr);
+    for (int i = 0; i < game::CraftManager::kMaxSlots; ++i)
+        g.craftManager.enqueueRestored(planks, game::CraftingStation::HAND, 0.0f);
+    for (int i = 0; i < 3; ++i) g.craftManager.enqueuePending(planks, game::CraftingStation::HAND);
+    g.craftManager.simulateOffline(planks->craftSeconds / 2, p.bagRoom());
+    ASSERT_EQ(g.craftManager.usedSlots(game::CraftingStation::HAND), game::CraftManager::kMaxSlots);
+
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    Game loaded(g.dataDir);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(loaded.saveManager.load(loaded, 1, nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "nothing left out";
+    game::Player const& q = *loaded.player;
+    ASSERT_EQ(q.bag.size(), p.bag.size());
+    for (std::size_t i = 0; i < p.bag.size(); i += 997) EXPECT_EQ(q.bag[i]->serialize(), p.bag[i]->serialize()) << i;
+    EXPECT_EQ(q.bag.back()->type, ItemType::GOLD_RING);
+    ASSERT_EQ(q.equipment.size(), 1u);
+    EXPECT_EQ(q.equipment.at(game::EquipSlot::HEAD)->type, ItemType::HAT);
+    EXPECT_EQ(q.chickenBag.size(), game::kMaxCarriedAnimals);
+    EXPECT_EQ(loaded.craftManager.usedSlots(game::CraftingStation::HAND), game::CraftManager::kMaxSlots);
+    EXPECT_EQ(loaded.craftManager.pendingCount(game::CraftingStation::HAND), 3);
 }
 
 // What a hand-made slot holds beyond play is left out, and the load says so

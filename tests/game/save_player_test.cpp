@@ -543,8 +543,10 @@ TEST(SavePlayerTest, GearBagBeyondPlayIsLeftOutAndCounted) {
 }
 
 // Play wears a piece only in its own slot (a ring in either ring slot) and
-// sets only gems into sockets; anything else is refused and counted.
-TEST(SavePlayerTest, WornPiecesOfAnotherSlotAndSocketsWithoutGemsAreRefused) {
+// sets only gems into sockets. A worn piece refused for its slot is still the
+// player's: it goes to the bag when the bag takes it. The bag holds gear and
+// gems whose sockets hold gems; anything else is refused and counted.
+TEST(SavePlayerTest, WornPiecesOfAnotherSlotGoToTheBagAndWhatNoBagHoldsIsRefused) {
     std::string const none = "_|_|_|_|_";
     std::string const coins = "COIN:0:0:0:0|COIN:0:0:0:0|_|_|_";
     std::string const ruby = "RUBY:0:0:0:0|_|_|_|_";
@@ -554,6 +556,7 @@ TEST(SavePlayerTest, WornPiecesOfAnotherSlotAndSocketsWithoutGemsAreRefused) {
                                 ",0;FEET:WOOL_HAT,0,0,0,0," + ruby + ",1;HEAD:WOOL_HAT,2,0,0,0," + coins +
                                 ",2;RING_RIGHT:GOLD_RING,0,0,0,3," + none + ",0;HANDS:kaputt"},
               {"equip_bag", "WOOL_HAT,0,0,0,0," + coins + ",2;WOOL_HAT,4,0,0,0," + ruby + ",1;RUBY,0,0,0,0," +
+                                none + ",0;HOUSE,0,0,0,0," + none + ",0;COIN,0,0,0,0," + none + ",0;WOOD,0,0,0,0," +
                                 none + ",0"}});
     game::World world(240, 240, 48, game::World::BareGround{});
     Player p(30, 40);
@@ -561,12 +564,27 @@ TEST(SavePlayerTest, WornPiecesOfAnotherSlotAndSocketsWithoutGemsAreRefused) {
     ASSERT_EQ(p.equipment.size(), 1u);
     ASSERT_NE(p.equipment.at(EquipSlot::RING_RIGHT), nullptr) << "a ring is worn in the right ring slot too";
     EXPECT_EQ(p.equipment.at(EquipSlot::RING_RIGHT)->type, ItemType::GOLD_RING);
-    ASSERT_EQ(p.bag.size(), 2u);
-    EXPECT_EQ(p.bag[0]->stats.speed, 4);
-    ASSERT_NE(p.bag[0]->sockets[0], nullptr);
-    EXPECT_EQ(p.bag[0]->sockets[0]->type, ItemType::RUBY);
-    EXPECT_EQ(p.bag[1]->type, ItemType::RUBY);
-    EXPECT_EQ(slot.reader.leftOut(), 7u) << "six worn records and one bag piece; an unreadable one is no record";
+    std::vector<std::string> bag;
+    for (auto const& piece : p.bag) bag.push_back(piece->serialize());
+    EXPECT_EQ(bag, (std::vector<std::string>{"WOOL_HAT,4,0,0,0," + ruby + ",1", "RUBY,0,0,0,0," + none + ",0",
+                                             "DIAMOND,0,0,0,0," + none + ",0", "WOOL_HAT,1,0,0,0," + none + ",0",
+                                             "WOOL_HAT,0,0,0,0," + ruby + ",1"}))
+        << "the bag's own pieces, then the worn ones it takes in the order read";
+    EXPECT_EQ(slot.reader.leftOut(), 7u)
+        << "three worn records (a house, coins, coins in sockets) and four bag pieces; an unreadable one is no record";
+
+    // A full bag takes no worn piece either: it is counted.
+    Slot full;
+    std::string pieces;
+    for (std::size_t i = 0; i < game::kMaxBagPieces; ++i)
+        pieces += (i ? ";" : "") + std::string("HAT,1,0,0,0," + none + ",0");
+    full.put({{"equip_bag", pieces},
+              {"equipment", "LEGS:WOOL_HAT,1,0,0,0," + none + ",0;HEAD:WOOL_HAT,1,0,0,0," + none + ",0"}});
+    Player q(30, 40);
+    game::readPlayerEntries(full.reader, q, world);
+    EXPECT_EQ(q.bag.size(), game::kMaxBagPieces);
+    EXPECT_EQ(q.equipment.size(), 1u);
+    EXPECT_EQ(full.reader.leftOut(), 1u);
 }
 
 void expectSamePiece(std::shared_ptr<game::ItemInstance> const& a, std::shared_ptr<game::ItemInstance> const& b) {

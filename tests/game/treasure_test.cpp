@@ -305,6 +305,23 @@ TEST_F(TreasureHandOverTest, AChestWhoseLootDoesNotAllFitStaysWithAllOfIt) {
         EXPECT_EQ(model.hud.banners[0].text, std::string(game::itemInfo(c.full).icon) + " Voll — mehr passt nicht!");
     }
 
+    // The gear goes into the bag, which holds kMaxBagPieces: one place short
+    // keeps the chest closed too, named by its first piece.
+    SetUp();
+    player().addItem(ItemType::TREASURE_CHEST, 1);
+    auto const kept = game::makeItemInstance(ItemType::HAT, {});
+    player().bag.assign(game::kMaxBagPieces - 1, kept);
+    bookings.clear();
+    EXPECT_FALSE(game::handOverTreasure(model, kSlot, someLoot()).granted);
+    EXPECT_EQ(player().itemCount(ItemType::TREASURE_CHEST), 1);
+    EXPECT_EQ(player().bag.size(), game::kMaxBagPieces - 1);
+    EXPECT_TRUE(bookings.empty());
+    ASSERT_EQ(model.hud.banners.size(), 1u);
+    EXPECT_EQ(model.hud.banners[0].text, "💍 Voll — mehr passt nicht!");
+    player().bag.pop_back();
+    EXPECT_TRUE(game::handOverTreasure(model, kSlot, someLoot()).granted);
+    EXPECT_EQ(player().bag.size(), game::kMaxBagPieces);
+
     // Just room enough: the whole loot goes.
     SetUp();
     player().addItem(ItemType::TREASURE_CHEST, 1);

@@ -209,6 +209,7 @@ void rollLoot(GameModel& game, MineVisit& visit, core::Rng& rng, MineOutcome& ou
                                    miningLevel(game), rng);
     visit.loot = std::move(rolled.lines);
     visit.oreGems = std::move(rolled.gems);
+    visit.lootKept = false;
     ++visit.oresMined;
     out.rule.playSound("complete");
     visit.revealTimer = 0.0f;
@@ -414,25 +415,50 @@ MineOutcome collectMineLoot(GameModel& game, MineVisit& visit, core::Rng& rng) {
     MineOutcome out;
     if (!mineLootReady(visit)) return out;
     out.rule.playSound("craft_done");
-    // What the backpack cannot take stays behind in the vein; the visit's
-    // totals count what was carried off.
-    ItemType overflow = kNoItem;
-    for (auto const& [type, count] : visit.loot) {
-        int taken = count;
-        if (!isGem(type) && game.player) taken = game.player->addWhatFits(type, count);
-        if (taken < count && overflow == kNoItem) overflow = type;
-        int& total = visit.visitTotals[type];
-        total = taken > 0 && total > INT32_MAX - taken ? INT32_MAX : total + taken;
-    }
+    // What the backpack or the bag cannot take stays behind in the vein, to
+    // be collected once there is room; the visit's totals count what was
+    // carried off. The gems go first, in the order they were found.
+    std::vector<std::shared_ptr<ItemInstance>> gemsLeft;
+    std::map<ItemType, int> gemsLeftOf;
     for (auto const& gem : visit.oreGems) {
+        if (!gem) continue;
+        if (game.player && game.player->bagRoom() == 0) {
+            gemsLeft.push_back(gem);
+            ++gemsLeftOf[gem->type];
+            continue;
+        }
         if (game.player) game.player->bag.push_back(gem);
         visit.visitGems.push_back(gem);
     }
-    visit.oreGems.clear();
-    visit.loot.clear();
+    ItemType overflow = kNoItem;
+    std::vector<std::pair<ItemType, int>> linesLeft;
+    for (auto const& [type, count] : visit.loot) {
+        int taken = count;
+        if (isGem(type)) {
+            int& left = gemsLeftOf[type];
+            int const kept = std::clamp(left, 0, std::max(0, count));
+            left -= kept;
+            taken = count - kept;
+        } else if (game.player) {
+            taken = game.player->addWhatFits(type, count);
+        }
+        if (taken < count) {
+            linesLeft.emplace_back(type, count - taken);
+            if (overflow == kNoItem) overflow = type;
+        }
+        if (taken <= 0) continue;  // the completion lists what was carried off
+        int& total = visit.visitTotals[type];
+        total = total > INT32_MAX - taken ? INT32_MAX : total + taken;
+    }
+    visit.oreGems = std::move(gemsLeft);
+    visit.loot = std::move(linesLeft);
     out.rule.playSound("level_up");
     game.hud.showBanner(i18n::tr("mine.ore_collected", "Erz eingesammelt!"), kCollectedColour);
     if (overflow != kNoItem) showInventoryFull(game.hud, overflow);
+    if (!visit.loot.empty() || !visit.oreGems.empty()) {
+        visit.lootKept = true;
+        return out;
+    }
     if (visit.oresMined < visit.oreTotal) {
         visit.phase = MinePhase::Play;
         if (!visit.goldGoblinSpawned && rng.nextFloat() < 0.15f) spawnGoldGoblin(game, visit, rng, out);

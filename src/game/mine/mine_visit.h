@@ -77,6 +77,9 @@ struct MineVisit {
     std::map<ItemType, int> visitTotals;
     std::vector<std::shared_ptr<ItemInstance>> oreGems;
     std::vector<std::shared_ptr<ItemInstance>> visitGems;
+    // A collect left part of the vein's loot behind for want of room: the
+    // loot popup stays, and giving up may leave it there.
+    bool lootKept = false;
 };
 
 // A goblin fight to open over the mine, sized from the player's stats and
@@ -134,8 +137,10 @@ void closeMineEffect(MineVisit& visit);
 // The loot's lines are all revealed and the collect button shows.
 bool mineLootReady(MineVisit const& visit);
 // Collects the vein's loot once it is ready: the items to the player as far
-// as the backpack takes them (the rest stays in the vein, "inv.full" says
-// so), the gems to the bag, the visit's totals of what was taken, then back to play (maybe with the
+// as the backpack takes them, the gems to the bag as far as it has room, the
+// visit's totals of what was taken. What did not fit stays in the vein
+// ("inv.full" says so, lootKept is set): the loot phase goes on with it, to
+// be collected again. Once the vein is empty, back to play (maybe with the
 // gold goblin) or, after the last vein, the completion with its MINING
 // experience. Nothing before it is ready.
 MineOutcome collectMineLoot(GameModel& game, MineVisit& visit, core::Rng& rng);

@@ -154,7 +154,7 @@ void CharacterState::onUp(float x, float y) {
     if (panel.handleClose(x, y)) return;
     for (gui::Target<GearEntry> const& r : listRects) {
         if (!r.contains(x, y)) continue;
-        if (wearGearEntry(player(), r.value, selectedSlot)) {
+        if (wearGear(view, r.value, selectedSlot)) {
             selectedSlot = kNoEquipSlot;
             scroll.reset();
             view.soundManager.play("ui_open");

@@ -301,6 +301,10 @@ private:
         confirmOpen = false;
         target = selected;
         if (!target || !player()) return;
+        if (!disenchantFits(view, *target)) {
+            target = nullptr;
+            return;
+        }
         play(roll.start(player()->skills, *target, core::rng()));
         rolling = true;
         sparkles.clear();
@@ -318,6 +322,11 @@ private:
             return;
         }
         DisenchantResult done = game::commitDisenchant(view, target, roll.failChance, core::rng());
+        if (done.refused) {
+            target = nullptr;
+            rolling = false;
+            return;
+        }
         gainedGems = std::move(done.gained);
         gainedNothing = gainedGems.empty();
         resultLabel = std::move(done.label);

@@ -16,6 +16,7 @@
 #include "game/view/overlay_panel.h"
 #include "game/view/paint_shapes.h"
 #include "game/windmill_rules.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "gfx/canvas.h"
@@ -28,8 +29,6 @@ namespace game {
 
 namespace {
 
-constexpr int kXpPerLevel = 50;
-constexpr int kTopLevel = 20;
 constexpr float kOutline = 1.5f;
 constexpr std::uint32_t kBarOutline = 0xa0c8b464u;
 
@@ -98,7 +97,7 @@ public:
         float const pw = panel.w;
         float const cx = px + pw / 2;
         int const level = mill->windmillLevel;
-        bool const top = level >= kTopLevel;
+        bool const top = level >= kTopWindmillLevel;
         int const capacity = mill->windmillCapacity();
 
         // Level line with its XP bar and text.
@@ -110,13 +109,14 @@ public:
         float const xpRight = px + pw - 4 * u;
         gui::Rect const xpBar{xpLeft, c + 2.25f * u, xpRight - xpLeft, 1.75f * u};
         fillRect(canvas, paint, xpBar, 0xc81e190fu);
-        float const xpShare = top ? 1.0f : static_cast<float>(mill->windmillXp) / kXpPerLevel;
+        float const xpShare = top ? 1.0f : static_cast<float>(mill->windmillXp) / kWindmillXpPerLevel;
         if (xpShare > 0)
             fillRect(canvas, paint, {xpBar.x, xpBar.y, xpBar.w * std::min(xpShare, 1.0f), xpBar.h},
                      top ? 0xffffd700u : 0xffdcc83cu);
         strokeRect(canvas, paint, xpBar, kBarOutline, kOutline);
-        std::string const xpText = top ? i18n::tr("mill.xp_max", "max")
-                                       : std::to_string(mill->windmillXp) + "/" + std::to_string(kXpPerLevel) + " XP";
+        std::string const xpText =
+            top ? i18n::tr("mill.xp_max", "max")
+                : std::to_string(mill->windmillXp) + "/" + std::to_string(kWindmillXpPerLevel) + " XP";
         shapes::text(canvas, paint, xpText, xpRight, c + 5.3f * u, 1.4f * u, 0xffb4a064u, gfx::Paint::Right);
 
         // The wind and what it makes of the grinding.

@@ -19,6 +19,17 @@ inline constexpr int kMaxDays = 1000000;
 // additions room below the end of int.
 inline constexpr int kMaxTally = 1000000000;
 
+// A tame roaming chicken's top level; its experience counts on as a tally.
+inline constexpr int kTopChickenLevel = 20;
+// A windmill's top level and the experience each level takes.
+inline constexpr int kTopWindmillLevel = 20;
+inline constexpr int kWindmillXpPerLevel = 50;
+
+// Placed objects of a kind the world holds at most: the one house, and the
+// city portal beside the player's one teleporter.
+inline constexpr int kMaxHouses = 1;
+inline constexpr int kMaxTeleporters = 2;
+
 // value + amount, stopping at limit (and at the ends of int on the way).
 inline int countUp(int value, int amount, int limit) { return std::min(core::addSaturated(value, amount), limit); }
 

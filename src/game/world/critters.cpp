@@ -43,7 +43,6 @@ constexpr float kLookAhead = 0.8f;  // tiles ahead of the new position that must
 constexpr float kTurnSeconds = 0.3f;
 constexpr float kHemmedSeconds = 2.0f;
 constexpr float kXpSeconds = 6.0f;
-constexpr int kTopChickenLevel = 20;
 constexpr float kAnimWrap = 100.0f;
 
 // Fisher-Yates from the back, one raw draw per swap.

@@ -5,6 +5,7 @@
 
 #include "core/saturate.h"
 #include "game/player.h"
+#include "game/world/count_limits.h"
 #include "game/world/world.h"
 #include "i18n/i18n.h"
 
@@ -12,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kXpPerLevel = 50;
-constexpr int kTopLevel = 20;
 constexpr float kCalmFactor = 0.4f;
 constexpr float kWindFactor = 1.75f;  // added at full wind
 constexpr float kStrongestWind = 1.2f;
@@ -38,14 +37,14 @@ void World::advanceWindmill(WorldObject& mill, float dt) {
 }
 
 void World::grantWindmillXp(WorldObject& mill, int n) {
-    if (mill.windmillLevel >= kTopLevel || n <= 0) return;
+    if (mill.windmillLevel >= kTopWindmillLevel || n <= 0) return;
     mill.windmillXp = core::addSaturated(std::max(0, mill.windmillXp), n);
-    while (mill.windmillXp >= kXpPerLevel && mill.windmillLevel < kTopLevel) {
-        mill.windmillXp -= kXpPerLevel;
+    while (mill.windmillXp >= kWindmillXpPerLevel && mill.windmillLevel < kTopWindmillLevel) {
+        mill.windmillXp -= kWindmillXpPerLevel;
         ++mill.windmillLevel;
     }
-    if (mill.windmillLevel >= kTopLevel) {
-        mill.windmillLevel = kTopLevel;
+    if (mill.windmillLevel >= kTopWindmillLevel) {
+        mill.windmillLevel = kTopWindmillLevel;
         mill.windmillXp = 0;
     }
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/saturate.h"
+
 namespace game {
 
 namespace {
@@ -87,6 +89,13 @@ WorldObject* World::placeLootBag(int x, int y, std::map<ItemType, int> const& it
     if (!findNearbyFreeTile(x, y, kLootReach, fx, fy)) {
         fx = x;
         fy = y;
+        // A tile holds one bag, as a load reads it: a bag already lying
+        // there takes the loot.
+        for (auto const& o : objects.all())
+            if (o->type == ObjectType::LOOT_BAG && o->x() == fx && o->y() == fy) {
+                for (auto const& [type, n] : items) o->loot[type] = core::addSaturated(o->loot[type], n);
+                return o.get();
+            }
     }
     WorldObject* bag = objects.add(ObjectType::LOOT_BAG, fx, fy);
     if (bag) bag->loot = items;

@@ -474,7 +474,8 @@ TEST_F(MineVisitTest, AWonFightPaysExperienceAndTheGoldGoblinCoins) {
 }
 
 // Near the top of int the backpack takes what fits; the rest stays in the
-// mine, and the visit goes on.
+// vein, its loot popup still up, and comes along with a later collect once
+// there is room; only then does the visit go on.
 TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
     stage({"@O...."});
     mineVein(seedWithLines(5));
@@ -485,13 +486,24 @@ TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
     EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647);
     EXPECT_EQ(player().itemCount(ItemType::COPPER_ORE), 3);
     EXPECT_EQ(visit.visitTotals, (std::map<ItemType, int>{{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 5}}));
-    EXPECT_EQ(visit.phase, MinePhase::Complete);
+    EXPECT_EQ(visit.loot, (Lines{{ItemType::COIN, 995}})) << "the rest stays in the vein";
+    EXPECT_EQ(visit.phase, MinePhase::Loot);
+    EXPECT_TRUE(visit.lootKept);
+    EXPECT_TRUE(game::mine::mineLootReady(visit)) << "the collect button still shows";
     std::vector<std::string> said;
     for (auto const& b : model.hud.banners) said.push_back(b.text);
     auto const collected = std::find(said.begin(), said.end(), "Erz eingesammelt!");
     ASSERT_NE(collected, said.end());
     ASSERT_NE(collected + 1, said.end());
     EXPECT_EQ(collected[1], "G Voll — mehr passt nicht!");
+
+    // Room again: the rest comes, and the last vein completes the visit.
+    player().inventory[ItemType::COIN] = 0;
+    collect();
+    EXPECT_EQ(player().itemCount(ItemType::COIN), 995);
+    EXPECT_EQ(visit.visitTotals, (std::map<ItemType, int>{{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 1000}}));
+    EXPECT_TRUE(visit.loot.empty());
+    EXPECT_EQ(visit.phase, MinePhase::Complete);
 
     // The gold goblin's coins the same way.
     player().inventory[ItemType::COIN] = 2147483642;
@@ -502,6 +514,37 @@ TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
     ASSERT_GE(model.hud.banners.size(), 2u);
     EXPECT_EQ(model.hud.banners[model.hud.banners.size() - 2].text, "Gold-Goblin besiegt! +5 G!");
     EXPECT_EQ(lastBanner(), "G Voll — mehr passt nicht!");
+}
+
+// The gems go into the bag, which holds kMaxBagPieces: what finds no place
+// stays in the vein with its line, to be collected when there is room.
+TEST_F(MineVisitTest, GemsBeyondAFullBagStayInTheVein) {
+    stage({"@O...."});
+    mineVein(seedWithLines(5));
+    auto const ruby = game::makeItemInstance(ItemType::RUBY, {0, 3, 0, 0});
+    auto const topaz = game::makeItemInstance(ItemType::TOPAZ, {0, 0, 4, 0});
+    visit.loot = {{ItemType::COPPER_ORE, 2}, {ItemType::RUBY, 1}, {ItemType::TOPAZ, 1}};
+    visit.oreGems = {ruby, topaz};
+    auto const filler = game::makeItemInstance(ItemType::WOOL_HAT, {});
+    player().bag.assign(game::kMaxBagPieces - 1, filler);
+    collect();
+    EXPECT_EQ(player().bag.size(), game::kMaxBagPieces);
+    EXPECT_EQ(player().bag.back(), ruby);
+    EXPECT_EQ(player().itemCount(ItemType::COPPER_ORE), 2);
+    EXPECT_EQ(visit.loot, (Lines{{ItemType::TOPAZ, 1}}));
+    EXPECT_EQ(visit.oreGems, (std::vector<std::shared_ptr<game::ItemInstance>>{topaz}));
+    EXPECT_EQ(visit.visitGems, (std::vector<std::shared_ptr<game::ItemInstance>>{ruby}));
+    EXPECT_EQ(visit.visitTotals,
+              (std::map<ItemType, int>{{ItemType::COPPER_ORE, 2}, {ItemType::RUBY, 1}}));
+    EXPECT_EQ(visit.phase, MinePhase::Loot);
+    EXPECT_EQ(lastBanner(), std::string(game::itemInfo(ItemType::TOPAZ).icon) + " Voll — mehr passt nicht!");
+
+    player().bag.erase(player().bag.begin());
+    collect();
+    EXPECT_EQ(player().bag.back(), topaz);
+    EXPECT_TRUE(visit.oreGems.empty());
+    EXPECT_EQ(visit.visitTotals[ItemType::TOPAZ], 1);
+    EXPECT_EQ(visit.phase, MinePhase::Complete);
 }
 
 TEST_F(MineVisitTest, ALostFightEjectsAndNoStepFollows) {

@@ -728,6 +728,13 @@ TEST_F(Creatures, ALootBagGoesOnAFreeTileWithinThreeElseOnTheTileItself) {
     EXPECT_EQ(wet->x(), 10);
     EXPECT_EQ(wet->y(), 10);
     EXPECT_EQ(wet->loot, items);
+
+    // A tile holds one bag, as a load reads it: the next one's loot joins it.
+    std::size_t const objects = world.objects.all().size();
+    EXPECT_EQ(world.placeLootBag(10, 10, {{ItemType::COIN, 2147483647}, {ItemType::STONE, 2}}), wet);
+    EXPECT_EQ(world.objects.all().size(), objects);
+    EXPECT_EQ(wet->loot, (std::map<ItemType, int>{{ItemType::COIN, 2147483647}, {ItemType::WOOD, 3},
+                                                  {ItemType::STONE, 2}}));
 }
 
 TEST(WildlifeRows, EveryKindHasItsRowInKindOrderWithSaneNumbers) {
