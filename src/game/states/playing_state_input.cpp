@@ -376,10 +376,10 @@ bool PlayingState::onKeyDown(int key) {
         view.states.push(makeInventoryState(view));
         return true;
     case input::kKeyEscape:
-        if (!popups.closeTop(view)) view.states.push(makePausedState(view));
+        if (!closeOverlay()) view.states.push(makePausedState(view));
         return true;
     case input::kKeyBack:
-        return popups.closeTop(view);
+        return closeOverlay();
     case input::kKeyF2:
         view.states.push(makeSlotSelectState(view, true));
         return true;
@@ -392,6 +392,15 @@ bool PlayingState::onKeyDown(int key) {
     default:
         return false;
     }
+}
+
+bool PlayingState::closeOverlay() {
+    if (popups.closeTop(view)) return true;
+    // The skills list is the HUD's and outlives this screen, so it is no
+    // popup of it; its button closes it without a sound, and so does a key.
+    if (!view.hud.skillsOpen) return false;
+    view.hud.skillsOpen = false;
+    return true;
 }
 
 void PlayingState::useWhatIsNear() {
