@@ -436,10 +436,7 @@ bool PlayingState::onRightClick(float x, float y) {
     ItemType const item = hotbarEntry(*view.player, slot);
     if (item == kNoItem) return false;
     // The dialog on top keeps the row from changing until the answer.
-    GameModel& game = view;
-    auto takeOut = [&game, slot]() { clearHotbarSlot(game, slot); };
-    view.states.push(makeConfirmState(
-        view, i18n::tr("hotbar.remove_ask", "{{item}} aus der Leiste nehmen?", {{"item", itemName(item)}}), takeOut));
+    view.states.push(makeTakeOutOfHotbarQuestion(view, slot, item));
     return true;
 }
 
