@@ -63,7 +63,7 @@ TEST(AppTest, SceneListAndUnknownSceneWorkWhileAnotherInstanceRuns) {
     auto r = runGame(o);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Bekannte Schirme fuer --state:\n  menu\n  pause\n", 0), 0u);
-    EXPECT_EQ(countLines(r.out, "\n  "), 66);
+    EXPECT_EQ(countLines(r.out, "\n  "), 69);
     EXPECT_TRUE(contains(r.out, "  ruestung\n"));
 
     o.args = {"--state", "Menu"};

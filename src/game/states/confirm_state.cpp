@@ -1,5 +1,6 @@
 // The shared yes/no question: a box over the dimmed game with the question
-// and two buttons. Yes closes the dialog first and then runs the answer.
+// and two buttons. Yes closes the dialog first and then runs the answer. The
+// hotbar's take-out question is one of them.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -8,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/backpack.h"
 #include "game/gui/rect.h"
+#include "game/items/item_type.h"
 #include "game/states/states.h"
 #include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
@@ -112,6 +115,13 @@ private:
 
 std::unique_ptr<GameState> makeConfirmState(GameView& view, std::string text, std::function<void()> onYes) {
     return std::make_unique<ConfirmState>(view, std::move(text), std::move(onYes));
+}
+
+std::unique_ptr<GameState> makeTakeOutOfHotbarQuestion(GameView& view, int slot, ItemType item) {
+    GameModel& game = view;
+    return makeConfirmState(
+        view, i18n::tr("hotbar.remove_ask", "{{item}} aus der Leiste nehmen?", {{"item", itemName(item)}}),
+        [&game, slot] { clearHotbarSlot(game, slot); });
 }
 
 }  // namespace game

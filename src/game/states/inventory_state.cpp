@@ -212,10 +212,7 @@ public:
         if (slot < 0) return false;
         ItemType const type = view.player->hotbar[static_cast<std::size_t>(rowIndex(slot))];
         if (type == kNoItem) return false;
-        GameModel& game = view;
-        view.states.push(makeConfirmState(
-            view, i18n::tr("hotbar.remove_ask", "{{item}} aus der Leiste nehmen?", {{"item", itemName(type)}}),
-            [&game, slot] { clearHotbarSlot(game, slot); }));
+        view.states.push(makeTakeOutOfHotbarQuestion(view, slot, type));
         return true;
     }
 

@@ -217,6 +217,9 @@ private:
     void rotateSelected(WorldObject& object);
     void removeSelected(WorldObject& object);
     void toggleSelectedGate(WorldObject& object);
+    // Escape and Back: the top popup closes, else the HUD's skills list;
+    // false when neither was open.
+    bool closeOverlay();
     // Enter, space or E: the first object beside the player gets used.
     void useWhatIsNear();
     // Saves into the slot in use with an empty name; a failed save says so

@@ -380,10 +380,10 @@ bool PlayingState::onKeyDown(int key) {
         view.states.push(makeInventoryState(view));
         return true;
     case input::kKeyEscape:
-        if (!popups.closeTop(view)) view.states.push(makePausedState(view));
+        if (!closeOverlay()) view.states.push(makePausedState(view));
         return true;
     case input::kKeyBack:
-        return popups.closeTop(view);
+        return closeOverlay();
     case input::kKeyF2:
         view.states.push(makeSlotSelectState(view, true));
         return true;
@@ -396,6 +396,15 @@ bool PlayingState::onKeyDown(int key) {
     default:
         return false;
     }
+}
+
+bool PlayingState::closeOverlay() {
+    if (popups.closeTop(view)) return true;
+    // The skills list is the HUD's and outlives this screen, so it is no
+    // popup of it; its button closes it without a sound, and so does a key.
+    if (!view.hud.skillsOpen) return false;
+    view.hud.skillsOpen = false;
+    return true;
 }
 
 void PlayingState::useWhatIsNear() {
@@ -431,10 +440,7 @@ bool PlayingState::onRightClick(float x, float y) {
     ItemType const item = hotbarEntry(*view.player, slot);
     if (item == kNoItem) return false;
     // The dialog on top keeps the row from changing until the answer.
-    GameModel& game = view;
-    auto takeOut = [&game, slot]() { clearHotbarSlot(game, slot); };
-    view.states.push(makeConfirmState(
-        view, i18n::tr("hotbar.remove_ask", "{{item}} aus der Leiste nehmen?", {{"item", itemName(item)}}), takeOut));
+    view.states.push(makeTakeOutOfHotbarQuestion(view, slot, item));
     return true;
 }
 

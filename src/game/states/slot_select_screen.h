@@ -131,8 +131,18 @@ public:
     }
 
     // Escape and Back close the restore dialog, else the backup list, else
-    // the screen, each with the closing sound. The delete dialog is no
-    // popup to them: with it open the whole screen closes.
+    // disarm a row's delete button, else close the screen, each with the
+    // closing sound. The delete dialog is no popup to them: with it open the
+    // whole screen closes.
+    bool onKeyDown(int key) override {
+        bool const closingKey = key == input::kKeyEscape || key == input::kKeyBack;
+        if (closingKey && deleteArmed >= 0 && deleteDialogSlot < 0 && !popups.anyOpen()) {
+            deleteArmed = -1;
+            view.soundManager.play(kCloseSound);
+            return true;
+        }
+        return PanelScreen::onKeyDown(key);
+    }
 
     void draw(gfx::Canvas& canvas, gfx::Paint& paint) override {
         paint.style = gfx::Paint::Fill;

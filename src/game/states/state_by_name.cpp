@@ -554,6 +554,27 @@ std::unique_ptr<GameState> horseStable(GameView& view) {
     return makeHorseStableState(view, ensureObject(view, ObjectType::HORSE_STABLE));
 }
 
+// The first chest, or a new one beside the player, holding a few stacks
+// of its own.
+std::unique_ptr<GameState> chestScene(GameView& view) {
+    WorldObject* chest = ensureObject(view, ObjectType::CHEST);
+    if (chest) {
+        chest->storage[ItemType::WOOD] = 40;
+        chest->storage[ItemType::STONE] = 25;
+        chest->storage[ItemType::IRON_INGOT] = 6;
+        chest->storage[ItemType::CARROT] = 12;
+        chest->storage[ItemType::EGG] = 3;
+    }
+    return makeChestState(view, chest);
+}
+
+// The question a right click on hotbar slot 0 asks, with a watering can
+// there.
+std::unique_ptr<GameState> hotbarQuestion(GameView& view) {
+    if (view.player) holdInHotbar(*view.player, {ItemType::WATERING_CAN});
+    return makeTakeOutOfHotbarQuestion(view, 0, ItemType::WATERING_CAN);
+}
+
 struct Entry {
     char const* name;
     Factory make;
@@ -628,8 +649,11 @@ constexpr Entry kEntries[] = {
     {"holz", woodScene},
     {"koch", cookScene},
     {"ruestung", armorerScene},
+    {"truhe", chestScene},
+    {"nachrichten", makeMessageLogState},
+    {"rueckfrage", hotbarQuestion},
 };
-static_assert(std::size(kEntries) == 66);
+static_assert(std::size(kEntries) == 69);
 
 Entry const* findEntry(std::string const& name) {
     for (Entry const& e : kEntries)

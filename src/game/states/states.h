@@ -64,6 +64,9 @@ std::unique_ptr<GameState> makePausedState(GameView& view);
 // A yes/no question: yes closes the dialog and then runs onYes (which may be
 // empty), no only closes it.
 std::unique_ptr<GameState> makeConfirmState(GameView& view, std::string text, std::function<void()> onYes);
+// The question before slot 0..7 of the current hotbar row gives up the item
+// it names; yes empties the slot.
+std::unique_ptr<GameState> makeTakeOutOfHotbarQuestion(GameView& view, int slot, ItemType item);
 
 // The screens a placed object opens when the player uses it. Those opened on
 // an object keep it by id, so the day's jobs may take it away meanwhile.

@@ -396,6 +396,39 @@ TEST_F(InputTest, EscapeAndBackCloseTheOpenExitDialogFirst) {
     EXPECT_EQ(top(), "Paused");
 }
 
+// The skills list the 📊 button opened is closed by Escape or Back before
+// the pause screen opens, silently as its button closes it; an exit dialog
+// opened over it closes first.
+TEST_F(InputTest, EscapeAndBackCloseTheSkillsListBeforePausing) {
+    view.hudLayout.skillsBtn = game::gui::square(100.0f, 100.0f, 40.0f);
+    view.hudLayout.exitBtn = game::gui::square(500.0f, 300.0f, 40.0f);
+    for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
+        tap(110.0f, 110.0f);
+        ASSERT_TRUE(view.hud.skillsOpen) << key;
+        game::SoundManagerProbe::silence(view.soundManager);
+        EXPECT_TRUE(view.onKeyDown(key)) << key;
+        view.onKeyUp(key);
+        EXPECT_FALSE(view.hud.skillsOpen) << key;
+        EXPECT_EQ(top(), "Playing") << key;
+        EXPECT_EQ(view.states.size(), 1) << key;
+        EXPECT_TRUE(sounds().empty()) << key;
+    }
+    EXPECT_FALSE(view.onKeyDown(input::kKeyBack)) << "nothing left to close";
+
+    tap(110.0f, 110.0f);
+    EXPECT_FALSE(pressReachesWorld(510.0f, 310.0f));
+    ASSERT_TRUE(play->exitDialogOpen);
+    ASSERT_TRUE(view.hud.skillsOpen);
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_FALSE(play->exitDialogOpen);
+    EXPECT_TRUE(view.hud.skillsOpen);
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_FALSE(view.hud.skillsOpen);
+    EXPECT_EQ(top(), "Playing");
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Paused");
+}
+
 // The save keys and buttons write the slot in use, 1 here, of a game whose
 // saves store starts empty.
 struct SaveKeysTest : InputTest {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hotbar.h"
 #include "game/item_instance.h"
 #include "game/items/item_type.h"
 #include "game/skill_requirements.h"
@@ -21,6 +22,7 @@
 #include "game/world/tile_key.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
+#include "gfx/input.h"
 #include "i18n/i18n.h"
 #include "support/temp_home.h"
 
@@ -68,12 +70,13 @@ std::vector<std::string> lines(std::string const& text) {
 
 TEST_F(SceneTest, NamesComeInTableOrderAndMatchByteForByte) {
     std::vector<std::string> const names = game::stateNames();
-    ASSERT_EQ(names.size(), 66u);
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 66u);
+    ASSERT_EQ(names.size(), 69u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 69u);
     std::map<int, char const*> const rows = {{1, "menu"},        {7, "gesperrt"},    {12, "mauern"},
                                              {13, "mauernrundreise"}, {26, "pixeleditor"}, {27, "zaun"},
                                              {29, "felder"},      {33, "auftrag_an"}, {34, "auftrag_zaehlen"},
-                                             {37, "vielebauten"}, {62, "laden_npc"},  {66, "ruestung"}};
+                                             {37, "vielebauten"}, {62, "laden_npc"},  {66, "ruestung"},
+                                             {67, "truhe"},       {68, "nachrichten"}, {69, "rueckfrage"}};
     for (auto const& [row, name] : rows) EXPECT_EQ(names[static_cast<std::size_t>(row - 1)], name) << row;
     for (std::string const& n : names) EXPECT_TRUE(game::stateNameKnown(n)) << n;
 
@@ -98,6 +101,37 @@ TEST_F(SceneTest, AKnownNameGivesTheStartGiftThenRunsItsRow) {
         EXPECT_EQ(player().itemCount(static_cast<ItemType>(t)), before[static_cast<std::size_t>(t)] + 5) << t;
     EXPECT_TRUE(player().riding);
     EXPECT_EQ(player().ridingColor, game::HorseColor::BROWN);
+}
+
+// The chest panel over a chest of a few stacks, the message log, and the
+// question a right click on the hotbar asks: a yes empties the slot.
+TEST_F(SceneTest, TruheNachrichtenAndRueckfrageOpenTheirScreens) {
+    std::unique_ptr<game::GameState> screen;
+    EXPECT_EQ(run("truhe", &screen), "");
+    ASSERT_TRUE(screen);
+    EXPECT_STREQ(screen->name(), "Chest");
+    game::WorldObject const* chest = objectOn(px + 2, py, ObjectType::CHEST);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->isConstructed());
+    EXPECT_EQ(chest->storage, (std::map<ItemType, int>{{ItemType::WOOD, 40},
+                                                       {ItemType::STONE, 25},
+                                                       {ItemType::IRON_INGOT, 6},
+                                                       {ItemType::CARROT, 12},
+                                                       {ItemType::EGG, 3}}));
+
+    EXPECT_EQ(run("nachrichten", &screen), "");
+    ASSERT_TRUE(screen);
+    EXPECT_STREQ(screen->name(), "MessageLog");
+
+    EXPECT_EQ(run("rueckfrage", &screen), "");
+    ASSERT_TRUE(screen);
+    EXPECT_STREQ(screen->name(), "Confirm");
+    int const row = game::shownHotbarRow(player());
+    EXPECT_EQ(player().hotbar[static_cast<std::size_t>(game::hotbarIndex(row, 0))], ItemType::WATERING_CAN);
+    view.states.push(std::move(screen));
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));
+    EXPECT_STREQ(view.states.top()->name(), "Playing");
+    EXPECT_EQ(player().hotbar[static_cast<std::size_t>(game::hotbarIndex(row, 0))], game::kNoItem);
 }
 
 TEST_F(SceneTest, GesperrtListsTheSevenLocksShowsTheGoldRodHintAndOpensTheBackpack) {

@@ -521,6 +521,46 @@ TEST_F(SlotScreenTest, TwoTapsOnTheDeleteButtonWithinThreeSecondsDelete) {
     EXPECT_TRUE(platform::openSaves(dataDir).has("s1_exists"));
 }
 
+// Escape or Back with a row's delete button armed disarms it, with the
+// closing sound, and the screen stays; the next one closes the screen. A
+// backup list opened over the arm closes before it.
+TEST_F(SlotScreenTest, EscapeAndBackDisarmTheDeleteButtonBeforeTheyClose) {
+    fakeSave(0, "Eins", 2);
+    auto armedDrawn = [&] {
+        return gfxtest::channelDiff(at(draw(), 790, rowTop(0) + 64), 0xff500f0fu) <= 1;
+    };
+    for (int key : {input::kKeyEscape, input::kKeyBack}) {
+        open(false);
+        tap(kDeleteX, rowMiddle(0));
+        ASSERT_TRUE(armedDrawn()) << key;
+        silence();
+        EXPECT_TRUE(view.onKeyDown(key)) << key;
+        EXPECT_EQ(top(), "SlotSelect") << key;
+        EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"}) << key;
+        EXPECT_FALSE(armedDrawn()) << key;
+        // Disarmed: the next tap on the button only arms it again.
+        tap(kDeleteX, rowMiddle(0));
+        EXPECT_TRUE(view.saveManager.hasSave(0)) << key;
+        EXPECT_TRUE(armedDrawn()) << key;
+        EXPECT_TRUE(view.onKeyDown(key)) << key;
+        EXPECT_TRUE(view.onKeyDown(key)) << key;
+        EXPECT_EQ(top(), "Below") << key;
+    }
+
+    open(false);
+    tap(kDeleteX, rowMiddle(0));
+    tap(kBackupsX, rowMiddle(0));
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "SlotSelect");
+    EXPECT_TRUE(armedDrawn()) << "the list closed, the arm kept";
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "SlotSelect");
+    EXPECT_FALSE(armedDrawn());
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    EXPECT_EQ(top(), "Below");
+    EXPECT_TRUE(view.saveManager.hasSave(0));
+}
+
 // The armed row's prompt ends before the row's icon buttons, in German (it
 // ran under the ✕) and in Finnish (it ran out of the panel).
 TEST_F(SlotScreenTest, TheArmedRowsPromptStaysInItsRowBeforeTheButtons) {
@@ -545,6 +585,8 @@ TEST_F(SlotScreenTest, TheArmedRowsPromptStaysInItsRowBeforeTheButtons) {
         std::string const first = std::string(c.prompt).substr(0, 6);
         for (std::string const& e : entries)
             EXPECT_EQ(e.find("\"" + first), std::string::npos) << c.language << ": " << e;
+        // The first disarms the row, the second closes the screen.
+        view.onKeyDown(input::kKeyEscape);
         view.onKeyDown(input::kKeyEscape);
     }
 }

@@ -56,6 +56,23 @@ TEST(StateByNameTest, ScreenRowsOpenTheirScreens) {
     }
 }
 
+// The mine and the four games take no keys: Escape and Back leave them open
+// and reach no screen below.
+TEST(StateByNameTest, TheMineAndTheFourGamesTakeNoKeys) {
+    for (char const* scene : {"mine", "arcade", "bandit", "zuendschnur", "basketball"}) {
+        SceneView s;
+        std::unique_ptr<game::GameState> screen = game::makeStateByName(s.view, scene);
+        ASSERT_TRUE(screen) << scene;
+        std::string const name = screen->name();
+        s.view.states.push(std::move(screen));
+        for (int key : {int{input::kKeyEscape}, int{input::kKeyBack}}) {
+            EXPECT_FALSE(s.view.onKeyDown(key)) << scene << ", key " << key;
+            EXPECT_EQ(s.view.states.top()->name(), name) << scene << ", key " << key;
+            EXPECT_EQ(s.view.states.size(), 2) << scene << ", key " << key;
+        }
+    }
+}
+
 // "acker" opens tile (10, 10), bare grass in a new game; with the scene's
 // gift of five of everything it offers every sprinkler and sapling.
 TEST(StateByNameTest, AckerOffersTillingEverySprinklerAndEverySaplingOnBareGrass) {

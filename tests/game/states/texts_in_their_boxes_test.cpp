@@ -37,9 +37,13 @@ TEST_F(TextsInTheirBoxesTest, TheQueueButtonsLabelFitsItsButton) {
 TEST_F(TextsInTheirBoxesTest, TheFuseGamesCountLineStaysUnderTheBoard) {
     view.player->addItem(game::ItemType::COIN, 100);
     open("zuendschnur");
-    // The first stake button of the stake screen starts a game.
+    // The first stake button of the stake screen starts a game: it takes
+    // the stake. The buttons are where the last frame drew them.
+    int const coins = view.player->itemCount(game::ItemType::COIN);
+    frame();
     float const x = 76.8f, w = 1126.4f, u = 7.68f, c = 131.136f, a = 43.2f + 633.6f - c;
     tap(x + (w - (4 * 0.2f * w + 3 * u)) / 2.0f + 20.0f, c + 0.40f * a + 20.0f);
+    ASSERT_LT(view.player->itemCount(game::ItemType::COIN), coins) << "the tap missed the stake button";
     settle();
     EXPECT_TRUE(about("81 Felder").empty() && about("71 Felder").empty()) << joined(report());
 }
@@ -49,8 +53,12 @@ TEST_F(TextsInTheirBoxesTest, TheSavedLineLiesOverNoTextOfThePlayScreen) {
     view.player->hotbar[0] = game::ItemType::AXE;
     view.player->activeSlot = 0;
     open("pause");
-    // Save: the second of the pause screen's buttons.
+    ASSERT_FALSE(view.saveManager.hasSave(view.saveSlot));
+    // Save: the second of the pause screen's buttons, where the last frame
+    // drew them.
+    frame();
     tap(640.0f, 121.788f + 0.488f * 468.0f + 0.098f * 468.0f + 0.04f * 468.0f);
+    ASSERT_TRUE(view.saveManager.hasSave(view.saveSlot)) << "the tap missed the save button";
     view.update(0.05f);
     std::vector<std::string> const entries = about("Gespeichert!");
     EXPECT_TRUE(entries.empty()) << joined(entries);

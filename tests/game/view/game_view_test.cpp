@@ -158,7 +158,7 @@ TEST(GameViewTest, KnownSceneGivesTheStartGift) {
     game::makeStateByName(view, "menu");
     EXPECT_EQ(view.player->itemCount(game::ItemType::COIN), 5000);
     EXPECT_EQ(view.player->itemCount(game::ItemType::WOOD), 5);
-    EXPECT_EQ(game::stateNames().size(), 66u);
+    EXPECT_EQ(game::stateNames().size(), 69u);
     EXPECT_TRUE(game::stateNameKnown("laden_npc"));
     EXPECT_FALSE(game::stateNameKnown("Laden_npc"));
 }
