@@ -402,40 +402,67 @@ void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Pai
     drawLabel(canvas, paint, back, name, l + 2.0f * u, baseline, 3.5f * u, 0xffffe664u);
 }
 
+namespace {
+
+// Where the clock's parts go; coins empty when none are shown.
+struct ClockPlace {
+    std::string line, seasonName, coins;
+    float size = 0, nameW = 0, x0 = 0, top = 0, baseline = 0, c = 0, numberX = 0;
+    gui::Rect back, purse;
+};
+
+ClockPlace placeClock(HUD const& hud, int coinCount, gfx::Paint& paint, float vw, float u, gui::Rect const& buttons) {
+    ClockPlace p;
+    p.line = std::string(clockIcon(hud.dayFraction)) + " " + clockTimeText(hud.dayFraction) + "  " +
+             i18n::tr("hud.day", "Tag") + " " + std::to_string(hud.day);
+    p.seasonName = season::displayName(season::fromDay(hud.day));
+    p.size = 4.2f * u;
+    paint.textSize = p.size;
+    p.nameW = paint.measureText(p.seasonName);
+    float const w = p.nameW + 2.0f * u + paint.measureText(p.line);
+    p.x0 = vw / 2.0f - w / 2.0f;
+    p.coins = coinCount < 0 ? std::string() : i18n::formatInt(coinCount);
+    paint.textSize = 4.0f * u;
+    float const iconW = p.coins.empty() ? 0.0f : paint.measureText("🪙");
+    p.c = p.x0 + w + 6.0f * u;
+    p.numberX = p.c + iconW + 1.5f * u;
+    float const right = p.coins.empty() ? p.x0 + w : p.numberX + paint.measureText(p.coins);
+    // Its own row under the buttons when it would reach into theirs.
+    p.top = 2.0f * u;
+    if (!buttons.empty() && right + 2.0f * u > buttons.x && p.x0 - 2.0f * u < buttons.right())
+        p.top = buttons.bottom() + 1.5f * u;
+    p.baseline = p.top + 1.15f * p.size;
+    p.back = {p.x0 - 2.0f * u, p.top, w + 4.0f * u, 1.5f * p.size};
+    if (!p.coins.empty()) p.purse = {p.c - 2.0f * u, p.top, right - p.c + 4.0f * u, 1.5f * 4.0f * u};
+    return p;
+}
+
+}  // namespace
+
 gui::Rect drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u,
                     gui::Rect const& buttons) {
-    std::string const line = std::string(clockIcon(hud.dayFraction)) + " " + clockTimeText(hud.dayFraction) + "  " +
-                             i18n::tr("hud.day", "Tag") + " " + std::to_string(hud.day);
-    Season const season = season::fromDay(hud.day);
-    std::string const seasonName = season::displayName(season);
-    float const size = 4.2f * u;
-    paint.textSize = size;
-    float const nameW = paint.measureText(seasonName);
-    float const w = nameW + 2.0f * u + paint.measureText(line);
-    float const x0 = vw / 2.0f - w / 2.0f;
-    std::string const coins = coinCount < 0 ? std::string() : i18n::formatInt(coinCount);
-    char const* icon = "🪙";
-    paint.textSize = 4.0f * u;
-    float const iconW = coins.empty() ? 0.0f : paint.measureText(icon);
-    float const c = x0 + w + 6.0f * u;
-    float const numberX = c + iconW + 1.5f * u;
-    float const right = coins.empty() ? x0 + w : numberX + paint.measureText(coins);
-    // Its own row under the buttons when it would reach into theirs.
-    float top = 2.0f * u;
-    if (!buttons.empty() && right + 2.0f * u > buttons.x && x0 - 2.0f * u < buttons.right())
-        top = buttons.bottom() + 1.5f * u;
-    float const baseline = top + 1.15f * size;
-    gui::Rect const back{x0 - 2.0f * u, top, w + 4.0f * u, 1.5f * size};
-    fillRect(canvas, paint, 0x960f0f12u, back.x, back.y, back.right(), back.bottom());
-    drawLabel(canvas, paint, back, seasonName, x0, baseline, size, season::displayColor(season));
-    drawLabel(canvas, paint, back, line, x0 + nameW + 2.0f * u, baseline, size, 0xfff0ebdcu);
-    if (coins.empty()) return back;
+    ClockPlace const p = placeClock(hud, coinCount, paint, vw, u, buttons);
+    fillRect(canvas, paint, 0x960f0f12u, p.back.x, p.back.y, p.back.right(), p.back.bottom());
+    drawLabel(canvas, paint, p.back, p.seasonName, p.x0, p.baseline, p.size,
+              season::displayColor(season::fromDay(hud.day)));
+    drawLabel(canvas, paint, p.back, p.line, p.x0 + p.nameW + 2.0f * u, p.baseline, p.size, 0xfff0ebdcu);
+    if (p.coins.empty()) return p.back;
+    fillRect(canvas, paint, 0x960f0f12u, p.purse.x, p.purse.y, p.purse.right(), p.purse.bottom());
+    drawLabel(canvas, paint, p.purse, "🪙", p.c, p.baseline, 4.0f * u, 0xffffd700u);
+    drawLabel(canvas, paint, p.purse, p.coins, p.numberX, p.baseline, 4.0f * u, 0xffffd700u);
+    return {p.back.x, p.top, p.purse.right() - p.back.x, std::max(p.back.h, p.purse.h)};
+}
 
-    gui::Rect const purse{c - 2.0f * u, top, right - c + 4.0f * u, 1.5f * 4.0f * u};
-    fillRect(canvas, paint, 0x960f0f12u, purse.x, purse.y, purse.right(), purse.bottom());
-    drawLabel(canvas, paint, purse, icon, c, baseline, 4.0f * u, 0xffffd700u);
-    drawLabel(canvas, paint, purse, coins, numberX, baseline, 4.0f * u, 0xffffd700u);
-    return {back.x, top, purse.right() - back.x, std::max(back.h, purse.h)};
+gui::Rect topButtonRow(float vw, float u) {
+    float const s = 11.0f * u;
+    float const left = vw - 2.0f * u - 5.0f * s - 4.0f * 1.5f * u;
+    return {left, 3.0f * u, vw - 2.0f * u - left, s};
+}
+
+gui::Rect clockArea(HUD const& hud, int coins, gfx::Paint& paint, float vw, float u) {
+    ClockPlace const p = placeClock(hud, coins, paint, vw, u, topButtonRow(vw, u));
+    if (p.coins.empty()) return p.back;
+    return {p.back.x, p.top, p.purse.right() - p.back.x, std::max(p.back.h, p.purse.h)};
 }
 
 void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
@@ -567,10 +594,8 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
     layout.topButtonsHidden = hidden;
     if (!hidden) drawTopButtons(hud, layout, canvas, paint, vw, u);
 
-    // The top-right row's place, drawn or not, so the clock keeps its row.
-    float const s = 11.0f * u;
-    float const rowLeft = vw - 2.0f * u - 5.0f * s - 4.0f * 1.5f * u;
-    gui::Rect const row{rowLeft, 3.0f * u, vw - 2.0f * u - rowLeft, s};
+    // The row's place, drawn or not, so the clock keeps its row.
+    gui::Rect const row = topButtonRow(vw, u);
     gui::Rect const clock = drawClock(hud, layout.coins, canvas, paint, vw, u, row);
     if (view.player) drawSkillsPanel(hud, layout, canvas, paint, *view.player, u, vh);
     drawMinimap(hud, canvas, paint, view, vw, u);

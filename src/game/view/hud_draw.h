@@ -41,6 +41,10 @@ void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Pai
 // (upright) stand under it instead. Returns the boxes drawn, both together.
 gui::Rect drawClock(HUD const& hud, int coins, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit,
                     gui::Rect const& buttons = {});
+// The place of the top-right row of buttons, drawn or not.
+gui::Rect topButtonRow(float viewWidth, float unit);
+// Where drawHud puts the clock and the coins, both boxes together.
+gui::Rect clockArea(HUD const& hud, int coins, gfx::Paint& paint, float viewWidth, float unit);
 // The skills toggle under the health bar and, when open, the scrolling list
 // of the skills with their levels.
 void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint,
