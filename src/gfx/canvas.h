@@ -131,6 +131,12 @@ public:
     // baseline and pixels its size in pixels; all but pixels in local units.
     void reportPlacement(std::string const& text, float x, float top, float w, float h, float baseline, double pixels,
                          std::uint32_t argb);
+    // A control (a button, a card) of the current screen, in local units,
+    // for the same report: a text lying over it that is not drawn for it (in
+    // a TextBox inside it) is named, whichever of the two is drawn first, as
+    // is a text of a screen above while no opaque fill has covered it. Call
+    // it after the control's own fill.
+    void reportControl(float left, float top, float right, float bottom);
 
 private:
     void applyClip();

@@ -97,11 +97,47 @@ struct DrawnText {
     Box band;
     int layer;
     bool boxed;  // drawn inside a TextBox: placed for a button, row or label area
+    Box box;     // the innermost TextBox; empty when unboxed
 };
 std::vector<DrawnText> g_drawnThisFrame;
 // Screens drawn on top of each other hide what lies under their panels; a
 // fill over a text of its own screen hides a text the screen meant to show.
 int g_textLayer = 0;
+
+// A button or card drawn in this frame, in picture pixels: its whole box,
+// the part of it that shows (within the clip, not under an opaque fill drawn
+// since) and the layer of its screen.
+struct Control {
+    Box box;
+    Box shown;
+    int layer;
+};
+std::vector<Control> g_controlsThisFrame;
+
+// Whether a text's letters' band lies over a control it is not drawn for:
+// its own label (or a card's line) is drawn in a box inside the control.
+// Touching edges and a pixel's rounding do not count.
+bool drawnFor(Box const& textBox, Box const& control) {
+    return !textBox.empty() && textBox.l >= control.l - 1 && textBox.t >= control.t - 1 &&
+           textBox.r <= control.r + 1 && textBox.b <= control.b + 1;
+}
+
+bool liesOverControl(Box const& band, Box const& textBox, Control const& c) {
+    Box const both = intersect(band, c.shown);
+    if (both.r - both.l <= 1.0f || both.b - both.t <= 1.0f) return false;
+    return !drawnFor(textBox, c.box);
+}
+
+void reportOverControl(std::string const& text, Box const& band, Box const& control) {
+    char line[768];
+    std::snprintf(line, sizeof line,
+                  "\"%s\"  x %.0f..%.0f  y %.0f..%.0f  liegt über einem Bedienfeld  x %.0f..%.0f  y %.0f..%.0f  "
+                  "(Sprache %s)",
+                  text.c_str(), static_cast<double>(band.l), static_cast<double>(band.r), static_cast<double>(band.t),
+                  static_cast<double>(band.b), static_cast<double>(control.l), static_cast<double>(control.r),
+                  static_cast<double>(control.t), static_cast<double>(control.b), i18n::currentLanguage().c_str());
+    g_overflowThisFrame.insert(line);
+}
 
 // The smallest size in pixels a text may be drawn at in a picture of at
 // least 1280x720, across or upright.
@@ -460,11 +496,41 @@ void Canvas::reportPlacement(std::string const& text, float x, float top, float 
                       static_cast<double>(other.band.t), static_cast<double>(other.band.b), language.c_str());
         g_overflowThisFrame.insert(line);
     }
-    g_drawnThisFrame.push_back({text, band, g_textLayer, boxed});
+    Box const textBox = boxed ? g_textBoxes.back() : Box{};
+    // A control of this screen, or of one below that still shows, unless
+    // the text is drawn for a control of its own screen, which lies over it.
+    bool const onOwnControl = std::any_of(g_controlsThisFrame.begin(), g_controlsThisFrame.end(), [&](Control const& c) {
+        return c.layer == g_textLayer && drawnFor(textBox, c.box);
+    });
+    for (Control const& control : g_controlsThisFrame)
+        if ((control.layer == g_textLayer || (control.layer < g_textLayer && !onOwnControl)) &&
+            liesOverControl(band, textBox, control))
+            reportOverControl(text, band, control.shown);
+    g_drawnThisFrame.push_back({text, band, g_textLayer, boxed, textBox});
+}
+
+void Canvas::reportControl(float left, float top, float right, float bottom) {
+    if (!debugTextOverflow() || width_ < 400.0f) return;
+    Mat const& m = state_.transform;
+    float const x0 = m.a * left + m.c * top + m.e, y0 = m.b * left + m.d * top + m.f;
+    float const x1 = m.a * right + m.c * bottom + m.e, y1 = m.b * right + m.d * bottom + m.f;
+    Box const whole{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    Box picture{0, 0, width_, height_};
+    if (state_.clipOn)
+        picture = intersect(picture, {static_cast<float>(state_.clip.x), static_cast<float>(state_.clip.y),
+                                      static_cast<float>(state_.clip.x + state_.clip.w),
+                                      static_cast<float>(state_.clip.y + state_.clip.h)});
+    Control const control{whole, intersect(whole, picture), g_textLayer};
+    if (control.shown.empty()) return;
+    // Texts of this screen drawn before it: the control lies over them.
+    for (DrawnText const& drawn : g_drawnThisFrame)
+        if (drawn.layer == g_textLayer && liesOverControl(drawn.band, drawn.box, control))
+            reportOverControl(drawn.text, drawn.band, control.shown);
+    g_controlsThisFrame.push_back(control);
 }
 
 void Canvas::reportCover(float left, float top, float right, float bottom) {
-    if (g_drawnThisFrame.empty() || width_ < 400.0f) return;
+    if ((g_drawnThisFrame.empty() && g_controlsThisFrame.empty()) || width_ < 400.0f) return;
     Box cover{left, top, right, bottom};
     if (state_.clipOn) {
         cover = intersect(cover, {static_cast<float>(state_.clip.x), static_cast<float>(state_.clip.y),
@@ -472,6 +538,22 @@ void Canvas::reportCover(float left, float top, float right, float bottom) {
                                   static_cast<float>(state_.clip.y + state_.clip.h)});
     }
     if (cover.empty()) return;
+    // A fill across a whole side of a control (a panel over the HUD's
+    // buttons) leaves the rest of it showing; one over most of it hides it.
+    std::erase_if(g_controlsThisFrame, [&](Control& control) {
+        Box& b = control.shown;
+        Box const over = intersect(b, cover);
+        if (over.empty()) return false;
+        if ((over.r - over.l) * (over.b - over.t) >= 0.7f * (b.r - b.l) * (b.b - b.t)) return true;
+        if (over.l <= b.l && over.r >= b.r) {
+            if (over.t <= b.t) b.t = over.b;
+            if (over.b >= b.b) b.b = over.t;
+        } else if (over.t <= b.t && over.b >= b.b) {
+            if (over.l <= b.l) b.l = over.r;
+            if (over.r >= b.r) b.r = over.l;
+        }
+        return b.empty();
+    });
     std::erase_if(g_drawnThisFrame, [&](DrawnText const& drawn) {
         // Hidden: the fill lies over most of the letters' band.
         Box const& b = drawn.band;
@@ -498,6 +580,7 @@ namespace {
 
 void clearThisFrame() {
     g_drawnThisFrame.clear();
+    g_controlsThisFrame.clear();
     g_textLayer = 0;
     g_overflowThisFrame.clear();
     g_untranslatedThisFrame.clear();

@@ -514,6 +514,62 @@ TEST(TextTest, ReportNamesTextsPastTheirBoxOverOtherTextsHiddenOrTooSmall) {
     for (std::string const& e : gfx::overflowsLastFrame()) EXPECT_NE(e.find("(Sprache de)"), std::string::npos) << e;
 }
 
+// A text lying over a button or card it is not drawn for is named,
+// whichever of the two comes first; its own label, a line in a box inside
+// it, a text only touching its edge and a text over a control that an
+// opaque fill has since hidden are not.
+TEST(TextTest, ReportNamesTextsOverControlsTheyAreNotDrawnFor) {
+    Env env(false, 1280, 720);
+    ReportOn on;
+    BitmapPtr bm(gfx::Bitmap::create(1280, 720));
+    gfx::Paint const p = textPaint(16);
+    gfx::Paint fill;
+    fill.color = 0xff000000u;
+    gfx::beginOverflowFrame();
+    {
+        gfx::Canvas c = bm->beginDraw();
+        gfx::TextBox screen(c, 0, 0, 1280, 720);
+        c.reportControl(100, 100, 300, 140);
+        {
+            gfx::TextBox label(c, 100, 100, 300, 140);
+            c.drawText("Knopf", 110, 125, p);
+        }
+        {
+            gfx::TextBox line(c, 110, 104, 290, 136);  // a line of a card, in its own box
+            c.drawText("Karte", 200, 125, p);
+        }
+        c.drawText("Darüber", 250, 125, p);  // of the screen's box, over the button's right end
+        c.drawText("Darunter", 110, 158, p);  // its letters start below the button
+        // A text the button drawn after it comes to lie over.
+        c.drawText("Zuerst", 410, 125, p);
+        c.reportControl(400, 100, 600, 140);
+        // Drawn in a box of its own that is wider than the button.
+        {
+            gfx::TextBox wide(c, 650, 100, 1000, 140);
+            c.reportControl(700, 100, 800, 140);
+            c.drawText("Breit", 690, 125, p);
+        }
+        c.reportControl(100, 300, 300, 340);
+        c.reportControl(100, 400, 300, 440);
+        // A screen on top: its texts over a button that still shows count,
+        // over one it has hidden under its own fill do not; a button of its
+        // own drawn over a text below hides that text on purpose.
+        gfx::beginTextLayer();
+        c.drawText("Oben", 150, 325, p);
+        c.drawRect(90, 390, 310, 450, fill);
+        c.drawText("Verdeckt", 150, 425, p);
+        c.reportControl(380, 110, 420, 130);
+    }
+    gfx::endOverflowFrame();
+    std::string const over = "liegt über einem Bedienfeld";
+    EXPECT_EQ(entriesFor("Darüber", over + "  x 100..300  y 100..140"), 1);
+    EXPECT_EQ(entriesFor("Zuerst", over + "  x 400..600  y 100..140"), 1);
+    EXPECT_EQ(entriesFor("Breit", over + "  x 700..800"), 1);
+    EXPECT_EQ(entriesFor("Oben", over + "  x 100..300  y 300..340"), 1);
+    for (char const* fine : {"Knopf", "Karte", "Darunter", "Verdeckt"}) EXPECT_EQ(entriesFor(fine, ""), 0) << fine;
+    EXPECT_EQ(gfx::overflowsLastFrame().size(), 4u);
+}
+
 // The size floor holds for pictures of at least 1280x720, across or upright
 // (9 pixels are as small in a tall window as in a wide one); smaller
 // pictures are not held to it.

@@ -31,6 +31,7 @@ void Button::draw(gfx::Canvas& canvas, gfx::Paint& paint, UiScale const& ui) {
     paint.color = border;
     canvas.drawRect(x, y, x + width, y + height, paint);
     paint.style = gfx::Paint::Fill;
+    canvas.reportControl(x, y, x + width, y + height);
 
     if (label.empty()) return;
     paint.color = text;

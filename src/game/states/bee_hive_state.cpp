@@ -6,6 +6,7 @@
 
 #include "core/strings.h"
 #include "game/gui/rect.h"
+#include "game/gui/text_box.h"
 #include "game/pen_rules.h"
 #include "game/player.h"
 #include "game/states/dimmed_screen.h"
@@ -144,6 +145,7 @@ private:
                        std::uint32_t outline, float width) {
         shapes::fillBox(canvas, paint, fill, r.x, r.y, r.right(), r.bottom());
         shapes::outlineBox(canvas, paint, outline, width, r.x, r.y, r.right(), r.bottom());
+        gui::reportControl(canvas, r);
     }
 };
 

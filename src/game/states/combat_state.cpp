@@ -194,15 +194,21 @@ private:
 
     // Returns the bottom of the fighters.
     float drawLandscapeFighters(gfx::Canvas& canvas, gfx::Paint& paint, float px, float pw, float y0, float u) {
-        float const w = (pw - 4.5f * u) / 2.0f;
+        // The two cards leave "VS" room between them, a unit on each side.
+        paint.textSize = 3.5f * u;
+        paint.bold = false;
+        float const gap = std::max(1.5f * u, paint.measureText("VS") + 2.0f * u);
+        float const w = (pw - 3.0f * u - gap) / 2.0f;
         // Deep enough for the weapon or hint line under the health bar.
         float const h = 19.5f * u;
         float const pl = px + 1.5f * u;
-        float const el = px + 3.0f * u + w;
+        float const el = pl + w + gap;
         shapes::fillBox(canvas, paint, overBody(0x501e325au), pl, y0, pl + w, y0 + h);
         shapes::outlineBox(canvas, paint, 0x643c64b4u, 0.3f * u, pl, y0, pl + w, y0 + h);
         shapes::fillBox(canvas, paint, overBody(0x505a1e1eu), el, y0, el + w, y0 + h);
         shapes::outlineBox(canvas, paint, 0x64b43c3cu, 0.3f * u, el, y0, el + w, y0 + h);
+        gui::reportControl(canvas, {pl, y0, w, h});
+        gui::reportControl(canvas, {el, y0, w, h});
         float const cx = pl + w / 2.0f;
         float const ex = el + w / 2.0f;
         Player& p = player();
@@ -233,7 +239,7 @@ private:
         text(canvas, paint, {el, y0 + 16.6f * u, w, h - 16.6f * u}, i18n::tr(look.hintKey, look.hint), ex,
              y0 + 18.5f * u, 1.8f * u, readable(), 0xffa08c78u);
 
-        text(canvas, paint, {px, y0, pw, h}, "VS", px + pw / 2.0f, y0 + 8.1f * u, 3.5f * u, 3.5f * u, 0xffc83c3cu);
+        text(canvas, paint, {pl + w, y0, gap, h}, "VS", px + pw / 2.0f, y0 + 8.1f * u, 3.5f * u, 3.5f * u, 0xffc83c3cu);
         return y0 + h;
     }
 
@@ -247,6 +253,8 @@ private:
         shapes::outlineBox(canvas, paint, 0x643c64b4u, 0.4f * u, left, y0, right, y0 + h);
         shapes::fillBox(canvas, paint, overBody(0x505a1e1eu), left, er, right, er + h);
         shapes::outlineBox(canvas, paint, 0x64b43c3cu, 0.4f * u, left, er, right, er + h);
+        gui::reportControl(canvas, {left, y0, rw, h});
+        gui::reportControl(canvas, {left, er, rw, h});
         Player& p = player();
 
         drawFigure(canvas, paint, px + 3.45f * u, y0 + 1.6f * u, u);
@@ -569,6 +577,7 @@ private:
             shapes::fillBox(canvas, paint, dark, l + w - bevel, t, l + w, t + h - bevel);
             std::uint32_t const label = b.on ? b.labelOn : b.labelOff;
             gui::Rect const face{l, t, w, h};
+            gui::reportControl(canvas, face);
             text(canvas, paint, face, b.label, l + w / 2.0f, t + 0.42f * h, 3.2f * u, readable(), label);
             text(canvas, paint, face, b.numbers, l + w / 2.0f, t + 0.75f * h, 2.2f * u, readable(),
                  gfx::withAlpha(label, b.on ? 0xc8 : 0x64));

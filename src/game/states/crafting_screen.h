@@ -299,6 +299,7 @@ public:
         auto body = gui::textBox(canvas, {panel.x + b, panel.y + b, panel.w - 2.0f * b, panel.h - 2.0f * b});
 
         fillRect(canvas, paint, close, closePressed ? kClosePressedFill : kCloseFill);
+        gui::reportControl(canvas, close);
         text(canvas, paint, close, "✕", close.x + side / 2.0f, close.y + 0.73f * side, 0.55f * side, kWhite,
              gfx::Paint::Center);
 

@@ -52,6 +52,7 @@ void fitted(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& box, float 
 void button(gfx::Canvas& canvas, gfx::Paint& paint, gui::Rect const& r, std::uint32_t body, std::string const& label,
             std::uint32_t labelColour, float size, float u) {
     fill(canvas, paint, r, body);
+    gui::reportControl(canvas, r);
     gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
     std::string const shown = gui::fitLabel(paint, label, size, 0.9f * r.w, std::min(size, gui::kReadablePanelUnits * u));
     text(canvas, paint, shown, r.x + r.w / 2, r.y + 0.72f * r.h, paint.textSize, labelColour, true);
@@ -102,6 +103,7 @@ gui::Rect drawCollectButton(gfx::Canvas& canvas, gfx::Paint& paint, OverlayPanel
     bool const full = count >= 1;
     fill(canvas, paint, r, full ? colours.fill : colours.emptyFill);
     if (full) fill(canvas, paint, {r.x, r.y, r.w, 0.75f * u}, colours.accent);
+    gui::reportControl(canvas, r);
     {
         gfx::TextBox box(canvas, r.x, r.y, r.right(), r.bottom());
         std::string const shown = gui::fitLabel(paint, label, 2.25f * u, 0.95f * r.w, gui::kReadablePanelUnits * u);

@@ -14,6 +14,7 @@
 #include "game/states/playing_state.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/view/game_view.h"
+#include "game/view/hud_draw.h"
 #include "game/view/paint_shapes.h"
 #include "game/view/world_object_draw.h"
 #include "game/world/world.h"
@@ -59,9 +60,10 @@ struct PanelRow {
 // stand, its label and, beside the panel, how many are held. Returns the
 // arrows it drew.
 PlayingState::PanelArrows drawPiecePanel(gfx::Canvas& canvas, gfx::Paint& paint, PanelLook const& look,
-                                         PanelRow const& row, float vw, float u) {
+                                         PanelRow const& row, float vw, float u, float clockBottom) {
     float const b = 8.0f * u;
-    float const top = 14.0f * u;
+    // Under the HUD's top buttons, and under the clock where it stands below them.
+    float const top = std::max(14.0f * u, clockBottom + u);
     paint.textSize = 3.5f * u;
     float const w = paint.measureText(row.label) + 3.9f * b;
     float const left = (vw - w) / 2.0f;
@@ -146,7 +148,8 @@ void PlayingState::drawFenceBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint) {
     FencePiece const& piece = fencePiece(view.fenceVariant);
     PanelRow const row{i18n::tr(piece.key, piece.fallback), 0xff64f078u, piece.type, piece.connection, false,
                        player.itemCount(ItemType::FENCE)};
-    fenceArrows = drawPiecePanel(canvas, paint, kFenceLook, row, view.viewWidth, view.uiUnit);
+    fenceArrows = drawPiecePanel(canvas, paint, kFenceLook, row, view.viewWidth, view.uiUnit,
+                                 clockArea(view.hud, view.hudLayout.coins, paint, view.viewWidth, view.uiUnit).bottom());
 }
 
 void PlayingState::drawWallBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint) {
@@ -167,7 +170,8 @@ void PlayingState::drawWallBuildHUD(gfx::Canvas& canvas, gfx::Paint& paint) {
                        piece.connection,
                        remove,
                        player.itemCount(item)};
-    wallArrows = drawPiecePanel(canvas, paint, kWallLook, row, view.viewWidth, view.uiUnit);
+    wallArrows = drawPiecePanel(canvas, paint, kWallLook, row, view.viewWidth, view.uiUnit,
+                                clockArea(view.hud, view.hudLayout.coins, paint, view.viewWidth, view.uiUnit).bottom());
     wallPieceCount = pieces;
 }
 

@@ -63,13 +63,14 @@ WorldSight GameView::worldSight() const {
 
 void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     resetPaint(paint);
+    panelButtons = {};
     states.draw(canvas, paint);
     // Feedback posted while a screen lies over the play screen (a refused
     // purchase, milk collected) shows above that screen; the play screen
     // draws the line itself when it is on top.
     if (playScreenCovered()) {
         gfx::beginTextLayer();
-        drawBanners(hud, canvas, paint, viewWidth, uiUnit);
+        drawBanners(hud, canvas, paint, viewWidth, uiUnit, panelButtons);
     }
     states.applyPending();
 }

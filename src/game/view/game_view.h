@@ -65,6 +65,9 @@ public:
     GameStateManager states;
     MinimapPicture minimapPicture;  // the HUD minimap's cached map
     HudLayout hudLayout;            // where the last HUD draw put its parts
+    // The close and move buttons of the panel drawn last in this frame
+    // (empty when none): a banner shown over the screens keeps clear of them.
+    gui::Rect panelButtons;
     HealFlashRise healFlashRise;    // shared by every drawing of the player
 
 private:

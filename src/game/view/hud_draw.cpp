@@ -220,6 +220,7 @@ void drawTopButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, fl
                    std::uint32_t fill, std::uint32_t outline) {
     fillRect(canvas, paint, fill, x, y, x + s, y + s);
     strokeRect(canvas, paint, outline, 0.6f * u, x, y, x + s, y + s);
+    gui::reportControl(canvas, gui::square(x, y, s));
     drawLabel(canvas, paint, gui::square(x, y, s), glyph, x + 0.5f * s, y + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
 }
 
@@ -261,18 +262,21 @@ void drawBottomButtons(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, g
     layout.saveBtn = gui::square(saveX, top, b);
 
     fillRect(canvas, paint, 0xa0282828u, pauseX, top, pauseX + b, top + b);
+    gui::reportControl(canvas, layout.pauseBtn);
     float const mid = pauseX + b / 2.0f;
     fillRect(canvas, paint, kWhite, mid - 3.0f * u, top + 1.5f * u, mid - u, top + b - 1.5f * u);
     fillRect(canvas, paint, kWhite, mid + u, top + 1.5f * u, mid + 3.0f * u, top + b - 1.5f * u);
 
     fillRect(canvas, paint, 0xa0501414u, exitX, top, exitX + b, top + b);
     strokeRect(canvas, paint, 0xffdc503cu, 0.8f * u, exitX, top, exitX + b, top + b);
+    gui::reportControl(canvas, layout.exitBtn);
     drawLabel(canvas, paint, layout.exitBtn, "✕", exitX + b / 2.0f, top + 0.7f * b, 5.5f * u, kWhite, gfx::Paint::Center);
 
     // Blinks green for a while after a save, four phases a second.
     bool const green = hud.saveIconTimer > 0.0f && static_cast<int>(hud.saveIconTimer * 4.0f) % 2 == 0;
     fillRect(canvas, paint, green ? 0xc81e5028u : 0xa0143250u, saveX, top, saveX + b, top + b);
     strokeRect(canvas, paint, green ? 0xff50dc64u : 0xff3c82c8u, 0.8f * u, saveX, top, saveX + b, top + b);
+    gui::reportControl(canvas, layout.saveBtn);
     drawLabel(canvas, paint, layout.saveBtn, "💾", saveX + b / 2.0f, top + 0.7f * b, 5.5f * u, green ? 0xff50ff64u : kWhite,
               gfx::Paint::Center);
 }
@@ -398,34 +402,67 @@ void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Pai
     drawLabel(canvas, paint, back, name, l + 2.0f * u, baseline, 3.5f * u, 0xffffe664u);
 }
 
-void drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u) {
-    std::string const line = std::string(clockIcon(hud.dayFraction)) + " " + clockTimeText(hud.dayFraction) + "  " +
-                             i18n::tr("hud.day", "Tag") + " " + std::to_string(hud.day);
-    Season const season = season::fromDay(hud.day);
-    std::string const seasonName = season::displayName(season);
-    float const size = 4.2f * u;
-    paint.textSize = size;
-    float const nameW = paint.measureText(seasonName);
-    float const w = nameW + 2.0f * u + paint.measureText(line);
-    float const x0 = vw / 2.0f - w / 2.0f;
-    float const baseline = 2.0f * u + 1.15f * size;
-    gui::Rect const back{x0 - 2.0f * u, 2.0f * u, w + 4.0f * u, 1.5f * size};
-    fillRect(canvas, paint, 0x960f0f12u, back.x, back.y, back.right(), back.bottom());
-    drawLabel(canvas, paint, back, seasonName, x0, baseline, size, season::displayColor(season));
-    drawLabel(canvas, paint, back, line, x0 + nameW + 2.0f * u, baseline, size, 0xfff0ebdcu);
+namespace {
 
-    if (coinCount < 0) return;
-    std::string const coins = i18n::formatInt(coinCount);
-    char const* icon = "🪙";
+// Where the clock's parts go; coins empty when none are shown.
+struct ClockPlace {
+    std::string line, seasonName, coins;
+    float size = 0, nameW = 0, x0 = 0, top = 0, baseline = 0, c = 0, numberX = 0;
+    gui::Rect back, purse;
+};
+
+ClockPlace placeClock(HUD const& hud, int coinCount, gfx::Paint& paint, float vw, float u, gui::Rect const& buttons) {
+    ClockPlace p;
+    p.line = std::string(clockIcon(hud.dayFraction)) + " " + clockTimeText(hud.dayFraction) + "  " +
+             i18n::tr("hud.day", "Tag") + " " + std::to_string(hud.day);
+    p.seasonName = season::displayName(season::fromDay(hud.day));
+    p.size = 4.2f * u;
+    paint.textSize = p.size;
+    p.nameW = paint.measureText(p.seasonName);
+    float const w = p.nameW + 2.0f * u + paint.measureText(p.line);
+    p.x0 = vw / 2.0f - w / 2.0f;
+    p.coins = coinCount < 0 ? std::string() : i18n::formatInt(coinCount);
     paint.textSize = 4.0f * u;
-    float const iconW = paint.measureText(icon);
-    float const c = x0 + w + 6.0f * u;
-    float const numberX = c + iconW + 1.5f * u;
-    float const right = numberX + paint.measureText(coins);
-    gui::Rect const purse{c - 2.0f * u, 2.0f * u, right - c + 4.0f * u, 1.5f * 4.0f * u};
-    fillRect(canvas, paint, 0x960f0f12u, purse.x, purse.y, purse.right(), purse.bottom());
-    drawLabel(canvas, paint, purse, icon, c, baseline, 4.0f * u, 0xffffd700u);
-    drawLabel(canvas, paint, purse, coins, numberX, baseline, 4.0f * u, 0xffffd700u);
+    float const iconW = p.coins.empty() ? 0.0f : paint.measureText("🪙");
+    p.c = p.x0 + w + 6.0f * u;
+    p.numberX = p.c + iconW + 1.5f * u;
+    float const right = p.coins.empty() ? p.x0 + w : p.numberX + paint.measureText(p.coins);
+    // Its own row under the buttons when it would reach into theirs.
+    p.top = 2.0f * u;
+    if (!buttons.empty() && right + 2.0f * u > buttons.x && p.x0 - 2.0f * u < buttons.right())
+        p.top = buttons.bottom() + 1.5f * u;
+    p.baseline = p.top + 1.15f * p.size;
+    p.back = {p.x0 - 2.0f * u, p.top, w + 4.0f * u, 1.5f * p.size};
+    if (!p.coins.empty()) p.purse = {p.c - 2.0f * u, p.top, right - p.c + 4.0f * u, 1.5f * 4.0f * u};
+    return p;
+}
+
+}  // namespace
+
+gui::Rect drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Paint& paint, float vw, float u,
+                    gui::Rect const& buttons) {
+    ClockPlace const p = placeClock(hud, coinCount, paint, vw, u, buttons);
+    fillRect(canvas, paint, 0x960f0f12u, p.back.x, p.back.y, p.back.right(), p.back.bottom());
+    drawLabel(canvas, paint, p.back, p.seasonName, p.x0, p.baseline, p.size,
+              season::displayColor(season::fromDay(hud.day)));
+    drawLabel(canvas, paint, p.back, p.line, p.x0 + p.nameW + 2.0f * u, p.baseline, p.size, 0xfff0ebdcu);
+    if (p.coins.empty()) return p.back;
+    fillRect(canvas, paint, 0x960f0f12u, p.purse.x, p.purse.y, p.purse.right(), p.purse.bottom());
+    drawLabel(canvas, paint, p.purse, "🪙", p.c, p.baseline, 4.0f * u, 0xffffd700u);
+    drawLabel(canvas, paint, p.purse, p.coins, p.numberX, p.baseline, 4.0f * u, 0xffffd700u);
+    return {p.back.x, p.top, p.purse.right() - p.back.x, std::max(p.back.h, p.purse.h)};
+}
+
+gui::Rect topButtonRow(float vw, float u) {
+    float const s = 11.0f * u;
+    float const left = vw - 2.0f * u - 5.0f * s - 4.0f * 1.5f * u;
+    return {left, 3.0f * u, vw - 2.0f * u - left, s};
+}
+
+gui::Rect clockArea(HUD const& hud, int coins, gfx::Paint& paint, float vw, float u) {
+    ClockPlace const p = placeClock(hud, coins, paint, vw, u, topButtonRow(vw, u));
+    if (p.coins.empty()) return p.back;
+    return {p.back.x, p.top, p.purse.right() - p.back.x, std::max(p.back.h, p.purse.h)};
 }
 
 void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
@@ -434,6 +471,7 @@ void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx
     float const bx = 2.0f * u, by = 12.0f * u;
     layout.skillsBtn = gui::square(bx, by, s);
     fillRect(canvas, paint, hud.skillsOpen ? 0xd22d374bu : kButtonFill, bx, by, bx + s, by + s);
+    gui::reportControl(canvas, layout.skillsBtn);
     drawLabel(canvas, paint, layout.skillsBtn, "📊", bx + 0.5f * s, by + 0.72f * s, 0.55f * s, kWhite, gfx::Paint::Center);
     if (!hud.skillsOpen) return;
 
@@ -506,7 +544,10 @@ void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float v
     float const pitch = 1.3f * paint.textSize;
     float const h = lineH + static_cast<float>(lines.size() - 1) * pitch;
     float top = 18.0f * unit - (1.0f - slide) * 1.5f * lineH;
-    if (buttons.w > 0.0f && buttons.x < left + width) top = std::max(top, buttons.bottom() + unit);
+    if (buttons.w > 0.0f && buttons.x < left + width && buttons.right() > left && top < buttons.bottom() + unit) {
+        float const above = buttons.y - h - unit;
+        top = above >= unit ? std::min(top, above) : std::max(top, buttons.bottom() + unit);
+    }
     std::uint32_t const rgb = hud.bannerColor & 0xffffffu;
     std::uint32_t const line = static_cast<std::uint32_t>(lineAlpha) << 24 | rgb;
 
@@ -553,13 +594,21 @@ void drawHud(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, GameView& v
     layout.topButtonsHidden = hidden;
     if (!hidden) drawTopButtons(hud, layout, canvas, paint, vw, u);
 
-    drawClock(hud, layout.coins, canvas, paint, vw, u);
+    // The row's place, drawn or not, so the clock keeps its row.
+    gui::Rect const row = topButtonRow(vw, u);
+    gui::Rect const clock = drawClock(hud, layout.coins, canvas, paint, vw, u, row);
     if (view.player) drawSkillsPanel(hud, layout, canvas, paint, *view.player, u, vh);
     drawMinimap(hud, canvas, paint, view, vw, u);
     if (!view.playScreenCovered()) {
         // The top row from the leftmost button (the log's) to the view's edge.
-        gui::Rect const buttons =
+        gui::Rect buttons =
             hidden ? gui::Rect{} : gui::Rect{layout.logBtn.x, layout.logBtn.y, vw - layout.logBtn.x, layout.logBtn.h};
+        // A clock standing under the row: the banner keeps below both.
+        if (clock.y > row.y) {
+            float const left = buttons.empty() ? clock.x : std::min(buttons.x, clock.x);
+            float const top = buttons.empty() ? clock.y : buttons.y;
+            buttons = {left, top, vw - left, clock.bottom() - top};
+        }
         drawBanners(hud, canvas, paint, vw, u, buttons);
     }
     drawBottomButtons(hud, layout, canvas, paint, vw, vh, u);

@@ -36,8 +36,15 @@ void drawHealthBar(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, Playe
 void drawHotbar(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
                 float viewWidth, float viewHeight, float unit, GameView const& view);
 // Season, time of day and day number at the top centre, the coins beside
-// (none for a negative count).
-void drawClock(HUD const& hud, int coins, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit);
+// (none for a negative count). `buttons` is where the top-right row of
+// buttons stands when shown: a clock and coins that would reach into it
+// (upright) stand under it instead. Returns the boxes drawn, both together.
+gui::Rect drawClock(HUD const& hud, int coins, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit,
+                    gui::Rect const& buttons = {});
+// The place of the top-right row of buttons, drawn or not.
+gui::Rect topButtonRow(float viewWidth, float unit);
+// Where drawHud puts the clock and the coins, both boxes together.
+gui::Rect clockArea(HUD const& hud, int coins, gfx::Paint& paint, float viewWidth, float unit);
 // The skills toggle under the health bar and, when open, the scrolling list
 // of the skills with their levels.
 void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint,
@@ -58,9 +65,11 @@ void drawMinimapObject(gfx::Canvas& canvas, gfx::Paint& paint, ObjectType kind, 
 
 // The banner on screen, a dark box with an outline and text in the banner's
 // colour at the top centre: it drops in over 0.2 s and fades over its last
-// 0.3 s. viewWidth in pixels, unit the interface unit. `buttons` is the
-// HUD's row of top buttons as drawn (empty when none shows): dropping in, a
-// banner that would cross the row stays below it.
+// 0.3 s. viewWidth in pixels, unit the interface unit. `buttons` is a row of
+// buttons as drawn (the HUD's top row, or a panel's close and move buttons
+// under a banner over the screens; empty when none shows): a banner that
+// would cross the row stays above it where the view has room for it there,
+// else below it.
 void drawBanners(HUD const& hud, gfx::Canvas& canvas, gfx::Paint& paint, float viewWidth, float unit,
                  gui::Rect const& buttons = {});
 

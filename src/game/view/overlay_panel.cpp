@@ -138,6 +138,7 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
         closeY = y + b + u;
         paint.color = closePressed ? closePressedColor : closeColor;
         canvas.drawRect(closeX, closeY, closeX + closeSize, closeY + closeSize, paint);
+        canvas.reportControl(closeX, closeY, closeX + closeSize, closeY + closeSize);
         paint.color = closeGlyphColor;
         paint.textSize = 0.55f * closeSize;
         paint.align = gfx::Paint::Center;
@@ -156,12 +157,15 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
             moveY = closeY;
             paint.color = movePressed ? kMovePressedColor : moveColor;
             canvas.drawRect(moveX, moveY, moveX + moveW, moveY + moveH, paint);
+            canvas.reportControl(moveX, moveY, moveX + moveW, moveY + moveH);
             paint.color = kMoveLabelColor;
             paint.align = gfx::Paint::Center;
             gfx::TextBox box(canvas, moveX, moveY, moveX + moveW, moveY + moveH);
             canvas.drawText(label, moveX + moveW / 2, moveY + 0.7f * moveH, paint);
             paint.align = gfx::Paint::Left;
         }
+        float const rowLeft = showMove ? moveX : closeX;
+        view.panelButtons = {rowLeft, closeY, closeX + closeSize - rowLeft, closeSize};
     }
 
     // Title and subtitle stay within the body's inner edges.
@@ -173,6 +177,12 @@ float OverlayPanel::drawPanel(gfx::Canvas& canvas, gfx::Paint& paint) {
         // A title wider than the body shrinks until it fits.
         float const room = centerTitle ? w - 2 * b - 2 * u : x + w - b - u - textX;
         gui::fitTextSize(paint, title, 4 * u, room, gui::kReadablePanelUnits * u);
+        // A title reaching under the close and move buttons starts low
+        // enough for its capitals to clear them.
+        float const titleW = paint.measureText(title);
+        float const titleLeft = centerTitle ? textX - titleW / 2 : textX;
+        if (showClose && titleLeft + titleW > view.panelButtons.x && titleLeft < view.panelButtons.right())
+            line = std::max(line, view.panelButtons.bottom() + 0.8f * paint.textSize + 0.5f * u);
         if (centerTitle) paint.align = gfx::Paint::Center;
         canvas.drawText(title, textX, line, paint);
         paint.align = gfx::Paint::Left;

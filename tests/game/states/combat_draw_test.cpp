@@ -103,9 +103,13 @@ TEST_F(CombatDrawTest, TheFirstFrameLaysOutPanelAndButtonsAt1280x720) {
     EXPECT_EQ(at(px, 100, 100), 0xff0f0c14u);
     EXPECT_EQ(at(px, 65, 360), 0xff8c3c3cu);
     EXPECT_EQ(at(px, 1214, 74), 0xff8c3c3cu) << "no close button";
-    // The anchors stand on the top of the two boxes, at their centres.
+    // The anchors stand on the top of the two boxes, at their centres; the
+    // boxes leave "VS" and a unit on each side of it between them.
     EXPECT_NEAR(f.enemyAnchor.y, f.playerAnchor.y, 1e-3f);
-    EXPECT_NEAR(f.playerAnchor.x, 64.0f + 1.5f * 5.76f + (1152.0f - 4.5f * 5.76f) / 4.0f, 1e-2f);
+    gfx::Paint vs;
+    vs.textSize = 3.5f * 5.76f;
+    float const gap = vs.measureText("VS") + 2.0f * 5.76f;
+    EXPECT_NEAR(f.playerAnchor.x, 64.0f + 1.5f * 5.76f + (1152.0f - 3.0f * 5.76f - gap) / 4.0f, 1e-2f);
     EXPECT_EQ(view.player->faceDir, game::FaceDir::RIGHT);
 }
 

@@ -83,3 +83,15 @@ TEST_F(TextsInTheirBoxesTest, TheFightersNamesAndLevelsShowClearOfFiguresAndBars
     for (std::string const& e : about("Wolf")) entries.push_back(e);
     EXPECT_TRUE(entries.empty()) << joined(entries);
 }
+
+// Upright, the banner of a horse just stabled lay over the stable panel's
+// "Verschieben" button.
+TEST(TextsOverButtonsTest, ABannerOverAPanelKeepsClearOfItsButtons) {
+    texttest::ReportedScene scene(720, 1280);
+    ASSERT_TRUE(scene.env.renderer);
+    scene.open("pferdestall");
+    scene.view.hud.showBanner("🐴 Braun Lv1 eingestellt!", 0xffb4963cu);
+    scene.settle();
+    std::vector<std::string> const entries = scene.about("🐴 Braun");
+    EXPECT_TRUE(entries.empty()) << joined(entries);
+}
