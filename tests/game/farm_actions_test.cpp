@@ -148,18 +148,18 @@ TEST_F(FarmActionsTest, TheToolABannerNamesSpeaksThePlayersLanguage) {
     Case const cases[] = {
         {"en", ItemType::SPATEN, FarmAction::Till, "Field tilled ⚡Spade"},
         {"en", ItemType::HOE, FarmAction::Till, "Field tilled ⚡Hoe"},
-        {"en", ItemType::SCYTHE, FarmAction::Harvest, "Wheat +2 harvested ⚡Scythe"},
+        {"en", ItemType::SCYTHE, FarmAction::Harvest, "Wheat +4 harvested ⚡Scythe"},
         {"fi", ItemType::HOE, FarmAction::Till, "Pelto kuokittu ⚡Kuokka"},
         {"ja", ItemType::SPATEN, FarmAction::Till, "畑を耕した ⚡スコップ"},
         {"de", ItemType::HOE, FarmAction::Till, "Feld umgegraben ⚡Hacke"},
-        {"de", ItemType::SCYTHE, FarmAction::Harvest, "Weizen +2 geerntet ⚡Sichel"},
+        {"de", ItemType::SCYTHE, FarmAction::Harvest, "Weizen +4 geerntet ⚡Sichel"},
     };
     for (Case const& c : cases) {
         SetUp();
         i18n::setLanguage(c.language);
         inSlot(12, c.tool, 1);
         plot(3, 3, FarmState::GROWN, ItemType::WHEAT, 0);
-        core::rng().engine().seed(4);  // two sheaves, no seed back
+        core::rng().engine().seed(4);  // four sheaves, no seed back
         act(3, 3, c.action);
         ASSERT_FALSE(banners().empty()) << c.language << " " << c.banner;
         EXPECT_EQ(banners().front(), c.banner) << c.language;
