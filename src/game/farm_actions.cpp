@@ -46,9 +46,9 @@ FarmOutcome till(GameModel& game, int x, int y) {
     bool const hoe = hasFarmTool(player, ItemType::HOE);
     std::string text = i18n::tr("farm.tilled", "Feld umgegraben");
     if (spaten)
-        text += " ⚡Spaten";
+        text += " " + i18n::tr("farm.by_spaten", "⚡Spaten");
     else if (hoe)
-        text += " ⚡Hacke";
+        text += " " + i18n::tr("farm.by_hoe", "⚡Hacke");
     std::string const levelUp = game.player->skills.addXp(SkillType::FARMING, spaten ? 10 : hoe ? 7 : 5);
     game.hud.showBanner(text, kInfoColour);
     levelUpBanner(game, levelUp);
@@ -133,7 +133,7 @@ FarmOutcome harvest(GameModel& game, int x, int y) {
     std::string const levelUp = player.skills.addXp(SkillType::FARMING, scythe ? 27 : 18);
     std::string text = i18n::tr("farm.harvested", "{{what}} +{{n}} geerntet",
                                 {{"what", itemName(got)}, {"n", std::to_string(n)}});
-    if (scythe) text += " ⚡Sichel";
+    if (scythe) text += " " + i18n::tr("farm.by_scythe", "⚡Sichel");
     game.hud.showBanner(text + bonus, kInfoColour);
     levelUpBanner(game, levelUp);
     game.achievements.unlock("first_harvest");

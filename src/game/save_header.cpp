@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 #include "core/strings.h"
 #include "game/game_model.h"
 #include "game/world/calendar.h"
 #include "game/world/count_limits.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
@@ -15,6 +17,10 @@ namespace {
 // Beyond this a stored value is no game this code made; it reads as the
 // default.
 constexpr float kLongestDaySeconds = 5400.0f;  // the longest day the settings allow
+
+// The stored default name's fixed parts, around the day and the coins.
+constexpr char kDefaultNameDay[] = "Tag ";
+constexpr char kDefaultNameGap[] = "  \u00b7  ";
 
 std::string localDate(std::time_t now) {
     std::tm local{};
@@ -33,7 +39,27 @@ int stampOf(std::time_t now) {
 }  // namespace
 
 std::string defaultSaveName(int day, int coins) {
-    return "Tag " + core::str(day) + "  \u00b7  " + core::str(coins) + "G";
+    return kDefaultNameDay + core::str(day) + kDefaultNameGap + core::str(coins) + "G";
+}
+
+std::string shownSaveName(std::string const& stored) {
+    std::string_view rest(stored);
+    // The decimal digits at the front of rest, taken off it.
+    auto digits = [&rest] {
+        std::size_t n = 0;
+        while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') ++n;
+        std::string_view const taken = rest.substr(0, n);
+        rest.remove_prefix(n);
+        return taken;
+    };
+    if (!rest.starts_with(kDefaultNameDay)) return stored;
+    rest.remove_prefix(std::string_view(kDefaultNameDay).size());
+    std::string_view const day = digits();
+    if (day.empty() || !rest.starts_with(kDefaultNameGap)) return stored;
+    rest.remove_prefix(std::string_view(kDefaultNameGap).size());
+    std::string_view const coins = digits();
+    if (coins.empty() || rest != "G") return stored;
+    return i18n::tr("save.default_name", "Tag {{n}}  ·  {{c}}G", {{"n", std::string(day)}, {"c", std::string(coins)}});
 }
 
 void writeHeaderEntries(SlotWriter& slot, World const& world, HUD const& hud, Player const& player,

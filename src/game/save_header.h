@@ -15,8 +15,12 @@ class World;
 
 inline constexpr int kSaveVersion = 2;
 
-// "Tag 12  ·  3450G": the day and the coins.
+// "Tag 12  ·  3450G": the day and the coins, stored in German whatever the
+// language in use.
 std::string defaultSaveName(int day, int coins);
+// The name the slot screen shows for a stored one: a default name in the
+// language in use, any other name as it is.
+std::string shownSaveName(std::string const& stored);
 
 void writeHeaderEntries(SlotWriter& slot, World const& world, HUD const& hud, Player const& player,
                         SaveStamp const& stamp);

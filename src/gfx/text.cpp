@@ -15,6 +15,7 @@
 #include "gfx/canvas.h"
 #include "gfx/fonts.h"
 #include "gfx/texture_cache.h"
+#include "i18n/german_words.h"
 #include "i18n/i18n.h"
 
 namespace gfx {
@@ -406,8 +407,16 @@ void Canvas::reportOverflow(std::string const& text, float x, float y, float w, 
 
 void Canvas::reportUntranslated(std::string const& text) {
     if (!debugTextUntranslated() || g_translationCheckOff >= 1) return;
-    if (!i18n::looksUntranslated(text)) return;
-    g_untranslatedThisFrame.insert("\"" + text + "\" (Sprache " + i18n::currentLanguage() + ")");
+    // Besides a whole German text, a German word inside a text put together
+    // from parts, named, as the text may be long.
+    std::string word;
+    if (!i18n::looksUntranslated(text)) {
+        word = i18n::germanWordIn(text);
+        if (word.empty()) return;
+    }
+    std::string entry = "\"" + text + "\" (Sprache " + i18n::currentLanguage();
+    if (!word.empty()) entry += ", Wort " + word;
+    g_untranslatedThisFrame.insert(entry + ")");
 }
 
 TextBox::TextBox(Canvas const& canvas, float l, float t, float r, float b) {

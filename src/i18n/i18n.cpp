@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "i18n/german_words.h"
 #include "i18n/i18n_data.h"
 
 namespace i18n {
@@ -34,6 +35,13 @@ struct State {
     std::unordered_set<std::string, TextHash, std::equal_to<>> languageTexts;
     std::string languageTextsCode;
     bool languageTextsBuilt = false;
+    // For germanWordIn: the words of the German texts as written, and those
+    // of one language's texts in lower case.
+    std::unordered_set<std::string, TextHash, std::equal_to<>> germanWords;
+    bool germanWordsBuilt = false;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> languageWords;
+    std::string languageWordsCode;
+    bool languageWordsBuilt = false;
 };
 
 // Created on first use and never freed, so lookups stay valid during exit.
@@ -66,6 +74,74 @@ std::string trWith(char const* key, char const* fallback, Args const& args) {
     for (auto const& [name, value] : args) replacePlaceholders(text, name, value);
     return text;
 }
+
+// A word of the German check: a run of Latin letters, ASCII or accented
+// (U+00C0 to U+024F without × and ÷); anything else, digits and emoji
+// included, separates words, and a "{{name}}" placeholder is no word.
+bool isWordLetter(std::uint32_t cp) {
+    if (cp < 0x80) return (cp | 0x20u) >= 'a' && (cp | 0x20u) <= 'z';
+    return cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7;
+}
+
+// Reads the UTF-8 sequence at pos and moves past it; a broken one reads as
+// one byte that is no letter.
+std::uint32_t readCodepoint(std::string_view text, std::size_t& pos) {
+    auto const lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80) return lead;
+    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (more == 0 || pos + static_cast<std::size_t>(more) > text.size()) return 0xFFFD;
+    std::uint32_t cp = lead & (0x3Fu >> more);
+    for (; more > 0; --more) cp = cp << 6 | (static_cast<unsigned char>(text[pos++]) & 0x3Fu);
+    return cp;
+}
+
+// Calls each(word, letters) for every word of text.
+template <typename Each>
+void forEachWord(std::string_view text, Each&& each) {
+    std::size_t pos = 0, start = 0;
+    int letters = 0;
+    auto endWord = [&](std::size_t end) {
+        if (letters > 0) each(text.substr(start, end - start), letters);
+        letters = 0;
+    };
+    while (pos < text.size()) {
+        if (text.compare(pos, 2, "{{") == 0) {
+            endWord(pos);
+            std::size_t const close = text.find("}}", pos + 2);
+            pos = close == std::string_view::npos ? text.size() : close + 2;
+            continue;
+        }
+        std::size_t const at = pos;
+        if (isWordLetter(readCodepoint(text, pos))) {
+            if (letters == 0) start = at;
+            ++letters;
+        } else {
+            endWord(at);
+        }
+    }
+    endWord(pos);
+}
+
+// ASCII and the Latin-1 capitals (À to Þ but ×) in lower case; enough to
+// tell a German word from a word of the current language written at the
+// start of a sentence.
+std::string lowerWord(std::string_view word) {
+    std::string out(word);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto const c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c | 0x20);
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            auto const next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A German word shorter than this is too likely some other language's too.
+constexpr int kShortestGermanWord = 3;
 
 bool codeIn(std::string_view code, std::initializer_list<std::string_view> codes) {
     for (auto c : codes) {
@@ -224,6 +300,35 @@ bool looksUntranslated(std::string const& text) {
         s.languageTextsBuilt = true;
     }
     return s.languageTexts.find(text) == s.languageTexts.end();
+}
+
+std::string germanWordIn(std::string const& text) {
+    State& s = state();
+    if (s.current == "de" || s.active.empty() || text.empty()) return {};
+    if (!s.germanWordsBuilt) {
+        if (auto const* de = findCatalogue("de")) {
+            for (int i = 0; i < de->count; ++i) {
+                forEachWord(de->values[i], [&s](std::string_view word, int letters) {
+                    if (letters >= kShortestGermanWord) s.germanWords.emplace(word);
+                });
+            }
+        }
+        s.germanWordsBuilt = true;
+    }
+    if (!s.languageWordsBuilt || s.languageWordsCode != s.current) {
+        s.languageWords.clear();
+        for (auto const& [key, value] : s.active)
+            forEachWord(value, [&s](std::string_view word, int) { s.languageWords.insert(lowerWord(word)); });
+        s.languageWordsCode = s.current;
+        s.languageWordsBuilt = true;
+    }
+    std::string found;
+    forEachWord(text, [&](std::string_view word, int letters) {
+        if (!found.empty() || letters < kShortestGermanWord) return;
+        if (s.germanWords.find(word) == s.germanWords.end()) return;
+        if (s.languageWords.find(lowerWord(word)) == s.languageWords.end()) found = word;
+    });
+    return found;
 }
 
 }  // namespace i18n

@@ -16,6 +16,8 @@
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/world/world.h"
+#include "i18n/german_words.h"
+#include "i18n/i18n.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -132,6 +134,49 @@ TEST_F(FarmActionsTest, TillingMakesAnyTileAnEmptyTilledPlot) {
         EXPECT_EQ(farmingXp(), 2 * c.xp) << c.what;
         EXPECT_EQ(banners().front(), std::string("Feld umgegraben") + c.suffix) << c.what;
     }
+}
+
+// The tool a banner names is named in the player's language, as the line
+// before it; German keeps its own words.
+TEST_F(FarmActionsTest, TheToolABannerNamesSpeaksThePlayersLanguage) {
+    struct Case {
+        char const* language;
+        ItemType tool;
+        FarmAction action;
+        char const* banner;
+    };
+    Case const cases[] = {
+        {"en", ItemType::SPATEN, FarmAction::Till, "Field tilled ⚡Spade"},
+        {"en", ItemType::HOE, FarmAction::Till, "Field tilled ⚡Hoe"},
+        {"en", ItemType::SCYTHE, FarmAction::Harvest, "Wheat +4 harvested ⚡Scythe"},
+        {"fi", ItemType::HOE, FarmAction::Till, "Pelto kuokittu ⚡Kuokka"},
+        {"ja", ItemType::SPATEN, FarmAction::Till, "畑を耕した ⚡スコップ"},
+        {"de", ItemType::HOE, FarmAction::Till, "Feld umgegraben ⚡Hacke"},
+        {"de", ItemType::SCYTHE, FarmAction::Harvest, "Weizen +4 geerntet ⚡Sichel"},
+    };
+    for (Case const& c : cases) {
+        SetUp();
+        i18n::setLanguage(c.language);
+        inSlot(12, c.tool, 1);
+        plot(3, 3, FarmState::GROWN, ItemType::WHEAT, 0);
+        core::rng().engine().seed(4);  // four sheaves, no seed back
+        act(3, 3, c.action);
+        ASSERT_FALSE(banners().empty()) << c.language << " " << c.banner;
+        EXPECT_EQ(banners().front(), c.banner) << c.language;
+    }
+    // No language's farming banner keeps a word only German writes.
+    for (i18n::Language const& language : i18n::languages()) {
+        i18n::setLanguage(language.code);
+        for (ItemType tool : {ItemType::SPATEN, ItemType::HOE, ItemType::SCYTHE}) {
+            SetUp();
+            inSlot(12, tool, 1);
+            plot(3, 3, FarmState::GROWN, ItemType::WHEAT, 0);
+            act(3, 3, tool == ItemType::SCYTHE ? FarmAction::Harvest : FarmAction::Till);
+            ASSERT_FALSE(banners().empty()) << language.code;
+            EXPECT_EQ(i18n::germanWordIn(banners().front()), "") << language.code << ": " << banners().front();
+        }
+    }
+    i18n::setLanguage("de");
 }
 
 TEST_F(FarmActionsTest, PlantingTakesOneSeedAndKeepsTheWaterAWateringLeft) {

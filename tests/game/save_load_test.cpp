@@ -23,6 +23,7 @@
 #include "game/world/count_limits.h"
 #include "game/world/guard_dog.h"
 #include "game/world/world.h"
+#include "i18n/i18n.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "support/temp_home.h"
@@ -74,6 +75,37 @@ TEST(SaveHeaderTest, TheHeaderHoldsTheCalendarSnowZoomAndTheMomentOfTheSave) {
     EXPECT_EQ(store.getString("s2_name", ""), "Tag 3  \u00b7  0G");
     game::writeHeaderEntries(slot, *g.world, g.hud, *g.player, {1700000000, 0.0f, "Hof am See"});
     EXPECT_EQ(store.getString("s2_name", ""), "Hof am See");
+}
+
+// The store keeps the German default name whatever the language; the slot
+// screen shows it in the language in use, and any other name as given.
+TEST(SaveHeaderTest, ADefaultNameIsStoredInGermanAndShownInTheLanguageInUse) {
+    Game g;
+    g.hud.day = 3;
+    g.player->addItem(ItemType::COIN, 250);
+    i18n::setLanguage("en");
+    game::SlotWriter slot(g.saveManager.store(), 1);
+    game::writeHeaderEntries(slot, *g.world, g.hud, *g.player, {1700000000, 0.0f, ""});
+    std::string const stored = g.saveManager.store().getString("s1_name", "");
+    EXPECT_EQ(stored, "Tag 3  \u00b7  250G");
+
+    struct Case {
+        char const* language;
+        char const* shown;
+    };
+    for (Case const c : {Case{"en", "Day 3  \u00b7  250G"}, Case{"fi", "P\u00e4iv\u00e4 3  \u00b7  250G"},
+                         Case{"ja", "3\u65e5\u76ee  \u00b7  250G"}, Case{"de", "Tag 3  \u00b7  250G"}}) {
+        i18n::setLanguage(c.language);
+        EXPECT_EQ(game::shownSaveName(stored), c.shown) << c.language;
+    }
+    i18n::setLanguage("en");
+    EXPECT_EQ(game::shownSaveName(game::defaultSaveName(2147483647, 0)), "Day 2147483647  \u00b7  0G");
+    // Names a player could give that only look like a default one.
+    for (char const* given : {"Hof am See", "", "Tag 3", "Tag 3  \u00b7  250", "Tag 3  \u00b7  250G!", "Tag x  \u00b7  250G",
+                              "Tag   \u00b7  G", "Tag 3 \u00b7 250G", "tag 3  \u00b7  250G", " Tag 3  \u00b7  250G",
+                              "Tag -3  \u00b7  250G"})
+        EXPECT_EQ(game::shownSaveName(given), given);
+    i18n::setLanguage("de");
 }
 
 TEST(SaveHeaderTest, ReadingTakesDefaultsForWhatIsMissingBadOrOutOfRange) {

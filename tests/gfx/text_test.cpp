@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "gfx/fonts.h"
 #include "gfx/gfx_test_env.h"
 #include "gfx/text.h"
+#include "i18n/german_words.h"
 #include "i18n/i18n.h"
 #include "support/probe.h"
 #include "support/temp_home.h"
@@ -400,6 +402,45 @@ TEST(TextTest, OverflowAndUntranslatedReport) {
     EXPECT_NE(out.find("[TEXT-OHNE-KASTEN] \"Ganz drinnen\""), std::string::npos) << out;
     for (char const* absent : {"drinnen", "Geschnitten", "Winzig", "Schmales", "Fu\u00dfweg"})
         EXPECT_EQ(reported.find(absent), std::string::npos) << absent << "\n" << out;
+}
+
+// Besides whole German texts, the report finds a word only German writes
+// inside a text put together from parts, and names it; a word the language
+// in use writes too, a name it keeps, short words, numbers and emoji pass.
+TEST(TextTest, TheReportFindsAGermanWordInsideAComposedText) {
+    Env env;
+    gfx::setTextReport(true);
+    BitmapPtr wide(gfx::Bitmap::create(800, 600));
+    auto reported = [&](char const* language, std::vector<std::string> const& texts) {
+        i18n::setLanguage(language);
+        gfx::beginOverflowFrame();
+        {
+            gfx::Canvas c = wide->beginDraw();
+            float y = 20;
+            for (std::string const& text : texts) c.drawText(text, 10, y += 20, textPaint(12));
+        }
+        gfx::endOverflowFrame();
+        return std::vector<std::string>(gfx::untranslatedLastFrame().begin(), gfx::untranslatedLastFrame().end());
+    };
+    std::vector<std::string> const drawn = {
+        "Field tilled \u26a1Hacke", "Field tilled \u26a1Hoe",  "Tag 12  \u00b7  3450G",  "Day 12  \u00b7  3450G",
+        "\U0001F431 Putzi pinched 1 egg!", "Ei Ei Ei", "3Spaten4",  "hacke Spatenstich", "Stra\u00dfe",
+    };
+    EXPECT_EQ(reported("en", drawn), (std::vector<std::string>{
+                                         "\"3Spaten4\" (Sprache en, Wort Spaten)",
+                                         "\"Field tilled \u26a1Hacke\" (Sprache en, Wort Hacke)",
+                                         "\"Stra\u00dfe\" (Sprache en)",
+                                         "\"Tag 12  \u00b7  3450G\" (Sprache en, Wort Tag)",
+                                     }));
+    // Danish writes "tag" too; Japanese sets a Latin word among its own.
+    EXPECT_EQ(reported("da", {"Tag 12  \u00b7  3450G"}), std::vector<std::string>{});
+    EXPECT_EQ(reported("ja", {"\u7551\u3092\u8015\u3057\u305fHacke"}),
+              std::vector<std::string>{"\"\u7551\u3092\u8015\u3057\u305fHacke\" (Sprache ja, Wort Hacke)"});
+    // German itself, and a language without a catalogue, have nothing to find.
+    EXPECT_EQ(reported("de", drawn), std::vector<std::string>{});
+    EXPECT_EQ(reported("xx", {"Field tilled \u26a1Hacke"}), std::vector<std::string>{});
+    gfx::setTextReport(false);
+    i18n::setLanguage("de");
 }
 
 TEST(TextTest, ReportCoversTheFrameBeforeTheLastRotation) {

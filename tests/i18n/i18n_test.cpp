@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/german_words.h"
 #include "i18n/i18n_data.h"
 
 namespace {
@@ -252,6 +253,33 @@ TEST(UntranslatedTest, LooksUntranslated) {
     i18n::setLanguage("xx");
     EXPECT_FALSE(i18n::looksUntranslated("{{n}}s"));
     EXPECT_TRUE(i18n::looksUntranslated("Fuß"));
+}
+
+TEST(UntranslatedTest, GermanWordsInsideLongerTexts) {
+    struct Case {
+        char const* language;
+        char const* text;
+        char const* word;
+    };
+    Case const cases[] = {
+        {"en", "Field tilled \u26a1Hacke", "Hacke"},
+        {"en", "\U0001F33E12Spaten!", "Spaten"},           // digits and emoji end words
+        {"en", "Tag 3  \u00b7  0G", "Tag"},
+        {"en", "B\u00e4r", "B\u00e4r"},                     // accented letters belong to the word
+        {"en", "Spatenstich {{Hacke}} Ei", ""},             // whole words only, no placeholder, none too short
+        {"en", "TAG tag", ""},                              // as German writes it, not in other cases
+        {"en", "Putzi pinched an egg", ""},                 // a name English keeps
+        {"da", "Tag 3  \u00b7  0G", ""},                    // Danish writes "tag" too
+        {"en", "Tag 3  \u00b7  0G", "Tag"},                  // and English again after it
+        {"ja", "\u7551Hacke\u3092", "Hacke"},
+        {"de", "Field tilled \u26a1Hacke", ""},
+        {"xx", "Field tilled \u26a1Hacke", ""},
+    };
+    for (Case const& c : cases) {
+        i18n::setLanguage(c.language);
+        EXPECT_EQ(i18n::germanWordIn(c.text), c.word) << c.language << ": " << c.text;
+    }
+    i18n::setLanguage("de");
 }
 
 }  // namespace

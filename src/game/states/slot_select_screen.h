@@ -21,6 +21,7 @@
 #include "game/gui/rect.h"
 #include "game/player.h"
 #include "game/save_backup.h"
+#include "game/save_header.h"
 #include "game/save_manager.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
@@ -71,7 +72,9 @@ inline void drawBox(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& r, std::
 inline std::string dayText(int day) { return i18n::tr("backup.day", "Tag {{n}}", {{"n", core::str(day)}}); }
 
 // What a used hand slot is called: its name, or its day when it has none.
-inline std::string slotTitle(SlotInfo const& info) { return info.name.empty() ? dayText(info.dayCount) : info.name; }
+inline std::string slotTitle(SlotInfo const& info) {
+    return info.name.empty() ? dayText(info.dayCount) : shownSaveName(info.name);
+}
 
 inline std::uint32_t reasonColour(std::string const& reason) {
     if (reason == "premigration") return 0xffe6aa50u;

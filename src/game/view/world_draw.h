@@ -65,9 +65,10 @@ void drawTiles(World const& world, WorldSight const& sight, gfx::Canvas& canvas,
 void drawTilesDirect(World const& world, WorldSight const& sight, gfx::Canvas& canvas, gfx::Paint& paint, int x0,
                      int y0, int x1, int y1);
 
-// "<days>T", the label of a plot's days to go: the same string object for
-// the same count from 0 to 99, so a frame formats none of them; any other
-// count is written into one shared string, valid until the next call.
+// "<days>T" in the language in use, the label of a plot's days to go: the
+// same string object for the same count from 0 to 99 until the language
+// changes, so a frame formats none of them; any other count is written into
+// one shared string, valid until the next call.
 std::string const& daysLabel(int days);
 
 // The farm plots of the range: earth frame, crop by growth and state, the

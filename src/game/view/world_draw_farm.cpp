@@ -12,6 +12,7 @@
 #include "game/world/world.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
+#include "i18n/i18n.h"
 
 namespace game {
 
@@ -220,14 +221,17 @@ void drawPlot(Plot const& p, FarmTile const& tile) {
 
 std::string const& daysLabel(int days) {
     constexpr int kKept = 100;
-    static std::vector<std::string> const labels = [] {
-        std::vector<std::string> made;
-        for (int d = 0; d < kKept; ++d) made.push_back(std::to_string(d) + "T");
-        return made;
-    }();
+    auto written = [](int d) { return i18n::tr("farm.days_short", "{{n}}T", {{"n", std::to_string(d)}}); };
+    static std::vector<std::string> labels;
+    static std::string labelsLanguage;
+    if (labels.empty() || labelsLanguage != i18n::currentLanguage()) {
+        labels.clear();
+        for (int d = 0; d < kKept; ++d) labels.push_back(written(d));
+        labelsLanguage = i18n::currentLanguage();
+    }
     if (days >= 0 && days < kKept) return labels[static_cast<std::size_t>(days)];
     static std::string other;
-    other = std::to_string(days) + "T";
+    other = written(days);
     return other;
 }
 

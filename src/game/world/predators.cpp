@@ -28,18 +28,18 @@ constexpr float kGeeseChance = 0.015f;
 constexpr int kGeeseMinDaysLeft = 3;  // a crop about to come up is left alone
 
 // One store the cat can take a unit from, with its text as the message
-// shows it (the same in every language).
+// shows it.
 struct CatTarget {
     int* store;
-    char const* what;
+    std::string what;
 };
 
 bool catTargetOf(WorldObject& o, CatTarget& target) {
     switch (o.type) {
-    case OT::CHICKEN_COOP: target = {&o.eggsStored, "🥚 1 Ei"}; break;
-    case OT::COW_BARN: target = {&o.milkStored, "🥛 1 Milch"}; break;
-    case OT::BEE_HIVE: target = {&o.honeyStored, "🍯 1 Honig"}; break;
-    case OT::PIG_BARN: target = {&o.porkStored, "🥩 1 Fleisch"}; break;
+    case OT::CHICKEN_COOP: target = {&o.eggsStored, i18n::tr("predator.cat_egg", "🥚 1 Ei")}; break;
+    case OT::COW_BARN: target = {&o.milkStored, i18n::tr("predator.cat_milk", "🥛 1 Milch")}; break;
+    case OT::BEE_HIVE: target = {&o.honeyStored, i18n::tr("predator.cat_honey", "🍯 1 Honig")}; break;
+    case OT::PIG_BARN: target = {&o.porkStored, i18n::tr("predator.cat_meat", "🥩 1 Fleisch")}; break;
     default: return false;
     }
     return *target.store >= 1;

@@ -407,6 +407,33 @@ TEST_F(SlotScreenTest, SavingIntoASlotNamesItByDayAndCoinsAndCloses) {
     EXPECT_EQ(top(), "SlotSelect");
 }
 
+// A save named by its day and coins keeps the German name in the store and
+// shows it in the language in use; a name given stays as given.
+TEST_F(SlotScreenTest, ADefaultNameShowsInTheLanguageInUseAndAGivenOneAsGiven) {
+    view.player->inventory.clear();
+    view.player->addItem(game::ItemType::COIN, 40);
+    save(0, 6, "");
+    save(1, 2, "Mauerprobe");
+    EXPECT_EQ(view.saveManager.slotInfo(0).name, "Tag 6  \u00b7  40G");
+    i18n::forceLanguage("en");
+    gfx::setTextReport(true);
+    open(false);
+    gfx::beginOverflowFrame();
+    std::vector<std::uint32_t> const px = draw();
+    gfx::endOverflowFrame();
+    gfx::setTextReport(false);
+    std::vector<std::string> const german(gfx::untranslatedLastFrame().begin(), gfx::untranslatedLastFrame().end());
+    EXPECT_TRUE(german.empty()) << german.front();
+    std::uint32_t const hl = 0xff203a26u, used = 0xff1c341cu;
+    expectTexts(px, {
+        {"Day 6  \u00b7  40G", 485.2f, rowTop(0) + 28.8f, 27.36f, 0, 0xffdcd2b4u, hl, 480, iy(rowTop(0)) + 4, 660,
+         iy(rowTop(0)) + 33},
+        {"Mauerprobe", 485.2f, rowTop(1) + 28.8f, 27.36f, 0, 0xffdcd2b4u, used, 480, iy(rowTop(1)) + 4, 800,
+         iy(rowTop(1)) + 33},
+    });
+    EXPECT_EQ(view.saveManager.slotInfo(0).name, "Tag 6  \u00b7  40G") << "the store keeps its name";
+}
+
 TEST_F(SlotScreenTest, LoadModeRowsLoadStartOrExplain) {
     save(1, 12, "Hof", 1234.0f);
     std::string stored;

@@ -15,6 +15,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
+#include "i18n/i18n.h"
 
 namespace {
 
@@ -604,6 +605,25 @@ TEST(DaysLabelTest, OneStringPerCountAndAnyCountWritten) {
     EXPECT_EQ(twelve, "12T") << "another count leaves it alone";
     for (int days : {0, 4, 99, 100, 12345, -3})
         EXPECT_EQ(game::daysLabel(days), std::to_string(days) + "T") << days;
+}
+
+// "T" is German for days: every other language writes its own short form.
+TEST(DaysLabelTest, TheLabelSpeaksTheLanguageInUse) {
+    struct Case {
+        char const* language;
+        char const* twelve;
+    };
+    for (Case const c : {Case{"en", "12d"}, Case{"fr", "12j"}, Case{"ja", "12\u65e5"}, Case{"de", "12T"}}) {
+        i18n::setLanguage(c.language);
+        EXPECT_EQ(game::daysLabel(12), c.twelve) << c.language;
+        EXPECT_EQ(game::daysLabel(12345), std::string("12345") + (c.twelve + 2)) << c.language;
+    }
+    for (i18n::Language const& language : i18n::languages()) {
+        i18n::setLanguage(language.code);
+        std::string const label = game::daysLabel(7);
+        EXPECT_EQ(label.find('T'), language.code == "de" ? 1u : std::string::npos) << language.code << ": " << label;
+    }
+    i18n::setLanguage("de");
 }
 
 }  // namespace

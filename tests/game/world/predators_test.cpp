@@ -2,6 +2,7 @@
 // built hive, the cat at any store holding something, geese on a fresh
 // field; each case reseeds the world generator so that its draws fall where
 // the case wants them, and checks that no other draw was taken.
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/world/seeded_draws.h"
 #include "game/world/barn_day.h"
 #include "game/world/world.h"
+#include "i18n/german_words.h"
 #include "i18n/i18n.h"
 
 namespace {
@@ -241,6 +243,42 @@ TEST(PredatorTest, EachEventStrikesOnItsDrawAndTakesWhatItFinds) {
         for (std::size_t i = 0; i < c.draws.size(); ++i) same();
         EXPECT_EQ(world.rng.next(), same()) << c.what << ": exactly the draws listed";
     }
+}
+
+// What the cat took is named in the player's language, as the line around
+// it; German keeps its own words.
+TEST(PredatorTest, TheCatsTakeSpeaksThePlayersLanguage) {
+    struct Store {
+        ObjectType type;
+        int WorldObject::*amount;
+        char const* english;
+    };
+    Store const stores[] = {
+        {ObjectType::CHICKEN_COOP, &WorldObject::eggsStored, "🐱 Putzi pinched 🥚 1 egg!"},
+        {ObjectType::COW_BARN, &WorldObject::milkStored, "🐱 Putzi pinched 🥛 1 milk!"},
+        {ObjectType::BEE_HIVE, &WorldObject::honeyStored, "🐱 Putzi pinched 🍯 1 honey!"},
+        {ObjectType::PIG_BARN, &WorldObject::porkStored, "🐱 Putzi pinched 🥩 1 meat!"},
+    };
+    std::uint32_t const seed = testdraws::seedFor({kNoFox, kNoBear, below(0.03f), any(), kNoGeese});
+    auto cat = [&](Store const& store) {
+        World world{40, 30, 16, World::BareGround{}};
+        building(world, store.type, 2)->*store.amount = 1;
+        world.rng.engine().seed(seed);
+        std::vector<std::string> const said =
+            rollPredatorEvents(world.objects, world.farmTiles, world.ground, world.rng);
+        return said.empty() ? std::string() : said.front();
+    };
+    for (Store const& store : stores) {
+        i18n::setLanguage("en");
+        EXPECT_EQ(cat(store), store.english);
+        for (i18n::Language const& language : i18n::languages()) {
+            i18n::setLanguage(language.code);
+            std::string const line = cat(store);
+            EXPECT_FALSE(line.empty()) << language.code;
+            EXPECT_EQ(i18n::germanWordIn(line), "") << language.code << ": " << line;
+        }
+    }
+    i18n::setLanguage("de");
 }
 
 }  // namespace
