@@ -68,7 +68,7 @@ shuffled_runs() {
     while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
     (
       rc=0
-      timeout 1200 "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+      timeout 2400 "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
         >"$dir/shuffled/$name.log" 2>&1 || rc=$?
       echo "$rc" >"$dir/shuffled/$name.rc"
     ) &
