@@ -17,6 +17,7 @@
 #include "gfx/canvas.h"
 #include "gfx/color.h"
 #include "gfx/paint.h"
+#include "gfx/text.h"
 #include "i18n/i18n.h"
 
 namespace game {
@@ -134,6 +135,8 @@ void drawCabinetTop(Upright const& u, Cabinet const& c, float t) {
 }
 
 void drawCabinetTitle(Upright const& u, Cabinet const& c, std::string const& title) {
+    // The title is painted on the cabinet, the same in every language.
+    gfx::TranslationCheckOff const painted;
     u.text(title, 18.5f, c.titleSize * u.f, c.titleColour);
 }
 
