@@ -35,6 +35,7 @@ void GameModel::resetWorld() {
     timeOfDay = kNewGameTimeOfDay;
     pendingTimeOfDay = -1.0f;
     savesOnRequestOnly = false;
+    loadedFromSlot = -1;
     farmRequestPending = false;
     teleportPending = false;
     particles.clear();
@@ -60,7 +61,12 @@ bool GameModel::loadSavedGame(int slot) {
     resetWorld();
     if (!saveManager.load(*this, slot, &timeOfDay)) return false;
     saveSlot = saveManager.slotToSaveInto(slot);
+    loadedFromSlot = slot;
     return true;
+}
+
+int GameModel::quickLoadSlot() const {
+    return loadedFromSlot == SaveManager::kAutoSlot ? SaveManager::kAutoSlot : saveSlot;
 }
 
 bool GameModel::captureThumbnail(std::string const&, int) { return false; }

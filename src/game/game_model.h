@@ -75,6 +75,12 @@ public:
     float dayLengthInUse() const;
 
     int saveSlot = 0;
+    // The slot the game was last read from, until it is saved into saveSlot;
+    // -1 for a new game.
+    int loadedFromSlot = -1;
+    // The slot F9 reads back: a game continued from the automatic slot is
+    // the one there until it is first saved into its own slot.
+    int quickLoadSlot() const;
     // A scene run (--state) stages a game to look at one screen: it is saved
     // only when the player asks, never of its own accord. A fresh game
     // (resetWorld, and so every load) is a real one again.

@@ -117,7 +117,10 @@ bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string co
                      [&game](std::string const& png) { return game.captureThumbnail(png, kThumbnailWidth); });
     SlotWriter entries(store_, slot);
     writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name});
-    if (commitSave()) return true;
+    if (commitSave()) {
+        if (slot == game.saveSlot) game.loadedFromSlot = -1;
+        return true;
+    }
     std::fprintf(stderr,
                  "Warnung: Spielstand %d ließ sich nicht speichern — %s wurde nicht geschrieben; "
                  "der nächste gelungene Speichervorgang nimmt ihn mit.\n",

@@ -321,6 +321,35 @@ TEST(LoadSavedGameTest, AGameContinuedFromTheAutomaticSlotIsSavedIntoItsHandSlot
     EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 56);
 }
 
+// F9 reads back the game that was continued: the automatic slot, while its
+// hand slot still holds the older game, then the hand slot once the game has
+// been saved there; a new game and a hand slot's game read their own slot.
+TEST(LoadSavedGameTest, QuickLoadReadsTheContinuedGameUntilItIsSavedIntoItsSlot) {
+    std::string const dir = testsupport::makeTempDir("data");
+    Game g(dir);
+    g.saveSlot = 1;
+    EXPECT_EQ(g.quickLoadSlot(), 1) << "a new game";
+    g.player->addItem(ItemType::WOOD, 28);
+    ASSERT_TRUE(g.saveManager.save(g, 700.0f, 1, ""));
+    g.player->addItem(ItemType::WOOD, 28);
+    ASSERT_TRUE(g.saveManager.autoSave(g, 800.0f));
+
+    ASSERT_TRUE(g.loadSavedGame(3));
+    EXPECT_EQ(g.saveSlot, 1);
+    EXPECT_EQ(g.quickLoadSlot(), 3);
+    ASSERT_TRUE(g.saveManager.autoSave(g, 850.0f));
+    EXPECT_EQ(g.quickLoadSlot(), 3) << "an automatic save is not the slot's own";
+    ASSERT_TRUE(g.loadSavedGame(g.quickLoadSlot()));
+    EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 56) << "the continued game, not slot 1's older one";
+
+    ASSERT_TRUE(g.saveManager.save(g, 900.0f, g.saveSlot, ""));
+    EXPECT_EQ(g.quickLoadSlot(), 1);
+    ASSERT_TRUE(g.loadSavedGame(1));
+    EXPECT_EQ(g.quickLoadSlot(), 1);
+    g.resetWorld();
+    EXPECT_EQ(g.quickLoadSlot(), 1) << "a new game in slot 1";
+}
+
 // What the running game holds beyond its save (a guard dog bought since,
 // chips in the air, a teleport asked for, staged riches) does not outlive a
 // load: the game is the one a load into a fresh game gives.

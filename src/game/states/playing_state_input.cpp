@@ -172,7 +172,8 @@ bool PlayingState::quickSave(float dayTimer) {
 }
 
 void PlayingState::quickLoad() {
-    if (!view.saveManager.hasSave(view.saveSlot)) {
+    int const slot = view.quickLoadSlot();
+    if (!view.saveManager.hasSave(slot)) {
         view.hud.showBanner(i18n::tr("save.none", "Kein Spielstand da"), kInfoColour);
         return;
     }
@@ -181,7 +182,7 @@ void PlayingState::quickLoad() {
     // The same game as a load from the menu: a fresh one with the slot read
     // into it, on a play screen of its own. The game was played up to now,
     // so there is no absence to replay.
-    if (!view.loadSavedGame(view.saveSlot)) return;
+    if (!view.loadSavedGame(slot)) return;
     view.saveManager.takeSecondsSinceSave();
     view.achievements.retroCheck(*view.world, *view.player);
     view.hud.showBanner(i18n::tr("save.loaded", "💾 Geladen"), kInfoColour);
