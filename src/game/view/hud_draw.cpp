@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@
 namespace game {
 
 namespace {
+
+// The top-right row: five square buttons of 11 units, 1.5 units apart.
+constexpr int kTopButtons = 5;
+constexpr float kTopButtonUnits = 11.0f;
+constexpr float kTopButtonGapUnits = 1.5f;
 
 constexpr std::uint32_t kWhite = 0xffffffffu;
 
@@ -226,8 +232,9 @@ void drawTopButton(gfx::Canvas& canvas, gfx::Paint& paint, char const* glyph, fl
 
 void drawTopButtons(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, float vw,
                     float u) {
-    float const s = 11.0f * u;
-    float const y = 3.0f * u;
+    gui::Rect const row = topButtonRow(vw, u);
+    float const s = row.h;
+    float const y = row.y;
     struct Button {
         gui::Rect* box;
         char const* glyph;
@@ -236,15 +243,16 @@ void drawTopButtons(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx:
         {&layout.charBtn, "👤"}, {&layout.questBtn, "📋"}, {&layout.craftingBtn, "⚒"}, {&layout.inventoryBtn, "🎒"},
         {&layout.logBtn, "📜"},
     };
-    float x = vw - s - 2.0f * u;
+    static_assert(std::size(buttons) == kTopButtons);
+    float x = row.right() - s;
     for (Button const& b : buttons) {
         *b.box = gui::square(x, y, s);
         drawTopButton(canvas, paint, b.glyph, x, y, s, u, kButtonFill, kButtonOutline);
-        x -= 1.5f * u + s;
+        x -= kTopButtonGapUnits * u + s;
     }
 
-    float const fx = vw - s - 2.0f * u;
-    float const fy = y + s + 1.5f * u;
+    float const fx = row.right() - s;
+    float const fy = y + s + kTopButtonGapUnits * u;
     layout.farmBtn = gui::square(fx, fy, s);
     drawTopButton(canvas, paint, "🌾", fx, fy, s, u, hud.farmMode ? 0xd23c6e2du : kButtonFill,
                   hud.farmMode ? 0xff8ce66eu : kButtonOutline);
@@ -409,6 +417,12 @@ struct ClockPlace {
     std::string line, seasonName, coins;
     float size = 0, nameW = 0, x0 = 0, top = 0, baseline = 0, c = 0, numberX = 0;
     gui::Rect back, purse;
+
+    // The clock's box and the purse's together.
+    gui::Rect area() const {
+        if (coins.empty()) return back;
+        return {back.x, top, purse.right() - back.x, std::max(back.h, purse.h)};
+    }
 };
 
 ClockPlace placeClock(HUD const& hud, int coinCount, gfx::Paint& paint, float vw, float u, gui::Rect const& buttons) {
@@ -450,19 +464,18 @@ gui::Rect drawClock(HUD const& hud, int coinCount, gfx::Canvas& canvas, gfx::Pai
     fillRect(canvas, paint, 0x960f0f12u, p.purse.x, p.purse.y, p.purse.right(), p.purse.bottom());
     drawLabel(canvas, paint, p.purse, "🪙", p.c, p.baseline, 4.0f * u, 0xffffd700u);
     drawLabel(canvas, paint, p.purse, p.coins, p.numberX, p.baseline, 4.0f * u, 0xffffd700u);
-    return {p.back.x, p.top, p.purse.right() - p.back.x, std::max(p.back.h, p.purse.h)};
+    return p.area();
 }
 
 gui::Rect topButtonRow(float vw, float u) {
-    float const s = 11.0f * u;
-    float const left = vw - 2.0f * u - 5.0f * s - 4.0f * 1.5f * u;
+    float const s = kTopButtonUnits * u;
+    float const gaps = static_cast<float>(kTopButtons - 1) * kTopButtonGapUnits * u;
+    float const left = vw - 2.0f * u - static_cast<float>(kTopButtons) * s - gaps;
     return {left, 3.0f * u, vw - 2.0f * u - left, s};
 }
 
 gui::Rect clockArea(HUD const& hud, int coins, gfx::Paint& paint, float vw, float u) {
-    ClockPlace const p = placeClock(hud, coins, paint, vw, u, topButtonRow(vw, u));
-    if (p.coins.empty()) return p.back;
-    return {p.back.x, p.top, p.purse.right() - p.back.x, std::max(p.back.h, p.purse.h)};
+    return placeClock(hud, coins, paint, vw, u, topButtonRow(vw, u)).area();
 }
 
 void drawSkillsPanel(HUD const& hud, HudLayout& layout, gfx::Canvas& canvas, gfx::Paint& paint, Player const& player,
