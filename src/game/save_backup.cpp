@@ -122,20 +122,35 @@ std::string SaveBackupManager::slotDir(int slot) const {
     return dir;
 }
 
-std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
-                                        ThumbnailWriter const& writeThumbnail) const {
-    ++changes_;
-    std::string const prefix = slotPrefix(slot);
+// What a backup file of the slot holds; "" when the slot has no entries.
+std::string SaveBackupManager::backupText(int slot, platform::Prefs const& store) {
     std::string text = kHeader;
     int entries = 0;
-    for (auto const& [key, value] : store.entriesWithPrefix(prefix)) {
+    for (auto const& [key, value] : store.entriesWithPrefix(slotPrefix(slot))) {
         text += key;
         text += '=';
         platform::appendEscapedValue(text, value);
         text += '\n';
         ++entries;
     }
-    if (entries == 0) return {};
+    return entries == 0 ? std::string() : text;
+}
+
+std::string SaveBackupManager::snapshotUnlessKept(int slot, std::string const& reason,
+                                                  platform::Prefs const& store) const {
+    std::vector<BackupInfo> const kept = listBackups(slot);
+    std::string newest;
+    if (!kept.empty() && platform::fs::readFile(kept.front().path, &newest) && newest == backupText(slot, store))
+        return {};
+    return snapshot(slot, reason, store);
+}
+
+std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
+                                        ThumbnailWriter const& writeThumbnail) const {
+    ++changes_;
+    std::string const prefix = slotPrefix(slot);
+    std::string const text = backupText(slot, store);
+    if (text.empty()) return {};
 
     std::string const dir = slotDir(slot);
     std::string const path = dir + "/" + core::str(static_cast<long long>(nowMs_())) + "_" +

@@ -54,6 +54,11 @@ public:
     std::string snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                          ThumbnailWriter const& writeThumbnail = {}) const;
 
+    // As snapshot, without a picture, but writes nothing when the slot's
+    // newest backup already holds exactly the slot's entries: loading one
+    // slot again and again adds no copies that push its earlier saves out.
+    std::string snapshotUnlessKept(int slot, std::string const& reason, platform::Prefs const& store) const;
+
     // Newest first; names that do not fit the pattern are left out.
     std::vector<BackupInfo> listBackups(int slot) const;
     std::vector<BackupInfo> listAllBackups() const;
@@ -88,6 +93,8 @@ public:
     int previewCharRating(BackupInfo const& backup) const;
 
 private:
+    static std::string backupText(int slot, platform::Prefs const& store);
+
     std::string dataDir_;
     Clock nowMs_;
     mutable std::uint64_t changes_ = 0;

@@ -159,7 +159,7 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
     if (!entries.getBool("exists", false)) return false;
     if (!game.world || !game.player || !game.recipeBook) return false;
 
-    backups.snapshot(slot, "premigration", store_);
+    backups.snapshotUnlessKept(slot, "premigration", store_);
 
     MapSize const size = storedMapSize(entries);
     if (size.cols != game.world->width || size.rows != game.world->height) {

@@ -408,6 +408,13 @@ std::size_t readHouse(std::string const& text, WorldObject& o) {
     if (rest == "_") return 0;
     constexpr int kCells = HouseFurniture::kRoomCells;
     std::vector<bool> taken(static_cast<std::size_t>(kCells * kCells));
+    auto cover = [&taken](HouseFurniture const& item) {
+        for (int y = item.y; y < item.y + item.height(); ++y)
+            for (int x = item.x; x < item.x + item.width(); ++x) taken[y * kCells + x] = true;
+    };
+    // Play writes one field, but a record may carry more: every further one
+    // is read against the same room, so none can put a piece on a taken cell.
+    for (HouseFurniture const& placed : o.furniture) cover(placed);
     std::size_t leftOut = 0;
     for (std::string const& piece : split(rest, '/')) {
         if (piece.empty()) continue;
@@ -426,8 +433,7 @@ std::size_t readHouse(std::string const& text, WorldObject& o) {
             ++leftOut;
             continue;
         }
-        for (int y = item.y; y < item.y + item.height(); ++y)
-            for (int x = item.x; x < item.x + item.width(); ++x) taken[y * kCells + x] = true;
+        cover(item);
         o.furniture.push_back(item);
     }
     return leftOut;

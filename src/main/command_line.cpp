@@ -21,6 +21,7 @@ constexpr char const* kLoadWants = "--load braucht eine Spielstandnummer (0-2 vo
 constexpr char const* kWindowWants = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
 constexpr char const* kSecondsWants = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
 constexpr char const* kPngWants = "--png braucht einen Dateinamen";
+constexpr char const* kStateWants = "--state braucht einen Schirmnamen (--state ? listet sie)";
 
 std::string langWants() { return "--lang braucht einen bekannten Sprachcode (" + i18n::knownLanguageCodes() + ")"; }
 
@@ -94,6 +95,7 @@ Options parseCommandLine(int argc, char const* const* argv) {
             }
         } else if (!std::strcmp(a, "--state")) {
             takeWord(&o.sceneName);
+            if (o.error.empty() && o.sceneName.empty()) o.error = refusal(kStateWants, o.sceneName);
         } else if (!std::strcmp(a, "--png")) {
             takeWord(&o.pngPath);
             if (o.error.empty() && o.pngPath.empty()) o.error = refusal(kPngWants, o.pngPath);

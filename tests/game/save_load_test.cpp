@@ -438,6 +438,38 @@ TEST(LoadTest, ALoadBacksTheSlotUpWithoutAPictureAndNeverWritesTheStore) {
     EXPECT_EQ(g.saveManager.store().getString("s2_name", ""), "nur im Speicher");
 }
 
+// Loading one slot again and again (F9, continuing, --load) keeps one copy
+// of what it holds: the backups of earlier saves are not pushed out by
+// copies of the same entries. A slot that changed since gets its backup.
+TEST(LoadTest, LoadsOfAnUnchangedSlotAddNoSecondBackup) {
+    Game g;
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, "erster"));
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, "zweiter"));
+    ASSERT_EQ(g.saveManager.backups.listBackups(1).size(), 1u) << "the first save, kept by the second";
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    std::vector<game::BackupInfo> backups = g.saveManager.backups.listBackups(1);
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].reason, "premigration");
+    EXPECT_EQ(backups[1].reason, "save");
+
+    // The slot changed: the next load keeps what it holds now.
+    g.saveManager.store().putString("s1_name", "dritter");
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    backups = g.saveManager.backups.listBackups(1);
+    ASSERT_EQ(backups.size(), 3u);
+    EXPECT_EQ(backups[0].reason, "premigration");
+
+    // A save's own backup holding what the slot holds counts as well.
+    g.saveManager.store().removePrefix("s2_");
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 2, "vierter"));
+    g.saveManager.backups.snapshot(2, "save", g.saveManager.store());
+    ASSERT_TRUE(g.saveManager.load(g, 2, nullptr));
+    backups = g.saveManager.backups.listBackups(2);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].reason, "save");
+}
+
 TEST(LoadTest, TheWorldIsBuiltAgainOnlyForAnotherSize) {
     struct Case {
         char const* what;

@@ -358,6 +358,15 @@ TEST(SaveWorldTest, ObjectRecordsAreReadFieldByField) {
              EXPECT_EQ(only(o).furniture[1].x, 21);
              EXPECT_EQ(only(o).furniture[1].rotation, 1);
          }},
+        // Several house fields furnish the one room: a chair on a cell an
+        // earlier field took is left out, one on a free cell is kept.
+        {"HOUSE,5,5,1,4,0,house=0:FURNITURE_CHAIR;2;2;0,house=0:FURNITURE_CHAIR;2;2;0,"
+         "house=0:FURNITURE_CHAIR;2;2;0/FURNITURE_CHAIR;6;6;0",
+         [](auto const& o) {
+             ASSERT_EQ(only(o).furniture.size(), 2u);
+             EXPECT_EQ(only(o).furniture[0].x, 2);
+             EXPECT_EQ(only(o).furniture[1].x, 6);
+         }},
         {"HOUSE,50,50,1,4,0,house=1",
          [](auto const& o) {
              EXPECT_EQ(only(o).constructionDaysLeft, 1);

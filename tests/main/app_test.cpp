@@ -405,7 +405,7 @@ TEST(AppTest, BadCommandLinesEndWithALineAndStatusOne) {
         {"--load", "x"},          {"--load"},           {"--load", "-1"},           {"--load", "4"},
         {"--window", "abc", "def"}, {"--window", "0", "0"}, {"--seconds", "abc"},    {"--seconds", "-1"},
         {"--seconds", "nan"},     {"--seconds", "inf"}, {"--seconds", "1e30"}, {"--lang", "xx"},
-        {"--lang", ""},           {"--png", ""},
+        {"--lang", ""},           {"--png", ""},        {"--state", ""},
     };
     for (auto const& args : lines) {
         RunOptions o;

@@ -45,6 +45,7 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
     std::string const window = "--window braucht Breite und Hoehe in Pixeln (ganze Zahlen ab 1)";
     std::string const seconds = "--seconds braucht eine Sekundenzahl ueber 0 bis 86400";
     std::string const png = "--png braucht einen Dateinamen";
+    std::string const state = "--state braucht einen Schirmnamen (--state ? listet sie)";
     std::string const lang = "--lang braucht einen bekannten Sprachcode (de, en, fr, es, it, pt, nl, pl, cs, hu, ro, sv, "
                              "da, fi, el, tr, ru, ja, zh, ko, ar, he)";
     struct Case {
@@ -81,6 +82,7 @@ TEST(CommandLineTest, BadValuesAreRefusedWithALine) {
         {{"--lang", "de_DE"}, lang, ", nicht \"de_DE\"."},
         {{"--play", "--lang", "xx", "--lang", "de"}, lang, ", nicht \"xx\"."},
         {{"--png", ""}, png, ", nicht \"\"."},
+        {{"--state", ""}, state, ", nicht \"\"."},
     };
     for (Case const& c : cases) {
         std::string shown;

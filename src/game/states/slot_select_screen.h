@@ -118,6 +118,10 @@ public:
         float const y = event.y();
         if (deleteDialogSlot >= 0) {
             touchDeleteDialog(event.action, x, y);
+        } else if (swallowUp) {
+            // The finger that held the row for the dialog a key has since
+            // cancelled lifts on nothing.
+            if (event.action == input::kActionUp || event.action == input::kActionCancel) swallowUp = false;
         } else if (restoreDialogOpen) {
             if (event.action == input::kActionUp) releaseRestoreDialog(x, y);
         } else if (listMode == kNoList) {
@@ -133,13 +137,19 @@ public:
         return true;
     }
 
-    // Escape and Back close the restore dialog, else the backup list, else
-    // disarm a row's delete button, else close the screen, each with the
-    // closing sound. The delete dialog is no popup to them: with it open the
-    // whole screen closes.
+    // Escape and Back cancel the delete dialog, else close the restore
+    // dialog, else the backup list, else disarm a row's delete button, else
+    // close the screen, each with the closing sound.
     bool onKeyDown(int key) override {
         bool const closingKey = key == input::kKeyEscape || key == input::kKeyBack;
-        if (closingKey && deleteArmed >= 0 && deleteDialogSlot < 0 && !popups.anyOpen()) {
+        if (closingKey && deleteDialogSlot >= 0) {
+            // As its cancel button; a finger still holding the row lifts on nothing.
+            deleteDialogSlot = -1;
+            pressedRow = -1;
+            view.soundManager.play("ui_close");
+            return true;
+        }
+        if (closingKey && deleteArmed >= 0 && !popups.anyOpen()) {
             deleteArmed = -1;
             view.soundManager.play(kCloseSound);
             return true;

@@ -687,11 +687,24 @@ TEST_F(SlotScreenTest, HoldingAUsedRowAsksBeforeDeleting) {
     view.onTouch(input::MotionEvent(0, kRowTapX, rowMiddle(3)));
     view.update(1.0f);
     EXPECT_NE(at(draw(), 330, 300), 0xff20120cu);
-    // With the delete dialog open Escape closes the whole screen.
+    // With the delete dialog open Escape and Back cancel it, as its cancel
+    // button does, and the screen stays: the finger still on the row lifts
+    // on nothing, so the slot is neither deleted nor loaded. The next one
+    // closes the screen.
     view.onTouch(input::MotionEvent(3, kRowTapX, rowMiddle(3)));
-    view.onTouch(input::MotionEvent(0, kRowTapX, rowMiddle(1)));
-    view.update(0.7f);
-    ASSERT_EQ(at(draw(), 330, 300), 0xff20120cu);
+    for (int key : {input::kKeyEscape, input::kKeyBack}) {
+        view.onTouch(input::MotionEvent(0, kRowTapX, rowMiddle(1)));
+        view.update(0.7f);
+        ASSERT_EQ(at(draw(), 330, 300), 0xff20120cu) << key;
+        silence();
+        EXPECT_TRUE(view.onKeyDown(key)) << key;
+        EXPECT_EQ(top(), "SlotSelect") << key;
+        EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"}) << key;
+        EXPECT_NE(at(draw(), 330, 300), 0xff20120cu) << key;
+        view.onTouch(input::MotionEvent(1, kRowTapX, rowMiddle(1)));
+        EXPECT_EQ(top(), "SlotSelect") << key << ": the lift loaded nothing";
+        EXPECT_TRUE(view.saveManager.hasSave(1)) << key;
+    }
     silence();
     EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
     EXPECT_EQ(top(), "Below");
