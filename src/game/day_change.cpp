@@ -155,7 +155,7 @@ DayChangeReport runDayChange(GameModel& game, float& timeOfDay) {
     Player const& player = *game.player;
     // The save refuses a dead player too; asking only a living one keeps a
     // death on the day change out of the automatic slot whatever it does.
-    if (player.alive && player.health > 0) report.autoSaved = game.saveManager.autoSaveUnasked(game, timeOfDay);
+    if (player.alive && player.health > 0) report.autoSaved = game.saveManager.saveGame(game, timeOfDay, SaveKind::Automatic);
     game.hud.saveIconTimer = HUD::kSaveIconSeconds;
     return report;
 }

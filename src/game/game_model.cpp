@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/save_header.h"
+
 namespace game {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr int kStartTileY = 8;
 
 }  // namespace
 
-GameModel::GameModel(std::string const& dataDir) : saveManager(dataDir) {
+GameModel::GameModel(std::string const& dataDir) : gameId(newGameId()), saveManager(dataDir) {
     quests.generateOffered();
     recipeBook = std::make_unique<RecipeBook>(itemRegistry);
 }
@@ -35,6 +37,7 @@ void GameModel::resetWorld() {
     timeOfDay = kNewGameTimeOfDay;
     pendingTimeOfDay = -1.0f;
     savesOnRequestOnly = false;
+    gameId = newGameId();
     loadedFromSlot = -1;
     farmRequestPending = false;
     teleportPending = false;
@@ -63,6 +66,11 @@ bool GameModel::loadSavedGame(int slot) {
     saveSlot = saveManager.slotToSaveInto(slot);
     loadedFromSlot = slot;
     return true;
+}
+
+void GameModel::startNewGame() {
+    resetWorld();
+    saveSlot = saveManager.slotForNewGame();
 }
 
 int GameModel::quickLoadSlot() const {

@@ -59,6 +59,9 @@ public:
     // timeOfDay and its saves going where SaveManager::slotToSaveInto says.
     // False, with the running game untouched, when the slot holds no save.
     bool loadSavedGame(int slot);
+    // A new game that no save holds yet, saving into the first empty hand
+    // slot, or into the automatic slot alone when every hand slot is used.
+    void startNewGame();
     // Replaces only the world, by one of w x h tiles at the current tile size.
     void recreateWorld(int w, int h);
     // Books every inventory change of the player in the message log.
@@ -75,6 +78,9 @@ public:
     float dayLengthInUse() const;
 
     int saveSlot = 0;
+    // Who this game is across its saves (newGameId): drawn for a new game,
+    // taken from the slot by a load, stored by every save.
+    std::string gameId;
     // The slot the game was last read from, until it is saved into saveSlot;
     // -1 for a new game.
     int loadedFromSlot = -1;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdint>
+#include <random>
 #include <string_view>
 
 #include "core/strings.h"
@@ -37,6 +40,19 @@ int stampOf(std::time_t now) {
 }
 
 }  // namespace
+
+std::string newGameId() {
+    std::random_device device;
+    std::uint64_t const id = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(id));
+    return text;
+}
+
+bool isGameId(std::string_view text) {
+    return text.size() == 16 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 std::string defaultSaveName(int day, int coins) {
     return kDefaultNameDay + core::str(day) + kDefaultNameGap + core::str(coins) + "G";
@@ -91,10 +107,14 @@ void readHeaderEntries(SlotReader const& slot, HUD& hud, World& world, float* da
 
 void writeHeaderGroup(SlotWriter& slot, GameModel const& game, SaveStamp const& stamp) {
     writeHeaderEntries(slot, *game.world, game.hud, *game.player, stamp);
+    slot.putString("game_id", game.gameId);
 }
 
 void readHeaderGroup(SlotReader const& slot, GameModel& game, float* dayTimerOut) {
     readHeaderEntries(slot, game.hud, *game.world, dayTimerOut);
+    // A slot saved before games had an identity keeps the one the game
+    // drew; its next save stores it.
+    if (std::string const id = slot.getString("game_id"); isGameId(id)) game.gameId = id;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/save_format.h"
 
@@ -21,6 +22,12 @@ std::string defaultSaveName(int day, int coins);
 // The name the slot screen shows for a stored one: a default name in the
 // language in use, any other name as it is.
 std::string shownSaveName(std::string const& stored);
+
+// Who a game is across its saves: a new game draws one, a load takes the
+// slot's, so two slots holding one game can be told from two games. Sixteen
+// lower-case hex digits, drawn apart from the game's own random numbers.
+std::string newGameId();
+bool isGameId(std::string_view text);
 
 void writeHeaderEntries(SlotWriter& slot, World const& world, HUD const& hud, Player const& player,
                         SaveStamp const& stamp);

@@ -8,6 +8,7 @@
 #include "core/saturate.h"
 #include "game/game_model.h"
 #include "game/save_format.h"
+#include "game/save_header.h"
 #include "game/save_player.h"
 #include "i18n/i18n.h"
 
@@ -16,6 +17,10 @@ namespace game {
 namespace {
 
 constexpr char const* kAutoSaveSourceKey = "auto_save_source_slot";
+// The slot the automatic slot's game saves into by hand, kept among the
+// automatic slot's own entries so that a backup, a restore, a delete or a
+// crash never parts it from the game it speaks of.
+constexpr char const* kSourceEntry = "source_slot";
 constexpr int kStartMapTiles = 240;
 // Saves made before the map size was stored come from 240-tile worlds when
 // the player stood beyond tile 119, else from the 120-tile worlds of old.
@@ -117,6 +122,10 @@ bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string co
                      [&game](std::string const& png) { return game.captureThumbnail(png, kThumbnailWidth); });
     SlotWriter entries(store_, slot);
     writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name});
+    if (slot == kAutoSlot) {
+        entries.putInt(kSourceEntry, game.saveSlot);
+        store_.putInt(kAutoSaveSourceKey, game.saveSlot);
+    }
     if (commitSave()) {
         if (slot == game.saveSlot) game.loadedFromSlot = -1;
         return true;
@@ -131,25 +140,47 @@ bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string co
 bool SaveManager::autoSave(GameModel& game, float dayTimer) {
     // A dead player is never saved: loading it would end the game at once.
     if (!game.player || game.player->health <= 0 || !game.player->alive) return false;
-    bool const saved = save(game, dayTimer, kAutoSlot, i18n::tr("save.auto_name", "Auto-Speichern"));
-    store_.putInt(kAutoSaveSourceKey, game.saveSlot);
-    bool const committed = commitSave();
-    if (saved && !committed)
-        std::fprintf(stderr, "Warnung: %s wurde nach dem automatischen Speichern nicht geschrieben.\n",
-                     store_.path().c_str());
-    return saved && committed;
+    return save(game, dayTimer, kAutoSlot, i18n::tr("save.auto_name", "Auto-Speichern"));
 }
 
-bool SaveManager::autoSaveUnasked(GameModel& game, float dayTimer) {
-    if (game.savesOnRequestOnly) return false;
-    return autoSave(game, dayTimer);
+bool SaveManager::saveGame(GameModel& game, float dayTimer, SaveKind kind) {
+    if (kind == SaveKind::Automatic) return !game.savesOnRequestOnly && autoSave(game, dayTimer);
+    if (!save(game, dayTimer, game.saveSlot, "")) return false;
+    // The copy in the automatic slot goes with the hand save; a staged game
+    // gets only what the player asked for.
+    if (game.savesOnRequestOnly) return true;
+    switch (kind) {
+        case SaveKind::ToMenu:
+            return save(game, dayTimer, kAutoSlot, "");
+        case SaveKind::Quitting:
+            // The game is on the disk already; the quit does not wait on this.
+            autoSave(game, dayTimer);
+            return true;
+        case SaveKind::ByHand:
+        case SaveKind::Automatic:
+            break;
+    }
+    return true;
 }
 
 int SaveManager::slotToSaveInto(int slot) const {
     if (slot != kAutoSlot) return slot;
-    int const source = store_.getInt(kAutoSaveSourceKey, -1);
-    if (source < 0 || source >= kAutoSlot || !hasSave(source)) return slot;
+    SlotReader const automatic(store_, kAutoSlot);
+    int const source = automatic.getInt(kSourceEntry, kAutoSlot, 0, kAutoSlot - 1);
+    if (source == kAutoSlot || !hasSave(source)) return kAutoSlot;
+    SlotReader const hand(store_, source);
+    std::string const id = automatic.getString("game_id");
+    if (!isGameId(id) || hand.getString("game_id") != id) return kAutoSlot;
+    // A save by hand after the automatic one (the game crashed before the
+    // next) is newer; the older copy never goes over it.
+    if (hand.getInt("timestamp", 0) > automatic.getInt("timestamp", 0)) return kAutoSlot;
     return source;
+}
+
+int SaveManager::slotForNewGame() const {
+    for (int slot = 0; slot < kAutoSlot; ++slot)
+        if (!hasSave(slot)) return slot;
+    return kAutoSlot;
 }
 
 bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {

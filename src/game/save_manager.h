@@ -11,6 +11,23 @@ namespace game {
 
 class GameModel;
 
+// Why the game is being saved; says which slots a save writes and whether
+// the player asked for it.
+enum class SaveKind {
+    // The player asked (F5, the pause screen's save, the teleport home, the
+    // house door, the slot screen): the slot in use.
+    ByHand,
+    // The pause screen's way to the main menu: the slot in use, then the
+    // same game into the automatic slot under the default name.
+    ToMenu,
+    // Saving and quitting from the exit dialog: the slot in use, then the
+    // automatic save.
+    Quitting,
+    // Of the game's own accord (every minute, at the day change, at exit):
+    // the automatic save.
+    Automatic,
+};
+
 // What the slot screen shows of one slot; missing entries give the defaults.
 struct SlotInfo {
     int slot = 0;
@@ -67,19 +84,24 @@ public:
     // day goes to dayTimerOut when one is given.
     bool load(GameModel& game, int slot, float* dayTimerOut);
     // Saves the game into the automatic slot 3 under "Auto-Speichern" while
-    // the player lives, then notes the slot in use (which stays the slot in
-    // use) and commits again. True only when something was written and the
-    // last commit succeeded.
+    // the player lives; the slot in use stays the slot in use. True when it
+    // was written and committed.
     bool autoSave(GameModel& game, float dayTimer);
-    // The automatic save the game makes of its own accord (every minute, at
-    // the day change, at exit): none for a game that saves only on request
-    // (a scene run); otherwise autoSave.
-    bool autoSaveUnasked(GameModel& game, float dayTimer);
+    // Every save the game makes goes through here: the slots the kind names
+    // (see SaveKind). A game that saves only on request (a scene run) gets
+    // the slot in use when the player asks and nothing else. True when every
+    // save it made reached the disk; a hand save that failed makes no
+    // further one.
+    bool saveGame(GameModel& game, float dayTimer, SaveKind kind);
     // The slot a game loaded from `slot` saves on into. A game from the
-    // automatic slot goes on in the hand slot it was saved from, when the
-    // store names one ("auto_save_source_slot", 0 to 2) that holds a save,
-    // so the hand slot keeps the newest game; any other slot is its own.
+    // automatic slot goes on in the hand slot it came from when that slot
+    // holds the same game (its identity) and no later save of it; otherwise,
+    // and for slots saved before games had an identity, it stays in the
+    // automatic slot. A hand slot is its own.
     int slotToSaveInto(int slot) const;
+    // Where a new game saves: the first hand slot without a save, else the
+    // automatic slot.
+    int slotForNewGame() const;
     // The absence to replay once, for the play screen's entry: returns
     // secondsSinceSave and sets it to 0, so a later entry replays nothing.
     float takeSecondsSinceSave();

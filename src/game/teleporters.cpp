@@ -182,7 +182,7 @@ RuleOutcome teleportHome(GameModel& game) {
     // view would stay on the old spot until the first step.
     GameModel::ViewSize const v = game.viewSize();
     game.camera.centerOn(world, player.pixelX, player.pixelY, v.width, v.height);
-    bool const saved = game.saveManager.save(game, game.timeOfDay, game.saveSlot, "");
+    bool const saved = game.saveManager.saveGame(game, game.timeOfDay, SaveKind::ByHand);
     game.hud.showBanner(i18n::tr("pause.teleported", "🏠 Teleportiert!"), kInfoColour);
     if (!saved) game.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
     outcome.finished = true;

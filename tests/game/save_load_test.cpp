@@ -236,7 +236,9 @@ TEST(AutoSaveTest, TheAutomaticSlotGetsTheGameAndTheSlotInUseIsNoted) {
     EXPECT_EQ(disk.at("s3_name"), "Auto-Speichern");
     EXPECT_EQ(disk.at("s3_day_count"), "8");
     EXPECT_EQ(disk.at("s3_day_timer"), "321");
-    EXPECT_EQ(disk.at("auto_save_source_slot"), "1") << "put and committed after the save";
+    EXPECT_EQ(disk.at("s3_source_slot"), "1") << "among the slot's own entries, in its commit";
+    EXPECT_EQ(disk.at("auto_save_source_slot"), "1");
+    EXPECT_EQ(disk.at("s3_game_id"), g.gameId);
     EXPECT_EQ(disk.count("s1_exists"), 0u);
     EXPECT_EQ(g.saveManager.mostRecentSlot(), 3);
 
@@ -246,49 +248,146 @@ TEST(AutoSaveTest, TheAutomaticSlotGetsTheGameAndTheSlotInUseIsNoted) {
     testing::internal::GetCapturedStderr();
 }
 
-// A game that saves only on request (a scene run) makes no automatic save of
-// its own accord, while a save asked for still saves; a fresh game is a real
-// one again.
-TEST(AutoSaveTest, AGameThatSavesOnlyOnRequestIsNotSavedOfItsOwnAccord) {
-    Game g;
-    g.saveSlot = 1;
-    g.savesOnRequestOnly = true;
-    EXPECT_FALSE(g.saveManager.autoSaveUnasked(g, 321.0f));
-    EXPECT_TRUE(g.inMemory("").empty());
-    EXPECT_FALSE(platform::fs::isFile(g.dataDir + "/saves.dat")) << "no commit";
-    EXPECT_TRUE(g.saveManager.backups.listBackups(3).empty());
-
-    ASSERT_TRUE(g.saveManager.save(g, 321.0f, 1, "")) << "a save asked for";
-    EXPECT_TRUE(g.saveManager.autoSave(g, 321.0f)) << "as is the automatic save that goes with saving and quitting";
-
-    g.resetWorld();
-    EXPECT_FALSE(g.savesOnRequestOnly);
-    g.saveManager.store().removePrefix("s3_");
-    EXPECT_TRUE(g.saveManager.autoSaveUnasked(g, 10.0f));
-    EXPECT_TRUE(g.saveManager.hasSave(3));
-}
-
-// Where a loaded game saves on: a hand slot is its own; the automatic slot
-// passes on to the hand slot its game came from when that is a hand slot
-// holding a save, and stays itself for anything else the store says.
-TEST(LoadSavedGameTest, TheAutomaticSlotSavesOnIntoTheHandSlotItsGameCameFrom) {
+// Which slots each kind of save writes. A game that saves only on request
+// (a scene run) gets the slot in use when the player asks and nothing else;
+// a fresh game is a real one again.
+TEST(AutoSaveTest, EachKindOfSaveWritesItsSlotsAndAStagedGameOnlyWhatIsAsked) {
+    using game::SaveKind;
     struct Case {
-        char const* source;  // "auto_save_source_slot"; null: none stored
-        int loaded;
-        int savesInto;
+        SaveKind kind;
+        bool staged;
+        std::vector<int> written;
+        bool automaticName;  // slot 3, when written, is named "Auto-Speichern", else by default
     };
     Case const cases[] = {
-        {"1", 3, 1}, {"0", 3, 0},  {nullptr, 3, 3}, {"2", 3, 3} /* slot 2 holds no save */,
-        {"3", 3, 3}, {"-1", 3, 3}, {"7", 3, 3},     {"eins", 3, 3}, {"99999999999", 3, 3},
-        {"1", 0, 0}, {"0", 1, 1},
+        {SaveKind::ByHand, false, {1}, false},    {SaveKind::ToMenu, false, {1, 3}, false},
+        {SaveKind::Quitting, false, {1, 3}, true}, {SaveKind::Automatic, false, {3}, true},
+        {SaveKind::ByHand, true, {1}, false},     {SaveKind::ToMenu, true, {1}, false},
+        {SaveKind::Quitting, true, {1}, false},   {SaveKind::Automatic, true, {}, false},
     };
     for (Case const& c : cases) {
         Game g;
-        for (int slot : {0, 1, 3}) ASSERT_TRUE(g.saveManager.save(g, 0.0f, slot, ""));
-        if (c.source) g.saveManager.store().putString("auto_save_source_slot", c.source);
-        EXPECT_EQ(g.saveManager.slotToSaveInto(c.loaded), c.savesInto)
-            << (c.source ? c.source : "none") << ", slot " << c.loaded;
+        g.hud.day = 3;
+        g.saveSlot = 1;
+        g.savesOnRequestOnly = c.staged;
+        EXPECT_EQ(g.saveManager.saveGame(g, 321.0f, c.kind), !c.written.empty() || !c.staged)
+            << static_cast<int>(c.kind) << c.staged;
+        std::vector<int> written;
+        for (int slot = 0; slot <= 3; ++slot)
+            if (g.saveManager.hasSave(slot)) written.push_back(slot);
+        EXPECT_EQ(written, c.written) << static_cast<int>(c.kind) << c.staged;
+        if (c.written.empty()) {
+            EXPECT_FALSE(platform::fs::isFile(g.dataDir + "/saves.dat")) << "no commit";
+        }
+        if (g.saveManager.hasSave(3)) {
+            std::map<std::string, std::string> const automatic = g.onDisk("s3_");
+            EXPECT_EQ(automatic.at("s3_name"), c.automaticName ? "Auto-Speichern" : "Tag 3  ·  0G")
+                << static_cast<int>(c.kind);
+            EXPECT_EQ(automatic.at("s3_source_slot"), "1") << static_cast<int>(c.kind);
+        }
     }
+
+    Game g;
+    g.savesOnRequestOnly = true;
+    g.resetWorld();
+    EXPECT_FALSE(g.savesOnRequestOnly);
+    EXPECT_TRUE(g.saveManager.saveGame(g, 10.0f, SaveKind::Automatic));
+    EXPECT_TRUE(g.saveManager.hasSave(3));
+}
+
+// Where a loaded game saves on. A hand slot is its own. The automatic slot
+// passes on to the hand slot its game came from only while that slot holds
+// the same game and no later save of it; a store from before games had an
+// identity, a source that is no hand slot and anything else unreadable keep
+// the game in the automatic slot.
+TEST(LoadSavedGameTest, TheAutomaticSlotSavesOnIntoItsHandSlotOnlyWhileThatHoldsItsGameAndNoLaterSave) {
+    struct Case {
+        char const* what;
+        std::map<std::string, std::string> changes;  // over slots 0, 1 and 3 saved from slot 1
+        int loaded;
+        int savesInto;
+    };
+    std::string const other = "0123456789abcdef";
+    Case const cases[] = {
+        {"the same game, saved by hand before", {}, 3, 1},
+        {"the same second", {{"s1_timestamp", "1000"}}, 3, 1},
+        {"a later save by hand", {{"s1_timestamp", "1001"}}, 3, 3},
+        {"another game in the hand slot", {{"s1_game_id", other}}, 3, 3},
+        {"no identity in the hand slot", {{"s1_game_id", ""}}, 3, 3},
+        {"a store from before identities", {{"s1_game_id", ""}, {"s3_game_id", ""}}, 3, 3},
+        {"an identity that is none", {{"s1_game_id", "x"}, {"s3_game_id", "x"}}, 3, 3},
+        {"the hand slot deleted", {{"s1_exists", "false"}}, 3, 3},
+        {"no source", {{"s3_source_slot", ""}}, 3, 3},
+        {"the source the automatic slot", {{"s3_source_slot", "3"}}, 3, 3},
+        {"a source past the slots", {{"s3_source_slot", "7"}}, 3, 3},
+        {"a negative source", {{"s3_source_slot", "-1"}}, 3, 3},
+        {"a source that is no number", {{"s3_source_slot", "eins"}}, 3, 3},
+        {"a source past int", {{"s3_source_slot", "99999999999"}}, 3, 3},
+        {"only the old top-level key", {{"s3_source_slot", ""}, {"auto_save_source_slot", "1"}}, 3, 3},
+        {"source slot 0, another game there", {{"s3_source_slot", "0"}, {"s0_game_id", other}}, 3, 3},
+        {"a hand slot loaded", {}, 1, 1},
+        {"another hand slot loaded", {}, 0, 0},
+    };
+    for (Case const& c : cases) {
+        Game g;
+        g.saveSlot = 1;
+        for (int slot : {0, 1, 3}) ASSERT_TRUE(g.saveManager.save(g, 0.0f, slot, ""));
+        for (int slot : {0, 1}) g.saveManager.store().putString(game::slotPrefix(slot) + "timestamp", "999");
+        g.saveManager.store().putString("s3_timestamp", "1000");
+        for (auto const& [key, value] : c.changes) g.saveManager.store().putString(key, value);
+        EXPECT_EQ(g.saveManager.slotToSaveInto(c.loaded), c.savesInto) << c.what;
+    }
+}
+
+// A store written before slots kept their game's identity: slot 1 and the
+// automatic slot hold the game, the top-level key names slot 1. Continuing
+// the automatic slot plays on there alone; a hand slot's game loads and
+// saves as it did, and takes an identity with its next save.
+TEST(LoadSavedGameTest, AStoreFromBeforeIdentitiesLoadsAndSavesAsItDid) {
+    std::string const dir = testsupport::makeTempDir("data");
+    {
+        Game g(dir);
+        g.saveSlot = 1;
+        g.player->addItem(ItemType::WOOD, 28);
+        ASSERT_TRUE(g.saveManager.save(g, 700.0f, 1, ""));
+        ASSERT_TRUE(g.saveManager.autoSave(g, 800.0f));
+        Prefs& store = g.saveManager.store();
+        for (char const* key : {"s1_game_id", "s3_game_id", "s3_source_slot"}) store.removePrefix(key);
+        ASSERT_TRUE(store.commit());
+    }
+    Game g(dir);
+    ASSERT_TRUE(g.loadSavedGame(3));
+    EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 28);
+    EXPECT_EQ(g.saveSlot, 3);
+    ASSERT_TRUE(g.saveManager.saveGame(g, g.timeOfDay, game::SaveKind::ByHand));
+    EXPECT_EQ(g.onDisk("s1_").count("s1_game_id"), 0u) << "slot 1 untouched";
+    EXPECT_EQ(g.onDisk("s3_").at("s3_game_id"), g.gameId);
+
+    ASSERT_TRUE(g.loadSavedGame(1));
+    EXPECT_EQ(g.saveSlot, 1);
+    EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 28);
+    ASSERT_TRUE(g.saveManager.saveGame(g, g.timeOfDay, game::SaveKind::ByHand));
+    EXPECT_EQ(g.onDisk("s1_").at("s1_game_id"), g.gameId);
+}
+
+// A new game (--play) takes the first hand slot without a save; with all
+// three used it saves into the automatic slot only.
+TEST(LoadSavedGameTest, ANewGameTakesTheFirstEmptyHandSlot) {
+    Game g;
+    std::string const first = g.gameId;
+    g.startNewGame();
+    EXPECT_EQ(g.saveSlot, 0);
+    EXPECT_NE(g.gameId, first) << "a new game is a new identity";
+    EXPECT_TRUE(game::isGameId(g.gameId));
+    for (int slot : {0, 2}) ASSERT_TRUE(g.saveManager.save(g, 0.0f, slot, ""));
+    g.startNewGame();
+    EXPECT_EQ(g.saveSlot, 1);
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    g.startNewGame();
+    EXPECT_EQ(g.saveSlot, 3);
+    ASSERT_TRUE(g.saveManager.deleteSlot(0));
+    g.startNewGame();
+    EXPECT_EQ(g.saveSlot, 0);
 }
 
 // Slot 1 holds the game at 28 wood; the automatic save took it on to 56.

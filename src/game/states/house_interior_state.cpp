@@ -155,7 +155,7 @@ private:
 
     void leave() {
         view.soundManager.play(kCloseSound);
-        if (!view.saveManager.save(view, view.timeOfDay, view.saveSlot, ""))
+        if (!view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ByHand))
             view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
         view.states.pop();
     }

@@ -206,7 +206,7 @@ private:
                 break;
             case PauseAction::ToMenu:
                 // A game that did not reach the disk is not left behind.
-                if (!saveIntoSlotInUse() || !view.saveManager.save(view, view.timeOfDay, SaveManager::kAutoSlot, "")) {
+                if (!view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ToMenu)) {
                     showSaveResult(false);
                     return;
                 }
@@ -215,7 +215,7 @@ private:
         }
     }
 
-    bool saveIntoSlotInUse() { return view.saveManager.save(view, view.timeOfDay, view.saveSlot, ""); }
+    bool saveIntoSlotInUse() { return view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ByHand); }
 
     void showSaveResult(bool ok) {
         saveFailed = !ok;

@@ -102,7 +102,7 @@ void PlayingState::update(float dt) {
 }
 
 void PlayingState::actOnPlayStep(PlayStep const& step) {
-    if (step.autosaveDue) view.saveManager.autoSaveUnasked(view, clock.timeOfDay);
+    if (step.autosaveDue) view.saveManager.saveGame(view, clock.timeOfDay, SaveKind::Automatic);
 }
 
 void PlayingState::runWeather(float dt) {

@@ -16,6 +16,7 @@
 #include "game/hud.h"
 #include "game/play_step.h"
 #include "game/rule_outcome.h"
+#include "game/save_manager.h"
 #include "game/states/play_effects.h"
 #include "game/substates/sub_state.h"
 #include "game/view/game_state.h"
@@ -222,9 +223,9 @@ private:
     bool closeOverlay();
     // Enter, space or E: the first object beside the player gets used.
     void useWhatIsNear();
-    // Saves into the slot in use with an empty name; a failed save says so
-    // in a banner. True when the save reached the disk.
-    bool saveIntoSlotInUse(float dayTimer);
+    // Saves the game as the kind says (the slot in use, with an empty name,
+    // first); a failed save says so in a banner. True when it reached the disk.
+    bool saveIntoSlotInUse(float dayTimer, SaveKind kind);
     // The same, telling the player of success too (F5, the HUD button).
     bool quickSave(float dayTimer);
     // F9: the game saved in the slot in use, played on a new play screen as

@@ -153,19 +153,18 @@ void PlayingState::pressExitDialog(float x, float y) {
     exitDialogOpen = false;
     if (!gui::Rect{b.saveX, b.top, b.width, b.height}.contains(x, y)) return;
     // A game that did not reach the disk is not left behind.
-    if (!saveIntoSlotInUse(clock.timeOfDay)) return;
-    view.saveManager.autoSave(view, clock.timeOfDay);
+    if (!saveIntoSlotInUse(clock.timeOfDay, SaveKind::Quitting)) return;
     requestQuit();
 }
 
-bool PlayingState::saveIntoSlotInUse(float dayTimer) {
-    if (view.saveManager.save(view, dayTimer, view.saveSlot, "")) return true;
+bool PlayingState::saveIntoSlotInUse(float dayTimer, SaveKind kind) {
+    if (view.saveManager.saveGame(view, dayTimer, kind)) return true;
     view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
     return false;
 }
 
 bool PlayingState::quickSave(float dayTimer) {
-    if (!saveIntoSlotInUse(dayTimer)) return false;
+    if (!saveIntoSlotInUse(dayTimer, SaveKind::ByHand)) return false;
     view.hud.showBanner(i18n::tr("save.saved", "💾 Gespeichert"), kInfoColour);
     view.soundManager.play("complete");
     return true;

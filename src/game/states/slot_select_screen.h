@@ -282,7 +282,7 @@ private:
     void rowAction(int slot) {
         if (saveMode) {
             view.saveSlot = slot;
-            if (!view.saveManager.save(view, view.timeOfDay, slot, "")) {
+            if (!view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ByHand)) {
                 // The player stays here and may try again or pick another slot.
                 view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
                 return;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,8 @@
 #include "game/world/world_object.h"
 #include "game/item_instance.h"
 #include "i18n/i18n.h"
+#include "platform/fs.h"
+#include "platform/paths.h"
 
 namespace game {
 
@@ -401,6 +404,24 @@ std::unique_ptr<GameState> wallRings(GameView& view) {
     return nullptr;
 }
 
+// The store a scene's own save goes to: the run's, unless that is the
+// player's (a scene over a loaded slot), which only a save the player asks
+// for may write; then one of the scene's own, gone with it.
+class SceneSaves {
+public:
+    explicit SceneSaves(GameView& view) : view_(view) {
+        if (view.saveManager.dataDir() != paths::dataDir()) return;
+        dir_.emplace("scene");
+        own_.emplace(dir_->path());
+    }
+    SaveManager& store() { return own_ ? *own_ : view_.saveManager; }
+
+private:
+    GameView& view_;
+    std::optional<platform::fs::TempDir> dir_;
+    std::optional<SaveManager> own_;
+};
+
 // The wall rings saved into slot 0 and loaded back: prints every wall piece
 // whose kind, direction or gate changed, then the counts.
 std::unique_ptr<GameState> wallRoundTrip(GameView& view) {
@@ -414,9 +435,10 @@ std::unique_ptr<GameState> wallRoundTrip(GameView& view) {
     std::map<std::pair<int, int>, Piece> before;
     for (auto const& o : view.world->objects.all())
         if (isWallPart(o->type)) before[{o->x(), o->y()}] = Piece{o->type, o->fenceDir, o->gateOpen()};
-    view.saveManager.save(view, 0.0f, 0, "Mauerprobe");
+    SceneSaves saves(view);
+    saves.store().save(view, 0.0f, 0, "Mauerprobe");
     float dayTimer = 0.0f;
-    if (!view.saveManager.load(view, 0, &dayTimer) || !view.world) {
+    if (!saves.store().load(view, 0, &dayTimer) || !view.world) {
         std::printf("[RUNDREISE] FEHLER laden\n");
         std::fflush(stdout);
         return nullptr;
@@ -502,7 +524,7 @@ std::unique_ptr<GameState> frozenLake(GameView& view) {
 // Takes the first quest on offer, if any, and saves into slot 0.
 std::unique_ptr<GameState> questAccepted(GameView& view) {
     if (!view.quests.offered.empty()) view.quests.accept(view.quests.offered.front());
-    view.saveManager.save(view, 0.0f, 0, "");
+    SceneSaves(view).store().save(view, 0.0f, 0, "");
     return nullptr;
 }
 

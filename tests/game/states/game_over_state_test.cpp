@@ -151,9 +151,11 @@ TEST_F(GameOverTest, TheMostRecentSaveIsLoadedIntoAFreshGame) {
     for (Case const& c : cases) {
         for (int slot = 0; slot <= 3; ++slot) ASSERT_TRUE(view.saveManager.deleteSlot(slot));
         int const stamps[] = {c.stamp0, c.stamp1, 0, c.stamp3};
+        // Played in the empty slot 2, so that the automatic slot's game has
+        // no hand slot to go on in.
+        view.saveSlot = 2;
         for (int slot = 0; slot <= 3; ++slot)
             if (stamps[slot] > 0) saveAs(slot, stamps[slot]);
-        view.saveSlot = 2;
         game::World const* before = view.world.get();
         open();
         EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));

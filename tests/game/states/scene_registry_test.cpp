@@ -2,6 +2,7 @@
 // prepare walls, fields, the frozen lake, quests and the stations, each in a
 // fresh game as the entry point prepares it.
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,8 @@
 #include "game/world/world_object.h"
 #include "gfx/input.h"
 #include "i18n/i18n.h"
+#include "platform/fs.h"
+#include "platform/paths.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -286,6 +289,46 @@ TEST_F(SceneTest, MauernrundreiseKeepsEveryWallThroughSlotZeroAndGivesTheGiftTwi
     EXPECT_EQ(l.back(), "[RUNDREISE] " + std::to_string(expectedWalls().size()) +
                             " unveraendert, 0 veraendert, 0 verschwunden");
     EXPECT_EQ(out.find("[RUNDREISE] ") , out.rfind("[RUNDREISE] ")) << "no difference line:\n" << out;
+}
+
+// A scene over a player's loaded game plays in the player's store, which
+// only a save the player asks for may write: the scenes' own round trips
+// then go through a store of their own, and still hold what they held.
+TEST(SceneOverAPlayersGameTest, TheScenesOwnSavesLeaveThePlayersStoreAlone) {
+    std::string const players = paths::dataDir();
+    auto clear = [&players] {
+        std::error_code ec;
+        std::filesystem::remove(players + "/saves.dat", ec);
+        std::filesystem::remove_all(players + "/slot_backups", ec);
+    };
+    clear();
+    {
+        game::GameView view{players, nullptr};
+        view.onResize(1280.0f, 720.0f);
+        view.resetWorld();
+        view.states.replaceAll(game::makePlayingState(view));
+        view.saveSlot = 1;
+        ASSERT_TRUE(view.saveManager.save(view, 0.0f, 1, "Hof"));
+        std::string before;
+        ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &before));
+
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(game::makeStateByName(view, "mauernrundreise"));
+        std::vector<std::string> const l = lines(testing::internal::GetCapturedStdout());
+        ASSERT_FALSE(l.empty());
+        EXPECT_NE(l.back().find(" unveraendert, 0 veraendert, 0 verschwunden"), std::string::npos) << l.back();
+
+        ASSERT_FALSE(view.quests.offered.empty());
+        EXPECT_FALSE(game::makeStateByName(view, "auftrag_an"));
+        EXPECT_EQ(view.quests.active.size(), 1u) << "the quest is still taken";
+
+        EXPECT_FALSE(view.saveManager.hasSave(0));
+        std::string after;
+        ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &after));
+        EXPECT_TRUE(after == before) << "the player's store was written";
+        EXPECT_TRUE(view.saveManager.backups.listBackups(0).empty());
+    }
+    clear();
 }
 
 TEST_F(SceneTest, ZaunPlacesABuiltFenceAndGateUnderTheBackpack) {
