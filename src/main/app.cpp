@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -24,7 +25,9 @@
 #include "gfx/text.h"
 #include "i18n/i18n.h"
 #include "main/command_line.h"
+#include "main/game_start.h"
 #include "main/renderer_choice.h"
+#include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -185,6 +188,16 @@ int run(int argc, char** argv) {
         return 1;
     }
 
+    // A scene run that loads no slot stages a game of its own: its saves,
+    // its scenes' round trips included, go to a store of the run's own,
+    // gone when the run ends, and never near the player's games.
+    std::optional<platform::fs::TempDir> sceneSaves;
+    std::string const savesFolder = savesFolderFor(options, paths::dataDir(), sceneSaves);
+    if (savesFolder.empty()) {
+        std::fprintf(stderr, "Kein eigener Ordner fuer die Spielstaende des Schirms: %s\n", std::strerror(errno));
+        return 1;
+    }
+
     std::signal(SIGTERM, onTerminationSignal);
     std::signal(SIGINT, onTerminationSignal);
     std::signal(SIGHUP, onTerminationSignal);
@@ -315,7 +328,7 @@ int run(int argc, char** argv) {
     std::printf("Schriftfamilien: %s\n", font::familyName());
     std::fflush(stdout);
 
-    auto view = std::make_unique<game::GameView>(game::makeSplashState);
+    auto view = std::make_unique<game::GameView>(savesFolder, game::makeSplashState);
     if (view->saveManager.store().unreadable())
         std::fprintf(stderr, "%s\n", unreadableStoreText(paths::dataDir() + "/saves.dat").c_str());
     game::loadSettings(*view);
@@ -326,27 +339,7 @@ int run(int argc, char** argv) {
 
     // A slot that cannot be loaded ends the run like a refused command line:
     // a fresh game played in its place would put its exit save over slot 3.
-    bool loadRefused = false;
-    if (!options.sceneName.empty() || options.loadSlot >= 0 || options.play) {
-        // Loaded before the play screen is entered, so that entering replays
-        // the time since the save from the new screen's clock.
-        if (options.loadSlot < 0) {
-            view->resetWorld();
-        } else if (view->loadSavedGame(options.loadSlot)) {
-            std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
-                        view->player->tileX, view->player->tileY, static_cast<double>(view->player->pixelX),
-                        static_cast<double>(view->player->pixelY));
-        } else {
-            std::fprintf(stderr, "Spielstand %d liess sich nicht laden.\n", options.loadSlot);
-            loadRefused = true;
-        }
-        if (!loadRefused) {
-            view->states.replaceAll(game::makePlayingState(*view));
-            if (!options.sceneName.empty()) {
-                if (auto scene = game::makeStateByName(*view, options.sceneName)) view->states.push(std::move(scene));
-            }
-        }
-    }
+    bool const loadRefused = !startAskedGame(*view, options);
 
     // The frame loop.
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -453,7 +446,7 @@ int run(int argc, char** argv) {
 
     // Shut-down.
     if (options.stats && !loadRefused) printStats(frameTimes, drawCallSum, elapsed);
-    if (game::isPlaying(*view) && view->saveManager.autoSaveUnasked(*view, view->timeOfDay))
+    if (game::isPlaying(*view) && view->saveManager.saveGame(*view, view->timeOfDay, game::SaveKind::Automatic))
         std::printf("Beim Beenden automatisch gesichert.\n");
     // A picture asked for and not written fails the run.
     int exitCode = loadRefused ? 1 : 0;
@@ -472,6 +465,7 @@ int run(int argc, char** argv) {
     view->soundManager.shutdown();
     if (view->soundManager.closeTimedOut) {
         std::fflush(nullptr);
+        if (sceneSaves) sceneSaves->removeNow();
         _exit(exitCode);
     }
     // The game goes first: its screens and the minimap hold textures, which

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -105,6 +106,21 @@ bool writeAtomic(std::string const& path, std::string const& data) {
         errno = failure;
     }
     return ok;
+}
+
+TempDir::TempDir(std::string const& tag) {
+    char const* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarrowby-" + tag + "-XXXXXX";
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+}
+
+TempDir::~TempDir() { removeNow(); }
+
+void TempDir::removeNow() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    stdfs::remove_all(path_, ec);
+    path_.clear();
 }
 
 }  // namespace platform::fs

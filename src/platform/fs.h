@@ -24,4 +24,21 @@ bool readFile(std::string const& path, std::string* out);
 // errno tells the first failure (ENOSPC for a full disk).
 bool writeAtomic(std::string const& path, std::string const& data);
 
+// A new, empty folder of this run's own below $TMPDIR (or /tmp), removed
+// with everything in it when the object goes; path() is "" when none could
+// be made.
+class TempDir {
+public:
+    explicit TempDir(std::string const& tag);
+    ~TempDir();
+    TempDir(TempDir const&) = delete;
+    TempDir& operator=(TempDir const&) = delete;
+    std::string const& path() const { return path_; }
+    // Removes the folder now; the destructor then has nothing left to do.
+    void removeNow();
+
+private:
+    std::string path_;
+};
+
 }  // namespace platform::fs

@@ -49,7 +49,7 @@ TEST(AppTest, HelpPrintsAndCreatesNothing) {
     auto r = runGame(o);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Tarrowby 1.0.8 (Bau 2733)\n", 0), 0u);
-    EXPECT_EQ(countLines(r.out, "\n"), 16);
+    EXPECT_EQ(countLines(r.out, "\n"), 18);
     EXPECT_TRUE(platform::fs::listDir(o.dataHome).empty());
 }
 
@@ -208,6 +208,42 @@ TEST(AppTest, SceneRunsLeaveTheSavesAsTheyWere) {
         ASSERT_TRUE(platform::fs::readFile(saves, &after));
         EXPECT_TRUE(after == before) << shown << ": saves.dat changed";
     }
+}
+
+// The pause screen's way to the main menu saves the game in play; in a
+// scene run that loads no slot, that is the staged game, and it goes to the
+// run's own store, never over the player's slot 0 and automatic slot.
+TEST(AppTest, ASceneRunsWayToTheMenuLeavesThePlayersSavesAlone) {
+    if (!testsupport::canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    o.args = {"--play", "--headless", "--window", "320", "200"};
+    auto r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string const saves = o.dataHome + "/Tarrowby/saves.dat";
+    std::string before;
+    ASSERT_TRUE(platform::fs::readFile(saves, &before));
+
+    // The pause panel's last button, "Zum Hauptmenü", at 1280 x 720.
+    std::string const script = testsupport::kScriptedGameStart +
+                               "xdotool mousemove --window \"$w\" 20 20 && xdotool key --window \"$w\" F11 && "
+                               "await 'Zustand  Paused' 1 && "
+                               "xdotool mousemove --window \"$w\" 640 552 click 1 && "
+                               "xdotool key --window \"$w\" F11 && await 'Zustand  Menu' 1 && " +
+                               testsupport::kScriptedGameEnd;
+    o.wrapper = testsupport::scriptUnderXvfb(script);
+    o.env = {"SDL_RENDER_DRIVER=software"};
+    o.workDir = testsupport::makeTempDir("work");
+    o.args = {"--state", "pause", "--seconds", "60", "--window", "1280", "720"};
+    r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(contains(r.out, "Zustand  Menu")) << r.out;
+    std::string after;
+    ASSERT_TRUE(platform::fs::readFile(saves, &after));
+    EXPECT_TRUE(after == before) << "saves.dat changed";
+    EXPECT_FALSE(platform::fs::isDir(o.dataHome + "/Tarrowby/slot_backups/slot_0") &&
+                 !platform::fs::listDir(o.dataHome + "/Tarrowby/slot_backups/slot_0").empty())
+        << "a backup of the player's slot 0 was taken";
 }
 
 TEST(AppTest, ShortRunRecordsNoStats) {

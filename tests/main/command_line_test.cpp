@@ -155,12 +155,17 @@ TEST(CommandLineTest, HelpStopsTheParse) {
     EXPECT_TRUE(o.play);
     std::string help = app::helpText();
     EXPECT_EQ(help.rfind("Tarrowby 1.0.8 (Bau 2733)\n\n", 0), 0u);
-    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 16);
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 18);
     EXPECT_NE(help.find("  --window B H        Fenstergroesse (Vorgabe 1280×720)\n"), std::string::npos);
-    EXPECT_NE(help.find("  --state NAME        einen Schirm direkt oeffnen, speichert nur auf Wunsch (--state ? listet "
-                        "sie)\n"),
+    EXPECT_NE(help.find("  --state NAME        einen Schirm direkt oeffnen (--state ? listet sie); ohne --load mit "
+                        "eigenen,\n                      danach geloeschten Spielstaenden, mit --load N nur auf Wunsch "
+                        "in Platz N\n"),
               std::string::npos)
-        << "a scene run saves nothing of its own accord";
+        << "a scene run keeps to its own saves, or saves a loaded slot only when asked";
+    EXPECT_NE(help.find("  --play              Titelbild und Menue ueberspringen, neues Spiel im ersten freien "
+                        "Platz\n                      (alle belegt: nur im automatischen)\n"),
+              std::string::npos)
+        << "a new game takes a free slot";
     EXPECT_NE(help.find("\nIm Spiel: F3 Bildrate · F5 speichern · F9 laden · F11 Zustand · F12 Foto\n"),
               std::string::npos);
 }

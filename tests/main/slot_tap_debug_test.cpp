@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fs.h"
+#include "platform/kv_store.h"
 #include "support/run_binary.h"
 #include "support/temp_home.h"
 
@@ -29,12 +30,18 @@ int count(std::string const& text, std::string const& part) {
     return n;
 }
 
-// One backup of slot 0 on disk, so that its list has a row to tap.
+// A game in slot 0 with one backup on disk, so that its list has a row to
+// tap; the run loads it, as a scene run without a slot keeps to saves of
+// its own.
 std::string dataHomeWithABackup() {
     std::string const home = testsupport::makeTempDir("data");
     std::string const dir = home + "/Tarrowby/slot_backups/slot_0";
     EXPECT_TRUE(platform::fs::ensureDir(dir));
     std::ofstream(dir + "/1700000000000_4_save.bak") << "# Sicherung\ns0_exists=true\ns0_day_count=4\n";
+    platform::Prefs saves = platform::openSaves(home + "/Tarrowby");
+    saves.putBool("s0_exists", true);
+    saves.putInt("s0_day_count", 4);
+    EXPECT_TRUE(saves.commit());
     return home;
 }
 
@@ -85,7 +92,7 @@ TEST(SlotTapDebugTest, EveryFingerDownInTheSlotListPrintsItsRow) {
     o.workDir = testsupport::makeTempDir("work");
     o.dataHome = dataHomeWithABackup();
     // The run length only bounds a run whose presses never arrive.
-    o.args = {"--state", "laden", "--seconds", "120", "--window", "1280", "720"};
+    o.args = {"--load", "0", "--state", "laden", "--seconds", "120", "--window", "1280", "720"};
     auto const r = testsupport::runGame(o);
     ASSERT_EQ(r.status, 0) << r.err;
 

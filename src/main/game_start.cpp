@@ -1,0 +1,44 @@
+#include "main/game_start.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "game/states/state_by_name.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+
+namespace app {
+
+std::string savesFolderFor(Options const& options, std::string const& playersFolder,
+                           std::optional<platform::fs::TempDir>& own) {
+    if (options.sceneName.empty() || options.loadSlot >= 0) return playersFolder;
+    own.emplace("scene");
+    return own->path();
+}
+
+bool startAskedGame(game::GameView& view, Options const& options) {
+    if (options.sceneName.empty() && options.loadSlot < 0 && !options.play) return true;
+    // Loaded before the play screen is entered, so that entering replays
+    // the time since the save from the new screen's clock.
+    if (options.loadSlot < 0) {
+        view.startNewGame();
+    } else if (view.loadSavedGame(options.loadSlot)) {
+        // A staged scene over a slot's game saves only what the player asks
+        // for, and only into that slot.
+        if (!options.sceneName.empty()) view.saveSlot = options.loadSlot;
+        std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
+                    view.player->tileX, view.player->tileY, static_cast<double>(view.player->pixelX),
+                    static_cast<double>(view.player->pixelY));
+    } else {
+        std::fprintf(stderr, "Spielstand %d liess sich nicht laden.\n", options.loadSlot);
+        return false;
+    }
+    view.states.replaceAll(game::makePlayingState(view));
+    if (!options.sceneName.empty()) {
+        if (auto scene = game::makeStateByName(view, options.sceneName)) view.states.push(std::move(scene));
+    }
+    return true;
+}
+
+}  // namespace app

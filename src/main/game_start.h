@@ -1,0 +1,30 @@
+// The game a run starts with, as the command line asks: the menu, a new
+// game (--play), a slot's game (--load) or a staged scene (--state), and the
+// store its saves go to.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "main/command_line.h"
+#include "platform/fs.h"
+
+namespace game {
+class GameView;
+}
+
+namespace app {
+
+// The folder of the run's saves store: the player's, or for a scene that
+// loads no slot a folder of the run's own, made in `own` and gone with it,
+// so no scene's game comes near the player's. "" when that folder could
+// not be made.
+std::string savesFolderFor(Options const& options, std::string const& playersFolder,
+                           std::optional<platform::fs::TempDir>& own);
+
+// Puts the asked-for game on the view's play screen, with the scene over it;
+// the menu (nothing to do) when the command line names none. False, with a
+// line on standard error, when the slot to load holds no save.
+bool startAskedGame(game::GameView& view, Options const& options);
+
+}  // namespace app

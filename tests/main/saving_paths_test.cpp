@@ -1,0 +1,334 @@
+// Every way the game saves, taken from each start that once put one game
+// over another: a game continued after a switch of games, an older copy
+// loaded, a new game over a used store, and scene runs with and without a
+// loaded slot. For each, which slots of the player's store the save wrote
+// and which game every slot holds afterwards.
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/strings.h"
+#include "game/items/item_type.h"
+#include "game/save_header.h"
+#include "game/save_slot.h"
+#include "game/save_test_game.h"
+#include "game/states/playing_state.h"
+#include "game/states/screen_shots.h"
+#include "game/states/states.h"
+#include "game/view/game_view.h"
+#include "game/world/world.h"
+#include "game/world/world_object.h"
+#include "gfx/gfx_test_env.h"
+#include "gfx/input.h"
+#include "i18n/i18n.h"
+#include "main/command_line.h"
+#include "main/game_start.h"
+#include "platform/fs.h"
+#include "platform/kv_store.h"
+#include "support/temp_home.h"
+
+namespace {
+
+using game::ItemType;
+
+constexpr int kW = 1280, kH = 720;
+
+enum class Path { F5, PauseSave, PauseTeleport, PauseToMenu, HouseDoor, ExitDialog, Timer, DayChange };
+constexpr Path kPaths[] = {Path::F5,       Path::PauseSave,  Path::PauseTeleport, Path::PauseToMenu,
+                           Path::HouseDoor, Path::ExitDialog, Path::Timer,         Path::DayChange};
+
+char const* nameOf(Path path) {
+    switch (path) {
+        case Path::F5: return "F5";
+        case Path::PauseSave: return "pause: Speichern";
+        case Path::PauseTeleport: return "pause: Teleport";
+        case Path::PauseToMenu: return "pause: Zum Hauptmenü";
+        case Path::HouseDoor: return "the house door";
+        case Path::ExitDialog: return "the exit dialog";
+        case Path::Timer: return "the minute's automatic save";
+        case Path::DayChange: return "the day change";
+    }
+    return "?";
+}
+
+// The player's store as a test reads it: each slot's entries, off the disk.
+using Slots = std::map<int, std::map<std::string, std::string>>;
+
+Slots slotsOnDisk(std::string const& folder) {
+    platform::Prefs const disk = platform::openSaves(folder);
+    Slots out;
+    for (int slot = 0; slot <= 3; ++slot)
+        for (auto const& [key, value] : disk.entriesWithPrefix(game::slotPrefix(slot))) out[slot].emplace(key, value);
+    return out;
+}
+
+int coinsIn(std::map<std::string, std::string> const& entries, int slot) {
+    auto const it = entries.find(game::slotPrefix(slot) + "inventory");
+    if (it == entries.end()) return -1;
+    for (std::string const& stack : core::split(it->second, '|')) {
+        if (stack.rfind("COIN,", 0) != 0) continue;
+        int coins = 0;
+        return core::toInt(stack.substr(5), &coins) ? coins : -1;
+    }
+    return 0;
+}
+
+// How each start is set up: the games in the player's store (a letter for
+// each, with its coins) and how the running game is started.
+enum class Start { ContinuedAfterASwitch, OlderCopyLoaded, NewGameOverAFullStore, NewGameBesideAFreeSlot,
+                   SceneWithoutLoad, SceneOverSlotOne };
+
+struct Expectation {
+    std::set<int> written;
+    std::string after;  // the game each slot holds, slots 0 to 3: its letter, '-' for none
+};
+
+class SavingPathsTest : public ::testing::Test {
+protected:
+    gfxtest::Env env;
+    std::string players = testsupport::makeTempDir("data");
+    std::map<std::string, char> letters;  // game identity -> letter
+
+    void SetUp() override {
+        ASSERT_TRUE(env.renderer);
+        i18n::setLanguage("de");
+    }
+    void TearDown() override { game::clearQuitRequest(); }
+
+    // The games before the run, written as play writes them.
+    void prepare(Start start) {
+        savetest::Game g(players);
+        auto play = [&](char letter, int coins) {
+            g.gameId = game::newGameId();
+            letters[g.gameId] = letter;
+            g.player->removeItem(ItemType::COIN, g.player->itemCount(ItemType::COIN));
+            g.player->addItem(ItemType::COIN, coins);
+        };
+        auto saveInto = [&](int slot) {
+            g.saveSlot = slot;
+            ASSERT_TRUE(g.saveManager.save(g, 600.0f, slot, ""));
+        };
+        switch (start) {
+            case Start::ContinuedAfterASwitch:
+                // Game A played over a minute in slot 0, then game B from
+                // slot 1 left for the menu: the menu continues B.
+                play('A', 111);
+                saveInto(0);
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                play('B', 222);
+                saveInto(1);
+                ASSERT_TRUE(g.saveManager.saveGame(g, 600.0f, game::SaveKind::ToMenu));
+                break;
+            case Start::OlderCopyLoaded: {
+                // Saved by hand after the last automatic save, which the
+                // game did not live to renew.
+                play('A', 300);
+                saveInto(0);
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                g.player->addItem(ItemType::COIN, 200);
+                saveInto(0);
+                platform::Prefs& store = g.saveManager.store();
+                store.putInt("s3_timestamp", store.getInt("s0_timestamp", 0) - 100);
+                ASSERT_TRUE(store.commit());
+                break;
+            }
+            case Start::NewGameOverAFullStore:
+            case Start::NewGameBesideAFreeSlot:
+            case Start::SceneWithoutLoad:
+                // Game A in slot 0 and the automatic slot; B and C beside it
+                // where the start wants the hand slots used.
+                if (start == Start::NewGameOverAFullStore) {
+                    play('B', 222);
+                    saveInto(1);
+                }
+                if (start != Start::SceneWithoutLoad) {
+                    play('C', 333);
+                    saveInto(2);
+                }
+                play('A', 111);
+                saveInto(0);
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                break;
+            case Start::SceneOverSlotOne:
+                play('A', 111);
+                saveInto(0);
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                play('B', 222);
+                saveInto(1);
+                break;
+        }
+    }
+
+    // The command line (or the menu) that starts the running game.
+    app::Options options(Start start) const {
+        app::Options o;
+        switch (start) {
+            case Start::ContinuedAfterASwitch: break;  // the menu's continue
+            case Start::OlderCopyLoaded: o.loadSlot = 3; break;
+            case Start::NewGameOverAFullStore:
+            case Start::NewGameBesideAFreeSlot: o.play = true; break;
+            case Start::SceneWithoutLoad: o.sceneName = "felder"; break;
+            case Start::SceneOverSlotOne:
+                o.sceneName = "felder";
+                o.loadSlot = 1;
+                break;
+        }
+        return o;
+    }
+
+    static Expectation expected(Start start, Path path) {
+        bool const byHand = path == Path::F5 || path == Path::PauseSave || path == Path::PauseTeleport ||
+                            path == Path::HouseDoor;
+        bool const withAutomatic = path == Path::PauseToMenu || path == Path::ExitDialog;
+        switch (start) {
+            case Start::ContinuedAfterASwitch:
+                return {byHand ? std::set<int>{1} : withAutomatic ? std::set<int>{1, 3} : std::set<int>{3}, "AB-B"};
+            case Start::OlderCopyLoaded: return {{3}, "A--A"};
+            case Start::NewGameOverAFullStore: return {{3}, "ABCN"};
+            case Start::NewGameBesideAFreeSlot:
+                if (byHand) return {{1}, "ANCA"};
+                if (withAutomatic) return {{1, 3}, "ANCN"};
+                return {{3}, "A-CN"};
+            case Start::SceneWithoutLoad: return {{}, "A--A"};
+            case Start::SceneOverSlotOne: return {byHand || withAutomatic ? std::set<int>{1} : std::set<int>{}, "AB-A"};
+        }
+        return {};
+    }
+
+    std::string holdings(Slots const& slots) const {
+        std::string out;
+        for (int slot = 0; slot <= 3; ++slot) {
+            auto const s = slots.find(slot);
+            if (s == slots.end() || s->second.count(game::slotPrefix(slot) + "exists") == 0) {
+                out += '-';
+                continue;
+            }
+            auto const id = s->second.find(game::slotPrefix(slot) + "game_id");
+            auto const letter = id == s->second.end() ? letters.end() : letters.find(id->second);
+            out += letter == letters.end() ? '?' : letter->second;
+        }
+        return out;
+    }
+
+    static void tap(game::GameView& view, float x, float y) {
+        view.onTouch(input::MotionEvent(0, x, y));
+        view.onTouch(input::MotionEvent(1, x, y));
+    }
+    static void draw(game::GameView& view) { screentest::drawView(view, kW, kH); }
+
+    // The pause screen's buttons: 351 x 37.44 from x 464.5, tops 45.864
+    // apart from y 350.172 in a 1280 x 720 view.
+    static void pressPauseButton(game::GameView& view, int index) {
+        view.states.push(game::makePausedState(view));
+        draw(view);
+        tap(view, 640.0f, 350.172f + 45.864f * static_cast<float>(index) + 18.72f);
+    }
+
+    static void take(game::GameView& view, Path path) {
+        game::Player& player = *view.player;
+        game::World& world = *view.world;
+        draw(view);
+        switch (path) {
+            case Path::F5: view.onKeyDown(input::kKeyF5); break;
+            case Path::PauseSave: pressPauseButton(view, 1); break;
+            case Path::PauseTeleport:
+                if (game::WorldObject* bench = world.objects.add(game::ObjectType::WORKBENCH, player.tileX + 4, player.tileY))
+                    bench->constructionDaysLeft = 0;
+                pressPauseButton(view, 3);
+                break;
+            case Path::PauseToMenu: pressPauseButton(view, 4); break;
+            case Path::HouseDoor: {
+                game::WorldObject* house = world.objects.add(game::ObjectType::HOUSE, player.tileX + 6, player.tileY + 6);
+                ASSERT_TRUE(house);
+                house->constructionDaysLeft = 0;
+                view.states.push(game::makeHouseInteriorState(view, house));
+                draw(view);
+                view.onKeyDown(input::kKeyEscape);
+                break;
+            }
+            case Path::ExitDialog: {
+                game::gui::Rect const button = view.hudLayout.exitBtn;
+                tap(view, button.x + button.w / 2.0f, button.y + button.h / 2.0f);
+                draw(view);
+                auto* play = dynamic_cast<game::PlayingState*>(view.states.top());
+                ASSERT_TRUE(play && play->exitDialogOpen);
+                auto const& b = play->exitButtons;
+                tap(view, b.saveX + b.width / 2.0f, b.top + b.height / 2.0f);
+                EXPECT_TRUE(game::menuQuitRequested());
+                break;
+            }
+            case Path::Timer: view.update(61.0f); break;
+            case Path::DayChange: {
+                int const day = view.hud.day;
+                view.pendingTimeOfDay = view.dayLengthInUse() - 0.5f;
+                view.update(0.1f);
+                view.update(1.0f);
+                EXPECT_EQ(view.hud.day, day + 1);
+                break;
+            }
+        }
+    }
+};
+
+TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
+    Start const starts[] = {Start::ContinuedAfterASwitch,  Start::OlderCopyLoaded,  Start::NewGameOverAFullStore,
+                            Start::NewGameBesideAFreeSlot, Start::SceneWithoutLoad, Start::SceneOverSlotOne};
+    char const* const startNames[] = {"a game continued after a switch", "an older copy loaded",
+                                      "a new game over a full store",    "a new game beside a free slot",
+                                      "a scene run without --load",      "a scene run with --load 1"};
+    for (std::size_t s = 0; s < std::size(starts); ++s) {
+        Start const start = starts[s];
+        for (Path const path : kPaths) {
+            std::string const what = std::string(startNames[s]) + ", " + nameOf(path);
+            players = testsupport::makeTempDir("data");
+            letters.clear();
+            prepare(start);
+            Slots const before = slotsOnDisk(players);
+            std::string storeBefore;
+            ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeBefore));
+
+            app::Options const o = options(start);
+            std::optional<platform::fs::TempDir> own;
+            std::string const folder = app::savesFolderFor(o, players, own);
+            ASSERT_FALSE(folder.empty());
+            auto view = std::make_unique<game::GameView>(folder, nullptr);
+            view->onResize(static_cast<float>(kW), static_cast<float>(kH));
+            if (start == Start::ContinuedAfterASwitch) {
+                ASSERT_TRUE(view->loadSavedGame(view->saveManager.mostRecentSlot())) << what;
+                view->states.replaceAll(game::makePlayingState(*view));
+            } else {
+                ASSERT_TRUE(app::startAskedGame(*view, o)) << what;
+            }
+            if (letters.count(view->gameId) == 0) letters[view->gameId] = 'N';
+            take(*view, path);
+            view.reset();
+
+            Slots const after = slotsOnDisk(players);
+            std::set<int> written;
+            for (int slot = 0; slot <= 3; ++slot) {
+                auto const b = before.find(slot), a = after.find(slot);
+                bool const same = (b == before.end()) == (a == after.end()) && (b == before.end() || b->second == a->second);
+                if (!same) written.insert(slot);
+            }
+            Expectation const e = expected(start, path);
+            EXPECT_EQ(written, e.written) << what;
+            EXPECT_EQ(holdings(after), e.after) << what;
+            if (start == Start::OlderCopyLoaded) {
+                EXPECT_EQ(coinsIn(after.at(0), 0), 500) << what << ": the newer save";
+            }
+            if (start == Start::SceneWithoutLoad) {
+                std::string storeAfter;
+                ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeAfter));
+                EXPECT_TRUE(storeAfter == storeBefore) << what << ": the player's store changed";
+                EXPECT_FALSE(own->path().empty());
+            }
+        }
+    }
+}
+
+}  // namespace
