@@ -20,6 +20,7 @@ namespace {
 
 using testsupport::runGame;
 using testsupport::RunOptions;
+using testsupport::RunResult;
 
 bool contains(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
 
@@ -178,16 +179,22 @@ TEST(AppTest, AnExitFromPlaySavesAutomaticallyAndTheNextStartLoadsThatSlot) {
     EXPECT_EQ(reasons, (std::vector<std::string>{"autosave.bak", "autosave.png", "premigration.bak"}));
 }
 
+// A new game played and left in a data home of its own (o.dataHome), which
+// saves it into slot 0 and the automatic slot; the path of its saves store.
+std::string savesOfANewGame(RunOptions& o) {
+    o.dataHome = testsupport::makeTempDir("data");
+    o.args = {"--play", "--headless", "--window", "320", "200"};
+    RunResult const r = runGame(o);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return o.dataHome + "/Tarrowby/saves.dat";
+}
+
 // A scene run is a look at one screen: whether over a loaded slot or a new
 // game, it leaves the saves as they were, where its exit used to put the
 // staged coins and items into the automatic slot.
 TEST(AppTest, SceneRunsLeaveTheSavesAsTheyWere) {
     RunOptions o;
-    o.dataHome = testsupport::makeTempDir("data");
-    o.args = {"--play", "--headless", "--window", "320", "200"};
-    auto r = runGame(o);
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::string const saves = o.dataHome + "/Tarrowby/saves.dat";
+    std::string const saves = savesOfANewGame(o);
     std::string before;
     ASSERT_TRUE(platform::fs::readFile(saves, &before));
     ASSERT_FALSE(before.empty());
@@ -200,7 +207,7 @@ TEST(AppTest, SceneRunsLeaveTheSavesAsTheyWere) {
     for (auto const& run : runs) {
         o.args = run;
         for (char const* arg : {"--headless", "--window", "320", "200"}) o.args.push_back(arg);
-        r = runGame(o);
+        RunResult const r = runGame(o);
         std::string const shown = run[0] + " " + run[1];
         ASSERT_EQ(r.status, 0) << shown << ": " << r.err;
         EXPECT_FALSE(contains(r.out, "automatisch gesichert")) << shown << ": " << r.out;
@@ -216,11 +223,7 @@ TEST(AppTest, SceneRunsLeaveTheSavesAsTheyWere) {
 TEST(AppTest, ASceneRunsWayToTheMenuLeavesThePlayersSavesAlone) {
     if (!testsupport::canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     RunOptions o;
-    o.dataHome = testsupport::makeTempDir("data");
-    o.args = {"--play", "--headless", "--window", "320", "200"};
-    auto r = runGame(o);
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::string const saves = o.dataHome + "/Tarrowby/saves.dat";
+    std::string const saves = savesOfANewGame(o);
     std::string before;
     ASSERT_TRUE(platform::fs::readFile(saves, &before));
 
@@ -235,7 +238,7 @@ TEST(AppTest, ASceneRunsWayToTheMenuLeavesThePlayersSavesAlone) {
     o.env = {"SDL_RENDER_DRIVER=software"};
     o.workDir = testsupport::makeTempDir("work");
     o.args = {"--state", "pause", "--seconds", "60", "--window", "1280", "720"};
-    r = runGame(o);
+    RunResult const r = runGame(o);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(contains(r.out, "Zustand  Menu")) << r.out;
     std::string after;
