@@ -64,10 +64,7 @@ public:
             case MinePhase::Intro: mine::endMineIntro(visit); break;
             case MinePhase::Play: playTap(lay, x, y); break;
             case MinePhase::Loot:
-                if (lay.collectBtn.contains(x, y))
-                    act(mine::collectMineLoot(view, visit, core::rng()));
-                else if (visit.lootKept && lay.quitBtn.contains(x, y))
-                    view.states.pop();  // with no room to be had, giving up leaves the rest in the vein
+                if (lay.collectBtn.contains(x, y)) act(mine::collectMineLoot(view, visit, core::rng()));
                 break;
             case MinePhase::Complete:
             case MinePhase::Ejected:
