@@ -165,7 +165,8 @@ void doMove(GameModel& game, MineVisit& visit, core::Rng& rng, int x, int y, Min
         else
             p.faceDir = FaceDir::UP;
     }
-    visit.level.setTile(visit.playerX, visit.playerY, MineTile::Floor);
+    bool const leftRest = visit.veinRests.count(cellKey(visit.playerX, visit.playerY)) > 0;
+    visit.level.setTile(visit.playerX, visit.playerY, leftRest ? MineTile::Ore : MineTile::Floor);
     visit.level.setTile(x, y, MineTile::Player);
     visit.playerX = x;
     visit.playerY = y;
@@ -209,11 +210,27 @@ void rollLoot(GameModel& game, MineVisit& visit, core::Rng& rng, MineOutcome& ou
                                    miningLevel(game), rng);
     visit.loot = std::move(rolled.lines);
     visit.oreGems = std::move(rolled.gems);
-    visit.lootKept = false;
     ++visit.oresMined;
     out.rule.playSound("complete");
     visit.revealTimer = 0.0f;
     visit.phase = MinePhase::Loot;
+}
+
+// The rest of the vein under the player comes back into the loot popup,
+// revealed afresh; it is not rolled or counted as a vein again. As with
+// mining, undo cannot step back past it, so no snapshot brings back the
+// vein once it is emptied. False when the vein keeps nothing.
+bool openVeinRest(MineVisit& visit, MineOutcome& out) {
+    auto const it = visit.veinRests.find(cellKey(visit.playerX, visit.playerY));
+    if (it == visit.veinRests.end()) return false;
+    visit.loot = std::move(it->second.loot);
+    visit.oreGems = std::move(it->second.gems);
+    visit.veinRests.erase(it);
+    visit.undoStack.clear();
+    out.rule.playSound("complete");
+    visit.revealTimer = 0.0f;
+    visit.phase = MinePhase::Loot;
+    return true;
 }
 
 // On plain floor more than 3 steps from the player; with none such the
@@ -270,6 +287,7 @@ void restageMineVisit(MineVisit& visit, MineLevel const& level, std::map<std::pa
     visit.steps = 0;
     visit.oresMined = 0;
     visit.undoStack.clear();
+    visit.veinRests.clear();
     visit.goblinVariants.clear();
     for (auto const& [cell, v] : variants)
         visit.goblinVariants[cellKey(cell.first, cell.second)] = static_cast<GoblinVariant>(std::clamp(v, 0, 3));
@@ -345,6 +363,7 @@ MineOutcome stepMine(GameModel& game, MineVisit& visit, core::Rng& rng, int sx, 
             out.rule.playSound("gather");
             visit.undoStack.clear();
             doMove(game, visit, rng, tx, ty, out);
+            if (openVeinRest(visit, out)) break;
             visit.phase = MinePhase::Mining;
             visit.miningTimer = 0.0f;
             break;
@@ -388,6 +407,12 @@ MineOutcome stepMine(GameModel& game, MineVisit& visit, core::Rng& rng, int sx, 
             break;
         default: break;
     }
+    return out;
+}
+
+MineOutcome reopenVeinRest(MineVisit& visit) {
+    MineOutcome out;
+    if (visit.phase == MinePhase::Play) openVeinRest(visit, out);
     return out;
 }
 
@@ -450,18 +475,21 @@ MineOutcome collectMineLoot(GameModel& game, MineVisit& visit, core::Rng& rng) {
         int& total = visit.visitTotals[type];
         total = total > INT32_MAX - taken ? INT32_MAX : total + taken;
     }
-    visit.oreGems = std::move(gemsLeft);
-    visit.loot = std::move(linesLeft);
+    visit.oreGems.clear();
+    visit.loot.clear();
     out.rule.playSound("level_up");
     game.hud.showBanner(i18n::tr("mine.ore_collected", "Erz eingesammelt!"), kCollectedColour);
     if (overflow != kNoItem) showInventoryFull(game.hud, overflow);
-    if (!visit.loot.empty() || !visit.oreGems.empty()) {
-        visit.lootKept = true;
-        return out;
+    // Nothing in the mine makes room, so waiting for it would hold the whole
+    // visit: the popup closes and the rest waits in the vein instead.
+    bool const restKept = !linesLeft.empty() || !gemsLeft.empty();
+    if (restKept) {
+        visit.veinRests[cellKey(visit.playerX, visit.playerY)] = {std::move(linesLeft), std::move(gemsLeft)};
+        game.hud.showBanner(i18n::tr("mine.rest_kept", "Der Rest bleibt in der Ader."), kInfoColour);
     }
     if (visit.oresMined < visit.oreTotal) {
         visit.phase = MinePhase::Play;
-        if (!visit.goldGoblinSpawned && rng.nextFloat() < 0.15f) spawnGoldGoblin(game, visit, rng, out);
+        if (!restKept && !visit.goldGoblinSpawned && rng.nextFloat() < 0.15f) spawnGoldGoblin(game, visit, rng, out);
         return out;
     }
     visit.phase = MinePhase::Complete;

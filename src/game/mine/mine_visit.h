@@ -1,9 +1,10 @@
 // One visit to a mine as rules: the cave with the player's cell and the undo
 // snapshots, the steps with crates, ore, hidden traps and snakes, the fairy
 // and the poison, the goblins' turn and the fights they start, the vein's
-// loot with its reveal and collection, the gold goblin, the completion and
-// the leaving. The mine screen lays the cave out, draws it, turns taps into
-// these calls and acts on what they return.
+// loot with its reveal and collection, the rest a vein keeps when there is
+// no room for it, the gold goblin, the completion and the leaving. The mine
+// screen lays the cave out, draws it, turns taps into these calls and acts
+// on what they return.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,11 @@ struct MineVisit {
         int y = 0;
         std::vector<MineTile> tiles;
     };
+    // What a vein still holds after a collect found no room for all of it.
+    struct VeinRest {
+        std::vector<std::pair<ItemType, int>> loot;
+        std::vector<std::shared_ptr<ItemInstance>> gems;
+    };
 
     int kind = 0;  // 0 copper, 1 silver, anything else gold
     MinePhase phase = MinePhase::Intro;
@@ -77,9 +83,9 @@ struct MineVisit {
     std::map<ItemType, int> visitTotals;
     std::vector<std::shared_ptr<ItemInstance>> oreGems;
     std::vector<std::shared_ptr<ItemInstance>> visitGems;
-    // A collect left part of the vein's loot behind for want of room: the
-    // loot popup stays, and giving up may leave it there.
-    bool lootKept = false;
+    // By the vein's cell (cellKey). Such a vein stays ore when the player
+    // steps off it, so goblins keep off it and using it again finds the rest.
+    std::map<std::uint64_t, VeinRest> veinRests;
 };
 
 // A goblin fight to open over the mine, sized from the player's stats and
@@ -126,7 +132,13 @@ void endMineIntro(MineVisit& visit);
 // the play phase; an undo snapshot is taken first, whatever the step does.
 // Moves, pushes a crate, starts mining, meets a hazard or a goblin; a
 // move lets the goblins take their turn, and one beside the player attacks.
+// A step into a vein that keeps a rest opens its loot again instead of
+// mining it anew.
 MineOutcome stepMine(GameModel& game, MineVisit& visit, core::Rng& rng, int sx, int sy);
+// A tap on the player's own cell in the play phase: when the vein there
+// keeps a rest, its loot popup opens again with exactly that rest. Nothing
+// otherwise.
+MineOutcome reopenVeinRest(MineVisit& visit);
 // Restores the newest snapshot's cells and the player's cell and takes one
 // off the steps (not below 0); nothing else. False, and nothing happens,
 // with an empty stack or outside the play phase.
@@ -138,11 +150,11 @@ void closeMineEffect(MineVisit& visit);
 bool mineLootReady(MineVisit const& visit);
 // Collects the vein's loot once it is ready: the items to the player as far
 // as the backpack takes them, the gems to the bag as far as it has room, the
-// visit's totals of what was taken. What did not fit stays in the vein
-// ("inv.full" says so, lootKept is set): the loot phase goes on with it, to
-// be collected again. Once the vein is empty, back to play (maybe with the
-// gold goblin) or, after the last vein, the completion with its MINING
-// experience. Nothing before it is ready.
+// visit's totals of what was taken. What did not fit stays in the vein as
+// its rest ("inv.full" and "mine.rest_kept" say so), to be collected by
+// using the vein again. Then back to play, or, after the last vein, the
+// completion with its MINING experience; the gold goblin's chance comes
+// only with a vein that is empty. Nothing before it is ready.
 MineOutcome collectMineLoot(GameModel& game, MineVisit& visit, core::Rng& rng);
 
 // The leave button shows: at once when ejected, on the completion panel

@@ -1,7 +1,8 @@
 // A visit to one of the three mines: the screen runs a mine visit, turns a
-// tap into the visit's step toward that cell, its undo, its buttons and the
-// popup's close, opens the goblin fights the visit asks for and hands their
-// ends back, and draws. Keys do nothing here.
+// tap into the visit's step toward that cell (on the player's own cell, the
+// use of the vein there), its undo, its buttons and the popup's close, opens
+// the goblin fights the visit asks for and hands their ends back, and draws.
+// Keys do nothing here.
 #include "game/states/mine_state.h"
 
 #include <cmath>
@@ -64,10 +65,7 @@ public:
             case MinePhase::Intro: mine::endMineIntro(visit); break;
             case MinePhase::Play: playTap(lay, x, y); break;
             case MinePhase::Loot:
-                if (lay.collectBtn.contains(x, y))
-                    act(mine::collectMineLoot(view, visit, core::rng()));
-                else if (visit.lootKept && lay.quitBtn.contains(x, y))
-                    view.states.pop();  // with no room to be had, giving up leaves the rest in the vein
+                if (lay.collectBtn.contains(x, y)) act(mine::collectMineLoot(view, visit, core::rng()));
                 break;
             case MinePhase::Complete:
             case MinePhase::Ejected:
@@ -107,7 +105,10 @@ private:
         float const dx = x - (lay.boardX + (static_cast<float>(visit.playerX) + 0.5f) * lay.cellSize);
         float const dy = y - (lay.boardY + (static_cast<float>(visit.playerY) + 0.5f) * lay.cellSize);
         float const deadZone = 0.2f * lay.cellSize;
-        if (!(std::abs(dx) > deadZone || std::abs(dy) > deadZone)) return;
+        if (!(std::abs(dx) > deadZone || std::abs(dy) > deadZone)) {
+            act(mine::reopenVeinRest(visit));  // using the vein underfoot again, should it keep a rest
+            return;
+        }
         if (std::abs(dx) > std::abs(dy))
             act(mine::stepMine(view, visit, core::rng(), dx > 0 ? 1 : -1, 0));
         else

@@ -474,10 +474,10 @@ TEST_F(MineVisitTest, AWonFightPaysExperienceAndTheGoldGoblinCoins) {
 }
 
 // Near the top of int the backpack takes what fits; the rest stays in the
-// vein, its loot popup still up, and comes along with a later collect once
-// there is room; only then does the visit go on.
+// vein, the popup closes and the visit goes on. Using the vein again once
+// there is room brings the rest along.
 TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
-    stage({"@O...."});
+    stage({"@O..O"});
     mineVein(seedWithLines(5));
     visit.loot = {{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 1000}};
     visit.oreGems.clear();
@@ -486,23 +486,34 @@ TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
     EXPECT_EQ(player().itemCount(ItemType::COIN), 2147483647);
     EXPECT_EQ(player().itemCount(ItemType::COPPER_ORE), 3);
     EXPECT_EQ(visit.visitTotals, (std::map<ItemType, int>{{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 5}}));
-    EXPECT_EQ(visit.loot, (Lines{{ItemType::COIN, 995}})) << "the rest stays in the vein";
-    EXPECT_EQ(visit.phase, MinePhase::Loot);
-    EXPECT_TRUE(visit.lootKept);
-    EXPECT_TRUE(game::mine::mineLootReady(visit)) << "the collect button still shows";
+    EXPECT_EQ(visit.phase, MinePhase::Play) << "the popup closes";
+    EXPECT_TRUE(visit.loot.empty());
+    ASSERT_EQ(visit.veinRests.size(), 1u);
+    EXPECT_EQ(visit.veinRests.at(game::mine::cellKey(1, 0)).loot, (Lines{{ItemType::COIN, 995}}))
+        << "the rest stays in the vein";
     std::vector<std::string> said;
     for (auto const& b : model.hud.banners) said.push_back(b.text);
     auto const collected = std::find(said.begin(), said.end(), "Erz eingesammelt!");
     ASSERT_NE(collected, said.end());
-    ASSERT_NE(collected + 1, said.end());
+    ASSERT_EQ(said.end() - collected, 3);
     EXPECT_EQ(collected[1], "G Voll — mehr passt nicht!");
+    EXPECT_EQ(collected[2], "Der Rest bleibt in der Ader.");
 
-    // Room again: the rest comes, and the last vein completes the visit.
+    // Room again: the rest comes with the vein used again, and the last vein
+    // completes the visit.
     player().inventory[ItemType::COIN] = 0;
+    game::mine::reopenVeinRest(visit);
+    EXPECT_EQ(visit.loot, (Lines{{ItemType::COIN, 995}}));
     collect();
     EXPECT_EQ(player().itemCount(ItemType::COIN), 995);
     EXPECT_EQ(visit.visitTotals, (std::map<ItemType, int>{{ItemType::COPPER_ORE, 3}, {ItemType::COIN, 1000}}));
     EXPECT_TRUE(visit.loot.empty());
+    EXPECT_TRUE(visit.veinRests.empty());
+    EXPECT_EQ(visit.phase, MinePhase::Play);
+    right();
+    right();
+    mineVein(3);
+    collect();
     EXPECT_EQ(visit.phase, MinePhase::Complete);
 
     // The gold goblin's coins the same way.
@@ -517,34 +528,97 @@ TEST_F(MineVisitTest, LootAndGoblinGoldPastTheTopOfIntStayInTheMine) {
 }
 
 // The gems go into the bag, which holds kMaxBagPieces: what finds no place
-// stays in the vein with its line, to be collected when there is room.
-TEST_F(MineVisitTest, GemsBeyondAFullBagStayInTheVein) {
-    stage({"@O...."});
-    mineVein(seedWithLines(5));
+// stays in the vein as its rest. The popup closes and the player walks on;
+// the vein stays ore, and using it again brings back exactly that rest, no
+// new roll. The gold goblin's chance comes once the vein is empty, once.
+TEST_F(MineVisitTest, GemsBeyondAFullBagStayInTheVeinUntilItIsUsedAgain) {
+    std::vector<std::string> const rows = {"#########", "#@O.....#", "#.......#", "#....O..#", "#########"};
+    std::uint32_t const lucky = goldGoblinSeed(true);
+    stage(rows);
+    mineVein(7);
     auto const ruby = game::makeItemInstance(ItemType::RUBY, {0, 3, 0, 0});
     auto const topaz = game::makeItemInstance(ItemType::TOPAZ, {0, 0, 4, 0});
+    using Gems = std::vector<std::shared_ptr<game::ItemInstance>>;
     visit.loot = {{ItemType::COPPER_ORE, 2}, {ItemType::RUBY, 1}, {ItemType::TOPAZ, 1}};
     visit.oreGems = {ruby, topaz};
     auto const filler = game::makeItemInstance(ItemType::WOOL_HAT, {});
     player().bag.assign(game::kMaxBagPieces - 1, filler);
-    collect();
+    MineOutcome out = collect(lucky);
     EXPECT_EQ(player().bag.size(), game::kMaxBagPieces);
     EXPECT_EQ(player().bag.back(), ruby);
     EXPECT_EQ(player().itemCount(ItemType::COPPER_ORE), 2);
-    EXPECT_EQ(visit.loot, (Lines{{ItemType::TOPAZ, 1}}));
-    EXPECT_EQ(visit.oreGems, (std::vector<std::shared_ptr<game::ItemInstance>>{topaz}));
-    EXPECT_EQ(visit.visitGems, (std::vector<std::shared_ptr<game::ItemInstance>>{ruby}));
-    EXPECT_EQ(visit.visitTotals,
-              (std::map<ItemType, int>{{ItemType::COPPER_ORE, 2}, {ItemType::RUBY, 1}}));
-    EXPECT_EQ(visit.phase, MinePhase::Loot);
-    EXPECT_EQ(lastBanner(), std::string(game::itemInfo(ItemType::TOPAZ).icon) + " Voll — mehr passt nicht!");
-
-    player().bag.erase(player().bag.begin());
-    collect();
-    EXPECT_EQ(player().bag.back(), topaz);
+    EXPECT_EQ(visit.visitGems, Gems{ruby});
+    EXPECT_EQ(visit.visitTotals, (std::map<ItemType, int>{{ItemType::COPPER_ORE, 2}, {ItemType::RUBY, 1}}));
+    EXPECT_EQ(visit.phase, MinePhase::Play);
+    EXPECT_TRUE(visit.loot.empty());
     EXPECT_TRUE(visit.oreGems.empty());
+    std::uint64_t const vein = game::mine::cellKey(2, 1);
+    ASSERT_EQ(visit.veinRests.count(vein), 1u);
+    EXPECT_EQ(visit.veinRests.at(vein).loot, (Lines{{ItemType::TOPAZ, 1}}));
+    EXPECT_EQ(visit.veinRests.at(vein).gems, Gems{topaz});
+    EXPECT_FALSE(visit.goldGoblinSpawned) << "no chance while the vein keeps a rest";
+    EXPECT_EQ(testsupport::soundNames(out.rule), (Sounds{"craft_done", "level_up"}));
+    ASSERT_GE(model.hud.banners.size(), 2u);
+    EXPECT_EQ(model.hud.banners[model.hud.banners.size() - 2].text,
+              std::string(game::itemInfo(ItemType::TOPAZ).icon) + " Voll — mehr passt nicht!");
+    EXPECT_EQ(lastBanner(), "Der Rest bleibt in der Ader.");
+    EXPECT_EQ(lastColour(), 0xffffe650u);
+
+    // The player walks off; the vein stays. Stepping into it with the bag
+    // still full brings the same rest, and collecting closes it again.
+    left();
+    EXPECT_EQ(visit.level.at(2, 1), MineTile::Ore);
+    out = right();
+    EXPECT_EQ(testsupport::soundNames(out.rule), (Sounds{"gather", "complete"}));
+    EXPECT_EQ(visit.phase, MinePhase::Loot);
+    EXPECT_EQ(visit.loot, (Lines{{ItemType::TOPAZ, 1}}));
+    EXPECT_EQ(visit.oreGems, Gems{topaz});
+    EXPECT_EQ(visit.oresMined, 1) << "not a vein of its own";
+    EXPECT_TRUE(visit.undoStack.empty());
+    collect(lucky);
+    EXPECT_EQ(visit.phase, MinePhase::Play);
+    EXPECT_EQ(visit.veinRests.at(vein).gems, Gems{topaz});
+    EXPECT_FALSE(visit.goldGoblinSpawned);
+
+    // Room in the bag: a tap on the vein underfoot, and the rest comes.
+    player().bag.erase(player().bag.begin());
+    EXPECT_EQ(testsupport::soundNames(game::mine::reopenVeinRest(visit).rule), Sounds{"complete"});
+    out = collect(lucky);
+    EXPECT_EQ(player().bag.back(), topaz);
+    EXPECT_TRUE(visit.veinRests.empty());
+    EXPECT_EQ(visit.visitGems, (Gems{ruby, topaz}));
     EXPECT_EQ(visit.visitTotals[ItemType::TOPAZ], 1);
+    EXPECT_EQ(visit.phase, MinePhase::Play);
+    EXPECT_TRUE(visit.goldGoblinSpawned) << "the emptied vein's chance";
+    EXPECT_EQ(testsupport::soundNames(out.rule), (Sounds{"craft_done", "level_up", "level_up"}));
+    EXPECT_EQ(lastBanner(), "Ein Gold-Goblin erscheint!");
+    EXPECT_TRUE(testsupport::soundNames(game::mine::reopenVeinRest(visit).rule).empty()) << "nothing left";
+    EXPECT_EQ(visit.phase, MinePhase::Play);
+}
+
+// A rest in the last vein does not hold the visit: it completes with its
+// experience, and leaving leaves the rest behind.
+TEST_F(MineVisitTest, TheLastVeinsRestStaysBehindAndTheVisitCompletesWithItsExperience) {
+    auto const filler = game::makeItemInstance(ItemType::WOOL_HAT, {});
+    player().bag.assign(game::kMaxBagPieces, filler);
+    stage({"@O...."});
+    Lines const loot = mineVein(seedWithLines(5));
+    int const before = xp(game::SkillType::MINING);
+    MineOutcome const out = collect();
+    EXPECT_EQ(player().bag.size(), game::kMaxBagPieces);
+    ASSERT_EQ(visit.veinRests.size(), 1u) << "a one-vein level always gives a gem";
     EXPECT_EQ(visit.phase, MinePhase::Complete);
+    EXPECT_EQ(xp(game::SkillType::MINING), before + 55);
+    EXPECT_EQ(testsupport::soundNames(out.rule), (Sounds{"craft_done", "level_up", "level_up"}));
+    std::vector<std::string> said;
+    for (auto const& b : model.hud.banners) said.push_back(b.text);
+    EXPECT_NE(std::find(said.begin(), said.end(), "Der Rest bleibt in der Ader."), said.end());
+    for (auto const& [type, count] : loot)
+        if (!game::mine::isGem(type)) {
+            EXPECT_EQ(player().itemCount(type), count);
+        }
+    for (int i = 0; i < 200 && !game::mine::mineLeaveReady(visit); ++i) advance(0.05f);
+    EXPECT_TRUE(game::mine::leaveMine(model, visit).finished);
 }
 
 TEST_F(MineVisitTest, ALostFightEjectsAndNoStepFollows) {

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "core/rng.h"
+#include "game/item_instance.h"
 #include "game/kinds/item_ids.h"
 #include "game/mine/mine_loot.h"
 #include "game/mine/mine_visit.h"
+#include "game/player.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "mine_screen_fixture.h"
@@ -89,6 +91,44 @@ TEST_F(MineLootTest, TheCollectButtonTakesTheLootWithItsSounds) {
     EXPECT_FALSE(visit().visitTotals.empty());
     EXPECT_GT(player().itemCount(ItemType::COPPER_ORE), 0);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"craft_done", "level_up", "level_up"}));
+}
+
+// A bag with no room: the collect button closes the popup all the same and
+// the player plays on, the rest left in the vein with a line saying so. A tap
+// on the vein underfoot opens that rest again, to be taken once there is
+// room; giving up is no answer to the loot popup.
+TEST_F(MineLootTest, AFullBagsRestStaysInTheVeinAndATapOnItBringsItBack) {
+    open(1, {"@O..O."});
+    auto const filler = game::makeItemInstance(ItemType::WOOL_HAT, {});
+    player().bag.assign(game::kMaxBagPieces, filler);
+    mineVein(seedWithLines(5));
+    auto const ruby = game::makeItemInstance(ItemType::RUBY, {0, 3, 0, 0});
+    visit().loot = {{ItemType::COPPER_ORE, 2}, {ItemType::RUBY, 1}};
+    visit().oreGems = {ruby};
+    collectAll();
+    EXPECT_EQ(visit().phase, MinePhase::Play);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"craft_done", "level_up"}));
+    EXPECT_EQ(player().itemCount(ItemType::COPPER_ORE), 2);
+    ASSERT_FALSE(view.hud.banners.empty());
+    EXPECT_EQ(view.hud.banners.back().text, "Der Rest bleibt in der Ader.");
+    draw("mine_rest.png");
+    EXPECT_TRUE(layout().collectBtn.empty()) << "the popup is gone";
+    tapOff(0, 0);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"complete"});
+    EXPECT_EQ(visit().phase, MinePhase::Loot);
+    EXPECT_EQ(visit().loot, (std::vector<std::pair<ItemType, int>>{{ItemType::RUBY, 1}}));
+    draw();
+    tapAt(layout().quitBtn);
+    EXPECT_EQ(top(), "Mine");
+    EXPECT_EQ(visit().phase, MinePhase::Loot);
+
+    player().bag.pop_back();
+    collectAll();
+    EXPECT_EQ(player().bag.back(), ruby);
+    EXPECT_TRUE(visit().veinRests.empty());
+    EXPECT_EQ(visit().phase, MinePhase::Play);
+    tapAt(layout().quitBtn);
+    EXPECT_EQ(top(), "Below") << "in play, giving up still leaves the mine";
 }
 
 TEST_F(MineLootTest, LeavingAfterCompletionOrEjectionMovesTheEntrance) {
