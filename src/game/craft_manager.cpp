@@ -160,6 +160,8 @@ float CraftJob::progress() const {
 
 bool CraftJob::isDone() const { return recipe != nullptr && elapsed >= recipe->craftSeconds; }
 
+bool CraftJob::waitsForRoom() const { return isDone() && isGear(*recipe); }
+
 int CraftManager::maxSlots(int skillLevel) { return std::clamp(skillLevel / 20 + 1, 1, kMaxSlots); }
 
 SkillType CraftManager::stationSkill(CraftingStation station) {
@@ -236,6 +238,7 @@ void CraftManager::fillSlots(CraftingStation station, int limit) {
 bool CraftManager::cancelJob(CraftingStation station, int index, const Skills& skills) {
     auto it = active.find(station);
     if (it == active.end() || index < 0 || index >= static_cast<int>(it->second.size())) return false;
+    if (!it->second[static_cast<std::size_t>(index)].cancellable()) return false;
     it->second.erase(it->second.begin() + index);
     if (it->second.empty()) active.erase(it);
     fillSlots(station, slotsFor(station, skills));
@@ -245,6 +248,14 @@ bool CraftManager::cancelJob(CraftingStation station, int index, const Skills& s
 void CraftManager::cancelAll(CraftingStation station) {
     active.erase(station);
     pending.erase(station);
+}
+
+void CraftManager::cancelUnfinished(CraftingStation station) {
+    pending.erase(station);
+    auto it = active.find(station);
+    if (it == active.end()) return;
+    std::erase_if(it->second, [](const CraftJob& job) { return job.cancellable(); });
+    if (it->second.empty()) active.erase(it);
 }
 
 std::vector<CraftJob> CraftManager::update(float dt, const Skills& skills, std::size_t gearRoom) {

@@ -27,6 +27,11 @@ struct CraftJob {
     // elapsed / craftSeconds in 0..1; 1 without recipe or craft time.
     float progress() const;
     bool isDone() const;
+    // A finished job is owed to the player, so it cannot be cancelled.
+    bool cancellable() const { return !isDone(); }
+    // Finished gear still in its queue: update hands it over only once the
+    // bag has room for it.
+    bool waitsForRoom() const;
 };
 
 class CraftManager {
@@ -65,10 +70,14 @@ public:
     void enqueuePendingRestored(const CraftingRecipe* recipe, CraftingStation station);
 
     // Drops the active job at index (nothing is refunded); waiting jobs then
-    // move up into the free slots. False for a bad station or index.
+    // move up into the free slots. False, changing nothing, for a bad
+    // station or index and for a finished job (see CraftJob::cancellable).
     bool cancelJob(CraftingStation station, int index, const Skills& skills);
     // Drops the station's active and waiting jobs.
     void cancelAll(CraftingStation station);
+    // Drops the station's waiting jobs and its running ones that are not
+    // finished; finished jobs stay in their place until update hands them over.
+    void cancelUnfinished(CraftingStation station);
 
     // Advances every active job by dt and returns the finished ones, station
     // by station in queue order. Afterwards waiting jobs move up while their

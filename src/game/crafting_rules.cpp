@@ -104,7 +104,7 @@ bool cancelCraftJob(GameModel& game, CraftManager& jobs, CraftingStation station
 }
 
 RuleOutcome moveStation(WorldObject& object, CraftManager* jobs, CraftingStation station) {
-    if (jobs) jobs->cancelAll(station);
+    if (jobs) jobs->cancelUnfinished(station);
     RuleOutcome out;
     out.playSound("ui_close");
     ScreenRequest r;

@@ -69,13 +69,15 @@ struct BuildingMade {
 BuildingMade makeBuildingItem(GameModel& game, CraftingRecipe const& recipe);
 
 // Drops the running job at index of the station (its materials are lost)
-// with the banner saying so; false, with nothing posted, for a bad index.
+// with the banner saying so; false, with nothing posted, for a bad index and
+// for a finished job, whose piece is the player's and waits for the bag.
 bool cancelCraftJob(GameModel& game, CraftManager& jobs, CraftingStation station, int index);
 
-// Hands a station object to the placement mode to be moved: the jobs of
-// `jobs` (its queue; null for none) at the station, running and waiting, are
-// dropped with their materials; "ui_close" and the placement screen for the
-// object.
+// Hands a station object to the placement mode to be moved: the unfinished
+// jobs of `jobs` (its queue; null for none) at the station, running and
+// waiting, are dropped with their materials, while finished ones stay in the
+// queue, which moves with the object; "ui_close" and the placement screen
+// for the object.
 RuleOutcome moveStation(WorldObject& object, CraftManager* jobs, CraftingStation station);
 
 }  // namespace game

@@ -227,6 +227,40 @@ TEST_F(CraftManagerTest, CancelDropsTheJobAndStartsAWaitingOne) {
     EXPECT_EQ(three.queue(S::CARPENTER)[1].recipe, axe);
 }
 
+// A finished job, gear waiting for the bag or anything restored past its
+// time, is owed to the player: no cancel takes it, and a move's drop of the
+// unfinished jobs leaves it, the others finished beside it, in order.
+TEST_F(CraftManagerTest, FinishedJobsAreNeverCancelled) {
+    const CraftingRecipe* hat = byId(reg, RecipeId::WOOL_HAT);
+    ASSERT_NE(hat, nullptr);
+    const game::Skills skills;
+    CraftManager m;
+    m.enqueueRestored(rope, S::TEXTILE, 1.0f);
+    m.enqueueRestored(hat, S::TEXTILE, hat->craftSeconds);
+    m.enqueueRestored(axe, S::TEXTILE, 2.0f);
+    m.enqueueRestored(plank, S::TEXTILE, plank->craftSeconds + 5.0f);
+    m.enqueuePending(rope, S::TEXTILE);
+    EXPECT_FALSE(m.cancelJob(S::TEXTILE, 1, skills));
+    EXPECT_FALSE(m.cancelJob(S::TEXTILE, 3, skills));
+    EXPECT_EQ(m.usedSlots(S::TEXTILE), 4);
+    EXPECT_TRUE(m.queue(S::TEXTILE)[1].waitsForRoom());
+    EXPECT_FALSE(m.queue(S::TEXTILE)[3].waitsForRoom()) << "planks go to the inventory, which has room";
+
+    m.cancelUnfinished(S::TEXTILE);
+    ASSERT_EQ(m.usedSlots(S::TEXTILE), 2);
+    EXPECT_EQ(m.queue(S::TEXTILE)[0].recipe, hat);
+    EXPECT_EQ(m.queue(S::TEXTILE)[1].recipe, plank);
+    EXPECT_EQ(m.pending.count(S::TEXTILE), 0u);
+
+    // With nothing finished the station's entries go altogether.
+    CraftManager unfinished;
+    unfinished.enqueue(axe, S::WORKBENCH, 0);
+    unfinished.enqueuePending(axe, S::WORKBENCH);
+    unfinished.cancelUnfinished(S::WORKBENCH);
+    EXPECT_TRUE(unfinished.active.empty());
+    EXPECT_TRUE(unfinished.pending.empty());
+}
+
 TEST_F(CraftManagerTest, OfflineCatchUpStepsToEachFinish) {
     // One active job of 8 s and three waiting: each step finishes one and
     // moves the next up; the time left after the last is not used.

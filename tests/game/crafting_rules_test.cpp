@@ -1,6 +1,7 @@
 // The crafting screen's rules: how many pieces the holdings pay for, the
 // missing list, starting jobs into slots and the waiting list round by
-// round, making a building item, cancelling a job and moving a station.
+// round, making a building item, cancelling a job and moving a station, and
+// a finished piece that waits for room in the bag through both.
 #include "game/crafting_rules.h"
 
 #include <cstdint>
@@ -10,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rng.h"
+#include "game/building_rules.h"
 #include "game/craft_manager.h"
 #include "game/game_model.h"
+#include "game/item_instance.h"
 #include "game/items/building_item.h"
+#include "game/play_step.h"
+#include "game/save_test_game.h"
 #include "game/world/world.h"
 #include "game/world/world_object.h"
 #include "support/temp_home.h"
@@ -210,6 +216,43 @@ TEST_F(CraftingRulesTest, ACancelledJobLosesItsMaterialsAndSaysSo) {
     EXPECT_EQ(jobs.pendingCount(CraftingStation::WORKBENCH), 0);
 }
 
+// Crafting at level 100 (six slots, no failures) with the bag full.
+void fillTheBagAndMaster(game::Player& player) {
+    player.skills.get(game::SkillType::CRAFTING).xp = 20 * 100 * 100;
+    player.bag.assign(game::kMaxBagPieces, game::makeItemInstance(ItemType::HAT, {}));
+}
+
+// A piece finished while the bag is full waits in its slot: its cancel is
+// refused without a word of lost material, the unfinished job beside it
+// still goes, and the piece comes out once the bag has room.
+TEST_F(CraftingRulesTest, AFinishedPieceWaitingForRoomIsNeverCancelled) {
+    fillTheBagAndMaster(player());
+    game::CraftingRecipe sword = game::makeRecipe(ItemType::SWORD, {}, CraftingStation::HAND, 1, 0);
+    sword.craftSeconds = 1.0f;
+    game::CraftingRecipe slow = game::makeRecipe(ItemType::AXE, {}, CraftingStation::HAND, 1, 0);
+    slow.craftSeconds = 100.0f;
+    game::CraftManager& hand = model.craftManager;
+    ASSERT_TRUE(hand.enqueue(&sword, CraftingStation::HAND, 100));
+    ASSERT_TRUE(hand.enqueue(&slow, CraftingStation::HAND, 100));
+    core::Rng rng(1);
+    game::advanceCrafting(model, rng, 2.0f);
+    ASSERT_EQ(hand.usedSlots(CraftingStation::HAND), 2);
+    ASSERT_TRUE(hand.queue(CraftingStation::HAND)[0].waitsForRoom());
+    model.hud.reset();
+
+    EXPECT_FALSE(game::cancelCraftJob(model, hand, CraftingStation::HAND, 0));
+    EXPECT_TRUE(banners().empty());
+    ASSERT_EQ(hand.usedSlots(CraftingStation::HAND), 2);
+    EXPECT_EQ(hand.queue(CraftingStation::HAND)[0].recipe, &sword);
+    EXPECT_TRUE(game::cancelCraftJob(model, hand, CraftingStation::HAND, 1)) << "the unfinished one";
+    EXPECT_EQ(player().bag.size(), game::kMaxBagPieces);
+
+    player().bag.pop_back();
+    game::advanceCrafting(model, rng, 0.0f);
+    EXPECT_EQ(player().bag.back()->type, ItemType::SWORD);
+    EXPECT_FALSE(hand.hasAnyJob());
+}
+
 TEST_F(CraftingRulesTest, MovingAStationDropsItsJobsThereAndAsksForThePlacementMode) {
     game::WorldObject* bench = model.world->objects.add(game::ObjectType::WORKBENCH, 30, 30);
     ASSERT_NE(bench, nullptr);
@@ -234,6 +277,50 @@ TEST_F(CraftingRulesTest, MovingAStationDropsItsJobsThereAndAsksForThePlacementM
     model.craftManager.enqueue(&axe, CraftingStation::WORKBENCH, 0);
     game::moveStation(*bench, nullptr, CraftingStation::WORKBENCH);
     EXPECT_EQ(model.craftManager.usedSlots(CraftingStation::WORKBENCH), 1);
+}
+
+// The queue moves with its station: a piece finished while the bag is full
+// stays in it through the move (the unfinished jobs go, as on every move),
+// is saved and loaded under the station's new tile, and comes out once the
+// bag has room.
+TEST(StationMoveTest, AFinishedPieceMovesWithItsStationAndThroughASaveUntilTheBagHasRoom) {
+    savetest::Game g;
+    fillTheBagAndMaster(*g.player);
+    game::WorldObject* bench = g.world->objects.add(game::ObjectType::WORKBENCH, 20, 8);
+    ASSERT_TRUE(bench && bench->craftManager);
+    game::CraftingRecipe const* sword = game::recipeForJob(g.itemRegistry, ItemType::SWORD, CraftingStation::WORKBENCH);
+    game::CraftingRecipe const* axe = game::recipeForJob(g.itemRegistry, ItemType::AXE, CraftingStation::WORKBENCH);
+    ASSERT_TRUE(sword && axe);
+    game::CraftManager& own = *bench->craftManager;
+    own.enqueueRestored(sword, CraftingStation::WORKBENCH, sword->craftSeconds);
+    own.enqueueRestored(axe, CraftingStation::WORKBENCH, 1.0f);
+    own.enqueuePending(axe, CraftingStation::WORKBENCH);
+    core::Rng rng(1);
+    game::advanceCrafting(g, rng, 0.5f);
+    ASSERT_TRUE(own.queue(CraftingStation::WORKBENCH).front().waitsForRoom());
+
+    game::moveStation(*bench, &own, CraftingStation::WORKBENCH);
+    ASSERT_EQ(own.usedSlots(CraftingStation::WORKBENCH), 1);
+    EXPECT_EQ(own.queue(CraftingStation::WORKBENCH)[0].recipe, sword);
+    game::BuildOrder const order{game::ObjectType::WORKBENCH, nullptr, bench, 0};
+    EXPECT_EQ(game::placeBuilding(g, order, 24, 8).end, game::PlacementEnd::Done);
+    ASSERT_EQ(bench->x(), 24);
+
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, ""));
+    ASSERT_TRUE(g.saveManager.load(g, 1, nullptr));
+    EXPECT_EQ(g.world->objects.objectAt(20, 8), nullptr);
+    game::WorldObject* moved = g.world->objects.objectAt(24, 8);
+    ASSERT_TRUE(moved && moved->craftManager);
+    game::CraftManager& loaded = *moved->craftManager;
+    ASSERT_EQ(loaded.usedSlots(CraftingStation::WORKBENCH), 1);
+    EXPECT_TRUE(loaded.queue(CraftingStation::WORKBENCH)[0].waitsForRoom());
+    game::advanceCrafting(g, rng, 0.5f);
+    EXPECT_EQ(loaded.usedSlots(CraftingStation::WORKBENCH), 1) << "the bag is still full";
+
+    g.player->bag.pop_back();
+    game::advanceCrafting(g, rng, 0.0f);
+    EXPECT_EQ(g.player->bag.back()->type, ItemType::SWORD);
+    EXPECT_FALSE(loaded.hasAnyJob());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gfx/paint.h"
+#include "gfx/text.h"
 
 namespace game::gui {
 
@@ -45,6 +46,30 @@ std::string fitLabel(gfx::Paint& paint, std::string const& text, float start, fl
     // The last step may go below the floor; a start already under it stays.
     if (paint.textSize < floor) paint.textSize = std::min(start, floor);
     return ellipsize(paint, text, maxWidth);
+}
+
+std::vector<std::string> fitLines(gfx::Paint& paint, std::string const& text, float start, float maxWidth,
+                                  float maxHeight, float floor, float leading) {
+    // The lines the height holds at the current size.
+    auto room = [&]() -> std::size_t {
+        float const pitch = leading * paint.textSize;
+        if (!(pitch > 0.0f) || !(maxHeight >= pitch)) return 1;
+        return static_cast<std::size_t>(std::min(maxHeight / pitch, 1000.0f));
+    };
+    paint.textSize = start;
+    std::vector<std::string> lines = gfx::wrapText(paint, text, maxWidth);
+    while (lines.size() > room() && paint.textSize > floor) {
+        paint.textSize = std::max(floor, 0.9f * paint.textSize);
+        lines = gfx::wrapText(paint, text, maxWidth);
+    }
+    std::size_t const kept = room();
+    if (lines.size() > kept) {
+        // The last kept line fits alone; joined to the next it cannot, so the
+        // cut falls in the next line's first word or leaves the line whole.
+        lines[kept - 1] = ellipsize(paint, lines[kept - 1] + " " + lines[kept], maxWidth);
+        lines.resize(kept);
+    }
+    return lines;
 }
 
 float scaleTextToWidth(gfx::Paint& paint, std::string const& text, float size, float maxWidth) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "game/gui/ui_scale.h"
 
@@ -37,6 +38,14 @@ std::string ellipsize(gfx::Paint const& paint, std::string const& text, float ma
 // fits maxWidth, and when it still does not, cuts it with "…". Returns the
 // text to draw at paint's new size.
 std::string fitLabel(gfx::Paint& paint, std::string const& text, float start, float maxWidth, float floor);
+
+// The text wrapped (gfx::wrapText) to maxWidth in lines `leading` times the
+// size apart, as many as maxHeight holds (one at least): paint's size
+// shrinks from start toward floor while the lines need more, and what still
+// does not fit at the floor is cut, the last line kept ending with "…".
+// Paint keeps the size the lines are for.
+std::vector<std::string> fitLines(gfx::Paint& paint, std::string const& text, float start, float maxWidth,
+                                  float maxHeight, float floor, float leading);
 
 // Sets paint.textSize to size, or, when the text measures wider than
 // maxWidth there, to size x maxWidth / width; returns the size set.

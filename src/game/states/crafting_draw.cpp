@@ -147,22 +147,47 @@ void CraftingState::drawPipeline(gfx::Canvas& canvas, gfx::Paint& paint, float t
         char const* icon = job.recipe ? itemInfo(job.recipe->output).icon : "?";
         text(canvas, paint, icon, cx, y0 + 0.38f * H, 0.2f * H, kJobIcon, gfx::Paint::Center);
 
-        Rect const track{box.x + 0.1f * ws, y0 + 0.52f * H, 0.8f * ws, 0.16f * H};
-        fillRect(canvas, paint, track, kBarTrack);
-        float const share = barShare(job);
-        if (share > 0.0f) fillRect(canvas, paint, {track.x, track.y, track.w * share, track.h}, kBarFill);
+        if (job.waitsForRoom()) {
+            drawWaitingNote(canvas, paint, box, u);
+        } else {
+            Rect const track{box.x + 0.1f * ws, y0 + 0.52f * H, 0.8f * ws, 0.16f * H};
+            fillRect(canvas, paint, track, kBarTrack);
+            float const share = barShare(job);
+            if (share > 0.0f) fillRect(canvas, paint, {track.x, track.y, track.w * share, track.h}, kBarFill);
 
-        float const total = job.recipe ? job.recipe->craftSeconds : 0.0f;
-        int const left = std::max(0, static_cast<int>(total - job.elapsed));
-        text(canvas, paint, i18n::formatDuration(left), cx, y0 + 0.86f * H, 0.17f * H, kTimeLeft,
-             gfx::Paint::Center);
+            float const total = job.recipe ? job.recipe->craftSeconds : 0.0f;
+            int const left = std::max(0, static_cast<int>(total - job.elapsed));
+            text(canvas, paint, i18n::formatDuration(left), cx, y0 + 0.86f * H, 0.17f * H, kTimeLeft,
+                 gfx::Paint::Center);
+        }
 
+        // A finished piece belongs to the player: it has nothing to cancel.
+        if (!job.cancellable()) continue;
         float const c = 0.22f * H;
         Rect const cancel{box.x + ws - c - t, y0 + t, c, c};
         fillRect(canvas, paint, cancel, kCancelFill);
         text(canvas, paint, "✕", cancel.x + c / 2.0f, y0 + t + 0.78f * c, 0.7f * c, kCancelGlyph,
              gfx::Paint::Center);
         cancelBtns.push_back({i, cancel});
+    }
+}
+
+void CraftingState::drawWaitingNote(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& box, float u) {
+    auto inCard = gui::textBox(canvas, box);
+    float const H = box.h;
+    constexpr float kLeading = 1.2f;
+    // The half of the card under the icon: two lines at the time's size, and
+    // three at the smallest, which six slots upright need for a long word.
+    std::vector<std::string> const lines =
+        gui::fitLines(paint, i18n::tr("craft.waits_for_room", "Wartet auf Platz in der Tasche"), 0.17f * H,
+                      0.9f * box.w, 0.5f * H, gui::kReadablePanelUnits * u, kLeading);
+    float const size = paint.textSize;
+    // The last line stands where the time left would, the others above it.
+    float const above = lines.empty() ? 0.0f : static_cast<float>(lines.size() - 1);
+    float base = box.y + 0.86f * H - kLeading * size * above;
+    for (std::string const& line : lines) {
+        text(canvas, paint, line, box.x + box.w / 2.0f, base, size, kWaitingNote, gfx::Paint::Center);
+        base += kLeading * size;
     }
 }
 

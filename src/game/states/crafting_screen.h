@@ -69,6 +69,7 @@ inline constexpr std::uint32_t kBarFill = 0xff5ad278u;
 inline constexpr std::uint32_t kTimeLeft = 0xff96c896u;
 inline constexpr std::uint32_t kCancelFill = 0xbe6e1e19u;
 inline constexpr std::uint32_t kCancelGlyph = 0xfff0b4aau;
+inline constexpr std::uint32_t kWaitingNote = 0xffe6c85au;
 
 inline constexpr std::uint32_t kDialogDim = 0xa0000000u;
 inline constexpr std::uint32_t kDialogFill = 0xff140e05u;
@@ -490,9 +491,13 @@ private:
 
     // The strip of the station's job slots: a header with the running count,
     // the next slot's level and the waiting count, then one box per slot with
-    // its job's icon, bar, time left and cancel square. top is the header's
-    // baseline; the strip takes 12u from there.
+    // its job's icon, bar, time left and cancel square (a finished job has
+    // no square, and finished gear says it waits for room in the bag). top
+    // is the header's baseline; the strip takes 12u from there.
     void drawPipeline(gfx::Canvas& canvas, gfx::Paint& paint, float t, float x, float top, float width);
+    // In a slot's box under its icon, in place of the bar and the time left:
+    // the finished piece waits for room in the bag.
+    void drawWaitingNote(gfx::Canvas& canvas, gfx::Paint& paint, Rect const& box, float u);
 
     // The modal dialog of how many pieces to start, centred on the view.
     void drawQtyDialog(gfx::Canvas& canvas, gfx::Paint& paint);

@@ -1,5 +1,7 @@
-// Cutting a text to a width with "…" behind it; the floor of a fitted text.
+// Cutting a text to a width with "…" behind it; a text fitted into a few
+// lines; the floor of a fitted text.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,42 @@ TEST(CutToWidth, KeptBlanksAndAShortestPart) {
     EXPECT_EQ(game::gui::cutToWidth(paint, name, withBlank + 0.1f, 4, false), "ab …");
     EXPECT_EQ(game::gui::cutToWidth(paint, name, withBlank + 0.1f), "ab…");
     EXPECT_EQ(game::gui::cutToWidth(paint, name, 1.0f, 4, false), "ab …");
+}
+
+// A text fitted into the lines a height holds: whole at the start size when
+// it fits, a smaller size while more lines are needed, and at the floor the
+// last line kept cut with "…"; every line within the width, and one kept
+// even where the height holds none.
+TEST(FitLines, ShrinksTowardTheFloorAndCutsTheLastLineKept) {
+    gfxtest::Env env;
+    gfx::Paint paint;
+    std::string const text = "Wartet auf Platz in der Tasche";
+    paint.textSize = 20.0f;
+    float const full = paint.measureText(text);
+    auto fit = [&](float width, float height, float floor) {
+        return game::gui::fitLines(paint, text, 20.0f, width, height, floor, 1.2f);
+    };
+
+    std::vector<std::string> lines = fit(full + 1.0f, 24.0f, 10.0f);
+    EXPECT_EQ(lines, std::vector<std::string>{text});
+    EXPECT_FLOAT_EQ(paint.textSize, 20.0f);
+
+    lines = fit(0.4f * full, 48.0f, 10.0f);
+    EXPECT_LT(paint.textSize, 20.0f) << "three lines at the start size, where the height holds two";
+    EXPECT_GE(paint.textSize, 10.0f);
+    EXPECT_LE(static_cast<float>(lines.size()) * 1.2f * paint.textSize, 48.0f);
+    std::string joined;
+    for (std::string const& line : lines) joined += (joined.empty() ? "" : " ") + line;
+    EXPECT_EQ(joined, text) << "shrunk far enough, nothing is cut";
+
+    for (float height : {40.0f, 5.0f}) {
+        lines = fit(0.2f * full, height, 15.0f);
+        EXPECT_FLOAT_EQ(paint.textSize, 15.0f) << "never below the floor";
+        ASSERT_EQ(lines.size(), height > 36.0f ? 2u : 1u) << height;
+        EXPECT_EQ(lines.back().substr(lines.back().size() - 3), "…");
+        EXPECT_EQ(text.rfind(lines[0].substr(0, 3), 0), 0u) << lines[0];
+        for (std::string const& line : lines) EXPECT_LE(paint.measureText(line), 0.2f * full + 0.5f) << line;
+    }
 }
 
 // The floor of a fitted text follows the panel's unit, not the game view's

@@ -1,7 +1,8 @@
 // The crafting screen: its frame, title and skill line at 1280 x 720, the
-// job strip, the recipe rows in both layouts, the quantity dialog, the
-// gestures (drag, fling, wheel, closing, moving the station, cancelling a
-// job) and which queue the jobs go to.
+// job strip with a finished piece waiting for the bag, the recipe rows in
+// both layouts, the quantity dialog, the gestures (drag, fling, wheel,
+// closing, moving the station, cancelling a job) and which queue the jobs
+// go to.
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -263,6 +264,12 @@ TEST_F(CraftingScreenTest, TheStripShowsOneBoxPerSlotWithItsJobAndCountsTheRest)
                         {static_cast<int>(x1 + 0.3f * ws), static_cast<int>(y0 + 0.7f * H),
                          static_cast<int>(x1 + 0.7f * ws), static_cast<int>(y0 + H - 2.0f)});
 
+    // Both jobs are finished and owed to the player: neither has a cancel
+    // square. Once running again, each gets one.
+    EXPECT_TRUE(layout().cancelBtns.empty());
+    instant.craftSeconds = 60.0f;
+    jobs.active.at(CraftingStation::WORKBENCH)[1].elapsed = 1.0f;
+    px = draw();
     CraftingLayout l = layout();
     ASSERT_EQ(l.cancelBtns.size(), 2u);
     float const c = 0.22f * H;
@@ -294,6 +301,47 @@ TEST_F(CraftingScreenTest, TheStripShowsOneBoxPerSlotWithItsJobAndCountsTheRest)
     ASSERT_EQ(l.cancelBtns.size(), 1u);
     float const wide = 1152.0f - 4.0f * kU;
     EXPECT_EQ(at(px, x0 + wide - 0.3f * kU - 2.0f * kT, y0 + 0.95f * H), 0xff1c3e28u) << "one box the strip wide";
+}
+
+// A finished piece waiting for room in the bag says so on its card, in
+// place of its bar and time, and has no cancel square: a tap where the
+// square would be leaves it in its slot. The running job beside it keeps
+// its square.
+TEST_F(CraftingScreenTest, AFinishedPieceWaitingForTheBagSaysSoAndCannotBeCancelled) {
+    level(SkillType::CRAFTING, 20);
+    game::CraftingRecipe sword = game::makeRecipe(ItemType::SWORD, {}, CraftingStation::WORKBENCH, 1, 0);
+    game::CraftingRecipe axe = game::makeRecipe(ItemType::AXE, {}, CraftingStation::WORKBENCH, 1, 0);
+    game::CraftManager& jobs = view.craftManager;
+    jobs.enqueueRestored(&sword, CraftingStation::WORKBENCH, sword.craftSeconds);
+    jobs.enqueueRestored(&axe, CraftingStation::WORKBENCH, 1.0f);
+    ASSERT_TRUE(jobs.queue(CraftingStation::WORKBENCH)[0].waitsForRoom());
+
+    std::vector<std::uint32_t> const px = open(CraftingStation::WORKBENCH, nullptr, nullptr, "crafting_waiting.png");
+    float const y0 = 40.32f + 39.744f + 8.5f * kU + 1.5f * kU;
+    float const H = 9.0f * kU;
+    float const ws = (1152.0f - 4.0f * kU - 0.75f * kU) / 2.0f;
+    float const x0 = 64.0f + 2.0f * kU;
+    constexpr std::uint32_t kNote = 0xffe6c85au;
+    inktest::expectText(px, w, h, {"Wartet auf Platz in der Tasche", x0 + ws / 2.0f, y0 + 0.86f * H, 0.17f * H, 1, kNote},
+                        {static_cast<int>(x0 + 0.05f * ws), static_cast<int>(y0 + 0.66f * H),
+                         static_cast<int>(x0 + 0.95f * ws), static_cast<int>(y0 + H - 2.0f)});
+    int noted = 0;
+    for (int y = static_cast<int>(y0 + 0.7f * H); y < static_cast<int>(y0 + H); ++y)
+        for (int x = static_cast<int>(x0); x < static_cast<int>(x0 + ws); ++x)
+            noted += at(px, static_cast<float>(x), static_cast<float>(y)) == kNote;
+    EXPECT_GT(noted, 20) << "in the note's colour";
+    EXPECT_EQ(at(px, x0 + 0.5f * ws, y0 + 0.6f * H), 0xff1c3e28u) << "no bar";
+
+    CraftingLayout const l = layout();
+    ASSERT_EQ(l.cancelBtns.size(), 1u);
+    EXPECT_EQ(l.cancelBtns[0].index, 1);
+    float const c = 0.22f * H;
+    game::gui::Rect const square{x0 + ws - c - kT, y0 + kT, c, c};
+    EXPECT_EQ(at(px, square.x + c / 2.0f, square.y + 1.0f), 0xff1c3e28u) << "the card's own fill";
+    tap(square);
+    EXPECT_EQ(top(), "Crafting");
+    EXPECT_EQ(jobs.usedSlots(CraftingStation::WORKBENCH), 2);
+    EXPECT_TRUE(banners().empty());
 }
 
 TEST_F(CraftingScreenTest, RowsShowTheirStateAndChipsAndTheirHeightsFollowTheLayout) {
