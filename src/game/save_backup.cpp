@@ -84,6 +84,20 @@ void sortNewestFirst(std::vector<BackupInfo>& list) {
                      [](BackupInfo const& a, BackupInfo const& b) { return a.timestampMs > b.timestampMs; });
 }
 
+// What a backup file of the slot holds; "" when the slot has no entries.
+std::string backupText(int slot, platform::Prefs const& store) {
+    std::string text = kHeader;
+    int entries = 0;
+    for (auto const& [key, value] : store.entriesWithPrefix(slotPrefix(slot))) {
+        text += key;
+        text += '=';
+        platform::appendEscapedValue(text, value);
+        text += '\n';
+        ++entries;
+    }
+    return entries == 0 ? std::string() : text;
+}
+
 }  // namespace
 
 std::string BackupInfo::thumbnailPath() const { return thumbnailPathOf(path); }
@@ -122,34 +136,25 @@ std::string SaveBackupManager::slotDir(int slot) const {
     return dir;
 }
 
-// What a backup file of the slot holds; "" when the slot has no entries.
-std::string SaveBackupManager::backupText(int slot, platform::Prefs const& store) {
-    std::string text = kHeader;
-    int entries = 0;
-    for (auto const& [key, value] : store.entriesWithPrefix(slotPrefix(slot))) {
-        text += key;
-        text += '=';
-        platform::appendEscapedValue(text, value);
-        text += '\n';
-        ++entries;
-    }
-    return entries == 0 ? std::string() : text;
-}
-
 std::string SaveBackupManager::snapshotUnlessKept(int slot, std::string const& reason,
                                                   platform::Prefs const& store) const {
+    std::string const text = backupText(slot, store);
     std::vector<BackupInfo> const kept = listBackups(slot);
     std::string newest;
-    if (!kept.empty() && platform::fs::readFile(kept.front().path, &newest) && newest == backupText(slot, store))
+    if (!text.empty() && !kept.empty() && platform::fs::readFile(kept.front().path, &newest) && newest == text)
         return {};
-    return snapshot(slot, reason, store);
+    return writeBackup(slot, reason, store, text, {});
 }
 
 std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                                         ThumbnailWriter const& writeThumbnail) const {
+    return writeBackup(slot, reason, store, backupText(slot, store), writeThumbnail);
+}
+
+std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, platform::Prefs const& store,
+                                           std::string const& text, ThumbnailWriter const& writeThumbnail) const {
     ++changes_;
     std::string const prefix = slotPrefix(slot);
-    std::string const text = backupText(slot, store);
     if (text.empty()) return {};
 
     std::string const dir = slotDir(slot);

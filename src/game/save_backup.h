@@ -93,7 +93,10 @@ public:
     int previewCharRating(BackupInfo const& backup) const;
 
 private:
-    static std::string backupText(int slot, platform::Prefs const& store);
+    // snapshot's work once the text of the slot's entries is made ("" when
+    // the slot has none).
+    std::string writeBackup(int slot, std::string const& reason, platform::Prefs const& store,
+                            std::string const& text, ThumbnailWriter const& writeThumbnail) const;
 
     std::string dataDir_;
     Clock nowMs_;

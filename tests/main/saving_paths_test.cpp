@@ -276,15 +276,21 @@ protected:
 };
 
 TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
-    Start const starts[] = {Start::ContinuedAfterASwitch,  Start::OlderCopyLoaded,  Start::NewGameOverAFullStore,
-                            Start::NewGameBesideAFreeSlot, Start::SceneWithoutLoad, Start::SceneOverSlotOne};
-    char const* const startNames[] = {"a game continued after a switch", "an older copy loaded",
-                                      "a new game over a full store",    "a new game beside a free slot",
-                                      "a scene run without --load",      "a scene run with --load 1"};
-    for (std::size_t s = 0; s < std::size(starts); ++s) {
-        Start const start = starts[s];
+    struct Named {
+        Start start;
+        char const* name;
+    };
+    Named const starts[] = {
+        {Start::ContinuedAfterASwitch, "a game continued after a switch"},
+        {Start::OlderCopyLoaded, "an older copy loaded"},
+        {Start::NewGameOverAFullStore, "a new game over a full store"},
+        {Start::NewGameBesideAFreeSlot, "a new game beside a free slot"},
+        {Start::SceneWithoutLoad, "a scene run without --load"},
+        {Start::SceneOverSlotOne, "a scene run with --load 1"},
+    };
+    for (auto const& [start, startName] : starts) {
         for (Path const path : kPaths) {
-            std::string const what = std::string(startNames[s]) + ", " + nameOf(path);
+            std::string const what = std::string(startName) + ", " + nameOf(path);
             players = testsupport::makeTempDir("data");
             letters.clear();
             prepare(start);
