@@ -37,6 +37,7 @@ void GameModel::resetWorld() {
     timeOfDay = kNewGameTimeOfDay;
     pendingTimeOfDay = -1.0f;
     savesOnRequestOnly = false;
+    savedForQuit = false;
     gameId = newGameId();
     loadedFromSlot = -1;
     farmRequestPending = false;

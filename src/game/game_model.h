@@ -91,6 +91,9 @@ public:
     // only when the player asks, never of its own accord. A fresh game
     // (resetWorld, and so every load) is a real one again.
     bool savesOnRequestOnly = false;
+    // The exit dialog's save-and-quit reached the disk: the shut-down makes
+    // no second save of the game.
+    bool savedForQuit = false;
     // The time of day of the game in the view: a new game's start, the
     // saved one after a load, and the play screen's clock while it runs. A
     // play screen starts its clock here; one already running takes a time

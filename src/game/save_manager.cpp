@@ -1,6 +1,7 @@
 #include "game/save_manager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,12 @@ constexpr char const* kAutoSaveSourceKey = "auto_save_source_slot";
 // automatic slot's own entries so that a backup, a restore, a delete or a
 // crash never parts it from the game it speaks of.
 constexpr char const* kSourceEntry = "source_slot";
+// The store numbers its saves: the top-level counter holds the last number
+// given, and every slot written takes the next one among its own entries in
+// the same commit. Which of two saves is newer follows these numbers, not the
+// clock, which may stand still within a second or be set back.
+constexpr char const* kSaveSeqKey = "save_seq";
+constexpr char const* kSaveSeqEntry = "save_seq";
 constexpr int kStartMapTiles = 240;
 // Saves made before the map size was stored come from 240-tile worlds when
 // the player stood beyond tile 119, else from the 120-tile worlds of old.
@@ -76,16 +83,26 @@ bool SaveManager::commitSave() {
 
 bool SaveManager::hasSave(int slot) const { return SlotReader(store_, slot).getBool("exists", false); }
 
-int SaveManager::mostRecentSlot() const {
+int SaveManager::saveNumber(int slot) const {
+    return SlotReader(store_, slot).getInt(kSaveSeqEntry, 0, 1, INT_MAX);
+}
+
+bool SaveManager::savedAfter(int a, int b) const {
+    int const na = saveNumber(a), nb = saveNumber(b);
+    if (na > 0 && nb > 0 && na != nb) return na > nb;
+    // A save from before the numbers, or a slot edited by hand: the stamps.
+    return SlotReader(store_, a).getInt("timestamp", 0) > SlotReader(store_, b).getInt("timestamp", 0);
+}
+
+int SaveManager::mostRecentSlot() const { return mostRecentSlotOf({}); }
+
+int SaveManager::mostRecentSlotOf(std::string const& gameId) const {
     int result = -1;
-    int best = -1;
     for (int slot = 0; slot <= kAutoSlot; ++slot) {
         if (!hasSave(slot)) continue;
-        int stamp = SlotReader(store_, slot).getInt("timestamp", 0);
-        if (stamp >= best) {
-            result = slot;
-            best = stamp;
-        }
+        if (!gameId.empty() && SlotReader(store_, slot).getString("game_id") != gameId) continue;
+        // Equal saves go to the higher slot.
+        if (result < 0 || !savedAfter(result, slot)) result = slot;
     }
     return result;
 }
@@ -114,8 +131,7 @@ bool SaveManager::restoreBackup(BackupInfo const& backup, int targetSlot) {
     return backups.restoreIntoSlot(backup, targetSlot, store_);
 }
 
-bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string const& name) {
-    if (!game.world || !game.player) return false;
+void SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name) {
     // The backup holds the slot as it was; the picture beside it shows the
     // game being saved now.
     backups.snapshot(slot, slot == kAutoSlot ? "autosave" : "save", store_,
@@ -126,35 +142,79 @@ bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string co
         entries.putInt(kSourceEntry, game.saveSlot);
         store_.putInt(kAutoSaveSourceKey, game.saveSlot);
     }
+    // The next number after every one in the store: a restored backup or an
+    // edited counter never makes a new save look older than an earlier one.
+    int last = store_.getInt(kSaveSeqKey, 0);
+    for (int s = 0; s <= kAutoSlot; ++s) last = std::max(last, saveNumber(s));
+    int const next = core::addSaturated(std::max(last, 0), 1);
+    entries.putInt(kSaveSeqEntry, next);
+    store_.putInt(kSaveSeqKey, next);
+}
+
+bool SaveManager::commitSlots(GameModel& game, std::initializer_list<int> slots) {
     if (commitSave()) {
-        if (slot == game.saveSlot) game.loadedFromSlot = -1;
+        for (int slot : slots)
+            if (slot == game.saveSlot) game.loadedFromSlot = -1;
         return true;
     }
-    std::fprintf(stderr,
-                 "Warnung: Spielstand %d ließ sich nicht speichern — %s wurde nicht geschrieben; "
-                 "der nächste gelungene Speichervorgang nimmt ihn mit.\n",
-                 slot, store_.path().c_str());
+    for (int slot : slots)
+        std::fprintf(stderr,
+                     "Warnung: Spielstand %d ließ sich nicht speichern — %s wurde nicht geschrieben; "
+                     "der nächste gelungene Speichervorgang nimmt ihn mit.\n",
+                     slot, store_.path().c_str());
     return false;
 }
 
-bool SaveManager::autoSave(GameModel& game, float dayTimer) {
+bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string const& name) {
+    if (!game.world || !game.player) return false;
+    writeSlot(game, dayTimer, slot, name);
+    return commitSlots(game, {slot});
+}
+
+bool SaveManager::autoSaveApplies(GameModel const& game) const {
     // A dead player is never saved: loading it would end the game at once.
-    if (!game.player || game.player->health <= 0 || !game.player->alive) return false;
-    return save(game, dayTimer, kAutoSlot, i18n::tr("save.auto_name", "Auto-Speichern"));
+    // A staged game saves only when the player asks.
+    return !game.savesOnRequestOnly && game.world && game.player && game.player->health > 0 && game.player->alive;
+}
+
+bool SaveManager::autoSave(GameModel& game, float dayTimer) {
+    if (!autoSaveApplies(game)) return false;
+    std::string const name = i18n::tr("save.auto_name", "Auto-Speichern");
+    // A game takes its row at its first save of any kind: while its hand
+    // slot holds no save, which means no other game's either, the automatic
+    // save fills it too, in the same commit.
+    int const row = game.saveSlot;
+    if (row >= 0 && row < kAutoSlot && !hasSave(row)) {
+        writeSlot(game, dayTimer, row, "");
+        writeSlot(game, dayTimer, kAutoSlot, name);
+        return commitSlots(game, {row, kAutoSlot});
+    }
+    writeSlot(game, dayTimer, kAutoSlot, name);
+    return commitSlots(game, {kAutoSlot});
 }
 
 bool SaveManager::saveGame(GameModel& game, float dayTimer, SaveKind kind) {
-    if (kind == SaveKind::Automatic) return !game.savesOnRequestOnly && autoSave(game, dayTimer);
+    if (kind == SaveKind::Automatic) return autoSave(game, dayTimer);
+    // A game that plays in the automatic slot alone (every row used) gets
+    // that slot once: the quit's copy under the automatic name, the other
+    // kinds as saved by hand.
+    if (kind == SaveKind::Quitting && game.saveSlot == kAutoSlot && autoSaveApplies(game)) {
+        if (!autoSave(game, dayTimer)) return false;
+        game.savedForQuit = true;
+        return true;
+    }
     if (!save(game, dayTimer, game.saveSlot, "")) return false;
     // The copy in the automatic slot goes with the hand save; a staged game
     // gets only what the player asked for.
     if (game.savesOnRequestOnly) return true;
     switch (kind) {
         case SaveKind::ToMenu:
+            if (game.saveSlot == kAutoSlot) return true;
             return save(game, dayTimer, kAutoSlot, "");
         case SaveKind::Quitting:
             // The game is on the disk already; the quit does not wait on this.
             autoSave(game, dayTimer);
+            game.savedForQuit = true;
             return true;
         case SaveKind::ByHand:
         case SaveKind::Automatic:
@@ -167,14 +227,18 @@ int SaveManager::slotToSaveInto(int slot) const {
     if (slot != kAutoSlot) return slot;
     SlotReader const automatic(store_, kAutoSlot);
     int const source = automatic.getInt(kSourceEntry, kAutoSlot, 0, kAutoSlot - 1);
-    if (source == kAutoSlot || !hasSave(source)) return kAutoSlot;
-    SlotReader const hand(store_, source);
-    std::string const id = automatic.getString("game_id");
-    if (!isGameId(id) || hand.getString("game_id") != id) return kAutoSlot;
-    // A save by hand after the automatic one (the game crashed before the
-    // next) is newer; the older copy never goes over it.
-    if (hand.getInt("timestamp", 0) > automatic.getInt("timestamp", 0)) return kAutoSlot;
-    return source;
+    if (source != kAutoSlot) {
+        // An empty row holds no other game: the game saves on into it.
+        if (!hasSave(source)) return source;
+        std::string const id = automatic.getString("game_id");
+        // A later save of the game in its row (the game ended before its
+        // next automatic save) is newer; the older copy never goes over it.
+        if (isGameId(id) && SlotReader(store_, source).getString("game_id") == id && !savedAfter(source, kAutoSlot))
+            return source;
+    }
+    // No row of its own: the row was taken by another game, holds a newer
+    // save of this one, or the game never had one; it takes a free row.
+    return slotForNewGame();
 }
 
 int SaveManager::slotForNewGame() const {

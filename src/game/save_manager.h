@@ -2,6 +2,7 @@
 // "s<slot>_<entry>". Slots 0 to 2 are saved by hand, 3 automatically.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "game/save_backup.h"
@@ -57,9 +58,15 @@ public:
     std::string const& dataDir() const { return dataDir_; }
     // The slot's "_exists" flag; no side effects.
     bool hasSave(int slot) const;
-    // The used slot saved last (by its "timestamp", equal stamps to the higher
-    // slot, a used slot without a stamp counting as 0), or -1.
+    // The used slot saved last, or -1: by the save numbers the store gives
+    // its saves where both slots carry one, else by "timestamp" (a used slot
+    // without a stamp counting as 0); equal saves go to the higher slot.
     int mostRecentSlot() const;
+    // The same among the slots holding the game with this identity; -1 when
+    // none does.
+    int mostRecentSlotOf(std::string const& gameId) const;
+    // Whether slot a holds a later save than slot b, as mostRecentSlot tells.
+    bool savedAfter(int a, int b) const;
     SlotInfo slotInfo(int slot) const;
     // Removes the slot's entries and commits the store, also when the slot
     // was empty; its backups stay. False, with a warning on standard error,
@@ -72,8 +79,8 @@ public:
     bool restoreBackup(BackupInfo const& backup, int targetSlot);
     // Saves the game into the slot and commits the store: first a backup of
     // the slot's previous entries (reason "save", in slot 3 "autosave") with
-    // a picture of the screens beside it, then every entry of the slot. An
-    // empty name gives the default name ("Tag 12  ·  3450G"). True when the
+    // a picture of the screens beside it, then every entry of the slot under
+    // the store's next save number. An empty name gives the default name ("Tag 12  ·  3450G"). True when the
     // commit succeeded; otherwise a warning goes to standard error and the
     // entries wait in memory for the next successful commit.
     bool save(GameModel& game, float dayTimer, int slot, std::string const& name);
@@ -84,20 +91,27 @@ public:
     // day goes to dayTimerOut when one is given.
     bool load(GameModel& game, int slot, float* dayTimerOut);
     // Saves the game into the automatic slot 3 under "Auto-Speichern" while
-    // the player lives; the slot in use stays the slot in use. True when it
-    // was written and committed.
+    // the player lives; the slot in use stays the slot in use. A hand slot in
+    // use that holds no save yet is written too, in the same commit, so a
+    // game has its row from its first save on. True when it was written and
+    // committed.
     bool autoSave(GameModel& game, float dayTimer);
+    // Whether an automatic save writes anything: not for a dead player, nor
+    // for a staged game, which saves only on request.
+    bool autoSaveApplies(GameModel const& game) const;
     // Every save the game makes goes through here: the slots the kind names
     // (see SaveKind). A game that saves only on request (a scene run) gets
     // the slot in use when the player asks and nothing else. True when every
     // save it made reached the disk; a hand save that failed makes no
     // further one.
     bool saveGame(GameModel& game, float dayTimer, SaveKind kind);
-    // The slot a game loaded from `slot` saves on into. A game from the
-    // automatic slot goes on in the hand slot it came from when that slot
-    // holds the same game (its identity) and no later save of it; otherwise,
-    // and for slots saved before games had an identity, it stays in the
-    // automatic slot. A hand slot is its own.
+    // The slot a game loaded from `slot` saves on into. A hand slot is its
+    // own. A game from the automatic slot goes on in the hand slot it came
+    // from when that slot is empty, or holds the same game (its identity) and
+    // no later save of it; otherwise (its row taken by another game, a newer
+    // save there, a slot saved before games had an identity, no row
+    // recorded) it takes the first empty hand slot, and stays in the
+    // automatic slot only when every hand slot is used.
     int slotToSaveInto(int slot) const;
     // Where a new game saves: the first hand slot without a save, else the
     // automatic slot.
@@ -115,6 +129,14 @@ public:
     float secondsSinceSave = 0.0f;
 
 private:
+    // The slot's save number, 0 when it carries none.
+    int saveNumber(int slot) const;
+    // A backup of the slot's previous entries, then the game's entries under
+    // the next save number; memory only.
+    void writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name);
+    // Commits what writeSlot wrote into these slots; a warning for each on
+    // failure.
+    bool commitSlots(GameModel& game, std::initializer_list<int> slots);
     // Commits the store; when that fails, drops this run's backups newest
     // first (saying so on standard error) and tries again after each.
     bool commitSave();

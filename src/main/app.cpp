@@ -349,6 +349,7 @@ int run(int argc, char** argv) {
     long long drawCallSum = 0;
     gfx::Paint paint;
     bool running = !loadRefused;
+    QuitSaving quitSaving;
     while (running) {
         running = g_quitRequested == 0;
         input::Pad pad;
@@ -357,7 +358,7 @@ int run(int argc, char** argv) {
             if (input::padHandleEvent(e, pad)) continue;
             switch (e.type) {
                 case SDL_QUIT:
-                    running = false;
+                    if (quitSaving.onClose(*view)) running = false;
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -446,10 +447,10 @@ int run(int argc, char** argv) {
 
     // Shut-down.
     if (options.stats && !loadRefused) printStats(frameTimes, drawCallSum, elapsed);
-    if (game::isPlaying(*view) && view->saveManager.saveGame(*view, view->timeOfDay, game::SaveKind::Automatic))
-        std::printf("Beim Beenden automatisch gesichert.\n");
+    // A game that did not reach the disk fails the run, after the warning.
+    bool const saved = quitSaving.atShutdown(*view);
     // A picture asked for and not written fails the run.
-    int exitCode = loadRefused ? 1 : 0;
+    int exitCode = loadRefused || !saved ? 1 : 0;
     if (!options.pngPath.empty() && !loadRefused) {
         if (view->captureThumbnail(options.pngPath, outW)) {
             std::printf("geschrieben: %s\n", options.pngPath.c_str());

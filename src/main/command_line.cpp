@@ -129,7 +129,7 @@ std::string helpText() {
            "  --lang CODE         Sprache erzwingen (de, en, …)\n"
            "  --headless          ohne Fenster starten, ein Bild zeichnen, beenden\n"
            "  --play              Titelbild und Menue ueberspringen, neues Spiel im ersten freien Platz\n"
-           "                      (alle belegt: nur im automatischen)\n"
+           "                      (alle belegt: nur im automatischen, den das naechste andere Spiel ersetzt)\n"
            "  --seconds N         nach N Sekunden von selbst beenden (fuer Tests)\n"
            "  --state NAME        einen Schirm direkt oeffnen (--state ? listet sie); ohne --load mit eigenen,\n"
            "                      danach geloeschten Spielstaenden, mit --load N nur auf Wunsch in Platz N\n"

@@ -4,9 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include "game/banner_colours.h"
 #include "game/states/state_by_name.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "i18n/i18n.h"
 
 namespace app {
 
@@ -40,5 +42,27 @@ bool startAskedGame(game::GameView& view, Options const& options) {
     }
     return true;
 }
+
+namespace {
+
+// True when nothing was due or the save reached the disk.
+bool saveForQuit(game::GameView& view) {
+    if (!game::isPlaying(view) || view.savedForQuit || !view.saveManager.autoSaveApplies(view)) return true;
+    if (!view.saveManager.saveGame(view, view.timeOfDay, game::SaveKind::Automatic)) return false;
+    view.savedForQuit = true;
+    std::printf("Beim Beenden automatisch gesichert.\n");
+    return true;
+}
+
+}  // namespace
+
+bool QuitSaving::onClose(game::GameView& view) {
+    if (closeRefused_ || saveForQuit(view)) return true;
+    closeRefused_ = true;
+    view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), game::kFailureColour);
+    return false;
+}
+
+bool QuitSaving::atShutdown(game::GameView& view) { return saveForQuit(view); }
 
 }  // namespace app

@@ -27,4 +27,19 @@ std::string savesFolderFor(Options const& options, std::string const& playersFol
 // line on standard error, when the slot to load holds no save.
 bool startAskedGame(game::GameView& view, Options const& options);
 
+// The save a quit makes, once: the exit dialog's, the window's close or the
+// shut-down's. A close while a game is played saves it first; when that save
+// fails the game stays open and says so, and a second close quits.
+class QuitSaving {
+public:
+    // The window's close button; true when the run ends now.
+    bool onClose(game::GameView& view);
+    // The shut-down's automatic save, unless the quit saved the game
+    // already; false when a save was due and did not reach the disk.
+    bool atShutdown(game::GameView& view);
+
+private:
+    bool closeRefused_ = false;
+};
+
 }  // namespace app

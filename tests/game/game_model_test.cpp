@@ -113,7 +113,9 @@ TEST(GameModelTest, SlotQueriesReadTheStoreInTheGivenDirectory) {
     EXPECT_FALSE(model.saveManager.load(model, 0, nullptr)) << "an empty slot loads nothing";
 }
 
-TEST(GameModelTest, MostRecentSlotFollowsTheStamps) {
+// The newest save: by the numbers the store gives its saves where both of
+// two slots carry one, else by the stamps.
+TEST(GameModelTest, MostRecentSlotFollowsTheSaveNumbersElseTheStamps) {
     struct Case {
         char const* name;
         std::vector<std::pair<std::string, std::string>> entries;
@@ -128,6 +130,21 @@ TEST(GameModelTest, MostRecentSlotFollowsTheStamps) {
         {"a used slot without a stamp", {{"s1_exists", "true"}}, 1},
         {"an exists of 1 counts", {{"s2_exists", "1"}}, 2},
         {"an exists of yes does not", {{"s2_exists", "yes"}}, -1},
+        {"the save numbers over a later stamp",
+         {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s0_save_seq", "4"},
+          {"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "5"}}, 3},
+        {"the save numbers within one second",
+         {{"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "7"},
+          {"s1_exists", "true"}, {"s1_timestamp", "500"}, {"s1_save_seq", "8"}}, 1},
+        {"one slot without a number: the stamps",
+         {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s3_exists", "true"}, {"s3_timestamp", "500"},
+          {"s3_save_seq", "5"}}, 0},
+        {"a number that is none: the stamps",
+         {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s0_save_seq", "-4"},
+          {"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "5"}}, 0},
+        {"equal numbers: the stamps",
+         {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s0_save_seq", "5"},
+          {"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "5"}}, 0},
     };
     for (Case const& c : cases) {
         std::string const dir = testsupport::makeTempDir("recent");

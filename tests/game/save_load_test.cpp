@@ -239,8 +239,23 @@ TEST(AutoSaveTest, TheAutomaticSlotGetsTheGameAndTheSlotInUseIsNoted) {
     EXPECT_EQ(disk.at("s3_source_slot"), "1") << "among the slot's own entries, in its commit";
     EXPECT_EQ(disk.at("auto_save_source_slot"), "1");
     EXPECT_EQ(disk.at("s3_game_id"), g.gameId);
-    EXPECT_EQ(disk.count("s1_exists"), 0u);
+    // The slot in use held no save: the game takes its row with this save,
+    // in the same commit, numbered before the automatic copy.
+    EXPECT_EQ(disk.at("s1_exists"), "true");
+    EXPECT_EQ(disk.at("s1_game_id"), g.gameId);
+    EXPECT_EQ(disk.at("s1_name"), "Tag 8  ·  0G");
+    EXPECT_EQ(disk.at("s1_save_seq"), "1");
+    EXPECT_EQ(disk.at("s3_save_seq"), "2");
+    EXPECT_EQ(disk.at("save_seq"), "2");
     EXPECT_EQ(g.saveManager.mostRecentSlot(), 3);
+    EXPECT_TRUE(g.saveManager.backups.listBackups(1).empty()) << "an empty slot has nothing to back up";
+
+    // With its row held, the next automatic save writes the automatic slot alone.
+    std::map<std::string, std::string> const row = g.onDisk("s1_");
+    g.hud.day = 9;
+    EXPECT_TRUE(g.saveManager.autoSave(g, 10.0f));
+    EXPECT_EQ(g.onDisk("s1_"), row);
+    EXPECT_EQ(g.onDisk("s3_").at("s3_save_seq"), "3");
 
     ASSERT_TRUE(platform::fs::ensureDir(g.dataDir + "/saves.dat.tmp/blocked"));
     testing::internal::CaptureStderr();
@@ -261,7 +276,7 @@ TEST(AutoSaveTest, EachKindOfSaveWritesItsSlotsAndAStagedGameOnlyWhatIsAsked) {
     };
     Case const cases[] = {
         {SaveKind::ByHand, false, {1}, false},    {SaveKind::ToMenu, false, {1, 3}, false},
-        {SaveKind::Quitting, false, {1, 3}, true}, {SaveKind::Automatic, false, {3}, true},
+        {SaveKind::Quitting, false, {1, 3}, true}, {SaveKind::Automatic, false, {1, 3}, true},
         {SaveKind::ByHand, true, {1}, false},     {SaveKind::ToMenu, true, {1}, false},
         {SaveKind::Quitting, true, {1}, false},   {SaveKind::Automatic, true, {}, false},
     };
@@ -296,35 +311,52 @@ TEST(AutoSaveTest, EachKindOfSaveWritesItsSlotsAndAStagedGameOnlyWhatIsAsked) {
 }
 
 // Where a loaded game saves on. A hand slot is its own. The automatic slot
-// passes on to the hand slot its game came from only while that slot holds
-// the same game and no later save of it; a store from before games had an
-// identity, a source that is no hand slot and anything else unreadable keep
-// the game in the automatic slot.
-TEST(LoadSavedGameTest, TheAutomaticSlotSavesOnIntoItsHandSlotOnlyWhileThatHoldsItsGameAndNoLaterSave) {
+// passes on to the hand slot its game came from while that slot is empty, or
+// holds the same game and no later save of it. A game with no row of its own
+// (its row taken by another game, a newer save there, a store from before
+// games had an identity, a source that is no hand slot, anything unreadable)
+// takes the first empty hand slot, and stays in the automatic slot only when
+// every hand slot is used.
+TEST(LoadSavedGameTest, TheAutomaticSlotSavesOnIntoItsOwnRowElseAFreeOne) {
     struct Case {
         char const* what;
-        std::map<std::string, std::string> changes;  // over slots 0, 1 and 3 saved from slot 1
+        std::map<std::string, std::string> changes;  // over slots 0, 1 and 3 saved from slot 1, in that order
         int loaded;
         int savesInto;
     };
     std::string const other = "0123456789abcdef";
+    std::map<std::string, std::string> const full = {{"s2_exists", "true"}};
+    auto with = [&full](std::map<std::string, std::string> changes) {
+        changes.insert(full.begin(), full.end());
+        return changes;
+    };
     Case const cases[] = {
         {"the same game, saved by hand before", {}, 3, 1},
         {"the same second", {{"s1_timestamp", "1000"}}, 3, 1},
-        {"a later save by hand", {{"s1_timestamp", "1001"}}, 3, 3},
-        {"another game in the hand slot", {{"s1_game_id", other}}, 3, 3},
-        {"no identity in the hand slot", {{"s1_game_id", ""}}, 3, 3},
-        {"a store from before identities", {{"s1_game_id", ""}, {"s3_game_id", ""}}, 3, 3},
-        {"an identity that is none", {{"s1_game_id", "x"}, {"s3_game_id", "x"}}, 3, 3},
-        {"the hand slot deleted", {{"s1_exists", "false"}}, 3, 3},
-        {"no source", {{"s3_source_slot", ""}}, 3, 3},
-        {"the source the automatic slot", {{"s3_source_slot", "3"}}, 3, 3},
-        {"a source past the slots", {{"s3_source_slot", "7"}}, 3, 3},
-        {"a negative source", {{"s3_source_slot", "-1"}}, 3, 3},
-        {"a source that is no number", {{"s3_source_slot", "eins"}}, 3, 3},
-        {"a source past int", {{"s3_source_slot", "99999999999"}}, 3, 3},
-        {"only the old top-level key", {{"s3_source_slot", ""}, {"auto_save_source_slot", "1"}}, 3, 3},
-        {"source slot 0, another game there", {{"s3_source_slot", "0"}, {"s0_game_id", other}}, 3, 3},
+        {"a later stamp by hand, but saved before", {{"s1_timestamp", "1001"}}, 3, 1},
+        {"a later save by hand", {{"s1_save_seq", "9"}}, 3, 2},
+        {"a later stamp by hand, slots without numbers", {{"s1_timestamp", "1001"}, {"s1_save_seq", ""}}, 3, 2},
+        {"a later stamp by hand, one slot without a number", {{"s1_timestamp", "1001"}, {"s3_save_seq", ""}}, 3, 2},
+        {"equal numbers, the stamps", {{"s1_save_seq", "3"}, {"s1_timestamp", "1001"}}, 3, 2},
+        {"a later save by hand, every row used", with({{"s1_save_seq", "9"}}), 3, 3},
+        {"another game in the hand slot", {{"s1_game_id", other}}, 3, 2},
+        {"another game in the hand slot, every row used", with({{"s1_game_id", other}}), 3, 3},
+        {"no identity in the hand slot", {{"s1_game_id", ""}}, 3, 2},
+        {"a store from before identities", {{"s1_game_id", ""}, {"s3_game_id", ""}}, 3, 2},
+        {"an identity that is none", {{"s1_game_id", "x"}, {"s3_game_id", "x"}}, 3, 2},
+        {"the hand slot deleted", {{"s1_exists", "false"}}, 3, 1},
+        {"the hand slot deleted, an earlier row free too", {{"s1_exists", "false"}, {"s0_exists", ""}}, 3, 1},
+        {"no source", {{"s3_source_slot", ""}}, 3, 2},
+        {"no source, every row used", with({{"s3_source_slot", ""}}), 3, 3},
+        {"the source the automatic slot", {{"s3_source_slot", "3"}}, 3, 2},
+        {"the source the automatic slot, every row used", with({{"s3_source_slot", "3"}}), 3, 3},
+        {"a source past the slots", {{"s3_source_slot", "7"}}, 3, 2},
+        {"a negative source", {{"s3_source_slot", "-1"}}, 3, 2},
+        {"a source that is no number", {{"s3_source_slot", "eins"}}, 3, 2},
+        {"a source past int", {{"s3_source_slot", "99999999999"}}, 3, 2},
+        {"only the old top-level key", {{"s3_source_slot", ""}, {"auto_save_source_slot", "1"}}, 3, 2},
+        {"source slot 0, another game there", {{"s3_source_slot", "0"}, {"s0_game_id", other}}, 3, 2},
+        {"source slot 2, empty", {{"s3_source_slot", "2"}}, 3, 2},
         {"a hand slot loaded", {}, 1, 1},
         {"another hand slot loaded", {}, 0, 0},
     };
@@ -334,14 +366,113 @@ TEST(LoadSavedGameTest, TheAutomaticSlotSavesOnIntoItsHandSlotOnlyWhileThatHolds
         for (int slot : {0, 1, 3}) ASSERT_TRUE(g.saveManager.save(g, 0.0f, slot, ""));
         for (int slot : {0, 1}) g.saveManager.store().putString(game::slotPrefix(slot) + "timestamp", "999");
         g.saveManager.store().putString("s3_timestamp", "1000");
-        for (auto const& [key, value] : c.changes) g.saveManager.store().putString(key, value);
+        for (auto const& [key, value] : c.changes) {
+            if (value.empty())
+                g.saveManager.store().removePrefix(key);
+            else
+                g.saveManager.store().putString(key, value);
+        }
         EXPECT_EQ(g.saveManager.slotToSaveInto(c.loaded), c.savesInto) << c.what;
     }
 }
 
+// The store numbers its saves: every slot written takes the next number,
+// in the order of the writes, and the counter never falls behind a slot's
+// number, whatever an edit or a restored backup left.
+TEST(SaveNumberTest, EverySaveTakesTheNextNumberAfterAllInTheStore) {
+    Game g;
+    g.saveSlot = 1;
+    ASSERT_TRUE(g.saveManager.saveGame(g, 1.0f, game::SaveKind::ToMenu));
+    EXPECT_EQ(g.onDisk("s1_").at("s1_save_seq"), "1");
+    EXPECT_EQ(g.onDisk("s3_").at("s3_save_seq"), "2") << "written after the hand slot";
+    ASSERT_TRUE(g.saveManager.saveGame(g, 1.0f, game::SaveKind::ByHand));
+    EXPECT_EQ(g.onDisk("s1_").at("s1_save_seq"), "3");
+    EXPECT_TRUE(g.saveManager.savedAfter(1, 3));
+    EXPECT_FALSE(g.saveManager.savedAfter(3, 1));
+
+    struct Case {
+        char const* what;
+        std::map<std::string, std::string> store;
+        std::string next;  // the number the next save of slot 0 takes
+    };
+    Case const cases[] = {
+        {"no counter", {{"save_seq", ""}}, "4"},
+        {"a counter that is no number", {{"save_seq", "drei"}}, "4"},
+        {"a negative counter", {{"save_seq", "-50"}}, "4"},
+        {"a counter behind a slot's number", {{"save_seq", "1"}, {"s2_exists", "true"}, {"s2_save_seq", "40"}}, "41"},
+        {"a counter ahead", {{"save_seq", "100"}}, "101"},
+        {"a slot's number that is none", {{"s3_save_seq", "99999999999"}}, "4"},
+        {"a counter at the top of int", {{"save_seq", "2147483647"}}, "2147483647"},
+    };
+    for (Case const& c : cases) {
+        Game h;
+        h.saveSlot = 1;
+        ASSERT_TRUE(h.saveManager.saveGame(h, 1.0f, game::SaveKind::ToMenu));
+        ASSERT_TRUE(h.saveManager.saveGame(h, 1.0f, game::SaveKind::ByHand));
+        for (auto const& [key, value] : c.store) {
+            if (value.empty())
+                h.saveManager.store().removePrefix(key);
+            else
+                h.saveManager.store().putString(key, value);
+        }
+        ASSERT_TRUE(h.saveManager.save(h, 1.0f, 0, "")) << c.what;
+        EXPECT_EQ(h.onDisk("s0_").at("s0_save_seq"), c.next) << c.what;
+        EXPECT_EQ(h.onDisk("save_seq").at("save_seq"), c.next) << c.what;
+    }
+}
+
+// Which save is newer follows the order of the saves, not the clock: two
+// saves in one second, and a clock set back an hour between them. The game
+// plays from slot 0; its automatic save comes first, then a save by hand,
+// and the game ends there. The continue and the automatic slot's game both
+// find the hand save the newer one, so the older copy never goes over it.
+TEST(SaveNumberTest, TheLaterSaveIsNewerWithinOneSecondAndWithTheClockSetBack) {
+    for (int clockBack : {0, 3600}) {
+        std::string const dir = testsupport::makeTempDir("data");
+        {
+            Game g(dir);
+            g.saveSlot = 0;
+            ASSERT_TRUE(g.saveManager.save(g, 1.0f, 0, ""));
+            g.player->addItem(ItemType::WOOD, 5);
+            ASSERT_TRUE(g.saveManager.saveGame(g, 2.0f, game::SaveKind::Automatic));
+            g.player->addItem(ItemType::WOOD, 5);
+            ASSERT_TRUE(g.saveManager.saveGame(g, 3.0f, game::SaveKind::ByHand));
+            Prefs& store = g.saveManager.store();
+            int const stamp = store.getInt("s3_timestamp", 0);
+            store.putInt("s0_timestamp", stamp - clockBack);
+            ASSERT_TRUE(store.commit());
+        }
+        Game g(dir);
+        EXPECT_EQ(g.saveManager.mostRecentSlot(), 0) << clockBack;
+        EXPECT_EQ(g.saveManager.slotToSaveInto(3), 1) << clockBack << ": the older copy takes a row of its own";
+        ASSERT_TRUE(g.loadSavedGame(g.saveManager.mostRecentSlot()));
+        EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 10) << clockBack;
+    }
+}
+
+// Game over goes on with the dead player's own game: its newest save, even
+// when another game's save is newer; another game only when this one has
+// none.
+TEST(SaveNumberTest, TheNewestSaveOfOneGame) {
+    Game g;
+    std::string const a = g.gameId;
+    g.saveSlot = 0;
+    ASSERT_TRUE(g.saveManager.saveGame(g, 1.0f, game::SaveKind::ToMenu));
+    g.resetWorld();
+    std::string const b = g.gameId;
+    g.saveSlot = 1;
+    ASSERT_TRUE(g.saveManager.saveGame(g, 1.0f, game::SaveKind::ByHand));
+    ASSERT_TRUE(g.saveManager.saveGame(g, 1.0f, game::SaveKind::Automatic));
+    EXPECT_EQ(g.saveManager.mostRecentSlot(), 3);
+    EXPECT_EQ(g.saveManager.mostRecentSlotOf(b), 3);
+    EXPECT_EQ(g.saveManager.mostRecentSlotOf(a), 0);
+    EXPECT_EQ(g.saveManager.mostRecentSlotOf("0123456789abcdef"), -1);
+}
+
 // A store written before slots kept their game's identity: slot 1 and the
 // automatic slot hold the game, the top-level key names slot 1. Continuing
-// the automatic slot plays on there alone; a hand slot's game loads and
+// the automatic slot cannot tell slot 1's game for its own, so it takes the
+// free slot 0 rather than risk another game; a hand slot's game loads and
 // saves as it did, and takes an identity with its next save.
 TEST(LoadSavedGameTest, AStoreFromBeforeIdentitiesLoadsAndSavesAsItDid) {
     std::string const dir = testsupport::makeTempDir("data");
@@ -358,10 +489,12 @@ TEST(LoadSavedGameTest, AStoreFromBeforeIdentitiesLoadsAndSavesAsItDid) {
     Game g(dir);
     ASSERT_TRUE(g.loadSavedGame(3));
     EXPECT_EQ(g.player->itemCount(ItemType::WOOD), 28);
-    EXPECT_EQ(g.saveSlot, 3);
+    EXPECT_EQ(g.saveSlot, 0) << "no row known to be its own: the first free one";
+    std::map<std::string, std::string> const slot1 = g.onDisk("s1_");
     ASSERT_TRUE(g.saveManager.saveGame(g, g.timeOfDay, game::SaveKind::ByHand));
-    EXPECT_EQ(g.onDisk("s1_").count("s1_game_id"), 0u) << "slot 1 untouched";
-    EXPECT_EQ(g.onDisk("s3_").at("s3_game_id"), g.gameId);
+    EXPECT_EQ(g.onDisk("s1_"), slot1) << "slot 1 untouched";
+    EXPECT_EQ(g.onDisk("s0_").at("s0_game_id"), g.gameId);
+    EXPECT_EQ(g.onDisk("s0_").at("s0_inventory"), slot1.at("s1_inventory"));
 
     ASSERT_TRUE(g.loadSavedGame(1));
     EXPECT_EQ(g.saveSlot, 1);

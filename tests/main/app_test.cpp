@@ -249,6 +249,22 @@ TEST(AppTest, ASceneRunsWayToTheMenuLeavesThePlayersSavesAlone) {
         << "a backup of the player's slot 0 was taken";
 }
 
+// A quit whose save cannot reach the disk is no success: the warning line,
+// then status 1.
+TEST(AppTest, AQuitWhoseSaveFailedEndsWithStatusOne) {
+    RunOptions o;
+    o.dataHome = testsupport::makeTempDir("data");
+    ASSERT_TRUE(platform::fs::ensureDir(o.dataHome + "/Tarrowby/saves.dat.tmp/blocked"));
+    o.args = {"--play", "--window", "320", "200"};
+    o.signalOnOutput = "Schriftfamilien: ";
+    o.signal = SIGTERM;
+    RunResult const r = runGame(o);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(contains(r.err, "Warnung: Spielstand 0 ließ sich nicht speichern")) << r.err;
+    EXPECT_FALSE(contains(r.out, "automatisch gesichert")) << r.out;
+    EXPECT_FALSE(platform::fs::isFile(o.dataHome + "/Tarrowby/saves.dat"));
+}
+
 TEST(AppTest, ShortRunRecordsNoStats) {
     RunOptions o;
     o.args = {"--seconds", "0.3", "--stats", "--novsync", "--window", "320", "200"};
@@ -589,7 +605,9 @@ TEST(AppTest, UnreadableStoresAreLeftAloneAndReportedOnce) {
     auto r = runGame(o);
     if (root) ::chmod(testsupport::tempRoot().c_str(), 0700);
     for (char const* f : {"/settings.dat", "/saves.dat"}) ::chmod((dir + f).c_str(), 0600);
-    ASSERT_EQ(r.status, 0) << r.err;
+    // The game played could not be saved at exit: the warning, then status 1.
+    ASSERT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(contains(r.err, "Warnung: Spielstand 0 ließ sich nicht speichern")) << r.err;
     std::string const tail = " laesst sich nicht lesen — die Datei bleibt unberuehrt, in diesem Lauf wird nichts darin "
                              "gespeichert.\n";
     EXPECT_EQ(countLines(r.err, dir + "/settings.dat" + tail), 1) << r.err;

@@ -163,7 +163,7 @@ TEST(CommandLineTest, HelpStopsTheParse) {
               std::string::npos)
         << "a scene run keeps to its own saves, or saves a loaded slot only when asked";
     EXPECT_NE(help.find("  --play              Titelbild und Menue ueberspringen, neues Spiel im ersten freien "
-                        "Platz\n                      (alle belegt: nur im automatischen)\n"),
+                        "Platz\n                      (alle belegt: nur im automatischen, den das naechste andere Spiel ersetzt)\n"),
               std::string::npos)
         << "a new game takes a free slot";
     EXPECT_NE(help.find("\nIm Spiel: F3 Bildrate · F5 speichern · F9 laden · F11 Zustand · F12 Foto\n"),

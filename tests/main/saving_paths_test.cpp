@@ -1,7 +1,8 @@
 // Every way the game saves, taken from each start that once put one game
-// over another: a game continued after a switch of games, an older copy
-// loaded, a new game over a used store, and scene runs with and without a
-// loaded slot. For each, which slots of the player's store the save wrote
+// over another or an older save over a newer one: a game continued after a
+// switch of games, an older copy loaded, new games over a used store, a game
+// whose row was deleted, two saves the clock cannot order, a game over after
+// a switch, and scene runs with and without a loaded slot. For each, which slots of the player's store the save wrote
 // and which game every slot holds afterwards.
 #include <map>
 #include <memory>
@@ -80,8 +81,9 @@ int coinsIn(std::map<std::string, std::string> const& entries, int slot) {
 
 // How each start is set up: the games in the player's store (a letter for
 // each, with its coins) and how the running game is started.
-enum class Start { ContinuedAfterASwitch, OlderCopyLoaded, NewGameOverAFullStore, NewGameBesideAFreeSlot,
-                   SceneWithoutLoad, SceneOverSlotOne };
+enum class Start { ContinuedAfterASwitch, OlderCopyLoaded, OlderCopyBesideFullRows, NewGameOverAFullStore,
+                   NewGameBesideAFreeSlot, NewGameAfterOneClosedUnsaved, RowDeletedThenContinued,
+                   TwoSavesInOneSecond, ClockSetBack, GameOverAfterASwitch, SceneWithoutLoad, SceneOverSlotOne };
 
 struct Expectation {
     std::set<int> written;
@@ -115,6 +117,7 @@ protected:
         };
         switch (start) {
             case Start::ContinuedAfterASwitch:
+            case Start::GameOverAfterASwitch:
                 // Game A played over a minute in slot 0, then game B from
                 // slot 1 left for the menu: the menu continues B.
                 play('A', 111);
@@ -124,7 +127,14 @@ protected:
                 saveInto(1);
                 ASSERT_TRUE(g.saveManager.saveGame(g, 600.0f, game::SaveKind::ToMenu));
                 break;
-            case Start::OlderCopyLoaded: {
+            case Start::OlderCopyLoaded:
+            case Start::OlderCopyBesideFullRows: {
+                if (start == Start::OlderCopyBesideFullRows) {
+                    play('B', 222);
+                    saveInto(1);
+                    play('C', 333);
+                    saveInto(2);
+                }
                 // Saved by hand after the last automatic save, which the
                 // game did not live to renew.
                 play('A', 300);
@@ -154,6 +164,42 @@ protected:
                 saveInto(0);
                 ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
                 break;
+            case Start::NewGameAfterOneClosedUnsaved:
+                // A new game on the slot screen's first row, closed before
+                // any save by hand; continued, saved with F5 and closed.
+                play('A', 111);
+                g.saveSlot = 0;
+                ASSERT_TRUE(g.saveManager.saveGame(g, 600.0f, game::SaveKind::Automatic));
+                ASSERT_TRUE(g.loadSavedGame(g.saveManager.mostRecentSlot()));
+                ASSERT_EQ(g.saveSlot, 0);
+                ASSERT_TRUE(g.saveManager.saveGame(g, 600.0f, game::SaveKind::ByHand));
+                ASSERT_TRUE(g.saveManager.saveGame(g, 600.0f, game::SaveKind::Automatic));
+                break;
+            case Start::RowDeletedThenContinued:
+                play('B', 222);
+                saveInto(0);
+                play('A', 111);
+                saveInto(1);
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                ASSERT_TRUE(g.saveManager.deleteSlot(1));
+                break;
+            case Start::TwoSavesInOneSecond:
+            case Start::ClockSetBack: {
+                // The minute's automatic save, then F5 after a short walk,
+                // and the game ended there: the hand save is the newer one,
+                // in the same second as the automatic one or an hour before
+                // it by the clock.
+                play('A', 300);
+                saveInto(0);
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                g.player->addItem(ItemType::COIN, 200);
+                saveInto(0);
+                platform::Prefs& store = g.saveManager.store();
+                int const back = start == Start::ClockSetBack ? 3600 : 0;
+                store.putInt("s0_timestamp", store.getInt("s3_timestamp", 0) - back);
+                ASSERT_TRUE(store.commit());
+                break;
+            }
             case Start::SceneOverSlotOne:
                 play('A', 111);
                 saveInto(0);
@@ -168,10 +214,16 @@ protected:
     app::Options options(Start start) const {
         app::Options o;
         switch (start) {
-            case Start::ContinuedAfterASwitch: break;  // the menu's continue
-            case Start::OlderCopyLoaded: o.loadSlot = 3; break;
+            case Start::ContinuedAfterASwitch:
+            case Start::RowDeletedThenContinued:
+            case Start::TwoSavesInOneSecond:
+            case Start::ClockSetBack:
+            case Start::GameOverAfterASwitch: break;  // the menu
+            case Start::OlderCopyLoaded:
+            case Start::OlderCopyBesideFullRows: o.loadSlot = 3; break;
             case Start::NewGameOverAFullStore:
-            case Start::NewGameBesideAFreeSlot: o.play = true; break;
+            case Start::NewGameBesideAFreeSlot:
+            case Start::NewGameAfterOneClosedUnsaved: o.play = true; break;
             case Start::SceneWithoutLoad: o.sceneName = "felder"; break;
             case Start::SceneOverSlotOne:
                 o.sceneName = "felder";
@@ -185,15 +237,30 @@ protected:
         bool const byHand = path == Path::F5 || path == Path::PauseSave || path == Path::PauseTeleport ||
                             path == Path::HouseDoor;
         bool const withAutomatic = path == Path::PauseToMenu || path == Path::ExitDialog;
+        // A game in a row that holds its save: the row by hand, both with
+        // the way out, the automatic slot alone of the game's own accord.
+        auto ownRow = [&](int row, std::string const& byHandAfter, std::string const& after) -> Expectation {
+            if (byHand) return {{row}, byHandAfter};
+            if (withAutomatic) return {{row, 3}, after};
+            return {{3}, after};
+        };
+        // A game whose row is still empty: every save writes the row, and
+        // any but one by hand the automatic slot too.
+        auto emptyRow = [&](int row, std::string const& byHandAfter, std::string const& after) -> Expectation {
+            if (byHand) return {{row}, byHandAfter};
+            return {{row, 3}, after};
+        };
         switch (start) {
-            case Start::ContinuedAfterASwitch:
-                return {byHand ? std::set<int>{1} : withAutomatic ? std::set<int>{1, 3} : std::set<int>{3}, "AB-B"};
-            case Start::OlderCopyLoaded: return {{3}, "A--A"};
+            case Start::ContinuedAfterASwitch: return ownRow(1, "AB-B", "AB-B");
+            case Start::OlderCopyLoaded: return emptyRow(1, "AA-A", "AA-A");
+            case Start::OlderCopyBesideFullRows: return {{3}, "ABCA"};
             case Start::NewGameOverAFullStore: return {{3}, "ABCN"};
-            case Start::NewGameBesideAFreeSlot:
-                if (byHand) return {{1}, "ANCA"};
-                if (withAutomatic) return {{1, 3}, "ANCN"};
-                return {{3}, "A-CN"};
+            case Start::NewGameBesideAFreeSlot: return emptyRow(1, "ANCA", "ANCN");
+            case Start::NewGameAfterOneClosedUnsaved: return emptyRow(1, "AN-A", "AN-N");
+            case Start::RowDeletedThenContinued: return emptyRow(1, "BA-A", "BA-A");
+            case Start::TwoSavesInOneSecond:
+            case Start::ClockSetBack: return ownRow(0, "A--A", "A--A");
+            case Start::GameOverAfterASwitch: return ownRow(0, "AB-B", "AB-A");
             case Start::SceneWithoutLoad: return {{}, "A--A"};
             case Start::SceneOverSlotOne: return {byHand || withAutomatic ? std::set<int>{1} : std::set<int>{}, "AB-A"};
         }
@@ -213,6 +280,36 @@ protected:
             out += letter == letters.end() ? '?' : letter->second;
         }
         return out;
+    }
+
+    // The running game as the start asks: the menu's continue, a game over
+    // in a game loaded on the slot screen, or the command line's game.
+    static void begin(game::GameView& view, Start start, app::Options const& o) {
+        switch (start) {
+            case Start::ContinuedAfterASwitch:
+            case Start::RowDeletedThenContinued:
+            case Start::TwoSavesInOneSecond:
+            case Start::ClockSetBack:
+                ASSERT_TRUE(view.loadSavedGame(view.saveManager.mostRecentSlot()));
+                view.states.replaceAll(game::makePlayingState(view));
+                return;
+            case Start::GameOverAfterASwitch: {
+                // Game A loaded from its row, and dead within a minute.
+                ASSERT_TRUE(view.loadSavedGame(0));
+                view.states.replaceAll(game::makePlayingState(view));
+                view.player->health = 0;
+                for (int i = 0; i < 40 && std::string(view.states.top()->name()) != "GameOver"; ++i)
+                    view.update(1.0f / 60.0f);
+                ASSERT_STREQ(view.states.top()->name(), "GameOver");
+                draw(view);
+                view.onKeyDown(input::kKeyEnter);
+                ASSERT_STREQ(view.states.top()->name(), "Playing");
+                return;
+            }
+            default:
+                ASSERT_TRUE(app::startAskedGame(view, o));
+                return;
+        }
     }
 
     static void tap(game::GameView& view, float x, float y) {
@@ -282,9 +379,15 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
     };
     Named const starts[] = {
         {Start::ContinuedAfterASwitch, "a game continued after a switch"},
-        {Start::OlderCopyLoaded, "an older copy loaded"},
+        {Start::OlderCopyLoaded, "an older copy loaded beside an empty row"},
+        {Start::OlderCopyBesideFullRows, "an older copy loaded beside three used rows"},
         {Start::NewGameOverAFullStore, "a new game over a full store"},
         {Start::NewGameBesideAFreeSlot, "a new game beside a free slot"},
+        {Start::NewGameAfterOneClosedUnsaved, "a new game closed unsaved, continued, then a second new game"},
+        {Start::RowDeletedThenContinued, "a game whose row was deleted, continued"},
+        {Start::TwoSavesInOneSecond, "two saves in one second, continued"},
+        {Start::ClockSetBack, "a clock set back between two saves, continued"},
+        {Start::GameOverAfterASwitch, "game over after a switch of games"},
         {Start::SceneWithoutLoad, "a scene run without --load"},
         {Start::SceneOverSlotOne, "a scene run with --load 1"},
     };
@@ -304,12 +407,8 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
             ASSERT_FALSE(folder.empty());
             auto view = std::make_unique<game::GameView>(folder, nullptr);
             view->onResize(static_cast<float>(kW), static_cast<float>(kH));
-            if (start == Start::ContinuedAfterASwitch) {
-                ASSERT_TRUE(view->loadSavedGame(view->saveManager.mostRecentSlot())) << what;
-                view->states.replaceAll(game::makePlayingState(*view));
-            } else {
-                ASSERT_TRUE(app::startAskedGame(*view, o)) << what;
-            }
+            begin(*view, start, o);
+            if (HasFatalFailure()) return;
             if (letters.count(view->gameId) == 0) letters[view->gameId] = 'N';
             take(*view, path);
             view.reset();
@@ -324,7 +423,8 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
             Expectation const e = expected(start, path);
             EXPECT_EQ(written, e.written) << what;
             EXPECT_EQ(holdings(after), e.after) << what;
-            if (start == Start::OlderCopyLoaded) {
+            if (start == Start::OlderCopyLoaded || start == Start::OlderCopyBesideFullRows ||
+                start == Start::TwoSavesInOneSecond || start == Start::ClockSetBack) {
                 EXPECT_EQ(coinsIn(after.at(0), 0), 500) << what << ": the newer save";
             }
             if (start == Start::SceneWithoutLoad) {

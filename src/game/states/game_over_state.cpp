@@ -71,7 +71,10 @@ public:
 
 private:
     void loadLastSave() {
-        int const slot = view.saveManager.mostRecentSlot();
+        // The dead player's own game goes on; another game's save only when
+        // this one has none.
+        int slot = view.saveManager.mostRecentSlotOf(view.gameId);
+        if (slot < 0) slot = view.saveManager.mostRecentSlot();
         if (slot < 0) {
             view.states.replaceAll(makeMenuState(view));
             return;

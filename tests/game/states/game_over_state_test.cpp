@@ -52,10 +52,12 @@ struct GameOverTest : ::testing::Test {
         return n;
     }
     std::vector<std::uint32_t> draw(char const* keepAs = nullptr) { return screentest::drawView(view, kW, kH, keepAs); }
-    // Saves the running game into the slot under a chosen time stamp.
+    // Saves the running game into the slot under a chosen time stamp, as a
+    // save from before the store numbered its saves, so the stamps decide.
     void saveAs(int slot, int timestamp) {
         ASSERT_TRUE(view.saveManager.save(view, 500.0f, slot, ""));
         view.saveManager.store().putInt("s" + std::to_string(slot) + "_timestamp", timestamp);
+        view.saveManager.store().removePrefix("s" + std::to_string(slot) + "_save_seq");
         ASSERT_TRUE(view.saveManager.store().commit());
     }
 };
@@ -159,7 +161,7 @@ TEST_F(GameOverTest, TheMostRecentSaveIsLoadedIntoAFreshGame) {
         game::World const* before = view.world.get();
         open();
         EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));
-        EXPECT_EQ(view.saveSlot, c.loaded);
+        EXPECT_EQ(view.loadedFromSlot, c.loaded);
         EXPECT_EQ(top(), "Playing");
         EXPECT_EQ(view.states.size(), 1);
         EXPECT_NE(view.world.get(), before) << "a fresh world";
@@ -170,6 +172,42 @@ TEST_F(GameOverTest, TheMostRecentSaveIsLoadedIntoAFreshGame) {
         view.update(kFrame);
         EXPECT_GT(view.timeOfDay, 500.0f) << "the play screen goes on from the saved time of day";
         EXPECT_LT(view.timeOfDay, 560.0f) << "the play screen goes on from the saved time of day";
+    }
+}
+
+// Game over goes on with the dead player's own game, though another game's
+// save is newer; another game only when this one has no save.
+TEST_F(GameOverTest, TheDeadPlayersOwnGameGoesOn) {
+    for (bool ownSaved : {true, false}) {
+        for (int slot = 0; slot <= 3; ++slot) ASSERT_TRUE(view.saveManager.deleteSlot(slot));
+        view.resetWorld();
+        view.saveSlot = 1;
+        view.player->addItem(game::ItemType::WOOD, 7);
+        if (ownSaved) ASSERT_TRUE(view.saveManager.save(view, 500.0f, 1, ""));
+        std::string const own = view.gameId;
+        // Another game, saved later into slot 0 and the automatic slot.
+        view.resetWorld();
+        view.saveSlot = 0;
+        ASSERT_TRUE(view.saveManager.saveGame(view, 500.0f, game::SaveKind::ToMenu));
+        std::string const other = view.gameId;
+        if (ownSaved) {
+            ASSERT_TRUE(view.loadSavedGame(1));
+        } else {
+            view.resetWorld();
+        }
+        std::string const dead = view.gameId;
+        open();
+        EXPECT_TRUE(view.onKeyDown(input::kKeyEnter));
+        ASSERT_EQ(top(), "Playing");
+        if (ownSaved) {
+            EXPECT_EQ(dead, own);
+            EXPECT_EQ(view.gameId, own);
+            EXPECT_EQ(view.loadedFromSlot, 1);
+            EXPECT_EQ(view.player->itemCount(game::ItemType::WOOD), 7);
+        } else {
+            EXPECT_EQ(view.gameId, other) << "no save of its own: the newest of any game";
+            EXPECT_EQ(view.loadedFromSlot, 3);
+        }
     }
 }
 

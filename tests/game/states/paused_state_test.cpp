@@ -360,8 +360,9 @@ TEST_F(PausedScreenTest, ToMenuSavesTheSlotInUseThenTheAutomaticSlotAndLeavesFor
         EXPECT_EQ(onDisk("s" + std::to_string(slot) + "_exists"), "true");
         EXPECT_EQ(onDisk("s3_exists"), "true");
         // Slot 3 was empty at first: only a save over a saved slot leaves a
-        // backup, so slot 3 has one backup exactly when it was saved twice.
-        EXPECT_EQ(view.saveManager.backups.listBackups(3).size(), slot == 3 ? 1u : 0u) << slot;
+        // backup. A game in the automatic slot alone is written there once,
+        // so no backup either.
+        EXPECT_TRUE(view.saveManager.backups.listBackups(3).empty()) << slot;
         view.saveManager.deleteSlot(3);
         view.states.replaceAll(std::make_unique<GreyScreen>());
         view.states.push(game::makePausedState(view));
