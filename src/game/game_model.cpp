@@ -44,10 +44,13 @@ void GameModel::resetWorld() {
     teleportPending = false;
     particles.clear();
     hud.reset();
+    cat = CompanionCat{};
+    tutorial.startOver();
     recipeBook = std::make_unique<RecipeBook>(itemRegistry);
     // A new game must not inherit the progress of one played before it in
     // the same run; a load overwrites all of these from the slot anyway.
     hud.day = 1;
+    hud.dayFraction = HUD::kNewGameDayFraction;
     craftManager = CraftManager{};
     jobBoard = JobBoard{};
     quests = QuestManager{};

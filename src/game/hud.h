@@ -42,7 +42,9 @@ public:
     void scrollSkillsPanel(float dy, float maxScroll);
 
     MessageLog log;
-    float dayFraction = 0.25f;
+    // A new game's morning, until the play screen's clock first runs.
+    static constexpr float kNewGameDayFraction = 0.25f;
+    float dayFraction = kNewGameDayFraction;
     int day = 1;
     int fps = 0;  // frames of the last whole second
     // Seconds the save icon shows after a save.

@@ -151,4 +151,9 @@ int Tutorial::stepIndex(TutorialScene const& scene) {
     return std::min(n + 1, kStepCount);
 }
 
+void Tutorial::startOver() {
+    pickedIndex = -1;
+    doneMask = 0;
+}
+
 }  // namespace game

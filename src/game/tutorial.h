@@ -49,6 +49,10 @@ public:
     bool current(TutorialScene const& scene, TutorialStep* out);
     // Evaluates, then the number of leading done steps plus one, at most 7.
     int stepIndex(TutorialScene const& scene);
+    // A new game: nothing is done yet and the panel follows progress from
+    // the first step again. Folded and closed are the player's settings and
+    // stay as they are.
+    void startOver();
 
     int pickedIndex = -1;  // -1: follow the player's progress
     bool expanded = true;  // the panel shows the long explanation
