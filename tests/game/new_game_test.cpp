@@ -133,6 +133,7 @@ void play(GameModel& game) {
     game.pendingTimeOfDay = 900.0f;
     game.savesOnRequestOnly = true;
     game.loadedFromSlot = 0;
+    game.savedForQuit = true;
     game.saveManager.secondsSinceSave = 75.0f;
 }
 
@@ -182,6 +183,7 @@ std::vector<Row> const& rows() {
          [](std::string const& id) { return game::isGameId(id); }},
         {"loadedFromSlot", E::Fresh, [](GameModel& g) { return std::to_string(g.loadedFromSlot); }},
         {"savesOnRequestOnly", E::Fresh, [](GameModel& g) { return std::to_string(g.savesOnRequestOnly); }},
+        {"savedForQuit", E::Fresh, [](GameModel& g) { return std::to_string(g.savedForQuit); }},
         {"timeOfDay", E::Fresh, [](GameModel& g) { return numbers({g.timeOfDay}); }},
         {"pendingTimeOfDay", E::Fresh, [](GameModel& g) { return numbers({g.pendingTimeOfDay}); }},
         {"darknessEnabled (setting)", E::Kept, [](GameModel& g) { return std::to_string(g.darknessEnabled); }},
