@@ -115,6 +115,15 @@ protected:
             g.saveSlot = slot;
             ASSERT_TRUE(g.saveManager.save(g, 600.0f, slot, ""));
         };
+        // Game A's automatic save at 300 coins, then a save by hand at 500
+        // into slot 0.
+        auto handSaveAfterAutomatic = [&] {
+            play('A', 300);
+            saveInto(0);
+            ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+            g.player->addItem(ItemType::COIN, 200);
+            saveInto(0);
+        };
         switch (start) {
             case Start::ContinuedAfterASwitch:
             case Start::GameOverAfterASwitch:
@@ -137,11 +146,7 @@ protected:
                 }
                 // Saved by hand after the last automatic save, which the
                 // game did not live to renew.
-                play('A', 300);
-                saveInto(0);
-                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
-                g.player->addItem(ItemType::COIN, 200);
-                saveInto(0);
+                handSaveAfterAutomatic();
                 platform::Prefs& store = g.saveManager.store();
                 store.putInt("s3_timestamp", store.getInt("s0_timestamp", 0) - 100);
                 ASSERT_TRUE(store.commit());
@@ -189,11 +194,7 @@ protected:
                 // and the game ended there: the hand save is the newer one,
                 // in the same second as the automatic one or an hour before
                 // it by the clock.
-                play('A', 300);
-                saveInto(0);
-                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
-                g.player->addItem(ItemType::COIN, 200);
-                saveInto(0);
+                handSaveAfterAutomatic();
                 platform::Prefs& store = g.saveManager.store();
                 int const back = start == Start::ClockSetBack ? 3600 : 0;
                 store.putInt("s0_timestamp", store.getInt("s3_timestamp", 0) - back);
