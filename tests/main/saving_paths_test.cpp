@@ -2,7 +2,7 @@
 // over another: a game continued after a switch of games, an older copy
 // loaded, a new game over a used store, and scene runs with and without a
 // loaded slot. For each, which slots of the player's store the save wrote
-// and which game every slot holds afterwards.
+// and which game every slot holds afterwards; a scene run writes none.
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,6 +86,7 @@ enum class Start { ContinuedAfterASwitch, OlderCopyLoaded, NewGameOverAFullStore
 struct Expectation {
     std::set<int> written;
     std::string after;  // the game each slot holds, slots 0 to 3: its letter, '-' for none
+    std::set<int> writtenInTheRunsCopy = {};  // a scene run over a loaded slot: the slots of its copy the save wrote
 };
 
 class SavingPathsTest : public ::testing::Test {
@@ -195,7 +196,8 @@ protected:
                 if (withAutomatic) return {{1, 3}, "ANCN"};
                 return {{3}, "A-CN"};
             case Start::SceneWithoutLoad: return {{}, "A--A"};
-            case Start::SceneOverSlotOne: return {byHand || withAutomatic ? std::set<int>{1} : std::set<int>{}, "AB-A"};
+            case Start::SceneOverSlotOne:
+                return {{}, "AB-A", byHand || withAutomatic ? std::set<int>{1} : std::set<int>{}};
         }
         return {};
     }
@@ -314,20 +316,30 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
             take(*view, path);
             view.reset();
 
+            auto writtenSince = [&before](Slots const& after) {
+                std::set<int> written;
+                for (int slot = 0; slot <= 3; ++slot) {
+                    auto const b = before.find(slot), a = after.find(slot);
+                    bool const same =
+                        (b == before.end()) == (a == after.end()) && (b == before.end() || b->second == a->second);
+                    if (!same) written.insert(slot);
+                }
+                return written;
+            };
             Slots const after = slotsOnDisk(players);
-            std::set<int> written;
-            for (int slot = 0; slot <= 3; ++slot) {
-                auto const b = before.find(slot), a = after.find(slot);
-                bool const same = (b == before.end()) == (a == after.end()) && (b == before.end() || b->second == a->second);
-                if (!same) written.insert(slot);
-            }
             Expectation const e = expected(start, path);
-            EXPECT_EQ(written, e.written) << what;
+            EXPECT_EQ(writtenSince(after), e.written) << what;
+            if (start == Start::SceneOverSlotOne) {
+                // The run played slot 1's game from its copy of the store.
+                Slots const copy = slotsOnDisk(folder);
+                EXPECT_EQ(writtenSince(copy), e.writtenInTheRunsCopy) << what << ": the run's copy";
+                EXPECT_EQ(holdings(copy), "AB-A") << what << ": the run's copy";
+            }
             EXPECT_EQ(holdings(after), e.after) << what;
             if (start == Start::OlderCopyLoaded) {
                 EXPECT_EQ(coinsIn(after.at(0), 0), 500) << what << ": the newer save";
             }
-            if (start == Start::SceneWithoutLoad) {
+            if (start == Start::SceneWithoutLoad || start == Start::SceneOverSlotOne) {
                 std::string storeAfter;
                 ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeAfter));
                 EXPECT_TRUE(storeAfter == storeBefore) << what << ": the player's store changed";

@@ -11,9 +11,10 @@ namespace game {
 
 class GameView;
 
-// The view's store, unless that is the player's (a scene over a loaded
-// slot), which only a save the player asks for may write; then one of the
-// scene's own, gone with this object.
+// The view's store, unless that is the player's, which a scene's own save
+// never writes: then one of the scene's own, gone with this object. (The
+// game's scene runs play on a store of the run's own, so this guards a view
+// made over the player's folder.)
 class SceneSaves {
 public:
     explicit SceneSaves(GameView& view);
