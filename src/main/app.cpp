@@ -188,9 +188,10 @@ int run(int argc, char** argv) {
         return 1;
     }
 
-    // A scene run that loads no slot stages a game of its own: its saves,
-    // its scenes' round trips included, go to a store of the run's own,
-    // gone when the run ends, and never near the player's games.
+    // A scene run stages a game to look at: its saves, its scenes' round
+    // trips included, go to a store of the run's own (over a copy of the
+    // player's with --load), gone when the run ends, and never near the
+    // player's games.
     std::optional<platform::fs::TempDir> sceneSaves;
     std::string const savesFolder = savesFolderFor(options, paths::dataDir(), sceneSaves);
     if (savesFolder.empty()) {
@@ -210,7 +211,7 @@ int run(int argc, char** argv) {
     }
     std::printf("Tarrowby %s (Bau %d), portiert aus %s\n", kVersion, kBuild, TARROWBY_REVISION);
     std::printf("SDL-Videotreiber: %s\n", SDL_GetCurrentVideoDriver());
-    std::printf("Spielstaende: %s\n", paths::dataDir().c_str());
+    std::printf("Spielstaende: %s\n", savesFolder.c_str());
 
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (options.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -330,7 +331,7 @@ int run(int argc, char** argv) {
 
     auto view = std::make_unique<game::GameView>(savesFolder, game::makeSplashState);
     if (view->saveManager.store().unreadable())
-        std::fprintf(stderr, "%s\n", unreadableStoreText(paths::dataDir() + "/saves.dat").c_str());
+        std::fprintf(stderr, "%s\n", unreadableStoreText(savesFolder + "/saves.dat").c_str());
     game::loadSettings(*view);
     int outW = width, outH = height;
     SDL_GetWindowSize(window, &outW, &outH);

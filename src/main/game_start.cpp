@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "game/banner_colours.h"
@@ -12,10 +13,37 @@
 
 namespace app {
 
+namespace {
+
+// The files of a saves store that a load reads: the sealed store, the plain
+// one it is migrated from, and the plain one a migration left behind.
+constexpr char const* kStoreFiles[] = {"/saves.dat", "/saves.txt", "/saves.txt.alt"};
+
+// Copies the player's saves store into `to`. A file that cannot be read is
+// named on standard error and left out, as a run of the player's own
+// leaves it alone; false when a copy cannot be written.
+bool copySavesStore(std::string const& from, std::string const& to) {
+    for (char const* file : kStoreFiles) {
+        if (!platform::fs::isFile(from + file)) continue;
+        std::string bytes;
+        if (!platform::fs::readFile(from + file, &bytes)) {
+            std::fprintf(stderr, "%s\n", unreadableStoreText(from + file).c_str());
+            continue;
+        }
+        if (!platform::fs::writeAtomic(to + file, bytes)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string savesFolderFor(Options const& options, std::string const& playersFolder,
                            std::optional<platform::fs::TempDir>& own) {
-    if (options.sceneName.empty() || options.loadSlot >= 0) return playersFolder;
+    if (options.sceneName.empty()) return playersFolder;
+    platform::fs::removeAbandonedTempDirs("scene");
     own.emplace("scene");
+    if (own->path().empty()) return "";
+    if (options.loadSlot >= 0 && !copySavesStore(playersFolder, own->path())) return "";
     return own->path();
 }
 
@@ -26,8 +54,8 @@ bool startAskedGame(game::GameView& view, Options const& options) {
     if (options.loadSlot < 0) {
         view.startNewGame();
     } else if (view.loadSavedGame(options.loadSlot)) {
-        // A staged scene over a slot's game saves only what the player asks
-        // for, and only into that slot.
+        // A staged scene over a slot's game (the run's copy of it) saves
+        // into that slot.
         if (!options.sceneName.empty()) view.saveSlot = options.loadSlot;
         std::printf("Spielstand %d geladen: Figur auf Kachel %d,%d (Pixel %.1f,%.1f)\n", options.loadSlot,
                     view.player->tileX, view.player->tileY, static_cast<double>(view.player->pixelX),

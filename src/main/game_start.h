@@ -15,10 +15,12 @@ class GameView;
 
 namespace app {
 
-// The folder of the run's saves store: the player's, or for a scene that
-// loads no slot a folder of the run's own, made in `own` and gone with it,
-// so no scene's game comes near the player's. "" when that folder could
-// not be made.
+// The folder of the run's saves store: the player's, or for a scene run a
+// folder of the run's own, made in `own` and gone with it, so that no
+// scene's game comes near the player's saves and backups. With --load N the
+// player's store is copied into it first, for slot N to load from. Before
+// that, the folders that scene runs which were killed left behind are
+// removed. "" when the folder could not be made or filled (errno says why).
 std::string savesFolderFor(Options const& options, std::string const& playersFolder,
                            std::optional<platform::fs::TempDir>& own);
 

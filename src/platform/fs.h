@@ -24,9 +24,11 @@ bool readFile(std::string const& path, std::string* out);
 // errno tells the first failure (ENOSPC for a full disk).
 bool writeAtomic(std::string const& path, std::string const& data);
 
-// A new, empty folder of this run's own below $TMPDIR (or /tmp), removed
-// with everything in it when the object goes; path() is "" when none could
-// be made.
+// A new folder of this run's own below $TMPDIR (or /tmp), named
+// "tarrowby-TAG-" and six letters or digits, removed with everything in it
+// when the object goes; path() is "" when none could be made. It holds only
+// "run.lock", whose lock the object keeps for its life, so that a later run
+// can tell the folder of a run that was killed from that of a live one.
 class TempDir {
 public:
     explicit TempDir(std::string const& tag);
@@ -39,6 +41,12 @@ public:
 
 private:
     std::string path_;
+    int lockFd_ = -1;
 };
+
+// Removes the TempDir folders of this tag that a run left behind: those of
+// the current user whose lock no live process holds. A folder without a
+// lock file is kept, and no symbolic link is followed. The number removed.
+int removeAbandonedTempDirs(std::string const& tag);
 
 }  // namespace platform::fs

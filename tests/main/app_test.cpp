@@ -1,8 +1,11 @@
 // Whole-program runs of the real binary: exit status, console and files.
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -263,6 +266,97 @@ TEST(AppTest, AQuitWhoseSaveFailedEndsWithStatusOne) {
     EXPECT_TRUE(contains(r.err, "Warnung: Spielstand 0 ließ sich nicht speichern")) << r.err;
     EXPECT_FALSE(contains(r.out, "automatisch gesichert")) << r.out;
     EXPECT_FALSE(platform::fs::isFile(o.dataHome + "/Tarrowby/saves.dat"));
+}
+
+// Every file below `folder` by its path there, with its bytes.
+std::map<std::string, std::string> filesBelow(std::string const& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        std::string const path = it->path().string();
+        platform::fs::readFile(path, &files[path.substr(folder.size())]);
+    }
+    return files;
+}
+
+// A scene over a player's slot plays it from a copy of the player's store
+// in a folder of the run's own: the door's save, F5, F9 and then the exit
+// save (a loaded game saves on its own again) all go there, and the
+// player's saves and backups stay as they were, byte for byte.
+TEST(AppTest, ASceneOverAPlayersSlotSavesOnlyIntoACopyOfTheStore) {
+    if (!testsupport::canDriveAWindow()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    RunOptions o;
+    std::string const saves = savesOfANewGame(o);
+    std::string const players = o.dataHome + "/Tarrowby";
+    o.args = {"--load", "3", "--headless", "--window", "320", "200"};  // played once more: backups
+    ASSERT_EQ(runGame(o).status, 0);
+    std::string before;
+    ASSERT_TRUE(platform::fs::readFile(saves, &before));
+    auto const backupsBefore = filesBelow(players + "/slot_backups");
+    ASSERT_FALSE(backupsBefore.empty());
+
+    // Escape leaves the room as its door "Rausgehen" does, saving on the way.
+    std::string const script =
+        testsupport::kScriptedGameStart +
+        "xdotool mousemove --window \"$w\" 20 20 && xdotool key --window \"$w\" F11 && await 'Zustand  ' 1 && "
+        "xdotool key --window \"$w\" Escape F11 && await 'Zustand  Playing (Stapel 1)' 1 && "
+        "xdotool key --window \"$w\" F5 F11 && await 'Zustand  ' 3 && "
+        "xdotool key --window \"$w\" F9 F11 && await 'Zustand  ' 4; "
+        "cmp -s \"$(sed -n 's/^Spielstaende: //p' game.out)/saves.dat\" \"$XDG_DATA_HOME/Tarrowby/saves.dat\"; "
+        "echo \"cmp $?\" >run-store.txt; " +
+        testsupport::kScriptedGameEnd;
+    o.wrapper = testsupport::scriptUnderXvfb(script);
+    std::string const tmp = testsupport::makeTempDir("tmp");
+    o.env = {"SDL_RENDER_DRIVER=software", "TMPDIR=" + tmp};
+    o.workDir = testsupport::makeTempDir("work");
+    o.args = {"--state", "hausinnen", "--load", "3", "--seconds", "120", "--window", "1280", "720"};
+    RunResult const r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(countLines(r.out, "Zustand  "), 4) << r.out;
+    EXPECT_TRUE(contains(r.out, "\nSpielstaende: " + tmp + "/tarrowby-scene-")) << r.out;
+    EXPECT_TRUE(contains(r.out, "\nSpielstand 3 geladen: Figur auf Kachel ")) << r.out;
+    EXPECT_TRUE(contains(r.out, "\nBeim Beenden automatisch gesichert.\n")) << r.out;
+    std::string runStore;
+    platform::fs::readFile(o.workDir + "/run-store.txt", &runStore);
+    EXPECT_EQ(runStore, "cmp 1\n") << "the run's copy of the store took the saves";
+
+    std::string after;
+    ASSERT_TRUE(platform::fs::readFile(saves, &after));
+    EXPECT_TRUE(after == before) << "saves.dat changed";
+    EXPECT_TRUE(filesBelow(players + "/slot_backups") == backupsBefore) << "the backups changed";
+    EXPECT_TRUE(platform::fs::listDir(tmp).empty()) << "the run's folder is gone";
+}
+
+// A scene run that was killed leaves its folder behind: the next scene run
+// removes it, and keeps the folder of a run that still runs.
+TEST(AppTest, ASceneRunRemovesTheFoldersOfKilledRunsAndKeepsLiveOnes) {
+    std::string const tmp = testsupport::makeTempDir("tmp");
+    RunOptions o;
+    o.env = {"TMPDIR=" + tmp};
+    o.args = {"--state", "felder", "--seconds", "60", "--window", "320", "200"};
+    o.signalOnOutput = "Schriftfamilien: ";
+    o.signal = SIGKILL;
+    RunResult r = runGame(o);
+    ASSERT_EQ(r.status, 128 + SIGKILL) << r.err;
+    std::vector<std::string> const killed = platform::fs::listDir(tmp);
+    ASSERT_EQ(killed.size(), 1u);
+    EXPECT_TRUE(contains(r.out, "Spielstaende: " + tmp + "/" + killed[0] + "\n")) << r.out;
+
+    // This process holds a live one.
+    std::string const tmpBefore = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    platform::fs::TempDir live("scene");
+    if (tmpBefore.empty()) ::unsetenv("TMPDIR");
+    else ::setenv("TMPDIR", tmpBefore.c_str(), 1);
+    ASSERT_FALSE(live.path().empty());
+
+    o.signalOnOutput.clear();
+    o.args = {"--state", "felder", "--headless", "--window", "320", "200"};
+    r = runGame(o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(platform::fs::listDir(tmp), std::vector<std::string>{live.path().substr(tmp.size() + 1)});
 }
 
 TEST(AppTest, ShortRunRecordsNoStats) {

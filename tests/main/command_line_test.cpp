@@ -157,11 +157,11 @@ TEST(CommandLineTest, HelpStopsTheParse) {
     EXPECT_EQ(help.rfind("Tarrowby 1.0.8 (Bau 2733)\n\n", 0), 0u);
     EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 18);
     EXPECT_NE(help.find("  --window B H        Fenstergroesse (Vorgabe 1280×720)\n"), std::string::npos);
-    EXPECT_NE(help.find("  --state NAME        einen Schirm direkt oeffnen (--state ? listet sie); ohne --load mit "
-                        "eigenen,\n                      danach geloeschten Spielstaenden, mit --load N nur auf Wunsch "
-                        "in Platz N\n"),
+    EXPECT_NE(help.find("  --state NAME        einen Schirm direkt oeffnen (--state ? listet sie); speichert nur in "
+                        "eigene,\n                      danach geloeschte Spielstaende (mit --load N: Platz N aus einer "
+                        "Kopie)\n"),
               std::string::npos)
-        << "a scene run keeps to its own saves, or saves a loaded slot only when asked";
+        << "a scene run keeps to saves of its own, over a copy of the player's with --load";
     EXPECT_NE(help.find("  --play              Titelbild und Menue ueberspringen, neues Spiel im ersten freien "
                         "Platz\n                      (alle belegt: nur im automatischen, den das naechste andere Spiel ersetzt)\n"),
               std::string::npos)

@@ -2,8 +2,9 @@
 // over another or an older save over a newer one: a game continued after a
 // switch of games, an older copy loaded, new games over a used store, a game
 // whose row was deleted, two saves the clock cannot order, a game over after
-// a switch, and scene runs with and without a loaded slot. For each, which slots of the player's store the save wrote
-// and which game every slot holds afterwards.
+// a switch, and scene runs with and without a loaded slot. For each, which
+// slots of the player's store the save wrote and which game every slot holds
+// afterwards; a scene run writes none.
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +89,7 @@ enum class Start { ContinuedAfterASwitch, OlderCopyLoaded, OlderCopyBesideFullRo
 struct Expectation {
     std::set<int> written;
     std::string after;  // the game each slot holds, slots 0 to 3: its letter, '-' for none
+    std::set<int> writtenInTheRunsCopy = {};  // a scene run over a loaded slot: the slots of its copy the save wrote
 };
 
 class SavingPathsTest : public ::testing::Test {
@@ -263,7 +265,8 @@ protected:
             case Start::ClockSetBack: return ownRow(0, "A--A", "A--A");
             case Start::GameOverAfterASwitch: return ownRow(0, "AB-B", "AB-A");
             case Start::SceneWithoutLoad: return {{}, "A--A"};
-            case Start::SceneOverSlotOne: return {byHand || withAutomatic ? std::set<int>{1} : std::set<int>{}, "AB-A"};
+            case Start::SceneOverSlotOne:
+                return {{}, "AB-A", byHand || withAutomatic ? std::set<int>{1} : std::set<int>{}};
         }
         return {};
     }
@@ -414,21 +417,31 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
             take(*view, path);
             view.reset();
 
+            auto writtenSince = [&before](Slots const& after) {
+                std::set<int> written;
+                for (int slot = 0; slot <= 3; ++slot) {
+                    auto const b = before.find(slot), a = after.find(slot);
+                    bool const same =
+                        (b == before.end()) == (a == after.end()) && (b == before.end() || b->second == a->second);
+                    if (!same) written.insert(slot);
+                }
+                return written;
+            };
             Slots const after = slotsOnDisk(players);
-            std::set<int> written;
-            for (int slot = 0; slot <= 3; ++slot) {
-                auto const b = before.find(slot), a = after.find(slot);
-                bool const same = (b == before.end()) == (a == after.end()) && (b == before.end() || b->second == a->second);
-                if (!same) written.insert(slot);
-            }
             Expectation const e = expected(start, path);
-            EXPECT_EQ(written, e.written) << what;
+            EXPECT_EQ(writtenSince(after), e.written) << what;
+            if (start == Start::SceneOverSlotOne) {
+                // The run played slot 1's game from its copy of the store.
+                Slots const copy = slotsOnDisk(folder);
+                EXPECT_EQ(writtenSince(copy), e.writtenInTheRunsCopy) << what << ": the run's copy";
+                EXPECT_EQ(holdings(copy), "AB-A") << what << ": the run's copy";
+            }
             EXPECT_EQ(holdings(after), e.after) << what;
             if (start == Start::OlderCopyLoaded || start == Start::OlderCopyBesideFullRows ||
                 start == Start::TwoSavesInOneSecond || start == Start::ClockSetBack) {
                 EXPECT_EQ(coinsIn(after.at(0), 0), 500) << what << ": the newer save";
             }
-            if (start == Start::SceneWithoutLoad) {
+            if (start == Start::SceneWithoutLoad || start == Start::SceneOverSlotOne) {
                 std::string storeAfter;
                 ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeAfter));
                 EXPECT_TRUE(storeAfter == storeBefore) << what << ": the player's store changed";

@@ -1,8 +1,14 @@
 #include "platform/fs.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/temp_home.h"
 
@@ -106,6 +112,94 @@ TEST(FsTest, WriteAtomicKeepsOldFileWhenAStepFails) {
     EXPECT_FALSE(fs::writeAtomic(blocked, "data"));
     EXPECT_TRUE(fs::isDir(blocked + "/inner"));
     EXPECT_FALSE(fs::isFile(blocked + ".tmp"));
+}
+
+// Points TMPDIR at a folder for the life of the object.
+class TmpdirAt {
+public:
+    explicit TmpdirAt(std::string const& dir) {
+        if (char const* was = std::getenv("TMPDIR")) was_ = was;
+        ::setenv("TMPDIR", dir.c_str(), 1);
+    }
+    ~TmpdirAt() {
+        if (was_.empty()) ::unsetenv("TMPDIR");
+        else ::setenv("TMPDIR", was_.c_str(), 1);
+    }
+
+private:
+    std::string was_;
+};
+
+TEST(FsTest, ATempDirIsMadeInTmpdirAndGoesWithEverythingInIt) {
+    std::string const tmp = testsupport::makeTempDir("tmp");
+    TmpdirAt at(tmp);
+    std::string path;
+    {
+        fs::TempDir dir("scene");
+        path = dir.path();
+        ASSERT_EQ(path.rfind(tmp + "/tarrowby-scene-", 0), 0u) << path;
+        EXPECT_EQ(path.size(), tmp.size() + 1 + 15 + 6);
+        EXPECT_TRUE(fs::isFile(path + "/run.lock"));
+        ASSERT_TRUE(fs::ensureDir(path + "/slot_backups/slot_0"));
+        writeText(path + "/slot_backups/slot_0/1_save.bak", "x");
+    }
+    EXPECT_FALSE(fs::isDir(path));
+    EXPECT_TRUE(fs::listDir(tmp).empty());
+}
+
+// What runs leave in $TMPDIR, and what the next run's clean-up does with
+// it: the folder of a run that ended without removing it goes, with all it
+// holds but nothing a link in it names; everything else stays.
+TEST(FsTest, OnlyTheTempDirsOfEndedRunsAreRemoved) {
+    std::string const tmp = testsupport::makeTempDir("tmp");
+    std::string const outside = testsupport::makeTempDir("outside");
+    writeText(outside + "/keep", "keep");
+    writeText(outside + "/run.lock", "");
+    TmpdirAt at(tmp);
+
+    // A run killed before it removed its folder: ended without destructors.
+    pid_t const child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        fs::TempDir dir("scene");
+        bool const made = !dir.path().empty() && fs::ensureDir(dir.path() + "/slot_backups/slot_0") &&
+                          fs::writeAtomic(dir.path() + "/slot_backups/slot_0/1_save.bak", "x") &&
+                          ::symlink(outside.c_str(), (dir.path() + "/slot_backups/outside").c_str()) == 0 &&
+                          ::symlink((outside + "/keep").c_str(), (dir.path() + "/keep").c_str()) == 0;
+        ::_exit(made ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::vector<std::string> const ended = fs::listDir(tmp);
+    ASSERT_EQ(ended.size(), 1u);
+
+    fs::TempDir const live("scene");  // this process still runs
+    ASSERT_FALSE(live.path().empty());
+    std::vector<std::string> kept = {live.path().substr(tmp.size() + 1)};
+    auto folder = [&](std::string const& name, bool lockFile) {
+        ASSERT_TRUE(fs::ensureDir(tmp + "/" + name));
+        if (lockFile) writeText(tmp + "/" + name + "/run.lock", "");
+        kept.push_back(name);
+    };
+    folder("tarrowby-scene-Ab3xY9", false);  // no lock file: an older game's, or one being made
+    folder("tarrowby-scene-Ab3xY9z", true);  // not a name a TempDir gets
+    folder("tarrowby-scene-Ab3-Y9", true);
+    folder("tarrowby-shot-Ab3xY9", true);    // another tag
+    ASSERT_EQ(::symlink(outside.c_str(), (tmp + "/tarrowby-scene-link00").c_str()), 0);
+    kept.push_back("tarrowby-scene-link00");
+    if (::geteuid() == 0) {
+        folder("tarrowby-scene-nobody", true);  // another user's
+        ASSERT_EQ(::chown((tmp + "/tarrowby-scene-nobody").c_str(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(fs::removeAbandonedTempDirs("scene"), 1);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(fs::listDir(tmp), kept);
+    EXPECT_EQ(fs::listDir(outside), (std::vector<std::string>{"keep", "run.lock"}));
+    EXPECT_EQ(readText(outside + "/keep"), "keep");
+    EXPECT_TRUE(fs::isFile(live.path() + "/run.lock"));
+    EXPECT_EQ(fs::removeAbandonedTempDirs("scene"), 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,14 +15,13 @@
 #include "game/player.h"
 #include "game/skill_requirements.h"
 #include "game/stat_roll.h"
+#include "game/states/scene_saves.h"
 #include "game/states/states.h"
 #include "game/world/world.h"
 #include "game/world/tile_key.h"
 #include "game/world/world_object.h"
 #include "game/item_instance.h"
 #include "i18n/i18n.h"
-#include "platform/fs.h"
-#include "platform/paths.h"
 
 namespace game {
 
@@ -403,24 +401,6 @@ std::unique_ptr<GameState> wallRings(GameView& view) {
     std::fflush(stdout);
     return nullptr;
 }
-
-// The store a scene's own save goes to: the run's, unless that is the
-// player's (a scene over a loaded slot), which only a save the player asks
-// for may write; then one of the scene's own, gone with it.
-class SceneSaves {
-public:
-    explicit SceneSaves(GameView& view) : view_(view) {
-        if (view.saveManager.dataDir() != paths::dataDir()) return;
-        dir_.emplace("scene");
-        own_.emplace(dir_->path());
-    }
-    SaveManager& store() { return own_ ? *own_ : view_.saveManager; }
-
-private:
-    GameView& view_;
-    std::optional<platform::fs::TempDir> dir_;
-    std::optional<SaveManager> own_;
-};
 
 // The wall rings saved into slot 0 and loaded back: prints every wall piece
 // whose kind, direction or gate changed, then the counts.

@@ -291,9 +291,9 @@ TEST_F(SceneTest, MauernrundreiseKeepsEveryWallThroughSlotZeroAndGivesTheGiftTwi
     EXPECT_EQ(out.find("[RUNDREISE] ") , out.rfind("[RUNDREISE] ")) << "no difference line:\n" << out;
 }
 
-// A scene over a player's loaded game plays in the player's store, which
-// only a save the player asks for may write: the scenes' own round trips
-// then go through a store of their own, and still hold what they held.
+// A scene staged on a view over the player's store (a scene run plays on
+// a copy, but a view may be made over it): the scenes' own round trips go
+// through a store of their own, and still hold what they held.
 TEST(SceneOverAPlayersGameTest, TheScenesOwnSavesLeaveThePlayersStoreAlone) {
     std::string const players = paths::dataDir();
     auto clear = [&players] {
