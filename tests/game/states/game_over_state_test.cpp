@@ -183,7 +183,9 @@ TEST_F(GameOverTest, TheDeadPlayersOwnGameGoesOn) {
         view.resetWorld();
         view.saveSlot = 1;
         view.player->addItem(game::ItemType::WOOD, 7);
-        if (ownSaved) ASSERT_TRUE(view.saveManager.save(view, 500.0f, 1, ""));
+        if (ownSaved) {
+            ASSERT_TRUE(view.saveManager.save(view, 500.0f, 1, ""));
+        }
         std::string const own = view.gameId;
         // Another game, saved later into slot 0 and the automatic slot.
         view.resetWorld();
