@@ -265,7 +265,13 @@ std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, 
     if (text.empty()) return {};
 
     std::string const dir = slotDir(slot);
-    std::string const path = dir + "/" + core::str(static_cast<long long>(nowMs_())) + "_" +
+    // Pruning keeps the highest stamps: with the clock set back, a new
+    // backup stamped by the clock would be the one pruned, at once.
+    std::int64_t stamp = nowMs_();
+    std::vector<BackupInfo> const before = listBackups(slot);
+    if (!before.empty() && stamp <= before.front().timestampMs)
+        stamp = before.front().timestampMs == INT64_MAX ? INT64_MAX : before.front().timestampMs + 1;
+    std::string const path = dir + "/" + core::str(static_cast<long long>(stamp)) + "_" +
                              core::str(store.getInt(prefix + "day_count", 0)) + "_" + cleanReason(reason) + ".bak";
     std::string const picture = thumbnailPathOf(path);
     // Only a write that was killed leaves these; the two of this backup are
@@ -290,7 +296,9 @@ std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, 
         if (!written) platform::fs::remove(tmp);
     }
 
-    std::vector<BackupInfo> const kept = listBackups(slot);
+    std::vector<BackupInfo> kept = listBackups(slot);
+    // First even when a stamp put there by hand is as high as stamps go.
+    std::stable_partition(kept.begin(), kept.end(), [&path](BackupInfo const& b) { return b.path == path; });
     for (std::size_t i = kKeptPerSlot; i < kept.size(); ++i) remove(kept[i]);
     return path;
 }

@@ -65,6 +65,9 @@ public:
     // completely; temporaries a killed write left in the slot's folder are
     // removed first. The file ends with a line giving its number of entries
     // and a checksum of the text before it, so a restore can tell it whole.
+    // Its stamp is the clock's, or one past the newest in the folder when the
+    // clock is not ahead of that: a clock set back cannot make pruning take
+    // the backup just written.
     std::string snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                          ThumbnailWriter const& writeThumbnail = {}) const;
 

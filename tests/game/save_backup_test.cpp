@@ -179,10 +179,11 @@ TEST(SaveBackupTest, AFailedWriteLeavesNoBackupAndKeepsAnEarlierOne) {
     ASSERT_FALSE(first.empty());
     std::string const before = readText(first);
 
-    // The same millisecond again, with the file landing on a full device.
+    // The same millisecond again, so the name one past the first, with the
+    // file landing on a full device.
     f.nextMs = 5000;
     f.store.putString("s0_inventory", "changed");
-    ASSERT_EQ(::symlink("/dev/full", (first + ".tmp").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/full", (f.backups.slotDir(0) + "/5001_0_save.bak.tmp").c_str()), 0);
     bool thumbnail = false;
     EXPECT_EQ(f.backups.snapshot(0, "save", f.store, [&](std::string const&) { return thumbnail = true; }), "");
     EXPECT_FALSE(thumbnail);
@@ -571,6 +572,36 @@ TEST(SaveBackupTest, AnOlderBackupRestoresWhenEveryLineIsAWholeEntryOfItsSlot) {
         EXPECT_EQ(entries(g.store, "s0_"), (std::map<std::string, std::string>{{"s0_exists", "true"}, {"s0_name", "Ziel"}}))
             << what;
     }
+}
+
+// Pruning keeps the highest stamps; a clock set back must not make the
+// backup just written the lowest.
+TEST(SaveBackupTest, WithTheClockSetBackEachNewBackupIsKeptAsTheNewest) {
+    Fixture f;
+    std::int64_t const dayAhead = f.nextMs + 24 * 60 * 60 * 1000;
+    std::string const dir = f.backups.slotDir(0);
+    for (int i = 0; i < SaveBackupManager::kKeptPerSlot; ++i)
+        writeText(dir + "/" + std::to_string(dayAhead + i) + "_5_save.bak", "# later\n");
+    std::int64_t const newestByHand = dayAhead + SaveBackupManager::kKeptPerSlot - 1;
+
+    std::vector<std::string> made;
+    for (int k = 1; k <= 3; ++k) {
+        f.fill({{"s0_exists", "true"}, {"s0_name", "Stand " + std::to_string(k)}});
+        std::string const path = f.backups.snapshot(0, "save", f.store);
+        ASSERT_FALSE(path.empty()) << k;
+        made.push_back(path);
+        std::vector<BackupInfo> const listed = f.backups.listBackups(0);
+        ASSERT_EQ(listed.size(), static_cast<std::size_t>(SaveBackupManager::kKeptPerSlot)) << k;
+        EXPECT_EQ(listed.front().path, path) << k;
+        EXPECT_EQ(listed.front().timestampMs, newestByHand + k) << k;
+        for (std::string const& earlier : made) EXPECT_TRUE(platform::fs::isFile(earlier)) << k << " " << earlier;
+        for (int i = 0; i < k; ++i)
+            EXPECT_FALSE(platform::fs::isFile(dir + "/" + std::to_string(dayAhead + i) + "_5_save.bak")) << k;
+        EXPECT_TRUE(platform::fs::isFile(dir + "/" + std::to_string(dayAhead + k) + "_5_save.bak")) << k;
+    }
+    f.store.putString("s0_name", "danach");
+    EXPECT_TRUE(f.backups.restoreIntoSlot(f.backups.listBackups(0).front(), 0, f.store));
+    EXPECT_EQ(f.store.getString("s0_name", ""), "Stand 3");
 }
 
 }  // namespace
