@@ -18,7 +18,7 @@ if(TARROWBY_FUZZ)
       "store_text tarrowby_platform" "sealed_file tarrowby_platform" "placeholders tarrowby_i18n"
       "message_log tarrowby_model" "gear_line tarrowby_model" "craft_queues tarrowby_model"
       "job_board tarrowby_model" "quests tarrowby_model" "achievements tarrowby_model"
-      "save_header tarrowby_model" "save_entries tarrowby_model"
+      "save_header tarrowby_model" "save_entries tarrowby_model" "slot_backup tarrowby_model"
       "command_line tarrowby_app")
     separate_arguments(_fuzz)
     list(GET _fuzz 0 _name)

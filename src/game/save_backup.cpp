@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "core/strings.h"
@@ -22,6 +25,17 @@ namespace game {
 namespace {
 
 char const kHeader[] = "# Tarrowby — Sicherung eines Spielstandplatzes.\n";
+// The second line of a backup that ends with its closing line. A file that
+// has it, or a closing line, restores only when that line matches: a file
+// cut at a line feed would otherwise pass for one of the older form.
+constexpr std::string_view kSealMark = "#format 2";
+// "#end entries=<n> fnv1a64=<16 hex digits>": the number of entry lines and
+// the FNV-1a hash (64 bits) of every byte before this line. A "#" line, so
+// the readers of the older form skip it.
+constexpr std::string_view kClosingStart = "#end ";
+// Entries every save writes; a backup of the older form without one of them
+// was cut off.
+constexpr char const* kHeaderEntries[] = {"exists", "save_version", "timestamp"};
 constexpr std::size_t kMaxReasonBytes = 20;
 
 std::int64_t systemNowMs() {
@@ -84,18 +98,100 @@ void sortNewestFirst(std::vector<BackupInfo>& list) {
                      [](BackupInfo const& a, BackupInfo const& b) { return a.timestampMs > b.timestampMs; });
 }
 
-// What a backup file of the slot holds; "" when the slot has no entries.
-std::string backupText(int slot, platform::Prefs const& store) {
-    std::string text = kHeader;
-    int entries = 0;
-    for (auto const& [key, value] : store.entriesWithPrefix(slotPrefix(slot))) {
-        text += key;
-        text += '=';
-        platform::appendEscapedValue(text, value);
-        text += '\n';
-        ++entries;
+std::uint64_t fnv1a64(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
     }
-    return entries == 0 ? std::string() : text;
+    return hash;
+}
+
+// The closing line of a backup whose text before it is `before`, without
+// its line feed.
+std::string closingLine(std::size_t entryLines, std::string_view before) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a64(before)));
+    return std::string(kClosingStart) + "entries=" + core::str(static_cast<long long>(entryLines)) +
+           " fnv1a64=" + hex;
+}
+
+// The slot's entry lines, as the store holds them in key order.
+std::string entryLines(int slot, platform::Prefs const& store, std::size_t* count) {
+    std::string lines;
+    *count = 0;
+    for (auto const& [key, value] : store.entriesWithPrefix(slotPrefix(slot))) {
+        lines += key;
+        lines += '=';
+        platform::appendEscapedValue(lines, value);
+        lines += '\n';
+        ++*count;
+    }
+    return lines;
+}
+
+// What a backup file of the slot holds; "" when the slot has no entries.
+std::string backupText(std::string const& lines, std::size_t count) {
+    if (count == 0) return {};
+    std::string text;
+    text.reserve(sizeof kHeader + kSealMark.size() + lines.size() + 64);
+    text += kHeader;
+    text += kSealMark;
+    text += '\n';
+    text += lines;
+    text += closingLine(count, text);
+    text += '\n';
+    return text;
+}
+
+// Whether the text of a backup of the slot with this prefix may be
+// restored, and its entries of the slot when it may. The file is outside
+// input: it may be cut anywhere, hold zeroed blocks or flipped bytes, or be
+// edited by hand.
+RestoreResult checkBackupText(std::string_view text, std::string const& prefix,
+                              SaveBackupManager::SlotEntries& entries) {
+    // Every line the game writes ends with a line feed; a file cut mid-line
+    // does not.
+    if (text.empty() || text.back() != '\n') return RestoreResult::Damaged;
+    std::map<std::string, std::string> byName;
+    std::size_t entryCount = 0;
+    std::size_t lastLine = 0;
+    bool sealed = false;
+    bool zeroByte = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t const eol = text.find('\n', pos);  // found: the text ends with one
+        std::string_view const line = text.substr(pos, eol - pos);
+        lastLine = pos;
+        pos = eol + 1;
+        if (!line.empty() && line[0] == '#') {
+            if (line == kSealMark || core::startsWith(line, kClosingStart)) sealed = true;
+            continue;
+        }
+        // Only entries of the slot: a cut or zeroed line is none, and the
+        // store cannot hold a key with a carriage return.
+        std::size_t const eq = line.find('=');
+        if (eq == std::string_view::npos || eq <= prefix.size() || !core::startsWith(line, prefix) ||
+            line.substr(0, eq).find('\r') != std::string_view::npos)
+            return RestoreResult::Damaged;
+        zeroByte = zeroByte || line.find('\0') != std::string_view::npos;
+        ++entryCount;
+        std::string name(line.substr(prefix.size(), eq - prefix.size()));
+        byName[std::move(name)] = platform::unescapeValue(line.substr(eq + 1));
+    }
+    if (sealed) {
+        std::string_view const closing = text.substr(lastLine, text.size() - 1 - lastLine);
+        if (closing != closingLine(entryCount, text.substr(0, lastLine))) return RestoreResult::Damaged;
+    } else {
+        // No game text holds a zero byte; a zeroed block leaves them.
+        if (zeroByte) return RestoreResult::Damaged;
+        for (char const* name : kHeaderEntries)
+            if (byName.count(name) == 0) return RestoreResult::Damaged;
+    }
+    if (byName.empty()) return RestoreResult::Failed;
+    entries.clear();
+    entries.reserve(byName.size());
+    for (auto& [name, value] : byName) entries.emplace_back(name, std::move(value));
+    return RestoreResult::Restored;
 }
 
 }  // namespace
@@ -138,17 +234,28 @@ std::string SaveBackupManager::slotDir(int slot) const {
 
 std::string SaveBackupManager::snapshotUnlessKept(int slot, std::string const& reason,
                                                   platform::Prefs const& store) const {
-    std::string const text = backupText(slot, store);
+    std::size_t count = 0;
+    std::string const lines = entryLines(slot, store, &count);
+    std::string const text = backupText(lines, count);
     std::vector<BackupInfo> const kept = listBackups(slot);
     std::string newest;
-    if (!text.empty() && !kept.empty() && platform::fs::readFile(kept.front().path, &newest) && newest == text)
-        return {};
+    if (!text.empty() && !kept.empty() && platform::fs::readFile(kept.front().path, &newest)) {
+        // A newest backup written before backups had their closing line
+        // keeps the same entries just as well.
+        std::string_view const header(kHeader);
+        bool const same = newest == text || (newest.size() == header.size() + lines.size() &&
+                                             core::startsWith(newest, header) &&
+                                             std::string_view(newest).substr(header.size()) == lines);
+        if (same) return {};
+    }
     return writeBackup(slot, reason, store, text, {});
 }
 
 std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                                         ThumbnailWriter const& writeThumbnail) const {
-    return writeBackup(slot, reason, store, backupText(slot, store), writeThumbnail);
+    std::size_t count = 0;
+    std::string const lines = entryLines(slot, store, &count);
+    return writeBackup(slot, reason, store, backupText(lines, count), writeThumbnail);
 }
 
 std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, platform::Prefs const& store,
@@ -158,7 +265,13 @@ std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, 
     if (text.empty()) return {};
 
     std::string const dir = slotDir(slot);
-    std::string const path = dir + "/" + core::str(static_cast<long long>(nowMs_())) + "_" +
+    // Pruning keeps the highest stamps: with the clock set back, a new
+    // backup stamped by the clock would be the one pruned, at once.
+    std::int64_t stamp = nowMs_();
+    std::vector<BackupInfo> const before = listBackups(slot);
+    if (!before.empty() && stamp <= before.front().timestampMs)
+        stamp = before.front().timestampMs == INT64_MAX ? INT64_MAX : before.front().timestampMs + 1;
+    std::string const path = dir + "/" + core::str(static_cast<long long>(stamp)) + "_" +
                              core::str(store.getInt(prefix + "day_count", 0)) + "_" + cleanReason(reason) + ".bak";
     std::string const picture = thumbnailPathOf(path);
     // Only a write that was killed leaves these; the two of this backup are
@@ -183,7 +296,9 @@ std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, 
         if (!written) platform::fs::remove(tmp);
     }
 
-    std::vector<BackupInfo> const kept = listBackups(slot);
+    std::vector<BackupInfo> kept = listBackups(slot);
+    // First even when a stamp put there by hand is as high as stamps go.
+    std::stable_partition(kept.begin(), kept.end(), [&path](BackupInfo const& b) { return b.path == path; });
     for (std::size_t i = kKeptPerSlot; i < kept.size(); ++i) remove(kept[i]);
     return path;
 }
@@ -249,33 +364,33 @@ std::string SaveBackupManager::dropNewestWritten() const {
     return {};
 }
 
-bool SaveBackupManager::restoreIntoSlot(BackupInfo const& backup, int targetSlot, platform::Prefs& store) const {
-    std::string const source = slotPrefix(backup.slot);
+RestoreResult SaveBackupManager::readForRestore(BackupInfo const& backup, SlotEntries& entries) const {
+    entries.clear();
+    std::string text;
+    if (!platform::fs::readFile(backup.path, &text)) return RestoreResult::Failed;
+    return checkBackupText(text, slotPrefix(backup.slot), entries);
+}
+
+bool SaveBackupManager::putIntoSlot(SlotEntries const& entries, int targetSlot, platform::Prefs& store) const {
+    // Emptying the slot for nothing would reach the disk with the next commit.
+    if (entries.empty()) return false;
     std::string const target = slotPrefix(targetSlot);
-
-    // Entry names after the prefix. Nothing is touched before it is known
-    // that something will be copied: emptying the slot for a file without
-    // entries of its own slot would reach the disk with the next commit.
-    std::vector<std::pair<std::string, std::string>> copied;
-    for (auto& [key, value] : readBackupData(backup.path)) {
-        // The store cannot hold a key with a carriage return; it only comes
-        // from a file edited by hand.
-        if (!core::startsWith(key, source) || key.find('\r') != std::string::npos) continue;
-        copied.emplace_back(key.substr(source.size()), std::move(value));
-    }
-    if (copied.empty()) return false;
-
     std::vector<std::pair<std::string, std::string>> previous;
     for (auto const& [key, value] : store.entriesWithPrefix(target)) previous.emplace_back(key, value);
 
     store.removePrefix(target);
-    for (auto const& [name, value] : copied) store.putString(target + name, value);
+    for (auto const& [name, value] : entries) store.putString(target + name, value);
     if (store.commit()) return true;
 
     // The player is told the restore failed, so no later commit may write it.
     store.removePrefix(target);
     for (auto const& [key, value] : previous) store.putString(key, value);
     return false;
+}
+
+bool SaveBackupManager::restoreIntoSlot(BackupInfo const& backup, int targetSlot, platform::Prefs& store) const {
+    SlotEntries entries;
+    return readForRestore(backup, entries) == RestoreResult::Restored && putIntoSlot(entries, targetSlot, store);
 }
 
 int SaveBackupManager::previewCoins(BackupInfo const& backup) const {

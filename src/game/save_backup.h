@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -29,6 +30,18 @@ struct BackupInfo {
     std::string slotLabel() const;
 };
 
+// What came of restoring a backup. On anything but Restored the store and
+// the backup folders are as they were.
+enum class RestoreResult {
+    Restored,
+    // The file is there but not whole: cut off, or changed since it was
+    // written.
+    Damaged,
+    // The file is missing or unreadable, holds no entry of its slot, or the
+    // store could not be written.
+    Failed,
+};
+
 class SaveBackupManager {
 public:
     // Milliseconds since the epoch; the system clock unless a test fixes it.
@@ -50,7 +63,11 @@ public:
     // when the slot has no entries or the file could not be written. The file
     // and its picture appear under their final names only once written
     // completely; temporaries a killed write left in the slot's folder are
-    // removed first.
+    // removed first. The file ends with a line giving its number of entries
+    // and a checksum of the text before it, so a restore can tell it whole.
+    // Its stamp is the clock's, or one past the newest in the folder when the
+    // clock is not ahead of that: a clock set back cannot make pruning take
+    // the backup just written.
     std::string snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                          ThumbnailWriter const& writeThumbnail = {}) const;
 
@@ -74,9 +91,24 @@ public:
     // it; its path, or "" when there is none left.
     std::string dropNewestWritten() const;
 
-    // Replaces the target slot's entries by the backup's entries of its own
-    // slot and commits the store. False, with the store's memory as it was,
-    // when the file holds no such entry or the commit fails.
+    // A backup's entries of its own slot, the names after the slot's prefix.
+    using SlotEntries = std::vector<std::pair<std::string, std::string>>;
+
+    // Reads a backup for restoring. Restored: it is whole and `entries` holds
+    // what it keeps (nothing is restored yet); otherwise why it must not be
+    // restored, `entries` left empty. A file with the closing line is whole
+    // when that line matches its text; one written before backups had it
+    // when every line is a whole entry of its slot (or a "#" comment) and
+    // the slot's header entries are there.
+    RestoreResult readForRestore(BackupInfo const& backup, SlotEntries& entries) const;
+    // Replaces the target slot's entries by these and commits the store;
+    // false, with the store's memory as it was, when there are none or the
+    // commit fails.
+    bool putIntoSlot(SlotEntries const& entries, int targetSlot, platform::Prefs& store) const;
+
+    // readForRestore, then putIntoSlot: false, with the store's memory as it
+    // was, when the backup is not whole, holds no entry of its slot or the
+    // commit fails.
     bool restoreIntoSlot(BackupInfo const& backup, int targetSlot, platform::Prefs& store) const;
     bool restore(int targetSlot, BackupInfo const& backup, platform::Prefs& store) const {
         return restoreIntoSlot(backup, targetSlot, store);

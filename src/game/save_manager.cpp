@@ -126,9 +126,15 @@ bool SaveManager::deleteSlot(int slot) {
     return false;
 }
 
-bool SaveManager::restoreBackup(BackupInfo const& backup, int targetSlot) {
+RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlot) {
+    // Read whole before anything is written: a refused restore leaves no
+    // pre-restore backup to push good ones out, and the pruning after that
+    // backup cannot take the file being restored.
+    SaveBackupManager::SlotEntries entries;
+    RestoreResult const read = backups.readForRestore(backup, entries);
+    if (read != RestoreResult::Restored) return read;
     backups.snapshot(targetSlot, "pre_restore", store_);
-    return backups.restoreIntoSlot(backup, targetSlot, store_);
+    return backups.putIntoSlot(entries, targetSlot, store_) ? RestoreResult::Restored : RestoreResult::Failed;
 }
 
 void SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name) {

@@ -73,10 +73,11 @@ public:
     // when the commit failed: the slot is then gone from memory only, until
     // the next successful commit.
     bool deleteSlot(int slot);
-    // Backs up the target slot ("pre_restore"), then replaces its entries by
-    // the backup's and commits; true when that commit succeeded. The caller
-    // loads the target slot afterwards.
-    bool restoreBackup(BackupInfo const& backup, int targetSlot);
+    // Restores a whole backup: backs up the target slot ("pre_restore"),
+    // then replaces its entries by the backup's and commits. A backup that is
+    // not whole, or cannot be read, is refused before anything is written.
+    // The caller loads the target slot after Restored.
+    RestoreResult restoreBackup(BackupInfo const& backup, int targetSlot);
     // Saves the game into the slot and commits the store: first a backup of
     // the slot's previous entries (reason "save", in slot 3 "autosave") with
     // a picture of the screens beside it, then every entry of the slot under

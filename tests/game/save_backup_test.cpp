@@ -1,6 +1,9 @@
 #include "game/save_backup.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "game/save_manager.h"
 #include "i18n/i18n.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
@@ -26,6 +30,31 @@ using platform::Prefs;
 std::string const kHeader = "# Tarrowby \xe2\x80\x94 Sicherung eines Spielstandplatzes.\n";
 // Everything the file form has to escape, and an "=" that it must not.
 std::string const kAwkward = "a=b\nnext line\r\\back\\nslash\\";
+
+// The closing line a backup whose text before it is `before` must end with.
+std::string closingLine(int entries, std::string const& before) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : before) hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return "#end entries=" + std::to_string(entries) + " fnv1a64=" + hex + "\n";
+}
+
+// A backup of slot 1 as the game wrote them before backups had a closing
+// line: the header, then the slot's entries in key order.
+std::string const kOlderBackup = kHeader +
+                                 "s1_day_count=4\n"
+                                 "s1_exists=true\n"
+                                 "s1_inventory=WOOD,12|COIN,350\n"
+                                 "s1_name=a=b\\nnext line\\r\\\\back\\\\nslash\\\\\n"
+                                 "s1_player_x=3104.5\n"
+                                 "s1_save_version=2\n"
+                                 "s1_timestamp=1700000000\n"
+                                 "s1_world_objects=TREE,4,5|ROCK,6,7|WELL,8,9\n";
+std::map<std::string, std::string> const kOlderBackupInSlot0 = {
+    {"s0_day_count", "4"},     {"s0_exists", "true"},       {"s0_inventory", "WOOD,12|COIN,350"},
+    {"s0_name", kAwkward},     {"s0_player_x", "3104.5"},   {"s0_save_version", "2"},
+    {"s0_timestamp", "1700000000"}, {"s0_world_objects", "TREE,4,5|ROCK,6,7|WELL,8,9"}};
 
 void writeText(std::string const& path, std::string const& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -81,7 +110,9 @@ TEST(SaveBackupTest, SnapshotWritesTheSlotsLinesInKeyOrderAndRestoresThemUnchang
 
     std::string const dir = f.dir + "/slot_backups/slot_0";
     EXPECT_EQ(path, dir + "/1700000000000_7_save.bak");
-    EXPECT_EQ(readText(path), kHeader + "s0_a=a=b\\nnext line\\r\\\\back\\\\nslash\\\\\ns0_b=plain\ns0_day_count=7\n");
+    std::string const body =
+        kHeader + "#format 2\ns0_a=a=b\\nnext line\\r\\\\back\\\\nslash\\\\\ns0_b=plain\ns0_day_count=7\n";
+    EXPECT_EQ(readText(path), body + closingLine(3, body));
     EXPECT_EQ(thumbnails, std::vector<std::string>{dir + "/1700000000000_7_save.png.tmp"});
     std::vector<std::string> const names = {"1700000000000_7_save.bak", "1700000000000_7_save.png"};
     EXPECT_EQ(platform::fs::listDir(dir), names) << "no .tmp left";
@@ -148,10 +179,11 @@ TEST(SaveBackupTest, AFailedWriteLeavesNoBackupAndKeepsAnEarlierOne) {
     ASSERT_FALSE(first.empty());
     std::string const before = readText(first);
 
-    // The same millisecond again, with the file landing on a full device.
+    // The same millisecond again, so the name one past the first, with the
+    // file landing on a full device.
     f.nextMs = 5000;
     f.store.putString("s0_inventory", "changed");
-    ASSERT_EQ(::symlink("/dev/full", (first + ".tmp").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/full", (f.backups.slotDir(0) + "/5001_0_save.bak.tmp").c_str()), 0);
     bool thumbnail = false;
     EXPECT_EQ(f.backups.snapshot(0, "save", f.store, [&](std::string const&) { return thumbnail = true; }), "");
     EXPECT_FALSE(thumbnail);
@@ -310,12 +342,18 @@ TEST(SaveBackupTest, UnusableBackupFilesRestoreNothing) {
 
 TEST(SaveBackupTest, ReadingTakesTheLastOfARepeatedKeyAndKeepsAStrayCarriageReturn) {
     Fixture f;
-    BackupInfo const backup = f.handMade(
-        2, "1_1_save.bak", "# header\ns2_name=erst\r\ns2_name=zweit\r\ns2_note=a\\qb\\\ns2_tail=x\\");
+    BackupInfo const backup =
+        f.handMade(2, "1_1_save.bak",
+                   "# header\ns2_exists=true\ns2_name=erst\r\ns2_name=zweit\r\ns2_note=a\\qb\\\n"
+                   "s2_save_version=2\ns2_tail=x\\\ns2_timestamp=5\n");
     ASSERT_TRUE(f.backups.restoreIntoSlot(backup, 2, f.store));
     EXPECT_EQ(f.store.getString("s2_name", ""), "zweit\r");
     EXPECT_EQ(f.store.getString("s2_note", ""), "aqb\\");
-    EXPECT_EQ(f.store.getString("s2_tail", ""), "x\\") << "a last line without a line feed counts";
+    EXPECT_EQ(f.store.getString("s2_tail", ""), "x\\");
+
+    // The previews read what they can: a last line without a line feed counts.
+    BackupInfo const cut = f.handMade(2, "2_1_save.bak", "# header\ns2_inventory=COIN,7");
+    EXPECT_EQ(f.backups.previewCoins(cut), 7);
 }
 
 // The player is told the restore failed: nothing of it may reach the disk
@@ -409,6 +447,161 @@ TEST(SaveBackupTest, PreviewsReadCoinsAndGearFromTheFile) {
         EXPECT_EQ(f.backups.previewCoins(backup), c.coins) << c.name;
         EXPECT_EQ(f.backups.previewCharRating(backup), c.rating) << c.name;
     }
+}
+
+// A slot as a save leaves it, the header entries among many others, and
+// slot 0 holding another game.
+struct RestoreFixture {
+    std::string dir = testsupport::makeTempDir("restore");
+    game::SaveManager manager{dir};
+
+    RestoreFixture() {
+        Prefs& store = manager.store();
+        store.putString("s0_exists", "true");
+        store.putString("s0_name", "Ziel");
+        store.putString("s0_only_here", "x");
+        std::map<std::string, std::string> const slot = {
+            {"s1_achievements", "FIRST_TREE,FIRST_FISH"},  {"s1_day_count", "31"},
+            {"s1_equipment", "HEAD:IRON_HELMET,3,0,5,1,0,0"}, {"s1_exists", "true"},
+            {"s1_inventory", "WOOD,12|COIN,350|STONE,80"},  {"s1_name", kAwkward},
+            {"s1_objects", std::string(600, 'o')},          {"s1_player_x", "3104.5"},
+            {"s1_quests", "q1,2|q7,0"},                     {"s1_recipes", "PLANK,TORCH,FENCE"},
+            {"s1_save_version", "2"},                       {"s1_skills", "FARMING,3,120|MINING,1,5"},
+            {"s1_timestamp", "1700000000"},                 {"s1_world_objects", std::string(300, 'w')}};
+        for (auto const& [key, value] : slot) store.putString(key, value);
+        EXPECT_TRUE(store.commit());
+    }
+    std::map<std::string, std::string> all() { return entries(manager.store(), ""); }
+    std::vector<std::string> slot0Backups() {
+        std::vector<std::string> paths;
+        for (BackupInfo const& info : manager.backups.listBackups(0)) paths.push_back(info.path);
+        return paths;
+    }
+};
+
+TEST(SaveBackupTest, ADamagedBackupIsRefusedWithTheStoreAndTheBackupsUnchanged) {
+    RestoreFixture f;
+    ASSERT_FALSE(f.manager.backups.snapshot(1, "save", f.manager.store()).empty());
+    BackupInfo const backup = f.manager.backups.listBackups(1).at(0);
+    std::string const whole = readText(backup.path);
+    std::size_t const closing = whole.find("#end entries=14 ");
+    ASSERT_NE(closing, std::string::npos) << whole;
+
+    std::string flipped = whole;
+    flipped[whole.find("s1_objects=") + 300] ^= 0x01;
+    std::string zeroed = whole;
+    std::fill_n(zeroed.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2) - 64, 128, '\0');
+    std::string miscounted = whole;
+    miscounted.replace(closing, 16, "#end entries=15 ");
+    std::pair<char const*, std::string> const damaged[] = {
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"cut before its exists line", whole.substr(0, whole.find("s1_exists="))},
+        {"cut at a line feed after its header entries", whole.substr(0, whole.find("s1_world_objects="))},
+        {"its closing line lost", whole.substr(0, closing)},
+        {"a flipped byte", flipped},
+        {"a zeroed block", zeroed},
+        {"its closing line counting one entry more", miscounted},
+        {"a line after its closing line", whole + "s1_extra=1\n"},
+    };
+    std::map<std::string, std::string> const before = f.all();
+    std::string const onDisk = readText(f.manager.savePath());
+    std::vector<std::string> const backups0 = f.slot0Backups();
+    for (auto const& [what, text] : damaged) {
+        writeText(backup.path, text);
+        EXPECT_EQ(f.manager.restoreBackup(backup, 0), game::RestoreResult::Damaged) << what;
+        EXPECT_EQ(f.all(), before) << what;
+        EXPECT_EQ(readText(f.manager.savePath()), onDisk) << what;
+        EXPECT_EQ(f.slot0Backups(), backups0) << what << ": no pre-restore backup";
+    }
+
+    // Whole again, it restores, after a backup of the target.
+    writeText(backup.path, whole);
+    ASSERT_EQ(f.manager.restoreBackup(backup, 0), game::RestoreResult::Restored);
+    EXPECT_EQ(f.manager.store().getString("s0_name", ""), kAwkward);
+    EXPECT_EQ(f.manager.store().getString("s0_objects", ""), std::string(600, 'o'));
+    EXPECT_FALSE(f.manager.store().has("s0_only_here"));
+    EXPECT_EQ(entries(f.manager.store(), "s0_").size(), 14u);
+    std::vector<BackupInfo> const after = f.manager.backups.listBackups(0);
+    ASSERT_EQ(after.size(), backups0.size() + 1);
+    EXPECT_EQ(after.front().reason, "pre-restore");
+
+    // A missing file is refused before anything is written, too.
+    BackupInfo gone = backup;
+    gone.path += ".missing";
+    EXPECT_EQ(f.manager.restoreBackup(gone, 0), game::RestoreResult::Failed);
+    EXPECT_EQ(f.manager.backups.listBackups(0).size(), after.size());
+}
+
+// Backups the game wrote before they had a closing line keep restoring, as
+// long as nothing of them is missing.
+TEST(SaveBackupTest, AnOlderBackupRestoresWhenEveryLineIsAWholeEntryOfItsSlot) {
+    Fixture f;
+    f.fill({{"s0_exists", "true"}, {"s0_name", "Ziel"}, {"s0_only_here", "x"}});
+    BackupInfo const backup = f.handMade(1, "1690000000000_4_save.bak", kOlderBackup);
+    // Loading the slot it holds adds no copy of it in the newer form.
+    for (auto const& [key, value] : kOlderBackupInSlot0) f.store.putString("s1_" + key.substr(3), value);
+    EXPECT_EQ(f.backups.snapshotUnlessKept(1, "premigration", f.store), "");
+    EXPECT_EQ(f.backups.listBackups(1).size(), 1u);
+
+    ASSERT_TRUE(f.backups.restoreIntoSlot(backup, 0, f.store));
+    EXPECT_EQ(entries(f.store, "s0_"), kOlderBackupInSlot0);
+    EXPECT_EQ(entries(platform::openSaves(f.dir), "s0_"), kOlderBackupInSlot0);
+
+    std::string zeroed = kOlderBackup;
+    std::fill_n(zeroed.begin() + static_cast<std::ptrdiff_t>(zeroed.find("WOOD,12")), 8, '\0');
+    std::string const lines = kOlderBackup.substr(kHeader.size());
+    std::pair<char const*, std::string> const damaged[] = {
+        {"cut in half", kOlderBackup.substr(0, kOlderBackup.size() / 2)},
+        {"cut before its exists line", kOlderBackup.substr(0, kOlderBackup.find("s1_exists="))},
+        {"cut before its timestamp line", kOlderBackup.substr(0, kOlderBackup.find("s1_timestamp="))},
+        {"cut in its last line", kOlderBackup.substr(0, kOlderBackup.size() - 3)},
+        {"a zeroed block", zeroed},
+        {"a line of another slot", kOlderBackup + "s2_exists=true\n"},
+        {"a line without an equals sign", kOlderBackup + "s1_objects\n"},
+        {"an empty line", kHeader + "\n" + lines},
+    };
+    for (auto const& [what, text] : damaged) {
+        Fixture g;
+        g.fill({{"s0_exists", "true"}, {"s0_name", "Ziel"}});
+        writeText(g.backups.slotDir(1) + "/1_4_save.bak", text);
+        BackupInfo const cut = g.backups.listBackups(1).at(0);
+        game::SaveBackupManager::SlotEntries read;
+        EXPECT_EQ(g.backups.readForRestore(cut, read), game::RestoreResult::Damaged) << what;
+        EXPECT_TRUE(read.empty()) << what;
+        EXPECT_FALSE(g.backups.restoreIntoSlot(cut, 0, g.store)) << what;
+        EXPECT_EQ(entries(g.store, "s0_"), (std::map<std::string, std::string>{{"s0_exists", "true"}, {"s0_name", "Ziel"}}))
+            << what;
+    }
+}
+
+// Pruning keeps the highest stamps; a clock set back must not make the
+// backup just written the lowest.
+TEST(SaveBackupTest, WithTheClockSetBackEachNewBackupIsKeptAsTheNewest) {
+    Fixture f;
+    std::int64_t const dayAhead = f.nextMs + 24 * 60 * 60 * 1000;
+    std::string const dir = f.backups.slotDir(0);
+    for (int i = 0; i < SaveBackupManager::kKeptPerSlot; ++i)
+        writeText(dir + "/" + std::to_string(dayAhead + i) + "_5_save.bak", "# later\n");
+    std::int64_t const newestByHand = dayAhead + SaveBackupManager::kKeptPerSlot - 1;
+
+    std::vector<std::string> made;
+    for (int k = 1; k <= 3; ++k) {
+        f.fill({{"s0_exists", "true"}, {"s0_name", "Stand " + std::to_string(k)}});
+        std::string const path = f.backups.snapshot(0, "save", f.store);
+        ASSERT_FALSE(path.empty()) << k;
+        made.push_back(path);
+        std::vector<BackupInfo> const listed = f.backups.listBackups(0);
+        ASSERT_EQ(listed.size(), static_cast<std::size_t>(SaveBackupManager::kKeptPerSlot)) << k;
+        EXPECT_EQ(listed.front().path, path) << k;
+        EXPECT_EQ(listed.front().timestampMs, newestByHand + k) << k;
+        for (std::string const& earlier : made) EXPECT_TRUE(platform::fs::isFile(earlier)) << k << " " << earlier;
+        for (int i = 0; i < k; ++i)
+            EXPECT_FALSE(platform::fs::isFile(dir + "/" + std::to_string(dayAhead + i) + "_5_save.bak")) << k;
+        EXPECT_TRUE(platform::fs::isFile(dir + "/" + std::to_string(dayAhead + k) + "_5_save.bak")) << k;
+    }
+    f.store.putString("s0_name", "danach");
+    EXPECT_TRUE(f.backups.restoreIntoSlot(f.backups.listBackups(0).front(), 0, f.store));
+    EXPECT_EQ(f.store.getString("s0_name", ""), "Stand 3");
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(SaveManagerTest, RestoreBackupKeepsTheTargetsEntriesInAPreRestoreBackup) {
     std::vector<game::BackupInfo> listed = manager.backups.listBackups(1);
     ASSERT_EQ(listed.size(), 1u);
 
-    ASSERT_TRUE(manager.restoreBackup(listed[0], 0));
+    ASSERT_EQ(manager.restoreBackup(listed[0], 0), game::RestoreResult::Restored);
     std::map<std::string, std::string> const restored = {
         {"s0_day_count", "4"}, {"s0_exists", "true"}, {"s0_name", "Quelle"}};
     EXPECT_EQ(entries(manager.store(), "s0_"), restored);
@@ -147,19 +147,21 @@ TEST(SaveManagerTest, RestoreBackupKeepsTheTargetsEntriesInAPreRestoreBackup) {
     EXPECT_EQ(manager.backups.previewCoins(before[0]), 0);
 
     // The pre-restore backup brings the old entries back.
-    ASSERT_TRUE(manager.restoreBackup(before[0], 0));
+    ASSERT_EQ(manager.restoreBackup(before[0], 0), game::RestoreResult::Restored);
     EXPECT_EQ(entries(manager.store(), "s0_"),
               (std::map<std::string, std::string>{
                   {"s0_day_count", "9"}, {"s0_exists", "true"}, {"s0_name", "Ziel"}, {"s0_only_here", "x"}}));
 
-    // A backup that cannot be read fails, after the target was backed up.
+    // A backup that cannot be read fails before the target is backed up.
     game::BackupInfo gone = listed[0];
     gone.path += ".missing";
     std::size_t const count = manager.backups.listBackups(2).size();
-    EXPECT_FALSE(manager.restoreBackup(gone, 2));
+    EXPECT_EQ(manager.restoreBackup(gone, 2), game::RestoreResult::Failed);
     EXPECT_EQ(manager.backups.listBackups(2).size(), count) << "slot 2 had no entries to back up";
-    EXPECT_FALSE(manager.restoreBackup(gone, 0));
+    std::size_t const kept = manager.backups.listBackups(0).size();
+    EXPECT_EQ(manager.restoreBackup(gone, 0), game::RestoreResult::Failed);
     EXPECT_EQ(manager.store().getString("s0_name", ""), "Ziel");
+    EXPECT_EQ(manager.backups.listBackups(0).size(), kept);
 }
 
 }  // namespace

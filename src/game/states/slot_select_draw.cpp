@@ -212,17 +212,24 @@ void SlotSelectState::drawBackupRow(gfx::Canvas& canvas, gfx::Paint& paint, Back
 
     float const tx = row.x + 1.5f * s;
     float const room = thumb.x - s - tx;
-    Preview const& preview = previewOf(b);
     struct Line {
         std::string text;
         float baseline, size, floor;
         std::uint32_t colour;
     };
+    auto const refusal = refusals.find(cacheKey(b));
+    Line third;
+    if (refusal != refusals.end()) {
+        third = {refusal->second, 0.85f, 0.22f, 0.14f, kFailureColour};
+    } else {
+        Preview const& preview = previewOf(b);
+        third = {"🪙 " + core::str(preview.coins) + "  ·  ⚔ " + core::str(preview.rating), 0.85f, 0.22f, 0.14f,
+                 0xffffd750u};
+    }
     Line const lines[] = {
         {b.dateLabel() + "  ·  " + dayText(b.day), 0.31f, 0.26f, 0.16f, 0xffdce6f0u},
         {"[" + b.slotLabel() + "]  " + b.reasonLabel(), 0.57f, 0.22f, 0.14f, reasonColour(b.reason)},
-        {"🪙 " + core::str(preview.coins) + "  ·  ⚔ " + core::str(preview.rating), 0.85f, 0.22f, 0.14f,
-         0xffffd750u},
+        std::move(third),
     };
     Rect const box{row.x, row.y, tx + room - row.x, rh};
     for (Line const& line : lines)

@@ -364,9 +364,15 @@ private:
         for (int i = 0; i < kHandSlots; ++i) {
             if (!targetRects[i].contains(x, y)) continue;
             restoreDialogOpen = false;
-            if (!view.saveManager.restoreBackup(restoreChoice, i)) {
-                view.hud.showBanner(i18n::tr("backup.restore_failed", "Wiederherstellen fehlgeschlagen!"),
-                                    kFailureColour);
+            RestoreResult const result = view.saveManager.restoreBackup(restoreChoice, i);
+            if (result != RestoreResult::Restored) {
+                // Said on the backup's row too: over the main menu no banner shows.
+                std::string why = i18n::tr("backup.restore_failed", "Wiederherstellen fehlgeschlagen!");
+                if (result == RestoreResult::Damaged)
+                    why = i18n::tr("backup.damaged",
+                                   "⚠ Sicherung beschädigt oder unvollständig — nicht wiederhergestellt");
+                view.hud.showBanner(why, kFailureColour);
+                refusals[cacheKey(restoreChoice)] = std::move(why);
                 return;
             }
             closeList();
@@ -400,6 +406,7 @@ private:
         backups.clear();
         previews.clear();
         thumbnails.clear();
+        refusals.clear();
         listRowRects.clear();
         listRowIndex.clear();
         listCloseRect = {};
@@ -560,6 +567,9 @@ private:
     ScrollHelper scroll;
     std::map<std::string, Preview> previews;
     std::map<std::string, std::unique_ptr<gfx::Bitmap>> thumbnails;
+    // Why a backup of the open list was not restored, by the caches' key;
+    // shown on its row in place of the preview.
+    std::map<std::string, std::string> refusals;
 
     bool restoreDialogOpen = false;
     BackupInfo restoreChoice;

@@ -899,7 +899,7 @@ TEST_F(BackupListTest, RestoringFailsOrCancelsAndEscapeClosesOneThingAtATime) {
     draw();
     silence();
     tap(targetMiddle(0), kTargetY);
-    EXPECT_EQ(lastBanner(), "Wiederherstellen fehlgeschlagen!");
+    EXPECT_EQ(lastBanner(), "⚠ Sicherung beschädigt oder unvollständig — nicht wiederhergestellt");
     EXPECT_EQ(lastBannerColour(), kFailure);
     EXPECT_TRUE(sounds().empty());
     EXPECT_FALSE(view.saveManager.hasSave(0));
@@ -924,10 +924,11 @@ TEST_F(BackupListTest, RestoringFailsOrCancelsAndEscapeClosesOneThingAtATime) {
 }
 
 TEST_F(SlotScreenTest, DragsScrollTheListAndTapsPickTheRowUnderThem) {
-    // 30 backups of slot 2, newest first B29 .. B0; they hold no "exists",
-    // so a restored one is copied but cannot be played.
+    // 30 backups of slot 2, newest first B29 .. B0; they say the slot holds
+    // no save, so a restored one is copied but cannot be played.
     for (int i = 0; i < 30; ++i)
-        writeBackup(2, 1000 + i, i, "save", "s2_name=B" + std::to_string(i) + "\n");
+        writeBackup(2, 1000 + i, i, "save",
+                    "s2_exists=false\ns2_name=B" + std::to_string(i) + "\ns2_save_version=2\ns2_timestamp=1\n");
     open(false);
     struct Case {
         char const* how;
@@ -996,6 +997,62 @@ TEST_F(SlotScreenTest, ARestoredBackupIsPlayedInItsNewSlot) {
     EXPECT_EQ(view.hud.day, 5);
     EXPECT_EQ(view.saveManager.slotInfo(2).name, "Alt");
     EXPECT_EQ(view.saveManager.slotInfo(0).name, "Neu");
+}
+
+// A backup cut off by a full disk or a copy is refused: nothing is written,
+// and the list, over the main menu where no banner shows, says why on its row.
+TEST_F(SlotScreenTest, ADamagedBackupIsRefusedAndItsRowSaysWhy) {
+    save(0, 5, "Alt");
+    save(0, 9, "Neu");
+    game::BackupInfo const backup = view.saveManager.backups.listBackups(0).at(0);
+    std::string whole;
+    ASSERT_TRUE(platform::fs::readFile(backup.path, &whole));
+    std::ofstream(backup.path, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    std::string const saves = [&] {
+        std::string text;
+        platform::fs::readFile(view.saveManager.savePath(), &text);
+        return text;
+    }();
+
+    open(false);
+    tap(kBackupsX, rowMiddle(0));
+    draw();
+    int const r0 = iy(listRowTop(0));
+    std::string const why = "⚠ Sicherung beschädigt oder unvollständig — nicht wiederhergestellt";
+    for (int target : {1, 0}) {
+        view.hud.banners.clear();
+        tap(400.0f, listRowMiddle(0));
+        draw();
+        silence();
+        tap(targetMiddle(target), kTargetY);
+        EXPECT_EQ(lastBanner(), why) << target;
+        EXPECT_EQ(lastBannerColour(), kFailure) << target;
+        EXPECT_TRUE(sounds().empty()) << target;
+        EXPECT_EQ(top(), "SlotSelect") << target;
+        std::vector<std::uint32_t> const px = draw(target == 1 ? "slots_backup_refused.png" : nullptr);
+        EXPECT_NE(at(px, 220, 150), 0xff121922u) << "the dialog closed";
+        expectTexts(px, {
+            {"[Platz 1]  Speichern", 233.2f, listRowTop(0) + 30.78f, 11.88f, 0, 0xff82c88cu, 0xff16202du, 228,
+             r0 + 21, 960, r0 + 34},
+            {why, 233.2f, listRowTop(0) + 45.9f, 11.88f, 0, kFailure, 0xff16202du, 228, r0 + 35, 960, r0 + 52},
+        });
+    }
+    EXPECT_FALSE(view.saveManager.hasSave(1));
+    EXPECT_EQ(view.saveManager.slotInfo(0).name, "Neu");
+    std::string after;
+    ASSERT_TRUE(platform::fs::readFile(view.saveManager.savePath(), &after));
+    EXPECT_EQ(after, saves) << "the store was not written";
+    EXPECT_TRUE(view.saveManager.backups.listBackups(1).empty()) << "no pre-restore backups";
+    EXPECT_EQ(view.saveManager.backups.listBackups(0).size(), 1u);
+
+    // Opened again, the list reads the file afresh and shows its preview.
+    EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
+    draw();
+    tap(kBackupsX, rowMiddle(0));
+    std::string const preview = "🪙 " + std::to_string(view.saveManager.backups.previewCoins(backup)) + "  ·  ⚔ " +
+                                std::to_string(view.saveManager.backups.previewCharRating(backup));
+    expectText(draw(), {preview, 233.2f, listRowTop(0) + 45.9f, 11.88f, 0, 0xffffd750u, 0xff16202du, 228,
+                        r0 + 35, 960, r0 + 52});
 }
 
 }  // namespace
