@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "core/saturate.h"
 #include "game/game_model.h"
@@ -134,7 +135,34 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
     RestoreResult const read = backups.readForRestore(backup, entries);
     if (read != RestoreResult::Restored) return read;
     backups.snapshot(targetSlot, "pre_restore", store_);
-    return backups.putIntoSlot(entries, targetSlot, store_) ? RestoreResult::Restored : RestoreResult::Failed;
+    // A restore is the latest thing done to its slot: it takes the next save
+    // number in its own commit, as a save does, so the restored game is the
+    // newest save (the menu's continue opens it, and an older-played copy in
+    // the automatic slot no longer counts as the row's game with no later
+    // save). Its stamp and date stay the backup's.
+    int const number = nextSaveNumber();
+    auto const entry = std::find_if(entries.begin(), entries.end(),
+                                    [](auto const& e) { return e.first == kSaveSeqEntry; });
+    if (entry != entries.end())
+        entry->second = std::to_string(number);
+    else
+        entries.emplace_back(kSaveSeqEntry, std::to_string(number));
+    bool const counted = store_.has(kSaveSeqKey);
+    std::string const counter = store_.getString(kSaveSeqKey, "");
+    store_.putInt(kSaveSeqKey, number);
+    if (backups.putIntoSlot(entries, targetSlot, store_)) return RestoreResult::Restored;
+    // Nothing of a failed restore may reach the disk with a later commit; a
+    // counter that was not there stays ahead, which orders no save wrongly.
+    if (counted) store_.putString(kSaveSeqKey, counter);
+    return RestoreResult::Failed;
+}
+
+int SaveManager::nextSaveNumber() const {
+    // One past every number in the store: a restored backup or an edited
+    // counter never makes a new save look older than an earlier one.
+    int last = store_.getInt(kSaveSeqKey, 0);
+    for (int s = 0; s <= kAutoSlot; ++s) last = std::max(last, saveNumber(s));
+    return core::addSaturated(std::max(last, 0), 1);
 }
 
 void SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name) {
@@ -148,17 +176,14 @@ void SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::stri
         entries.putInt(kSourceEntry, game.saveSlot);
         store_.putInt(kAutoSaveSourceKey, game.saveSlot);
     }
-    // The next number after every one in the store: a restored backup or an
-    // edited counter never makes a new save look older than an earlier one.
-    int last = store_.getInt(kSaveSeqKey, 0);
-    for (int s = 0; s <= kAutoSlot; ++s) last = std::max(last, saveNumber(s));
-    int const next = core::addSaturated(std::max(last, 0), 1);
+    int const next = nextSaveNumber();
     entries.putInt(kSaveSeqEntry, next);
     store_.putInt(kSaveSeqKey, next);
 }
 
 bool SaveManager::commitSlots(GameModel& game, std::initializer_list<int> slots) {
     if (commitSave()) {
+        ++savesWritten_;
         for (int slot : slots)
             if (slot == game.saveSlot) game.loadedFromSlot = -1;
         return true;

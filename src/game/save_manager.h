@@ -21,11 +21,12 @@ enum class SaveKind {
     // The pause screen's way to the main menu: the slot in use, then the
     // same game into the automatic slot under the default name.
     ToMenu,
-    // Saving and quitting from the exit dialog: the slot in use, then the
-    // automatic save.
+    // Every quit (the exit dialog's "Speichern & beenden", the window's
+    // close, a termination signal, the end of a timed run): the slot in use,
+    // then the automatic save.
     Quitting,
-    // Of the game's own accord (every minute, at the day change, at exit):
-    // the automatic save.
+    // Of the game's own accord (every minute, at the day change): the
+    // automatic save.
     Automatic,
 };
 
@@ -74,9 +75,10 @@ public:
     // the next successful commit.
     bool deleteSlot(int slot);
     // Restores a whole backup: backs up the target slot ("pre_restore"),
-    // then replaces its entries by the backup's and commits. A backup that is
-    // not whole, or cannot be read, is refused before anything is written.
-    // The caller loads the target slot after Restored.
+    // then replaces its entries by the backup's under the store's next save
+    // number and commits, so the restored slot holds the newest save. A
+    // backup that is not whole, or cannot be read, is refused before anything
+    // is written. The caller loads the target slot after Restored.
     RestoreResult restoreBackup(BackupInfo const& backup, int targetSlot);
     // Saves the game into the slot and commits the store: first a backup of
     // the slot's previous entries (reason "save", in slot 3 "autosave") with
@@ -92,7 +94,7 @@ public:
     // day goes to dayTimerOut when one is given.
     bool load(GameModel& game, int slot, float* dayTimerOut);
     // Saves the game into the automatic slot 3 under "Auto-Speichern" while
-    // the player lives; the slot in use stays the slot in use. A hand slot in
+    // the player lives (the minute's and the day change's save); the slot in use stays the slot in use. A hand slot in
     // use that holds no save yet is written too, in the same commit, so a
     // game has its row from its first save on. True when it was written and
     // committed.
@@ -117,6 +119,9 @@ public:
     // Where a new game saves: the first hand slot without a save, else the
     // automatic slot.
     int slotForNewGame() const;
+    // How many saves of a game this manager has brought to the disk; grows
+    // with every successful commit of one.
+    unsigned long long savesWritten() const { return savesWritten_; }
     // The absence to replay once, for the play screen's entry: returns
     // secondsSinceSave and sets it to 0, so a later entry replays nothing.
     float takeSecondsSinceSave();
@@ -132,6 +137,9 @@ public:
 private:
     // The slot's save number, 0 when it carries none.
     int saveNumber(int slot) const;
+    // The number the next save takes: one past the counter and every slot's
+    // number, saturated.
+    int nextSaveNumber() const;
     // A backup of the slot's previous entries, then the game's entries under
     // the next save number; memory only.
     void writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name);
@@ -144,6 +152,7 @@ private:
 
     std::string dataDir_;
     platform::Prefs store_;
+    unsigned long long savesWritten_ = 0;
 };
 
 }  // namespace game

@@ -73,10 +73,12 @@ bool startAskedGame(game::GameView& view, Options const& options) {
 
 namespace {
 
-// True when nothing was due or the save reached the disk.
+// True when nothing was due or the save reached the disk. Every quit saves
+// as the exit dialog's "Speichern & beenden" does: into the game's own row
+// and the automatic slot, which the next other game's automatic save takes.
 bool saveForQuit(game::GameView& view) {
     if (!game::isPlaying(view) || view.savedForQuit || !view.saveManager.autoSaveApplies(view)) return true;
-    if (!view.saveManager.saveGame(view, view.timeOfDay, game::SaveKind::Automatic)) return false;
+    if (!view.saveManager.saveGame(view, view.timeOfDay, game::SaveKind::Quitting)) return false;
     view.savedForQuit = true;
     std::printf("Beim Beenden automatisch gesichert.\n");
     return true;
@@ -85,8 +87,12 @@ bool saveForQuit(game::GameView& view) {
 }  // namespace
 
 bool QuitSaving::onClose(game::GameView& view) {
+    // A save that reached the disk since the refused close (the disk has
+    // room again): the next close whose save fails keeps the game open again.
+    if (closeRefused_ && view.saveManager.savesWritten() != savesAtRefusal_) closeRefused_ = false;
     if (closeRefused_ || saveForQuit(view)) return true;
     closeRefused_ = true;
+    savesAtRefusal_ = view.saveManager.savesWritten();
     view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), game::kFailureColour);
     return false;
 }

@@ -30,8 +30,10 @@ std::string savesFolderFor(Options const& options, std::string const& playersFol
 bool startAskedGame(game::GameView& view, Options const& options);
 
 // The save a quit makes, once: the exit dialog's, the window's close or the
-// shut-down's. A close while a game is played saves it first; when that save
-// fails the game stays open and says so, and a second close quits.
+// shut-down's (a termination signal, the end of --seconds), each into the
+// game's own row and the automatic slot. A close while a game is played
+// saves it first; when that save fails the game stays open and says so, and
+// a second close quits, unless a save reached the disk in between.
 class QuitSaving {
 public:
     // The window's close button; true when the run ends now.
@@ -42,6 +44,7 @@ public:
 
 private:
     bool closeRefused_ = false;
+    unsigned long long savesAtRefusal_ = 0;
 };
 
 }  // namespace app

@@ -16,6 +16,7 @@
 
 #include "game/items/item_type.h"
 #include "game/player.h"
+#include "game/save_header.h"
 #include "game/save_test_game.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
@@ -133,8 +134,9 @@ TEST(SaveManagerTest, RestoreBackupKeepsTheTargetsEntriesInAPreRestoreBackup) {
     ASSERT_EQ(listed.size(), 1u);
 
     ASSERT_EQ(manager.restoreBackup(listed[0], 0), game::RestoreResult::Restored);
+    // The restore is the store's first numbered save.
     std::map<std::string, std::string> const restored = {
-        {"s0_day_count", "4"}, {"s0_exists", "true"}, {"s0_name", "Quelle"}};
+        {"s0_day_count", "4"}, {"s0_exists", "true"}, {"s0_name", "Quelle"}, {"s0_save_seq", "1"}};
     EXPECT_EQ(entries(manager.store(), "s0_"), restored);
     EXPECT_EQ(entries(platform::openSaves(dir), "s0_"), restored);
     EXPECT_EQ(manager.store().getString("s1_name", ""), "Quelle");
@@ -149,8 +151,11 @@ TEST(SaveManagerTest, RestoreBackupKeepsTheTargetsEntriesInAPreRestoreBackup) {
     // The pre-restore backup brings the old entries back.
     ASSERT_EQ(manager.restoreBackup(before[0], 0), game::RestoreResult::Restored);
     EXPECT_EQ(entries(manager.store(), "s0_"),
-              (std::map<std::string, std::string>{
-                  {"s0_day_count", "9"}, {"s0_exists", "true"}, {"s0_name", "Ziel"}, {"s0_only_here", "x"}}));
+              (std::map<std::string, std::string>{{"s0_day_count", "9"},
+                                                  {"s0_exists", "true"},
+                                                  {"s0_name", "Ziel"},
+                                                  {"s0_only_here", "x"},
+                                                  {"s0_save_seq", "2"}}));
 
     // A backup that cannot be read fails before the target is backed up.
     game::BackupInfo gone = listed[0];
@@ -213,6 +218,59 @@ bool leaveFree(std::string const& dir, long long room) {
 
 // On a nearly full disk the backup a save makes first may take the room the
 // save itself needs: the backup is dropped, not the save.
+// A restore is the latest thing done to its slot: the restored row takes the
+// next save number in the restore's commit (its stamp and date stay the
+// backup's), so the menu's continue opens it and the automatic slot's copy
+// of the game, played on after the backup, no longer saves over it. A
+// restore whose commit fails leaves the numbers as they were.
+TEST(SaveManagerTest, ARestoredRowIsTheNewestSaveOfItsGame) {
+    std::string const id = game::newGameId();
+    std::string const dir = savesWith({{"save_seq", "88"},
+                                       {"s0_exists", "true"}, {"s0_game_id", id}, {"s0_name", "Tag 3"},
+                                       {"s0_save_seq", "7"}, {"s0_timestamp", "1000"}, {"s0_date", "01.01.2026 10:00"},
+                                       {"s3_exists", "true"}, {"s3_game_id", id}, {"s3_source_slot", "0"},
+                                       {"s3_save_seq", "88"}, {"s3_timestamp", "2000"}});
+    SaveManager manager(dir);
+    ASSERT_FALSE(manager.backups.snapshot(0, "save", manager.store()).empty());
+    std::vector<game::BackupInfo> const listed = manager.backups.listBackups(0);
+    ASSERT_EQ(listed.size(), 1u);
+    // Played on after the backup: row 0 holds a later save, slot 3 a later one still.
+    manager.store().putString("s0_save_seq", "80");
+    manager.store().putString("s0_name", "Tag 9");
+    ASSERT_TRUE(manager.store().commit());
+    ASSERT_EQ(manager.mostRecentSlot(), 3);
+    ASSERT_EQ(manager.slotToSaveInto(3), 0);
+
+    // The disk refuses the restore's commit: nothing of it stays in memory.
+    ASSERT_TRUE(platform::fs::ensureDir(dir + "/saves.dat.tmp/blocked"));
+    EXPECT_EQ(manager.restoreBackup(listed[0], 0), game::RestoreResult::Failed);
+    EXPECT_EQ(manager.store().getString("save_seq", ""), "88");
+    EXPECT_EQ(manager.store().getString("s0_save_seq", ""), "80");
+    EXPECT_EQ(manager.store().getString("s0_name", ""), "Tag 9");
+    EXPECT_EQ(manager.mostRecentSlot(), 3);
+    ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp"));
+
+    ASSERT_EQ(manager.restoreBackup(listed[0], 0), game::RestoreResult::Restored);
+    auto restoredIn = [](Prefs const& store, char const* where) {
+        EXPECT_EQ(store.getString("s0_save_seq", ""), "89") << where;
+        EXPECT_EQ(store.getString("save_seq", ""), "89") << where;
+        EXPECT_EQ(store.getString("s0_name", ""), "Tag 3") << where;
+        EXPECT_EQ(store.getString("s0_timestamp", ""), "1000") << where << ": the backup's stamp";
+        EXPECT_EQ(store.getString("s0_date", ""), "01.01.2026 10:00") << where;
+    };
+    restoredIn(manager.store(), "memory");
+    restoredIn(platform::openSaves(dir), "disk");
+    EXPECT_EQ(manager.mostRecentSlot(), 0) << "the menu continues the restored row";
+    EXPECT_EQ(manager.mostRecentSlotOf(id), 0);
+    EXPECT_EQ(manager.slotToSaveInto(3), 1) << "the older-played copy takes a free row";
+
+    // Restored into the empty row, the backup's game is the newest there too.
+    ASSERT_EQ(manager.restoreBackup(listed[0], 2), game::RestoreResult::Restored);
+    EXPECT_EQ(manager.store().getString("s2_save_seq", ""), "90");
+    EXPECT_EQ(manager.mostRecentSlot(), 2);
+}
+
 TEST(SaveManagerTest, OnAFullDiskTheSaveTakesTheRoomOfItsBackup) {
     std::string const dir = testsupport::makeTempDir("small");
     int const status = inSmallDisk(dir, [&dir] {

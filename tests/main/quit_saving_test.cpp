@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game/banner_colours.h"
+#include "game/items/item_type.h"
+#include "game/player.h"
+#include "game/save_test_game.h"
 #include "game/states/playing_state.h"
 #include "game/states/screen_shots.h"
 #include "game/states/states.h"
@@ -45,6 +48,12 @@ protected:
         ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp/blocked"));
         ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp"));
     }
+    // The coins of the slot's game, read by a game of its own; -1 for no save.
+    static int coinsIn(std::string const& folder, int slot) {
+        savetest::Game g(folder);
+        if (!g.saveManager.load(g, slot, nullptr)) return -1;
+        return g.player->itemCount(game::ItemType::COIN);
+    }
     bool failureShown() const {
         for (auto const& banner : view->hud.banners)
             if (banner.text == "⚠ Speichern fehlgeschlagen!" && banner.colour == game::kFailureColour) return true;
@@ -78,20 +87,33 @@ TEST_F(QuitSavingTest, TheExitDialogsSaveIsTheQuitsOnlySave) {
     EXPECT_TRUE(after == store) << "the shut-down wrote the store again";
 }
 
-// The window's close saves the game as the shut-down did, once; the
-// shut-down after it saves nothing more.
-TEST_F(QuitSavingTest, AClosedWindowSavesOnce) {
-    app::QuitSaving quit;
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(quit.onClose(*view));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Beim Beenden automatisch gesichert.\n");
-    EXPECT_TRUE(view->saveManager.hasSave(0)) << "the new game's row";
-    EXPECT_TRUE(view->saveManager.hasSave(3));
-    std::size_t const backups = automaticBackups();
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(quit.atShutdown(*view));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(automaticBackups(), backups);
+// The window's close saves the game as "Speichern & beenden" does, once:
+// into the game's own row, whether that row is still empty or holds an
+// earlier save of the game, and into the automatic slot. The shut-down after
+// it saves nothing more.
+TEST_F(QuitSavingTest, AClosedWindowSavesIntoTheGamesRowOnce) {
+    for (bool const rowSavedBefore : {false, true}) {
+        SCOPED_TRACE(rowSavedBefore ? "the row holds an earlier save" : "the row is empty");
+        dir = testsupport::makeTempDir("data");
+        SetUp();
+        if (rowSavedBefore) {
+            ASSERT_TRUE(view->saveManager.saveGame(*view, view->timeOfDay, game::SaveKind::ByHand));
+        }
+        view->player->addItem(game::ItemType::COIN, 37);  // played on
+        int const coins = view->player->itemCount(game::ItemType::COIN);
+
+        app::QuitSaving quit;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(quit.onClose(*view));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Beim Beenden automatisch gesichert.\n");
+        for (int slot : {0, 3})
+            EXPECT_EQ(coinsIn(dir, slot), coins) << "slot " << slot << " holds the game as it was closed";
+        std::size_t const backups = automaticBackups();
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(quit.atShutdown(*view));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(automaticBackups(), backups);
+    }
 }
 
 // A close whose save fails keeps the game open and says so; a second close
@@ -121,6 +143,29 @@ TEST_F(QuitSavingTest, AFailedSaveAtACloseKeepsTheGameOpenAndASecondCloseQuits) 
     EXPECT_TRUE(again.onClose(*view)) << "a second close quits";
     EXPECT_TRUE(again.atShutdown(*view)) << "the disk has room again: the shut-down saves";
     EXPECT_TRUE(platform::fs::isFile(dir + "/saves.dat"));
+}
+
+// A refused close is spent only until a save reaches the disk again: after
+// one, the next close whose save fails keeps the game open once more.
+TEST_F(QuitSavingTest, ASaveThatReachedTheDiskRenewsTheRefusalOfAFailedClose) {
+    app::QuitSaving quit;
+    blockTheDisk();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(quit.onClose(*view)) << "the first failed close";
+    testing::internal::GetCapturedStderr();
+    freeTheDisk();
+    ASSERT_TRUE(view->saveManager.saveGame(*view, view->timeOfDay, game::SaveKind::ByHand)) << "F5 with room";
+    view->player->addItem(game::ItemType::COIN, 37);  // played on
+    view->hud.banners.clear();
+
+    blockTheDisk();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(quit.onClose(*view)) << "the disk is full again: the game stays open";
+    EXPECT_TRUE(failureShown());
+    EXPECT_TRUE(quit.onClose(*view)) << "a second close quits";
+    EXPECT_FALSE(quit.atShutdown(*view));
+    testing::internal::GetCapturedStderr();
+    freeTheDisk();
 }
 
 // Nothing due is no failure: a dead player, a staged game, no game at all.

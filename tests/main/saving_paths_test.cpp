@@ -2,9 +2,13 @@
 // over another or an older save over a newer one: a game continued after a
 // switch of games, an older copy loaded, new games over a used store, a game
 // whose row was deleted, two saves the clock cannot order, a game over after
-// a switch, and scene runs with and without a loaded slot. For each, which
+// a switch, scene runs with and without a loaded slot, a game quit by a
+// window close, SIGTERM or the end of --seconds (the last two by the real
+// binary) before another game is played, a close refused twice on a full
+// disk, and a backup restored beside a later automatic copy. For each, which
 // slots of the player's store the save wrote and which game every slot holds
 // afterwards; a scene run writes none.
+#include <csignal>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +20,7 @@
 
 #include "core/strings.h"
 #include "game/items/item_type.h"
+#include "game/save_backup.h"
 #include "game/save_header.h"
 #include "game/save_slot.h"
 #include "game/save_test_game.h"
@@ -32,6 +37,7 @@
 #include "main/game_start.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
+#include "support/run_binary.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -80,11 +86,50 @@ int coinsIn(std::map<std::string, std::string> const& entries, int slot) {
     return 0;
 }
 
+// The slots whose entries differ between two looks at the store.
+std::set<int> writtenBetween(Slots const& before, Slots const& after) {
+    std::set<int> written;
+    for (int slot = 0; slot <= 3; ++slot) {
+        auto const b = before.find(slot), a = after.find(slot);
+        bool const same = (b == before.end()) == (a == after.end()) && (b == before.end() || b->second == a->second);
+        if (!same) written.insert(slot);
+    }
+    return written;
+}
+
 // How each start is set up: the games in the player's store (a letter for
 // each, with its coins) and how the running game is started.
 enum class Start { ContinuedAfterASwitch, OlderCopyLoaded, OlderCopyBesideFullRows, NewGameOverAFullStore,
                    NewGameBesideAFreeSlot, NewGameAfterOneClosedUnsaved, RowDeletedThenContinued,
-                   TwoSavesInOneSecond, ClockSetBack, GameOverAfterASwitch, SceneWithoutLoad, SceneOverSlotOne };
+                   TwoSavesInOneSecond, ClockSetBack, GameOverAfterASwitch, SceneWithoutLoad, SceneOverSlotOne,
+                   ClosedThenAnotherGame, SigtermThenAnotherGame, SecondsUpThenAnotherGame,
+                   ClosedInSlotThreeThenAnotherGame, SigtermInSlotThreeThenAnotherGame,
+                   SecondsUpInSlotThreeThenAnotherGame, ClosedTwiceOnAFullDisk, RestoredThenContinued,
+                   RestoredThenAutomaticLoaded };
+
+// How a start's game A, loaded from its slot and played on, was quit before
+// the running game: in the window (closed, or refused on a full disk, saved
+// and refused again) or by the real binary.
+enum class Ending { None, Close, FullDiskTwice, Sigterm, SecondsUp };
+
+Ending endingOf(Start start) {
+    switch (start) {
+        case Start::ClosedThenAnotherGame:
+        case Start::ClosedInSlotThreeThenAnotherGame: return Ending::Close;
+        case Start::SigtermThenAnotherGame:
+        case Start::SigtermInSlotThreeThenAnotherGame: return Ending::Sigterm;
+        case Start::SecondsUpThenAnotherGame:
+        case Start::SecondsUpInSlotThreeThenAnotherGame: return Ending::SecondsUp;
+        case Start::ClosedTwiceOnAFullDisk: return Ending::FullDiskTwice;
+        default: return Ending::None;
+    }
+}
+
+// Whether game A played in the automatic slot alone, every row used.
+bool inSlotThree(Start start) {
+    return start == Start::ClosedInSlotThreeThenAnotherGame || start == Start::SigtermInSlotThreeThenAnotherGame ||
+           start == Start::SecondsUpInSlotThreeThenAnotherGame;
+}
 
 struct Expectation {
     std::set<int> written;
@@ -97,6 +142,8 @@ protected:
     gfxtest::Env env;
     std::string players = testsupport::makeTempDir("data");
     std::map<std::string, char> letters;  // game identity -> letter
+    // A start with an ending: game A's slot as its quit left it.
+    std::map<std::string, std::string> quitState;
 
     void SetUp() override {
         ASSERT_TRUE(env.renderer);
@@ -204,12 +251,121 @@ protected:
                 break;
             }
             case Start::SceneOverSlotOne:
+            case Start::ClosedThenAnotherGame:
+            case Start::SigtermThenAnotherGame:
+            case Start::SecondsUpThenAnotherGame:
+            case Start::ClosedTwiceOnAFullDisk:
                 play('A', 111);
                 saveInto(0);
                 ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
                 play('B', 222);
                 saveInto(1);
                 break;
+            case Start::ClosedInSlotThreeThenAnotherGame:
+            case Start::SigtermInSlotThreeThenAnotherGame:
+            case Start::SecondsUpInSlotThreeThenAnotherGame:
+                // Every row used: game A plays in the automatic slot alone.
+                play('B', 222);
+                saveInto(0);
+                play('C', 333);
+                saveInto(1);
+                play('D', 444);
+                saveInto(2);
+                play('A', 111);
+                g.saveSlot = 3;
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                break;
+            case Start::RestoredThenContinued:
+            case Start::RestoredThenAutomaticLoaded: {
+                // Game A saved by hand at 50 coins and at 100 (which backs
+                // the 50 up), played on to 150 in the automatic slot; B in
+                // row 1. The backup at 50 is restored into row 0.
+                play('A', 50);
+                saveInto(0);
+                g.player->addItem(ItemType::COIN, 50);
+                saveInto(0);
+                g.player->addItem(ItemType::COIN, 50);
+                ASSERT_TRUE(g.saveManager.autoSave(g, 600.0f));
+                std::string const a = g.gameId;
+                play('B', 222);
+                saveInto(1);
+                std::vector<game::BackupInfo> const backups = g.saveManager.backups.listBackups(0);
+                ASSERT_EQ(backups.size(), 1u);
+                ASSERT_EQ(g.saveManager.backups.previewCoins(backups[0]), 50);
+                ASSERT_EQ(g.saveManager.restoreBackup(backups[0], 0), game::RestoreResult::Restored);
+                ASSERT_EQ(g.saveManager.store().getString("s0_game_id", ""), a);
+                break;
+            }
+        }
+    }
+
+    // A commit of the store in `folder` cannot rename its temporary into place.
+    static void blockTheDisk(std::string const& folder) {
+        ASSERT_TRUE(platform::fs::ensureDir(folder + "/saves.dat.tmp/blocked"));
+    }
+    static void freeTheDisk(std::string const& folder) {
+        ASSERT_TRUE(platform::fs::remove(folder + "/saves.dat.tmp/blocked"));
+        ASSERT_TRUE(platform::fs::remove(folder + "/saves.dat.tmp"));
+    }
+
+    // Game A loaded from its slot, played on, and quit as the start says; the
+    // quit saved it into its slot (and its row into the automatic slot too),
+    // and nothing else. `home` is the data home whose "Tarrowby" folder is
+    // `players`.
+    void endGameA(Start start, std::string const& home) {
+        Ending const ending = endingOf(start);
+        if (ending == Ending::None) return;
+        int const slot = inSlotThree(start) ? 3 : 0;
+        Slots const before = slotsOnDisk(players);
+        if (ending == Ending::Sigterm || ending == Ending::SecondsUp) {
+            testsupport::RunOptions o;
+            o.dataHome = home;
+            o.args = {"--load", std::to_string(slot), "--window", "320", "200"};
+            if (ending == Ending::SecondsUp) {
+                o.args.insert(o.args.end(), {"--seconds", "1"});
+            } else {
+                o.signalOnOutput = "Schriftfamilien: ";  // the window is up; the load follows
+                o.signal = SIGTERM;
+            }
+            testsupport::RunResult const r = testsupport::runGame(o);
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_NE(r.out.find("\nBeim Beenden automatisch gesichert.\n"), std::string::npos) << r.out;
+        } else {
+            auto view = std::make_unique<game::GameView>(players, nullptr);
+            view->onResize(static_cast<float>(kW), static_cast<float>(kH));
+            ASSERT_TRUE(view->loadSavedGame(slot));
+            view->states.replaceAll(game::makePlayingState(*view));
+            draw(*view);
+            view->player->addItem(ItemType::COIN, 50);
+            app::QuitSaving quit;
+            if (ending == Ending::FullDiskTwice) {
+                // Refused on a full disk; room again and F5; played on, and
+                // refused again on a full disk before the close that saves.
+                blockTheDisk(players);
+                testing::internal::CaptureStderr();
+                EXPECT_FALSE(quit.onClose(*view)) << "the first full-disk close";
+                testing::internal::GetCapturedStderr();
+                freeTheDisk(players);
+                draw(*view);
+                view->onKeyDown(input::kKeyF5);
+                view->player->addItem(ItemType::COIN, 50);
+                blockTheDisk(players);
+                testing::internal::CaptureStderr();
+                EXPECT_FALSE(quit.onClose(*view)) << "a full-disk close after a save that reached the disk";
+                testing::internal::GetCapturedStderr();
+                freeTheDisk(players);
+            }
+            EXPECT_TRUE(quit.onClose(*view));
+            EXPECT_TRUE(quit.atShutdown(*view));
+        }
+        Slots const after = slotsOnDisk(players);
+        std::set<int> const quitWrote = slot == 3 ? std::set<int>{3} : std::set<int>{0, 3};
+        EXPECT_EQ(writtenBetween(before, after), quitWrote) << "the quit's save";
+        quitState = after.count(slot) ? after.at(slot) : std::map<std::string, std::string>{};
+        if (slot == 0) {
+            // The row and the automatic slot hold the same state of A.
+            EXPECT_EQ(after.at(0).at("s0_day_timer"), after.at(3).at("s3_day_timer"));
+            EXPECT_EQ(coinsIn(after.at(0), 0), coinsIn(after.at(3), 3));
         }
     }
 
@@ -232,6 +388,16 @@ protected:
                 o.sceneName = "felder";
                 o.loadSlot = 1;
                 break;
+            // Another game, from its row.
+            case Start::ClosedThenAnotherGame:
+            case Start::SigtermThenAnotherGame:
+            case Start::SecondsUpThenAnotherGame:
+            case Start::ClosedTwiceOnAFullDisk: o.loadSlot = 1; break;
+            case Start::ClosedInSlotThreeThenAnotherGame:
+            case Start::SigtermInSlotThreeThenAnotherGame:
+            case Start::SecondsUpInSlotThreeThenAnotherGame: o.loadSlot = 0; break;
+            case Start::RestoredThenContinued: break;  // the menu
+            case Start::RestoredThenAutomaticLoaded: o.loadSlot = 3; break;
         }
         return o;
     }
@@ -267,6 +433,15 @@ protected:
             case Start::SceneWithoutLoad: return {{}, "A--A"};
             case Start::SceneOverSlotOne:
                 return {{}, "AB-A", byHand || withAutomatic ? std::set<int>{1} : std::set<int>{}};
+            case Start::ClosedThenAnotherGame:
+            case Start::SigtermThenAnotherGame:
+            case Start::SecondsUpThenAnotherGame:
+            case Start::ClosedTwiceOnAFullDisk: return ownRow(1, "AB-A", "AB-B");
+            case Start::ClosedInSlotThreeThenAnotherGame:
+            case Start::SigtermInSlotThreeThenAnotherGame:
+            case Start::SecondsUpInSlotThreeThenAnotherGame: return ownRow(0, "BCDA", "BCDB");
+            case Start::RestoredThenContinued: return ownRow(0, "AB-A", "AB-A");
+            case Start::RestoredThenAutomaticLoaded: return emptyRow(2, "ABAA", "ABAA");
         }
         return {};
     }
@@ -294,6 +469,7 @@ protected:
             case Start::RowDeletedThenContinued:
             case Start::TwoSavesInOneSecond:
             case Start::ClockSetBack:
+            case Start::RestoredThenContinued:
                 ASSERT_TRUE(view.loadSavedGame(view.saveManager.mostRecentSlot()));
                 view.states.replaceAll(game::makePlayingState(view));
                 return;
@@ -374,13 +550,105 @@ protected:
             }
         }
     }
+
+    // Every path from the start: the start's store made once (the quits of
+    // the real binary take a second each), each path on a copy of it.
+    void takeEveryPath(Start start, char const* startName) {
+        std::string const home = testsupport::makeTempDir("home");
+        players = home + "/Tarrowby";
+        ASSERT_TRUE(platform::fs::ensureDir(players));
+        letters.clear();
+        quitState.clear();
+        prepare(start);
+        if (HasFatalFailure()) return;
+        endGameA(start, home);
+        if (HasFatalFailure()) return;
+        std::string storeBefore;
+        ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeBefore));
+        for (Path const path : kPaths) {
+            std::string const what = std::string(startName) + ", " + nameOf(path);
+            players = testsupport::makeTempDir("data");
+            ASSERT_TRUE(platform::fs::writeAtomic(players + "/saves.dat", storeBefore));
+            Slots const before = slotsOnDisk(players);
+
+            app::Options const o = options(start);
+            std::optional<platform::fs::TempDir> own;
+            std::string const folder = app::savesFolderFor(o, players, own);
+            ASSERT_FALSE(folder.empty());
+            auto view = std::make_unique<game::GameView>(folder, nullptr);
+            view->onResize(static_cast<float>(kW), static_cast<float>(kH));
+            begin(*view, start, o);
+            if (HasFatalFailure()) return;
+            if (letters.count(view->gameId) == 0) letters[view->gameId] = 'N';
+            take(*view, path);
+            view.reset();
+
+            auto writtenSince = [&before](Slots const& after) { return writtenBetween(before, after); };
+            Slots const after = slotsOnDisk(players);
+            Expectation const e = expected(start, path);
+            EXPECT_EQ(writtenSince(after), e.written) << what;
+            if (start == Start::SceneOverSlotOne) {
+                // The run played slot 1's game from its copy of the store.
+                Slots const copy = slotsOnDisk(folder);
+                EXPECT_EQ(writtenSince(copy), e.writtenInTheRunsCopy) << what << ": the run's copy";
+                EXPECT_EQ(holdings(copy), "AB-A") << what << ": the run's copy";
+            }
+            EXPECT_EQ(holdings(after), e.after) << what;
+            if (start == Start::OlderCopyLoaded || start == Start::OlderCopyBesideFullRows ||
+                start == Start::TwoSavesInOneSecond || start == Start::ClockSetBack) {
+                EXPECT_EQ(coinsIn(after.at(0), 0), 500) << what << ": the newer save";
+            }
+            bool const automatic = path != Path::F5 && path != Path::PauseSave && path != Path::PauseTeleport &&
+                                   path != Path::HouseDoor;
+            if (endingOf(start) != Ending::None && !inSlotThree(start)) {
+                // Game A's row holds A as it was quit, which no save of the
+                // other game touched.
+                EXPECT_EQ(after.at(0), quitState) << what << ": A's row";
+                int const quitCoins =
+                    endingOf(start) == Ending::Close ? 161 : endingOf(start) == Ending::FullDiskTwice ? 211 : 111;
+                EXPECT_EQ(coinsIn(after.at(0), 0), quitCoins) << what;
+            }
+            if (inSlotThree(start)) {
+                if (!automatic) {
+                    EXPECT_EQ(after.at(3), quitState) << what << ": A in slot 3";
+                } else {
+                    // The other game's automatic save took slot 3; its
+                    // newest backup keeps A as it was quit.
+                    game::SaveBackupManager const backups(players);
+                    std::vector<game::BackupInfo> const kept = backups.listBackups(3);
+                    game::SaveBackupManager::SlotEntries entries;
+                    ASSERT_FALSE(kept.empty()) << what;
+                    ASSERT_EQ(backups.readForRestore(kept.front(), entries), game::RestoreResult::Restored) << what;
+                    std::map<std::string, std::string> keptState;
+                    for (auto const& [name, value] : entries) keptState.emplace("s3_" + name, value);
+                    EXPECT_EQ(keptState, quitState) << what << ": slot 3's newest backup";
+                }
+            }
+            if (start == Start::RestoredThenContinued || start == Start::RestoredThenAutomaticLoaded) {
+                EXPECT_EQ(coinsIn(after.at(0), 0), 50) << what << ": the restored row";
+                if (start == Start::RestoredThenContinued && automatic) {
+                    EXPECT_EQ(coinsIn(after.at(3), 3), 50) << what << ": the restored game goes on";
+                }
+                if (start == Start::RestoredThenAutomaticLoaded) {
+                    EXPECT_EQ(coinsIn(after.at(2), 2), 150) << what << ": the automatic copy in a row of its own";
+                }
+            }
+            if (start == Start::SceneWithoutLoad || start == Start::SceneOverSlotOne) {
+                std::string storeAfter;
+                ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeAfter));
+                EXPECT_TRUE(storeAfter == storeBefore) << what << ": the player's store changed";
+                EXPECT_FALSE(own->path().empty());
+            }
+        }
+    }
+};
+
+struct Named {
+    Start start;
+    char const* name;
 };
 
 TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
-    struct Named {
-        Start start;
-        char const* name;
-    };
     Named const starts[] = {
         {Start::ContinuedAfterASwitch, "a game continued after a switch"},
         {Start::OlderCopyLoaded, "an older copy loaded beside an empty row"},
@@ -396,58 +664,45 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
         {Start::SceneOverSlotOne, "a scene run with --load 1"},
     };
     for (auto const& [start, startName] : starts) {
-        for (Path const path : kPaths) {
-            std::string const what = std::string(startName) + ", " + nameOf(path);
-            players = testsupport::makeTempDir("data");
-            letters.clear();
-            prepare(start);
-            Slots const before = slotsOnDisk(players);
-            std::string storeBefore;
-            ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeBefore));
+        takeEveryPath(start, startName);
+        if (HasFatalFailure()) return;
+    }
+}
 
-            app::Options const o = options(start);
-            std::optional<platform::fs::TempDir> own;
-            std::string const folder = app::savesFolderFor(o, players, own);
-            ASSERT_FALSE(folder.empty());
-            auto view = std::make_unique<game::GameView>(folder, nullptr);
-            view->onResize(static_cast<float>(kW), static_cast<float>(kH));
-            begin(*view, start, o);
-            if (HasFatalFailure()) return;
-            if (letters.count(view->gameId) == 0) letters[view->gameId] = 'N';
-            take(*view, path);
-            view.reset();
+// Every quit saves the game into its own row and the automatic slot (into
+// the automatic slot once when it plays there alone), so the next game's
+// saves take nothing of it; a close refused on a full disk keeps the game
+// open again after a save that reached the disk.
+TEST_F(SavingPathsTest, EveryQuitKeepsTheGameInItsRowWhenAnotherGameIsPlayed) {
+    Named const starts[] = {
+        {Start::ClosedThenAnotherGame, "a game from its row played on, closed, then another game"},
+        {Start::SigtermThenAnotherGame, "a game from its row played on, ended by SIGTERM, then another game"},
+        {Start::SecondsUpThenAnotherGame, "a game from its row played on until --seconds, then another game"},
+        {Start::ClosedInSlotThreeThenAnotherGame, "a game in slot 3 alone played on, closed, then another game"},
+        {Start::SigtermInSlotThreeThenAnotherGame,
+         "a game in slot 3 alone played on, ended by SIGTERM, then another game"},
+        {Start::SecondsUpInSlotThreeThenAnotherGame,
+         "a game in slot 3 alone played on until --seconds, then another game"},
+        {Start::ClosedTwiceOnAFullDisk,
+         "a close on a full disk, room, F5, a second full-disk close, a close, then another game"},
+    };
+    for (auto const& [start, startName] : starts) {
+        takeEveryPath(start, startName);
+        if (HasFatalFailure()) return;
+    }
+}
 
-            auto writtenSince = [&before](Slots const& after) {
-                std::set<int> written;
-                for (int slot = 0; slot <= 3; ++slot) {
-                    auto const b = before.find(slot), a = after.find(slot);
-                    bool const same =
-                        (b == before.end()) == (a == after.end()) && (b == before.end() || b->second == a->second);
-                    if (!same) written.insert(slot);
-                }
-                return written;
-            };
-            Slots const after = slotsOnDisk(players);
-            Expectation const e = expected(start, path);
-            EXPECT_EQ(writtenSince(after), e.written) << what;
-            if (start == Start::SceneOverSlotOne) {
-                // The run played slot 1's game from its copy of the store.
-                Slots const copy = slotsOnDisk(folder);
-                EXPECT_EQ(writtenSince(copy), e.writtenInTheRunsCopy) << what << ": the run's copy";
-                EXPECT_EQ(holdings(copy), "AB-A") << what << ": the run's copy";
-            }
-            EXPECT_EQ(holdings(after), e.after) << what;
-            if (start == Start::OlderCopyLoaded || start == Start::OlderCopyBesideFullRows ||
-                start == Start::TwoSavesInOneSecond || start == Start::ClockSetBack) {
-                EXPECT_EQ(coinsIn(after.at(0), 0), 500) << what << ": the newer save";
-            }
-            if (start == Start::SceneWithoutLoad || start == Start::SceneOverSlotOne) {
-                std::string storeAfter;
-                ASSERT_TRUE(platform::fs::readFile(players + "/saves.dat", &storeAfter));
-                EXPECT_TRUE(storeAfter == storeBefore) << what << ": the player's store changed";
-                EXPECT_FALSE(own->path().empty());
-            }
-        }
+// A restored row is its game's newest save: "Weiterspielen" continues it,
+// and the automatic slot's older-played copy takes a row of its own.
+TEST_F(SavingPathsTest, ARestoredBackupStaysTheNewestSaveOfItsGame) {
+    Named const starts[] = {
+        {Start::RestoredThenContinued, "a backup restored beside a later automatic copy, continued"},
+        {Start::RestoredThenAutomaticLoaded,
+         "a backup restored beside a later automatic copy, the automatic slot loaded"},
+    };
+    for (auto const& [start, startName] : starts) {
+        takeEveryPath(start, startName);
+        if (HasFatalFailure()) return;
     }
 }
 
