@@ -38,7 +38,7 @@ class QuitSaving {
 public:
     // The window's close button; true when the run ends now.
     bool onClose(game::GameView& view);
-    // The shut-down's automatic save, unless the quit saved the game
+    // The shut-down's save, unless the quit saved the game
     // already; false when a save was due and did not reach the disk.
     bool atShutdown(game::GameView& view);
 

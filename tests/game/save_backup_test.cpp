@@ -520,7 +520,9 @@ TEST(SaveBackupTest, ADamagedBackupIsRefusedWithTheStoreAndTheBackupsUnchanged) 
     EXPECT_EQ(f.manager.store().getString("s0_name", ""), kAwkward);
     EXPECT_EQ(f.manager.store().getString("s0_objects", ""), std::string(600, 'o'));
     EXPECT_FALSE(f.manager.store().has("s0_only_here"));
-    EXPECT_EQ(entries(f.manager.store(), "s0_").size(), 14u);
+    // The backup's 14 entries and the restore's save number.
+    EXPECT_EQ(entries(f.manager.store(), "s0_").size(), 15u);
+    EXPECT_TRUE(f.manager.store().has("s0_save_seq"));
     std::vector<BackupInfo> const after = f.manager.backups.listBackups(0);
     ASSERT_EQ(after.size(), backups0.size() + 1);
     EXPECT_EQ(after.front().reason, "pre-restore");

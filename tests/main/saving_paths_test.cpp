@@ -9,6 +9,7 @@
 // slots of the player's store the save wrote and which game every slot holds
 // afterwards; a scene run writes none.
 #include <csignal>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,6 +131,12 @@ bool inSlotThree(Start start) {
     return start == Start::ClosedInSlotThreeThenAnotherGame || start == Start::SigtermInSlotThreeThenAnotherGame ||
            start == Start::SecondsUpInSlotThreeThenAnotherGame;
 }
+
+// A start with the words that name it in a failure.
+struct Named {
+    Start start;
+    char const* name;
+};
 
 struct Expectation {
     std::set<int> written;
@@ -551,9 +558,15 @@ protected:
         }
     }
 
-    // Every path from the start: the start's store made once (the quits of
+    // Every path from each start: the start's store made once (the quits of
     // the real binary take a second each), each path on a copy of it.
-    void takeEveryPath(Start start, char const* startName) {
+    void takeEveryPath(std::initializer_list<Named> starts) {
+        for (auto const& [start, startName] : starts) {
+            takeEveryPathFrom(start, startName);
+            if (HasFatalFailure()) return;
+        }
+    }
+    void takeEveryPathFrom(Start start, char const* startName) {
         std::string const home = testsupport::makeTempDir("home");
         players = home + "/Tarrowby";
         ASSERT_TRUE(platform::fs::ensureDir(players));
@@ -643,13 +656,8 @@ protected:
     }
 };
 
-struct Named {
-    Start start;
-    char const* name;
-};
-
 TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
-    Named const starts[] = {
+    takeEveryPath({
         {Start::ContinuedAfterASwitch, "a game continued after a switch"},
         {Start::OlderCopyLoaded, "an older copy loaded beside an empty row"},
         {Start::OlderCopyBesideFullRows, "an older copy loaded beside three used rows"},
@@ -662,11 +670,7 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
         {Start::GameOverAfterASwitch, "game over after a switch of games"},
         {Start::SceneWithoutLoad, "a scene run without --load"},
         {Start::SceneOverSlotOne, "a scene run with --load 1"},
-    };
-    for (auto const& [start, startName] : starts) {
-        takeEveryPath(start, startName);
-        if (HasFatalFailure()) return;
-    }
+    });
 }
 
 // Every quit saves the game into its own row and the automatic slot (into
@@ -674,7 +678,7 @@ TEST_F(SavingPathsTest, EverySaveWritesOnlyTheSlotsOfItsOwnGame) {
 // saves take nothing of it; a close refused on a full disk keeps the game
 // open again after a save that reached the disk.
 TEST_F(SavingPathsTest, EveryQuitKeepsTheGameInItsRowWhenAnotherGameIsPlayed) {
-    Named const starts[] = {
+    takeEveryPath({
         {Start::ClosedThenAnotherGame, "a game from its row played on, closed, then another game"},
         {Start::SigtermThenAnotherGame, "a game from its row played on, ended by SIGTERM, then another game"},
         {Start::SecondsUpThenAnotherGame, "a game from its row played on until --seconds, then another game"},
@@ -685,25 +689,17 @@ TEST_F(SavingPathsTest, EveryQuitKeepsTheGameInItsRowWhenAnotherGameIsPlayed) {
          "a game in slot 3 alone played on until --seconds, then another game"},
         {Start::ClosedTwiceOnAFullDisk,
          "a close on a full disk, room, F5, a second full-disk close, a close, then another game"},
-    };
-    for (auto const& [start, startName] : starts) {
-        takeEveryPath(start, startName);
-        if (HasFatalFailure()) return;
-    }
+    });
 }
 
 // A restored row is its game's newest save: "Weiterspielen" continues it,
 // and the automatic slot's older-played copy takes a row of its own.
 TEST_F(SavingPathsTest, ARestoredBackupStaysTheNewestSaveOfItsGame) {
-    Named const starts[] = {
+    takeEveryPath({
         {Start::RestoredThenContinued, "a backup restored beside a later automatic copy, continued"},
         {Start::RestoredThenAutomaticLoaded,
          "a backup restored beside a later automatic copy, the automatic slot loaded"},
-    };
-    for (auto const& [start, startName] : starts) {
-        takeEveryPath(start, startName);
-        if (HasFatalFailure()) return;
-    }
+    });
 }
 
 }  // namespace
