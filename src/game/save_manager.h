@@ -94,10 +94,10 @@ public:
     // day goes to dayTimerOut when one is given.
     bool load(GameModel& game, int slot, float* dayTimerOut);
     // Saves the game into the automatic slot 3 under "Auto-Speichern" while
-    // the player lives (the minute's and the day change's save); the slot in use stays the slot in use. A hand slot in
-    // use that holds no save yet is written too, in the same commit, so a
-    // game has its row from its first save on. True when it was written and
-    // committed.
+    // the player lives (the minute's and the day change's save); the slot in
+    // use stays the slot in use. A hand slot in use that holds no save yet is
+    // written too, in the same commit, so a game has its row from its first
+    // save on. True when it was written and committed.
     bool autoSave(GameModel& game, float dayTimer);
     // Whether an automatic save writes anything: not for a dead player, nor
     // for a staged game, which saves only on request.

@@ -19,6 +19,7 @@
 #include "i18n/i18n.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -367,14 +368,13 @@ TEST(SaveBackupTest, AFailedCommitPutsTheTargetsEntriesBack) {
     f.fill({{"s0_exists", "true"}, {"s0_name", "vorher"}, {"s0_only_here", "x"}});
     ASSERT_TRUE(f.store.commit());
 
-    ASSERT_TRUE(platform::fs::ensureDir(f.dir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(testsupport::blockStoreCommits(f.dir));
     EXPECT_FALSE(f.backups.restoreIntoSlot(backup, 0, f.store));
     std::map<std::string, std::string> const before = {
         {"s0_exists", "true"}, {"s0_name", "vorher"}, {"s0_only_here", "x"}};
     EXPECT_EQ(entries(f.store, "s0_"), before);
 
-    ASSERT_TRUE(platform::fs::remove(f.dir + "/saves.dat.tmp/blocked"));
-    ASSERT_TRUE(platform::fs::remove(f.dir + "/saves.dat.tmp"));
+    ASSERT_TRUE(testsupport::unblockStoreCommits(f.dir));
     f.store.putString("settings_elsewhere", "1");
     ASSERT_TRUE(f.store.commit());
     EXPECT_EQ(entries(platform::openSaves(f.dir), "s0_"), before);

@@ -26,6 +26,7 @@
 #include "i18n/i18n.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST(SaveTest, AFirstSaveMakesNoBackupALaterOneBacksUpTheSlotWithAPictureBesideI
 
 TEST(SaveTest, AFailedCommitIsReportedAndTheEntriesWaitForTheNextOne) {
     Game g;
-    ASSERT_TRUE(platform::fs::ensureDir(g.dataDir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(testsupport::blockStoreCommits(g.dataDir));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(g.saveManager.save(g, 0.0f, 0, "Hof"));
     std::string const err = testing::internal::GetCapturedStderr();
@@ -205,8 +206,7 @@ TEST(SaveTest, AFailedCommitIsReportedAndTheEntriesWaitForTheNextOne) {
     EXPECT_TRUE(g.saveManager.hasSave(0)) << "in memory";
     EXPECT_TRUE(g.onDisk("s0_").empty());
 
-    ASSERT_TRUE(platform::fs::remove(g.dataDir + "/saves.dat.tmp/blocked"));
-    ASSERT_TRUE(platform::fs::remove(g.dataDir + "/saves.dat.tmp"));
+    ASSERT_TRUE(testsupport::unblockStoreCommits(g.dataDir));
     ASSERT_TRUE(g.saveManager.save(g, 0.0f, 2, ""));
     EXPECT_EQ(g.onDisk("s0_").at("s0_name"), "Hof") << "the next commit takes it along";
 }
@@ -257,7 +257,7 @@ TEST(AutoSaveTest, TheAutomaticSlotGetsTheGameAndTheSlotInUseIsNoted) {
     EXPECT_EQ(g.onDisk("s1_"), row);
     EXPECT_EQ(g.onDisk("s3_").at("s3_save_seq"), "3");
 
-    ASSERT_TRUE(platform::fs::ensureDir(g.dataDir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(testsupport::blockStoreCommits(g.dataDir));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(g.saveManager.autoSave(g, 0.0f)) << "nothing reached the disk";
     testing::internal::GetCapturedStderr();

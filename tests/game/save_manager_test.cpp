@@ -20,6 +20,7 @@
 #include "game/save_test_game.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST(SaveManagerTest, DeleteSlotRemovesOneSlotAndAlwaysRewritesTheFile) {
 TEST(SaveManagerTest, DeleteSlotReportsAFailedCommit) {
     std::string const dir = savesWith({{"s0_exists", "true"}, {"s1_exists", "true"}});
     SaveManager manager(dir);
-    ASSERT_TRUE(platform::fs::ensureDir(dir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(testsupport::blockStoreCommits(dir));
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(manager.deleteSlot(1));
@@ -216,8 +217,6 @@ bool leaveFree(std::string const& dir, long long room) {
 
 }  // namespace
 
-// On a nearly full disk the backup a save makes first may take the room the
-// save itself needs: the backup is dropped, not the save.
 // A restore is the latest thing done to its slot: the restored row takes the
 // next save number in the restore's commit (its stamp and date stay the
 // backup's), so the menu's continue opens it and the automatic slot's copy
@@ -242,14 +241,13 @@ TEST(SaveManagerTest, ARestoredRowIsTheNewestSaveOfItsGame) {
     ASSERT_EQ(manager.slotToSaveInto(3), 0);
 
     // The disk refuses the restore's commit: nothing of it stays in memory.
-    ASSERT_TRUE(platform::fs::ensureDir(dir + "/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(testsupport::blockStoreCommits(dir));
     EXPECT_EQ(manager.restoreBackup(listed[0], 0), game::RestoreResult::Failed);
     EXPECT_EQ(manager.store().getString("save_seq", ""), "88");
     EXPECT_EQ(manager.store().getString("s0_save_seq", ""), "80");
     EXPECT_EQ(manager.store().getString("s0_name", ""), "Tag 9");
     EXPECT_EQ(manager.mostRecentSlot(), 3);
-    ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp/blocked"));
-    ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp"));
+    ASSERT_TRUE(testsupport::unblockStoreCommits(dir));
 
     ASSERT_EQ(manager.restoreBackup(listed[0], 0), game::RestoreResult::Restored);
     auto restoredIn = [](Prefs const& store, char const* where) {
@@ -271,6 +269,8 @@ TEST(SaveManagerTest, ARestoredRowIsTheNewestSaveOfItsGame) {
     EXPECT_EQ(manager.mostRecentSlot(), 2);
 }
 
+// On a nearly full disk the backup a save makes first may take the room the
+// save itself needs: the backup is dropped, not the save.
 TEST(SaveManagerTest, OnAFullDiskTheSaveTakesTheRoomOfItsBackup) {
     std::string const dir = testsupport::makeTempDir("small");
     int const status = inSmallDisk(dir, [&dir] {

@@ -16,6 +16,7 @@
 #include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "platform/single_instance.h"
+#include "support/blocked_store.h"
 #include "support/run_binary.h"
 #include "support/temp_home.h"
 
@@ -257,7 +258,7 @@ TEST(AppTest, ASceneRunsWayToTheMenuLeavesThePlayersSavesAlone) {
 TEST(AppTest, AQuitWhoseSaveFailedEndsWithStatusOne) {
     RunOptions o;
     o.dataHome = testsupport::makeTempDir("data");
-    ASSERT_TRUE(platform::fs::ensureDir(o.dataHome + "/Tarrowby/saves.dat.tmp/blocked"));
+    ASSERT_TRUE(testsupport::blockStoreCommits(o.dataHome + "/Tarrowby"));
     o.args = {"--play", "--window", "320", "200"};
     o.signalOnOutput = "Schriftfamilien: ";
     o.signal = SIGTERM;

@@ -18,6 +18,7 @@
 #include "i18n/i18n.h"
 #include "main/game_start.h"
 #include "platform/fs.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -43,10 +44,9 @@ protected:
 
     std::size_t automaticBackups() const { return view->saveManager.backups.listBackups(3).size(); }
     // A commit of the saves store cannot rename its temporary into place.
-    void blockTheDisk() { ASSERT_TRUE(platform::fs::ensureDir(dir + "/saves.dat.tmp/blocked")); }
+    void blockTheDisk() { ASSERT_TRUE(testsupport::blockStoreCommits(dir)); }
     void freeTheDisk() {
-        ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp/blocked"));
-        ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat.tmp"));
+        ASSERT_TRUE(testsupport::unblockStoreCommits(dir));
     }
     // The coins of the slot's game, read by a game of its own; -1 for no save.
     static int coinsIn(std::string const& folder, int slot) {

@@ -38,6 +38,7 @@
 #include "main/game_start.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
+#include "support/blocked_store.h"
 #include "support/run_binary.h"
 #include "support/temp_home.h"
 
@@ -63,6 +64,11 @@ char const* nameOf(Path path) {
         case Path::DayChange: return "the day change";
     }
     return "?";
+}
+
+// Whether the path saves the slot in use alone, as the player asked.
+bool savedByHand(Path path) {
+    return path == Path::F5 || path == Path::PauseSave || path == Path::PauseTeleport || path == Path::HouseDoor;
 }
 
 // The player's store as a test reads it: each slot's entries, off the disk.
@@ -306,19 +312,10 @@ protected:
         }
     }
 
-    // A commit of the store in `folder` cannot rename its temporary into place.
-    static void blockTheDisk(std::string const& folder) {
-        ASSERT_TRUE(platform::fs::ensureDir(folder + "/saves.dat.tmp/blocked"));
-    }
-    static void freeTheDisk(std::string const& folder) {
-        ASSERT_TRUE(platform::fs::remove(folder + "/saves.dat.tmp/blocked"));
-        ASSERT_TRUE(platform::fs::remove(folder + "/saves.dat.tmp"));
-    }
-
-    // Game A loaded from its slot, played on, and quit as the start says; the
-    // quit saved it into its slot (and its row into the automatic slot too),
-    // and nothing else. `home` is the data home whose "Tarrowby" folder is
-    // `players`.
+    // Game A loaded from its slot, played on, and quit as the start says: the
+    // quit saves it into its row and the automatic slot, or into the
+    // automatic slot alone where it plays there, and writes nothing else.
+    // `home` is the data home whose "Tarrowby" folder is `players`.
     void endGameA(Start start, std::string const& home) {
         Ending const ending = endingOf(start);
         if (ending == Ending::None) return;
@@ -348,19 +345,19 @@ protected:
             if (ending == Ending::FullDiskTwice) {
                 // Refused on a full disk; room again and F5; played on, and
                 // refused again on a full disk before the close that saves.
-                blockTheDisk(players);
+                ASSERT_TRUE(testsupport::blockStoreCommits(players));
                 testing::internal::CaptureStderr();
                 EXPECT_FALSE(quit.onClose(*view)) << "the first full-disk close";
                 testing::internal::GetCapturedStderr();
-                freeTheDisk(players);
+                ASSERT_TRUE(testsupport::unblockStoreCommits(players));
                 draw(*view);
                 view->onKeyDown(input::kKeyF5);
                 view->player->addItem(ItemType::COIN, 50);
-                blockTheDisk(players);
+                ASSERT_TRUE(testsupport::blockStoreCommits(players));
                 testing::internal::CaptureStderr();
                 EXPECT_FALSE(quit.onClose(*view)) << "a full-disk close after a save that reached the disk";
                 testing::internal::GetCapturedStderr();
-                freeTheDisk(players);
+                ASSERT_TRUE(testsupport::unblockStoreCommits(players));
             }
             EXPECT_TRUE(quit.onClose(*view));
             EXPECT_TRUE(quit.atShutdown(*view));
@@ -410,8 +407,7 @@ protected:
     }
 
     static Expectation expected(Start start, Path path) {
-        bool const byHand = path == Path::F5 || path == Path::PauseSave || path == Path::PauseTeleport ||
-                            path == Path::HouseDoor;
+        bool const byHand = savedByHand(path);
         bool const withAutomatic = path == Path::PauseToMenu || path == Path::ExitDialog;
         // A game in a row that holds its save: the row by hand, both with
         // the way out, the automatic slot alone of the game's own accord.
@@ -596,14 +592,13 @@ protected:
             take(*view, path);
             view.reset();
 
-            auto writtenSince = [&before](Slots const& after) { return writtenBetween(before, after); };
             Slots const after = slotsOnDisk(players);
             Expectation const e = expected(start, path);
-            EXPECT_EQ(writtenSince(after), e.written) << what;
+            EXPECT_EQ(writtenBetween(before, after), e.written) << what;
             if (start == Start::SceneOverSlotOne) {
                 // The run played slot 1's game from its copy of the store.
                 Slots const copy = slotsOnDisk(folder);
-                EXPECT_EQ(writtenSince(copy), e.writtenInTheRunsCopy) << what << ": the run's copy";
+                EXPECT_EQ(writtenBetween(before, copy), e.writtenInTheRunsCopy) << what << ": the run's copy";
                 EXPECT_EQ(holdings(copy), "AB-A") << what << ": the run's copy";
             }
             EXPECT_EQ(holdings(after), e.after) << what;
@@ -611,8 +606,7 @@ protected:
                 start == Start::TwoSavesInOneSecond || start == Start::ClockSetBack) {
                 EXPECT_EQ(coinsIn(after.at(0), 0), 500) << what << ": the newer save";
             }
-            bool const automatic = path != Path::F5 && path != Path::PauseSave && path != Path::PauseTeleport &&
-                                   path != Path::HouseDoor;
+            bool const automatic = !savedByHand(path);
             if (endingOf(start) != Ending::None && !inSlotThree(start)) {
                 // Game A's row holds A as it was quit, which no save of the
                 // other game touched.
