@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +15,7 @@
 
 #include "core/strings.h"
 #include "game/items/item_type.h"
+#include "game/save_header.h"
 #include "game/save_slot.h"
 #include "i18n/i18n.h"
 #include "platform/fs.h"
@@ -285,7 +287,7 @@ std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, 
     // complete: a cut-off backup under its real name could be restored over
     // a slot, and a cut-off picture would be shown.
     if (!platform::fs::writeAtomic(path, text)) return {};
-    written_.push_back(path);
+    written_.push_back({path, store.getString(prefix + "game_id", "")});
     if (writeThumbnail) {
         std::string const tmp = picture + ".tmp";
         bool written = writeThumbnail(tmp);
@@ -352,10 +354,12 @@ void SaveBackupManager::removeStaleTemporaries() const {
     }
 }
 
-std::string SaveBackupManager::dropNewestWritten() const {
-    while (!written_.empty()) {
-        std::string const path = written_.back();
-        written_.pop_back();
+std::string SaveBackupManager::dropNewestWrittenOf(std::string const& gameId) const {
+    if (!isGameId(gameId)) return {};
+    for (std::size_t i = written_.size(); i-- > 0;) {
+        if (written_[i].gameId != gameId) continue;
+        std::string const path = written_[i].path;
+        written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(i));
         if (!platform::fs::isFile(path)) continue;  // pruned or removed since
         ++changes_;
         platform::fs::remove(thumbnailPathOf(path));

@@ -86,10 +86,13 @@ public:
     // Removes the temporaries that killed writes left in every slot's folder;
     // called at start, before anything is written.
     void removeStaleTemporaries() const;
-    // Removes the newest backup this manager wrote that is still there, with
-    // its picture, to give its room to a save the disk cannot hold beside
-    // it; its path, or "" when there is none left.
-    std::string dropNewestWritten() const;
+    // Removes the newest backup this manager wrote that is still there and
+    // holds an earlier state of the game with this identity, with its
+    // picture, to give its room to a save of that game the disk cannot hold
+    // beside it; its path, or "" when there is none left. A backup of
+    // another game's entries, or of entries without an identity, is never
+    // taken: it may be the last copy of them.
+    std::string dropNewestWrittenOf(std::string const& gameId) const;
 
     // A backup's entries of its own slot, the names after the slot's prefix.
     using SlotEntries = std::vector<std::pair<std::string, std::string>>;
@@ -133,7 +136,13 @@ private:
     std::string dataDir_;
     Clock nowMs_;
     mutable std::uint64_t changes_ = 0;
-    mutable std::vector<std::string> written_;  // paths of this run's backups, oldest first
+    // A backup this run wrote, and the identity of the game whose entries
+    // it holds ("" when they named none).
+    struct Written {
+        std::string path;
+        std::string gameId;
+    };
+    mutable std::vector<Written> written_;  // oldest first
 };
 
 }  // namespace game

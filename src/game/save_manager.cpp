@@ -69,14 +69,17 @@ SaveManager::SaveManager(std::string const& dataDir)
     backups.removeStaleTemporaries();
 }
 
-bool SaveManager::commitSave() {
+bool SaveManager::commitSave(std::string const& gameId) {
     for (;;) {
         errno = 0;
         if (store_.commit()) return true;
-        // A backup holds an older state of a slot; on a full disk the save
-        // itself comes first. Other failures are no matter of room.
+        // A backup of the game's own earlier state gives way on a full disk:
+        // the save replaces that state with a newer one. Another game's
+        // backup may be the last copy of it (the automatic slot's last
+        // minutes of a killed game), so the save fails rather than take it.
+        // Other failures are no matter of room.
         if (errno != ENOSPC && errno != EDQUOT) return false;
-        std::string const dropped = backups.dropNewestWritten();
+        std::string const dropped = backups.dropNewestWrittenOf(gameId);
         if (dropped.empty()) return false;
         std::fprintf(stderr, "Warnung: Sicherung %s entfernt, damit der Spielstand Platz hat.\n", dropped.c_str());
     }
@@ -89,9 +92,11 @@ int SaveManager::saveNumber(int slot) const {
 }
 
 bool SaveManager::savedAfter(int a, int b) const {
+    // Every save and restore carries a number, so a slot without one (0)
+    // was written before the numbers, or edited, and is the older.
     int const na = saveNumber(a), nb = saveNumber(b);
-    if (na > 0 && nb > 0 && na != nb) return na > nb;
-    // A save from before the numbers, or a slot edited by hand: the stamps.
+    if (na != nb) return na > nb;
+    // Two saves without a number, or an edited store's equal ones: the stamps.
     return SlotReader(store_, a).getInt("timestamp", 0) > SlotReader(store_, b).getInt("timestamp", 0);
 }
 
@@ -182,7 +187,7 @@ void SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::stri
 }
 
 bool SaveManager::commitSlots(GameModel& game, std::initializer_list<int> slots) {
-    if (commitSave()) {
+    if (commitSave(game.gameId)) {
         ++savesWritten_;
         for (int slot : slots)
             if (slot == game.saveSlot) game.loadedFromSlot = -1;

@@ -60,7 +60,8 @@ public:
     // The slot's "_exists" flag; no side effects.
     bool hasSave(int slot) const;
     // The used slot saved last, or -1: by the save numbers the store gives
-    // its saves where both slots carry one, else by "timestamp" (a used slot
+    // its saves, a slot with a number being newer than one without; between
+    // two slots without one or with the same one by "timestamp" (a used slot
     // without a stamp counting as 0); equal saves go to the higher slot.
     int mostRecentSlot() const;
     // The same among the slots holding the game with this identity; -1 when
@@ -146,9 +147,10 @@ private:
     // Commits what writeSlot wrote into these slots; a warning for each on
     // failure.
     bool commitSlots(GameModel& game, std::initializer_list<int> slots);
-    // Commits the store; when that fails, drops this run's backups newest
-    // first (saying so on standard error) and tries again after each.
-    bool commitSave();
+    // Commits the store; when that fails for room, drops this run's backups
+    // of the game with this identity newest first (saying so on standard
+    // error) and tries again after each. No other game's backup is dropped.
+    bool commitSave(std::string const& gameId);
 
     std::string dataDir_;
     platform::Prefs store_;

@@ -113,8 +113,9 @@ TEST(GameModelTest, SlotQueriesReadTheStoreInTheGivenDirectory) {
     EXPECT_FALSE(model.saveManager.load(model, 0, nullptr)) << "an empty slot loads nothing";
 }
 
-// The newest save: by the numbers the store gives its saves where both of
-// two slots carry one, else by the stamps.
+// The newest save: by the numbers the store gives its saves, a numbered save
+// being newer than one without; by the stamps only between two saves without
+// a number or with the same one.
 TEST(GameModelTest, MostRecentSlotFollowsTheSaveNumbersElseTheStamps) {
     struct Case {
         char const* name;
@@ -136,12 +137,18 @@ TEST(GameModelTest, MostRecentSlotFollowsTheSaveNumbersElseTheStamps) {
         {"the save numbers within one second",
          {{"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "7"},
           {"s1_exists", "true"}, {"s1_timestamp", "500"}, {"s1_save_seq", "8"}}, 1},
-        {"one slot without a number: the stamps",
+        {"one slot without a number: the numbered one over a later stamp",
          {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s3_exists", "true"}, {"s3_timestamp", "500"},
-          {"s3_save_seq", "5"}}, 0},
-        {"a number that is none: the stamps",
+          {"s3_save_seq", "5"}}, 3},
+        {"the numbered one in the lower slot",
+         {{"s0_exists", "true"}, {"s0_timestamp", "500"}, {"s0_save_seq", "1"},
+          {"s3_exists", "true"}, {"s3_timestamp", "900"}}, 0},
+        {"a number that is none counts as none",
          {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s0_save_seq", "-4"},
-          {"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "5"}}, 0},
+          {"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "5"}}, 3},
+        {"two numbers that are none: the stamps",
+         {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s0_save_seq", "viele"},
+          {"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "0"}}, 0},
         {"equal numbers: the stamps",
          {{"s0_exists", "true"}, {"s0_timestamp", "900"}, {"s0_save_seq", "5"},
           {"s3_exists", "true"}, {"s3_timestamp", "500"}, {"s3_save_seq", "5"}}, 0},

@@ -1,6 +1,7 @@
 #include "game/save_manager.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -203,6 +204,21 @@ int inSmallDisk(std::string const& dir, std::function<int()> const& child) {
     return WEXITSTATUS(status);
 }
 
+// The coins in the slot's inventory as the store holds it; -1 for none.
+int coinsIn(Prefs const& store, int slot) {
+    std::string const inventory = store.getString("s" + std::to_string(slot) + "_inventory", "");
+    std::string const coin = std::string(game::itemInfo(game::ItemType::COIN).id) + ",";
+    std::size_t start = 0;
+    while (start <= inventory.size()) {
+        std::size_t end = inventory.find('|', start);
+        if (end == std::string::npos) end = inventory.size();
+        std::string const piece = inventory.substr(start, end - start);
+        if (piece.starts_with(coin)) return std::stoi(piece.substr(coin.size()));
+        start = end + 1;
+    }
+    return -1;
+}
+
 // Fills the file system of `dir` until `room` bytes are free.
 bool leaveFree(std::string const& dir, long long room) {
     struct statvfs fs {};
@@ -269,6 +285,59 @@ TEST(SaveManagerTest, ARestoredRowIsTheNewestSaveOfItsGame) {
     EXPECT_EQ(manager.mostRecentSlot(), 2);
 }
 
+// A save with a number is newer than one without, whatever the stamps say:
+// every save and restore carries one, so a slot without (from before the
+// numbers, or edited) is the older. A restore beside the automatic slot's
+// unnumbered copy of its game stays the newest after a crash, and that copy
+// takes a free row instead of saving over the restored one.
+TEST(SaveManagerTest, ARestoreBesideAnUnnumberedCopyStaysTheNewestSave) {
+    struct Case {
+        char const* name;
+        std::vector<std::string> removed;  // store keys taken out after the saves
+        char const* restoredNumber;
+    };
+    Case const cases[] = {
+        {"the automatic slot's number taken out", {"s3_save_seq"}, "4"},
+        {"no numbers in the store at all", {"save_seq", "s0_save_seq", "s3_save_seq"}, "1"},
+    };
+    for (Case const& c : cases) {
+        std::string const dir = testsupport::makeTempDir("numbers");
+        std::string id;
+        {
+            // Game A saved twice into its row, then automatically.
+            savetest::Game a(dir);
+            id = a.gameId;
+            a.saveSlot = 0;
+            a.player->addItem(game::ItemType::COIN, 10);
+            ASSERT_TRUE(a.saveManager.save(a, 0.0f, 0, ""));
+            a.player->addItem(game::ItemType::COIN, 10);
+            ASSERT_TRUE(a.saveManager.save(a, 0.0f, 0, ""));
+            a.player->addItem(game::ItemType::COIN, 10);
+            ASSERT_TRUE(a.saveManager.autoSave(a, 0.0f));
+            Prefs& store = a.saveManager.store();
+            for (std::string const& key : c.removed) store.removePrefix(key);
+            // Played on for a minute after the row's saves.
+            store.putInt("s3_timestamp", store.getInt("s0_timestamp", 0) + 60);
+            ASSERT_TRUE(store.commit());
+        }
+        {
+            SaveManager manager(dir);
+            std::vector<game::BackupInfo> const listed = manager.backups.listBackups(0);
+            ASSERT_EQ(listed.size(), 1u) << c.name << ": the first save's backup";
+            ASSERT_EQ(manager.restoreBackup(listed[0], 0), game::RestoreResult::Restored) << c.name;
+        }
+        // Killed after the restore: the next start looks at the store anew.
+        SaveManager const after(dir);
+        EXPECT_EQ(coinsIn(platform::openSaves(dir), 0), 10) << c.name;
+        EXPECT_EQ(platform::openSaves(dir).getString("s0_save_seq", ""), c.restoredNumber) << c.name;
+        EXPECT_TRUE(after.savedAfter(0, 3)) << c.name;
+        EXPECT_FALSE(after.savedAfter(3, 0)) << c.name;
+        EXPECT_EQ(after.mostRecentSlot(), 0) << c.name << ": \"Weiterspielen\" opens the restored row";
+        EXPECT_EQ(after.mostRecentSlotOf(id), 0) << c.name;
+        EXPECT_EQ(after.slotToSaveInto(3), 1) << c.name << ": the older copy takes a free row";
+    }
+}
+
 // On a nearly full disk the backup a save makes first may take the room the
 // save itself needs: the backup is dropped, not the save.
 TEST(SaveManagerTest, OnAFullDiskTheSaveTakesTheRoomOfItsBackup) {
@@ -293,6 +362,88 @@ TEST(SaveManagerTest, OnAFullDiskTheSaveTakesTheRoomOfItsBackup) {
     });
     if (status == 77) GTEST_SKIP() << "no tmpfs of its own on this machine";
     EXPECT_EQ(status, 0) << "1, 2: the first save or load; 3: no filler; 4: the save failed; 5: not told; 6: not on disk";
+}
+
+// On a nearly full disk a save makes room only by dropping backups of its
+// own game's earlier states. The automatic slot's backup of another game
+// may be the last copy of that game's minutes (it was killed after its
+// minute's save), so the save fails rather than take it, and says so. Over a
+// range of free room, a quit and an automatic save of game A, loaded from
+// its row, beside game B's later minutes in the automatic slot.
+TEST(SaveManagerTest, OnAFullDiskASaveNeverTakesTheRoomOfAnotherGamesBackup) {
+    std::string const dir = testsupport::makeTempDir("small");
+    int const status = inSmallDisk(dir, [&dir] {
+        std::string const stage = dir + "/stage";
+        auto fill = [](savetest::Game& g) {
+            // Slots of some hundred kilobytes, so a backup spans many pages.
+            for (int i = 0; i < 1000; ++i) g.hud.log.add("Zeile " + std::string(200, 'a' + i % 26), 1, 1, 0.5f);
+        };
+        {
+            savetest::Game a(stage);
+            fill(a);
+            a.player->addItem(game::ItemType::COIN, 40);
+            if (!a.saveManager.save(a, 0.0f, 0, "")) return 1;
+        }
+        {
+            savetest::Game b(stage);
+            fill(b);
+            b.saveSlot = 1;
+            b.player->addItem(game::ItemType::COIN, 111);
+            if (!b.saveManager.save(b, 0.0f, 1, "")) return 1;
+            // B's minute's save, then B is killed: slot 3 alone holds 333.
+            b.player->addItem(game::ItemType::COIN, 222);
+            if (!b.saveManager.autoSave(b, 0.0f)) return 1;
+        }
+        std::string store;
+        if (!platform::fs::readFile(stage + "/saves.dat", &store)) return 1;
+        auto const storeSize = static_cast<long long>(store.size());
+
+        int droppedOwn = 0;
+        for (game::SaveKind const kind : {game::SaveKind::Quitting, game::SaveKind::Automatic}) {
+            char const* const kindName = kind == game::SaveKind::Quitting ? "quit" : "automatic";
+            // From room for half the store up to room for it and every backup.
+            for (int quarters = 2; quarters <= 10; ++quarters) {
+                std::string const run = dir + "/run";
+                std::filesystem::remove_all(run);
+                if (!platform::fs::ensureDir(run) || !platform::fs::writeAtomic(run + "/saves.dat", store)) return 2;
+                savetest::Game a(run);
+                a.saveSlot = 0;
+                if (!a.saveManager.load(a, 0, nullptr)) return 2;
+                a.player->addItem(game::ItemType::COIN, 5);
+                if (!leaveFree(run, storeSize * quarters / 4)) return 3;
+                testing::internal::CaptureStderr();
+                bool const saved = a.saveManager.saveGame(a, 0.0f, kind);
+                std::string const err = testing::internal::GetCapturedStderr();
+
+                Prefs const disk = platform::openSaves(run);
+                bool kept = coinsIn(disk, 3) == 333;
+                for (game::BackupInfo const& backup : a.saveManager.backups.listBackups(3)) {
+                    game::SaveBackupManager::SlotEntries whole;
+                    kept = kept || (a.saveManager.backups.readForRestore(backup, whole) ==
+                                        game::RestoreResult::Restored &&
+                                    a.saveManager.backups.previewCoins(backup) == 333);
+                }
+                if (!kept) {
+                    std::fprintf(stderr, "%s save, %d/4 of the store free: B's minutes are gone\n%s", kindName,
+                                 quarters, err.c_str());
+                    return 4;
+                }
+                // The quit promises the row, the automatic save slot 3.
+                int const promised = kind == game::SaveKind::Quitting ? 0 : SaveManager::kAutoSlot;
+                if (saved != (coinsIn(disk, promised) == 45)) {
+                    std::fprintf(stderr, "%s save, %d/4 of the store free: said %d, slot %d holds %d coins\n%s",
+                                 kindName, quarters, saved, promised, coinsIn(disk, promised), err.c_str());
+                    return 5;
+                }
+                if (saved && err.find("entfernt") != std::string::npos) ++droppedOwn;
+            }
+        }
+        // Somewhere in the range a save took the room of A's own backup.
+        return droppedOwn > 0 ? 0 : 6;
+    });
+    if (status == 77) GTEST_SKIP() << "no tmpfs of its own on this machine";
+    EXPECT_EQ(status, 0) << "1, 2: setting up; 3: no filler; 4: B's entries lost; 5: the result does not tell the "
+                            "truth; 6: no save made room from its own backup";
 }
 
 // A killed backup leaves its temporaries; the next start removes them from
