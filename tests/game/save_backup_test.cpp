@@ -293,6 +293,49 @@ TEST(SaveBackupTest, ListingReadsTheNamesAndSortsNewestFirst) {
     EXPECT_EQ(all, (std::vector<std::pair<std::int64_t, int>>{{500, 1}, {300, 2}, {200, 0}, {123, 1}, {123, 1}, {50, 3}}));
 }
 
+// Room for a save on a full disk comes only from backups this run wrote of
+// the saving game's own entries, newest first, with their pictures. Another
+// game's backup, or one of entries without an identity, may be the last copy
+// of them and stays; whose entries a backup holds is what its slot held when
+// it was written.
+TEST(SaveBackupTest, OnlyBackupsOfTheSavingGamesOwnEntriesGiveWayForRoom) {
+    Fixture f;
+    std::string const mine = "00000000000000aa";
+    std::string const other = "00000000000000bb";
+    f.fill({{"s0_exists", "true"}, {"s0_game_id", mine},
+            {"s1_exists", "true"}, {"s1_game_id", other},
+            {"s2_exists", "true"},
+            {"s3_exists", "true"}, {"s3_game_id", "kein"}});
+    std::string const earlier = f.handMade(0, "1_1_save.bak", kOlderBackup).path;
+    std::string const ownRow = f.backups.snapshot(0, "save", f.store);
+    std::string const otherRow = f.backups.snapshot(1, "save", f.store);
+    std::string const noIdentity = f.backups.snapshot(2, "save", f.store);
+    std::string const noneIdentity = f.backups.snapshot(3, "autosave", f.store);
+    f.fill({{"s3_game_id", mine}});
+    std::string const ownAutomatic = f.backups.snapshot(3, "autosave", f.store, [](std::string const& png) {
+        return platform::fs::writeAtomic(png, "picture");
+    });
+    std::string const ownGone = f.backups.snapshot(0, "save", f.store);
+    // The other game's row now names this game; its backup stays the other's.
+    f.fill({{"s1_game_id", mine}});
+    ASSERT_TRUE(platform::fs::remove(ownGone));
+    BackupInfo automatic;
+    automatic.path = ownAutomatic;
+    ASSERT_TRUE(platform::fs::isFile(automatic.thumbnailPath()));
+
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(mine), ownAutomatic);
+    EXPECT_FALSE(platform::fs::isFile(automatic.thumbnailPath())) << "its picture goes with it";
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(mine), ownRow);
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(mine), "") << "no backup of this game is left";
+    for (char const* none : {"", "kein"}) EXPECT_EQ(f.backups.dropNewestWrittenOf(none), "") << none;
+    for (std::string const& kept : {earlier, otherRow, noIdentity, noneIdentity})
+        EXPECT_TRUE(platform::fs::isFile(kept)) << kept;
+
+    // The other game's own save may take its own backup.
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(other), otherRow);
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(other), "");
+}
+
 TEST(SaveBackupTest, RestoreReplacesExactlyTheTargetSlot) {
     Fixture f;
     f.fill({{"s1_exists", "true"}, {"s1_name", "Hof"}, {"s1_day_count", "4"}});
