@@ -28,6 +28,7 @@ namespace {
 
 using game::SaveManager;
 using platform::Prefs;
+using savetest::coinsIn;
 
 void writeText(std::string const& path, std::string const& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -202,21 +203,6 @@ int inSmallDisk(std::string const& dir, std::function<int()> const& child) {
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
-}
-
-// The coins in the slot's inventory as the store holds it; -1 for none.
-int coinsIn(Prefs const& store, int slot) {
-    std::string const inventory = store.getString("s" + std::to_string(slot) + "_inventory", "");
-    std::string const coin = std::string(game::itemInfo(game::ItemType::COIN).id) + ",";
-    std::size_t start = 0;
-    while (start <= inventory.size()) {
-        std::size_t end = inventory.find('|', start);
-        if (end == std::string::npos) end = inventory.size();
-        std::string const piece = inventory.substr(start, end - start);
-        if (piece.starts_with(coin)) return std::stoi(piece.substr(coin.size()));
-        start = end + 1;
-    }
-    return -1;
 }
 
 // Fills the file system of `dir` until `room` bytes are free.

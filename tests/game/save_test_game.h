@@ -9,13 +9,35 @@
 #include <utility>
 #include <vector>
 
+#include "core/strings.h"
 #include "game/game_model.h"
+#include "game/save_slot.h"
 #include "game/world/world.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "support/temp_home.h"
 
 namespace savetest {
+
+// The coins of the slot's inventory among its store entries: -1 when there
+// is no inventory, 0 when it holds no coins.
+inline int coinsIn(std::map<std::string, std::string> const& entries, int slot) {
+    auto const it = entries.find(game::slotPrefix(slot) + "inventory");
+    if (it == entries.end()) return -1;
+    for (std::string const& stack : core::split(it->second, '|')) {
+        if (stack.rfind("COIN,", 0) != 0) continue;
+        int coins = 0;
+        return core::toInt(stack.substr(5), &coins) ? coins : -1;
+    }
+    return 0;
+}
+
+// The same, read from a store.
+inline int coinsIn(platform::Prefs const& store, int slot) {
+    std::string const key = game::slotPrefix(slot) + "inventory";
+    if (!store.has(key)) return -1;
+    return coinsIn({{key, store.getString(key, "")}}, slot);
+}
 
 struct Game : game::GameModel {
     explicit Game(std::string const& dir = testsupport::makeTempDir("data")) : GameModel(dir), dataDir(dir) {

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/strings.h"
 #include "game/items/item_type.h"
 #include "game/save_backup.h"
 #include "game/save_header.h"
@@ -45,6 +44,7 @@
 namespace {
 
 using game::ItemType;
+using savetest::coinsIn;
 
 constexpr int kW = 1280, kH = 720;
 
@@ -80,17 +80,6 @@ Slots slotsOnDisk(std::string const& folder) {
     for (int slot = 0; slot <= 3; ++slot)
         for (auto const& [key, value] : disk.entriesWithPrefix(game::slotPrefix(slot))) out[slot].emplace(key, value);
     return out;
-}
-
-int coinsIn(std::map<std::string, std::string> const& entries, int slot) {
-    auto const it = entries.find(game::slotPrefix(slot) + "inventory");
-    if (it == entries.end()) return -1;
-    for (std::string const& stack : core::split(it->second, '|')) {
-        if (stack.rfind("COIN,", 0) != 0) continue;
-        int coins = 0;
-        return core::toInt(stack.substr(5), &coins) ? coins : -1;
-    }
-    return 0;
 }
 
 // The slots whose entries differ between two looks at the store.
