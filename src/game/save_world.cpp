@@ -11,7 +11,9 @@
 
 #include "core/fields.h"
 #include "core/saturate.h"
+#include "game/building_rules.h"
 #include "game/game_model.h"
+#include "game/kinds/object_kinds.h"
 #include "game/player.h"
 #include "game/save_animals.h"
 #include "game/save_ids.h"
@@ -541,18 +543,76 @@ int kindLimit(ObjectType type) {
     }
 }
 
-// What the records read so far take: the map tiles under the blocking
-// objects (play never puts two of them on one tile), the anchor tiles of the
-// kinds that never block and the kinds' limits. Play sets a trap, a flower,
-// a wild crop, a fish trap or a teleporter only on a tile no object takes,
-// and a stump only where its tree stood, so a tile holds one of those; a
-// loot bag falls on the tile itself when none is free nearby, so a tile
-// holds one bag besides, and the bags after it give it their loot.
+// The tiles of a blocking kind's area that every path of play setting it
+// down or moving it finds free to walk, so outside every other blocking area
+// at that moment: the tiles the placement mode looks at (its footprint and an
+// enclosure's pen), which the house's own placing and a planted sapling's
+// 2 x 3 tiles take in too. Fences, walls, tesla coils, sprinklers and the
+// wild kinds (one tile each) claim none: a fence or a sprinkler goes on any
+// tile that no object answers a tap on, a barn's pen or a smithy's far tiles
+// included, and a tile anchors one of them at most anyway.
+TileArea clearedArea(ObjectType type, int x, int y) {
+    TileArea const area = blockingArea(type, x, y);
+    if (area.count == 1 && area.rects[0].x0 == area.rects[0].x1 && area.rects[0].y0 == area.rects[0].y1) return {};
+    if (hasEnclosure(type)) return area;
+    PlacementFootprint const size = placementFootprint(type);
+    TileArea cleared;
+    for (int r = 0; r < area.count; ++r) {
+        TileRect const& a = area.rects[r];
+        TileRect const both{std::max(a.x0, x), std::max(a.y0, y), std::min(a.x1, x + size.w - 1),
+                            std::min(a.y1, y + size.h - 1)};
+        if (both.x0 <= both.x1 && both.y0 <= both.y1) cleared.rects[cleared.count++] = both;
+    }
+    return cleared;
+}
+
+// How far blocking areas reach from their anchors, over every kind.
+struct Reach {
+    int left = 0, right = 0, up = 0, down = 0;
+};
+Reach const& blockingReach() {
+    static Reach const reach = [] {
+        Reach r;
+        for (KindInfo const& kind : kObjectKinds) {
+            TileArea const area = blockingArea(kind.type, 0, 0);
+            for (int i = 0; i < area.count; ++i) {
+                r.left = std::max(r.left, -area.rects[i].x0);
+                r.right = std::max(r.right, area.rects[i].x1);
+                r.up = std::max(r.up, -area.rects[i].y0);
+                r.down = std::max(r.down, area.rects[i].y1);
+            }
+        }
+        return r;
+    }();
+    return reach;
+}
+
+// What the records read so far take, kept to what play makes: the anchors of
+// the blocking objects, the anchor tiles of the kinds that never block, the
+// loot bags and the kinds' limits.
+//
+// Blocking objects may overlap as play sets them down: a new one needs its
+// cleared tiles (above) outside every blocking area, while the rest of its
+// own area may reach over what stands there (a workbench's upper row over a
+// rock, a hut over a bush to its right, a fruit tree over a mushroom above
+// it, a fence in a barn's pen). Play never anchors two on one tile (every
+// path asks that no object answers on the anchor), and of two overlapping
+// ones the later has its cleared tiles outside the earlier's area. So a
+// pair overlapping each way, each with cleared tiles in the other's area,
+// comes from no play, and the later record of it is left out. A tile thus
+// anchors one blocking object at most and lies under a few at most: no store
+// can stack them.
+//
+// Play sets a trap, a flower, a wild crop, a fish trap or a teleporter only
+// on a tile no object answers on, and a stump only where its tree stood, so
+// a tile anchors one of the kinds that never block; a loot bag falls on the
+// tile itself when none is free nearby, so a tile holds one bag besides, and
+// the bags after it give it their loot.
 class TakenPlaces {
 public:
     explicit TakenPlaces(World const& world)
-        : width_(world.width), height_(world.height), taken_(tileCount(world)), loose_(tileCount(world)),
-          bags_(tileCount(world), nullptr) {}
+        : width_(world.width), height_(world.height), anchored_(tileCount(world), kNoObjectType),
+          loose_(tileCount(world)), bags_(tileCount(world), nullptr) {}
 
     // Takes the kind's place at (x, y), an anchor inside the map, unless it
     // is taken or the kind is at its limit; false then.
@@ -580,12 +640,42 @@ private:
             loose = true;
             return true;
         }
+        if (anchored_[index(x, y)] != kNoObjectType) return false;
         TileArea const area = blockingArea(type, x, y);
-        bool free = true;
-        forEachTile(area, [&](std::size_t i) { free = free && !taken_[i]; });
-        if (!free) return false;
-        forEachTile(area, [&](std::size_t i) { taken_[i] = true; });
+        TileArea const cleared = clearedArea(type, x, y);
+        // Every object whose area can meet this one's is anchored within the
+        // reach of the kinds around it.
+        Reach const& reach = blockingReach();
+        for (int r = 0; r < area.count; ++r) {
+            TileRect const& a = area.rects[r];
+            TileRect const anchors{a.x0 - reach.right, a.y0 - reach.down, a.x1 + reach.left, a.y1 + reach.up};
+            bool apart = true;
+            forEachTile(anchors, [&](int ox, int oy) {
+                ObjectType const other = anchored_[index(ox, oy)];
+                if (other == kNoObjectType || !apart) return;
+                TileArea const otherArea = blockingArea(other, ox, oy);
+                if (!meet(area, otherArea)) return;
+                apart = !meet(cleared, otherArea) || !meet(clearedArea(other, ox, oy), area);
+            });
+            if (!apart) return false;
+        }
+        anchored_[index(x, y)] = type;
         return true;
+    }
+
+    // Whether the two areas share a tile of the map.
+    bool meet(TileArea const& a, TileArea const& b) const {
+        for (int i = 0; i < a.count; ++i)
+            for (int j = 0; j < b.count; ++j) {
+                TileRect const& p = a.rects[i];
+                TileRect const& q = b.rects[j];
+                int const x0 = std::max({p.x0, q.x0, 0});
+                int const x1 = std::min({p.x1, q.x1, width_ - 1});
+                int const y0 = std::max({p.y0, q.y0, 0});
+                int const y1 = std::min({p.y1, q.y1, height_ - 1});
+                if (x0 <= x1 && y0 <= y1) return true;
+            }
+        return false;
     }
 
     std::size_t index(int x, int y) const {
@@ -593,18 +683,15 @@ private:
     }
 
     template <typename Fn>
-    void forEachTile(TileArea const& area, Fn fn) const {
-        for (int r = 0; r < area.count; ++r) {
-            TileRect const& rect = area.rects[r];
-            for (int ty = std::max(rect.y0, 0); ty <= std::min(rect.y1, height_ - 1); ++ty)
-                for (int tx = std::max(rect.x0, 0); tx <= std::min(rect.x1, width_ - 1); ++tx) fn(index(tx, ty));
-        }
+    void forEachTile(TileRect const& rect, Fn fn) const {
+        for (int ty = std::max(rect.y0, 0); ty <= std::min(rect.y1, height_ - 1); ++ty)
+            for (int tx = std::max(rect.x0, 0); tx <= std::min(rect.x1, width_ - 1); ++tx) fn(tx, ty);
     }
 
     int width_;
     int height_;
-    std::vector<bool> taken_;
-    std::vector<bool> loose_;  // a kind that never blocks, other than a bag, is anchored here
+    std::vector<ObjectType> anchored_;  // the blocking kind anchored on each tile
+    std::vector<bool> loose_;           // a kind that never blocks, other than a bag, is anchored here
     std::vector<WorldObject*> bags_;
     std::map<ObjectType, int> counts_;
 };

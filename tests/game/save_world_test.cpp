@@ -562,15 +562,18 @@ TEST(SaveWorldTest, AStoreAboveItsCapReadsAsTheCap) {
     }
 }
 
-// Play puts one blocking object on a tile and no more animals into a
+// Play never anchors two blocking objects on one tile nor sets one down
+// where another's blocking area reaches, and puts no more animals into a
 // building than it has places; a hand-made slot's further records are left
 // out and counted.
 TEST(SaveWorldTest, RecordsBeyondWhatPlayMakesAreLeftOutAndCounted) {
     Slot s;
     std::string objects = "TREE,10,10,5,4,0|ROCK,10,10,5,4,0|FLOWER_RED,10,10,1,4,0|TRAP,10,10,1,4,0|"
-                          // the barn's pen reaches down to row 27: the fence stands in it
+                          // the barn's pen reaches down to row 27: a fence may be set in it
                           "COW_BARN,20,20,1,4,0,barn=0:0:1:0:1:5:5,COW:1:0:3/COW:2:0:3/COW:3:0:3|FENCE,21,25,1,4,0|"
                           "FENCE,24,20,1,4,0|"
+                          // a hut and a workbench each on the other's anchor, on tiles of their own
+                          "HUT,70,70,1,4,0|WORKBENCH,70,71,1,4,0|"
                           "CHICKEN_COOP,40,40,1,4,0,coop=0:0,";
     for (int i = 0; i < 8; ++i) objects += std::string(i ? "/" : "") + "CHICKEN_WHITE:1:0:" + std::to_string(i);
     objects += "|SHEEP_PEN,60,60,1,4,0,sheep=0:0:0:1:0:0:0:0,SHEEP_WHITE:1:0:0/SHEEP_WHITE:1:0:1";
@@ -582,22 +585,64 @@ TEST(SaveWorldTest, RecordsBeyondWhatPlayMakesAreLeftOutAndCounted) {
     for (WorldObject const* o : s.objects())
         kept.push_back(std::string(game::objectTypeId(o->type)) + "," + std::to_string(o->x()) + "," +
                        std::to_string(o->y()));
-    EXPECT_EQ(kept, (std::vector<std::string>{"TREE,10,10", "FLOWER_RED,10,10", "COW_BARN,20,20", "FENCE,24,20",
-                                              "CHICKEN_COOP,40,40", "SHEEP_PEN,60,60"}))
+    EXPECT_EQ(kept, (std::vector<std::string>{"TREE,10,10", "FLOWER_RED,10,10", "COW_BARN,20,20", "FENCE,21,25",
+                                              "FENCE,24,20", "HUT,70,70", "CHICKEN_COOP,40,40", "SHEEP_PEN,60,60"}))
         << "what never blocks may share a tile with what blocks, not with another that never blocks";
     game::WorldObject const& barn = *s.objects()[2];
     ASSERT_EQ(barn.cows.size(), game::kCowBarnPlaces);
     EXPECT_EQ(barn.cows[1].level, 2) << "the first ones are kept";
-    EXPECT_EQ(s.objects()[4]->chickens.size(), game::kCoopPlaces);
-    EXPECT_EQ(s.objects()[5]->sheep.size(), 2u);
+    EXPECT_EQ(s.objects()[6]->chickens.size(), game::kCoopPlaces);
+    EXPECT_EQ(s.objects()[7]->sheep.size(), 2u);
     EXPECT_EQ(s.world.herd.roamingCows.size(), game::kMaxRoamingHerd);
     EXPECT_EQ(s.world.herd.roamingSheep.size(), 2u);
 
     game::SlotReader const reader(s.store, 0);
     game::readWorldEntries(reader, s.world, s.player);
-    // A rock, a trap and a fence on taken tiles, one cow and two hens without
-    // a place, five roaming cows beyond the herd.
-    EXPECT_EQ(reader.leftOut(), 3u + 1u + 2u + 5u);
+    // A rock and a trap on taken anchors, the workbench, one cow and two hens
+    // without a place, five roaming cows beyond the herd.
+    EXPECT_EQ(reader.leftOut(), 2u + 1u + 1u + 2u + 5u);
+}
+
+// Blocking objects may overlap as play sets them: the tiles the one set down
+// later found free to walk lie outside the other's blocking area, the rest of
+// its own may reach over the other. Each pair below is read in both orders;
+// those that play makes are kept whole, of the others only the first read.
+TEST(SaveWorldTest, BlockingObjectsOverlappingAsPlaySetsThemAreAllRead) {
+    struct Case {
+        char const* first;
+        char const* second;
+        std::size_t kept;
+    };
+    Case const cases[] = {
+        {"ROCK,50,49,5,4,0", "WORKBENCH,50,50,1,4,0", 2},        // a station below a rock
+        {"BUSH,51,50,5,4,0", "HUT,50,50,1,4,0", 2},              // a hut left of a bush
+        {"MUSHROOM_CHANTERELLE,51,48,1,4,0", "FRUIT_TREE_APPLE,50,50,1,4,0", 2},
+        {"FENCE,49,54,1,4,0", "COW_BARN,50,50,1,4,0,barn=0:0:1:0:0:0:0,_", 2},  // a fence in the pen
+        {"BLACKSMITH,50,50,1,4,0", "FENCE,51,49,1,4,0", 2},      // a fence where a smithy answers no tap
+        {"WORKBENCH,50,50,1,4,0", "FURNACE,51,49,1,4,0", 2},     // two stations, one up and to the right
+        {"HUT,50,50,1,4,0", "WORKBENCH,50,51,1,4,0", 1},         // each on the other's anchor
+        {"COW_BARN,50,50,1,4,0,barn=0:0:1:0:0:0:0,_", "CHICKEN_COOP,52,56,1,4,0,coop=0:0,_", 1},  // a coop in the pen
+        {"WINDMILL,50,50,1,4,0", "FRUIT_TREE_PLUM,51,54,1,4,0", 2},  // a fruit tree's crown over the mill
+        {"WINDMILL,50,50,1,4,0", "FRUIT_TREE_PLUM,51,52,1,4,0", 1},  // its trunk's row through the mill
+    };
+    for (Case const& c : cases) {
+        for (bool swapped : {false, true}) {
+            std::string const a = swapped ? c.second : c.first;
+            std::string const b = swapped ? c.first : c.second;
+            SCOPED_TRACE(a + " | " + b);
+            Slot s;
+            s.read({{"objects", a + "|" + b}});
+            std::vector<std::string> kept;
+            for (WorldObject const* o : s.objects())
+                kept.push_back(std::string(game::objectTypeId(o->type)) + "," + std::to_string(o->x()) + "," +
+                               std::to_string(o->y()) + ",");
+            ASSERT_EQ(kept.size(), c.kept);
+            EXPECT_TRUE(a.starts_with(kept[0]));
+            if (c.kept == 2) {
+                EXPECT_TRUE(b.starts_with(kept[1]));
+            }
+        }
+    }
 }
 
 // Play sets a kind that never blocks only on a tile no other takes, and a

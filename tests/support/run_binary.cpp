@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "platform/fs.h"
 #include "support/temp_home.h"
 
@@ -98,6 +100,8 @@ RunResult runGame(RunOptions const& options) {
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
     else if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+    if (!options.handMadeStore && result.out.find("anlegt, nicht gelesen.") != std::string::npos)
+        ADD_FAILURE() << "a store the game wrote was not read whole:\n" << result.out;
     return result;
 }
 

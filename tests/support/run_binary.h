@@ -28,6 +28,10 @@ struct RunOptions {
     int timeoutMs = 120000;        // killed after this; status then -1
     bool dummyAudio = true;        // SDL_AUDIODRIVER=dummy; false: the game picks its driver
     std::vector<std::string> wrapper;  // e.g. xvfbRun() (xvfb.h)
+    // The data folder holds a store made by hand, whose loads may leave
+    // records out; otherwise a load that says it left any out fails the
+    // test, as every store the game itself wrote loads whole.
+    bool handMadeStore = false;
 };
 
 RunResult runGame(RunOptions const& options);
