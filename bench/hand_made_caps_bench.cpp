@@ -3,7 +3,9 @@
 // - a gear bag of 500,000 pieces (the reader keeps the first 10,000), with
 //   the character sheet open over the play screen;
 // - every kind of object that never blocks on every tile of the map (the
-//   reader keeps one of them a tile).
+//   reader keeps one of them a tile);
+// - every blocking kind a player owns on every tile, the widest first (the
+//   reader keeps one a tile, overlapping only as play sets them down).
 // Measured for each: the load, the first frame of its screen and the save
 // that writes the slot back (goal: under 2 s together, each phase also
 // reported on its own), then the frames that follow, updated and drawn
@@ -12,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,8 +24,10 @@
 #include "game/kinds/object_kinds.h"
 #include "game/kinds/object_type.h"
 #include "game/save_slot.h"
+#include "game/save_world.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
+#include "game/world/object_index.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
 #include "gfx/paint.h"
@@ -32,7 +37,7 @@ namespace {
 constexpr int kSlot = 1;
 constexpr int kGearPieces = 500000;
 
-enum class HandMade { GearBag, AllKindsEveryTile };
+enum class HandMade { GearBag, AllKindsEveryTile, AllBlockingKindsEveryTile };
 
 // The entries that make the slot hand-made, put over what the game saved
 // (its objects given).
@@ -51,8 +56,20 @@ void putHandMadeEntries(game::GameView& view, HandMade what, std::string objects
         return;
     }
     std::vector<char const*> kinds;
-    for (game::KindInfo const& kind : game::kObjectKinds)
-        if (kind.block == game::BlockKind::None) kinds.push_back(game::objectTypeId(kind.type));
+    if (what == HandMade::AllKindsEveryTile) {
+        for (game::KindInfo const& kind : game::kObjectKinds)
+            if (kind.block == game::BlockKind::None) kinds.push_back(game::objectTypeId(kind.type));
+    } else {
+        // The widest areas first, so that as many as the reader keeps reach
+        // over their neighbours.
+        std::vector<game::ObjectType> blocking;
+        for (game::KindInfo const& kind : game::kObjectKinds)
+            if (kind.block != game::BlockKind::None && !game::isVillageKind(kind.type)) blocking.push_back(kind.type);
+        auto tiles = [](game::ObjectType kind) { return game::blockingArea(kind, 0, 0).tiles().size(); };
+        std::stable_sort(blocking.begin(), blocking.end(),
+                         [&](game::ObjectType a, game::ObjectType b) { return tiles(a) > tiles(b); });
+        for (game::ObjectType kind : blocking) kinds.push_back(game::objectTypeId(kind));
+    }
     game::World const& world = *view.world;
     objects.reserve(objects.size() + kinds.size() * static_cast<std::size_t>(world.width * world.height) * 24);
     for (int y = 0; y < world.height; ++y)
@@ -157,5 +174,15 @@ BENCHMARK(BM_AllKindsEveryTileLoadFrameAndSave)->Unit(benchmark::kMillisecond)->
 
 void BM_AllKindsEveryTilePlayFrame(benchmark::State& state) { runFrames(state, HandMade::AllKindsEveryTile); }
 BENCHMARK(BM_AllKindsEveryTilePlayFrame)->Unit(benchmark::kMillisecond);
+
+void BM_AllBlockingKindsEveryTileLoadFrameAndSave(benchmark::State& state) {
+    runLoadFrameAndSave(state, HandMade::AllBlockingKindsEveryTile);
+}
+BENCHMARK(BM_AllBlockingKindsEveryTileLoadFrameAndSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AllBlockingKindsEveryTilePlayFrame(benchmark::State& state) {
+    runFrames(state, HandMade::AllBlockingKindsEveryTile);
+}
+BENCHMARK(BM_AllBlockingKindsEveryTilePlayFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
