@@ -546,14 +546,11 @@ int kindLimit(ObjectType type) {
 // The tiles of a blocking kind's area that every path of play setting it
 // down or moving it finds free to walk, so outside every other blocking area
 // at that moment: the tiles the placement mode looks at (its footprint and an
-// enclosure's pen), which the house's own placing and a planted sapling's
-// 2 x 3 tiles take in too. Fences, walls, tesla coils, sprinklers and the
-// wild kinds (one tile each) claim none: a fence or a sprinkler goes on any
-// tile that no object answers a tap on, a barn's pen or a smithy's far tiles
-// included, and a tile anchors one of them at most anyway.
+// enclosure's pen), which the house's own placing, a planted sapling's 2 x 3
+// tiles and the free 3 x 3 block of a respawn or a generated map's tile
+// take in too.
 TileArea clearedArea(ObjectType type, int x, int y) {
     TileArea const area = blockingArea(type, x, y);
-    if (area.count == 1 && area.rects[0].x0 == area.rects[0].x1 && area.rects[0].y0 == area.rects[0].y1) return {};
     if (hasEnclosure(type)) return area;
     PlacementFootprint const size = placementFootprint(type);
     TileArea cleared;
@@ -564,6 +561,14 @@ TileArea clearedArea(ObjectType type, int x, int y) {
         if (both.x0 <= both.x1 && both.y0 <= both.y1) cleared.rects[cleared.count++] = both;
     }
     return cleared;
+}
+
+// Fences, walls, tesla coils and sprinklers go down at a tap on any tile that
+// no object answers a tap on, walkable or not: a barn's pen, a smithy's far
+// tiles.
+bool setDownByTap(ObjectType type) {
+    return isFamily(type, KindFamily::Fence) || isFamily(type, KindFamily::Wall) ||
+           isFamily(type, KindFamily::TeslaCoil) || isSprinkler(type);
 }
 
 // How far blocking areas reach from their anchors, over every kind.
@@ -592,16 +597,15 @@ Reach const& blockingReach() {
 // loot bags and the kinds' limits.
 //
 // Blocking objects may overlap as play sets them down: a new one needs its
-// cleared tiles (above) outside every blocking area, while the rest of its
-// own area may reach over what stands there (a workbench's upper row over a
-// rock, a hut over a bush to its right, a fruit tree over a mushroom above
-// it, a fence in a barn's pen). Play never anchors two on one tile (every
-// path asks that no object answers on the anchor), and of two overlapping
-// ones the later has its cleared tiles outside the earlier's area. So a
-// pair overlapping each way, each with cleared tiles in the other's area,
-// comes from no play, and the later record of it is left out. A tile thus
-// anchors one blocking object at most and lies under a few at most: no store
-// can stack them.
+// cleared tiles (above) outside every blocking area, or a piece set down by
+// a tap its tile outside every tap area, while the rest of its own area may
+// reach over what stands there (a workbench's upper row over a rock, a hut
+// over a bush to its right, a fruit tree over a mushroom above it, a fence
+// in a barn's pen). Every path asks that no object answers on the anchor, so
+// a tile anchors one blocking object at most, and of two overlapping ones
+// the later could be set down beside the earlier. A pair of which neither
+// could follow the other comes from no play, and the later record of it is
+// left out; so no store can stack them or put one under a building.
 //
 // Play sets a trap, a flower, a wild crop, a fish trap or a teleporter only
 // on a tile no object answers on, and a stump only where its tree stood, so
@@ -642,7 +646,6 @@ private:
         }
         if (anchored_[index(x, y)] != kNoObjectType) return false;
         TileArea const area = blockingArea(type, x, y);
-        TileArea const cleared = clearedArea(type, x, y);
         // Every object whose area can meet this one's is anchored within the
         // reach of the kinds around it.
         Reach const& reach = blockingReach();
@@ -655,12 +658,19 @@ private:
                 if (other == kNoObjectType || !apart) return;
                 TileArea const otherArea = blockingArea(other, ox, oy);
                 if (!meet(area, otherArea)) return;
-                apart = !meet(cleared, otherArea) || !meet(clearedArea(other, ox, oy), area);
+                apart = couldFollow(type, x, y, other, ox, oy) || couldFollow(other, ox, oy, type, x, y);
             });
             if (!apart) return false;
         }
         anchored_[index(x, y)] = type;
         return true;
+    }
+
+    // Whether play could set the kind down at (x, y) beside the other kind's
+    // object at (ox, oy).
+    bool couldFollow(ObjectType type, int x, int y, ObjectType other, int ox, int oy) const {
+        if (setDownByTap(type)) return !tapArea(other, ox, oy).contains(x, y);
+        return !meet(clearedArea(type, x, y), blockingArea(other, ox, oy));
     }
 
     // Whether the two areas share a tile of the map.
