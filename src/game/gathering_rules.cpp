@@ -90,6 +90,10 @@ int ri(std::uint32_t v) { return static_cast<int>(v); }
 // Growth stage 4 gives 3 more, stage 3 one more.
 int stageBonus(WorldObject const& o) { return o.growthStage == 4 ? 3 : o.growthStage == 3 ? 1 : 0; }
 
+// One hit off, never below none: a blow whose tool breaks leaves the object
+// standing, and another such blow must not take it below what a load reads.
+void takeHit(WorldObject& object) { object.hitsLeft = std::max(0, core::addSaturated(object.hitsLeft, -1)); }
+
 // One swing being resolved: the kind rules and the pieces they share.
 class Swing {
 public:
@@ -212,14 +216,14 @@ bool Swing::axeMissed(WorldObject& tree) {
 }
 
 void Swing::chopped(WorldObject& tree) {
-    tree.hitsLeft = core::addSaturated(tree.hitsLeft, -1);
+    takeHit(tree);
     out.playSound("tree_hit");
     std::uint32_t const chips = r();
     spawnChips(ParticleKind::Wood, ri(chips & 3u) + 4, 0.4f);
 }
 
 void Swing::struck(WorldObject& rock, ParticleKind chips) {
-    rock.hitsLeft = core::addSaturated(rock.hitsLeft, -1);
+    takeHit(rock);
     out.playSound("rock_hit");
     std::uint32_t const count = r();
     spawnChips(chips, ri(count % 3u) + 4, 0.6f);
@@ -506,7 +510,7 @@ bool Swing::hitBush(WorldObject& bush) {
     progress.fiberTotal = core::addSaturated(progress.fiberTotal, fibres);
     bool const tool = hasAnyHarvestTool(*model.player);
     xpForFinal(SkillType::GATHERING, tool ? 7 : 5);
-    bush.hitsLeft = core::addSaturated(bush.hitsLeft, -1);
+    takeHit(bush);
     out.playSound("bush_hit");
     if (wearFirstTool(gathering::kHarvestTools)) return false;
     if (bush.hitsLeft > 0) return true;

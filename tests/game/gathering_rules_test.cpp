@@ -17,6 +17,7 @@
 #include "game/game_model.h"
 #include "game/hotbar.h"
 #include "game/items/item_type.h"
+#include "game/save_world.h"
 #include "game/world/particle.h"
 #include "game/world/world.h"
 #include "support/outcome_sounds.h"
@@ -261,6 +262,55 @@ TEST_F(GatheringRulesTest, AToolBreakingOnTheFinalBlowLeavesTheObjectStandingFor
     EXPECT_TRUE(tree->falling);
     EXPECT_GT(player().itemCount(ItemType::WOOD), wood);
     EXPECT_EQ(worn(ItemType::GOLD_AXE), 1);
+}
+
+// The object left standing with no hits takes a second blow whose tool breaks
+// too: it stands on with none, never fewer, so a save gives it back as it
+// stands rather than whole again.
+TEST_F(GatheringRulesTest, ASecondToolBreakingOnAnObjectWithNoHitsLeftKeepsItAtNoneThroughALoad) {
+    struct Case {
+        ObjectType kind;
+        ItemType first;   // worn first, breaks on the final blow
+        ItemType second;  // worn by the next activity, breaks as well
+    };
+    Case const cases[] = {
+        {ObjectType::TREE, ItemType::AXE, ItemType::COPPER_AXE},
+        {ObjectType::FIR_TREE, ItemType::AXE, ItemType::COPPER_AXE},
+        {ObjectType::OAK_TREE, ItemType::AXE, ItemType::COPPER_AXE},
+        {ObjectType::ROCK, ItemType::PICKAXE, ItemType::COPPER_PICKAXE},
+        {ObjectType::COPPER_ROCK, ItemType::PICKAXE, ItemType::COPPER_PICKAXE},
+        {ObjectType::SILVER_ROCK, ItemType::COPPER_PICKAXE, ItemType::BRASS_PICKAXE},
+        {ObjectType::GOLD_ROCK, ItemType::BRASS_PICKAXE, ItemType::SILVER_PICKAXE},
+        {ObjectType::BUSH, ItemType::SCYTHE, ItemType::HOE},
+    };
+    for (Case const& c : cases) {
+        std::string const what = game::objectTypeId(c.kind);
+        SetUp();
+        for (SkillType skill : {SkillType::WOODCUTTING, SkillType::MINING, SkillType::GATHERING})
+            player().skills.get(skill).xp = 20 * 100 * 100;  // level 100: no misses
+        give(c.first, 0);
+        give(c.second, 1);
+        player().toolDurability[c.first] = 1;
+        player().toolDurability[c.second] = 1;
+        WorldObject* object = put(c.kind);
+        object->hitsLeft = 1;
+        core::rng().engine().seed(5);
+        for (ItemType broken : {c.first, c.second}) {
+            auto g = start();
+            EXPECT_TRUE(swing(g).finished) << what;
+            EXPECT_EQ(player().itemCount(broken), 0) << what;
+            ASSERT_EQ(world().objects.objectAt(kX, kY), object) << what;
+            EXPECT_FALSE(object->falling) << what;
+            EXPECT_EQ(object->hitsLeft, 0) << what;
+        }
+
+        game::World loaded(32, 32, model.tileSize, game::World::BareGround{});
+        EXPECT_EQ(game::readObjectsEntry(game::objectsEntryText(world()), loaded), 0u) << what;
+        WorldObject const* back = loaded.objects.objectAt(kX, kY);
+        ASSERT_NE(back, nullptr) << what;
+        EXPECT_EQ(back->type, c.kind) << what;
+        EXPECT_EQ(back->hitsLeft, 0) << what;
+    }
 }
 
 // A blow wobbles a tree one way, the next the other; a miss wobbles it by
