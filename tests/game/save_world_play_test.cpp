@@ -56,6 +56,18 @@ ReadBack readBack(World& into, std::string const& text) {
     return {leftOut, game::objectsEntryText(into)};
 }
 
+// The game saved into slot 0 and read by a game opened on the same folder:
+// nothing left out, and the same objects written again.
+void expectWholeAfterALoad(Game& g) {
+    std::string const text = game::objectsEntryText(*g.world);
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 0, ""));
+    Game loaded(g.dataDir);
+    game::SlotReader const reader(loaded.saveManager.store(), 0);
+    game::readSlotEntries(reader, loaded, nullptr);
+    EXPECT_EQ(reader.leftOut(), 0u);
+    EXPECT_EQ(game::objectsEntryText(*loaded.world), text);
+}
+
 void standAt(game::Player& player, int x, int y, int tileSize) {
     player.tileX = x;
     player.tileY = y;
@@ -112,8 +124,7 @@ TEST(SaveWorldPlayTest, EveryPlacementTheRulesAllowComesBackFromASave) {
 // under a bush and planted beside what stands round the sapling's tiles,
 // all load with everything beside them.
 TEST(SaveWorldPlayTest, AMovedStationAndAFruitTreeBesideOtherObjectsSurviveALoad) {
-    std::string const dir = testsupport::makeTempDir("data");
-    Game g(dir);
+    Game g;
     World& world = *g.world;
     standAt(*g.player, 40, 40, g.tileSize);
     WorldObject* bench = world.objects.add(ObjectType::WORKBENCH, 60, 60);
@@ -141,21 +152,14 @@ TEST(SaveWorldPlayTest, AMovedStationAndAFruitTreeBesideOtherObjectsSurviveALoad
     ASSERT_TRUE(game::treeFits(world, 110, 69));
     EXPECT_TRUE(game::plantSapling(g, 110, 69, game::kSaplings[0], true).finished);
 
-    std::string const text = game::objectsEntryText(world);
-    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 0, ""));
-    Game loaded(dir);
-    game::SlotReader const reader(loaded.saveManager.store(), 0);
-    game::readSlotEntries(reader, loaded, nullptr);
-    EXPECT_EQ(reader.leftOut(), 0u);
-    EXPECT_EQ(game::objectsEntryText(*loaded.world), text);
+    expectWholeAfterALoad(g);
 }
 
 // A generated world played through six weeks of days, with its felled
 // trees, respawns, stumps and loot bags, saves and loads with
 // nothing left out, and the load writes the same objects again.
 TEST(SaveWorldPlayTest, AGeneratedWorldAfterWeeksOfPlayLoadsWithNothingLeftOut) {
-    std::string const dir = testsupport::makeTempDir("data");
-    Game g(dir);
+    Game g;
     g.world = std::make_unique<World>(240, 240, g.tileSize);
     World& world = *g.world;
     float timeOfDay = 0.0f;
@@ -186,13 +190,7 @@ TEST(SaveWorldPlayTest, AGeneratedWorldAfterWeeksOfPlayLoadsWithNothingLeftOut) 
     EXPECT_GT(kinds[ObjectType::TREE], 0);
     EXPECT_GT(kinds[ObjectType::STUMP], 0);
 
-    std::string const text = game::objectsEntryText(world);
-    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 0, ""));
-    Game loaded(dir);
-    game::SlotReader const reader(loaded.saveManager.store(), 0);
-    game::readSlotEntries(reader, loaded, nullptr);
-    EXPECT_EQ(reader.leftOut(), 0u);
-    EXPECT_EQ(game::objectsEntryText(*loaded.world), text);
+    expectWholeAfterALoad(g);
 }
 
 // A bench that an earlier load left out beside a rock was saved away with
