@@ -98,18 +98,29 @@ void checkPiece(game::ItemInstance const& piece) {
         if (gem) checkPiece(*gem);
 }
 
-// The lists are read no longer than play makes them: one blocking object per
-// tile, animals within their places, stores within their caps, the herds,
-// the board and the running crafting jobs within theirs.
+// Blocking objects overlap as play sets them down, never stacked: a tile
+// anchors one at most, so it lies under no more than the anchors within the
+// widest reach of an area (a barn's pen: 5 x 10 tiles).
+constexpr int kMostAreasOverATile = 50;
+
+// The lists are read no longer than play makes them: one blocking object
+// anchored on a tile, animals within their places, stores within their caps,
+// the herds, the board and the running crafting jobs within theirs.
 void checkCappedLists(game::World const& w, game::GameModel const& g) {
-    std::vector<bool> blocked(static_cast<std::size_t>(w.width) * static_cast<std::size_t>(w.height));
+    std::size_t const tiles = static_cast<std::size_t>(w.width) * static_cast<std::size_t>(w.height);
+    std::vector<bool> anchored(tiles);
+    std::vector<int> under(tiles);
     for (auto const& o : w.objects.all()) {
         if (game::isVillageKind(o->type)) continue;
+        if (game::blockKind(o->type) != game::BlockKind::None) {
+            std::size_t const a = static_cast<std::size_t>(o->x()) + static_cast<std::size_t>(o->y()) * w.width;
+            fuzz::check(!anchored[a], "two blocking objects anchored on one tile");
+            anchored[a] = true;
+        }
         for (auto const& [x, y] : game::blockingArea(o->type, o->x(), o->y()).tiles()) {
             if (x < 0 || y < 0 || x >= w.width || y >= w.height) continue;
             std::size_t const i = static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * w.width;
-            fuzz::check(!blocked[i], "two blocking objects on one tile");
-            blocked[i] = true;
+            fuzz::check(++under[i] <= kMostAreasOverATile, "blocking objects stacked on a tile");
         }
         fuzz::check(o->chickens.size() <= game::kCoopPlaces && o->cows.size() <= game::kCowBarnPlaces &&
                         o->pigs.size() <= game::kPigBarnPlaces && o->sheep.size() <= game::kSheepPenPlaces &&
