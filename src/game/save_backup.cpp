@@ -3,6 +3,7 @@
 #include "game/save_backup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstddef>
@@ -234,37 +235,61 @@ std::string SaveBackupManager::slotDir(int slot) const {
     return dir;
 }
 
+std::string SaveBackupManager::newestHolding(int slot, std::string const& lines, std::string const& text) const {
+    std::vector<BackupInfo> const kept = listBackups(slot);
+    std::string newest;
+    if (text.empty() || kept.empty() || !platform::fs::readFile(kept.front().path, &newest)) return {};
+    // A newest backup written before backups had their closing line keeps
+    // the same entries just as well.
+    std::string_view const header(kHeader);
+    bool const same = newest == text || (newest.size() == header.size() + lines.size() &&
+                                         core::startsWith(newest, header) &&
+                                         std::string_view(newest).substr(header.size()) == lines);
+    return same ? kept.front().path : std::string();
+}
+
 std::string SaveBackupManager::snapshotUnlessKept(int slot, std::string const& reason,
                                                   platform::Prefs const& store) const {
     std::size_t count = 0;
     std::string const lines = entryLines(slot, store, &count);
     std::string const text = backupText(lines, count);
-    std::vector<BackupInfo> const kept = listBackups(slot);
-    std::string newest;
-    if (!text.empty() && !kept.empty() && platform::fs::readFile(kept.front().path, &newest)) {
-        // A newest backup written before backups had their closing line
-        // keeps the same entries just as well.
-        std::string_view const header(kHeader);
-        bool const same = newest == text || (newest.size() == header.size() + lines.size() &&
-                                             core::startsWith(newest, header) &&
-                                             std::string_view(newest).substr(header.size()) == lines);
-        if (same) return {};
-    }
-    return writeBackup(slot, reason, store, text, {});
+    if (!newestHolding(slot, lines, text).empty()) return {};
+    BackupAttempt const attempt = writeBackup(slot, reason, store, text, {}, StateOwner::ThisRun);
+    return attempt.kept ? attempt.path : std::string();
 }
 
 std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
-                                        ThumbnailWriter const& writeThumbnail) const {
+                                        ThumbnailWriter const& writeThumbnail, StateOwner owner) const {
     std::size_t count = 0;
     std::string const lines = entryLines(slot, store, &count);
-    return writeBackup(slot, reason, store, backupText(lines, count), writeThumbnail);
+    BackupAttempt const attempt = writeBackup(slot, reason, store, backupText(lines, count), writeThumbnail, owner);
+    return attempt.kept ? attempt.path : std::string();
 }
 
-std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, platform::Prefs const& store,
-                                           std::string const& text, ThumbnailWriter const& writeThumbnail) const {
+BackupAttempt SaveBackupManager::backUpBeforeSave(int slot, std::string const& reason, platform::Prefs const& store,
+                                                  ThumbnailWriter const& writeThumbnail, StateOwner owner) const {
+    std::size_t count = 0;
+    std::string const lines = entryLines(slot, store, &count);
+    std::string const text = backupText(lines, count);
+    if (owner == StateOwner::Other) {
+        // A save retried after a failed one finds the backup that attempt
+        // wrote: one copy is enough, and more would push older ones out.
+        std::string const kept = newestHolding(slot, lines, text);
+        if (!kept.empty()) {
+            for (Written& w : written_)
+                if (w.path == kept) w.owner = StateOwner::Other;
+            return {true, kept, 0};
+        }
+    }
+    return writeBackup(slot, reason, store, text, writeThumbnail, owner);
+}
+
+BackupAttempt SaveBackupManager::writeBackup(int slot, std::string const& reason, platform::Prefs const& store,
+                                             std::string const& text, ThumbnailWriter const& writeThumbnail,
+                                             StateOwner owner) const {
     ++changes_;
     std::string const prefix = slotPrefix(slot);
-    if (text.empty()) return {};
+    if (text.empty()) return {true, {}, 0};
 
     std::string const dir = slotDir(slot);
     // Pruning keeps the highest stamps: with the clock set back, a new
@@ -286,8 +311,9 @@ std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, 
     // Written under a ".tmp" name the listing never accepts and renamed when
     // complete: a cut-off backup under its real name could be restored over
     // a slot, and a cut-off picture would be shown.
-    if (!platform::fs::writeAtomic(path, text)) return {};
-    written_.push_back({path, store.getString(prefix + "game_id", "")});
+    errno = 0;
+    if (!platform::fs::writeAtomic(path, text)) return {false, path, errno};
+    written_.push_back({path, store.getString(prefix + "game_id", ""), owner});
     if (writeThumbnail) {
         std::string const tmp = picture + ".tmp";
         bool written = writeThumbnail(tmp);
@@ -302,7 +328,7 @@ std::string SaveBackupManager::writeBackup(int slot, std::string const& reason, 
     // First even when a stamp put there by hand is as high as stamps go.
     std::stable_partition(kept.begin(), kept.end(), [&path](BackupInfo const& b) { return b.path == path; });
     for (std::size_t i = kKeptPerSlot; i < kept.size(); ++i) remove(kept[i]);
-    return path;
+    return {true, path, 0};
 }
 
 std::vector<BackupInfo> SaveBackupManager::listBackups(int slot) const {
@@ -357,7 +383,7 @@ void SaveBackupManager::removeStaleTemporaries() const {
 std::string SaveBackupManager::dropNewestWrittenOf(std::string const& gameId) const {
     if (!isGameId(gameId)) return {};
     for (std::size_t i = written_.size(); i-- > 0;) {
-        if (written_[i].gameId != gameId) continue;
+        if (written_[i].gameId != gameId || written_[i].owner != StateOwner::ThisRun) continue;
         std::string const path = written_[i].path;
         written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(i));
         if (!platform::fs::isFile(path)) continue;  // pruned or removed since

@@ -42,6 +42,25 @@ enum class RestoreResult {
     Failed,
 };
 
+// Whose state a new backup keeps. One that this run itself loaded from its
+// slot or saved there may later give its room to a save of its game; any
+// other (another game's, or another line of play of the same game) may be
+// the last copy of it and never does.
+enum class StateOwner {
+    ThisRun,
+    Other,
+};
+
+// What backing a slot up before a save came to.
+struct BackupAttempt {
+    // The slot's entries are in a whole backup on disk, or it has none.
+    bool kept = false;
+    // The backup written or found; when not kept, the one that could not be
+    // written.
+    std::string path;
+    int error = 0;  // errno of the write that failed
+};
+
 class SaveBackupManager {
 public:
     // Milliseconds since the epoch; the system clock unless a test fixes it.
@@ -69,7 +88,13 @@ public:
     // clock is not ahead of that: a clock set back cannot make pruning take
     // the backup just written.
     std::string snapshot(int slot, std::string const& reason, platform::Prefs const& store,
-                         ThumbnailWriter const& writeThumbnail = {}) const;
+                         ThumbnailWriter const& writeThumbnail = {}, StateOwner owner = StateOwner::ThisRun) const;
+    // As snapshot, before a save replaces the slot's entries. Of a state that
+    // is not the run's own nothing is written when the slot's newest backup
+    // already holds exactly these entries; that backup then never gives way
+    // for room either.
+    BackupAttempt backUpBeforeSave(int slot, std::string const& reason, platform::Prefs const& store,
+                                   ThumbnailWriter const& writeThumbnail, StateOwner owner) const;
 
     // As snapshot, without a picture, but writes nothing when the slot's
     // newest backup already holds exactly the slot's entries: loading one
@@ -87,10 +112,11 @@ public:
     // called at start, before anything is written.
     void removeStaleTemporaries() const;
     // Removes the newest backup this manager wrote that is still there and
-    // holds an earlier state of the game with this identity, with its
-    // picture, to give its room to a save of that game the disk cannot hold
-    // beside it; its path, or "" when there is none left. A backup of
-    // another game's entries, or of entries without an identity, is never
+    // holds an earlier state of the game with this identity that this run
+    // itself loaded or saved (StateOwner::ThisRun), with its picture, to give
+    // its room to a save of that game the disk cannot hold beside it; its
+    // path, or "" when there is none left. A backup of any other state, of
+    // another game's entries or of entries without an identity, is never
     // taken: it may be the last copy of them.
     std::string dropNewestWrittenOf(std::string const& gameId) const;
 
@@ -130,17 +156,22 @@ public:
 private:
     // snapshot's work once the text of the slot's entries is made ("" when
     // the slot has none).
-    std::string writeBackup(int slot, std::string const& reason, platform::Prefs const& store,
-                            std::string const& text, ThumbnailWriter const& writeThumbnail) const;
+    BackupAttempt writeBackup(int slot, std::string const& reason, platform::Prefs const& store,
+                              std::string const& text, ThumbnailWriter const& writeThumbnail,
+                              StateOwner owner) const;
+    // The slot's newest backup when it holds exactly these entry lines (in
+    // the form with its closing line, `text`, or in the older one), else "".
+    std::string newestHolding(int slot, std::string const& lines, std::string const& text) const;
 
     std::string dataDir_;
     Clock nowMs_;
     mutable std::uint64_t changes_ = 0;
-    // A backup this run wrote, and the identity of the game whose entries
-    // it holds ("" when they named none).
+    // A backup this run wrote, the identity of the game whose entries it
+    // holds ("" when they named none), and whose state they are.
     struct Written {
         std::string path;
         std::string gameId;
+        StateOwner owner;
     };
     mutable std::vector<Written> written_;  // oldest first
 };

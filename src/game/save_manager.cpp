@@ -69,20 +69,33 @@ SaveManager::SaveManager(std::string const& dataDir)
     backups.removeStaleTemporaries();
 }
 
+bool SaveManager::makeRoom(std::string const& gameId) {
+    // A backup of a state this run itself loaded or saved gives way on a
+    // full disk: the save replaces that state with a newer one. Any other
+    // backup may be the last copy of its state (another game's, or the
+    // automatic slot's last minutes of a killed run of this game), so the
+    // save fails rather than take it. Other failures are no matter of room.
+    if (errno != ENOSPC && errno != EDQUOT) return false;
+    std::string const dropped = backups.dropNewestWrittenOf(gameId);
+    if (dropped.empty()) return false;
+    std::fprintf(stderr, "Warnung: Sicherung %s entfernt, damit der Spielstand Platz hat.\n", dropped.c_str());
+    return true;
+}
+
 bool SaveManager::commitSave(std::string const& gameId) {
     for (;;) {
         errno = 0;
         if (store_.commit()) return true;
-        // A backup of the game's own earlier state gives way on a full disk:
-        // the save replaces that state with a newer one. Another game's
-        // backup may be the last copy of it (the automatic slot's last
-        // minutes of a killed game), so the save fails rather than take it.
-        // Other failures are no matter of room.
-        if (errno != ENOSPC && errno != EDQUOT) return false;
-        std::string const dropped = backups.dropNewestWrittenOf(gameId);
-        if (dropped.empty()) return false;
-        std::fprintf(stderr, "Warnung: Sicherung %s entfernt, damit der Spielstand Platz hat.\n", dropped.c_str());
+        if (!makeRoom(gameId)) return false;
     }
+}
+
+bool SaveManager::ownState(int slot, std::string const& gameId) const {
+    return slot >= 0 && slot <= kAutoSlot && !gameId.empty() && ownState_[static_cast<std::size_t>(slot)] == gameId;
+}
+
+void SaveManager::setOwnState(int slot, std::string const& gameId) {
+    if (slot >= 0 && slot <= kAutoSlot) ownState_[static_cast<std::size_t>(slot)] = gameId;
 }
 
 bool SaveManager::hasSave(int slot) const { return SlotReader(store_, slot).getBool("exists", false); }
@@ -125,6 +138,7 @@ SlotInfo SaveManager::slotInfo(int slot) const {
 }
 
 bool SaveManager::deleteSlot(int slot) {
+    setOwnState(slot, "");
     store_.removePrefix(slotPrefix(slot));
     if (store_.commit()) return true;
     std::fprintf(stderr, "Warnung: Platz %d ließ sich nicht löschen — %s wurde nicht geschrieben.\n", slot,
@@ -139,7 +153,9 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
     SaveBackupManager::SlotEntries entries;
     RestoreResult const read = backups.readForRestore(backup, entries);
     if (read != RestoreResult::Restored) return read;
-    backups.snapshot(targetSlot, "pre_restore", store_);
+    // The target's state may be one a game of this run loaded or saved.
+    bool const own = ownState(targetSlot, SlotReader(store_, targetSlot).getString("game_id"));
+    backups.snapshot(targetSlot, "pre_restore", store_, {}, own ? StateOwner::ThisRun : StateOwner::Other);
     // A restore is the latest thing done to its slot: it takes the next save
     // number in its own commit, as a save does, so the restored game is the
     // newest save (the menu's continue opens it, and an older-played copy in
@@ -155,7 +171,11 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
     bool const counted = store_.has(kSaveSeqKey);
     std::string const counter = store_.getString(kSaveSeqKey, "");
     store_.putInt(kSaveSeqKey, number);
-    if (backups.putIntoSlot(entries, targetSlot, store_)) return RestoreResult::Restored;
+    if (backups.putIntoSlot(entries, targetSlot, store_)) {
+        // Another line of play: the next save into the slot backs it up first.
+        setOwnState(targetSlot, "");
+        return RestoreResult::Restored;
+    }
     // Nothing of a failed restore may reach the disk with a later commit; a
     // counter that was not there stays ahead, which orders no save wrongly.
     if (counted) store_.putString(kSaveSeqKey, counter);
@@ -170,11 +190,35 @@ int SaveManager::nextSaveNumber() const {
     return core::addSaturated(std::max(last, 0), 1);
 }
 
-void SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name) {
+bool SaveManager::backUpBeforeWrite(GameModel& game, int slot) {
     // The backup holds the slot as it was; the picture beside it shows the
     // game being saved now.
-    backups.snapshot(slot, slot == kAutoSlot ? "autosave" : "save", store_,
-                     [&game](std::string const& png) { return game.captureThumbnail(png, kThumbnailWidth); });
+    SaveBackupManager::ThumbnailWriter const picture = [&game](std::string const& png) {
+        return game.captureThumbnail(png, kThumbnailWidth);
+    };
+    std::string const reason = slot == kAutoSlot ? "autosave" : "save";
+    if (ownState(slot, game.gameId)) {
+        // The game's own earlier state: the save goes on without its backup.
+        backups.snapshot(slot, reason, store_, picture, StateOwner::ThisRun);
+        return true;
+    }
+    for (;;) {
+        BackupAttempt const attempt = backups.backUpBeforeSave(slot, reason, store_, picture, StateOwner::Other);
+        if (attempt.kept) return true;
+        errno = attempt.error;
+        if (makeRoom(game.gameId)) continue;
+        std::fprintf(stderr,
+                     "Warnung: Spielstand %d ließ sich nicht speichern — die Sicherung %s ließ sich nicht "
+                     "schreiben.\n",
+                     slot, attempt.path.c_str());
+        return false;
+    }
+}
+
+bool SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name) {
+    if (!backUpBeforeWrite(game, slot)) return false;
+    auto& before = unsaved_.emplace_back(slot, std::vector<std::pair<std::string, std::string>>{}).second;
+    for (auto const& [key, value] : store_.entriesWithPrefix(slotPrefix(slot))) before.emplace_back(key, value);
     SlotWriter entries(store_, slot);
     writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name});
     if (slot == kAutoSlot) {
@@ -184,27 +228,34 @@ void SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::stri
     int const next = nextSaveNumber();
     entries.putInt(kSaveSeqEntry, next);
     store_.putInt(kSaveSeqKey, next);
+    return true;
 }
 
-bool SaveManager::commitSlots(GameModel& game, std::initializer_list<int> slots) {
-    if (commitSave(game.gameId)) {
-        ++savesWritten_;
-        for (int slot : slots)
+bool SaveManager::commitSlots(GameModel& game) {
+    bool const committed = commitSave(game.gameId);
+    if (committed) ++savesWritten_;
+    for (auto const& [slot, before] : unsaved_) {
+        if (committed) {
+            setOwnState(slot, game.gameId);
             if (slot == game.saveSlot) game.loadedFromSlot = -1;
-        return true;
-    }
-    for (int slot : slots)
-        std::fprintf(stderr,
-                     "Warnung: Spielstand %d ließ sich nicht speichern — %s wurde nicht geschrieben; "
-                     "der nächste gelungene Speichervorgang nimmt ihn mit.\n",
+            continue;
+        }
+        // The slot holds again what the disk holds, so that a later commit
+        // does not carry the failed save over it and the next save backs up
+        // the state on disk. The store's counter may stay ahead, which orders
+        // no save wrongly.
+        store_.removePrefix(slotPrefix(slot));
+        for (auto const& [key, value] : before) store_.putString(key, value);
+        std::fprintf(stderr, "Warnung: Spielstand %d ließ sich nicht speichern — %s wurde nicht geschrieben.\n",
                      slot, store_.path().c_str());
-    return false;
+    }
+    unsaved_.clear();
+    return committed;
 }
 
 bool SaveManager::save(GameModel& game, float dayTimer, int slot, std::string const& name) {
     if (!game.world || !game.player) return false;
-    writeSlot(game, dayTimer, slot, name);
-    return commitSlots(game, {slot});
+    return writeSlot(game, dayTimer, slot, name) && commitSlots(game);
 }
 
 bool SaveManager::autoSaveApplies(GameModel const& game) const {
@@ -220,13 +271,11 @@ bool SaveManager::autoSave(GameModel& game, float dayTimer) {
     // slot holds no save, which means no other game's either, the automatic
     // save fills it too, in the same commit.
     int const row = game.saveSlot;
-    if (row >= 0 && row < kAutoSlot && !hasSave(row)) {
-        writeSlot(game, dayTimer, row, "");
-        writeSlot(game, dayTimer, kAutoSlot, name);
-        return commitSlots(game, {row, kAutoSlot});
-    }
-    writeSlot(game, dayTimer, kAutoSlot, name);
-    return commitSlots(game, {kAutoSlot});
+    bool const rowWritten = row >= 0 && row < kAutoSlot && !hasSave(row) && writeSlot(game, dayTimer, row, "");
+    bool const written = writeSlot(game, dayTimer, kAutoSlot, name);
+    // A row written goes to the disk also when slot 3 refused.
+    if (!rowWritten && !written) return false;
+    return commitSlots(game) && written;
 }
 
 bool SaveManager::saveGame(GameModel& game, float dayTimer, SaveKind kind) {
@@ -301,6 +350,9 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
     game.recipeBook->resetUnlocks();
 
     readSlotEntries(entries, game, dayTimerOut);
+    // Under the identity the game saves with, which a slot from before games
+    // had one does not carry.
+    setOwnState(slot, game.gameId);
     if (entries.leftOut() > 0) {
         std::printf("Spielstand %d: %zu Einträge über dem, was das Spiel selbst anlegt, nicht gelesen.\n", slot,
                     entries.leftOut());

@@ -2,8 +2,10 @@
 // "s<slot>_<entry>". Slots 0 to 2 are saved by hand, 3 automatically.
 #pragma once
 
-#include <initializer_list>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/save_backup.h"
 #include "platform/kv_store.h"
@@ -84,9 +86,13 @@ public:
     // Saves the game into the slot and commits the store: first a backup of
     // the slot's previous entries (reason "save", in slot 3 "autosave") with
     // a picture of the screens beside it, then every entry of the slot under
-    // the store's next save number. An empty name gives the default name ("Tag 12  ·  3450G"). True when the
-    // commit succeeded; otherwise a warning goes to standard error and the
-    // entries wait in memory for the next successful commit.
+    // the store's next save number. An empty name gives the default name ("Tag 12  ·  3450G"). A state
+    // that this run neither loaded from the slot nor saved there is replaced
+    // only once a whole backup of it is on disk; when that backup cannot be
+    // written the save fails before anything changes. True when the commit
+    // succeeded; otherwise a warning goes to standard error and the slot in
+    // memory is put back as the disk holds it, so that no later commit
+    // carries the failed save.
     bool save(GameModel& game, float dayTimer, int slot, std::string const& name);
     // Loads the slot into the game; false, with nothing changed but
     // secondsSinceSave, when the slot holds no save. Backs the slot up
@@ -98,7 +104,7 @@ public:
     // the player lives (the minute's and the day change's save); the slot in
     // use stays the slot in use. A hand slot in use that holds no save yet is
     // written too, in the same commit, so a game has its row from its first
-    // save on. True when it was written and committed.
+    // save on. True when slot 3 was written and committed.
     bool autoSave(GameModel& game, float dayTimer);
     // Whether an automatic save writes anything: not for a dead player, nor
     // for a staged game, which saves only on request.
@@ -141,20 +147,41 @@ private:
     // The number the next save takes: one past the counter and every slot's
     // number, saturated.
     int nextSaveNumber() const;
-    // A backup of the slot's previous entries, then the game's entries under
-    // the next save number; memory only.
-    void writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name);
-    // Commits what writeSlot wrote into these slots; a warning for each on
-    // failure.
-    bool commitSlots(GameModel& game, std::initializer_list<int> slots);
-    // Commits the store; when that fails for room, drops this run's backups
-    // of the game with this identity newest first (saying so on standard
-    // error) and tries again after each. No other game's backup is dropped.
+    // Whether the slot holds a state of the game with this identity that
+    // this run loaded from the slot or saved there.
+    bool ownState(int slot, std::string const& gameId) const;
+    // Notes whose such state the slot holds now; "" for none.
+    void setOwnState(int slot, std::string const& gameId);
+    // The backup of the slot's previous entries that a save takes first;
+    // false, with a warning naming the backup, when the slot holds a state
+    // not the run's own and no whole backup of it could be put on disk.
+    bool backUpBeforeWrite(GameModel& game, int slot);
+    // backUpBeforeWrite, then the game's entries under the next save number;
+    // memory only. False, with nothing changed, when the backup refused.
+    bool writeSlot(GameModel& game, float dayTimer, int slot, std::string const& name);
+    // Commits what writeSlot wrote since the last commit; on failure a
+    // warning for each slot, which goes back to the entries it had.
+    bool commitSlots(GameModel& game);
+    // After a write failed for room (errno): drops this run's newest backup
+    // of a state of the game with this identity that the run loaded or
+    // saved, saying so on standard error; false when there is none or the
+    // failure was no matter of room. No other backup is dropped.
+    bool makeRoom(std::string const& gameId);
+    // Commits the store, making room (makeRoom) and trying again while it
+    // fails for room.
     bool commitSave(std::string const& gameId);
 
     std::string dataDir_;
     platform::Prefs store_;
     unsigned long long savesWritten_ = 0;
+    // Per slot: the identity of the game whose state, loaded from the slot
+    // or saved there by this run, it holds; "" when it holds any other state,
+    // which may be the last copy of it (another game's, or the last minutes
+    // of a killed run of this one).
+    std::array<std::string, kAutoSlot + 1> ownState_;
+    // The slots written since the last commit, each with its entries as the
+    // disk holds them.
+    std::vector<std::pair<int, std::vector<std::pair<std::string, std::string>>>> unsaved_;
 };
 
 }  // namespace game

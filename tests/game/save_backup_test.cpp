@@ -336,6 +336,48 @@ TEST(SaveBackupTest, OnlyBackupsOfTheSavingGamesOwnEntriesGiveWayForRoom) {
     EXPECT_EQ(f.backups.dropNewestWrittenOf(other), "");
 }
 
+// A backup of a state that the run neither loaded nor saved (another line of
+// play, even of the same game) never gives way for room, is written once
+// however often a save of the slot is tried, and says which file it could
+// not write.
+TEST(SaveBackupTest, ABackupOfAnotherStateIsKeptAndWrittenOnce) {
+    using game::StateOwner;
+    Fixture f;
+    std::string const mine = "00000000000000aa";
+    f.fill({{"s0_exists", "true"}, {"s0_game_id", mine}, {"s3_exists", "true"}, {"s3_game_id", mine}});
+    game::BackupAttempt const first = f.backups.backUpBeforeSave(3, "autosave", f.store, {}, StateOwner::Other);
+    ASSERT_TRUE(first.kept);
+    EXPECT_TRUE(platform::fs::isFile(first.path));
+    game::BackupAttempt const again = f.backups.backUpBeforeSave(3, "autosave", f.store, {}, StateOwner::Other);
+    EXPECT_TRUE(again.kept);
+    EXPECT_EQ(again.path, first.path) << "the slot's newest backup holds it already";
+    EXPECT_EQ(f.backups.listBackups(3).size(), 1u);
+
+    std::string const ownRow = f.backups.snapshot(0, "save", f.store);
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(mine), ownRow);
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(mine), "");
+    EXPECT_TRUE(platform::fs::isFile(first.path));
+
+    // The run's own backup that holds the state found there gives no room
+    // from then on.
+    f.fill({{"s3_name", "weiter"}});
+    std::string const own = f.backups.snapshot(3, "autosave", f.store);
+    EXPECT_EQ(f.backups.backUpBeforeSave(3, "autosave", f.store, {}, StateOwner::Other).path, own);
+    EXPECT_EQ(f.backups.dropNewestWrittenOf(mine), "");
+    EXPECT_TRUE(platform::fs::isFile(own));
+
+    // A folder that cannot take a file.
+    f.fill({{"s2_exists", "true"}});
+    ASSERT_TRUE(platform::fs::ensureDir(f.dir + "/slot_backups"));
+    writeText(f.dir + "/slot_backups/slot_2", "kein Ordner");
+    game::BackupAttempt const refused = f.backups.backUpBeforeSave(2, "save", f.store, {}, StateOwner::Other);
+    EXPECT_FALSE(refused.kept);
+    EXPECT_EQ(refused.path.rfind(f.dir + "/slot_backups/slot_2/", 0), 0u) << refused.path;
+    EXPECT_NE(refused.error, 0);
+    // A slot without entries needs none.
+    EXPECT_TRUE(f.backups.backUpBeforeSave(1, "save", f.store, {}, StateOwner::Other).kept);
+}
+
 TEST(SaveBackupTest, RestoreReplacesExactlyTheTargetSlot) {
     Fixture f;
     f.fill({{"s1_exists", "true"}, {"s1_name", "Hof"}, {"s1_day_count", "4"}});

@@ -196,19 +196,26 @@ TEST(SaveTest, AFirstSaveMakesNoBackupALaterOneBacksUpTheSlotWithAPictureBesideI
     EXPECT_EQ(g.pictures.size(), 2u);
 }
 
-TEST(SaveTest, AFailedCommitIsReportedAndTheEntriesWaitForTheNextOne) {
+// A failed save leaves its slot in memory as the disk holds it: a later
+// commit never carries it over what the disk holds.
+TEST(SaveTest, AFailedCommitIsReportedAndLeavesTheSlotAsTheDiskHoldsIt) {
     Game g;
+    ASSERT_TRUE(g.saveManager.save(g, 0.0f, 1, "Stall"));
     ASSERT_TRUE(testsupport::blockStoreCommits(g.dataDir));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(g.saveManager.save(g, 0.0f, 0, "Hof"));
+    EXPECT_FALSE(g.saveManager.save(g, 0.0f, 1, "Scheune"));
     std::string const err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Warnung: Spielstand 0"), std::string::npos) << err;
-    EXPECT_TRUE(g.saveManager.hasSave(0)) << "in memory";
-    EXPECT_TRUE(g.onDisk("s0_").empty());
+    EXPECT_NE(err.find("Warnung: Spielstand 1"), std::string::npos) << err;
+    EXPECT_EQ(err.find("nimmt ihn mit"), std::string::npos) << "no later save takes it along: " << err;
+    EXPECT_FALSE(g.saveManager.hasSave(0)) << "in memory";
+    EXPECT_EQ(g.inMemory("s1_"), g.onDisk("s1_"));
 
     ASSERT_TRUE(testsupport::unblockStoreCommits(g.dataDir));
     ASSERT_TRUE(g.saveManager.save(g, 0.0f, 2, ""));
-    EXPECT_EQ(g.onDisk("s0_").at("s0_name"), "Hof") << "the next commit takes it along";
+    EXPECT_TRUE(g.onDisk("s0_").empty()) << "the next commit does not take it along";
+    EXPECT_EQ(g.onDisk("s1_").at("s1_name"), "Stall");
 }
 
 TEST(AutoSaveTest, ADeadPlayerIsNeverSaved) {

@@ -177,11 +177,13 @@ TEST(SaveManagerTest, RestoreBackupKeepsTheTargetsEntriesInAPreRestoreBackup) {
 namespace {
 
 // Runs `child` in a process of its own whose `dir` is a small file system of
-// its own (a tmpfs in new user and mount namespaces), and returns its exit
-// status; 77 when this machine lets no process mount one.
-int inSmallDisk(std::string const& dir, std::function<int()> const& child) {
+// its own (a tmpfs in new user and mount namespaces, mounted with `options`;
+// none for ""), and returns its exit status; 77 when this machine lets no
+// process mount one.
+int inSmallDisk(std::string const& dir, std::function<int()> const& child, std::string const& options = "size=8m") {
     std::fflush(nullptr);
     pid_t const pid = fork();
+    if (pid == 0 && options.empty()) _exit(child());
     if (pid == 0) {
         uid_t const uid = getuid();
         gid_t const gid = getgid();
@@ -196,7 +198,7 @@ int inSmallDisk(std::string const& dir, std::function<int()> const& child) {
             !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1\n"))
             _exit(77);
         if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=8m") != 0)
+            mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0)
             _exit(77);
         _exit(child());
     }
@@ -215,6 +217,66 @@ bool leaveFree(std::string const& dir, long long room) {
     std::string const block(4096, 'x');
     for (long long n = 0; n + 4096 <= free - room; n += 4096) filler << block;
     return static_cast<bool>(filler.flush());
+}
+
+// Slots of some hundred kilobytes, so that a backup spans many pages.
+void fillLog(savetest::Game& g) {
+    for (int i = 0; i < 1000; ++i) g.hud.log.add("Zeile " + std::string(200, 'a' + i % 26), 1, 1, 0.5f);
+}
+
+// The coins of game B's last minutes, which only the automatic slot holds.
+constexpr int kBsMinutes = 333;
+
+// A store of two lines of play, made in `stage`; its bytes, "" when it could
+// not be made. Game A (40 coins) in row 0; game B saved into row 1 at 111
+// coins, then killed after its minute's save, so that its last minutes are
+// in the automatic slot alone. With `oneGame`, B is a second line of play of
+// A (a row restored from one of A's backups): it carries A's identity.
+std::string twoLinesOfPlay(std::string const& stage, bool oneGame) {
+    std::string id;
+    {
+        savetest::Game a(stage);
+        fillLog(a);
+        id = a.gameId;
+        a.player->addItem(game::ItemType::COIN, 40);
+        if (!a.saveManager.save(a, 0.0f, 0, "")) return {};
+    }
+    {
+        savetest::Game b(stage);
+        fillLog(b);
+        if (oneGame) b.gameId = id;
+        b.saveSlot = 1;
+        b.player->addItem(game::ItemType::COIN, 111);
+        if (!b.saveManager.save(b, 0.0f, 1, "")) return {};
+        b.player->addItem(game::ItemType::COIN, kBsMinutes - 111);
+        if (!b.saveManager.autoSave(b, 0.0f)) return {};
+    }
+    std::string store;
+    if (!platform::fs::readFile(stage + "/saves.dat", &store)) return {};
+    return store;
+}
+
+// Whether B's last minutes are in a slot on disk or in a whole backup.
+bool bsMinutesKept(std::string const& dataDir) {
+    Prefs const disk = platform::openSaves(dataDir);
+    for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot)
+        if (coinsIn(disk, slot) == kBsMinutes) return true;
+    game::SaveBackupManager const backups(dataDir);
+    for (game::BackupInfo const& backup : backups.listAllBackups()) {
+        game::SaveBackupManager::SlotEntries whole;
+        if (backups.readForRestore(backup, whole) == game::RestoreResult::Restored &&
+            backups.previewCoins(backup) == kBsMinutes)
+            return true;
+    }
+    return false;
+}
+
+// Whether a save of game A said the truth: true exactly when the slot it
+// promises holds A as saved on disk. A quit promises the row (slot 3 may be
+// refused), a save by hand the row, the automatic save slot 3.
+bool toldTheTruth(savetest::Game& a, game::SaveKind kind, bool saved) {
+    int const promised = kind == game::SaveKind::Automatic ? SaveManager::kAutoSlot : a.saveSlot;
+    return saved == (coinsIn(platform::openSaves(a.dataDir), promised) == a.player->itemCount(game::ItemType::COIN));
 }
 
 }  // namespace
@@ -330,8 +392,7 @@ TEST(SaveManagerTest, OnAFullDiskTheSaveTakesTheRoomOfItsBackup) {
     std::string const dir = testsupport::makeTempDir("small");
     int const status = inSmallDisk(dir, [&dir] {
         savetest::Game g(dir);
-        // A slot of some hundred kilobytes, so its backup spans many pages.
-        for (int i = 0; i < 1000; ++i) g.hud.log.add("Zeile " + std::string(200, 'a' + i % 26), 1, 1, 0.5f);
+        fillLog(g);
         if (!g.saveManager.save(g, 0.0f, 1, "")) return 1;
         if (!g.saveManager.load(g, 1, nullptr)) return 2;
         long long const saveSize = platform::fs::fileSize(dir + "/saves.dat");
@@ -350,78 +411,55 @@ TEST(SaveManagerTest, OnAFullDiskTheSaveTakesTheRoomOfItsBackup) {
     EXPECT_EQ(status, 0) << "1, 2: the first save or load; 3: no filler; 4: the save failed; 5: not told; 6: not on disk";
 }
 
-// On a nearly full disk a save makes room only by dropping backups of its
-// own game's earlier states. The automatic slot's backup of another game
-// may be the last copy of that game's minutes (it was killed after its
-// minute's save), so the save fails rather than take it, and says so. Over a
-// range of free room, a quit and an automatic save of game A, loaded from
-// its row, beside game B's later minutes in the automatic slot.
+// On a nearly full disk a save makes room only by dropping backups of states
+// that this run itself loaded or saved. The automatic slot's backup of
+// another game, or of another line of play of the same game (a row restored
+// from one of its backups), may be the last copy of that line's minutes (it
+// was killed after its minute's save), so the save fails rather than take
+// it, and says so. Over a range of free room, a quit and an automatic save
+// of game A, loaded from its row, beside game B's later minutes in the
+// automatic slot.
 TEST(SaveManagerTest, OnAFullDiskASaveNeverTakesTheRoomOfAnotherGamesBackup) {
     std::string const dir = testsupport::makeTempDir("small");
     int const status = inSmallDisk(dir, [&dir] {
-        std::string const stage = dir + "/stage";
-        auto fill = [](savetest::Game& g) {
-            // Slots of some hundred kilobytes, so a backup spans many pages.
-            for (int i = 0; i < 1000; ++i) g.hud.log.add("Zeile " + std::string(200, 'a' + i % 26), 1, 1, 0.5f);
-        };
-        {
-            savetest::Game a(stage);
-            fill(a);
-            a.player->addItem(game::ItemType::COIN, 40);
-            if (!a.saveManager.save(a, 0.0f, 0, "")) return 1;
-        }
-        {
-            savetest::Game b(stage);
-            fill(b);
-            b.saveSlot = 1;
-            b.player->addItem(game::ItemType::COIN, 111);
-            if (!b.saveManager.save(b, 0.0f, 1, "")) return 1;
-            // B's minute's save, then B is killed: slot 3 alone holds 333.
-            b.player->addItem(game::ItemType::COIN, 222);
-            if (!b.saveManager.autoSave(b, 0.0f)) return 1;
-        }
-        std::string store;
-        if (!platform::fs::readFile(stage + "/saves.dat", &store)) return 1;
-        auto const storeSize = static_cast<long long>(store.size());
-
         int droppedOwn = 0;
-        for (game::SaveKind const kind : {game::SaveKind::Quitting, game::SaveKind::Automatic}) {
-            char const* const kindName = kind == game::SaveKind::Quitting ? "quit" : "automatic";
-            // From room for half the store up to room for it and every backup.
-            for (int quarters = 2; quarters <= 10; ++quarters) {
-                std::string const run = dir + "/run";
-                std::filesystem::remove_all(run);
-                if (!platform::fs::ensureDir(run) || !platform::fs::writeAtomic(run + "/saves.dat", store)) return 2;
-                savetest::Game a(run);
-                a.saveSlot = 0;
-                if (!a.saveManager.load(a, 0, nullptr)) return 2;
-                a.player->addItem(game::ItemType::COIN, 5);
-                if (!leaveFree(run, storeSize * quarters / 4)) return 3;
-                testing::internal::CaptureStderr();
-                bool const saved = a.saveManager.saveGame(a, 0.0f, kind);
-                std::string const err = testing::internal::GetCapturedStderr();
+        for (bool const oneGame : {false, true}) {
+            char const* const games = oneGame ? "two lines of one game" : "two games";
+            std::string const stage = dir + "/stage";
+            std::filesystem::remove_all(stage);
+            std::string const store = twoLinesOfPlay(stage, oneGame);
+            if (store.empty()) return 1;
+            auto const storeSize = static_cast<long long>(store.size());
 
-                Prefs const disk = platform::openSaves(run);
-                bool kept = coinsIn(disk, 3) == 333;
-                for (game::BackupInfo const& backup : a.saveManager.backups.listBackups(3)) {
-                    game::SaveBackupManager::SlotEntries whole;
-                    kept = kept || (a.saveManager.backups.readForRestore(backup, whole) ==
-                                        game::RestoreResult::Restored &&
-                                    a.saveManager.backups.previewCoins(backup) == 333);
+            for (game::SaveKind const kind : {game::SaveKind::Quitting, game::SaveKind::Automatic}) {
+                char const* const kindName = kind == game::SaveKind::Quitting ? "quit" : "automatic";
+                // From room for half the store up to room for it and every backup.
+                for (int quarters = 2; quarters <= 10; ++quarters) {
+                    std::string const run = dir + "/run";
+                    std::filesystem::remove_all(run);
+                    if (!platform::fs::ensureDir(run) || !platform::fs::writeAtomic(run + "/saves.dat", store))
+                        return 2;
+                    savetest::Game a(run);
+                    a.saveSlot = 0;
+                    if (!a.saveManager.load(a, 0, nullptr)) return 2;
+                    a.player->addItem(game::ItemType::COIN, 5);
+                    if (!leaveFree(run, storeSize * quarters / 4)) return 3;
+                    testing::internal::CaptureStderr();
+                    bool const saved = a.saveManager.saveGame(a, 0.0f, kind);
+                    std::string const err = testing::internal::GetCapturedStderr();
+
+                    if (!bsMinutesKept(run)) {
+                        std::fprintf(stderr, "%s, %s save, %d/4 of the store free: B's minutes are gone\n%s", games,
+                                     kindName, quarters, err.c_str());
+                        return 4;
+                    }
+                    if (!toldTheTruth(a, kind, saved)) {
+                        std::fprintf(stderr, "%s, %s save, %d/4 of the store free: said %d\n%s", games, kindName,
+                                     quarters, saved, err.c_str());
+                        return 5;
+                    }
+                    if (saved && err.find("entfernt") != std::string::npos) ++droppedOwn;
                 }
-                if (!kept) {
-                    std::fprintf(stderr, "%s save, %d/4 of the store free: B's minutes are gone\n%s", kindName,
-                                 quarters, err.c_str());
-                    return 4;
-                }
-                // The quit promises the row, the automatic save slot 3.
-                int const promised = kind == game::SaveKind::Quitting ? 0 : SaveManager::kAutoSlot;
-                if (saved != (coinsIn(disk, promised) == 45)) {
-                    std::fprintf(stderr, "%s save, %d/4 of the store free: said %d, slot %d holds %d coins\n%s",
-                                 kindName, quarters, saved, promised, coinsIn(disk, promised), err.c_str());
-                    return 5;
-                }
-                if (saved && err.find("entfernt") != std::string::npos) ++droppedOwn;
             }
         }
         // Somewhere in the range a save took the room of A's own backup.
@@ -430,6 +468,126 @@ TEST(SaveManagerTest, OnAFullDiskASaveNeverTakesTheRoomOfAnotherGamesBackup) {
     if (status == 77) GTEST_SKIP() << "no tmpfs of its own on this machine";
     EXPECT_EQ(status, 0) << "1, 2: setting up; 3: no filler; 4: B's entries lost; 5: the result does not tell the "
                             "truth; 6: no save made room from its own backup";
+}
+
+// A save replaces a slot's state on disk only when this run loaded that
+// state or saved it there, or once a whole backup of it is on disk; when that
+// backup cannot be written the save of the slot fails, names the backup, and
+// leaves the slot in memory as the disk holds it, so that no later commit
+// carries it over. Each way the automatic slot's backup of game B's last
+// minutes (see twoLinesOfPlay) once went missing while game A, loaded from
+// its row, saved.
+TEST(SaveManagerTest, ASaveReplacesAnotherStateOnlyOnceItsBackupIsOnDisk) {
+    using game::SaveKind;
+    constexpr long long kKiB = 1024;
+    struct Save {
+        SaveKind kind;
+        int result;  // 1 saved, 0 failed, -1 either, as the room allows
+    };
+    struct Way {
+        char const* name;
+        char const* disk;  // mount options of the run's small disk; "" for none
+        // Done after the load, and after each save but the last; false:
+        // could not be done.
+        std::function<bool(savetest::Game&, std::string const& run, std::size_t saves)> before;
+        std::vector<Save> saves;
+        char const* said;  // what standard error must hold after the saves
+    };
+    auto plainFileForTheFolder = [](savetest::Game&, std::string const& run, std::size_t saves) {
+        return saves > 0 || (platform::fs::ensureDir(run + "/slot_backups") &&
+                             platform::fs::writeAtomic(run + "/slot_backups/slot_3", "kein Ordner"));
+    };
+    auto noInodeLeft = [](savetest::Game&, std::string const& run, std::size_t saves) {
+        for (int n = 0; saves == 0; ++n) {
+            std::FILE* const file = std::fopen((run + "/inode_" + std::to_string(n)).c_str(), "w");
+            if (!file) return n > 0;
+            std::fclose(file);
+        }
+        return true;
+    };
+    auto threeSavesByHandThenRoom = [](long long room) {
+        return [room](savetest::Game& a, std::string const& run, std::size_t saves) {
+            if (saves > 0) return true;
+            for (int i = 0; i < 3; ++i)
+                if (!a.saveManager.saveGame(a, 0.0f, SaveKind::ByHand)) return false;
+            return leaveFree(run, room);
+        };
+    };
+    // Room for nothing at the first save, room again after it.
+    auto roomBackAfterTheFirst = [](savetest::Game&, std::string const& run, std::size_t saves) {
+        if (saves == 0) return leaveFree(run, 0);
+        return saves > 1 || platform::fs::remove(run + "/filler");
+    };
+    char const* const kSmall = "size=8m";
+    Way const ways[] = {
+        {"slot 3's backup folder is a plain file: the minute's save", "", plainFileForTheFolder,
+         {{SaveKind::Automatic, 0}}, "slot_backups/slot_3/"},
+        {"slot 3's backup folder is a plain file: the quit", "", plainFileForTheFolder, {{SaveKind::Quitting, 1}},
+         "slot_backups/slot_3/"},
+        {"no inode left: the minute's save", "size=8m,nr_inodes=64", noInodeLeft, {{SaveKind::Automatic, 0}},
+         "_autosave.bak ließ sich nicht schreiben"},
+        {"no inode left: the quit", "size=8m,nr_inodes=64", noInodeLeft, {{SaveKind::Quitting, 1}},
+         "_autosave.bak ließ sich nicht schreiben"},
+        {"three saves by hand, then no room", kSmall, threeSavesByHandThenRoom(0), {{SaveKind::Automatic, -1}},
+         "entfernt"},
+        {"three saves by hand, then 64 KB free", kSmall, threeSavesByHandThenRoom(64 * kKiB),
+         {{SaveKind::Automatic, -1}}, "entfernt"},
+        {"three saves by hand, then 128 KB free", kSmall, threeSavesByHandThenRoom(128 * kKiB),
+         {{SaveKind::Automatic, -1}}, "entfernt"},
+        {"a failed minute's save, room again, F5", kSmall, roomBackAfterTheFirst,
+         {{SaveKind::Automatic, 0}, {SaveKind::ByHand, 1}, {SaveKind::Automatic, 1}}, "nicht speichern"},
+        {"a failed minute's save, room again, the minute's save", kSmall, roomBackAfterTheFirst,
+         {{SaveKind::Automatic, 0}, {SaveKind::Automatic, 1}}, "nicht speichern"},
+        {"a failed minute's save, room again, the quit", kSmall, roomBackAfterTheFirst,
+         {{SaveKind::Automatic, 0}, {SaveKind::Quitting, 1}}, "nicht speichern"},
+    };
+    std::string const stage = testsupport::makeTempDir("stage");
+    std::string const store = twoLinesOfPlay(stage, false);
+    ASSERT_FALSE(store.empty());
+    int skipped = 0;
+    for (Way const& way : ways) {
+        std::string const dir = testsupport::makeTempDir("small");
+        int const status = inSmallDisk(
+            dir,
+            [&] {
+                std::string const run = dir + "/run";
+                if (!platform::fs::ensureDir(run) || !platform::fs::writeAtomic(run + "/saves.dat", store)) return 2;
+                savetest::Game a(run);
+                a.saveSlot = 0;
+                if (!a.saveManager.load(a, 0, nullptr)) return 2;
+                std::string err;
+                for (std::size_t i = 0; i < way.saves.size(); ++i) {
+                    if (!way.before(a, run, i)) return 3;
+                    Save const& save = way.saves[i];
+                    a.player->addItem(game::ItemType::COIN, 5);
+                    testing::internal::CaptureStderr();
+                    bool const saved = a.saveManager.saveGame(a, 0.0f, save.kind);
+                    err += testing::internal::GetCapturedStderr();
+                    if (!bsMinutesKept(run)) {
+                        std::fprintf(stderr, "%s, save %zu: B's minutes are gone\n%s", way.name, i + 1, err.c_str());
+                        return 4;
+                    }
+                    if (!toldTheTruth(a, save.kind, saved) || (save.result >= 0 && saved != (save.result == 1))) {
+                        std::fprintf(stderr, "%s, save %zu: said %d\n%s", way.name, i + 1, saved, err.c_str());
+                        return 5;
+                    }
+                }
+                if (err.find(way.said) == std::string::npos) {
+                    std::fprintf(stderr, "%s: standard error lacks \"%s\"\n%s", way.name, way.said, err.c_str());
+                    return 6;
+                }
+                return 0;
+            },
+            way.disk);
+        if (status == 77) {
+            ++skipped;
+            continue;
+        }
+        EXPECT_EQ(status, 0) << way.name
+                             << "; 2: setting up; 3: the way could not be made; 4: B's minutes lost; 5: the result "
+                                "is not the truth or not the one expected; 6: standard error does not say it";
+    }
+    if (skipped > 0) GTEST_SKIP() << skipped << " ways need a tmpfs of their own, which this machine does not allow";
 }
 
 // A killed backup leaves its temporaries; the next start removes them from
