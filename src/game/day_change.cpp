@@ -8,6 +8,7 @@
 
 #include "core/rng.h"
 #include "core/saturate.h"
+#include "game/banner_colours.h"
 #include "game/game_model.h"
 #include "game/world/barn_day.h"
 #include "game/world/count_limits.h"
@@ -46,6 +47,14 @@ struct Announcer {
 // A single plot whose crop is known is named by its crop; otherwise the
 // plots are counted (a single one without a crop as well).
 bool namedByCrop(int count, ItemType crop) { return count == 1 && crop != kNoItem; }
+
+bool saveAutomatically(GameModel& game, float timeOfDay, Announcer announce) {
+    if (game.saveManager.saveGame(game, timeOfDay, SaveKind::Automatic)) return true;
+    // Nothing was tried for a dead player or a staged game.
+    if (game.saveManager.autoSaveApplies(game))
+        announce(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
+    return false;
+}
 
 }  // namespace
 
@@ -149,13 +158,18 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
     return report;
 }
 
+bool saveAutomatically(GameModel& game, float timeOfDay) {
+    DayChangeReport said;
+    return saveAutomatically(game, timeOfDay, Announcer{game, said});
+}
+
 DayChangeReport runDayChange(GameModel& game, float& timeOfDay) {
     if (!game.world || !game.player) return {};
     DayChangeReport report = startNextDay(game, timeOfDay);
     Player const& player = *game.player;
     // The save refuses a dead player too; asking only a living one keeps a
     // death on the day change out of the automatic slot whatever it does.
-    if (player.alive && player.health > 0) report.autoSaved = game.saveManager.saveGame(game, timeOfDay, SaveKind::Automatic);
+    if (player.alive && player.health > 0) report.autoSaved = saveAutomatically(game, timeOfDay, Announcer{game, report});
     game.hud.saveIconTimer = HUD::kSaveIconSeconds;
     return report;
 }

@@ -52,12 +52,18 @@ std::vector<DayChangeReport::Banner> yieldBanners(DailyYields const& yields);
 // banners.
 DayChangeReport startNextDay(GameModel& game, float& timeOfDay);
 
+// The automatic save (the minute's, the day change's) with the clock as it
+// stands: true when it wrote the automatic slot. An attempt that failed says
+// so once, with the banner a failed F5 shows; a dead player or a staged game,
+// for which nothing is saved, hears nothing.
+bool saveAutomatically(GameModel& game, float timeOfDay);
+
 // One day change: takes the day length (at least 60 s) off timeOfDay, counts
 // the HUD's day on and carries the world's day and season along, then rain,
 // the world's daily step, the jobs, the animals' ageing, the predators, the
 // daily yields, the horses' experience and the new-day banner, and saves
 // into the automatic slot with the clock as it now stands (lighting the save
-// icon).
+// icon; a failed save adds its banner last).
 // The caller runs it at most once per frame, when timeOfDay has reached the
 // day length; nothing is saved for a dead player.
 DayChangeReport runDayChange(GameModel& game, float& timeOfDay);

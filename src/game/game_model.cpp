@@ -39,6 +39,8 @@ void GameModel::resetWorld() {
     savesOnRequestOnly = false;
     savedForQuit = false;
     gameId = newGameId();
+    // A new line of play: what the slots hold is no longer its own.
+    saveManager.beginLine();
     loadedFromSlot = -1;
     farmRequestPending = false;
     teleportPending = false;

@@ -52,8 +52,9 @@ public:
     // A fresh game in place: new world, player and recipe book, time of day
     // 0, no particles, an empty HUD; nothing of an earlier game carries over
     // (day 1, no hand crafting, no jobs, fresh quest offers, no achievements,
-    // no absence to replay, the tutorial at its first step); then the
-    // starter kit booked in the message log.
+    // no absence to replay, the tutorial at its first step, a line of play
+    // whose own state no slot holds yet); then the starter kit booked in the
+    // message log.
     void resetWorld();
     // Starts the game saved in the slot, as every way of loading does: a
     // fresh game (resetWorld) with the slot read into it, its time of day in

@@ -38,7 +38,10 @@ void HUD::update(float dt) {
         frameCount = 0;
         fpsClock -= 1.0f;
     }
+    advanceBanners(dt);
+}
 
+void HUD::advanceBanners(float dt) {
     if (bannerTimer > 0.0f) {
         bannerTimer -= dt;
         if (bannerTimer > 0.0f) return;
@@ -51,9 +54,13 @@ void HUD::update(float dt) {
     }
 }
 
-void HUD::reset() {
+void HUD::dropBanners() {
     banners.clear();
     bannerTimer = 0.0f;
+}
+
+void HUD::reset() {
+    dropBanners();
     log.clear();
 }
 

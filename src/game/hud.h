@@ -34,6 +34,10 @@ public:
     // Once per frame: the frame-rate count, the HUD clock, and the banner on
     // screen, taking the next one when it ran out.
     void update(float dt);
+    // The banner part of update alone, for a screen without the play HUD.
+    void advanceBanners(float dt);
+    // No banner on screen or waiting; the log keeps them.
+    void dropBanners();
     // A new game: no banners, an empty log. Farm mode and the panels stay.
     void reset();
     // Scrolls the open skills panel by a wheel amount in pixels (positive =

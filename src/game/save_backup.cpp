@@ -216,6 +216,7 @@ std::string BackupInfo::reasonLabel() const {
     if (reason == "autosave") return i18n::tr("backup.reason.autosave", "Auto-Save");
     if (reason == "pre_restore" || reason == "pre-restore")
         return i18n::tr("backup.reason.pre_restore", "Vor Wiederherstellen");
+    if (reason == "pre_delete" || reason == "pre-delete") return i18n::tr("backup.reason.pre_delete", "Vor Löschen");
     std::string shown = core::trim(core::replaceAll(reason, "-", " "));
     if (shown.empty()) return i18n::tr("backup.reason.other", "Sicherung");
     return shown;
@@ -264,6 +265,12 @@ std::string SaveBackupManager::snapshot(int slot, std::string const& reason, pla
     std::string const lines = entryLines(slot, store, &count);
     BackupAttempt const attempt = writeBackup(slot, reason, store, backupText(lines, count), writeThumbnail, owner);
     return attempt.kept ? attempt.path : std::string();
+}
+
+BackupAttempt SaveBackupManager::setAside(int slot, std::string const& reason, platform::Prefs const& store) const {
+    std::size_t count = 0;
+    std::string const lines = entryLines(slot, store, &count);
+    return writeBackup(slot, reason, store, backupText(lines, count), {}, StateOwner::Other);
 }
 
 BackupAttempt SaveBackupManager::backUpBeforeSave(int slot, std::string const& reason, platform::Prefs const& store,
@@ -392,6 +399,10 @@ std::string SaveBackupManager::dropNewestWrittenOf(std::string const& gameId) co
         if (platform::fs::remove(path)) return path;
     }
     return {};
+}
+
+void SaveBackupManager::beginLine() const {
+    for (Written& w : written_) w.owner = StateOwner::Other;
 }
 
 RestoreResult SaveBackupManager::readForRestore(BackupInfo const& backup, SlotEntries& entries) const {

@@ -42,10 +42,11 @@ enum class RestoreResult {
     Failed,
 };
 
-// Whose state a new backup keeps. One that this run itself loaded from its
-// slot or saved there may later give its room to a save of its game; any
-// other (another game's, or another line of play of the same game) may be
-// the last copy of it and never does.
+// Whose state a new backup keeps. One of a state that the line of play now
+// running loaded from its slot or saved there may later give its room to a
+// save of that line; any other (another game's, another line of play of the
+// same game, a state a restore or a delete set aside) may be the last copy of
+// it and never does.
 enum class StateOwner {
     ThisRun,
     Other,
@@ -96,6 +97,11 @@ public:
     BackupAttempt backUpBeforeSave(int slot, std::string const& reason, platform::Prefs const& store,
                                    ThumbnailWriter const& writeThumbnail, StateOwner owner) const;
 
+    // As snapshot, without a picture, of a state that a restore or a delete
+    // is about to replace: the backup never gives way for room. Kept when the
+    // slot's entries are in it whole on disk, or when the slot has none.
+    BackupAttempt setAside(int slot, std::string const& reason, platform::Prefs const& store) const;
+
     // As snapshot, without a picture, but writes nothing when the slot's
     // newest backup already holds exactly the slot's entries: loading one
     // slot again and again adds no copies that push its earlier saves out.
@@ -112,13 +118,18 @@ public:
     // called at start, before anything is written.
     void removeStaleTemporaries() const;
     // Removes the newest backup this manager wrote that is still there and
-    // holds an earlier state of the game with this identity that this run
-    // itself loaded or saved (StateOwner::ThisRun), with its picture, to give
-    // its room to a save of that game the disk cannot hold beside it; its
-    // path, or "" when there is none left. A backup of any other state, of
-    // another game's entries or of entries without an identity, is never
-    // taken: it may be the last copy of them.
+    // holds an earlier state of the game with this identity that the running
+    // line of play itself loaded or saved (StateOwner::ThisRun, written since
+    // the line began), with its picture, to give its room to a save of that
+    // line the disk cannot hold beside it; its path, or "" when there is none
+    // left. A backup of any other state, of another game's entries or of
+    // entries without an identity, is never taken: it may be the last copy of
+    // them.
     std::string dropNewestWrittenOf(std::string const& gameId) const;
+    // Another line of play begins (a load, a restore, a new game): the
+    // backups written so far hold states of a line that no longer runs, and
+    // none of them gives way for room any more.
+    void beginLine() const;
 
     // A backup's entries of its own slot, the names after the slot's prefix.
     using SlotEntries = std::vector<std::pair<std::string, std::string>>;

@@ -70,11 +70,12 @@ SaveManager::SaveManager(std::string const& dataDir)
 }
 
 bool SaveManager::makeRoom(std::string const& gameId) {
-    // A backup of a state this run itself loaded or saved gives way on a
-    // full disk: the save replaces that state with a newer one. Any other
-    // backup may be the last copy of its state (another game's, or the
-    // automatic slot's last minutes of a killed run of this game), so the
-    // save fails rather than take it. Other failures are no matter of room.
+    // A backup of a state the running line of play itself loaded or saved
+    // gives way on a full disk: the save replaces that state with a newer
+    // one. Any other backup may be the last copy of its state (another
+    // game's, the automatic slot's last minutes of a killed run of this game,
+    // what a restore set aside), so the save fails rather than take it.
+    // Other failures are no matter of room.
     if (errno != ENOSPC && errno != EDQUOT) return false;
     std::string const dropped = backups.dropNewestWrittenOf(gameId);
     if (dropped.empty()) return false;
@@ -92,6 +93,15 @@ bool SaveManager::commitSave(std::string const& gameId) {
 
 bool SaveManager::ownState(int slot, std::string const& gameId) const {
     return slot >= 0 && slot <= kAutoSlot && !gameId.empty() && ownState_[static_cast<std::size_t>(slot)] == gameId;
+}
+
+bool SaveManager::ownState(int slot) const {
+    return slot >= 0 && slot <= kAutoSlot && !ownState_[static_cast<std::size_t>(slot)].empty();
+}
+
+void SaveManager::beginLine() {
+    for (std::string& id : ownState_) id.clear();
+    backups.beginLine();
 }
 
 void SaveManager::setOwnState(int slot, std::string const& gameId) {
@@ -138,9 +148,28 @@ SlotInfo SaveManager::slotInfo(int slot) const {
 }
 
 bool SaveManager::deleteSlot(int slot) {
-    setOwnState(slot, "");
-    store_.removePrefix(slotPrefix(slot));
-    if (store_.commit()) return true;
+    std::string const prefix = slotPrefix(slot);
+    if (!ownState(slot)) {
+        // The player asked to delete it; it may still be the last copy of
+        // its line of play, which a backup keeps restorable.
+        BackupAttempt const kept = backups.setAside(slot, "pre_delete", store_);
+        if (!kept.kept) {
+            std::fprintf(stderr, "Warnung: Platz %d ließ sich nicht löschen — die Sicherung %s ließ sich nicht "
+                                 "schreiben.\n",
+                         slot, kept.path.c_str());
+            return false;
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> before;
+    for (auto const& [key, value] : store_.entriesWithPrefix(prefix)) before.emplace_back(key, value);
+    store_.removePrefix(prefix);
+    if (store_.commit()) {
+        setOwnState(slot, "");
+        return true;
+    }
+    // The player is told the slot was not deleted, so no later commit may
+    // delete it.
+    for (auto const& [key, value] : before) store_.putString(key, value);
     std::fprintf(stderr, "Warnung: Platz %d ließ sich nicht löschen — %s wurde nicht geschrieben.\n", slot,
                  store_.path().c_str());
     return false;
@@ -153,9 +182,18 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
     SaveBackupManager::SlotEntries entries;
     RestoreResult const read = backups.readForRestore(backup, entries);
     if (read != RestoreResult::Restored) return read;
-    // The target's state may be one a game of this run loaded or saved.
-    bool const own = ownState(targetSlot, SlotReader(store_, targetSlot).getString("game_id"));
-    backups.snapshot(targetSlot, "pre_restore", store_, {}, own ? StateOwner::ThisRun : StateOwner::Other);
+    // What the restore sets aside never gives way for room: once the row
+    // holds the backup's state, it may be the last copy of the line that
+    // left it. Only the running line's own state may be replaced when its
+    // backup cannot be written, as by a save.
+    BackupAttempt const aside = backups.setAside(targetSlot, "pre_restore", store_);
+    if (!aside.kept && !ownState(targetSlot)) {
+        std::fprintf(stderr,
+                     "Warnung: Spielstand %d ließ sich nicht wiederherstellen — die Sicherung %s ließ sich nicht "
+                     "schreiben.\n",
+                     targetSlot, aside.path.c_str());
+        return RestoreResult::Failed;
+    }
     // A restore is the latest thing done to its slot: it takes the next save
     // number in its own commit, as a save does, so the restored game is the
     // newest save (the menu's continue opens it, and an older-played copy in
@@ -172,13 +210,17 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
     std::string const counter = store_.getString(kSaveSeqKey, "");
     store_.putInt(kSaveSeqKey, number);
     if (backups.putIntoSlot(entries, targetSlot, store_)) {
-        // Another line of play: the next save into the slot backs it up first.
-        setOwnState(targetSlot, "");
+        // Another line of play: the next save into any slot backs it up first.
+        beginLine();
         return RestoreResult::Restored;
     }
-    // Nothing of a failed restore may reach the disk with a later commit; a
-    // counter that was not there stays ahead, which orders no save wrongly.
-    if (counted) store_.putString(kSaveSeqKey, counter);
+    // Nothing of a failed restore may reach the disk with a later commit.
+    if (counted)
+        store_.putString(kSaveSeqKey, counter);
+    else
+        store_.removePrefix(kSaveSeqKey);
+    std::fprintf(stderr, "Warnung: Spielstand %d ließ sich nicht wiederherstellen — %s wurde nicht geschrieben.\n",
+                 targetSlot, store_.path().c_str());
     return RestoreResult::Failed;
 }
 
@@ -278,27 +320,37 @@ bool SaveManager::autoSave(GameModel& game, float dayTimer) {
     return commitSlots(game) && written;
 }
 
-bool SaveManager::saveGame(GameModel& game, float dayTimer, SaveKind kind) {
-    if (kind == SaveKind::Automatic) return autoSave(game, dayTimer);
+bool SaveManager::saveGame(GameModel& game, float dayTimer, SaveKind kind, bool* everySlot) {
+    bool every = false;
+    bool const saved = saveSlotsOfKind(game, dayTimer, kind, every);
+    if (everySlot) *everySlot = saved && every;
+    return saved;
+}
+
+bool SaveManager::saveSlotsOfKind(GameModel& game, float dayTimer, SaveKind kind, bool& every) {
+    if (kind == SaveKind::Automatic) return every = autoSave(game, dayTimer);
     // A game that plays in the automatic slot alone (every row used) gets
     // that slot once: the quit's copy under the automatic name, the other
     // kinds as saved by hand.
     if (kind == SaveKind::Quitting && game.saveSlot == kAutoSlot && autoSaveApplies(game)) {
         if (!autoSave(game, dayTimer)) return false;
         game.savedForQuit = true;
-        return true;
+        return every = true;
     }
     if (!save(game, dayTimer, game.saveSlot, "")) return false;
+    every = true;
     // The copy in the automatic slot goes with the hand save; a staged game
     // gets only what the player asked for.
     if (game.savesOnRequestOnly) return true;
     switch (kind) {
         case SaveKind::ToMenu:
-            if (game.saveSlot == kAutoSlot) return true;
-            return save(game, dayTimer, kAutoSlot, "");
+            // The game is on the disk already; leaving for the menu does not
+            // wait on this.
+            if (game.saveSlot != kAutoSlot) every = save(game, dayTimer, kAutoSlot, "");
+            return true;
         case SaveKind::Quitting:
             // The game is on the disk already; the quit does not wait on this.
-            autoSave(game, dayTimer);
+            every = autoSave(game, dayTimer) || !autoSaveApplies(game);
             game.savedForQuit = true;
             return true;
         case SaveKind::ByHand:
@@ -339,6 +391,8 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
     if (!entries.getBool("exists", false)) return false;
     if (!game.world || !game.player || !game.recipeBook) return false;
 
+    // The loaded state is the new line's own, and no other slot's is.
+    beginLine();
     backups.snapshotUnlessKept(slot, "premigration", store_);
 
     MapSize const size = storedMapSize(entries);

@@ -73,22 +73,26 @@ public:
     bool savedAfter(int a, int b) const;
     SlotInfo slotInfo(int slot) const;
     // Removes the slot's entries and commits the store, also when the slot
-    // was empty; its backups stay. False, with a warning on standard error,
-    // when the commit failed: the slot is then gone from memory only, until
-    // the next successful commit.
+    // was empty; its backups stay. A state that is not the running line of
+    // play's own goes into a backup first ("pre_delete"). False, with a
+    // warning on standard error and the slot as the disk holds it, when that
+    // backup or the commit failed.
     bool deleteSlot(int slot);
     // Restores a whole backup: backs up the target slot ("pre_restore"),
     // then replaces its entries by the backup's under the store's next save
-    // number and commits, so the restored slot holds the newest save. A
-    // backup that is not whole, or cannot be read, is refused before anything
-    // is written. The caller loads the target slot after Restored.
+    // number and commits, so the restored slot holds the newest save, and
+    // begins another line of play. A backup that is not whole, or cannot be
+    // read, is refused before anything is written; so is a restore over a
+    // state that is not the running line's own when its backup cannot be
+    // written (a warning names the backup). A failed commit leaves the store
+    // as the disk holds it. The caller loads the target slot after Restored.
     RestoreResult restoreBackup(BackupInfo const& backup, int targetSlot);
     // Saves the game into the slot and commits the store: first a backup of
     // the slot's previous entries (reason "save", in slot 3 "autosave") with
     // a picture of the screens beside it, then every entry of the slot under
     // the store's next save number. An empty name gives the default name ("Tag 12  ·  3450G"). A state
-    // that this run neither loaded from the slot nor saved there is replaced
-    // only once a whole backup of it is on disk; when that backup cannot be
+    // that the running line of play neither loaded from the slot nor saved
+    // there is replaced only once a whole backup of it is on disk; when that backup cannot be
     // written the save fails before anything changes. True when the commit
     // succeeded; otherwise a warning goes to standard error and the slot in
     // memory is put back as the disk holds it, so that no later commit
@@ -111,10 +115,17 @@ public:
     bool autoSaveApplies(GameModel const& game) const;
     // Every save the game makes goes through here: the slots the kind names
     // (see SaveKind). A game that saves only on request (a scene run) gets
-    // the slot in use when the player asks and nothing else. True when every
-    // save it made reached the disk; a hand save that failed makes no
-    // further one.
-    bool saveGame(GameModel& game, float dayTimer, SaveKind kind);
+    // the slot in use when the player asks and nothing else. True when the
+    // slot the kind promises reached the disk: the slot in use, or for the
+    // automatic kind the automatic slot; a hand save that failed makes no
+    // further one. everySlot, when given, tells whether every slot the kind
+    // names reached the disk (the way to the menu and the quit also promise
+    // no more than the slot in use).
+    bool saveGame(GameModel& game, float dayTimer, SaveKind kind, bool* everySlot = nullptr);
+    // A line of play begins: a new game, a load, a restore. No slot holds
+    // the new line's own state until it loads or writes one, and no backup
+    // written so far gives way for room.
+    void beginLine();
     // The slot a game loaded from `slot` saves on into. A hand slot is its
     // own. A game from the automatic slot goes on in the hand slot it came
     // from when that slot is empty, or holds the same game (its identity) and
@@ -148,8 +159,10 @@ private:
     // number, saturated.
     int nextSaveNumber() const;
     // Whether the slot holds a state of the game with this identity that
-    // this run loaded from the slot or saved there.
+    // the running line of play loaded from the slot or saved there.
     bool ownState(int slot, std::string const& gameId) const;
+    // Whether the slot holds the running line's own state, of whatever game.
+    bool ownState(int slot) const;
     // Notes whose such state the slot holds now; "" for none.
     void setOwnState(int slot, std::string const& gameId);
     // The backup of the slot's previous entries that a save takes first;
@@ -162,22 +175,26 @@ private:
     // Commits what writeSlot wrote since the last commit; on failure a
     // warning for each slot, which goes back to the entries it had.
     bool commitSlots(GameModel& game);
-    // After a write failed for room (errno): drops this run's newest backup
-    // of a state of the game with this identity that the run loaded or
-    // saved, saying so on standard error; false when there is none or the
-    // failure was no matter of room. No other backup is dropped.
+    // After a write failed for room (errno): drops the newest backup of a
+    // state of the game with this identity that the running line of play
+    // loaded or saved, saying so on standard error; false when there is none
+    // or the failure was no matter of room. No other backup is dropped.
     bool makeRoom(std::string const& gameId);
     // Commits the store, making room (makeRoom) and trying again while it
     // fails for room.
     bool commitSave(std::string const& gameId);
+    // saveGame's work; `every` is set to whether every slot it wrote
+    // reached the disk.
+    bool saveSlotsOfKind(GameModel& game, float dayTimer, SaveKind kind, bool& every);
 
     std::string dataDir_;
     platform::Prefs store_;
     unsigned long long savesWritten_ = 0;
     // Per slot: the identity of the game whose state, loaded from the slot
-    // or saved there by this run, it holds; "" when it holds any other state,
-    // which may be the last copy of it (another game's, or the last minutes
-    // of a killed run of this one).
+    // or saved there by the running line of play, it holds; "" when it holds
+    // any other state, which may be the last copy of it (another game's,
+    // another line's of this one: the last minutes of a killed run, what a
+    // line left before a restore, a load or F9).
     std::array<std::string, kAutoSlot + 1> ownState_;
     // The slots written since the last commit, each with its entries as the
     // disk holds them.

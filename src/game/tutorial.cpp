@@ -84,8 +84,7 @@ const StepRow kSteps[] = {
      "tut.field.short", "Feld umgraben und Samen pflanzen", fieldDone, 0},
     {"tut.save.title", "Speichern nicht vergessen",
      "tut.save.detail",
-     "Esc öffnet die Pause — dort steht „Speichern\". F5 tut dasselbe im Spiel. Ohne das ist der Tag beim "
-     "Beenden weg.",
+     "Esc öffnet die Pause — dort steht „Speichern\". F5 tut dasselbe im Spiel. Auch jedes Beenden speichert.",
      "tut.save.short", "Mit Esc → Speichern sichern (oder F5)", saveDone, 0},
 };
 

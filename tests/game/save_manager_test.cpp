@@ -124,7 +124,7 @@ TEST(SaveManagerTest, DeleteSlotReportsAFailedCommit) {
     EXPECT_NE(err.find("Warnung"), std::string::npos) << err;
     EXPECT_NE(err.find("saves.dat"), std::string::npos) << err;
     EXPECT_TRUE(platform::openSaves(dir).has("s1_exists")) << "the file on disk still holds the slot";
-    EXPECT_FALSE(manager.hasSave(1));
+    EXPECT_TRUE(manager.hasSave(1)) << "and so does memory: no later commit deletes it";
 }
 
 TEST(SaveManagerTest, RestoreBackupKeepsTheTargetsEntriesInAPreRestoreBackup) {
@@ -625,4 +625,259 @@ TEST(SaveManagerTest, AStartRemovesTheStoresTemporaries) {
     EXPECT_FALSE(platform::fs::isFile(dir + "/settings.dat.tmp"));
     EXPECT_TRUE(platform::fs::isFile(dir + "/notes.tmp"));
     EXPECT_FALSE(platform::fs::isFile(dir + "/saves.dat")) << "nothing is written";
+}
+
+namespace {
+
+using game::SaveKind;
+
+// The coins of every used slot on disk: the states a story starts from.
+std::vector<int> statesOnDisk(std::string const& dataDir) {
+    std::vector<int> coins;
+    Prefs const disk = platform::openSaves(dataDir);
+    for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot)
+        if (int const c = coinsIn(disk, slot); c >= 0) coins.push_back(c);
+    return coins;
+}
+
+// Whether the state with these coins is in a slot on disk or in a whole
+// backup.
+bool stateKept(std::string const& dataDir, int coins) {
+    Prefs const disk = platform::openSaves(dataDir);
+    for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot)
+        if (coinsIn(disk, slot) == coins) return true;
+    game::SaveBackupManager const backups(dataDir);
+    for (game::BackupInfo const& backup : backups.listAllBackups()) {
+        game::SaveBackupManager::SlotEntries whole;
+        if (backups.readForRestore(backup, whole) == game::RestoreResult::Restored &&
+            backups.previewCoins(backup) == coins)
+            return true;
+    }
+    return false;
+}
+
+int coinsOf(savetest::Game& g) { return g.player->itemCount(game::ItemType::COIN); }
+void setCoins(savetest::Game& g, int coins) { g.player->addItem(game::ItemType::COIN, coins - coinsOf(g)); }
+int coinsOnDisk(savetest::Game& g, int slot) { return coinsIn(platform::openSaves(g.dataDir), slot); }
+
+// The newest backup of the slot.
+game::BackupInfo newestBackup(savetest::Game& g, int slot) {
+    std::vector<game::BackupInfo> const listed = g.saveManager.backups.listBackups(slot);
+    return listed.empty() ? game::BackupInfo{} : listed.front();
+}
+
+// What every story starts from, in the data folder `dir`: game B in row 1
+// (555 coins) and game H in row 2 (777), each from a run of its own.
+bool stageOtherGames(std::string const& dir) {
+    for (auto [slot, coins] : {std::pair{1, 555}, std::pair{2, 777}}) {
+        savetest::Game other(dir);
+        fillLog(other);
+        other.saveSlot = slot;
+        setCoins(other, coins);
+        if (!other.saveManager.save(other, 0.0f, slot, "")) return false;
+    }
+    return true;
+}
+
+// Then game A, the one played, left to the menu twice from row 0: its row
+// and the automatic slot hold its newer state (20 coins), their backups the
+// older one (10). The slots are some hundred kilobytes each.
+bool stageGameA(savetest::Game& a) {
+    fillLog(a);
+    a.saveSlot = 0;
+    for (int coins : {10, 20}) {
+        setCoins(a, coins);
+        if (!a.saveManager.saveGame(a, 0.0f, SaveKind::ToMenu)) return false;
+    }
+    return coinsOnDisk(a, 0) == 20 && coinsOnDisk(a, 3) == 20 && coinsIn(platform::openSaves(a.dataDir), 1) == 555;
+}
+
+// The row's newest backup restored into `target` and loaded there, as the
+// slot screen does.
+bool restoreAndPlay(savetest::Game& a, int target) {
+    if (a.saveManager.restoreBackup(newestBackup(a, 0), target) != game::RestoreResult::Restored) return false;
+    if (!a.saveManager.load(a, target, nullptr)) return false;
+    a.saveSlot = a.saveManager.slotToSaveInto(target);
+    return true;
+}
+
+// Whether a save of game A said the truth: true exactly when the slot it
+// promises holds A as it is now on disk (see toldTheTruth).
+bool savedTruly(savetest::Game& a, SaveKind kind, bool saved) { return toldTheTruth(a, kind, saved); }
+
+}  // namespace
+
+// A restore, a delete, F9 and the way to the menu never cost a line of play
+// its last copy, on a full disk or with a backup folder that cannot take a
+// file: a state counts as the running line's own only while that line goes
+// on (a load, a restore or F9 starts another), only the running line's own
+// backups give way for room, a restore or a delete over a state not the
+// line's own goes on only once that state is in a whole backup, and a change
+// whose commit fails stays out of memory. Each story starts from
+// stageOtherGames and stageGameA; afterwards every state a slot held is still in a slot or a
+// whole backup, and what the story was told is true.
+TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
+    struct Story {
+        char const* name;
+        char const* disk;  // mount options of the run's small disk; "" for none
+        // Played after the staging; returns 0, or what went wrong: 3 a step
+        // that must work did not, 5 the story was told something untrue.
+        std::function<int(savetest::Game& a, std::string const& run)> play;
+        char const* said;  // what standard error must hold afterwards ("" for anything)
+        // What the story's start adds to the staging; false: could not be done.
+        std::function<bool(savetest::Game& a)> start = [](savetest::Game&) { return true; };
+    };
+    // Room left for `quarters` quarters of the store.
+    auto fullDiskThen = [](int quarters, SaveKind kind) {
+        return [quarters, kind](savetest::Game& a, std::string const& run) {
+            if (!leaveFree(run, platform::fs::fileSize(run + "/saves.dat") * quarters / 4)) return 3;
+            setCoins(a, coinsOf(a) + 1);
+            return savedTruly(a, kind, a.saveManager.saveGame(a, 0.0f, kind)) ? 0 : 5;
+        };
+    };
+    // Restored from the row's backup (10 coins) into the row, played, then the disk fills.
+    auto restoreThenFullDisk = [&](int quarters, SaveKind kind) {
+        return [=](savetest::Game& a, std::string const& run) {
+            if (!restoreAndPlay(a, 0)) return 3;
+            return fullDiskThen(quarters, kind)(a, run);
+        };
+    };
+    // As above, with a minute's save before the disk fills.
+    auto restoreMinuteThenFullDisk = [&](int quarters, SaveKind kind) {
+        return [=](savetest::Game& a, std::string const& run) {
+            if (!restoreAndPlay(a, 0)) return 3;
+            setCoins(a, 12);
+            if (!a.saveManager.saveGame(a, 0.0f, SaveKind::Automatic)) return 3;
+            return fullDiskThen(quarters, kind)(a, run);
+        };
+    };
+    // A's minutes (23 coins) in the automatic slot alone, F9 back to its row,
+    // then the disk fills.
+    auto minutesInTheAutomaticSlot = [](savetest::Game& a) {
+        setCoins(a, 23);
+        return a.saveManager.saveGame(a, 0.0f, SaveKind::Automatic);
+    };
+    auto quickLoadThenFullDisk = [&](int quarters) {
+        return [=](savetest::Game& a, std::string const& run) {
+            if (!a.saveManager.load(a, a.quickLoadSlot(), nullptr) || coinsOf(a) != 20) return 3;
+            return fullDiskThen(quarters, SaveKind::Automatic)(a, run);
+        };
+    };
+    // F9 back to the row, so that A's minutes in the automatic slot are
+    // another line's; then the way to the menu while that slot's backup
+    // cannot be written. It leaves when the row reached the disk, and says
+    // whether the automatic slot did.
+    auto quickLoadThenToMenu = [](std::function<bool(std::string const&)> refuse, bool roomForTheRow) {
+        return [=](savetest::Game& a, std::string const& run) {
+            if (!a.saveManager.load(a, a.quickLoadSlot(), nullptr) || !refuse(run)) return 3;
+            setCoins(a, 24);
+            bool every = true;
+            bool const left = a.saveManager.saveGame(a, 0.0f, SaveKind::ToMenu, &every);
+            Prefs const disk = platform::openSaves(run);
+            bool const rowThere = coinsIn(disk, 0) == 24, autoThere = coinsIn(disk, 3) == 24;
+            if (roomForTheRow && !(left && !every)) return 5;
+            return left == rowThere && every == (rowThere && autoThere) ? 0 : 5;
+        };
+    };
+    auto unusableFolder = [](std::string const& run) {
+        std::filesystem::remove_all(run + "/slot_backups/slot_3");
+        return platform::fs::writeAtomic(run + "/slot_backups/slot_3", "kein Ordner");
+    };
+    auto restoreOverHsRowWithoutItsBackup = [](savetest::Game& a, std::string const& run) {
+        std::filesystem::remove_all(run + "/slot_backups/slot_2");
+        if (!platform::fs::writeAtomic(run + "/slot_backups/slot_2", "kein Ordner")) return 3;
+        game::RestoreResult const result = a.saveManager.restoreBackup(newestBackup(a, 0), 2);
+        bool const restored = result == game::RestoreResult::Restored;
+        bool const hThere = coinsIn(platform::openSaves(run), 2) == 777 && coinsIn(a.saveManager.store(), 2) == 777;
+        return restored != hThere ? 0 : 5;
+    };
+    // B's row deleted while its commit cannot land; then the disk takes
+    // commits again and A saves.
+    auto deleteThenASave = [](std::function<bool(std::string const&)> refuse,
+                              std::function<bool(std::string const&)> allow) {
+        return [=](savetest::Game& a, std::string const& run) {
+            if (!refuse(run)) return 3;
+            bool const deleted = a.saveManager.deleteSlot(1);
+            if (!allow(run)) return 3;
+            setCoins(a, 21);
+            if (!a.saveManager.saveGame(a, 0.0f, SaveKind::ByHand)) return 3;
+            bool const bThere = coinsIn(platform::openSaves(run), 1) == 555;
+            return deleted != bThere && a.saveManager.hasSave(1) == bThere ? 0 : 5;
+        };
+    };
+    auto noRoom = [](std::string const& run) { return leaveFree(run, 0); };
+    auto roomAgain = [](std::string const& run) { return platform::fs::remove(run + "/filler"); };
+    auto blocked = [](std::string const& run) { return testsupport::blockStoreCommits(run); };
+    auto unblocked = [](std::string const& run) { return testsupport::unblockStoreCommits(run); };
+    char const* const kSmall = "size=16m";
+    std::vector<Story> stories;
+    // From no room at all to room for the store and a slot's backup beside it.
+    for (int quarters = 0; quarters <= 6; ++quarters) {
+        stories.push_back({"a restore, then a full disk: the minute's save", kSmall,
+                           restoreThenFullDisk(quarters, SaveKind::Automatic), ""});
+        stories.push_back({"a restore, then a full disk: a save by hand into the restored row", kSmall,
+                           restoreThenFullDisk(quarters, SaveKind::ByHand), ""});
+        stories.push_back({"a restore and a minute's save, then a full disk: a save by hand", kSmall,
+                           restoreMinuteThenFullDisk(quarters, SaveKind::ByHand), ""});
+        stories.push_back({"F9, then a full disk: the minute's save", kSmall, quickLoadThenFullDisk(quarters), "",
+                           minutesInTheAutomaticSlot});
+    }
+    for (int quarters = 0; quarters <= 6; ++quarters)
+        stories.push_back({"F9, then the way to the menu on a full disk", kSmall,
+                           quickLoadThenToMenu([quarters](std::string const& run) {
+                               return leaveFree(run, platform::fs::fileSize(run + "/saves.dat") * quarters / 4);
+                           },
+                                               false),
+                           "", minutesInTheAutomaticSlot});
+    stories.push_back({"F9, then the way to the menu with the automatic slot's backup folder a plain file", "",
+                       quickLoadThenToMenu(unusableFolder, true), "slot_backups/slot_3/", minutesInTheAutomaticSlot});
+    stories.push_back({"a restore over another game's row whose backup cannot be written", "",
+                       restoreOverHsRowWithoutItsBackup, "slot_backups/slot_2/"});
+    stories.push_back({"a delete on a full disk, then room and a save", kSmall, deleteThenASave(noRoom, roomAgain),
+                       "Platz 1 ließ sich nicht löschen"});
+    stories.push_back({"a delete whose commit fails, then a save", "", deleteThenASave(blocked, unblocked),
+                       "Platz 1 ließ sich nicht löschen"});
+
+    int skipped = 0;
+    for (std::size_t i = 0; i < stories.size(); ++i) {
+        Story const& story = stories[i];
+        std::string const dir = testsupport::makeTempDir("small");
+        int const status = inSmallDisk(
+            dir,
+            [&] {
+                std::string const run = dir + "/run";
+                if (!platform::fs::ensureDir(run) || !stageOtherGames(run)) return 2;
+                savetest::Game a(run);
+                if (!stageGameA(a) || !story.start(a)) return 2;
+                std::vector<int> const before = statesOnDisk(run);
+                testing::internal::CaptureStderr();
+                int const played = story.play(a, run);
+                std::string const err = testing::internal::GetCapturedStderr();
+                if (played != 0) {
+                    std::fprintf(stderr, "story %zu, %s: %d\n%s", i, story.name, played, err.c_str());
+                    return played;
+                }
+                for (int coins : before) {
+                    if (stateKept(run, coins)) continue;
+                    std::fprintf(stderr, "story %zu, %s: the state of %d coins is gone\n%s", i, story.name, coins,
+                                 err.c_str());
+                    return 4;
+                }
+                if (err.find(story.said) == std::string::npos) {
+                    std::fprintf(stderr, "story %zu, %s: standard error lacks \"%s\"\n%s", i, story.name,
+                                 story.said, err.c_str());
+                    return 6;
+                }
+                return 0;
+            },
+            story.disk);
+        if (status == 77) {
+            ++skipped;
+            continue;
+        }
+        EXPECT_EQ(status, 0) << "story " << i << ", " << story.name
+                             << "; 2: staging; 3: a step that must work did not; 4: a state lost; 5: told "
+                                "something untrue; 6: standard error does not say it";
+    }
+    if (skipped > 0) GTEST_SKIP() << skipped << " stories need a tmpfs of their own, which this machine does not allow";
 }

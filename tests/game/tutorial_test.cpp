@@ -141,8 +141,8 @@ TEST_F(TutorialTest, StepTexts) {
     EXPECT_EQ(step.shortText, "s");
     ASSERT_TRUE(tut.stepAt(6, &step));
     EXPECT_EQ(step.detail,
-              "Esc öffnet die Pause — dort steht „Speichern\". F5 tut dasselbe im Spiel. Ohne das ist der Tag beim "
-              "Beenden weg.");
+              "Esc öffnet die Pause — dort steht „Speichern\". F5 tut dasselbe im Spiel. Auch jedes Beenden "
+              "speichert.");
     EXPECT_EQ(step.shortText, "Mit Esc → Speichern sichern (oder F5)");
     ASSERT_TRUE(tut.stepAt(4, &step));
     EXPECT_EQ(step.title, "Werkzeug griffbereit");

@@ -81,8 +81,8 @@ private:
         }
         if (!view.loadSavedGame(slot)) {
             // The menu offers the way on.
-            view.hud.showBanner(i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour);
-            view.states.replaceAll(makeMenuState(view));
+            view.states.replaceAll(makeMenuStateTelling(
+                view, i18n::tr("slots.load_failed", "Spielstand ließ sich nicht lesen."), kFailureColour));
             return;
         }
         view.states.replaceAll(makePlayingState(view));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/rng.h"
@@ -17,6 +18,7 @@
 #include "game/states/states.h"
 #include "game/view/boxed_line.h"
 #include "game/view/game_view.h"
+#include "game/view/hud_draw.h"
 #include "game/view/world_draw.h"
 #include "game/world/world.h"
 #include "gfx/canvas.h"
@@ -74,10 +76,15 @@ public:
         gui::Rect box;  // as last drawn
     };
 
-    explicit MenuState(GameView& view) : view_(view) {}
+    explicit MenuState(GameView& view, std::string banner = {}, std::uint32_t colour = 0)
+        : view_(view), banner_(std::move(banner)), bannerColour_(colour) {}
 
     void onEnter() override {
         view_.soundManager.playMusic("title");
+        // What the game left on its banner line stays with the game; the menu
+        // shows only what is said to it.
+        view_.hud.dropBanners();
+        if (!banner_.empty()) view_.hud.showBanner(banner_, bannerColour_);
         time_ = 0.0f;
         fade_ = 0.0f;
         pressed_ = -1;
@@ -93,6 +100,8 @@ public:
     }
 
     void update(float dt) override {
+        // The play screen runs the banners while it is there.
+        if (!isPlaying(view_)) view_.hud.advanceBanners(dt);
         time_ += dt;
         fade_ = std::min(1.0f, fade_ + 2.2f * dt);
         if (world_) drift_.step(*world_, dt, view_.viewWidth, view_.viewHeight);
@@ -173,6 +182,9 @@ public:
                          std::string("v") + core::kVersion + " · Build " + std::to_string(core::kBuild), 0.5f * w,
                          h - 1.2f * v, 0.0f);
         paint.align = gfx::Paint::Left;
+        // Between games the menu runs the banner line; a screen it opens
+        // covers it.
+        if (!isPlaying(view_)) drawBanners(view_.hud, canvas, paint, w, t, {});
     }
 
     bool onTouch(input::MotionEvent const& e) override {
@@ -306,6 +318,8 @@ private:
     }
 
     GameView& view_;
+    std::string const banner_;
+    std::uint32_t const bannerColour_;
     std::vector<Btn> buttons_;
     std::unique_ptr<World> world_;
     MenuDrift drift_;
@@ -344,6 +358,10 @@ void MenuDrift::step(World const& world, float dt, float viewW, float viewH) {
 }
 
 std::unique_ptr<GameState> makeMenuState(GameView& view) { return std::make_unique<MenuState>(view); }
+
+std::unique_ptr<GameState> makeMenuStateTelling(GameView& view, std::string banner, std::uint32_t colour) {
+    return std::make_unique<MenuState>(view, std::move(banner), colour);
+}
 
 bool menuQuitRequested() { return gQuitRequested; }
 

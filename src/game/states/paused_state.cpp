@@ -205,14 +205,24 @@ private:
                 teleportHome();
                 break;
             case PauseAction::ToMenu:
-                // A game that did not reach the disk is not left behind.
-                if (!view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ToMenu)) {
-                    showSaveResult(false);
-                    return;
-                }
-                view.states.replaceAll(makeMenuState(view));
+                leaveForMenu();
                 break;
         }
+    }
+
+    // A game whose row did not reach the disk is not left behind; one whose
+    // copy in the automatic slot did not is, and the menu says so.
+    void leaveForMenu() {
+        bool everySlot = false;
+        if (!view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ToMenu, &everySlot)) {
+            showSaveResult(false);
+            return;
+        }
+        if (everySlot)
+            view.states.replaceAll(makeMenuState(view));
+        else
+            view.states.replaceAll(
+                makeMenuStateTelling(view, i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour));
     }
 
     bool saveIntoSlotInUse() { return view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ByHand); }

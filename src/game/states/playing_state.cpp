@@ -102,7 +102,7 @@ void PlayingState::update(float dt) {
 }
 
 void PlayingState::actOnPlayStep(PlayStep const& step) {
-    if (step.autosaveDue) view.saveManager.saveGame(view, clock.timeOfDay, SaveKind::Automatic);
+    if (step.autosaveDue) saveAutomatically(view, clock.timeOfDay);
 }
 
 void PlayingState::runWeather(float dt) {

@@ -352,9 +352,9 @@ private:
             view.hud.showBanner(i18n::tr("settings.delete_failed", "⚠ Löschen fehlgeschlagen!"), kFailureColour);
             return;
         }
-        view.hud.showBanner(i18n::tr("settings.deleted_all", "Alle Spielstände gelöscht"), kInfoColour);
         view.soundManager.play("ui_close");
-        view.states.replaceAll(makeMenuState(view));
+        view.states.replaceAll(
+            makeMenuStateTelling(view, i18n::tr("settings.deleted_all", "Alle Spielstände gelöscht"), kInfoColour));
     }
 
     gui::Rect sliderRects[kSliderCount];

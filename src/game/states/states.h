@@ -5,6 +5,7 @@
 // ...), reached by a dynamic_cast of the GameState.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,10 @@ enum class ObjectType : int;
 
 std::unique_ptr<GameState> makeSplashState(GameView& view);
 std::unique_ptr<GameState> makeMenuState(GameView& view);
+// The main menu with a banner the screen that leads there hands over (the
+// way to the menu saved the game but not its copy in the automatic slot, all
+// saves deleted). The game's own banners stay behind with it.
+std::unique_ptr<GameState> makeMenuStateTelling(GameView& view, std::string banner, std::uint32_t colour);
 std::unique_ptr<GameState> makePlayingState(GameView& view);
 // Pushed by the play screen once when the player dies.
 std::unique_ptr<GameState> makeGameOverState(GameView& view);

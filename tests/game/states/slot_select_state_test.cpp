@@ -657,7 +657,8 @@ TEST_F(SlotScreenTest, HoldingAUsedRowAsksBeforeDeleting) {
     EXPECT_NE(at(draw(), 330, 300), 0xff20120cu);
 
     // Asked again, the delete button deletes; the slot's backups stay
-    // reachable from its row and from the list of all.
+    // reachable from its row and from the list of all, the deleted state's
+    // own (no game of this run played it) first.
     view.onTouch(input::MotionEvent(0, kRowTapX, rowMiddle(1)));
     view.update(0.7f);
     view.onTouch(input::MotionEvent(1, kRowTapX, rowMiddle(1)));
@@ -670,11 +671,16 @@ TEST_F(SlotScreenTest, HoldingAUsedRowAsksBeforeDeleting) {
     EXPECT_EQ(lastBannerColour(), kInfo);
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_close"});
     EXPECT_EQ(top(), "SlotSelect");
+    std::vector<game::BackupInfo> const kept = view.saveManager.backups.listBackups(1);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].reasonLabel(), "Vor Löschen");
+    EXPECT_EQ(kept[0].day, 7);
     for (float x : {kBackupsX, 640.0f}) {
         tap(x, x == kBackupsX ? rowMiddle(1) : kAllBackupsY);
         std::vector<std::uint32_t> const list = draw();
         EXPECT_EQ(at(list, 400, listRowTop(0) + 2), 0xff16202du) << "a row in the list";
-        EXPECT_EQ(at(list, 400, listRowTop(1) + 2), 0xff0f161eu) << "only one";
+        EXPECT_EQ(at(list, 400, listRowTop(1) + 2), 0xff121a26u) << "and a second";
+        EXPECT_EQ(at(list, 400, listRowTop(2) + 2), 0xff0f161eu) << "only two";
         EXPECT_TRUE(view.onKeyDown(input::kKeyEscape));
     }
 
