@@ -12,9 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "game/game_model.h"
+#include "game/save_header.h"
+#include "game/save_manager.h"
 #include "game/world/calendar.h"
 #include "game/world/seeded_draws.h"
 #include "game/world/world.h"
+#include "platform/fs.h"
+#include "platform/kv_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -251,6 +255,56 @@ TEST_F(DayChangeTest, ADeadPlayerGetsNoSaveButTheDayStillComes) {
     EXPECT_EQ(model.hud.day, 6);
     ASSERT_EQ(r.banners.size(), 1u);
     EXPECT_FLOAT_EQ(model.hud.saveIconTimer, 2.0f);
+}
+
+// An automatic save that fails says so with the failure banner a failed F5
+// shows, once for each attempt, the day change's last among its banners; one
+// that lands, or one never tried (a dead player), says nothing.
+TEST_F(DayChangeTest, AFailedAutomaticSaveSaysSoOnceForEachAttempt) {
+    Banner const failed{"⚠ Speichern fehlgeschlagen!", 0xffdc5a3cu};
+    auto failures = [this, &failed] {
+        int n = 0;
+        for (game::LogEntry const& entry : model.hud.log.entries) n += entry.text == failed.text;
+        return n;
+    };
+    // The automatic slot holds another game's minutes, whose backup cannot
+    // be written: its folder is a plain file.
+    platform::Prefs& store = model.saveManager.store();
+    store.putString("s3_exists", "true");
+    store.putString("s3_game_id", game::newGameId());
+    ASSERT_TRUE(store.commit());
+    std::string const folder = model.saveManager.dataDir() + "/slot_backups/slot_3";
+    ASSERT_TRUE(platform::fs::ensureDir(model.saveManager.dataDir() + "/slot_backups"));
+    ASSERT_TRUE(platform::fs::writeAtomic(folder, "kein Ordner"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game::saveAutomatically(model, 100.0f));
+    EXPECT_EQ(failures(), 1);
+    ASSERT_FALSE(model.hud.banners.empty());
+    EXPECT_EQ(model.hud.banners.back().text, failed.text);
+    EXPECT_EQ(model.hud.banners.back().colour, failed.colour);
+    EXPECT_FALSE(game::saveAutomatically(model, 100.0f));
+    EXPECT_EQ(failures(), 2) << "each attempt once";
+
+    DayChangeReport const r = game::runDayChange(model, clock);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(r.autoSaved);
+    ASSERT_FALSE(r.banners.empty());
+    EXPECT_EQ(r.banners.back(), failed);
+    EXPECT_EQ(failures(), 3);
+
+    // A dead player is not saved, so hears of no failure.
+    model.player->health = 0;
+    EXPECT_FALSE(game::saveAutomatically(model, 100.0f));
+    EXPECT_EQ(failures(), 3);
+    model.player->health = 10;
+
+    // The folder takes files again: the save lands and says nothing.
+    ASSERT_TRUE(platform::fs::remove(folder));
+    EXPECT_TRUE(game::saveAutomatically(model, 100.0f));
+    EXPECT_EQ(failures(), 3);
+    EXPECT_TRUE(game::runDayChange(model, clock).autoSaved);
+    EXPECT_EQ(failures(), 3);
 }
 
 TEST_F(DayChangeTest, AGameThatSavesOnlyOnRequestGetsNoSaveButTheDayStillComes) {

@@ -4,6 +4,7 @@
 // and 275.292, their tracks run from x 605.368, 193.752 wide, 16.38 high at
 // y 234.342 and 290.502; the buttons are 351 x 37.44 from x 464.5, their
 // tops 45.864 apart from y 350.172.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/save_header.h"
 #include "game/states/states.h"
 #include "game/view/game_view.h"
 #include "game/world/world.h"
@@ -368,6 +370,38 @@ TEST_F(PausedScreenTest, ToMenuSavesTheSlotInUseThenTheAutomaticSlotAndLeavesFor
         view.states.push(game::makePausedState(view));
         draw();
     }
+}
+
+// The way to the menu leaves once the row is on disk, also when the
+// automatic slot refused the copy (it holds another game's minutes, whose
+// backup cannot be written); the menu then shows the failure banner.
+TEST_F(PausedScreenTest, ToMenuLeavesOnceTheRowIsOnDiskAndTheMenuSaysTheAutomaticSlotFailed) {
+    platform::Prefs& store = view.saveManager.store();
+    store.putString("s3_exists", "true");
+    store.putString("s3_game_id", game::newGameId());
+    store.putString("s3_inventory", "COIN,333");
+    ASSERT_TRUE(store.commit());
+    ASSERT_TRUE(platform::fs::ensureDir(dataDir + "/slot_backups"));
+    ASSERT_TRUE(platform::fs::writeAtomic(dataDir + "/slot_backups/slot_3", "kein Ordner"));
+    auto failedInk = [](std::vector<std::uint32_t> const& px) {
+        return std::count(px.begin(), px.end(), kFailed);
+    };
+
+    view.hud.showBanner("Holz +3", kInfo);  // play's own line stays with play
+    testing::internal::CaptureStderr();
+    pressButton(kToMenu);
+    std::string const err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(top(), "Menu");
+    EXPECT_EQ(onDisk("s1_exists"), "true");
+    EXPECT_EQ(onDisk("s3_inventory"), "COIN,333") << "the other game's minutes stay";
+    EXPECT_NE(err.find("slot_backups/slot_3/"), std::string::npos) << err;
+    using Banners = std::vector<std::pair<std::string, std::uint32_t>>;
+    EXPECT_EQ(banners(), (Banners{{"⚠ Speichern fehlgeschlagen!", kFailed}}));
+
+    view.update(0.5f);
+    EXPECT_GT(failedInk(draw("menu_save_failed.png")), 100) << "the line on the menu";
+    view.update(3.0f);
+    EXPECT_EQ(failedInk(draw()), 0) << "gone after its time";
 }
 
 TEST_F(PausedScreenTest, AchievementsOpenOnTopAndReturnHereKeysOtherThanEscapeAndBackPassOn) {

@@ -13,12 +13,15 @@
 #include "core/rng.h"
 #include "game/states/states.h"
 #include "game/items/item_type.h"
+#include "game/save_header.h"
 #include "game/substates/idle_sub_state.h"
 #include "game/substates/walking_sub_state.h"
 #include "game/view/calendar_colours.h"
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
+#include "platform/fs.h"
+#include "platform/kv_store.h"
 #include "play_screen_probes.h"
 #include "support/temp_home.h"
 
@@ -146,6 +149,36 @@ TEST_F(PlayingStateTest, EveryMinuteTheAutomaticSlotIsWritten) {
     view.update(0.2f);
     EXPECT_TRUE(view.saveManager.hasSave(3));
     EXPECT_FLOAT_EQ(view.hud.saveIconTimer, 1.8f);
+}
+
+// A minute's save that fails shows the failure banner once for each
+// attempt, never in the frames between.
+TEST_F(PlayingStateTest, AFailedMinutesSaveShowsItsBannerOnceForEachAttempt) {
+    // The automatic slot holds another game's minutes, whose backup folder
+    // cannot take a file.
+    platform::Prefs& store = view.saveManager.store();
+    store.putString("s3_exists", "true");
+    store.putString("s3_game_id", game::newGameId());
+    ASSERT_TRUE(store.commit());
+    ASSERT_TRUE(platform::fs::ensureDir(view.saveManager.dataDir() + "/slot_backups"));
+    ASSERT_TRUE(platform::fs::writeAtomic(view.saveManager.dataDir() + "/slot_backups/slot_3", "kein Ordner"));
+    auto failures = [this] {
+        int n = 0;
+        for (game::LogEntry const& entry : view.hud.log.entries) n += entry.text == "⚠ Speichern fehlgeschlagen!";
+        return n;
+    };
+    testing::internal::CaptureStderr();
+    view.update(59.9f);
+    EXPECT_EQ(failures(), 0);
+    view.update(0.2f);
+    EXPECT_EQ(failures(), 1);
+    EXPECT_EQ(view.hud.bannerText, "⚠ Speichern fehlgeschlagen!") << "on screen";
+    EXPECT_EQ(view.hud.bannerColor, 0xffdc5a3cu);
+    run(2.0f);
+    EXPECT_EQ(failures(), 1) << "not again in the frames after";
+    view.update(58.0f);
+    EXPECT_EQ(failures(), 2) << "the next minute's attempt";
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(PlayingStateTest, TheWeatherSystemsAdvance) {
