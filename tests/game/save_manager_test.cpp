@@ -256,20 +256,24 @@ std::string twoLinesOfPlay(std::string const& stage, bool oneGame) {
     return store;
 }
 
-// Whether B's last minutes are in a slot on disk or in a whole backup.
-bool bsMinutesKept(std::string const& dataDir) {
+// Whether the state with these coins is in a slot on disk or in a whole
+// backup.
+bool stateKept(std::string const& dataDir, int coins) {
     Prefs const disk = platform::openSaves(dataDir);
     for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot)
-        if (coinsIn(disk, slot) == kBsMinutes) return true;
+        if (coinsIn(disk, slot) == coins) return true;
     game::SaveBackupManager const backups(dataDir);
     for (game::BackupInfo const& backup : backups.listAllBackups()) {
         game::SaveBackupManager::SlotEntries whole;
         if (backups.readForRestore(backup, whole) == game::RestoreResult::Restored &&
-            backups.previewCoins(backup) == kBsMinutes)
+            backups.previewCoins(backup) == coins)
             return true;
     }
     return false;
 }
+
+// Whether B's last minutes are in a slot on disk or in a whole backup.
+bool bsMinutesKept(std::string const& dataDir) { return stateKept(dataDir, kBsMinutes); }
 
 // Whether a save of game A said the truth: true exactly when the slot it
 // promises holds A as saved on disk. A quit promises the row (slot 3 may be
@@ -640,22 +644,6 @@ std::vector<int> statesOnDisk(std::string const& dataDir) {
     return coins;
 }
 
-// Whether the state with these coins is in a slot on disk or in a whole
-// backup.
-bool stateKept(std::string const& dataDir, int coins) {
-    Prefs const disk = platform::openSaves(dataDir);
-    for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot)
-        if (coinsIn(disk, slot) == coins) return true;
-    game::SaveBackupManager const backups(dataDir);
-    for (game::BackupInfo const& backup : backups.listAllBackups()) {
-        game::SaveBackupManager::SlotEntries whole;
-        if (backups.readForRestore(backup, whole) == game::RestoreResult::Restored &&
-            backups.previewCoins(backup) == coins)
-            return true;
-    }
-    return false;
-}
-
 int coinsOf(savetest::Game& g) { return g.player->itemCount(game::ItemType::COIN); }
 void setCoins(savetest::Game& g, int coins) { g.player->addItem(game::ItemType::COIN, coins - coinsOf(g)); }
 int coinsOnDisk(savetest::Game& g, int slot) { return coinsIn(platform::openSaves(g.dataDir), slot); }
@@ -701,10 +689,6 @@ bool restoreAndPlay(savetest::Game& a, int target) {
     return true;
 }
 
-// Whether a save of game A said the truth: true exactly when the slot it
-// promises holds A as it is now on disk (see toldTheTruth).
-bool savedTruly(savetest::Game& a, SaveKind kind, bool saved) { return toldTheTruth(a, kind, saved); }
-
 }  // namespace
 
 // A restore, a delete, F9 and the way to the menu never cost a line of play
@@ -732,7 +716,7 @@ TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
         return [quarters, kind](savetest::Game& a, std::string const& run) {
             if (!leaveFree(run, platform::fs::fileSize(run + "/saves.dat") * quarters / 4)) return 3;
             setCoins(a, coinsOf(a) + 1);
-            return savedTruly(a, kind, a.saveManager.saveGame(a, 0.0f, kind)) ? 0 : 5;
+            return toldTheTruth(a, kind, a.saveManager.saveGame(a, 0.0f, kind)) ? 0 : 5;
         };
     };
     // Restored from the row's backup (10 coins) into the row, played, then the disk fills.
