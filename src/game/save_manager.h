@@ -90,10 +90,11 @@ public:
     // Saves the game into the slot and commits the store: first a backup of
     // the slot's previous entries (reason "save", in slot 3 "autosave") with
     // a picture of the screens beside it, then every entry of the slot under
-    // the store's next save number. An empty name gives the default name ("Tag 12  ·  3450G"). A state
-    // that the running line of play neither loaded from the slot nor saved
-    // there is replaced only once a whole backup of it is on disk; when that backup cannot be
-    // written the save fails before anything changes. True when the commit
+    // the store's next save number. An empty name gives the default name
+    // ("Tag 12  ·  3450G"). A state that the running line of play neither
+    // loaded from the slot nor saved there is replaced only once a whole
+    // backup of it is on disk; when that backup cannot be written the save
+    // fails before anything changes. True when the commit
     // succeeded; otherwise a warning goes to standard error and the slot in
     // memory is put back as the disk holds it, so that no later commit
     // carries the failed save.

@@ -182,9 +182,9 @@ public:
                          std::string("v") + core::kVersion + " · Build " + std::to_string(core::kBuild), 0.5f * w,
                          h - 1.2f * v, 0.0f);
         paint.align = gfx::Paint::Left;
-        // Between games the menu runs the banner line; a screen it opens
-        // covers it.
-        if (!isPlaying(view_)) drawBanners(view_.hud, canvas, paint, w, t, {});
+        // Between games the menu runs the banner line, shown while no screen
+        // it opened lies over it.
+        if (!isPlaying(view_) && view_.states.top() == this) drawBanners(view_.hud, canvas, paint, w, t, {});
     }
 
     bool onTouch(input::MotionEvent const& e) override {
