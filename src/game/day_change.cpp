@@ -159,8 +159,9 @@ DayChangeReport startNextDay(GameModel& game, float& timeOfDay) {
 }
 
 bool saveAutomatically(GameModel& game, float timeOfDay) {
-    DayChangeReport said;
-    return saveAutomatically(game, timeOfDay, Announcer{game, said});
+    // Outside a day change only the HUD hears of a failure.
+    DayChangeReport noReport;
+    return saveAutomatically(game, timeOfDay, Announcer{game, noReport});
 }
 
 DayChangeReport runDayChange(GameModel& game, float& timeOfDay) {

@@ -261,16 +261,19 @@ std::string SaveBackupManager::snapshotUnlessKept(int slot, std::string const& r
 
 std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                                         ThumbnailWriter const& writeThumbnail, StateOwner owner) const {
-    std::size_t count = 0;
-    std::string const lines = entryLines(slot, store, &count);
-    BackupAttempt const attempt = writeBackup(slot, reason, store, backupText(lines, count), writeThumbnail, owner);
+    BackupAttempt const attempt = backUp(slot, reason, store, writeThumbnail, owner);
     return attempt.kept ? attempt.path : std::string();
 }
 
 BackupAttempt SaveBackupManager::setAside(int slot, std::string const& reason, platform::Prefs const& store) const {
+    return backUp(slot, reason, store, {}, StateOwner::Other);
+}
+
+BackupAttempt SaveBackupManager::backUp(int slot, std::string const& reason, platform::Prefs const& store,
+                                        ThumbnailWriter const& writeThumbnail, StateOwner owner) const {
     std::size_t count = 0;
     std::string const lines = entryLines(slot, store, &count);
-    return writeBackup(slot, reason, store, backupText(lines, count), {}, StateOwner::Other);
+    return writeBackup(slot, reason, store, backupText(lines, count), writeThumbnail, owner);
 }
 
 BackupAttempt SaveBackupManager::backUpBeforeSave(int slot, std::string const& reason, platform::Prefs const& store,

@@ -165,6 +165,9 @@ public:
     int previewCharRating(BackupInfo const& backup) const;
 
 private:
+    // snapshot's work, saying how the write went.
+    BackupAttempt backUp(int slot, std::string const& reason, platform::Prefs const& store,
+                         ThumbnailWriter const& writeThumbnail, StateOwner owner) const;
     // snapshot's work once the text of the slot's entries is made ("" when
     // the slot has none).
     BackupAttempt writeBackup(int slot, std::string const& reason, platform::Prefs const& store,

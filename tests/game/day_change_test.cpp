@@ -19,6 +19,7 @@
 #include "game/world/world.h"
 #include "platform/fs.h"
 #include "platform/kv_store.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -273,9 +274,7 @@ TEST_F(DayChangeTest, AFailedAutomaticSaveSaysSoOnceForEachAttempt) {
     store.putString("s3_exists", "true");
     store.putString("s3_game_id", game::newGameId());
     ASSERT_TRUE(store.commit());
-    std::string const folder = model.saveManager.dataDir() + "/slot_backups/slot_3";
-    ASSERT_TRUE(platform::fs::ensureDir(model.saveManager.dataDir() + "/slot_backups"));
-    ASSERT_TRUE(platform::fs::writeAtomic(folder, "kein Ordner"));
+    ASSERT_TRUE(testsupport::blockSlotBackups(model.saveManager.dataDir(), game::SaveManager::kAutoSlot));
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(game::saveAutomatically(model, 100.0f));
@@ -300,7 +299,7 @@ TEST_F(DayChangeTest, AFailedAutomaticSaveSaysSoOnceForEachAttempt) {
     model.player->health = 10;
 
     // The folder takes files again: the save lands and says nothing.
-    ASSERT_TRUE(platform::fs::remove(folder));
+    ASSERT_TRUE(platform::fs::remove(model.saveManager.dataDir() + "/slot_backups/slot_3"));
     EXPECT_TRUE(game::saveAutomatically(model, 100.0f));
     EXPECT_EQ(failures(), 3);
     EXPECT_TRUE(game::runDayChange(model, clock).autoSaved);

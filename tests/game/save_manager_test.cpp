@@ -677,7 +677,7 @@ bool stageGameA(savetest::Game& a) {
         setCoins(a, coins);
         if (!a.saveManager.saveGame(a, 0.0f, SaveKind::ToMenu)) return false;
     }
-    return coinsOnDisk(a, 0) == 20 && coinsOnDisk(a, 3) == 20 && coinsIn(platform::openSaves(a.dataDir), 1) == 555;
+    return coinsOnDisk(a, 0) == 20 && coinsOnDisk(a, 3) == 20 && coinsOnDisk(a, 1) == 555;
 }
 
 // The row's newest backup restored into `target` and loaded there, as the
@@ -698,8 +698,8 @@ bool restoreAndPlay(savetest::Game& a, int target) {
 // backups give way for room, a restore or a delete over a state not the
 // line's own goes on only once that state is in a whole backup, and a change
 // whose commit fails stays out of memory. Each story starts from
-// stageOtherGames and stageGameA; afterwards every state a slot held is still in a slot or a
-// whole backup, and what the story was told is true.
+// stageOtherGames and stageGameA; afterwards every state a slot held is still
+// in a slot or a whole backup, and what the story was told is true.
 TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
     struct Story {
         char const* name;
@@ -712,9 +712,14 @@ TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
         std::function<bool(savetest::Game& a)> start = [](savetest::Game&) { return true; };
     };
     // Room left for `quarters` quarters of the store.
-    auto fullDiskThen = [](int quarters, SaveKind kind) {
-        return [quarters, kind](savetest::Game& a, std::string const& run) {
-            if (!leaveFree(run, platform::fs::fileSize(run + "/saves.dat") * quarters / 4)) return 3;
+    auto leaveQuarters = [](int quarters) {
+        return [quarters](std::string const& run) {
+            return leaveFree(run, platform::fs::fileSize(run + "/saves.dat") * quarters / 4);
+        };
+    };
+    auto fullDiskThen = [&](int quarters, SaveKind kind) {
+        return [=](savetest::Game& a, std::string const& run) {
+            if (!leaveQuarters(quarters)(run)) return 3;
             setCoins(a, coinsOf(a) + 1);
             return toldTheTruth(a, kind, a.saveManager.saveGame(a, 0.0f, kind)) ? 0 : 5;
         };
@@ -763,13 +768,9 @@ TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
             return left == rowThere && every == (rowThere && autoThere) ? 0 : 5;
         };
     };
-    auto unusableFolder = [](std::string const& run) {
-        std::filesystem::remove_all(run + "/slot_backups/slot_3");
-        return platform::fs::writeAtomic(run + "/slot_backups/slot_3", "kein Ordner");
-    };
+    auto unusableFolder = [](std::string const& run) { return testsupport::blockSlotBackups(run, 3); };
     auto restoreOverHsRowWithoutItsBackup = [](savetest::Game& a, std::string const& run) {
-        std::filesystem::remove_all(run + "/slot_backups/slot_2");
-        if (!platform::fs::writeAtomic(run + "/slot_backups/slot_2", "kein Ordner")) return 3;
+        if (!testsupport::blockSlotBackups(run, 2)) return 3;
         game::RestoreResult const result = a.saveManager.restoreBackup(newestBackup(a, 0), 2);
         bool const restored = result == game::RestoreResult::Restored;
         bool const hThere = coinsIn(platform::openSaves(run), 2) == 777 && coinsIn(a.saveManager.store(), 2) == 777;
@@ -808,11 +809,7 @@ TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
     }
     for (int quarters = 0; quarters <= 6; ++quarters)
         stories.push_back({"F9, then the way to the menu on a full disk", kSmall,
-                           quickLoadThenToMenu([quarters](std::string const& run) {
-                               return leaveFree(run, platform::fs::fileSize(run + "/saves.dat") * quarters / 4);
-                           },
-                                               false),
-                           "", minutesInTheAutomaticSlot});
+                           quickLoadThenToMenu(leaveQuarters(quarters), false), "", minutesInTheAutomaticSlot});
     stories.push_back({"F9, then the way to the menu with the automatic slot's backup folder a plain file", "",
                        quickLoadThenToMenu(unusableFolder, true), "slot_backups/slot_3/", minutesInTheAutomaticSlot});
     stories.push_back({"a restore over another game's row whose backup cannot be written", "",

@@ -3,7 +3,9 @@
 // as on a full or read-only disk.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/fs.h"
 
@@ -12,6 +14,17 @@ namespace testsupport {
 // Every commit of the store in `folder` fails from now on.
 inline bool blockStoreCommits(std::string const& folder) {
     return platform::fs::ensureDir(folder + "/saves.dat.tmp/blocked");
+}
+
+// No backup of the slot can be written in the data folder `dataDir`: the
+// name of the slot's backup folder is taken by a plain file, as with a folder
+// that cannot take a file.
+inline bool blockSlotBackups(std::string const& dataDir, int slot) {
+    std::string const folder = dataDir + "/slot_backups/slot_" + std::to_string(slot);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    return !error && platform::fs::ensureDir(dataDir + "/slot_backups") &&
+           platform::fs::writeAtomic(folder, "kein Ordner");
 }
 
 // Commits of the store in `folder` succeed again.

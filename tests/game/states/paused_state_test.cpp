@@ -27,6 +27,7 @@
 #include "platform/kv_store.h"
 #include "platform/paths.h"
 #include "play_screen_probes.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 #include "screen_shots.h"
 #include "text_ink.h"
@@ -381,8 +382,7 @@ TEST_F(PausedScreenTest, ToMenuLeavesOnceTheRowIsOnDiskAndTheMenuSaysTheAutomati
     store.putString("s3_game_id", game::newGameId());
     store.putString("s3_inventory", "COIN,333");
     ASSERT_TRUE(store.commit());
-    ASSERT_TRUE(platform::fs::ensureDir(dataDir + "/slot_backups"));
-    ASSERT_TRUE(platform::fs::writeAtomic(dataDir + "/slot_backups/slot_3", "kein Ordner"));
+    ASSERT_TRUE(testsupport::blockSlotBackups(dataDir, 3));
     auto failedInk = [](std::vector<std::uint32_t> const& px) {
         return std::count(px.begin(), px.end(), kFailed);
     };

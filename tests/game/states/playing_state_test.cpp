@@ -20,9 +20,9 @@
 #include "game/view/game_view.h"
 #include "game/world/calendar.h"
 #include "game/world/world.h"
-#include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "play_screen_probes.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -160,8 +160,7 @@ TEST_F(PlayingStateTest, AFailedMinutesSaveShowsItsBannerOnceForEachAttempt) {
     store.putString("s3_exists", "true");
     store.putString("s3_game_id", game::newGameId());
     ASSERT_TRUE(store.commit());
-    ASSERT_TRUE(platform::fs::ensureDir(view.saveManager.dataDir() + "/slot_backups"));
-    ASSERT_TRUE(platform::fs::writeAtomic(view.saveManager.dataDir() + "/slot_backups/slot_3", "kein Ordner"));
+    ASSERT_TRUE(testsupport::blockSlotBackups(view.saveManager.dataDir(), 3));
     auto failures = [this] {
         int n = 0;
         for (game::LogEntry const& entry : view.hud.log.entries) n += entry.text == "⚠ Speichern fehlgeschlagen!";
