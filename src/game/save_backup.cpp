@@ -256,12 +256,14 @@ std::string SaveBackupManager::snapshotUnlessKept(int slot, std::string const& r
     std::string const text = backupText(lines, count);
     if (!newestHolding(slot, lines, text).empty()) return {};
     BackupAttempt const attempt = writeBackup(slot, reason, store, text, {}, StateOwner::ThisRun);
+    if (attempt.written) prune(slot, {attempt.path});
     return attempt.kept ? attempt.path : std::string();
 }
 
 std::string SaveBackupManager::snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                                         ThumbnailWriter const& writeThumbnail, StateOwner owner) const {
     BackupAttempt const attempt = backUp(slot, reason, store, writeThumbnail, owner);
+    if (attempt.written) prune(slot, {attempt.path});
     return attempt.kept ? attempt.path : std::string();
 }
 
@@ -288,7 +290,7 @@ BackupAttempt SaveBackupManager::backUpBeforeSave(int slot, std::string const& r
         if (!kept.empty()) {
             for (Written& w : written_)
                 if (w.path == kept) w.owner = StateOwner::Other;
-            return {true, kept, 0};
+            return {true, kept, 0, false};
         }
     }
     return writeBackup(slot, reason, store, text, writeThumbnail, owner);
@@ -299,7 +301,7 @@ BackupAttempt SaveBackupManager::writeBackup(int slot, std::string const& reason
                                              StateOwner owner) const {
     ++changes_;
     std::string const prefix = slotPrefix(slot);
-    if (text.empty()) return {true, {}, 0};
+    if (text.empty()) return {true, {}, 0, false};
 
     std::string const dir = slotDir(slot);
     // Pruning keeps the highest stamps: with the clock set back, a new
@@ -322,7 +324,7 @@ BackupAttempt SaveBackupManager::writeBackup(int slot, std::string const& reason
     // complete: a cut-off backup under its real name could be restored over
     // a slot, and a cut-off picture would be shown.
     errno = 0;
-    if (!platform::fs::writeAtomic(path, text)) return {false, path, errno};
+    if (!platform::fs::writeAtomic(path, text)) return {false, path, errno, false};
     written_.push_back({path, store.getString(prefix + "game_id", ""), owner});
     if (writeThumbnail) {
         std::string const tmp = picture + ".tmp";
@@ -333,12 +335,26 @@ BackupAttempt SaveBackupManager::writeBackup(int slot, std::string const& reason
         }
         if (!written) platform::fs::remove(tmp);
     }
+    return {true, path, 0, true};
+}
 
+void SaveBackupManager::prune(int slot, std::vector<std::string> const& keep) const {
     std::vector<BackupInfo> kept = listBackups(slot);
+    if (kept.size() <= static_cast<std::size_t>(kKeptPerSlot)) return;
     // First even when a stamp put there by hand is as high as stamps go.
-    std::stable_partition(kept.begin(), kept.end(), [&path](BackupInfo const& b) { return b.path == path; });
+    std::stable_partition(kept.begin(), kept.end(), [&keep](BackupInfo const& b) {
+        return std::find(keep.begin(), keep.end(), b.path) != keep.end();
+    });
     for (std::size_t i = kKeptPerSlot; i < kept.size(); ++i) remove(kept[i]);
-    return {true, path, 0};
+}
+
+void SaveBackupManager::discard(std::string const& path) const {
+    if (path.empty()) return;
+    written_.erase(std::remove_if(written_.begin(), written_.end(), [&path](Written const& w) { return w.path == path; }),
+                   written_.end());
+    BackupInfo backup;
+    backup.path = path;
+    remove(backup);
 }
 
 std::vector<BackupInfo> SaveBackupManager::listBackups(int slot) const {

@@ -60,6 +60,9 @@ struct BackupAttempt {
     // written.
     std::string path;
     int error = 0;  // errno of the write that failed
+    // A new file was written (not found kept already); the step that asked
+    // for it prunes its slot once its commit landed, or discards it.
+    bool written = false;
 };
 
 class SaveBackupManager {
@@ -79,7 +82,7 @@ public:
     std::string slotDir(int slot) const;
 
     // Copies every store entry of the slot into a new backup file and keeps
-    // the newest kKeptPerSlot of the slot. The path of the new file, or ""
+    // the newest kKeptPerSlot of the slot (prune). The path of the new file, or ""
     // when the slot has no entries or the file could not be written. The file
     // and its picture appear under their final names only once written
     // completely; temporaries a killed write left in the slot's folder are
@@ -90,16 +93,20 @@ public:
     // the backup just written.
     std::string snapshot(int slot, std::string const& reason, platform::Prefs const& store,
                          ThumbnailWriter const& writeThumbnail = {}, StateOwner owner = StateOwner::ThisRun) const;
-    // As snapshot, before a save replaces the slot's entries. Of a state that
-    // is not the run's own nothing is written when the slot's newest backup
-    // already holds exactly these entries; that backup then never gives way
-    // for room either.
+    // As snapshot, before a save replaces the slot's entries, but the folder
+    // is not pruned: the save prunes it once its commit landed, or discards
+    // the new backup when the commit failed, so that a step that changed
+    // nothing leaves the folder as it was. Of a state that is not the run's
+    // own nothing is written when the slot's newest backup already holds
+    // exactly these entries; that backup then never gives way for room
+    // either.
     BackupAttempt backUpBeforeSave(int slot, std::string const& reason, platform::Prefs const& store,
                                    ThumbnailWriter const& writeThumbnail, StateOwner owner) const;
 
-    // As snapshot, without a picture, of a state that a restore or a delete
-    // is about to replace: the backup never gives way for room. Kept when the
-    // slot's entries are in it whole on disk, or when the slot has none.
+    // As backUpBeforeSave, without a picture, of a state that a restore or a
+    // delete is about to replace: the backup never gives way for room. Kept
+    // when the slot's entries are in it whole on disk, or when the slot has
+    // none.
     BackupAttempt setAside(int slot, std::string const& reason, platform::Prefs const& store) const;
 
     // As snapshot, without a picture, but writes nothing when the slot's
@@ -113,6 +120,12 @@ public:
 
     // Deletes the picture (if any) and the file; true when the file went.
     bool remove(BackupInfo const& backup) const;
+    // Keeps the newest kKeptPerSlot backups of the slot and removes the rest;
+    // the ones named in `keep` stay whatever their stamps and count first.
+    void prune(int slot, std::vector<std::string> const& keep = {}) const;
+    // Takes back a backup that backUpBeforeSave or setAside wrote for a step
+    // that then did not reach the disk: the slot still holds its entries.
+    void discard(std::string const& path) const;
 
     // Removes the temporaries that killed writes left in every slot's folder;
     // called at start, before anything is written.

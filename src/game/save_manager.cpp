@@ -55,6 +55,12 @@ MapSize storedMapSize(SlotReader const& slot) {
     return {cols, rows};
 }
 
+// A row as the slot screen names it, for the warnings on standard error.
+std::string rowName(int slot) {
+    if (slot == SaveManager::kAutoSlot) return "Der automatische Platz";
+    return "Platz " + std::to_string(slot + 1);
+}
+
 float secondsSince(int stamp, std::time_t now) {
     if (stamp <= 0) return 0.0f;
     long long const seconds = static_cast<long long>(now) - stamp;
@@ -99,9 +105,30 @@ bool SaveManager::ownState(int slot) const {
     return slot >= 0 && slot <= kAutoSlot && !ownState_[static_cast<std::size_t>(slot)].empty();
 }
 
-void SaveManager::beginLine() {
+void SaveManager::beginLine() { endLine(); }
+
+void SaveManager::endLine() {
     for (std::string& id : ownState_) id.clear();
     backups.beginLine();
+}
+
+void SaveManager::noteBackup(int slot, BackupAttempt const& attempt) {
+    if (attempt.written) stepBackups_.emplace_back(slot, attempt.path);
+}
+
+void SaveManager::finishBackups(bool landed, std::string const& restoring) {
+    for (auto const& [slot, path] : stepBackups_) {
+        if (!landed) {
+            // The slot still holds what the backup keeps.
+            backups.discard(path);
+            continue;
+        }
+        std::vector<std::string> keep{restoring};
+        for (auto const& [other, otherPath] : stepBackups_)
+            if (other == slot) keep.push_back(otherPath);
+        backups.prune(slot, keep);
+    }
+    stepBackups_.clear();
 }
 
 void SaveManager::setOwnState(int slot, std::string const& gameId) {
@@ -149,36 +176,40 @@ SlotInfo SaveManager::slotInfo(int slot) const {
 
 bool SaveManager::deleteSlot(int slot) {
     std::string const prefix = slotPrefix(slot);
+    std::string const row = rowName(slot);
     if (!ownState(slot)) {
         // The player asked to delete it; it may still be the last copy of
         // its line of play, which a backup keeps restorable.
         BackupAttempt const kept = backups.setAside(slot, "pre_delete", store_);
         if (!kept.kept) {
-            std::fprintf(stderr, "Warnung: Platz %d ließ sich nicht löschen — die Sicherung %s ließ sich nicht "
+            std::fprintf(stderr, "Warnung: %s ließ sich nicht löschen — die Sicherung %s ließ sich nicht "
                                  "schreiben.\n",
-                         slot, kept.path.c_str());
+                         row.c_str(), kept.path.c_str());
             return false;
         }
+        noteBackup(slot, kept);
     }
     std::vector<std::pair<std::string, std::string>> before;
     for (auto const& [key, value] : store_.entriesWithPrefix(prefix)) before.emplace_back(key, value);
     store_.removePrefix(prefix);
-    if (store_.commit()) {
+    bool const committed = store_.commit();
+    finishBackups(committed);
+    if (committed) {
         setOwnState(slot, "");
         return true;
     }
     // The player is told the slot was not deleted, so no later commit may
     // delete it.
     for (auto const& [key, value] : before) store_.putString(key, value);
-    std::fprintf(stderr, "Warnung: Platz %d ließ sich nicht löschen — %s wurde nicht geschrieben.\n", slot,
+    std::fprintf(stderr, "Warnung: %s ließ sich nicht löschen — %s wurde nicht geschrieben.\n", row.c_str(),
                  store_.path().c_str());
     return false;
 }
 
 RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlot) {
     // Read whole before anything is written: a refused restore leaves no
-    // pre-restore backup to push good ones out, and the pruning after that
-    // backup cannot take the file being restored.
+    // pre-restore backup behind, and the entries are in hand whatever
+    // becomes of the file.
     SaveBackupManager::SlotEntries entries;
     RestoreResult const read = backups.readForRestore(backup, entries);
     if (read != RestoreResult::Restored) return read;
@@ -194,6 +225,7 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
                      targetSlot, aside.path.c_str());
         return RestoreResult::Failed;
     }
+    noteBackup(targetSlot, aside);
     // A restore is the latest thing done to its slot: it takes the next save
     // number in its own commit, as a save does, so the restored game is the
     // newest save (the menu's continue opens it, and an older-played copy in
@@ -209,7 +241,11 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
     bool const counted = store_.has(kSaveSeqKey);
     std::string const counter = store_.getString(kSaveSeqKey, "");
     store_.putInt(kSaveSeqKey, number);
-    if (backups.putIntoSlot(entries, targetSlot, store_)) {
+    bool const restored = backups.putIntoSlot(entries, targetSlot, store_);
+    // The folder makes room for the pre-restore backup only now, and never
+    // by taking the backup the player chose.
+    finishBackups(restored, backup.path);
+    if (restored) {
         // Another line of play: the next save into any slot backs it up first.
         beginLine();
         return RestoreResult::Restored;
@@ -241,12 +277,15 @@ bool SaveManager::backUpBeforeWrite(GameModel& game, int slot) {
     std::string const reason = slot == kAutoSlot ? "autosave" : "save";
     if (ownState(slot, game.gameId)) {
         // The game's own earlier state: the save goes on without its backup.
-        backups.snapshot(slot, reason, store_, picture, StateOwner::ThisRun);
+        noteBackup(slot, backups.backUpBeforeSave(slot, reason, store_, picture, StateOwner::ThisRun));
         return true;
     }
     for (;;) {
         BackupAttempt const attempt = backups.backUpBeforeSave(slot, reason, store_, picture, StateOwner::Other);
-        if (attempt.kept) return true;
+        if (attempt.kept) {
+            noteBackup(slot, attempt);
+            return true;
+        }
         errno = attempt.error;
         if (makeRoom(game.gameId)) continue;
         std::fprintf(stderr,
@@ -275,6 +314,7 @@ bool SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::stri
 
 bool SaveManager::commitSlots(GameModel& game) {
     bool const committed = commitSave(game.gameId);
+    finishBackups(committed);
     if (committed) ++savesWritten_;
     for (auto const& [slot, before] : unsaved_) {
         if (committed) {
@@ -316,7 +356,10 @@ bool SaveManager::autoSave(GameModel& game, float dayTimer) {
     bool const rowWritten = row >= 0 && row < kAutoSlot && !hasSave(row) && writeSlot(game, dayTimer, row, "");
     bool const written = writeSlot(game, dayTimer, kAutoSlot, name);
     // A row written goes to the disk also when slot 3 refused.
-    if (!rowWritten && !written) return false;
+    if (!rowWritten && !written) {
+        finishBackups(false);
+        return false;
+    }
     return commitSlots(game) && written;
 }
 
@@ -339,23 +382,20 @@ bool SaveManager::saveSlotsOfKind(GameModel& game, float dayTimer, SaveKind kind
     }
     if (!save(game, dayTimer, game.saveSlot, "")) return false;
     every = true;
-    // The copy in the automatic slot goes with the hand save; a staged game
-    // gets only what the player asked for.
-    if (game.savesOnRequestOnly) return true;
-    switch (kind) {
-        case SaveKind::ToMenu:
-            // The game is on the disk already; leaving for the menu does not
-            // wait on this.
-            if (game.saveSlot != kAutoSlot) every = save(game, dayTimer, kAutoSlot, "");
-            return true;
-        case SaveKind::Quitting:
-            // The game is on the disk already; the quit does not wait on this.
-            every = autoSave(game, dayTimer) || !autoSaveApplies(game);
-            game.savedForQuit = true;
-            return true;
-        case SaveKind::ByHand:
-        case SaveKind::Automatic:
-            break;
+    if (kind == SaveKind::ToMenu) {
+        // The copy in the automatic slot goes with the hand save; a staged
+        // game gets only what the player asked for. The game is on the disk
+        // already; leaving for the menu does not wait on the copy.
+        if (!game.savesOnRequestOnly && game.saveSlot != kAutoSlot) every = save(game, dayTimer, kAutoSlot, "");
+        // The line of play ends at the menu: whatever is deleted or restored
+        // there next is set aside first, the row just left included.
+        endLine();
+        return true;
+    }
+    if (kind == SaveKind::Quitting && !game.savesOnRequestOnly) {
+        // The game is on the disk already; the quit does not wait on this.
+        every = autoSave(game, dayTimer) || !autoSaveApplies(game);
+        game.savedForQuit = true;
     }
     return true;
 }

@@ -21,7 +21,8 @@ enum class SaveKind {
     // house door, the slot screen): the slot in use.
     ByHand,
     // The pause screen's way to the main menu: the slot in use, then the
-    // same game into the automatic slot under the default name.
+    // same game into the automatic slot under the default name. Once the
+    // slot in use is on disk the line of play ends (SaveManager::endLine).
     ToMenu,
     // Every quit (the exit dialog's "Speichern & beenden", the window's
     // close, a termination signal, the end of a timed run): the slot in use,
@@ -127,6 +128,14 @@ public:
     // the new line's own state until it loads or writes one, and no backup
     // written so far gives way for room.
     void beginLine();
+    // The line of play ends (the way to the menu, once the row is on disk):
+    // no slot is any line's own until the next begins, so a delete or a
+    // restore in between sets every state aside first, and no backup written
+    // so far gives way for room.
+    void endLine();
+    // Whether the slot holds a state of the game with this identity that
+    // the running line of play loaded from the slot or saved there.
+    bool ownState(int slot, std::string const& gameId) const;
     // The slot a game loaded from `slot` saves on into. A hand slot is its
     // own. A game from the automatic slot goes on in the hand slot it came
     // from when that slot is empty, or holds the same game (its identity) and
@@ -159,9 +168,6 @@ private:
     // The number the next save takes: one past the counter and every slot's
     // number, saturated.
     int nextSaveNumber() const;
-    // Whether the slot holds a state of the game with this identity that
-    // the running line of play loaded from the slot or saved there.
-    bool ownState(int slot, std::string const& gameId) const;
     // Whether the slot holds the running line's own state, of whatever game.
     bool ownState(int slot) const;
     // Notes whose such state the slot holds now; "" for none.
@@ -184,6 +190,13 @@ private:
     // Commits the store, making room (makeRoom) and trying again while it
     // fails for room.
     bool commitSave(std::string const& gameId);
+    // Remembers a backup written for the step under way.
+    void noteBackup(int slot, BackupAttempt const& attempt);
+    // The step's commit landed: each slot it backed up keeps its newest
+    // backups (the step's own, and the one being restored, `restoring`,
+    // whatever their age). It did not: the step's backups are taken back,
+    // since the slots still hold what they keep.
+    void finishBackups(bool landed, std::string const& restoring = {});
     // saveGame's work; `every` is set to whether every slot it wrote
     // reached the disk.
     bool saveSlotsOfKind(GameModel& game, float dayTimer, SaveKind kind, bool& every);
@@ -200,6 +213,8 @@ private:
     // The slots written since the last commit, each with its entries as the
     // disk holds them.
     std::vector<std::pair<int, std::vector<std::pair<std::string, std::string>>>> unsaved_;
+    // The backups written for the step not yet committed, with their slots.
+    std::vector<std::pair<int, std::string>> stepBackups_;
 };
 
 }  // namespace game

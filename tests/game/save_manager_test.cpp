@@ -1,5 +1,6 @@
 #include "game/save_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -691,6 +692,160 @@ bool restoreAndPlay(savetest::Game& a, int target) {
 
 }  // namespace
 
+namespace {
+
+// The names in every slot's backup folder.
+std::vector<std::vector<std::string>> backupFolders(savetest::Game& g) {
+    std::vector<std::vector<std::string>> folders;
+    for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot) {
+        std::vector<std::string> names = platform::fs::listDir(g.saveManager.backups.slotDir(slot));
+        std::sort(names.begin(), names.end());
+        folders.push_back(std::move(names));
+    }
+    return folders;
+}
+
+// Whether the slot's folder holds a whole backup of this reason with these coins.
+bool backedUp(savetest::Game& g, int slot, std::string const& reason, int coins) {
+    for (game::BackupInfo const& backup : g.saveManager.backups.listBackups(slot)) {
+        game::SaveBackupManager::SlotEntries whole;
+        if (backup.reason == reason && g.saveManager.backups.previewCoins(backup) == coins &&
+            g.saveManager.backups.readForRestore(backup, whole) == game::RestoreResult::Restored)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// "Zum Hauptmenü" ends the line of play once the row is on disk: at the menu
+// no slot is any line's own, so a delete of the row just left sets it aside
+// first ("Vor Löschen"), a restore over it its "Vor Wiederherstellen"
+// backup, and each is refused, the row kept, when that backup cannot be
+// written. During play the row is the line's own, and its delete stays as it
+// was: no backup, also when none could be written.
+TEST(SaveManagerTest, AtTheMenuADeleteOrARestoreSetsTheRowJustLeftAsideFirst) {
+    struct Case {
+        char const* name;
+        bool atMenu;      // left with "Zum Hauptmenü"; else still in play
+        bool restore;     // B's backup restored over row 0; else row 0 deleted
+        bool noBackups;   // row 0's backup folder cannot take a file
+        bool done;        // the row was replaced or deleted
+        char const* aside;  // the reason of the backup that keeps the row ("" none)
+    };
+    Case const cases[] = {
+        {"at the menu, a delete", true, false, false, true, "pre-delete"},
+        {"at the menu, a delete without a backup", true, false, true, false, ""},
+        {"at the menu, a restore", true, true, false, true, "pre-restore"},
+        {"at the menu, a restore without a backup", true, true, true, false, ""},
+        {"in play, a delete of the row", false, false, false, true, ""},
+        {"in play, a delete of the row without a backup", false, false, true, true, ""},
+    };
+    for (Case const& c : cases) {
+        std::string const dir = testsupport::makeTempDir("data");
+        ASSERT_TRUE(stageOtherGames(dir)) << c.name;
+        savetest::Game a(dir);
+        ASSERT_FALSE(a.saveManager.backups.snapshot(1, "save", a.saveManager.store()).empty()) << c.name;
+        game::BackupInfo const bs = newestBackup(a, 1);
+        a.saveSlot = 0;
+        setCoins(a, 20);
+        ASSERT_TRUE(a.saveManager.saveGame(a, 0.0f, SaveKind::ByHand)) << c.name;
+        setCoins(a, 25);
+        ASSERT_TRUE(a.saveManager.saveGame(a, 0.0f, c.atMenu ? SaveKind::ToMenu : SaveKind::ByHand)) << c.name;
+        if (c.noBackups) {
+            ASSERT_TRUE(testsupport::blockSlotBackups(dir, 0)) << c.name;
+        }
+
+        testing::internal::CaptureStderr();
+        bool const done = c.restore ? a.saveManager.restoreBackup(bs, 0) == game::RestoreResult::Restored
+                                    : a.saveManager.deleteSlot(0);
+        std::string const err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(done, c.done) << c.name << "\n" << err;
+        int const rowNow = c.done ? (c.restore ? 555 : -1) : 25;
+        EXPECT_EQ(coinsOnDisk(a, 0), rowNow) << c.name;
+        EXPECT_EQ(coinsIn(a.saveManager.store(), 0), rowNow) << c.name << ": memory as the disk";
+        if (*c.aside) {
+            EXPECT_TRUE(backedUp(a, 0, c.aside, 25)) << c.name;
+        }
+        if (!c.done) {
+            EXPECT_NE(err.find("slot_backups/slot_0/"), std::string::npos) << c.name << "\n" << err;
+        }
+        if (!c.atMenu) {
+            EXPECT_FALSE(backedUp(a, 0, "pre-delete", 25)) << c.name;
+        }
+    }
+}
+
+// A save, a restore or a delete that is refused or whose commit fails leaves
+// every backup folder as it was: the folder is pruned to its 80 only once the
+// step's commit landed, the backup written for the step is taken back when
+// it did not (the slot still holds that state), and the backup a restore
+// restores is never pruned. So a restore of a row's oldest of 80 backups that
+// fails keeps the backup the player chose, and minute after minute of failed
+// automatic saves push nothing out.
+TEST(SaveManagerTest, AStepThatDoesNotLandLeavesTheBackupFoldersAsTheyWere) {
+    std::string const dir = testsupport::makeTempDir("data");
+    ASSERT_TRUE(stageOtherGames(dir));
+    savetest::Game a(dir);
+    a.saveSlot = 0;
+    setCoins(a, 20);
+    ASSERT_TRUE(a.saveManager.saveGame(a, 0.0f, SaveKind::Automatic)) << "row 0 and slot 3";
+    setCoins(a, 22);
+    ASSERT_TRUE(a.saveManager.saveGame(a, 0.0f, SaveKind::Automatic)) << "slot 3 over its own state";
+    // Row 0's folder full: the oldest of its 80 backups holds 20 coins.
+    std::string const made = a.saveManager.backups.snapshot(0, "save", a.saveManager.store());
+    std::string text;
+    ASSERT_TRUE(platform::fs::readFile(made, &text));
+    ASSERT_TRUE(platform::fs::remove(made));
+    std::string const folder = a.saveManager.backups.slotDir(0);
+    for (int i = 0; i < game::SaveBackupManager::kKeptPerSlot; ++i)
+        ASSERT_TRUE(platform::fs::writeAtomic(folder + "/" + std::to_string(1000 + i) + "_1_save.bak", text));
+    game::BackupInfo const oldest = a.saveManager.backups.listBackups(0).back();
+    ASSERT_EQ(oldest.timestampMs, 1000);
+    setCoins(a, 24);
+
+    struct Step {
+        char const* name;
+        std::function<bool()> run;
+    };
+    Step const steps[] = {
+        {"a save by hand", [&] { return a.saveManager.saveGame(a, 0.0f, SaveKind::ByHand); }},
+        {"three minutes' saves",
+         [&] {
+             bool saved = false;
+             for (int i = 0; i < 3; ++i) saved = a.saveManager.saveGame(a, 0.0f, SaveKind::Automatic) || saved;
+             return saved;
+         }},
+        {"the quit", [&] { return a.saveManager.saveGame(a, 0.0f, SaveKind::Quitting); }},
+        {"the way to the menu", [&] { return a.saveManager.saveGame(a, 0.0f, SaveKind::ToMenu); }},
+        {"a delete of another game's row", [&] { return a.saveManager.deleteSlot(1); }},
+        {"a restore of the row's oldest backup into the row",
+         [&] { return a.saveManager.restoreBackup(oldest, 0) == game::RestoreResult::Restored; }},
+    };
+    ASSERT_TRUE(testsupport::blockStoreCommits(dir));
+    for (Step const& step : steps) {
+        auto const before = backupFolders(a);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(step.run()) << step.name;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(backupFolders(a), before) << step.name;
+    }
+    EXPECT_EQ(coinsOnDisk(a, 0), 20);
+    EXPECT_EQ(coinsOnDisk(a, 1), 555);
+    EXPECT_EQ(coinsOnDisk(a, 3), 22);
+
+    // Once the commit lands, the folder keeps its 80 newest beside the
+    // pre-restore backup, and the restored one whatever its age.
+    ASSERT_TRUE(testsupport::unblockStoreCommits(dir));
+    ASSERT_EQ(a.saveManager.restoreBackup(oldest, 0), game::RestoreResult::Restored);
+    EXPECT_EQ(coinsOnDisk(a, 0), 20);
+    std::vector<game::BackupInfo> const kept = a.saveManager.backups.listBackups(0);
+    EXPECT_EQ(kept.size(), static_cast<std::size_t>(game::SaveBackupManager::kKeptPerSlot));
+    EXPECT_TRUE(platform::fs::isFile(oldest.path)) << "the restored backup stays";
+    EXPECT_FALSE(platform::fs::isFile(folder + "/1001_1_save.bak")) << "the oldest of the others gives way";
+    EXPECT_EQ(kept.front().reason, "pre-restore");
+}
+
 // A restore, a delete, F9 and the way to the menu never cost a line of play
 // its last copy, on a full disk or with a backup folder that cannot take a
 // file: a state counts as the running line's own only while that line goes
@@ -740,9 +895,10 @@ TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
             return fullDiskThen(quarters, kind)(a, run);
         };
     };
-    // A's minutes (23 coins) in the automatic slot alone, F9 back to its row,
-    // then the disk fills.
+    // A continued from its row at the menu, its minutes (23 coins) in the
+    // automatic slot alone, F9 back to its row, then the disk fills.
     auto minutesInTheAutomaticSlot = [](savetest::Game& a) {
+        if (!a.saveManager.load(a, 0, nullptr)) return false;
         setCoins(a, 23);
         return a.saveManager.saveGame(a, 0.0f, SaveKind::Automatic);
     };
@@ -815,9 +971,9 @@ TEST(SaveManagerTest, NoLineOfPlayIsLostAroundASave) {
     stories.push_back({"a restore over another game's row whose backup cannot be written", "",
                        restoreOverHsRowWithoutItsBackup, "slot_backups/slot_2/"});
     stories.push_back({"a delete on a full disk, then room and a save", kSmall, deleteThenASave(noRoom, roomAgain),
-                       "Platz 1 ließ sich nicht löschen"});
+                       "Platz 2 ließ sich nicht löschen"});
     stories.push_back({"a delete whose commit fails, then a save", "", deleteThenASave(blocked, unblocked),
-                       "Platz 1 ließ sich nicht löschen"});
+                       "Platz 2 ließ sich nicht löschen"});
 
     int skipped = 0;
     for (std::size_t i = 0; i < stories.size(); ++i) {

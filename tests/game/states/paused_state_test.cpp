@@ -357,6 +357,8 @@ TEST_F(PausedScreenTest, AFailedSaveSaysSoAndTheMenuWaitsForASaveThatLands) {
 TEST_F(PausedScreenTest, ToMenuSavesTheSlotInUseThenTheAutomaticSlotAndLeavesForTheMenu) {
     for (int slot : {1, 3}) {
         view.saveSlot = slot;
+        // The delete below, at the menu, set the copy aside.
+        std::size_t const backups = view.saveManager.backups.listBackups(3).size();
         pressButton(kToMenu);
         EXPECT_EQ(top(), "Menu") << slot;
         EXPECT_EQ(view.states.size(), 1) << "the whole stack replaced";
@@ -365,7 +367,7 @@ TEST_F(PausedScreenTest, ToMenuSavesTheSlotInUseThenTheAutomaticSlotAndLeavesFor
         // Slot 3 was empty at first: only a save over a saved slot leaves a
         // backup. A game in the automatic slot alone is written there once,
         // so no backup either.
-        EXPECT_TRUE(view.saveManager.backups.listBackups(3).empty()) << slot;
+        EXPECT_EQ(view.saveManager.backups.listBackups(3).size(), backups) << slot;
         view.saveManager.deleteSlot(3);
         view.states.replaceAll(std::make_unique<GreyScreen>());
         view.states.push(game::makePausedState(view));
