@@ -80,7 +80,10 @@ void GameModel::startNewGame() {
 }
 
 int GameModel::quickLoadSlot() const {
-    return loadedFromSlot == SaveManager::kAutoSlot ? SaveManager::kAutoSlot : saveSlot;
+    int const slot = loadedFromSlot == SaveManager::kAutoSlot ? SaveManager::kAutoSlot : saveSlot;
+    // Only a state this line of play loaded or saved is the game being
+    // played: a row it has not written yet may hold another game.
+    return saveManager.ownState(slot, gameId) ? slot : -1;
 }
 
 bool GameModel::captureThumbnail(std::string const&, int) { return false; }

@@ -87,7 +87,9 @@ public:
     // -1 for a new game.
     int loadedFromSlot = -1;
     // The slot F9 reads back: a game continued from the automatic slot is
-    // the one there until it is first saved into its own slot.
+    // the one there until it is first saved into its own slot. -1 when that
+    // slot holds no state of this line of play (a new game not saved yet, a
+    // row it has not reached).
     int quickLoadSlot() const;
     // A scene run (--state) stages a game to look at one screen: it is saved
     // only when the player asks, never of its own accord. A fresh game

@@ -565,12 +565,13 @@ TEST(LoadSavedGameTest, AGameContinuedFromTheAutomaticSlotIsSavedIntoItsHandSlot
 
 // F9 reads back the game that was continued: the automatic slot, while its
 // hand slot still holds the older game, then the hand slot once the game has
-// been saved there; a new game and a hand slot's game read their own slot.
+// been saved there; a hand slot's game reads its own slot, and a new game
+// none until it has saved: its row may hold another game.
 TEST(LoadSavedGameTest, QuickLoadReadsTheContinuedGameUntilItIsSavedIntoItsSlot) {
     std::string const dir = testsupport::makeTempDir("data");
     Game g(dir);
     g.saveSlot = 1;
-    EXPECT_EQ(g.quickLoadSlot(), 1) << "a new game";
+    EXPECT_EQ(g.quickLoadSlot(), -1) << "a new game";
     g.player->addItem(ItemType::WOOD, 28);
     ASSERT_TRUE(g.saveManager.save(g, 700.0f, 1, ""));
     g.player->addItem(ItemType::WOOD, 28);
@@ -589,7 +590,7 @@ TEST(LoadSavedGameTest, QuickLoadReadsTheContinuedGameUntilItIsSavedIntoItsSlot)
     ASSERT_TRUE(g.loadSavedGame(1));
     EXPECT_EQ(g.quickLoadSlot(), 1);
     g.resetWorld();
-    EXPECT_EQ(g.quickLoadSlot(), 1) << "a new game in slot 1";
+    EXPECT_EQ(g.quickLoadSlot(), -1) << "a new game in slot 1, which holds the game before it";
 }
 
 // What the running game holds beyond its save (a guard dog bought since,

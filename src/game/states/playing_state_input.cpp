@@ -172,7 +172,7 @@ bool PlayingState::quickSave(float dayTimer) {
 
 void PlayingState::quickLoad() {
     int const slot = view.quickLoadSlot();
-    if (!view.saveManager.hasSave(slot)) {
+    if (slot < 0 || !view.saveManager.hasSave(slot)) {
         view.hud.showBanner(i18n::tr("save.none", "Kein Spielstand da"), kInfoColour);
         return;
     }

@@ -281,9 +281,12 @@ private:
 
     void rowAction(int slot) {
         if (saveMode) {
+            int const row = view.saveSlot;
             view.saveSlot = slot;
             if (!view.saveManager.saveGame(view, view.timeOfDay, SaveKind::ByHand)) {
-                // The player stays here and may try again or pick another slot.
+                // The game plays on in its row; the player stays here and may
+                // try again or pick another slot.
+                view.saveSlot = row;
                 view.hud.showBanner(i18n::tr("save.failed", "⚠ Speichern fehlgeschlagen!"), kFailureColour);
                 return;
             }

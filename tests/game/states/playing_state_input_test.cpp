@@ -16,6 +16,7 @@
 
 #include "game/items/item_type.h"
 #include "game/merchants.h"
+#include "game/save_header.h"
 #include "game/states/farm_tile_state.h"
 #include "game/states/merchant_state.h"
 #include "game/states/playing_state.h"
@@ -537,6 +538,40 @@ TEST_F(SaveKeysTest, F9WithNothingSavedChangesNothing) {
     EXPECT_EQ(view.states.top(), play);
     EXPECT_EQ(play->selectedObject(), fence);
     EXPECT_EQ(play->subState.get(), activity);
+}
+
+// A game that plays in the automatic slot alone (every row used, as --play
+// then starts one) has no save of its own before its first: F9 says so and
+// changes nothing, never opening the other game slot 3 holds. After its
+// first automatic save F9 reads that save back.
+TEST_F(SaveKeysTest, F9OpensOnlyTheGameBeingPlayed) {
+    platform::Prefs& store = view.saveManager.store();
+    std::string const other = game::newGameId();
+    for (int slot = 0; slot <= 3; ++slot) {
+        std::string const p = "s" + std::to_string(slot) + "_";
+        store.putString(p + "exists", "true");
+        store.putString(p + "game_id", other);
+        store.putInt(p + "day_count", 30);
+    }
+    ASSERT_TRUE(store.commit());
+    view.saveSlot = view.saveManager.slotForNewGame();
+    ASSERT_EQ(view.saveSlot, 3);
+    std::string const ours = view.gameId;
+    view.hud.day = 2;
+    game::World const* const before = view.world.get();
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
+    EXPECT_EQ(logged("Kein Spielstand da", kInfo), 1);
+    EXPECT_EQ(view.gameId, ours);
+    EXPECT_EQ(view.world.get(), before);
+    EXPECT_EQ(view.hud.day, 2);
+    EXPECT_EQ(view.states.top(), play);
+
+    ASSERT_TRUE(view.saveManager.saveGame(view, view.timeOfDay, game::SaveKind::Automatic));
+    EXPECT_TRUE(view.onKeyDown(input::kKeyF9));
+    EXPECT_EQ(logged("💾 Geladen", kInfo), 1);
+    EXPECT_EQ(view.gameId, ours);
+    EXPECT_EQ(view.hud.day, 2);
+    EXPECT_EQ(view.saveSlot, 3);
 }
 
 // F9 ends with the game a load of the slot from the menu gives: a fresh game
