@@ -15,8 +15,9 @@ namespace game {
 
 class GameModel;
 
-// Where the clock of a new game starts: seconds into its first day. A loaded
-// game goes on at its saved time of day instead.
+// Where the clock of a new game starts at the default day length of 2400 s:
+// 06:00, seconds into its first day. At another day length the game model's
+// morningTimeOfDay says; a loaded game goes on at its saved time of day.
 inline constexpr float kNewGameTimeOfDay = 600.0f;
 
 struct DayChangeReport {

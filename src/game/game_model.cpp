@@ -34,7 +34,7 @@ void GameModel::newPlayer() {
 void GameModel::resetWorld() {
     newWorld();
     newPlayer();
-    timeOfDay = kNewGameTimeOfDay;
+    timeOfDay = morningTimeOfDay();
     pendingTimeOfDay = -1.0f;
     savesOnRequestOnly = false;
     savedForQuit = false;
@@ -69,6 +69,12 @@ bool GameModel::loadSavedGame(int slot) {
     if (!saveManager.hasSave(slot)) return false;
     resetWorld();
     if (!saveManager.load(*this, slot, &timeOfDay)) return false;
+    // Saved with a longer day than the one now set: the game goes on in the
+    // morning of its saved day rather than have the shorter days pass.
+    if (timeOfDay >= dayLengthInUse()) {
+        timeOfDay = morningTimeOfDay();
+        hud.dayFraction = HUD::kNewGameDayFraction;
+    }
     saveSlot = saveManager.slotToSaveInto(slot);
     loadedFromSlot = slot;
     return true;
@@ -125,6 +131,8 @@ bool GameModel::takeFarmActionRequest(int* x, int* y, FarmAction* action, ItemTy
 }
 
 float GameModel::dayLengthInUse() const { return std::max(60.0f, dayLength); }
+
+float GameModel::morningTimeOfDay() const { return HUD::kNewGameDayFraction * dayLengthInUse(); }
 
 void GameModel::requestTeleport(int x, int y) {
     teleportX = x;

@@ -78,6 +78,9 @@ public:
 
     // The day length in use: the setting, never below a minute.
     float dayLengthInUse() const;
+    // 06:00, a quarter into the day in use: where a new game's clock starts,
+    // and a loaded one whose saved time lies past the day in use.
+    float morningTimeOfDay() const;
 
     int saveSlot = 0;
     // Who this game is across its saves (newGameId): drawn for a new game,
@@ -98,8 +101,9 @@ public:
     // The exit dialog's save-and-quit reached the disk: the shut-down makes
     // no second save of the game.
     bool savedForQuit = false;
-    // The time of day of the game in the view: a new game's start, the
-    // saved one after a load, and the play screen's clock while it runs. A
+    // The time of day of the game in the view: a new game's start (the
+    // morning, morningTimeOfDay), the saved one after a load, and the play
+    // screen's clock while it runs. A
     // play screen starts its clock here; one already running takes a time
     // from pendingTimeOfDay (a staged scene) at its next frame.
     float timeOfDay = kNewGameTimeOfDay;

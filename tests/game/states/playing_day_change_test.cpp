@@ -20,6 +20,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/gfx_test_env.h"
+#include "platform/kv_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -107,6 +108,59 @@ TEST(PlayingDayChangeTest, TheDaysAnimalReportLeadsTheBannersAndTheLog) {
     for (int y = 0; y < kH / 4; ++y)
         for (int x = 0; x < kW; ++x) framed += gfxtest::at(px, kW, x, y) == kDiedColour ? 1 : 0;
     EXPECT_GT(framed, 100);
+}
+
+// A new game opens on day 1 at 06:00, a quarter into the day in use, at
+// every day length. A game saved with the default day and loaded after the
+// day was shortened goes on in the morning of its saved day; one whose saved
+// time lies within the day in use goes on from that time. No day passes in
+// the first frames, so no day change saves into the automatic slot.
+TEST(PlayingDayChangeTest, AGameOpensInTheMorningOfItsDayAtEveryDayLength) {
+    constexpr float kNewGame = -1.0f;
+    struct Case {
+        char const* name;
+        float savedAt;    // the saved clock, at the default day; kNewGame for a new game
+        float dayLength;  // set when the game starts or loads
+        float opensAt;    // the play screen's clock at entry
+    };
+    Case const cases[] = {
+        {"a new game, 5-minute days", kNewGame, 300.0f, 75.0f},
+        {"a new game, 10-minute days", kNewGame, 600.0f, 150.0f},
+        {"a new game, 40-minute days", kNewGame, 2400.0f, 600.0f},
+        {"a new game, 90-minute days", kNewGame, 5400.0f, 1350.0f},
+        {"saved at 06:00, loaded with 10-minute days", 603.0f, 600.0f, 150.0f},
+        {"saved at 06:00, loaded with 5-minute days", 603.0f, 300.0f, 75.0f},
+        {"saved at 06:00, loaded with 40-minute days", 603.0f, 2400.0f, 603.0f},
+        {"saved at 02:40, loaded with 5-minute days", 267.0f, 300.0f, 267.0f},
+    };
+    gfxtest::Env env{false, 64, 64};
+    ASSERT_NE(env.renderer, nullptr);
+    for (Case const& c : cases) {
+        std::string const dir = testsupport::makeTempDir("data");
+        game::GameView view(dir, nullptr);
+        view.onResize(kW, kH);
+        game::SoundManagerProbe::holdStill(view.soundManager);
+        int day = 1;
+        if (c.savedAt == kNewGame) {
+            view.dayLength = c.dayLength;
+            view.startNewGame();
+        } else {
+            view.startNewGame();
+            day = view.hud.day = 4;
+            ASSERT_TRUE(view.saveManager.save(view, c.savedAt, 0, "")) << c.name;
+            view.dayLength = c.dayLength;
+            ASSERT_TRUE(view.loadSavedGame(0)) << c.name;
+        }
+        view.states.replaceAll(game::makePlayingState(view));
+        auto* play = static_cast<game::PlayingState*>(view.states.top());
+        constexpr int kFrames = 10;
+        for (int i = 0; i < kFrames; ++i) view.update(kFrame);
+
+        EXPECT_EQ(view.hud.day, day) << c.name;
+        EXPECT_NEAR(play->clock.timeOfDay, c.opensAt + kFrames * kFrame, 0.01f) << c.name;
+        EXPECT_NEAR(view.hud.dayFraction, play->clock.timeOfDay / c.dayLength, 0.001f) << c.name;
+        EXPECT_FALSE(platform::openSaves(dir).has("s3_exists")) << c.name << ": no day change saved";
+    }
 }
 
 }  // namespace
