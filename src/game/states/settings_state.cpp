@@ -343,10 +343,13 @@ private:
     void deleteAll() {
         deleteAllArmed = false;
         // Every slot is tried, also after a failure, so that as much goes as
-        // the disk allows; the slots' backups stay.
+        // the disk allows; the slots' backups stay. It failed only where a
+        // save is left.
         bool allGone = true;
-        for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot)
-            allGone = view.saveManager.deleteSlot(slot) && allGone;
+        for (int slot = 0; slot <= SaveManager::kAutoSlot; ++slot) {
+            view.saveManager.deleteSlot(slot);
+            allGone = allGone && !view.saveManager.hasSave(slot);
+        }
         if (!allGone) {
             // The saves may still be on disk: the player stays here and can try again.
             view.hud.showBanner(i18n::tr("settings.delete_failed", "⚠ Löschen fehlgeschlagen!"), kFailureColour);

@@ -66,9 +66,10 @@ void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
     panelButtons = {};
     states.draw(canvas, paint);
     // Feedback posted while a screen lies over the play screen (a refused
-    // purchase, milk collected) shows above that screen; the play screen
-    // draws the line itself when it is on top.
-    if (playScreenCovered()) {
+    // purchase, milk collected) or over the menu between games (a refused
+    // delete) shows above that screen; the play screen and the menu draw the
+    // line themselves when they are on top.
+    if (playScreenCovered() || menuCovered()) {
         gfx::beginTextLayer();
         drawBanners(hud, canvas, paint, viewWidth, uiUnit, panelButtons);
     }
@@ -78,6 +79,11 @@ void GameView::draw(gfx::Canvas& canvas, gfx::Paint& paint) {
 bool GameView::playScreenCovered() const {
     GameState const* top = states.top();
     return top && std::strcmp(top->name(), "Playing") != 0 && isPlaying(*this);
+}
+
+bool GameView::menuCovered() const {
+    GameState const* top = states.top();
+    return top && std::strcmp(top->name(), "Menu") != 0 && !isPlaying(*this) && states.find("Menu") != nullptr;
 }
 
 bool GameView::onTouch(input::MotionEvent const& e) {

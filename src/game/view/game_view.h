@@ -39,6 +39,10 @@ public:
     // A play screen is on the stack with another screen over it; the banner
     // line is then drawn above the top screen instead of in the HUD.
     bool playScreenCovered() const;
+    // Between games, the menu is on the stack with a screen it opened over
+    // it (slots, settings); the menu runs the banner line, which is then
+    // drawn above the top screen.
+    bool menuCovered() const;
     bool onTouch(input::MotionEvent const& e);
     bool onKeyDown(int key);
     bool onKeyUp(int key);

@@ -1,5 +1,6 @@
 // The screens whose panels are still to come: their names, how keys close
 // them, and the banner line drawn above them.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,16 +117,24 @@ TEST(BannerAbovePanelsTest, TheLineIsDrawnAboveTheTopScreenOnlyWhenItCoversThePl
     view.hud.bannerTimer = 0.0f;
     EXPECT_EQ(playOnTop, screentest::drawView(view, kW, kH));
 
-    // No play screen under the panel (the menu): the HUD's line is not the
-    // panel's to show.
-    game::GameView menu;
-    menu.onResize(static_cast<float>(kW), static_cast<float>(kH));
-    menu.states.push(std::make_unique<screentest::GreyScreen>("Menu"));
-    menu.states.push(game::makeInventoryState(menu));
-    std::vector<std::uint32_t> const menuPlain = screentest::drawView(menu, kW, kH);
-    menu.hud.showBanner("Nicht genug Münzen!", kRed);
-    menu.hud.update(0.5f);
-    EXPECT_EQ(menuPlain, screentest::drawView(menu, kW, kH));
+    // Between games the menu runs the line: over a screen it opened the
+    // line is drawn as over the play screen's panels. Under a screen with
+    // neither below it, the HUD's line is not the screen's to show.
+    for (char const* below : {"Menu", "Below"}) {
+        game::GameView menu;
+        menu.onResize(static_cast<float>(kW), static_cast<float>(kH));
+        menu.states.push(std::make_unique<screentest::GreyScreen>(below));
+        menu.states.push(game::makeInventoryState(menu));
+        std::vector<std::uint32_t> const menuPlain = screentest::drawView(menu, kW, kH);
+        menu.hud.showBanner("Nicht genug Münzen!", kRed);
+        menu.hud.update(0.5f);
+        std::vector<std::uint32_t> const menuShown = screentest::drawView(menu, kW, kH);
+        if (std::string(below) == "Menu") {
+            EXPECT_GT(std::count(menuShown.begin(), menuShown.end(), kRed), 100) << below;
+        } else {
+            EXPECT_EQ(menuPlain, menuShown) << below;
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "platform/kv_store.h"
 #include "platform/paths.h"
 #include "play_screen_probes.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -518,6 +520,49 @@ TEST_F(SettingsScreenTest, AFailedDeletionIsReportedAndTheScreenStays) {
     EXPECT_EQ(top(), "Settings");
     EXPECT_EQ(view.states.size(), 2);
     EXPECT_EQ(at(draw(), 40, 622), 0xff46140fu) << "disarmed";
+}
+
+// Over the menu, "delete all" on a disk that takes no commit says it failed
+// in a drawn frame of the settings screen, for the banner's time and once,
+// when a save is left; with no save anywhere nothing was left to fail, and
+// it ends in the menu as a deletion does.
+TEST_F(SettingsScreenTest, ARefusedDeletionIsShownOverTheScreenOnlyWhereASaveIsLeft) {
+    struct Case {
+        char const* name;
+        bool saves;   // every slot holds a save
+        bool failed;  // the deletion says it failed
+    };
+    for (Case const c : {Case{"every slot used", true, true}, Case{"no slot used", false, false}}) {
+        for (int slot = 0; slot < 4; ++slot) {
+            if (c.saves) addSave(slot);
+            else view.saveManager.store().removePrefix("s" + std::to_string(slot) + "_");
+        }
+        ASSERT_TRUE(view.saveManager.store().commit());
+        view.states.replaceAll(game::makeMenuState(view));
+        view.states.push(game::makeSettingsState(view));
+        draw();
+        ASSERT_TRUE(testsupport::blockStoreCommits(dataDir));
+        auto failedInk = [](std::vector<std::uint32_t> const& px) {
+            return std::count(px.begin(), px.end(), 0xffdc5a3cu);
+        };
+        tap(250.0f, kDeleteY);
+        testing::internal::CaptureStderr();
+        tap(250.0f, kDeleteY);
+        testing::internal::GetCapturedStderr();
+        view.update(0.5f);
+        std::vector<std::uint32_t> const px = draw(c.failed ? "settings_delete_refused.png" : nullptr);
+        if (c.failed) {
+            EXPECT_EQ(top(), "Settings") << c.name;
+            EXPECT_GT(failedInk(px), 100) << c.name << ": the line over the settings screen";
+            view.update(3.0f);
+            EXPECT_EQ(failedInk(draw()), 0) << c.name << ": gone after its time, and not again";
+        } else {
+            EXPECT_EQ(top(), "Menu") << c.name;
+            EXPECT_EQ(failedInk(px), 0) << c.name;
+            EXPECT_EQ(view.hud.bannerText, "Alle Spielstände gelöscht") << c.name;
+        }
+        ASSERT_TRUE(testsupport::unblockStoreCommits(dataDir));
+    }
 }
 
 TEST_F(SettingsScreenTest, EveryWayOutStoresTheSettings) {

@@ -29,6 +29,7 @@
 #include "platform/fs.h"
 #include "platform/kv_store.h"
 #include "play_screen_probes.h"
+#include "support/blocked_store.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -399,12 +400,42 @@ TEST_F(SlotScreenTest, SavingIntoASlotNamesItByDayAndCoinsAndCloses) {
     testing::internal::CaptureStderr();
     tap(kRowTapX, saveRowMiddle(1));
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(view.saveSlot, 1);
+    EXPECT_EQ(view.saveSlot, 2) << "the game stays in the row it played in";
     ASSERT_EQ(view.hud.banners.size(), 1u);
     EXPECT_EQ(lastBanner(), "⚠ Speichern fehlgeschlagen!");
     EXPECT_EQ(lastBannerColour(), kFailure);
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(top(), "SlotSelect");
+}
+
+// An F2 save into another game's row that is refused (that game's backup
+// cannot be written) leaves the game in the row it played in: F5 saves on
+// there, the other game stays, and F9 reads the game's own row back.
+TEST_F(SlotScreenTest, ARefusedSaveIntoAnotherGamesRowLeavesTheGameInItsOwn) {
+    view.saveSlot = 2;
+    view.player->addItem(game::ItemType::COIN, 40);
+    ASSERT_TRUE(view.saveManager.saveGame(view, 700.0f, game::SaveKind::ByHand));
+    std::string const ours = view.gameId;
+    fakeSave(0, "Anderes Spiel", 7);
+    ASSERT_TRUE(testsupport::blockSlotBackups(dataDir, 0));
+    open(true);
+    testing::internal::CaptureStderr();
+    tap(kRowTapX, saveRowMiddle(0));
+    std::string const err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("slot_backups/slot_0"), std::string::npos) << err;
+    EXPECT_EQ(lastBanner(), "⚠ Speichern fehlgeschlagen!");
+    EXPECT_EQ(top(), "SlotSelect");
+    EXPECT_EQ(view.saveSlot, 2);
+    EXPECT_EQ(view.quickLoadSlot(), 2);
+
+    view.player->addItem(game::ItemType::COIN, 5);
+    int const coins = view.player->itemCount(game::ItemType::COIN);
+    ASSERT_TRUE(view.saveManager.saveGame(view, 800.0f, game::SaveKind::ByHand)) << "F5";
+    EXPECT_EQ(platform::openSaves(dataDir).getString("s0_name", ""), "Anderes Spiel");
+    EXPECT_EQ(platform::openSaves(dataDir).getString("s2_game_id", ""), ours);
+    ASSERT_TRUE(view.loadSavedGame(view.quickLoadSlot())) << "F9";
+    EXPECT_EQ(view.gameId, ours);
+    EXPECT_EQ(view.player->itemCount(game::ItemType::COIN), coins);
 }
 
 // A save named by its day and coins keeps the German name in the store and
@@ -546,6 +577,33 @@ TEST_F(SlotScreenTest, TwoTapsOnTheDeleteButtonWithinThreeSecondsDelete) {
     EXPECT_EQ(lastBanner(), "⚠ Löschen fehlgeschlagen!");
     EXPECT_EQ(lastBannerColour(), kFailure);
     EXPECT_TRUE(platform::openSaves(dataDir).has("s1_exists"));
+}
+
+// A delete the disk refuses says so over the slot screen the menu opened,
+// for the banner's time and once; standard error names the row as the
+// screen does.
+TEST_F(SlotScreenTest, ARefusedDeleteIsShownOverTheScreenTheMenuOpened) {
+    fakeSave(0, "Eins", 2);
+    view.states.replaceAll(game::makeMenuState(view));
+    open(false);
+    ASSERT_TRUE(testsupport::blockStoreCommits(dataDir));
+    auto failedInk = [](std::vector<std::uint32_t> const& px) {
+        return std::count(px.begin(), px.end(), kFailure);
+    };
+    EXPECT_EQ(failedInk(draw()), 0);
+
+    testing::internal::CaptureStderr();
+    tap(kDeleteX, rowMiddle(0));
+    tap(kDeleteX, rowMiddle(0));
+    std::string const err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(view.saveManager.hasSave(0));
+    EXPECT_NE(err.find("Platz 1 ließ sich nicht löschen"), std::string::npos) << err;
+    EXPECT_EQ(top(), "SlotSelect");
+    view.update(0.5f);
+    EXPECT_GT(failedInk(draw("slots_delete_refused.png")), 100) << "the line over the slot screen";
+    view.update(3.0f);
+    EXPECT_EQ(failedInk(draw()), 0) << "gone after its time, and not again";
+    EXPECT_TRUE(testsupport::unblockStoreCommits(dataDir));
 }
 
 // Escape or Back with a row's delete button armed disarms it, with the
