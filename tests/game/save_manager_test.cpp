@@ -809,6 +809,8 @@ TEST(SaveManagerTest, AStepThatDoesNotLandLeavesTheBackupFoldersAsTheyWere) {
         std::function<bool()> run;
     };
     Step const steps[] = {
+        {"a restore of the row's oldest backup into the row",
+         [&] { return a.saveManager.restoreBackup(oldest, 0) == game::RestoreResult::Restored; }},
         {"a save by hand", [&] { return a.saveManager.saveGame(a, 0.0f, SaveKind::ByHand); }},
         {"three minutes' saves",
          [&] {
@@ -819,8 +821,6 @@ TEST(SaveManagerTest, AStepThatDoesNotLandLeavesTheBackupFoldersAsTheyWere) {
         {"the quit", [&] { return a.saveManager.saveGame(a, 0.0f, SaveKind::Quitting); }},
         {"the way to the menu", [&] { return a.saveManager.saveGame(a, 0.0f, SaveKind::ToMenu); }},
         {"a delete of another game's row", [&] { return a.saveManager.deleteSlot(1); }},
-        {"a restore of the row's oldest backup into the row",
-         [&] { return a.saveManager.restoreBackup(oldest, 0) == game::RestoreResult::Restored; }},
     };
     ASSERT_TRUE(testsupport::blockStoreCommits(dir));
     for (Step const& step : steps) {
