@@ -103,9 +103,9 @@ public:
     bool savedForQuit = false;
     // The time of day of the game in the view: a new game's start (the
     // morning, morningTimeOfDay), the saved one after a load, and the play
-    // screen's clock while it runs. A
-    // play screen starts its clock here; one already running takes a time
-    // from pendingTimeOfDay (a staged scene) at its next frame.
+    // screen's clock while it runs. A play screen starts its clock here; one
+    // already running takes a time from pendingTimeOfDay (a staged scene) at
+    // its next frame.
     float timeOfDay = kNewGameTimeOfDay;
     float pendingTimeOfDay = -1.0f;
     bool darknessEnabled = true;

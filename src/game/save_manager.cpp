@@ -356,10 +356,7 @@ bool SaveManager::autoSave(GameModel& game, float dayTimer) {
     bool const rowWritten = row >= 0 && row < kAutoSlot && !hasSave(row) && writeSlot(game, dayTimer, row, "");
     bool const written = writeSlot(game, dayTimer, kAutoSlot, name);
     // A row written goes to the disk also when slot 3 refused.
-    if (!rowWritten && !written) {
-        finishBackups(false);
-        return false;
-    }
+    if (!rowWritten && !written) return false;
     return commitSlots(game) && written;
 }
 
