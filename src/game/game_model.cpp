@@ -1,6 +1,7 @@
 #include "game/game_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/save_header.h"
 
@@ -69,8 +70,10 @@ bool GameModel::loadSavedGame(int slot) {
     if (!saveManager.hasSave(slot)) return false;
     resetWorld();
     if (!saveManager.load(*this, slot, &timeOfDay)) return false;
-    // Saved with a longer day than the one now set: the game goes on in the
-    // morning of its saved day rather than have the shorter days pass.
+    // A clock at or past the end of the day in use (a slot from before saves
+    // recorded their day length, saved with a longer day than the one now
+    // set): the game goes on in the morning of its saved day rather than
+    // have the shorter days pass.
     if (timeOfDay >= dayLengthInUse()) {
         timeOfDay = morningTimeOfDay();
         hud.dayFraction = HUD::kNewGameDayFraction;
@@ -131,6 +134,27 @@ bool GameModel::takeFarmActionRequest(int* x, int* y, FarmAction* action, ItemTy
 }
 
 float GameModel::dayLengthInUse() const { return std::max(60.0f, dayLength); }
+
+void GameModel::setDayLength(float seconds) {
+    float const before = dayLengthInUse();
+    dayLength = seconds;
+    float const after = dayLengthInUse();
+    if (after == before) return;
+    timeOfDay = sameTimeOfDay(timeOfDay, before, after);
+    // The play screen keeps its own clock; it takes this one at its next
+    // frame, before it looks for the day's end.
+    pendingTimeOfDay = pendingTimeOfDay >= 0.0f ? sameTimeOfDay(pendingTimeOfDay, before, after) : timeOfDay;
+}
+
+float sameTimeOfDay(float seconds, float fromDayLength, float toDayLength) {
+    if (!(fromDayLength > 0.0f) || !(toDayLength > 0.0f) || fromDayLength == toDayLength) return seconds;
+    double const days = static_cast<double>(seconds) / fromDayLength;
+    float const moved = static_cast<float>(days * toDayLength);
+    // Rounding must not carry a time just before the end of its day past
+    // the end of the new one, where a day change would wait.
+    float const dayEnd = static_cast<float>((std::floor(days) + 1.0) * toDayLength);
+    return moved < dayEnd ? moved : std::nextafter(dayEnd, 0.0f);
+}
 
 float GameModel::morningTimeOfDay() const { return HUD::kNewGameDayFraction * dayLengthInUse(); }
 

@@ -30,6 +30,11 @@ namespace game {
 
 enum class FarmAction : int { Till = 0, Plant = 1, Water = 2, Harvest = 3 };
 
+// The clock `seconds` of a day `fromDayLength` long moved to the same time of
+// day in a day `toDayLength` long; whole days ahead stay whole days ahead.
+// A time before the end of its day stays before the end of the new one.
+float sameTimeOfDay(float seconds, float fromDayLength, float toDayLength);
+
 class GameModel {
 public:
     // The saves store is opened in dataDir; four quest offers are drawn.
@@ -49,12 +54,12 @@ public:
     virtual bool captureThumbnail(std::string const& path, int width);
     virtual ViewSize viewSize() const { return {}; }
 
-    // A fresh game in place: new world, player and recipe book, time of day
-    // 0, no particles, an empty HUD; nothing of an earlier game carries over
-    // (day 1, no hand crafting, no jobs, fresh quest offers, no achievements,
-    // no absence to replay, the tutorial at its first step, a line of play
-    // whose own state no slot holds yet); then the starter kit booked in the
-    // message log.
+    // A fresh game in place: new world, player and recipe book, the clock at
+    // the morning (morningTimeOfDay), no particles, an empty HUD; nothing of
+    // an earlier game carries over (day 1, no hand crafting, no jobs, fresh
+    // quest offers, no achievements, no absence to replay, the tutorial at
+    // its first step, a line of play whose own state no slot holds yet);
+    // then the starter kit booked in the message log.
     void resetWorld();
     // Starts the game saved in the slot, as every way of loading does: a
     // fresh game (resetWorld) with the slot read into it, its time of day in
@@ -78,6 +83,11 @@ public:
 
     // The day length in use: the setting, never below a minute.
     float dayLengthInUse() const;
+    // Sets the day length (the settings' slider) and keeps the time of day:
+    // the clock moves to the same share of the new day, so no day passes or
+    // comes back. A running play screen takes the moved clock at its next
+    // frame.
+    void setDayLength(float seconds);
     // 06:00, a quarter into the day in use: where a new game's clock starts,
     // and a loaded one whose saved time lies past the day in use.
     float morningTimeOfDay() const;

@@ -19,6 +19,9 @@ struct SaveStamp {
     std::time_t now = 0;    // the moment of the save, seconds since the epoch
     float dayTimer = 0.0f;  // seconds into the day
     std::string name;       // "" asks for the default name of the header
+    // The length of the day dayTimer ran under, so that a load under another
+    // day length finds the same time of day; 0 writes no record of it.
+    float dayLength = 0.0f;
 };
 
 // Every group, in order. The load has already read the map size and the
@@ -27,7 +30,8 @@ void writeSlotEntries(SlotWriter& slot, GameModel const& game, SaveStamp const& 
 void readSlotEntries(SlotReader const& slot, GameModel& game, float* dayTimerOut);
 
 // The groups. A load hands dayTimerOut to every group; only the header
-// stores the time of day there.
+// stores the time of day there, as the same time of day in the day length
+// the game now uses when the slot records the one its clock ran under.
 void writeHeaderGroup(SlotWriter& slot, GameModel const& game, SaveStamp const& stamp);
 void readHeaderGroup(SlotReader const& slot, GameModel& game, float* dayTimerOut);
 void writePlayerGroup(SlotWriter& slot, GameModel const& game, SaveStamp const& stamp);

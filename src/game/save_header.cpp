@@ -20,6 +20,7 @@ namespace {
 // Beyond this a stored value is no game this code made; it reads as the
 // default.
 constexpr float kLongestDaySeconds = 5400.0f;  // the longest day the settings allow
+constexpr float kShortestDaySeconds = 60.0f;   // the shortest day the game runs
 
 // The stored default name's fixed parts, around the day and the coins.
 constexpr char kDefaultNameDay[] = "Tag ";
@@ -89,16 +90,18 @@ void writeHeaderEntries(SlotWriter& slot, World const& world, HUD const& hud, Pl
     slot.putString("date", localDate(stamp.now));
     slot.putInt("day_count", hud.day);
     slot.putFloat("day_timer", stamp.dayTimer);
+    if (stamp.dayLength > 0.0f) slot.putFloat("day_length", stamp.dayLength);
     slot.putInt("timestamp", stampOf(stamp.now));
     slot.putFloat("day_progress", hud.dayFraction);
     slot.putFloat("snow_coverage", world.weather.snow.cover);
     slot.putInt("minimap_zoom", hud.minimapZoom);
 }
 
-void readHeaderEntries(SlotReader const& slot, HUD& hud, World& world, float* dayTimerOut) {
+void readHeaderEntries(SlotReader const& slot, HUD& hud, World& world, float* dayTimerOut, float* dayLengthOut) {
     hud.day = slot.getInt("day_count", 1, 1, kMaxDay);
     hud.dayFraction = slot.getFloat("day_progress", 0.0f, 0.0f, 1.0f);
     if (dayTimerOut) *dayTimerOut = slot.getFloat("day_timer", 0.0f, 0.0f, kLongestDaySeconds);
+    if (dayLengthOut) *dayLengthOut = slot.getFloat("day_length", 0.0f, kShortestDaySeconds, kLongestDaySeconds);
     world.day = hud.day;
     world.season = season::fromDay(hud.day);
     world.weather.snow.cover = slot.getFloat("snow_coverage", 0.0f, 0.0f, 1.0f);
@@ -111,7 +114,13 @@ void writeHeaderGroup(SlotWriter& slot, GameModel const& game, SaveStamp const& 
 }
 
 void readHeaderGroup(SlotReader const& slot, GameModel& game, float* dayTimerOut) {
-    readHeaderEntries(slot, game.hud, *game.world, dayTimerOut);
+    float savedDayLength = 0.0f;
+    readHeaderEntries(slot, game.hud, *game.world, dayTimerOut, &savedDayLength);
+    // The day length may have changed since the save: the game goes on at
+    // the same time of day. A slot from before saves recorded the length
+    // keeps its seconds.
+    if (dayTimerOut && savedDayLength > 0.0f)
+        *dayTimerOut = sameTimeOfDay(*dayTimerOut, savedDayLength, game.dayLengthInUse());
     // A slot saved before games had an identity keeps the one the game
     // drew; its next save stores it.
     if (std::string const id = slot.getString("game_id"); isGameId(id)) game.gameId = id;

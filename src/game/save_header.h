@@ -31,9 +31,13 @@ bool isGameId(std::string_view text);
 
 void writeHeaderEntries(SlotWriter& slot, World const& world, HUD const& hud, Player const& player,
                         SaveStamp const& stamp);
-// The calendar, snow and zoom; the stored time of day goes to dayTimerOut
-// when one is given. The name, date and version are the slot screen's, the
-// map size and the time stamp are read by the load before the groups.
-void readHeaderEntries(SlotReader const& slot, HUD& hud, World& world, float* dayTimerOut);
+// The calendar, snow and zoom; the stored time of day (seconds into the day)
+// goes to dayTimerOut and the length of the day it ran under to
+// dayLengthOut, each when one is given; a slot without that record, or with
+// one out of range, gives 0 there. The name, date and version are the slot
+// screen's, the map size and the time stamp are read by the load before the
+// groups.
+void readHeaderEntries(SlotReader const& slot, HUD& hud, World& world, float* dayTimerOut,
+                       float* dayLengthOut = nullptr);
 
 }  // namespace game

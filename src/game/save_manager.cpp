@@ -13,6 +13,7 @@
 #include "game/save_header.h"
 #include "game/save_player.h"
 #include "i18n/i18n.h"
+#include "platform/fs.h"
 
 namespace game {
 
@@ -135,6 +136,16 @@ void SaveManager::setOwnState(int slot, std::string const& gameId) {
     if (slot >= 0 && slot <= kAutoSlot) ownState_[static_cast<std::size_t>(slot)] = gameId;
 }
 
+void SaveManager::setRestoredFrom(int slot, std::string const& path) {
+    if (slot >= 0 && slot <= kAutoSlot) restoredFrom_[static_cast<std::size_t>(slot)] = path;
+}
+
+bool SaveManager::holdsRestoredBackup(int slot) const {
+    if (slot < 0 || slot > kAutoSlot) return false;
+    std::string const& path = restoredFrom_[static_cast<std::size_t>(slot)];
+    return !path.empty() && platform::fs::isFile(path);
+}
+
 bool SaveManager::hasSave(int slot) const { return SlotReader(store_, slot).getBool("exists", false); }
 
 int SaveManager::saveNumber(int slot) const {
@@ -175,6 +186,8 @@ SlotInfo SaveManager::slotInfo(int slot) const {
 }
 
 bool SaveManager::deleteSlot(int slot) {
+    // An empty row has nothing to lose and nothing to write.
+    if (!hasSave(slot)) return true;
     std::string const prefix = slotPrefix(slot);
     std::string const row = rowName(slot);
     if (!ownState(slot)) {
@@ -196,6 +209,7 @@ bool SaveManager::deleteSlot(int slot) {
     finishBackups(committed);
     if (committed) {
         setOwnState(slot, "");
+        setRestoredFrom(slot, "");
         return true;
     }
     // The player is told the slot was not deleted, so no later commit may
@@ -248,6 +262,8 @@ RestoreResult SaveManager::restoreBackup(BackupInfo const& backup, int targetSlo
     if (restored) {
         // Another line of play: the next save into any slot backs it up first.
         beginLine();
+        // The chosen backup holds the row now: its load needs no copy.
+        setRestoredFrom(targetSlot, backup.path);
         return RestoreResult::Restored;
     }
     // Nothing of a failed restore may reach the disk with a later commit.
@@ -301,7 +317,7 @@ bool SaveManager::writeSlot(GameModel& game, float dayTimer, int slot, std::stri
     auto& before = unsaved_.emplace_back(slot, std::vector<std::pair<std::string, std::string>>{}).second;
     for (auto const& [key, value] : store_.entriesWithPrefix(slotPrefix(slot))) before.emplace_back(key, value);
     SlotWriter entries(store_, slot);
-    writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name});
+    writeSlotEntries(entries, game, SaveStamp{std::time(nullptr), dayTimer, name, game.dayLengthInUse()});
     if (slot == kAutoSlot) {
         entries.putInt(kSourceEntry, game.saveSlot);
         store_.putInt(kAutoSaveSourceKey, game.saveSlot);
@@ -319,6 +335,7 @@ bool SaveManager::commitSlots(GameModel& game) {
     for (auto const& [slot, before] : unsaved_) {
         if (committed) {
             setOwnState(slot, game.gameId);
+            setRestoredFrom(slot, "");
             if (slot == game.saveSlot) game.loadedFromSlot = -1;
             continue;
         }
@@ -430,7 +447,10 @@ bool SaveManager::load(GameModel& game, int slot, float* dayTimerOut) {
 
     // The loaded state is the new line's own, and no other slot's is.
     beginLine();
-    backups.snapshotUnlessKept(slot, "premigration", store_);
+    // A row just restored holds the chosen backup's state, which that
+    // backup keeps: a copy would only push the row's older backups out, the
+    // chosen one first when it is the oldest.
+    if (!holdsRestoredBackup(slot)) backups.snapshotUnlessKept(slot, "premigration", store_);
 
     MapSize const size = storedMapSize(entries);
     if (size.cols != game.world->width || size.rows != game.world->height) {

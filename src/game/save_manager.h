@@ -73,11 +73,12 @@ public:
     // Whether slot a holds a later save than slot b, as mostRecentSlot tells.
     bool savedAfter(int a, int b) const;
     SlotInfo slotInfo(int slot) const;
-    // Removes the slot's entries and commits the store, also when the slot
-    // was empty; its backups stay. A state that is not the running line of
-    // play's own goes into a backup first ("pre_delete"). False, with a
-    // warning on standard error and the slot as the disk holds it, when that
-    // backup or the commit failed.
+    // Removes the slot's entries and commits the store; its backups stay. A
+    // slot that holds no save has nothing to delete: true, with nothing
+    // written. A state that is not the running line of play's own goes into
+    // a backup first ("pre_delete"). False, with a warning on standard error
+    // and the slot as the disk holds it, when that backup or the commit
+    // failed.
     bool deleteSlot(int slot);
     // Restores a whole backup: backs up the target slot ("pre_restore"),
     // then replaces its entries by the backup's under the store's next save
@@ -104,7 +105,10 @@ public:
     // secondsSinceSave, when the slot holds no save. Backs the slot up
     // ("premigration") first, builds a world of the stored size when the
     // present one differs, and never commits the store. The stored time of
-    // day goes to dayTimerOut when one is given.
+    // day goes to dayTimerOut when one is given, moved to the same time of
+    // day in the day length in use when the slot records the one it ran
+    // under. A slot that holds just the backup a restore put there is
+    // not backed up again while that backup is there.
     bool load(GameModel& game, int slot, float* dayTimerOut);
     // Saves the game into the automatic slot 3 under "Auto-Speichern" while
     // the player lives (the minute's and the day change's save); the slot in
@@ -172,6 +176,10 @@ private:
     bool ownState(int slot) const;
     // Notes whose such state the slot holds now; "" for none.
     void setOwnState(int slot, std::string const& gameId);
+    // Notes the backup the slot now holds the state of; "" for none.
+    void setRestoredFrom(int slot, std::string const& path);
+    // Whether the slot holds just the state of a backup that is still there.
+    bool holdsRestoredBackup(int slot) const;
     // The backup of the slot's previous entries that a save takes first;
     // false, with a warning naming the backup, when the slot holds a state
     // not the run's own and no whole backup of it could be put on disk.
@@ -215,6 +223,10 @@ private:
     std::vector<std::pair<int, std::vector<std::pair<std::string, std::string>>>> unsaved_;
     // The backups written for the step not yet committed, with their slots.
     std::vector<std::pair<int, std::string>> stepBackups_;
+    // Per slot: the backup a restore put into it, while the slot still holds
+    // just that state; "" once anything else changed it. A load of it then
+    // needs no backup of its own: the chosen one keeps it, and stays.
+    std::array<std::string, kAutoSlot + 1> restoredFrom_;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ namespace {
 
 char const* const kEntries[] = {"save_version", "map_cols",  "map_rows",     "exists",        "name",
                                 "date",         "day_count", "day_timer",    "timestamp",     "day_progress",
-                                "snow_coverage", "minimap_zoom"};
+                                "snow_coverage", "minimap_zoom", "day_length"};
 constexpr std::size_t kEntryCount = std::size(kEntries);
 
 std::map<std::string, std::string> entries(platform::Prefs const& store) {
@@ -37,7 +37,8 @@ void readAndWrite(platform::Prefs const& in, platform::Prefs& out, game::World& 
     game::HUD hud;
     world.weather.snow.cover = 0.0f;
     float dayTimer = -1.0f;
-    game::readHeaderEntries(game::SlotReader(in, 0), hud, world, &dayTimer);
+    float dayLength = -1.0f;
+    game::readHeaderEntries(game::SlotReader(in, 0), hud, world, &dayTimer, &dayLength);
     fuzz::check(hud.day >= 1 && hud.day <= 1000000, "day out of range");
     fuzz::check(world.day == hud.day, "world day differs");
     fuzz::check(std::find(game::HUD::kMinimapZoomSteps.begin(), game::HUD::kMinimapZoomSteps.end(),
@@ -46,9 +47,10 @@ void readAndWrite(platform::Prefs const& in, platform::Prefs& out, game::World& 
     fuzz::check(hud.dayFraction >= 0.0f && hud.dayFraction <= 1.0f, "day fraction out of range");
     fuzz::check(world.weather.snow.cover >= 0.0f && world.weather.snow.cover <= 1.0f, "snow out of range");
     fuzz::check(dayTimer >= 0.0f && dayTimer <= 5400.0f, "time of day out of range");
+    fuzz::check(dayLength == 0.0f || (dayLength >= 60.0f && dayLength <= 5400.0f), "day length out of range");
     game::Player const player(0, 0);
     game::SlotWriter slot(out, 0);
-    game::writeHeaderEntries(slot, world, hud, player, {0, dayTimer, "x"});
+    game::writeHeaderEntries(slot, world, hud, player, {0, dayTimer, "x", dayLength});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/game_model.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,40 @@ TEST(GameModelTest, ADaysJobsRunOnTheModel) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(model.player->itemCount(ItemType::TREASURE_CHEST), 1);
     EXPECT_LT(model.player->itemCount(ItemType::COIN), 1010);
+}
+
+// A change of day length keeps the time of day: the share of the day
+// stays, whole days ahead stay whole days ahead, and a time just before the
+// end of its day never rounds into the next.
+TEST(GameModelTest, AChangeOfDayLengthKeepsTheTimeOfDay) {
+    struct Case {
+        float seconds, from, to, expected;
+    };
+    Case const cases[] = {
+        {1500.0f, 2400.0f, 300.0f, 187.5f},   // 15:00
+        {187.5f, 300.0f, 2400.0f, 1500.0f},
+        {0.0f, 2400.0f, 5400.0f, 0.0f},       // midnight
+        {3900.0f, 2400.0f, 300.0f, 487.5f},   // 15:00 a day ahead
+        {601.0f, 2400.0f, 2400.0f, 601.0f},
+    };
+    for (Case const& c : cases)
+        EXPECT_NEAR(game::sameTimeOfDay(c.seconds, c.from, c.to), c.expected, 1e-3f) << c.seconds << " " << c.from;
+    for (float from : {60.0f, 300.0f, 660.0f, 1860.0f, 2400.0f, 5400.0f})
+        for (float to : {60.0f, 300.0f, 660.0f, 1860.0f, 2400.0f, 5400.0f})
+            EXPECT_LT(game::sameTimeOfDay(std::nextafter(from, 0.0f), from, to), to) << from << " to " << to;
+
+    game::GameModel model(testsupport::makeTempDir("data"));
+    model.timeOfDay = 1500.0f;
+    model.pendingTimeOfDay = -1.0f;
+    model.setDayLength(300.0f);
+    EXPECT_FLOAT_EQ(model.timeOfDay, 187.5f);
+    EXPECT_FLOAT_EQ(model.pendingTimeOfDay, 187.5f) << "for the running play screen's clock";
+    model.setDayLength(30.0f);
+    EXPECT_FLOAT_EQ(model.timeOfDay, 37.5f) << "a day is never shorter than a minute";
+    model.pendingTimeOfDay = 45.0f;  // a staged time not yet taken
+    model.setDayLength(600.0f);
+    EXPECT_FLOAT_EQ(model.timeOfDay, 375.0f);
+    EXPECT_FLOAT_EQ(model.pendingTimeOfDay, 450.0f);
 }
 
 TEST(GameModelTest, SlotQueriesReadTheStoreInTheGivenDirectory) {

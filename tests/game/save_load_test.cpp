@@ -53,7 +53,7 @@ TEST(SaveHeaderTest, TheHeaderHoldsTheCalendarSnowZoomAndTheMomentOfTheSave) {
     g.player->addItem(ItemType::COIN, 3450);
     Prefs& store = g.saveManager.store();
     game::SlotWriter slot(store, 2);
-    game::writeHeaderEntries(slot, *g.world, g.hud, *g.player, {1700000000, 960.5f, ""});
+    game::writeHeaderEntries(slot, *g.world, g.hud, *g.player, {1700000000, 960.5f, "", 2400.0f});
     std::map<std::string, std::string> const header = {
         {"s2_save_version", "2"},
         {"s2_map_cols", "240"},
@@ -63,6 +63,7 @@ TEST(SaveHeaderTest, TheHeaderHoldsTheCalendarSnowZoomAndTheMomentOfTheSave) {
         {"s2_date", "14.11.2023 22:13"},
         {"s2_day_count", "12"},
         {"s2_day_timer", "960.5"},
+        {"s2_day_length", "2400"},
         {"s2_timestamp", "1700000000"},
         {"s2_day_progress", "0.4"},
         {"s2_snow_coverage", "0.35"},
@@ -160,6 +161,17 @@ TEST(SaveHeaderTest, ReadingTakesDefaultsForWhatIsMissingBadOrOutOfRange) {
         store.putString("s1_day_timer", value);
         game::readHeaderEntries(slot, g.hud, *g.world, &dayTimer);
         EXPECT_EQ(dayTimer, read) << value;
+    }
+    // The day length the clock ran under: 0, no record, when it is missing
+    // or no day the game runs.
+    float dayLength = -1.0f;
+    game::readHeaderEntries(slot, g.hud, *g.world, &dayTimer, &dayLength);
+    EXPECT_EQ(dayLength, 0.0f) << "missing";
+    for (auto [value, read] : {std::pair{"300", 300.0f}, {"5400", 5400.0f}, {"60", 60.0f}, {"59", 0.0f},
+                               {"5401", 0.0f}, {"-300", 0.0f}, {"nan", 0.0f}, {"inf", 0.0f}, {"", 0.0f}}) {
+        store.putString("s1_day_length", value);
+        game::readHeaderEntries(slot, g.hud, *g.world, &dayTimer, &dayLength);
+        EXPECT_EQ(dayLength, read) << value;
     }
 }
 

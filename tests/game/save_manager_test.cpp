@@ -92,7 +92,7 @@ TEST(SaveManagerTest, AnUnreadableStoreStaysTamperedForTheWholeRun) {
     EXPECT_FALSE(SaveManager(dir).tampered());
 }
 
-TEST(SaveManagerTest, DeleteSlotRemovesOneSlotAndAlwaysRewritesTheFile) {
+TEST(SaveManagerTest, DeleteSlotRemovesOneSlotAndOfAnEmptyOneWritesNothing) {
     std::map<std::string, std::string> const others = {
         {"s0_exists", "true"}, {"s2_exists", "true"}, {"s3_name", "Auto"}, {"s10_exists", "true"},
         {"s1", "x"}, {"auto_save_source_slot", "1"}};
@@ -108,10 +108,15 @@ TEST(SaveManagerTest, DeleteSlotRemovesOneSlotAndAlwaysRewritesTheFile) {
     EXPECT_EQ(entries(platform::openSaves(dir), ""), others);
     EXPECT_TRUE(platform::fs::isFile(kept)) << "the slot's backups stay";
 
-    // An empty slot still commits: the file is written again.
+    // A slot without a save has nothing to delete: nothing is written, no
+    // backup either, and the delete succeeds.
     ASSERT_TRUE(platform::fs::remove(dir + "/saves.dat"));
-    ASSERT_TRUE(manager.deleteSlot(1));
-    EXPECT_EQ(entries(platform::openSaves(dir), ""), others);
+    std::size_t const backups = manager.backups.listBackups(1).size();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(manager.deleteSlot(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(platform::fs::isFile(dir + "/saves.dat"));
+    EXPECT_EQ(manager.backups.listBackups(1).size(), backups);
 }
 
 TEST(SaveManagerTest, DeleteSlotReportsAFailedCommit) {

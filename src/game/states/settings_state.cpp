@@ -207,7 +207,7 @@ private:
                 break;
             case kDayLength:
                 // Whole minutes only.
-                view.dayLength = std::round((kMinDayLength + (kMaxDayLength - kMinDayLength) * p) / 60.0f) * 60.0f;
+                view.setDayLength(std::round((kMinDayLength + (kMaxDayLength - kMinDayLength) * p) / 60.0f) * 60.0f);
                 break;
             default:
                 break;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game/view/game_view.h"
+#include "game/states/playing_state.h"
 #include "game/states/states.h"
 #include "game/gui/ui_scale.h"
 #include "gfx/bitmap.h"
@@ -386,6 +387,46 @@ TEST_F(SettingsScreenTest, SlidersTakeTheirValueFromWhereTheyAreTouched) {
     view.onTouch(input::MotionEvent(1, 470.0f, 100.0f));
 }
 
+// The day-length slider moved while a game runs below (15:00 of a 40-minute
+// day) keeps the time of day both ways: the play screen's clock moves to the
+// same share of the new day, no day passes and nothing saves of its own
+// accord.
+TEST_F(SettingsScreenTest, TheDayLengthSliderKeepsTheTimeOfDayOfTheGameBelow) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    view.startNewGame();
+    view.hud.day = 4;
+    view.states.replaceAll(game::makePlayingState(view));
+    auto* play = static_cast<game::PlayingState*>(view.states.top());
+    view.pendingTimeOfDay = 1500.0f;
+    view.update(kFrame);
+    view.states.push(game::makeSettingsState(view));
+    draw();
+    struct Move {
+        char const* name;
+        float x;
+        float dayLength;
+    };
+    Move const moves[] = {
+        {"to 5 minutes", 40.0f, 300.0f},
+        {"to 90 minutes", trackX(1.0f), 5400.0f},
+        {"to 31 minutes", trackX(0.31f), 1860.0f},
+        {"back to 5 minutes", 40.0f, 300.0f},
+    };
+    for (Move const& m : moves) {
+        float const share = play->clock.timeOfDay / view.dayLengthInUse();
+        tap(m.x, rowMiddle(3));
+        constexpr int kFrames = 10;
+        for (int i = 0; i < kFrames; ++i) view.update(kFrame);
+        ASSERT_FLOAT_EQ(view.dayLength, m.dayLength) << m.name;
+        EXPECT_EQ(view.hud.day, 4) << m.name << ": no day passed";
+        EXPECT_NEAR(play->clock.timeOfDay, share * m.dayLength + kFrames * kFrame, 0.05f) << m.name;
+        EXPECT_NEAR(view.hud.dayFraction, play->clock.timeOfDay / m.dayLength, 1e-4f) << m.name;
+        EXPECT_EQ(top(), "Settings") << m.name;
+    }
+    EXPECT_NEAR(view.hud.dayFraction, 0.625f, 0.01f) << "still the afternoon";
+    EXPECT_FALSE(platform::openSaves(dataDir).has("s3_exists")) << "no automatic save";
+}
+
 TEST_F(SettingsScreenTest, ADragFromASliderOntoTheCloseButtonOnlyMovesTheSlider) {
     silence();
     view.onTouch(input::MotionEvent(0, trackX(0.5f), rowMiddle(2)));
@@ -529,12 +570,20 @@ TEST_F(SettingsScreenTest, AFailedDeletionIsReportedAndTheScreenStays) {
 TEST_F(SettingsScreenTest, ARefusedDeletionIsShownOverTheScreenOnlyWhereASaveIsLeft) {
     struct Case {
         char const* name;
-        bool saves;   // every slot holds a save
-        bool failed;  // the deletion says it failed
+        std::vector<int> used;  // the slots holding a save
+        bool failed;            // the deletion says it failed
+        // How standard error names the rows left: an empty row has nothing to
+        // delete, so it is never named.
+        std::vector<char const*> named;
     };
-    for (Case const c : {Case{"every slot used", true, true}, Case{"no slot used", false, false}}) {
+    Case const cases[] = {
+        {"every slot used", {0, 1, 2, 3}, true, {"Platz 1 ", "Platz 2 ", "Platz 3 ", "Der automatische Platz "}},
+        {"no slot used", {}, false, {}},
+        {"the second row used", {1}, true, {"Platz 2 "}},
+    };
+    for (Case const& c : cases) {
         for (int slot = 0; slot < 4; ++slot) {
-            if (c.saves) addSave(slot);
+            if (std::count(c.used.begin(), c.used.end(), slot)) addSave(slot);
             else view.saveManager.store().removePrefix("s" + std::to_string(slot) + "_");
         }
         ASSERT_TRUE(view.saveManager.store().commit());
@@ -542,13 +591,14 @@ TEST_F(SettingsScreenTest, ARefusedDeletionIsShownOverTheScreenOnlyWhereASaveIsL
         view.states.push(game::makeSettingsState(view));
         draw();
         ASSERT_TRUE(testsupport::blockStoreCommits(dataDir));
+        std::size_t const backups = view.saveManager.backups.listAllBackups().size();
         auto failedInk = [](std::vector<std::uint32_t> const& px) {
             return std::count(px.begin(), px.end(), 0xffdc5a3cu);
         };
         tap(250.0f, kDeleteY);
         testing::internal::CaptureStderr();
         tap(250.0f, kDeleteY);
-        testing::internal::GetCapturedStderr();
+        std::string const warnings = testing::internal::GetCapturedStderr();
         view.update(0.5f);
         std::vector<std::uint32_t> const px = draw(c.failed ? "settings_delete_refused.png" : nullptr);
         if (c.failed) {
@@ -561,6 +611,11 @@ TEST_F(SettingsScreenTest, ARefusedDeletionIsShownOverTheScreenOnlyWhereASaveIsL
             EXPECT_EQ(failedInk(px), 0) << c.name;
             EXPECT_EQ(view.hud.bannerText, "Alle Spielstände gelöscht") << c.name;
         }
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), static_cast<long>(c.named.size()))
+            << c.name << ":\n" << warnings;
+        for (char const* row : c.named) EXPECT_NE(warnings.find(row), std::string::npos) << c.name << ": " << row;
+        EXPECT_EQ(view.saveManager.backups.listAllBackups().size(), backups)
+            << c.name << ": a refused delete keeps no backup, and an empty row has none to keep";
         ASSERT_TRUE(testsupport::unblockStoreCommits(dataDir));
     }
 }

@@ -1063,6 +1063,49 @@ TEST_F(SlotScreenTest, ARestoredBackupIsPlayedInItsNewSlot) {
     EXPECT_EQ(view.saveManager.slotInfo(0).name, "Neu");
 }
 
+// A row restored from the oldest of its 80 backups holds just that backup's
+// state until it changes again: the screen's load right after the restore
+// and a later F9 write no copy of it, so the chosen backup stays listed; the
+// row's next save backs it up as ever.
+TEST_F(SlotScreenTest, TheLoadsOfARestoredRowKeepItsBackupAndAddNone) {
+    for (int day = 1; day <= 81; ++day) save(0, day, "");
+    std::vector<game::BackupInfo> const before = view.saveManager.backups.listBackups(0);
+    ASSERT_EQ(before.size(), 80u);
+    game::BackupInfo const oldest = before.back();
+    ASSERT_EQ(oldest.day, 1);
+    auto listed = [&] {
+        std::vector<std::string> paths;
+        for (game::BackupInfo const& b : view.saveManager.backups.listBackups(0)) paths.push_back(b.path);
+        return paths;
+    };
+
+    open(false);
+    tap(kBackupsX, rowMiddle(0));
+    draw();
+    view.onScroll(-100000.0f, 640.0f, 400.0f);
+    draw();
+    tap(400.0f, 669.6f - 27.0f);  // the list's last row, scrolled to the bottom
+    draw();
+    tap(targetMiddle(0), kTargetY);
+    ASSERT_EQ(top(), "Playing");
+    ASSERT_EQ(view.hud.day, 1) << "the oldest backup's game";
+    std::vector<std::string> const restored = listed();
+    EXPECT_EQ(restored.size(), 80u);
+    EXPECT_EQ(std::count(restored.begin(), restored.end(), oldest.path), 1) << "the chosen backup stays";
+    for (game::BackupInfo const& b : view.saveManager.backups.listBackups(0))
+        EXPECT_NE(b.reason, "premigration") << "the load copied the restored row";
+
+    view.update(1.0f / 60.0f);
+    ASSERT_TRUE(view.onKeyDown(input::kKeyF9));
+    EXPECT_EQ(listed(), restored) << "F9 of the restored row copies nothing either";
+
+    // Once the row changed, its load backs it up as ever.
+    view.hud.day = 2;
+    ASSERT_TRUE(view.saveManager.save(view, 700.0f, 0, ""));
+    ASSERT_TRUE(view.loadSavedGame(0));
+    EXPECT_EQ(view.saveManager.backups.listBackups(0).front().reason, "premigration");
+}
+
 // A backup cut off by a full disk or a copy is refused: nothing is written,
 // and the list, over the main menu where no banner shows, says why on its row.
 TEST_F(SlotScreenTest, ADamagedBackupIsRefusedAndItsRowSaysWhy) {
