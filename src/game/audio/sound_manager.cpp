@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include <SDL.h>
 
@@ -96,6 +95,9 @@ SoundManager::SoundManager(Output output)
 SoundManager::~SoundManager() {
     stopping.store(true);
     shutdown();
+    // A close that outlasted shutdown's wait still reaches this object through
+    // the callback, and SDL through its calls: it has to end first.
+    awaitClose(-1);
     if (prerender.joinable()) prerender.join();
     std::lock_guard<std::mutex> lock(mutex);
     voices.clear();
@@ -188,20 +190,26 @@ void SoundManager::shutdown() {
         for (Voice& v : voices) v.samples = nullptr;
         musicSamples = nullptr;
     }
-    // Some sound servers never answer a close; the thread owns its share of
-    // the flag and may finish long after we stop waiting.
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread([id, done, close = closeDevice] {
+    // Some sound servers never answer a close: the exit path stops waiting
+    // here and leaves the process without destroying the object.
+    closer = std::thread([this, id, close = closeDevice] {
         close(id);
-        done->store(true);
-    }).detach();
-    for (int i = 0; i < kClosePolls && !done->load(); ++i) closeWait(10);
-    if (!done->load()) {
+        closeEnded.store(true);
+    });
+    if (!awaitClose(kClosePolls)) {
         closeTimedOut = true;
         std::fprintf(stderr,
                      "Ton: das Geraet gibt nicht frei (Tonserver antwortet nicht) — beende ohne "
                      "darauf zu warten.\n");
     }
+}
+
+bool SoundManager::awaitClose(int polls) {
+    if (!closer.joinable()) return true;
+    for (int i = 0; !closeEnded.load() && (polls < 0 || i++ < polls);) closeWait(10);
+    if (!closeEnded.load()) return false;
+    closer.join();
+    return true;
 }
 
 void SoundManager::audioCallback(void* userData, uint8_t* stream, int len) {

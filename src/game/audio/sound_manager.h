@@ -51,7 +51,9 @@ public:
     void resumeMusic();
     void applyMusicVolume(float volume);  // also changes the running track at once
     // Stops everything and closes the device on a thread of its own, waiting
-    // for it at most 1.5 s; sets closeTimedOut when it had to give up.
+    // for it at most 1.5 s; sets closeTimedOut when it had to give up. The
+    // destructor waits for that close without a limit, so a caller that will
+    // not wait has to leave the process without destroying the object.
     void shutdown();
 
     static void audioCallback(void* userData, uint8_t* stream, int len);
@@ -120,6 +122,15 @@ private:
     // screen never waits for a long render.
     std::thread prerender;
     std::atomic<bool> stopping{false};
+    // The close of the device. Until it has ended SDL may still call mix, so
+    // it never outlives the object.
+    std::thread closer;
+    std::atomic<bool> closeEnded{false};
+
+    // Looks at the closing device every 10 ms through closeWait, at most
+    // `polls` times (without a limit when negative); true once the close has
+    // ended, its thread then joined.
+    bool awaitClose(int polls);
 
     Samples const* ensureIn(std::map<std::string, Samples>& cache, std::string const& name,
                             Samples (SoundManager::*render)(std::string const&) const);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -396,6 +397,8 @@ TEST(SoundDeviceProbe, WithoutADevice) {
 }
 
 TEST(SoundDeviceTest, ADeviceThatWillNotCloseIsLeftBehindAfterOneAndAHalfSeconds) {
+    // Declared first: the counted clock outlives every look at the device.
+    int waitedMs = 0;
     SoundManager sound;
     ASSERT_TRUE(sound.hasOutput());
     auto gate = std::make_shared<std::pair<std::mutex, std::condition_variable>>();
@@ -410,7 +413,6 @@ TEST(SoundDeviceTest, ADeviceThatWillNotCloseIsLeftBehindAfterOneAndAHalfSeconds
         finished->store(true);
     });
     // The waits between the looks at the device run on a counted clock.
-    int waitedMs = 0;
     Probe::setCloseWait(sound, [&waitedMs](int ms) { waitedMs += ms; });
     testing::internal::CaptureStderr();
     sound.shutdown();
@@ -425,6 +427,69 @@ TEST(SoundDeviceTest, ADeviceThatWillNotCloseIsLeftBehindAfterOneAndAHalfSeconds
     }
     gate->second.notify_all();
     while (!finished->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// shutdown gives up on a slow close, the object does not: until the close has
+// ended SDL may still call the mixer, and its SDL calls must not run beside
+// the next start of SDL. Here the close is held until the device is looked at
+// after shutdown has given up, which only a destructor that waits does.
+TEST(SoundDeviceTest, TheObjectGoesOnlyAfterASlowCloseHasEnded) {
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool shutdownGaveUp = false;
+        bool released = false;
+        bool closed = false;
+        bool destroyed = false;
+        bool closedBeforeDestroyed = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    std::optional<SoundManager> sound(std::in_place);
+    ASSERT_TRUE(sound->hasOutput());
+    Probe::setCloseDevice(*sound, [gate](uint32_t id) {
+        {
+            std::unique_lock<std::mutex> lock(gate->mutex);
+            gate->changed.wait(lock, [&] { return gate->released; });
+        }
+        SDL_CloseAudioDevice(id);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        gate->closed = true;
+        gate->changed.notify_all();
+    });
+    Probe::setCloseWait(*sound, [gate](int) {
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        if (!gate->shutdownGaveUp) return;  // shutdown's looks pass at once
+        gate->released = true;
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [&] { return gate->closed; });
+    });
+    testing::internal::CaptureStderr();
+    sound->shutdown();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sound->closeTimedOut);
+
+    std::unique_lock<std::mutex> lock(gate->mutex);
+    gate->shutdownGaveUp = true;
+    lock.unlock();
+    std::thread destroyer([&sound, gate] {
+        sound.reset();
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        gate->closedBeforeDestroyed = gate->closed;
+        gate->destroyed = true;
+        gate->changed.notify_all();
+    });
+    lock.lock();
+    // Only a safety bound for a destructor that never looks at the device.
+    bool const returned = gate->changed.wait_for(lock, std::chrono::seconds(60), [&] { return gate->destroyed; });
+    EXPECT_TRUE(returned) << "the destructor never looked at the closing device";
+    EXPECT_TRUE(gate->closedBeforeDestroyed) << "the object went while its device was still closing";
+    // Let a close still held end before the test does.
+    gate->released = true;
+    gate->changed.notify_all();
+    gate->changed.wait(lock, [&] { return gate->closed; });
+    lock.unlock();
+    destroyer.join();
 }
 
 }  // namespace
