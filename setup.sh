@@ -58,7 +58,7 @@ sanitizer_options() {
 # (a failure names the seed that repeats it), up to $jobs programs at once:
 # a test that leans on state another test left behind shows here.
 shuffled_runs() {
-  local dir=$1 failed=() names=() name seed
+  local dir=$1 failed=() names=() name seed rc limit=2400 grace=30
   mkdir -p "$dir/shuffled"
   for program in "$dir"/tarrowby_*_tests; do
     name=$(basename "$program")
@@ -68,18 +68,25 @@ shuffled_runs() {
     while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
     (
       rc=0
-      timeout 2400 "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
-        >"$dir/shuffled/$name.log" 2>&1 || rc=$?
+      # A hung program gets SIGTERM at the limit, which names the test it was
+      # in (test_main.cpp); one that does not end on it is killed.
+      timeout --kill-after="$grace" "$limit" "$program" --gtest_shuffle --gtest_random_seed="$seed" \
+        --gtest_brief=1 >"$dir/shuffled/$name.log" 2>&1 || rc=$?
       echo "$rc" >"$dir/shuffled/$name.rc"
     ) &
   done
   wait
   for name in "${names[@]}"; do
-    if [ "$(cat "$dir/shuffled/$name.rc")" = 0 ]; then
+    rc=$(cat "$dir/shuffled/$name.rc" 2>/dev/null || echo none)
+    if [ "$rc" = 0 ]; then
       echo "shuffled: $name passed"
     else
       echo "shuffled: $name FAILED with --gtest_shuffle --gtest_random_seed=$(cat "$dir/shuffled/$name.seed") ($dir/shuffled/$name.log):" >&2
-      grep -E 'FAILED|Failure' "$dir/shuffled/$name.log" | head -n 20 >&2
+      case $rc in
+        124) echo "  still running after $limit s: ended by SIGTERM" >&2 ;;
+        137) echo "  killed (SIGKILL): $grace s past the $limit s limit, or by the system" >&2 ;;
+      esac
+      grep -E 'FAILED|Failure|^Ended by SIG' "$dir/shuffled/$name.log" | head -n 20 >&2
       failed+=("$name")
     fi
   done
