@@ -111,77 +111,35 @@ TEST(PlayingDayChangeTest, TheDaysAnimalReportLeadsTheBannersAndTheLog) {
 }
 
 // A new game opens on day 1 at 06:00, a quarter into the day in use, at
-// every day length. A game saved with the default day and loaded after the
-// day length changed goes on at its saved time of day. No day passes in the
+// every day length. A slot records the day length its clock ran under, and a
+// load under another day length goes on at the same time of day of the same
+// day. A slot saved before saves recorded it keeps its seconds, and one past
+// the end of the day in use goes on in the morning. No day passes in the
 // first frames, so no day change saves into the automatic slot.
-TEST(PlayingDayChangeTest, AGameOpensInTheMorningOfItsDayAtEveryDayLength) {
-    constexpr float kNewGame = -1.0f;
+TEST(PlayingDayChangeTest, AGameOpensAtItsTimeOfDayAtEveryDayLength) {
+    constexpr float kNewGame = 0.0f;
     struct Case {
         char const* name;
-        float savedAt;    // the saved clock, at the default day; kNewGame for a new game
+        float savedDayLength;  // kNewGame for a new game
+        float savedAt;
+        bool recorded;  // the slot records its day length
         float dayLength;  // set when the game starts or loads
         float opensAt;    // the play screen's clock at entry
     };
     Case const cases[] = {
-        {"a new game, 5-minute days", kNewGame, 300.0f, 75.0f},
-        {"a new game, 10-minute days", kNewGame, 600.0f, 150.0f},
-        {"a new game, 40-minute days", kNewGame, 2400.0f, 600.0f},
-        {"a new game, 90-minute days", kNewGame, 5400.0f, 1350.0f},
-        {"saved at 06:01, loaded with 10-minute days", 603.0f, 600.0f, 150.75f},
-        {"saved at 06:01, loaded with 5-minute days", 603.0f, 300.0f, 75.375f},
-        {"saved at 06:01, loaded with 40-minute days", 603.0f, 2400.0f, 603.0f},
-        {"saved at 02:40, loaded with 5-minute days", 267.0f, 300.0f, 33.375f},
-    };
-    gfxtest::Env env{false, 64, 64};
-    ASSERT_NE(env.renderer, nullptr);
-    for (Case const& c : cases) {
-        std::string const dir = testsupport::makeTempDir("data");
-        game::GameView view(dir, nullptr);
-        view.onResize(kW, kH);
-        game::SoundManagerProbe::holdStill(view.soundManager);
-        int day = 1;
-        if (c.savedAt == kNewGame) {
-            view.dayLength = c.dayLength;
-            view.startNewGame();
-        } else {
-            view.startNewGame();
-            day = view.hud.day = 4;
-            ASSERT_TRUE(view.saveManager.save(view, c.savedAt, 0, "")) << c.name;
-            view.dayLength = c.dayLength;
-            ASSERT_TRUE(view.loadSavedGame(0)) << c.name;
-        }
-        view.states.replaceAll(game::makePlayingState(view));
-        auto* play = static_cast<game::PlayingState*>(view.states.top());
-        constexpr int kFrames = 10;
-        for (int i = 0; i < kFrames; ++i) view.update(kFrame);
-
-        EXPECT_EQ(view.hud.day, day) << c.name;
-        EXPECT_NEAR(play->clock.timeOfDay, c.opensAt + kFrames * kFrame, 0.01f) << c.name;
-        EXPECT_NEAR(view.hud.dayFraction, play->clock.timeOfDay / c.dayLength, 0.001f) << c.name;
-        EXPECT_FALSE(platform::openSaves(dir).has("s3_exists")) << c.name << ": no day change saved";
-    }
-}
-
-// A slot records the day length its clock ran under, and a load under
-// another day length goes on at the same time of day of the same day. A slot
-// saved before saves recorded it keeps its seconds, and one past the end of
-// the day in use goes on in the morning.
-TEST(PlayingDayChangeTest, AGameGoesOnAtItsTimeOfDayUnderAnotherDayLength) {
-    struct Case {
-        char const* name;
-        float savedDayLength;
-        float savedAt;
-        bool recorded;  // the slot records its day length
-        float dayLength;
-        float opensAt;
-    };
-    Case const cases[] = {
+        {"a new game, 5-minute days", kNewGame, 0.0f, true, 300.0f, 75.0f},
+        {"a new game, 10-minute days", kNewGame, 0.0f, true, 600.0f, 150.0f},
+        {"a new game, 40-minute days", kNewGame, 0.0f, true, 2400.0f, 600.0f},
+        {"a new game, 90-minute days", kNewGame, 0.0f, true, 5400.0f, 1350.0f},
+        {"40 minutes, unchanged, at 06:01", 2400.0f, 603.0f, true, 2400.0f, 603.0f},
         {"10 to 40 minutes at 06:05", 600.0f, 152.0833f, true, 2400.0f, 608.3333f},
         {"90 to 40 minutes at 06:00", 5400.0f, 1350.0f, true, 2400.0f, 600.0f},
         {"a 5-minute game at 10:48 continued at 40", 300.0f, 135.0f, true, 2400.0f, 1080.0f},
         {"40 to 5 minutes at 15:00", 2400.0f, 1500.0f, true, 300.0f, 187.5f},
+        {"40 to 5 minutes at 02:40", 2400.0f, 267.0f, true, 300.0f, 33.375f},
         {"40 to 90 minutes at 06:01", 2400.0f, 601.6667f, true, 5400.0f, 1353.75f},
         {"no record, 10 to 40 minutes at 06:05: its seconds", 600.0f, 152.0833f, false, 2400.0f, 152.0833f},
+        {"no record, 40 to 5 minutes at 02:40: its seconds", 2400.0f, 267.0f, false, 300.0f, 267.0f},
         {"no record, 40 to 5 minutes at 15:00: the morning", 2400.0f, 1500.0f, false, 300.0f, 75.0f},
     };
     gfxtest::Env env{false, 64, 64};
@@ -191,25 +149,31 @@ TEST(PlayingDayChangeTest, AGameGoesOnAtItsTimeOfDayUnderAnotherDayLength) {
         game::GameView view(dir, nullptr);
         view.onResize(kW, kH);
         game::SoundManagerProbe::holdStill(view.soundManager);
-        view.dayLength = c.savedDayLength;
-        view.startNewGame();
-        view.hud.day = 4;
-        ASSERT_TRUE(view.saveManager.save(view, c.savedAt, 0, "")) << c.name;
-        if (!c.recorded) {
-            view.saveManager.store().removePrefix("s0_day_length");
-            ASSERT_TRUE(view.saveManager.store().commit()) << c.name;
+        int day = 1;
+        if (c.savedDayLength == kNewGame) {
+            view.dayLength = c.dayLength;
+            view.startNewGame();
+        } else {
+            view.dayLength = c.savedDayLength;
+            view.startNewGame();
+            day = view.hud.day = 4;
+            ASSERT_TRUE(view.saveManager.save(view, c.savedAt, 0, "")) << c.name;
+            if (!c.recorded) {
+                view.saveManager.store().removePrefix("s0_day_length");
+                ASSERT_TRUE(view.saveManager.store().commit()) << c.name;
+            }
+            view.dayLength = c.dayLength;
+            ASSERT_TRUE(view.loadSavedGame(0)) << c.name;
         }
-        view.dayLength = c.dayLength;
-        ASSERT_TRUE(view.loadSavedGame(0)) << c.name;
         EXPECT_NEAR(view.timeOfDay, c.opensAt, 0.01f) << c.name;
-        EXPECT_LT(view.timeOfDay, c.dayLength) << c.name << ": the day does not end at once";
         view.states.replaceAll(game::makePlayingState(view));
         auto* play = static_cast<game::PlayingState*>(view.states.top());
         constexpr int kFrames = 10;
         for (int i = 0; i < kFrames; ++i) view.update(kFrame);
 
-        EXPECT_EQ(view.hud.day, 4) << c.name;
+        EXPECT_EQ(view.hud.day, day) << c.name;
         EXPECT_NEAR(play->clock.timeOfDay, c.opensAt + kFrames * kFrame, 0.01f) << c.name;
+        EXPECT_NEAR(view.hud.dayFraction, play->clock.timeOfDay / c.dayLength, 0.001f) << c.name;
         EXPECT_FALSE(platform::openSaves(dir).has("s3_exists")) << c.name << ": no day change saved";
     }
 }
