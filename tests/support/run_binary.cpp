@@ -24,7 +24,7 @@ RunResult runGame(RunOptions const& options) {
     std::string workDir = options.workDir.empty() ? makeTempDir("work") : options.workDir;
 
     std::vector<std::string> argv = options.wrapper;
-    argv.push_back(TARROWBY_BIN);
+    argv.push_back(options.program.empty() ? std::string(TARROWBY_BIN) : options.program);
     argv.insert(argv.end(), options.args.begin(), options.args.end());
     std::vector<std::string> env = {"XDG_DATA_HOME=" + dataHome, "XDG_CACHE_HOME=" + cacheHome,
                                     "HOME=" + tempRoot() + "/home", "PATH=/usr/local/bin:/usr/bin:/bin"};

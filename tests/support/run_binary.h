@@ -1,6 +1,7 @@
-// Runs the real game binary in a child process with its own temporary
-// XDG folders and collects its exit status and output. The child sees only
-// the variables named here and the sanitizer options of the test process.
+// Runs the real game binary, or another program, in a child process with its
+// own temporary XDG folders and collects its exit status and output. The
+// child sees only the variables named here and the sanitizer options of the
+// test process.
 #pragma once
 
 #include <csignal>
@@ -18,6 +19,7 @@ struct RunResult {
 };
 
 struct RunOptions {
+    std::string program;  // empty: the game binary
     std::vector<std::string> args;
     std::vector<std::string> env;  // extra "NAME=value" entries
     std::string workDir;           // empty: the data folder's parent
