@@ -2,6 +2,8 @@
 // manager started.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,16 @@ namespace game {
 struct SoundManagerProbe {
     static void holdStill(SoundManager& s) {
         s.shutdown();
+        // shutdown stops waiting for a slow close, but until the close has
+        // ended SDL may still call mix on its audio thread: wait for it as
+        // the destructor does before a test touches the voices.
+        s.awaitClose(-1);
         s.bufferOutput = true;
     }
+    // The close of the device and the wait between two looks at it, for a
+    // test that holds the close.
+    static std::function<void(uint32_t)>& closeDevice(SoundManager& s) { return s.closeDevice; }
+    static std::function<void(int)>& closeWait(SoundManager& s) { return s.closeWait; }
     // Ends every effect, so that the next ones are all a test sees.
     static void silence(SoundManager& s) {
         for (SoundManager::Voice& v : s.voices) v = SoundManager::Voice{};
